@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <QString>
+
+// Isolates a test's files: a fresh temporary root for the application folders (offline storage, Documents,
+// temporary, assets), QStandardPaths test mode, and settings kept in an INI file under that root.
+// Create one before anything touches a folder or a setting; it lives as long as the test program.
+class TTestEnv
+{
+public:
+    TTestEnv();
+    ~TTestEnv();
+
+    QString root() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Test main: a QApplication (widgets, so dialogs and QML controls work offscreen), an isolated TTestEnv,
+// then the QtTest class.
+#define QUILLMAR_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                                    \
+    {                                                                   \
+        QApplication app(argc, argv);                                   \
+        TTestEnv env;                                                   \
+        TestObject tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
