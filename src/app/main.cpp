@@ -1,3 +1,4 @@
+#include "qmltypes.h"
 #include "tapp.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     auto *app = new TApp();
     app->init(&engine);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    registerQmlTypes();
     engine.rootContext()->setContextProperty(QStringLiteral("app"), app);
     engine.load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
     if (engine.rootObjects().isEmpty())

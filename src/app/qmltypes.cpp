@@ -1,0 +1,13 @@
+#include "qmltypes.h"
+
+#include <QtQml>
+
+void registerQmlTypes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // One line a class, in the order of the application's type list:
+    // qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
+}
