@@ -1,5 +1,7 @@
 #include "qmltypes.h"
 
+#include "tmessagedlg.h"
+
 #include <QtQml>
 
 void registerQmlTypes()
@@ -10,4 +12,5 @@ void registerQmlTypes()
     done = true;
     // One line a class, in the order of the application's type list:
     // qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
+    qmlRegisterType<TMessageDlg>("Quillmar.Types", 1, 0, "TMessageDlg");
 }

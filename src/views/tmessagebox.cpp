@@ -1,0 +1,177 @@
+#include "tmessagebox.h"
+
+#include "tapp.h"
+#include "tmessagedlg.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+const QLoggingCategory &lcMsg()
+{
+    static const QLoggingCategory category("quillmar.views.msgbox");
+    return category;
+}
+
+QPointer<TMessageDlg> g_overrideDlg;
+QPointer<TMessageDlg> g_foundDlg;
+
+TMessageDlg *searchIn(QObject *root)
+{
+    if (!root)
+        return nullptr;
+    if (auto *dlg = root->findChild<TMessageDlg *>(QStringLiteral("msgDlg")))
+        return dlg;
+    // Items declared in a window hang off its content item, not always off the window object.
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        return window->contentItem()->findChild<TMessageDlg *>(QStringLiteral("msgDlg"));
+    return nullptr;
+}
+
+// Steps shared by every helper: find the dialog, refuse while a message is on screen, reset it.
+TMessageDlg *prepare(const QString &text, bool logShown)
+{
+    TMessageDlg *dlg = findMessageDlg();
+    if (!dlg) {
+        qCDebug(lcMsg) << "messageBox() not ready:" << text;
+        return nullptr;
+    }
+    if (dlg->isVisible()) {
+        qCDebug(lcMsg) << "messageBox() inhibited (already in progress):" << text;
+        return nullptr;
+    }
+    if (logShown)
+        qCDebug(lcMsg) << "messageBox():" << text;
+    dlg->setZ(100);
+    dlg->reset();
+    return dlg;
+}
+}
+
+TMessageDlg *findMessageDlg()
+{
+    if (g_overrideDlg)
+        return g_overrideDlg;
+    if (g_foundDlg)
+        return g_foundDlg;
+    TApp *app = TApp::instance();
+    QQmlApplicationEngine *engine = app ? app->engine() : nullptr;
+    if (!engine)
+        return nullptr;
+    const QList<QObject *> roots = engine->rootObjects();
+    for (QObject *root : roots) {
+        if (TMessageDlg *dlg = searchIn(root)) {
+            g_foundDlg = dlg;
+            break;
+        }
+    }
+    return g_foundDlg;
+}
+
+void setMessageDlg(TMessageDlg *dlg)
+{
+    g_overrideDlg = dlg;
+    g_foundDlg = nullptr;
+}
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                const QString &optionText, QObject *acceptReceiver, const char *acceptMethod,
+                QObject *rejectReceiver, const char *rejectMethod, QObject *optionReceiver,
+                const char *optionMethod, bool optionClosesDialog)
+{
+    TMessageDlg *dlg = prepare(text, true);
+    if (!dlg)
+        return;
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->setRejectText(rejectText);
+    dlg->setOptionText(optionText);
+    dlg->connectAccepted(acceptReceiver, acceptMethod);
+    dlg->connectRejected(rejectReceiver, rejectMethod);
+    dlg->connectOptionSelected(optionReceiver, optionMethod);
+    dlg->setOptionClosesDialog(optionClosesDialog);
+    emit dlg->show();
+}
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)
+{
+    TMessageDlg *dlg = prepare(text, true);
+    if (!dlg)
+        return;
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->onAccepted(onAccept);
+    emit dlg->show();
+}
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                const std::function<void()> &onAccept, const std::function<void()> &onReject)
+{
+    TMessageDlg *dlg = prepare(text, true);
+    if (!dlg)
+        return;
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->setRejectText(rejectText);
+    dlg->onAccepted(onAccept);
+    dlg->onRejected(onReject);
+    emit dlg->show();
+}
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                const QString &optionText, const std::function<void()> &onAccept,
+                const std::function<void()> &onReject, const std::function<void()> &onOption,
+                bool optionClosesDialog)
+{
+    TMessageDlg *dlg = prepare(text, true);
+    if (!dlg)
+        return;
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->setRejectText(rejectText);
+    dlg->setOptionText(optionText);
+    dlg->onAccepted(onAccept);
+    dlg->onRejected(onReject);
+    dlg->onOptionSelected(onOption);
+    dlg->setOptionClosesDialog(optionClosesDialog);
+    emit dlg->show();
+}
+
+void autoHideMessageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                        QObject *acceptReceiver, const char *acceptMethod, QObject *rejectReceiver,
+                        const char *rejectMethod, const QString &checkboxText, const QString &checkboxKey)
+{
+    TMessageDlg *dlg = prepare(text, false);
+    if (!dlg)
+        return;
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->setRejectText(rejectText);
+    dlg->setCheckboxText(checkboxText);
+    dlg->connectAccepted(acceptReceiver, acceptMethod);
+    dlg->connectRejected(rejectReceiver, rejectMethod);
+    dlg->setCheckboxKey(checkboxKey);
+
+    bool hidden = false;
+    if (!checkboxKey.isEmpty()) {
+        std::unique_ptr<QSettings> settings(TApp::settings());
+        hidden = settings->value(checkboxKey, false).toBool();
+    }
+    if (hidden) {
+        qCDebug(lcMsg) << "autoHideMessageBox() auto-accept:" << text;
+        emit dlg->accepted();
+        return;
+    }
+    qCDebug(lcMsg) << "autoHideMessageBox():" << text;
+    emit dlg->show();
+}

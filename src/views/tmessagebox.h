@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class TMessageDlg;
+
+// Message-box helpers: the one way program code asks the user something or tells them something. They drive
+// the main window's message dialog "msgDlg" (TMessageDlg), never block, and return at once; the answer arrives
+// later through the receivers, each of which runs only for the answer to its own message.
+//
+// - One message at a time: while "msgDlg" is visible a new message is dropped (logged, receivers never run).
+// - Before the main window exists the message is logged as "not ready" and dropped.
+// - String-form receivers take a SLOT()/SIGNAL() signature; a null object or signature means no receiver.
+// - Callable receivers run directly, in the main thread; an empty callable means no receiver.
+// - icon is a TMessageDlg::EIconType (1 question, 2 information, 3 warning, 4 error); an empty button text
+//   hides that button.
+// Main thread only.
+
+// The usual forms: a notice is messageBox(text, TMessageDlg::ErrorIcon, tr("OK")); a question passes "Yes" and
+// "No" with an accept receiver and often a reject receiver.
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText = QString(),
+                const QString &optionText = QString(), QObject *acceptReceiver = nullptr,
+                const char *acceptMethod = nullptr, QObject *rejectReceiver = nullptr,
+                const char *rejectMethod = nullptr, QObject *optionReceiver = nullptr,
+                const char *optionMethod = nullptr, bool optionClosesDialog = false);
+
+// Only the accept button shows; onAccept runs when it is pressed.
+void messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept);
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                const std::function<void()> &onAccept, const std::function<void()> &onReject);
+
+void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                const QString &optionText, const std::function<void()> &onAccept,
+                const std::function<void()> &onReject, const std::function<void()> &onOption,
+                bool optionClosesDialog);
+
+// A message with a check box (usually "Don't show this again"). Accepting stores the box's state as a bool
+// under checkboxKey; while that key holds true the message is not shown and counts as accepted at once (the
+// accept receiver runs before this function returns).
+void autoHideMessageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                        QObject *acceptReceiver, const char *acceptMethod, QObject *rejectReceiver,
+                        const char *rejectMethod, const QString &checkboxText, const QString &checkboxKey);
+
+// The dialog the helpers drive: the one handed over with setMessageDlg, else the "msgDlg" found among the
+// descendants of the QML engine's root objects (found once, then kept). Null when there is none yet.
+TMessageDlg *findMessageDlg();
+
+// Seam for tests and for code that owns its own engine: makes the helpers drive this dialog (null returns to
+// the search). The helpers keep only a guarded pointer, so a destroyed dialog is searched for again.
+void setMessageDlg(TMessageDlg *dlg);
