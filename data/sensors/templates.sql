@@ -1,0 +1,25 @@
+-- Turns the template source rows into the setup lines of both families. "x" in "!Mx" stands for the
+-- measurement number, which the page that applies a template puts in.
+create temp view TemplateSetup as
+select sensorId, paramName, interface, units, wiringDiagramName, iconName,
+       '!Mx MEAS TYPE=' || measType
+       || case
+            when measType = 'SDI-12' then char(10) || '!Mx SDI-12 ADDRESS=0' || char(10) || '!Mx SDI-12 COMMAND=' || sdiCommand
+                                          || char(10) || '!Mx SDI-12 PARAM=' || sdiParam
+            when measType = 'Analog' then char(10) || '!Mx ANALOG TYPE=' || subType
+            when measType = 'Modbus' then char(10) || '!Mx MODBUS PORT=' || subType
+            when subType <> '' then char(10) || '!Mx DIGITAL TYPE=' || subType
+            else ''
+          end
+       || char(10) || '!Mx LABEL=' || substr(replace(paramName, ' ', ''), 1, 11)
+       || char(10) || '!Mx UNITS=' || units
+       || char(10) || '!Mx SLOPE=' || slope
+       || char(10) || '!Mx OFFSET=' || offset as setup
+from TemplateSource order by rowid;
+
+insert into KyrexMeasurementTemplates (sensorId, paramName, interface, units, setup, wiringDiagramName, iconName)
+  select sensorId, paramName, interface, units, setup, wiringDiagramName, iconName from TemplateSetup;
+insert into Qv3MeasurementTemplates (sensorId, paramName, interface, setup, wiringDiagramName, iconName)
+  select sensorId, paramName, interface, setup, wiringDiagramName, iconName from TemplateSetup;
+drop view TemplateSetup;
+drop table TemplateSource;
