@@ -10,7 +10,7 @@ TTestEnv::TTestEnv()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
-    QCoreApplication::setApplicationName(QStringLiteral("QuillmarTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
     TApp::setRootOverride(m_dir.path());
