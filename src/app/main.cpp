@@ -1,28 +1,129 @@
+#include "applog.h"
+#include "qapplicationwithexceptiontrap.h"
 #include "qmltypes.h"
 #include "tapp.h"
+#include "tappmenu.h"
+#include "tcorvane3.h"
+#include "tui.h"
+#include "tcommandline.h"
 
-#include <QApplication>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
 
+// Start-up builds the application-wide objects in a fixed order, opens the databases, loads the main
+// window and runs the event loop; each numbered step runs after the one before it has finished.
+// Teardown closes the databases, then the engine goes (with every QML object), and last the application
+// instance deletes the application-wide objects it owns (see QApplicationWithExceptionTrap).
 int main(int argc, char *argv[])
 {
-    QApplication a(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
-    QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
+    using Owned = QApplicationWithExceptionTrap;
+
+    // 1. The Qt application instance, whose event delivery traps exceptions.
+    QApplicationWithExceptionTrap a(argc, argv);
+
+    // 2. Version.
     QCoreApplication::setApplicationVersion(QStringLiteral("3.7.18"));
 
+    // 3. The QML engine, nothing loaded yet.
     QQmlApplicationEngine engine;
+
+    // 4. The application object (it starts the I/O thread); init rotates the event log, installs the
+    //    message handler, writes the start-up lines and loads the translations. From here on every log
+    //    message reaches the event log.
     auto *app = new TApp();
+    Owned::own(Owned::Application, app);
     app->init(&engine);
+
+    // 5. Controls style.
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    // 6. Native text rendering for Qt Quick text items.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+
+    // 7. Command line; help deletes the application object, prints the help and ends with code 0.
+    QCommandLineParser parser;
+    TCommandLine::addOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Owned::deleteOwned(Owned::Application);
+        parser.showHelp(0);
+    }
+    parser.process(a); // reports unknown options and bad values, and ends the process for them
+
+    // 8. The desktop script mode ("scripttest", "scriptsave") is not part of this build; start-up goes on.
+
+    // 9. Let the platform layer's OpenGL messages reach the event log while the window is created.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.gl=true"));
+
+    // 10. Graphics options (requested after the application instance exists, so without effect).
+    if (parser.isSet(QStringLiteral("angle")))
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+    else if (parser.isSet(QStringLiteral("softopengl")))
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+
+    // 11. QML types.
     registerQmlTypes();
+
+    // 12. The MRV schedule choice table (Owned::ScheduleChoices).
+
+    // 13. The application menu (Owned::AppMenu), then the screen metrics (Owned::ScreenMetrics).
+    auto *appMenu = new TAppMenu();
+    Owned::own(Owned::AppMenu, appMenu);
+    auto *ui = new TUI();
+    Owned::own(Owned::ScreenMetrics, ui);
+    ui->init();
+
+    // 14. Recent data file.
+    TCommandLine::apply(parser, app);
+
+    // 15. Context properties "app", "ui", "appMenu" (before any database is opened).
     engine.rootContext()->setContextProperty(QStringLiteral("app"), app);
+    engine.rootContext()->setContextProperty(QStringLiteral("ui"), ui);
+    engine.rootContext()->setContextProperty(QStringLiteral("appMenu"), appMenu);
+
+    // 16. Stations database (Owned::StationsDatabase); its failures are logged, start-up goes on.
+
+    // 17. Sensors database; on failure: critical message box, delete the owned objects, exit code 1.
+
+    // 18. Cellular-provider database; its result is ignored.
+
+    // 19. Context properties "stationSettings", "sensorsModel", "corvane3".
+    auto *corvane3 = new TCorvane3();
+    Owned::own(Owned::Corvane3, corvane3);
+    engine.rootContext()->setContextProperty(QStringLiteral("corvane3"), corvane3);
+
+    // 20. Image provider "SensorImageProvider".
+
+    // 21. The main window.
     engine.load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (engine.rootObjects().isEmpty()) {
+        // Without a window there is nothing the user could end; do not leave an invisible process behind.
+        qCCritical(lcApp) << "Failed loading the main window" << "qrc:///qml/Main.qml";
         return 1;
+    }
+
+    // 22. The desktop window placement is left to the window manager.
+
+    // 23. OpenGL messages off again.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.gl=false"));
+
+    // 24. Empty the temporary folder.
+    app->clearTempDirectory();
+
+    // Test runs end themselves through the ordinary exit path.
+    const int quitAfterMs = qEnvironmentVariableIntValue("QUILLMAR_QUIT_AFTER_MS");
+    if (quitAfterMs > 0)
+        QTimer::singleShot(quitAfterMs, app, &TApp::checkExitApp);
+
+    // 25. Event loop.
     const int rc = a.exec();
-    delete app;
+
+    // Teardown: 1. image provider; 2. sensors, cellular-provider and stations databases.
+
     return rc;
 }

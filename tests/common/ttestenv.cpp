@@ -11,6 +11,7 @@ TTestEnv::TTestEnv()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.7.18"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
     TApp::setRootOverride(m_dir.path());
@@ -19,4 +20,9 @@ TTestEnv::TTestEnv()
 TTestEnv::~TTestEnv()
 {
     TApp::setRootOverride(QString());
+}
+
+void TTestEnv::setInstallDirectory(const QString &dir)
+{
+    TApp::setInstallDirectoryOverride(dir);
 }

@@ -14,17 +14,27 @@ public:
 
     QString root() const { return m_dir.path(); }
 
+    // Where the program looks for its packaged files (Translations/, Documents/).
+    static void setInstallDirectory(const QString &dir);
+
 private:
     QTemporaryDir m_dir;
 };
 
+#ifdef QUILLMAR_BUILD_DIR
+#define QUILLMAR_TEST_INSTALL_DIR() TTestEnv::setInstallDirectory(QStringLiteral(QUILLMAR_BUILD_DIR))
+#else
+#define QUILLMAR_TEST_INSTALL_DIR() (void)0
+#endif
+
 // Test main: a QApplication (widgets, so dialogs and QML controls work offscreen), an isolated TTestEnv,
-// then the QtTest class.
+// the build folder as the program's installation folder (its Translations/), then the QtTest class.
 #define QUILLMAR_TEST_MAIN(TestObject)                                   \
     int main(int argc, char *argv[])                                    \
     {                                                                   \
         QApplication app(argc, argv);                                   \
         TTestEnv env;                                                   \
+        QUILLMAR_TEST_INSTALL_DIR();                                    \
         TestObject tc;                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                      \
         return QTest::qExec(&tc, argc, argv);                           \
