@@ -1,0 +1,466 @@
+#include "tnondefaultssetup.h"
+
+#include "apphelpers.h"
+#include "tdbtransaction.h"
+#include "tsecretmask.h"
+#include "tstation.h"
+#include "tstationrecordlink.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextCodec>
+
+namespace {
+
+// The text before the first blank: numbers may carry a unit or comment ("12.5 V").
+QString cutAtBlank(const QString &text)
+{
+    const int blank = text.indexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.left(blank);
+}
+
+bool floatsEqual(const QString &a, const QString &b)
+{
+    // A text that does not convert reads as 0, as the station itself reads it.
+    return fuzzyEqual(cutAtBlank(a).toFloat(), cutAtBlank(b).toFloat());
+}
+
+bool integersEqual(const QString &a, const QString &b)
+{
+    return cutAtBlank(a).toLongLong(nullptr, 10) == cutAtBlank(b).toLongLong(nullptr, 10);
+}
+
+QString changeLine(const QString &key, const QString &value)
+{
+    return QStringLiteral("!%1=%2").arg(key, value);
+}
+
+QSqlDatabase stationsDb()
+{
+    return QSqlDatabase::database(QStringLiteral("Stations"));
+}
+
+} // namespace
+
+TNonDefaultsSetup::TNonDefaultsSetup() = default;
+
+TNonDefaultsSetup::~TNonDefaultsSetup() = default;
+
+void TNonDefaultsSetup::applyValue(Map &map, const QString &key, const QString &value)
+{
+    if (isKeyForStationType(key) || !isKnownKey(key))
+        map[key] = value;
+    else
+        qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
+}
+
+void TNonDefaultsSetup::getSecretKeys()
+{
+}
+
+QString TNonDefaultsSetup::value(const QString &key)
+{
+    const QString k = key.toUpper();
+    const auto it = programSetup.constFind(k);
+    if (it == programSetup.constEnd()) {
+        qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
+        return QString();
+    }
+    return (floatKeys.contains(k) || integerKeys.contains(k)) ? cutAtBlank(it.value()) : it.value();
+}
+
+QString TNonDefaultsSetup::stationValue(const QString &key)
+{
+    const QString k = key.toUpper();
+    const auto it = stationSetup.constFind(k);
+    if (it == stationSetup.constEnd()) {
+        qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
+        return QString();
+    }
+    return (floatKeys.contains(k) || integerKeys.contains(k)) ? cutAtBlank(it.value()) : it.value();
+}
+
+bool TNonDefaultsSetup::isOn(const QString &key)
+{
+    return value(key).toUpper() == QLatin1String("ON");
+}
+
+bool TNonDefaultsSetup::isKnownKey(const QString &key) const
+{
+    return programSetup.contains(key.toUpper());
+}
+
+bool TNonDefaultsSetup::isNonDefault(const QString &key) const
+{
+    const QString k = key.toUpper();
+    return programSetup.value(k) != defaultSetup.value(k);
+}
+
+bool TNonDefaultsSetup::valuesEqual(const QString &key, const QString &a, const QString &b) const
+{
+    const QString k = key.toUpper();
+    if (textKeys.contains(k))
+        return a == b;
+    if (a == b || a.toUpper() == b.toUpper())
+        return true;
+    if (floatKeys.contains(k))
+        return floatsEqual(a, b);
+    if (integerKeys.contains(k))
+        return integersEqual(a, b);
+    return false;
+}
+
+bool TNonDefaultsSetup::numbersEqual(const QString &a, const QString &b)
+{
+    const QString ca = cutAtBlank(a);
+    const QString cb = cutAtBlank(b);
+    if (ca.contains(QLatin1Char('.')) || cb.contains(QLatin1Char('.')))
+        return floatsEqual(ca, cb);
+    return integersEqual(ca, cb);
+}
+
+bool TNonDefaultsSetup::isSecretKey(const QString &key)
+{
+    if (!m_secretKeysLoaded) {
+        m_secretKeysLoaded = true;
+        getSecretKeys();
+    }
+    const QString k = key.toUpper().trimmed();
+    if (secretKeys.contains(k))
+        return true;
+    static const QRegularExpression secretWord(QStringLiteral("\\b(PASSWORD|PASSWD|PASSPHRASE|PASSCODE|PIN)\\b"));
+    return secretWord.match(k).hasMatch();
+}
+
+bool TNonDefaultsSetup::hasLineBreak(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+            return true;
+    }
+    return false;
+}
+
+bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
+{
+    const QString k = key.toUpper();
+    // A line break in a key or value would turn one change line into two: a second stored line, and a second
+    // command to the station when the line is sent.
+    if (hasLineBreak(k) || hasLineBreak(value) || k.contains(QLatin1Char('='))) {
+        qCDebug(lcStation).noquote() << "setValue(), refused a key or value holding a line break or NUL:"
+                                     << k.simplified();
+        return false;
+    }
+
+    const QString programValue = programSetup[k];
+    if (valuesEqual(k, programValue, value))
+        return false;
+
+    changeList.removeChangesLike(QStringLiteral("!") + k + QStringLiteral("=%"));
+    const QString stationVal = stationSetup[k];
+    if (!valuesEqual(k, value, stationVal))
+        changeList.insert(changeLine(k, value));
+    programSetup[k] = value;
+    return true;
+}
+
+bool TNonDefaultsSetup::setOnOff(const QString &key, bool on)
+{
+    return setValue(key, on ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
+void TNonDefaultsSetup::setStationValue(const QString &key, const QString &value)
+{
+    const QString k = key.toUpper();
+    if (hasLineBreak(k) || hasLineBreak(value) || k.contains(QLatin1Char('='))) {
+        qCDebug(lcStation).noquote() << "setStationValue(), refused a key or value holding a line break or NUL:"
+                                     << k.simplified();
+        return;
+    }
+    programSetup[k] = value;
+    stationSetup[k] = value;
+    changeList.removeChangesLike(QStringLiteral("!") + k + QStringLiteral("=%"));
+    TStationRecordLink::storeCurrentSetup(stationNonDefaultsText());
+}
+
+bool TNonDefaultsSetup::updateFromChange(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const int eq = trimmed.indexOf(QLatin1Char('='));
+    if (eq < 2) {
+        if (!trimmed.isEmpty())
+            qCDebug(lcStation).noquote() << "updateFromChange(), unexpected format of input string:"
+                                         << maskedLine(trimmed);
+        return false;
+    }
+    QString key = trimmed.left(eq).toUpper();
+    key.remove(QLatin1Char('!'));
+    return setValue(key, trimmed.mid(eq + 1));
+}
+
+void TNonDefaultsSetup::copyIndexedValues(const QString &fromPrefix, const QString &toPrefix, bool swap)
+{
+    // One transaction for the whole block: a measurement has dozens of keys, each a delete and an insert.
+    TDbTransaction transaction(stationsDb());
+    const QStringList keys = programSetup.keys();
+    for (const QString &k : keys) {
+        if (!k.startsWith(fromPrefix))
+            continue;
+        const QString a = programSetup.value(k);
+        const QString twin = toPrefix + k.mid(fromPrefix.size());
+        const auto it = programSetup.constFind(twin);
+        if (it == programSetup.constEnd()) {
+            qCDebug(lcStation) << "Unexpected error copying/swapping values, other key not found";
+            continue;
+        }
+        if (swap)
+            setValue(k, it.value());
+        setValue(twin, a);
+    }
+    transaction.commit();
+}
+
+void TNonDefaultsSetup::loadSetup()
+{
+    parseSetupText(programSetup, TStationRecordLink::currentSetup());
+
+    // Read the pending rows with their ids, so that exactly the rows folded are deleted. A failed read leaves the
+    // rows and the stored setup alone: the changes are then still pending, not lost.
+    const int stationId = TChangeList::currentStationId();
+    QSqlDatabase db = stationsDb();
+    QSqlQuery query(db);
+    QList<qint64> ids;
+    QStringList lines;
+    bool readOk = query.prepare(QStringLiteral("SELECT id, change FROM Changes WHERE station_id = :station_id"
+                                               " ORDER BY id"));
+    if (readOk) {
+        query.bindValue(QStringLiteral(":station_id"), stationId);
+        readOk = query.exec();
+    }
+    if (!readOk) {
+        qCDebug(lcStation).noquote() << "loadSetup(), reading the pending changes failed:"
+                                     << query.lastError().text();
+    } else {
+        while (query.next()) {
+            ids.append(query.value(0).toLongLong());
+            lines.append(query.value(1).toString());
+        }
+    }
+    query.finish();
+
+    if (readOk && !ids.isEmpty()) {
+        Map folded = programSetup;
+        for (const QString &line : TChangeList::sendOrder(lines))
+            setValueFromChange(folded, line);
+
+        TDbTransaction transaction(db);
+        bool ok = transaction.isActive();
+        QSqlQuery del(db);
+        ok = ok && del.prepare(QStringLiteral("DELETE FROM Changes WHERE id = :id"));
+        for (int i = 0; ok && i < ids.size(); ++i) {
+            del.bindValue(QStringLiteral(":id"), ids.at(i));
+            ok = del.exec();
+        }
+        if (!ok)
+            qCDebug(lcStation).noquote() << "loadSetup(), deleting the folded changes failed:"
+                                         << del.lastError().text();
+        programSetup = folded;
+        ok = ok && TStationRecordLink::storeCurrentSetup(nonDefaultsText());
+        ok = ok && transaction.commit();
+        if (!ok) {
+            // Rows and stored setup stay as they were; the program still shows the folded values, and the next
+            // load folds the same rows again.
+            transaction.rollback();
+            qCDebug(lcStation) << "loadSetup(), pending changes kept: the folded setup could not be stored";
+        }
+    }
+    stationSetup = programSetup;
+}
+
+void TNonDefaultsSetup::setSetupText(const QByteArray &text)
+{
+    parseSetupText(programSetup, text);
+    stationSetup = programSetup;
+    TChangeList::removeStation(TChangeList::currentStationId());
+    TStationRecordLink::storeCurrentSetup(text);
+}
+
+void TNonDefaultsSetup::setStationSetupText(const QByteArray &text)
+{
+    parseSetupText(stationSetup, text);
+    TStationRecordLink::storeCurrentSetup(text);
+    rebuildChangeList();
+}
+
+void TNonDefaultsSetup::importSetupText(const QByteArray &text)
+{
+    parseSetupText(programSetup, text);
+    rebuildChangeList();
+}
+
+void TNonDefaultsSetup::rebuildChangeList()
+{
+    // One transaction: a whole setup can differ, and row by row each insert would be its own commit.
+    TDbTransaction transaction(stationsDb());
+    TChangeList::removeStation(TChangeList::currentStationId());
+    const Map snapshot = programSetup;
+    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
+        const auto station = stationSetup.constFind(it.key());
+        if (station == stationSetup.constEnd()) {
+            programSetup.remove(it.key());
+            continue;
+        }
+        if (!valuesEqual(it.key(), it.value(), station.value()))
+            changeList.insert(changeLine(it.key(), it.value()));
+    }
+    transaction.commit();
+}
+
+void TNonDefaultsSetup::parseSetupText(Map &map, const QByteArray &text)
+{
+    setDefaults(map);
+    static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
+    const QStringList lines = decodeSetupText(text).split(lineEnd);
+    for (const QString &line : lines)
+        setValueFromChange(map, line);
+}
+
+void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const int eq = trimmed.indexOf(QLatin1Char('='));
+    // A change line read from the table may hold a line break inside; applied, it would become a value with a
+    // second line in it.
+    if (eq < 2 || hasLineBreak(trimmed)) {
+        qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
+                + maskedLine(trimmed).simplified();
+        return;
+    }
+    QString key = trimmed.left(eq).toUpper();
+    key.remove(QLatin1Char('!'));
+    key = key.trimmed();
+    if (key.isEmpty()) {
+        qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
+                + trimmed;
+        return;
+    }
+    applyValue(map, key, trimmed.mid(eq + 1).trimmed());
+}
+
+QByteArray TNonDefaultsSetup::writeForm(const Map &map) const
+{
+    QString text;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!valuesEqual(it.key(), it.value(), defaultSetup.value(it.key())))
+            text += QLatin1Char('!') + it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\r');
+    }
+    return encodeSetupText(text);
+}
+
+QByteArray TNonDefaultsSetup::nonDefaultsText() const
+{
+    return writeForm(programSetup);
+}
+
+QByteArray TNonDefaultsSetup::stationNonDefaultsText() const
+{
+    return writeForm(stationSetup);
+}
+
+QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
+{
+    const QString k = key.toUpper();
+    if (!mustSendKey(k) && !isNonDefault(k))
+        return QString();
+    const auto it = programSetup.constFind(k);
+    if (it == programSetup.constEnd()) {
+        qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
+        return QString();
+    }
+    return QLatin1Char('!') + k + QLatin1Char('=') + it.value() + QLatin1Char('\r');
+}
+
+QStringList TNonDefaultsSetup::differences(const Map &other)
+{
+    QStringList lines;
+    for (auto it = programSetup.constBegin(); it != programSetup.constEnd(); ++it) {
+        const QString s = other.value(it.key());
+        if (valuesEqual(it.key(), it.value(), s))
+            continue;
+        const bool secret = isSecretKey(it.key());
+        lines.append(it.key() + QStringLiteral(": Quillmar = ") + TSecretMask::maskValue(it.value(), secret)
+                     + QStringLiteral(", Station = ") + TSecretMask::maskValue(s, secret));
+    }
+    return lines;
+}
+
+QStringList TNonDefaultsSetup::getDifferences()
+{
+    return differences(stationSetup);
+}
+
+QStringList TNonDefaultsSetup::getDifferencesToText(const QByteArray &text)
+{
+    Map other;
+    parseSetupText(other, text);
+    return differences(other);
+}
+
+bool TNonDefaultsSetup::hasPendingChange(const QString &key)
+{
+    const QString head = QLatin1Char('!') + key.toUpper() + QLatin1Char('=');
+    changeList.initList();
+    for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
+        if (line.startsWith(head, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString TNonDefaultsSetup::pendingValue(const QString &key)
+{
+    const QString head = QLatin1Char('!') + key.toUpper() + QLatin1Char('=');
+    changeList.initList();
+    for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
+        if (line.startsWith(head, Qt::CaseInsensitive))
+            return line.mid(head.size()).trimmed();
+    }
+    return QString();
+}
+
+bool TNonDefaultsSetup::hasPendingChangeWithPrefix(const QString &prefix)
+{
+    const QString head = QLatin1Char('!') + prefix.toUpper();
+    changeList.initList();
+    for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
+        if (line.startsWith(head, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString TNonDefaultsSetup::maskedLine(const QString &line)
+{
+    return TSecretMask::maskSetupLine(line, [this](const QString &key) { return isSecretKey(key); });
+}
+
+QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
+    QTextCodec::ConverterState state;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const QString decoded = utf8->toUnicode(text.constData(), text.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return decoded;
+    return QString::fromLatin1(text);
+}
+
+QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
+{
+    return text.toUtf8();
+}

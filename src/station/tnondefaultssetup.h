@@ -1,0 +1,138 @@
+#pragma once
+
+#include "tchangelist.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The key and value setup of a QV3- or Kyrex-family station, held three times: the program's setup (the stored
+// setup with the user's edits), the station's setup (what the station is known to hold) and the defaults. Keys
+// are upper-case texts ("STATION NAME", "M1 ACTIVE", "TX2 ENABLE"); every operation upper-cases the key it is
+// given. Maps are ordered by key (UTF-16 code units), and every text built by walking a map follows that order.
+//
+// Every edit is compared with the station's value by the key's kind (float, integer, text, or none: letter case
+// ignored) and recorded as a change line "!KEY=value" in the change list (table Changes of the current station),
+// so only what differs is sent. The store reads and writes the setup of the current station record through
+// TStationRecordLink.
+//
+// The store knows no key by itself: a family derives its schema class and supplies the pure virtual operations;
+// its constructor calls setDefaults on the three maps, then getFloatKeys, getIntegerKeys and getTextKeys.
+//
+// Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in UTF-8 and read as
+// UTF-8 (bytes that are not valid UTF-8, as older Latin-1 texts may be, are read as Latin-1), so a value such as
+// "°C" survives writing, storing, sending and reading back. Values never hold CR, LF or NUL: such a value would
+// become a second line or a second station command, and is refused.
+//
+// Secret keys (passwords, passphrases, PINs) keep their values in stored setups and in the commands sent, but
+// difference lines and log lines show them masked (TSecretMask).
+//
+// Main thread only. Nothing throws; failures are logged at debug level under quillmar.station.
+class TNonDefaultsSetup
+{
+public:
+    using Map = QMap<QString, QString>;
+
+    TNonDefaultsSetup();
+    virtual ~TNonDefaultsSetup();
+    TNonDefaultsSetup(const TNonDefaultsSetup &) = delete;
+    TNonDefaultsSetup &operator=(const TNonDefaultsSetup &) = delete;
+
+    // --- Schema, supplied by the family ----------------------------------------------------------------
+    // The full setup command text: nonDefaultLine of each key in the family's send order, encoded with
+    // encodeSetupText.
+    virtual QByteArray getSetupCommands() = 0;
+    // Whether the pending changes alter what a cloud service needs to decode the station's transmissions.
+    virtual bool requiresCloudDecodeUpdate() = 0;
+    // The key's line is written by nonDefaultLine even at its default value.
+    virtual bool mustSendKey(const QString &key) = 0;
+    // The key applies to the current station's type.
+    virtual bool isKeyForStationType(const QString &key) = 0;
+    // Empties the map and fills it with every schema key and its default value.
+    virtual void setDefaults(Map &map) = 0;
+    virtual void getFloatKeys() = 0;   // fills floatKeys
+    virtual void getIntegerKeys() = 0; // fills integerKeys
+    virtual void getTextKeys() = 0;    // fills textKeys
+    // Stores one parsed setting. Base: stores it when the key applies to the station type or is not a known
+    // key; logs and skips it otherwise.
+    virtual void applyValue(Map &map, const QString &key, const QString &value);
+    // Fills secretKeys with the schema's secret keys. Called once, on the first secret question. Base: nothing;
+    // keys whose words include PASSWORD, PASSPHRASE, PASSCODE or PIN count as secret anyway (isSecretKey).
+    virtual void getSecretKeys();
+
+    // --- Reading values ----------------------------------------------------------------------------------
+    QString value(const QString &key);        // program value; numbers cut at the first blank
+    QString stationValue(const QString &key); // the same over the station's setup
+    bool isOn(const QString &key);
+    bool isKnownKey(const QString &key) const;
+    bool isNonDefault(const QString &key) const;
+    bool valuesEqual(const QString &key, const QString &a, const QString &b) const;
+    static bool numbersEqual(const QString &a, const QString &b);
+    bool isSecretKey(const QString &key);
+
+    // --- Writing values ----------------------------------------------------------------------------------
+    // Sets a program value and records it as a pending change when it differs from the station's value; setting
+    // the station's value back deletes the pending change. False when the value equals the program value, and
+    // when key or value holds CR, LF or NUL (refused, logged).
+    bool setValue(const QString &key, const QString &value);
+    bool setOnOff(const QString &key, bool on);
+    // The station already holds the value (a command changed it): both setups, no pending change; the record's
+    // setup becomes stationNonDefaultsText.
+    void setStationValue(const QString &key, const QString &value);
+    // Applies one change line "!KEY=value" through setValue; key and value are not trimmed.
+    bool updateFromChange(const QString &line);
+    // Copies (swap false) or exchanges (swap true) the values of every key beginning with fromPrefix with its
+    // twin beginning with toPrefix, through setValue. Give both prefixes with their trailing blank ("M3 ").
+    void copyIndexedValues(const QString &fromPrefix, const QString &toPrefix, bool swap);
+
+    // --- Whole setups ------------------------------------------------------------------------------------
+    // The program setup from the current record's stored setup with the pending changes folded in (send order).
+    // The folded rows are deleted and the folded setup stored in one transaction; when the rows cannot be read,
+    // or the transaction fails, the rows and the stored setup stay as they were.
+    void loadSetup();
+    void setSetupText(const QByteArray &text);        // both setups; pending changes dropped; text stored
+    void setStationSetupText(const QByteArray &text); // station setup; text stored; change list rebuilt
+    void importSetupText(const QByteArray &text);     // program setup; change list rebuilt; record unchanged
+    void rebuildChangeList();
+    void parseSetupText(Map &map, const QByteArray &text);
+    void setValueFromChange(Map &map, const QString &line);
+
+    // --- Texts -------------------------------------------------------------------------------------------
+    QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
+    QByteArray stationNonDefaultsText() const; // the same over the station's setup
+    QString nonDefaultLine(const QString &key); // "!KEY=value\r" when the key must be sent, else empty
+    // "KEY: Quillmar = P, Station = S" for each program key whose values differ; secrets masked.
+    QStringList getDifferences();
+    QStringList getDifferencesToText(const QByteArray &text);
+
+    // --- Pending changes ---------------------------------------------------------------------------------
+    // A pending line sets exactly this key ("!" + KEY + "="): SERVER PORT never answers for SERVER PORT2.
+    bool hasPendingChange(const QString &key);
+    QString pendingValue(const QString &key);
+    // A pending line sets some key of a block: it begins with "!" + prefix ("TX1 " for transmitter 1).
+    bool hasPendingChangeWithPrefix(const QString &prefix);
+    // A change line as it may be shown or logged: a secret value masked.
+    QString maskedLine(const QString &line);
+
+    // --- Setup text encoding -----------------------------------------------------------------------------
+    static QString decodeSetupText(const QByteArray &bytes); // up to the first NUL; UTF-8, else Latin-1
+    static QByteArray encodeSetupText(const QString &text);  // UTF-8
+    // True when the text holds CR, LF or NUL, which no key or value may hold.
+    static bool hasLineBreak(const QString &text);
+
+    QSet<QString> floatKeys;   // compare as single-precision numbers
+    QSet<QString> integerKeys; // compare as base-10 integers
+    QSet<QString> textKeys;    // compare as exact, case-sensitive text
+    QSet<QString> secretKeys;  // values masked in differences and logs
+    Map programSetup;
+    Map stationSetup;
+    Map defaultSetup;
+    TChangeList changeList;
+
+private:
+    QByteArray writeForm(const Map &map) const;
+    QStringList differences(const Map &other);
+    bool m_secretKeysLoaded = false;
+};

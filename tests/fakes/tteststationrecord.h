@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tstationrecordlink.h"
+
+#include <QString>
+
+// The current station record for tests: a stored station's id, type and setup, installed as the station model's
+// record link and as the change list's id source, over a fresh "Stations" database file (tables Changes and
+// KyrexMeasurementMetaData). setSetup can be told to fail, as a locked database would.
+class TTestStationRecord : public TStationRecordLink
+{
+public:
+    // Opens a fresh database file under the test root and installs this record. One at a time.
+    explicit TTestStationRecord(int id = 1, const QString &stationType = QStringLiteral("Kyrex"));
+    ~TTestStationRecord() override;
+
+    QString stationType() const override { return type; }
+    QByteArray setup() const override { return storedSetup; }
+    bool setSetup(const QByteArray &setup) override;
+
+    // The change lines of a station, in row order.
+    static QStringList changeRows(int stationId);
+    static bool exec(const QString &sql);
+    static void insertRow(int stationId, const QString &change);
+
+    int id;
+    QString type;
+    QByteArray storedSetup;
+    int setSetupCalls = 0;
+    bool failSetSetup = false;
+};
