@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import Quillmar.Types 1.0
 
 ApplicationWindow {
     id: mainWindow
@@ -8,8 +9,92 @@ ApplicationWindow {
     height: 480
     title: app.title
 
-    StackView {
-        id: stackView
-        anchors.fill: parent
+    onXChanged: ui.setMainWindowX(x)
+    onYChanged: ui.setMainWindowY(y)
+    onWidthChanged: ui.setMainWindowWidth(width)
+    onHeightChanged: ui.setMainWindowHeight(height)
+    Component.onCompleted: {
+        ui.setMainWindowX(x)
+        ui.setMainWindowY(y)
+        ui.setMainWindowWidth(width)
+        ui.setMainWindowHeight(height)
+    }
+
+    // Pages call this from their header's menu icon.
+    function menuIconClicked() {
+        appMenuPanel.state = appMenuPanel.state === "OPEN" ? "CLOSED" : "OPEN"
+    }
+
+    // Closing the window asks the application (and an open device page) first.
+    onClosing: {
+        close.accepted = false
+        app.checkExitApp()
+    }
+
+    AppMenu {
+        id: appMenuPanel
+        objectName: "appMenuPanel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: ui.menuWidth(mainWindow.width, mainWindow.height)
+    }
+
+    Rectangle {
+        id: contentArea
+        width: mainWindow.width
+        height: mainWindow.height
+        x: appMenuPanel.state === "OPEN" ? appMenuPanel.width : 0
+        color: ui.colorBackground()
+
+        Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCirc } }
+
+        StackView {
+            id: stackView
+            objectName: "stackView"
+            anchors.fill: parent
+            initialItem: "qrc:///qml/ConnectView.qml"
+
+            pushEnter: Transition {
+                XAnimator { from: stackView.width; to: 0; duration: 200; easing.type: Easing.OutCubic }
+            }
+            pushExit: Transition {
+                XAnimator { from: 0; to: -stackView.width; duration: 200; easing.type: Easing.OutCubic }
+            }
+            popEnter: Transition {
+                XAnimator { from: -stackView.width; to: 0; duration: 200; easing.type: Easing.OutCubic }
+            }
+            popExit: Transition {
+                XAnimator { from: 0; to: stackView.width; duration: 200; easing.type: Easing.OutCubic }
+            }
+        }
+
+        // While the menu is open, a click on the content closes it.
+        MouseArea {
+            anchors.fill: parent
+            visible: appMenuPanel.state === "OPEN"
+            propagateComposedEvents: true
+            onClicked: appMenuPanel.state = "CLOSED"
+        }
+    }
+
+    MessageDlg {
+        id: msgDlg
+        objectName: "msgDlg"
+    }
+
+    // The command client's status dialog goes here.
+
+    Loader {
+        id: cameraDlgLoader
+        objectName: "cameraDlgLoader"
+        active: false
+        source: "qrc:///qml/CameraDlg.qml"
+    }
+
+    Loader {
+        id: setClockDlgLoader
+        objectName: "setClockDlgLoader"
+        active: false
+        source: "qrc:///qml/SetClockDlg.qml"
     }
 }

@@ -1,6 +1,8 @@
 #include "qmltypes.h"
 
 #include "tmessagedlg.h"
+#include "toptionsdlg.h"
+#include "tshareutils.h"
 
 #include <QtQml>
 
@@ -13,4 +15,6 @@ void registerQmlTypes()
     // One line a class, in the order of the application's type list:
     // qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
     qmlRegisterType<TMessageDlg>("Quillmar.Types", 1, 0, "TMessageDlg");
+    qmlRegisterType<TOptionsDlg>("Quillmar.Types", 1, 0, "TOptionsDlg");
+    qmlRegisterType<TShareUtils>("Quillmar.Types", 1, 0, "TShareUtils");
 }

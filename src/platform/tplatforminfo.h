@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What this program says about the platform it runs on, kept in one place: the identity values the desktop
+// build chooses for itself (organisation domain, bundle identifier, the maker's web addresses) and the switch
+// that makes the application answer its mobile platform queries as a phone would.
+class TPlatformInfo
+{
+public:
+    // The organisation's Internet domain used for the settings store.
+    static QString organizationDomain();
+    // The application's bundle identifier; names the temporary inbox folder ("<id>-Inbox").
+    static QString bundleIdentifier();
+    // The maker's two web addresses, shown in the about box.
+    static QString makerWebAddress();
+    static QString makerSupportAddress();
+
+    // True when the mobile (phone) layouts and branches are wanted on this desktop: the environment variable
+    // QUILLMAR_MOBILE=1, the setting "Platform/EmulateMobile", or setMobileEmulation(true) (tests). Off on a normal
+    // desktop run, so pages choose their desktop layouts.
+    static bool mobileEmulation();
+    // Test override; setMobileEmulationOverride(false) forces off, clearMobileEmulationOverride() returns to the
+    // environment and the setting.
+    static void setMobileEmulationOverride(bool on);
+    static void clearMobileEmulationOverride();
+};
+
+// Marks a file so that device backups skip it. A desktop has no such attribute: the call succeeds for any
+// existing file (and fails for a missing one, as the phone's call would).
+bool excludeFromBackup(const QString &path);
