@@ -1,0 +1,1175 @@
+#include "tcmdclient.h"
+
+#include "tapp.h"
+#include "tioclient.h"
+#include "tshareutils.h"
+#include "tstationrecordlink.h"
+#include "tstationsettingsmodel.h"
+
+#include <QEventLoop>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTextCodec>
+
+#include <deque>
+
+namespace {
+const QLoggingCategory &lcCmd()
+{
+    static const QLoggingCategory category("quillmar.link.cmd");
+    return category;
+}
+
+const QString MrvType = QStringLiteral("Plovex lumeDax 1000");
+const QString Bye = QStringLiteral("Bye.\r\n");
+const QString Hidden = QStringLiteral("<hidden>");
+const QByteArray ModemTerminator("\r\n");
+const QByteArray AccessGrantedPattern("Access granted\r\n\r\r\n>");
+
+QMutex g_defaultsMutex;
+TCmdClient::RecordSource g_defaultRecordSource;
+TCmdClient::Timings g_defaultTimings;
+
+bool startsWithCi(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+}
+
+TCmdClient::TCmdClient(QObject *parent)
+    : QObject(parent)
+    , m_timings(defaultTimings())
+{
+    m_commandTimer.setSingleShot(false);
+    m_commandTimer.setInterval(0);
+    m_statusTimer.setSingleShot(false);
+    m_statusTimer.setInterval(m_timings.statusRefresh);
+    QObject::connect(&m_statusTimer, &QTimer::timeout, this, &TCmdClient::updateStatus);
+    // IOCLIENT_FROM_APP
+}
+
+TCmdClient::~TCmdClient()
+{
+    // Nothing is sent and the link is left as it is; only our own wiring and the wake lock go.
+    dropWiring();
+    preventSleep(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Seams
+
+void TCmdClient::setDefaultRecordSource(RecordSource source)
+{
+    QMutexLocker lock(&g_defaultsMutex);
+    g_defaultRecordSource = std::move(source);
+}
+
+void TCmdClient::setRecordSource(RecordSource source)
+{
+    m_recordSource = std::move(source);
+}
+
+void TCmdClient::setDefaultTimings(const Timings &timings)
+{
+    QMutexLocker lock(&g_defaultsMutex);
+    g_defaultTimings = timings;
+}
+
+TCmdClient::Timings TCmdClient::defaultTimings()
+{
+    QMutexLocker lock(&g_defaultsMutex);
+    return g_defaultTimings;
+}
+
+void TCmdClient::setTimings(const Timings &timings)
+{
+    m_timings = timings;
+    m_statusTimer.setInterval(m_timings.statusRefresh);
+}
+
+void TCmdClient::setIOClient(TIOClient *io)
+{
+    dropWiring();
+    m_io = io;
+}
+
+TIOClient *TCmdClient::ioClient() const
+{
+    return m_io;
+}
+
+void TCmdClient::setLinkOverride(const TConnectSettings &cs)
+{
+    m_hasLinkOverride = true;
+    m_linkOverride = cs;
+}
+
+void TCmdClient::clearLinkOverride()
+{
+    m_hasLinkOverride = false;
+}
+
+TStationSettings TCmdClient::defaultRecord()
+{
+    RecordSource source;
+    {
+        QMutexLocker lock(&g_defaultsMutex);
+        source = g_defaultRecordSource;
+    }
+    if (source)
+        return source();
+    if (TStationSettingsModel *model = TStationSettingsModel::global())
+        return model->currentStation();
+    // Before the station table model exists, the station model's record link may still know the type.
+    TStationSettings record;
+    if (TStationRecordLink::current())
+        record.stationType = TStationRecordLink::currentStationType();
+    return record;
+}
+
+TStationSettings TCmdClient::currentRecord() const
+{
+    return m_recordSource ? m_recordSource() : defaultRecord();
+}
+
+QString TCmdClient::currentStationType() const
+{
+    return currentRecord().stationType;
+}
+
+TCmdClient *TCmdClient::findCmdClient(QObject *page, QObject *root)
+{
+    const QString name = QStringLiteral("cmdClient");
+    // Breadth first over QObject children and, for items and windows, their visual children, so that the
+    // copy nearest to the start wins whatever order the documents declared things in.
+    auto search = [&name](QObject *start) -> TCmdClient * {
+        if (!start)
+            return nullptr;
+        std::deque<QObject *> queue{start};
+        QSet<QObject *> seen{start};
+        auto push = [&](QObject *o) {
+            if (o && !seen.contains(o)) {
+                seen.insert(o);
+                queue.push_back(o);
+            }
+        };
+        while (!queue.empty()) {
+            QObject *o = queue.front();
+            queue.pop_front();
+            if (o != start && o->objectName() == name) {
+                if (auto *client = qobject_cast<TCmdClient *>(o))
+                    return client;
+            }
+            for (QObject *child : o->children())
+                push(child);
+            if (auto *item = qobject_cast<QQuickItem *>(o)) {
+                for (QQuickItem *child : item->childItems())
+                    push(child);
+            }
+            if (auto *window = qobject_cast<QQuickWindow *>(o))
+                push(window->contentItem());
+        }
+        return nullptr;
+    };
+
+    if (TCmdClient *own = search(page))
+        return own;
+    if (!root) {
+        TApp *app = TApp::instance();
+        QQmlApplicationEngine *engine = app ? app->engine() : nullptr;
+        if (engine && !engine->rootObjects().isEmpty())
+            root = engine->rootObjects().first();
+    }
+    return search(root);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Station and text helpers
+
+bool TCmdClient::isCommandModeType(const QString &t)
+{
+    static const QStringList types{
+        QStringLiteral("Kyrex"), QStringLiteral("GPRSVane"), QStringLiteral("CDMAVane"),
+        QStringLiteral("IridiumVane"), QStringLiteral("HSPAVane"), QStringLiteral("Kyrex 500"),
+        QStringLiteral("Kyrex 100"), QStringLiteral("Quavon QV3-1"), QStringLiteral("Quavon QV3-Lite"),
+        QStringLiteral("Quavon QV3-SDI"), QStringLiteral("Quavon QV3-XMTR")};
+    return types.contains(t);
+}
+
+bool TCmdClient::isMrvType(const QString &t)
+{
+    return t == MrvType;
+}
+
+bool TCmdClient::isWakeupType(const QString &t)
+{
+    return isCommandModeType(t) || isMrvType(t);
+}
+
+QString TCmdClient::decodeReply(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const QByteArray cut = nul >= 0 ? bytes.left(nul) : bytes;
+    if (cut.isEmpty())
+        return QString();
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec::ConverterState state;
+    const QString text = utf8->toUnicode(cut.constData(), cut.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(cut);
+}
+
+bool TCmdClient::isLoginCommand(const QString &command)
+{
+    return startsWithCi(command, QStringLiteral("!LOGIN="));
+}
+
+QString TCmdClient::loggableCommand(const QString &command, bool bStoreCommand)
+{
+    if (!bStoreCommand || isLoginCommand(command))
+        return Hidden;
+    return command;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// I/O client access
+
+bool TCmdClient::ioConnected() const
+{
+    return m_io && m_io->isConnected();
+}
+
+void TCmdClient::ioSetCancelPending()
+{
+    if (m_io)
+        m_io->setCancelPending(true);
+}
+
+int TCmdClient::ioBytesReceived() const
+{
+    return m_io ? m_io->bytesReceived() : 0;
+}
+
+void TCmdClient::ioResetBytesReceived()
+{
+    if (m_io)
+        m_io->resetBytesReceived();
+}
+
+QByteArray TCmdClient::ioTakeBuffer()
+{
+    return m_io ? m_io->takeBuffer() : QByteArray();
+}
+
+void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
+{
+    if (m_io)
+        m_io->writeBytes(text, bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TCmdClient::ioDisconnect()
+{
+    if (m_io)
+        emit m_io->disconnect();
+}
+
+void TCmdClient::preventSleep(bool on)
+{
+    // A sleeping device drops the link; only changes are passed on, and release needs no object.
+    if (on == m_sleepPrevented)
+        return;
+    m_sleepPrevented = on;
+    if (!m_shareUtils)
+        m_shareUtils.reset(new TShareUtils());
+    m_shareUtils->preventSleep(on);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Properties
+
+void TCmdClient::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+}
+
+void TCmdClient::setInhibitDisplay(bool inhibit)
+{
+    if (m_inhibitDisplay == inhibit)
+        return;
+    m_inhibitDisplay = inhibit;
+    emit inhibitDisplayChanged();
+}
+
+void TCmdClient::setUserCanceled(bool value)
+{
+    if (m_userCanceled == value)
+        return;
+    m_userCanceled = value;
+    if (m_buttonEnabled != !value) {
+        m_buttonEnabled = !value;
+        emit buttonEnabledChanged();
+    }
+    if (value)
+        emit userCanceled();
+    emit userCanceledChanged();
+}
+
+void TCmdClient::setButtonEnabled(bool enabled)
+{
+    if (m_buttonEnabled == enabled)
+        return;
+    m_buttonEnabled = enabled;
+    emit buttonEnabledChanged();
+}
+
+void TCmdClient::setStatus(const QString &s)
+{
+    m_status = s;
+    emit statusChanged();
+}
+
+void TCmdClient::setStatus2(const QString &s, bool force)
+{
+    if (!force && m_status2 == s)
+        return;
+    m_status2 = s;
+    emit status2Changed();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Receivers
+
+void TCmdClient::connectReceiver(QObject *receiver, const char *completeSlot, const char *errorSlot,
+                                 const char *timeoutSlot, const char *cancelSlot)
+{
+    QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
+    if (receiver && completeSlot)
+        QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
+    QObject::disconnect(this, SIGNAL(error(QString)), nullptr, nullptr);
+    if (receiver && errorSlot)
+        QObject::connect(this, SIGNAL(error(QString)), receiver, errorSlot);
+    QObject::disconnect(this, SIGNAL(timeout(QString)), nullptr, nullptr);
+    if (receiver && timeoutSlot)
+        QObject::connect(this, SIGNAL(timeout(QString)), receiver, timeoutSlot);
+    QObject::disconnect(this, SIGNAL(cancel()), nullptr, nullptr);
+    if (receiver && cancelSlot)
+        QObject::connect(this, SIGNAL(cancel()), receiver, cancelSlot);
+}
+
+void TCmdClient::connectComplete(QObject *receiver, const char *completeSlot)
+{
+    QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
+    if (receiver && completeSlot)
+        QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
+}
+
+void TCmdClient::disconnectReceivers()
+{
+    QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
+    QObject::disconnect(this, SIGNAL(error(QString)), nullptr, nullptr);
+    QObject::disconnect(this, SIGNAL(timeout(QString)), nullptr, nullptr);
+    QObject::disconnect(this, SIGNAL(cancel()), nullptr, nullptr);
+}
+
+void TCmdClient::doComplete(QString result)
+{
+    emit complete(result);
+}
+
+void TCmdClient::doTimeout(QString result)
+{
+    emit timeout(result);
+}
+
+void TCmdClient::doError(QString result)
+{
+    emit error(result);
+}
+
+void TCmdClient::doCancel()
+{
+    emit cancel();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Phases and wiring
+
+void TCmdClient::schedule(int ms, Step step)
+{
+    const quint64 generation = m_generation;
+    QTimer::singleShot(ms, this, [this, generation, step]() {
+        if (generation != m_generation) {
+            qCDebug(lcCmd) << "Dropping a step of an ended command";
+            return;
+        }
+        (this->*step)();
+    });
+}
+
+void TCmdClient::dropWiring()
+{
+    for (QMetaObject::Connection *c : {&m_timeoutConnection, &m_cancelConnection, &m_errorConnection,
+                                       &m_disconnectConnection, &m_readyConnection, &m_restartConnection}) {
+        if (*c)
+            QObject::disconnect(*c);
+        *c = QMetaObject::Connection();
+    }
+}
+
+void TCmdClient::wireCommonAndError(void (TCmdClient::*timeoutSlot)(), void (TCmdClient::*cancelSlot)(),
+                                    void (TCmdClient::*errorSlot)(QString),
+                                    void (TCmdClient::*disconnectSlot)())
+{
+    dropWiring();
+    m_timeoutConnection = QObject::connect(&m_commandTimer, &QTimer::timeout, this, timeoutSlot);
+    m_cancelConnection = QObject::connect(this, &TCmdClient::userCanceled, this, cancelSlot);
+    if (!m_io)
+        return;
+    m_errorConnection = QObject::connect(m_io, &TIOClient::error, this, errorSlot);
+    if (disconnectSlot)
+        m_disconnectConnection = QObject::connect(m_io, &TIOClient::disconnected, this, disconnectSlot);
+    m_restartConnection = QObject::connect(m_io, &TIOClient::restartTimer, this, &TCmdClient::onRestartTimer);
+}
+
+void TCmdClient::startResponseTimer()
+{
+    m_commandTimer.start();
+}
+
+void TCmdClient::sendCommand(const QString &command, const QString &statusText, bool bStoreCommand,
+                             bool bStoreResponse, bool bProcessResponse)
+{
+    // A new command replaces whatever the previous one still had scheduled or wired: its delayed steps
+    // become stale, and a reply it still waits for must not complete this command.
+    bumpGeneration();
+    const bool replyOutstanding = m_commandWritten && m_readyConnection;
+    dropWiring();
+    if (replyOutstanding)
+        ioSetCancelPending();
+
+    m_loginInProgress = false;
+    m_commandWritten = false;
+    m_command = command;
+    m_statusText = statusText;
+    // A login line never goes into the log or the I/O history in the clear, whoever sends it.
+    m_bStoreCommand = bStoreCommand && !isLoginCommand(command);
+    m_bStoreResponse = bStoreResponse;
+    m_bProcessResponse = bProcessResponse;
+    m_lastByteCount = 0;
+
+    bool wake = false;
+    const bool connectedNow = ioConnected();
+    if (connectedNow && isCommandModeType(currentStationType())) {
+        const QString text = decodeReply(ioTakeBuffer());
+        if (!text.isEmpty() && text.endsWith(Bye)) {
+            qCDebug(lcCmd) << "Need to wake-up station...";
+            wake = true;
+        }
+    }
+
+    preventSleep(true);
+    ioResetBytesReceived();
+    if (m_commandTimeout == -1)
+        setCommandTimeout(-1);
+    startResponseTimer();
+
+    if (!ioConnected())
+        schedule(m_timings.connectDelay, &TCmdClient::initiateConnect);
+    else if (wake)
+        schedule(m_timings.connectDelay, &TCmdClient::initiateWakeup);
+    else
+        schedule(m_timings.sendDelay, &TCmdClient::initiateCommand);
+}
+
+void TCmdClient::sendLogin(const QString &text, const QString &statusText)
+{
+    sendCommand(text, statusText, false, true, true);
+    m_loginInProgress = true;
+}
+
+void TCmdClient::setCommandTimeout(int ms)
+{
+    if (ms == -1) {
+        m_connectSettings = currentConnectSettings();
+        const QString type = m_connectSettings.connectType;
+        ms = (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
+              || type == TConnectSettings::Modem || type == TConnectSettings::BLE)
+                 ? m_timings.responseLong
+                 : m_timings.responseShort;
+    }
+    m_commandTimeout = ms;
+    m_commandTimer.setInterval(ms);
+}
+
+void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
+{
+    m_commandTimer.stop();
+    if (stayActive) {
+        updateStatus();
+    } else {
+        bumpGeneration();
+        m_wakeAfterConnect = false;
+        m_statusTimer.stop();
+        setStatus2(QString(), true);
+        setCommandTimeout(-1);
+        if (m_userCanceled) {
+            m_userCanceled = false;
+            if (!m_buttonEnabled) {
+                m_buttonEnabled = true;
+                emit buttonEnabledChanged();
+            }
+            emit userCanceledChanged();
+        }
+        setButtonEnabled(true);
+        if (m_isProgressBarVisible) {
+            m_isProgressBarVisible = false;
+            emit isProgressBarVisibleChanged();
+        }
+        preventSleep(false);
+    }
+    setActive(stayActive);
+    if (cancelPendingRead)
+        ioSetCancelPending();
+    dropWiring();
+    if (m_io)
+        m_io->clearResponsePatterns();
+    m_expectedBytes = -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Connect
+
+void TCmdClient::initiateConnect()
+{
+    m_commandWritten = false;
+    m_connectSettings = currentConnectSettings();
+    const QString type = connectType();
+    if (type == TConnectSettings::BLE) {
+        m_commandTimeout = m_timings.bleConnect;
+        m_commandTimer.setInterval(m_timings.bleConnect);
+        m_commandTimer.start();
+    }
+    const QString stationType = currentStationType();
+    if (isMrvType(stationType) && type == TConnectSettings::BLE)
+        m_statusTimer.start();
+    setActive(true);
+    setStatus(tr("Connecting..."));
+
+    wireCommonAndError(&TCmdClient::onConnectTimeout, &TCmdClient::onConnectCancel, &TCmdClient::onConnectError,
+                       &TCmdClient::onConnectDisconnect);
+    if (!m_io)
+        return;
+    if (type == TConnectSettings::Modem)
+        m_readyConnection = QObject::connect(m_io, &TIOClient::connected, this, &TCmdClient::initiateModemInit);
+    else
+        m_readyConnection = QObject::connect(m_io, &TIOClient::connected, this, &TCmdClient::onConnectComplete);
+
+    emit m_io->setConnectSettings(m_hasLinkOverride ? m_linkOverride : currentConnectSettings());
+    emit m_io->connect();
+}
+
+void TCmdClient::onConnectComplete()
+{
+    const QString stationType = currentStationType();
+    if (m_userCanceled && !isMrvType(stationType)) {
+        endCommand(false, false);
+        ioDisconnect();
+        doCancel();
+        return;
+    }
+    if (isWakeupType(stationType)) {
+        m_wakeAfterConnect = true;
+        const QString type = currentConnectSettings().connectType;
+        const bool slow = type == TConnectSettings::StationWiFi || type == TConnectSettings::BLE;
+        schedule(slow ? m_timings.wakeAfterConnectSlow : m_timings.wakeAfterConnect, &TCmdClient::initiateWakeup);
+        return;
+    }
+    const bool hasCommand = !m_command.isEmpty();
+    endCommand(hasCommand, false);
+    if (hasCommand) {
+        m_commandTimer.start();
+        schedule(m_timings.commandAfterConnect, &TCmdClient::initiateCommand);
+    } else {
+        doComplete(QStringLiteral("Connected"));
+    }
+}
+
+QString TCmdClient::connectTimeoutText() const
+{
+    QString text = tr("Timed-out waiting for connection.");
+    const QString type = connectType();
+    if (type == TConnectSettings::Serial)
+        text += tr(" Is the serial cable connected and correct COM port selected in Connection Settings?");
+    else if (type == TConnectSettings::Modem)
+        text += tr(" Is the modem connected and the correct COM port selected in Connection Settings?");
+    else if (type == TConnectSettings::USB)
+        text += tr(" Is the USB cable connected?");
+    else if (type == TConnectSettings::StationWiFi)
+        text += tr(" Are you connected to Station Wi-Fi? Is Station Wi-Fi in use by someone else?");
+    else if (type == TConnectSettings::BLE && m_io) {
+        const QString warning = m_io->bleWarning();
+        if (!warning.isEmpty())
+            text += QStringLiteral("\r\rWarning:") + warning;
+    }
+    return text;
+}
+
+QString TCmdClient::connectErrorText(const QString &s) const
+{
+    const QString type = connectType();
+    if (type == TConnectSettings::Serial || type == TConnectSettings::Modem)
+        return tr("Failed opening COM port. Is the correct COM port selected in Connection Settings? Is the port in use?");
+    if (type == TConnectSettings::USB)
+        return tr("Failed opening USB port. Is the USB cable connected?");
+    if (type == TConnectSettings::StationWiFi)
+        return tr("Failed opening socket. Are you connected to Station Wi-Fi? Is someone else connected to Station Wi-Fi?");
+    return tr("An error occurred during connect: ") + s;
+}
+
+QString TCmdClient::commandErrorText(const QString &s) const
+{
+    const QString type = connectType();
+    if (type == TConnectSettings::Serial)
+        return tr("A serial port error occurred. Is the serial cable connected?");
+    if (type == TConnectSettings::USB)
+        return tr("A USB error occurred. Is the USB cable connected?");
+    if (type == TConnectSettings::BLE)
+        return s;
+    if (type == TConnectSettings::StationWiFi)
+        return tr("Station Wi-Fi error during command processing. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi");
+    return tr("I/O error during command processing: ") + s;
+}
+
+QString TCmdClient::unexpectedDisconnectText(const QString &bleSeparator) const
+{
+    QString text = m_io ? m_io->unexpectedDisconnectMessage() : QString();
+    if (connectType() == TConnectSettings::BLE && m_io) {
+        const QString warning = m_io->bleWarning();
+        if (!warning.isEmpty())
+            text += bleSeparator + warning;
+    }
+    return text;
+}
+
+void TCmdClient::onConnectTimeout()
+{
+    if (connectType() == TConnectSettings::Serial && m_io)
+        m_io->onSerialTimeout();
+    const QString text = connectTimeoutText();
+    endCommand(false, true);
+    ioDisconnect();
+    doTimeout(text);
+}
+
+void TCmdClient::onConnectCancel()
+{
+    qCDebug(lcCmd) << "User pressed cancel button during connect";
+    ioSetCancelPending();
+    if (ioConnected()) {
+        qCDebug(lcCmd) << "Cancel to be handled after connect completes";
+        return;
+    }
+    endCommand(false, false);
+    ioDisconnect();
+    doCancel();
+}
+
+void TCmdClient::onConnectError(QString s)
+{
+    const QString text = connectErrorText(s);
+    endCommand(false, true);
+    ioDisconnect();
+    doError(text);
+}
+
+void TCmdClient::onConnectDisconnect()
+{
+    if (!m_errorConnection)
+        return;
+    const QString text = unexpectedDisconnectText(QStringLiteral("\r\rWarning:"));
+    endCommand(false, true);
+    doError(text);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Command
+
+void TCmdClient::initiateCommand()
+{
+    if (!ioConnected()) {
+        onUnexpectedDisconnect();
+        return;
+    }
+    setActive(true);
+    setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
+    setStatus2(tr("0 bytes"), true);
+
+    wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
+                       &TCmdClient::onCommandDisconnect);
+    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onCommandComplete);
+
+    if (m_command.isEmpty() && m_bStoreCommand) {
+        m_io->setResponseFlags(m_bStoreResponse, m_bProcessResponse);
+        m_statusTimer.start();
+        return;
+    }
+
+    const QString stale = decodeReply(ioTakeBuffer());
+    if (!stale.isEmpty() && !(isMrvType(currentStationType()) && stale == QLatin1String("\r\n>")))
+        qCDebug(lcCmd) << "Flushed unexpected chars from input buffer";
+
+    qCDebug(lcCmd) << "Sending command:" << loggableCommand(m_command, m_bStoreCommand);
+    m_lastByteCount = 0;
+    m_statusTimer.start();
+
+    QString text = m_command;
+    const int nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    ioWrite(text + QLatin1Char('\r'), m_bStoreCommand, m_bStoreResponse, m_bProcessResponse);
+    m_commandWritten = true;
+    // The password is not kept beyond the write that carries it.
+    if (m_loginInProgress)
+        m_command = Hidden;
+}
+
+void TCmdClient::onCommandComplete()
+{
+    const QString reply = decodeReply(ioTakeBuffer());
+    endCommand(false, false);
+
+    if (startsWithCi(reply, QStringLiteral("Password Required"))
+        || startsWithCi(reply, QStringLiteral("Failed to Log In"))) {
+        emit passwordRequired();
+        return;
+    }
+    if (startsWithCi(reply, QStringLiteral("Enter Password"))) {
+        emit enterPassword();
+        return;
+    }
+    if (reply.startsWith(QLatin1String("Access denied"))) {
+        if (m_io)
+            m_io->addResponsePattern(AccessGrantedPattern);
+        emit passwordRequired();
+        return;
+    }
+    if (startsWithCi(reply, QStringLiteral("Logged In")) || startsWithCi(reply, QStringLiteral("Access granted"))) {
+        // The interrupted command goes out once, after this login only.
+        if (!m_savedCommand.isEmpty()) {
+            const QString command = m_savedCommand;
+            m_savedCommand.clear();
+            sendCommand(command, m_savedStatusText, m_savedStoreCommand, m_savedStoreResponse,
+                        m_savedProcessResponse);
+        }
+        return;
+    }
+    doComplete(reply);
+}
+
+void TCmdClient::onCommandTimeout()
+{
+    const QByteArray rest = ioTakeBuffer();
+    if (!rest.isEmpty())
+        qCDebug(lcCmd) << "Read buffer following timout:" << rest;
+    if (connectType() == TConnectSettings::Serial && m_io)
+        m_io->onSerialTimeout();
+    if (m_wakeAfterConnect)
+        ioDisconnect();
+    const QString text = m_io ? m_io->timeoutMessage() : QString();
+    endCommand(false, true);
+    doTimeout(text);
+}
+
+void TCmdClient::onCommandCancel()
+{
+    qCDebug(lcCmd) << "User canceled command";
+    if (m_wakeAfterConnect) {
+        closeConnection();
+        return;
+    }
+    endCommand(false, true);
+    doCancel();
+}
+
+void TCmdClient::onCommandError(QString s)
+{
+    if (m_wakeAfterConnect)
+        ioDisconnect();
+    const QString text = commandErrorText(s);
+    endCommand(false, true);
+    doError(text);
+}
+
+void TCmdClient::onCommandDisconnect()
+{
+    if (!m_errorConnection)
+        return;
+    onUnexpectedDisconnect();
+}
+
+void TCmdClient::onUnexpectedDisconnect()
+{
+    const QString text = unexpectedDisconnectText(QStringLiteral("\r\r:"));
+    endCommand(false, true);
+    doError(text);
+}
+
+void TCmdClient::onRestartTimer()
+{
+    qCDebug(lcCmd) << "Restarting command client timeout";
+    m_commandTimer.stop();
+    m_commandTimer.start();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Login
+
+void TCmdClient::onLoginProvided(QString password, int trigger)
+{
+    if (trigger != PasswordRequired && trigger != UserLogIn) {
+        ioWrite(password + QLatin1Char('\r'), false, true, true);
+        return;
+    }
+    if (trigger == PasswordRequired && !m_loginInProgress) {
+        m_savedCommand = m_command;
+        m_savedStatusText = m_statusText;
+        m_savedStoreCommand = m_bStoreCommand;
+        m_savedStoreResponse = m_bStoreResponse;
+        m_savedProcessResponse = m_bProcessResponse;
+    }
+    const QString login = isMrvType(currentStationType()) ? password + QLatin1Char('\r')
+                                                           : QStringLiteral("!LOGIN=") + password;
+    sendLogin(login, tr("Logging in..."));
+}
+
+void TCmdClient::onLoginCanceled()
+{
+    // The interrupted command ends with this cancel; a later login must not send it again.
+    m_savedCommand.clear();
+    onCommandCancel();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Wake-up and disconnect
+
+void TCmdClient::initiateWakeup()
+{
+    if (!ioConnected())
+        return;
+    endCommand(true, false);
+    wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
+                       nullptr);
+    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onWakeupComplete);
+    setStatus(tr("Sending wake-up..."));
+    const QString type = connectType();
+    if (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide) {
+        m_commandTimeout = m_timings.wakeRemote;
+        m_commandTimer.setInterval(m_timings.wakeRemote);
+    }
+    m_commandTimer.start();
+    if (!isMrvType(currentStationType())) {
+        ioWrite(QStringLiteral("\r!\r"), true, true, true);
+    } else if (m_userCanceled && m_wakeAfterConnect) {
+        qCDebug(lcCmd) << "Sending command: quit";
+        ioWrite(QStringLiteral("quit\r"), true, true, true);
+    } else {
+        ioWrite(QStringLiteral("cd\r"), true, true, true);
+    }
+}
+
+void TCmdClient::onWakeupComplete()
+{
+    if (m_userCanceled) {
+        if (m_wakeAfterConnect) {
+            endCommand(false, false);
+            ioDisconnect();
+        }
+        return;
+    }
+    const bool hasCommand = !m_command.isEmpty();
+    endCommand(hasCommand, false);
+    ioTakeBuffer();
+    if (hasCommand)
+        initiateCommand();
+    else
+        doComplete(QStringLiteral("Connected"));
+}
+
+void TCmdClient::closeConnection()
+{
+    const bool canceled = m_userCanceled;
+    endCommand(false, false);
+    if (isMrvType(currentStationType())) {
+        qCDebug(lcCmd) << "Beginning Quintor disconnect sequence";
+        setStatus(tr("Disconnecting..."));
+        setButtonEnabled(false);
+        setActive(true);
+        QPointer<TCmdClient> self(this);
+        qCDebug(lcCmd) << "Sending command: cd";
+        const QString r1 = sendAndWait(QStringLiteral("cd\r"), m_timings.closeStepWait);
+        if (!self)
+            return;
+        if (r1.isEmpty())
+            qCDebug(lcCmd) << "No response to cd command";
+        qCDebug(lcCmd) << "Sending command: quit";
+        const QString r2 = sendAndWait(QStringLiteral("quit\r"), m_timings.closeStepWait);
+        if (!self)
+            return;
+        if (r2.isEmpty())
+            qCDebug(lcCmd) << "No response to quit command";
+        endCommand(false, false);
+    }
+    ioDisconnect();
+    if (canceled)
+        schedule(m_timings.cancelAfterClose, &TCmdClient::doCancel);
+}
+
+QString TCmdClient::sendAndWait(const QString &text, int ms)
+{
+    if (!m_io)
+        return QString();
+    QPointer<TCmdClient> self(this);
+    QPointer<TIOClient> io(m_io);
+    QTimer timer;
+    timer.setSingleShot(true);
+    QEventLoop loop;
+    QObject::connect(m_io, &TIOClient::readReady, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // Leave the loop when this client goes away meanwhile, rather than touching it afterwards.
+    QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    ioWrite(text, true, true, true);
+    timer.start(ms);
+    loop.exec();
+    if (!self || !io || !timer.isActive())
+        return QString();
+    return decodeReply(io->takeBuffer());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Modem
+
+void TCmdClient::removeModemTerminator()
+{
+    if (m_io)
+        m_io->removeTerminator(ModemTerminator);
+}
+
+void TCmdClient::initiateModemInit()
+{
+    endCommand(false, false);
+    wireCommonAndError(&TCmdClient::onModemInitTimeout, &TCmdClient::onModemInitCancel,
+                       &TCmdClient::onModemInitError, &TCmdClient::onModemInitDisconnect);
+    if (!m_io)
+        return;
+    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onModemInitComplete);
+    m_io->addTerminator(ModemTerminator);
+    ioResetBytesReceived();
+    m_lastByteCount = 0;
+    setStatus(tr("Initializing modem..."));
+    setStatus2(tr("0 bytes"), true);
+    m_commandTimeout = m_timings.modemInit;
+    m_commandTimer.setInterval(m_timings.modemInit);
+    m_commandTimer.start();
+    m_statusTimer.start();
+    setActive(true);
+    const QString init = m_connectSettings.initString.isEmpty() ? QStringLiteral("AT") : m_connectSettings.initString;
+    ioWrite(init + QLatin1Char('\r'), true, true, true);
+}
+
+void TCmdClient::onModemInitComplete()
+{
+    removeModemTerminator();
+    endCommand(false, false);
+    const QString text = decodeReply(ioTakeBuffer());
+    qCDebug(lcCmd) << "Modem init result:" << text;
+    if (text.contains(QLatin1String("OK"))) {
+        schedule(m_timings.dialAfterInit, &TCmdClient::initiateModemDial);
+        return;
+    }
+    doError(tr("Failed to initialize modem. Is the modem connected?"));
+    ioDisconnect();
+}
+
+void TCmdClient::initiateModemDial()
+{
+    wireCommonAndError(&TCmdClient::onModemDialTimeout, &TCmdClient::onModemDialCancel,
+                       &TCmdClient::onModemDialError, &TCmdClient::onModemDialDisconnect);
+    if (!m_io)
+        return;
+    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onModemDialComplete);
+    m_io->addTerminator(ModemTerminator);
+    ioResetBytesReceived();
+    m_lastByteCount = 0;
+    const QString phone = m_connectSettings.phoneNumber;
+    setStatus(phone.isEmpty() ? tr("Dialing station...") : tr("Dialing %1...").arg(phone));
+    setStatus2(tr("0 bytes"), true);
+    m_commandTimeout = m_timings.modemDial;
+    m_commandTimer.setInterval(m_timings.modemDial);
+    m_commandTimer.start();
+    m_statusTimer.start();
+    setActive(true);
+    ioWrite(QStringLiteral("ATD") + phone + QLatin1Char('\r'), true, true, true);
+}
+
+void TCmdClient::onModemDialComplete()
+{
+    const QString text = decodeReply(ioTakeBuffer());
+    qCDebug(lcCmd) << "Modem dial result:" << text;
+    if (text.contains(QLatin1String("CONNECT"))) {
+        removeModemTerminator();
+        // The dial wiring stays until the link is taken as connected; the timer keeps watching meanwhile.
+        schedule(m_timings.connectAfterDial, &TCmdClient::onConnectComplete);
+        return;
+    }
+    QString s = text;
+    s.remove(QStringLiteral("ATD") + m_connectSettings.phoneNumber);
+    s = s.trimmed();
+    if (s.isEmpty()) {
+        qCDebug(lcCmd) << "Continuing wait for modem result...";
+        return;
+    }
+    removeModemTerminator();
+    endCommand(false, false);
+    if (s.contains(QLatin1String("NO DIALTONE")))
+        doError(tr("The modem reports NO DIALTONE. Is the modem plugged into an active phone line?"));
+    else if (s.contains(QLatin1String("BUSY")))
+        doError(tr("The modem reports the station is BUSY."));
+    else
+        doError(tr("Failed to connect to station (modem reports \"%1\")").arg(s));
+    ioDisconnect();
+}
+
+void TCmdClient::onModemInitTimeout()
+{
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doTimeout(tr("Timed-out waiting for response. Is the modem connected?"));
+}
+
+void TCmdClient::onModemInitCancel()
+{
+    qCDebug(lcCmd) << "User canceled modem init";
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doCancel();
+}
+
+void TCmdClient::onModemInitError(QString s)
+{
+    Q_UNUSED(s)
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doError(tr("Failed opening COM port. Is the correct COM port selected in Connection Settings? Is the port in use?"));
+}
+
+void TCmdClient::onModemInitDisconnect()
+{
+    removeModemTerminator();
+    onConnectDisconnect();
+}
+
+void TCmdClient::onModemDialTimeout()
+{
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doTimeout(tr("The station did not answer the phone within the allowed time."));
+}
+
+void TCmdClient::onModemDialCancel()
+{
+    qCDebug(lcCmd) << "User canceled modem dial";
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doCancel();
+}
+
+void TCmdClient::onModemDialError(QString s)
+{
+    removeModemTerminator();
+    endCommand(false, true);
+    ioDisconnect();
+    doError(tr("I/O error during command processing: ") + s);
+}
+
+void TCmdClient::onModemDialDisconnect()
+{
+    removeModemTerminator();
+    onConnectDisconnect();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Status refresh
+
+void TCmdClient::updateStatus()
+{
+    m_statusTimer.stop();
+
+    if (isMrvType(currentStationType()) && m_connectSettings.connectType == TConnectSettings::BLE
+        && !m_commandWritten) {
+        const int remaining = m_commandTimer.isActive() ? m_commandTimer.remainingTime() : -1;
+        const int elapsed = m_commandTimer.interval() - remaining;
+        if (remaining >= 1) {
+            if (elapsed > m_timings.bleReset)
+                setStatus2(QStringLiteral("(BLE reset)"), true);
+            else if (elapsed > m_timings.bleRetry2)
+                setStatus2(QStringLiteral("(Retry 2)"), true);
+            else if (elapsed > m_timings.bleRetry1)
+                setStatus2(QStringLiteral("(Retry 1)"), true);
+        }
+    }
+
+    if (m_isProgressBarVisible) {
+        updateProgressBar();
+    } else {
+        const int n = ioBytesReceived();
+        if (n > m_lastByteCount) {
+            m_lastByteCount = n;
+            m_commandTimer.start();
+            QString text;
+            if (m_expectedBytes < 0) {
+                text = tr("%Ln bytes", nullptr, n);
+            } else if (m_expectedBytes <= 10000) {
+                const QLocale locale;
+                text = locale.toString(n) + QLatin1Char('/') + locale.toString(m_expectedBytes)
+                       + QStringLiteral(" bytes");
+            } else {
+                const QLocale locale;
+                text = locale.toString(n / 1024) + QLatin1Char('/') + locale.toString(m_expectedBytes / 1024)
+                       + QStringLiteral(" kB");
+            }
+            setStatus2(text, true);
+        }
+    }
+
+    m_statusTimer.start();
+}
+
+void TCmdClient::updateProgressBar()
+{
+    if (!m_isProgressBarVisible || !m_commandTimer.isActive())
+        return;
+    const int total = m_commandTimer.interval();
+    const int count = total - m_commandTimer.remainingTime();
+    if (m_progressBarTotal != total) {
+        m_progressBarTotal = total;
+        emit progressBarTotalChanged();
+    }
+    if (m_progressBarCount != count) {
+        m_progressBarCount = count;
+        emit progressBarCountChanged();
+    }
+}

@@ -1,0 +1,306 @@
+#pragma once
+
+#include "tconnectsettings.h"
+#include "tstationsettings.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TIOClient;
+class TShareUtils;
+
+// Carries every station command: connect on demand, wake-up, login prompts, the response timer and cancel,
+// over the one I/O client. A caller connects its four result slots (connectReceiver), sends one command and
+// later gets at most one of complete(reply), error(text), timeout(text) or cancel().
+//
+// Contracts:
+// - Main thread only. The I/O client lives in its own thread and is reached through its queued signals and
+//   its few locked operations.
+// - One command at a time. Every sendCommand starts a new generation: the delayed steps (10, 100, 500, 1000
+//   and 3000 ms) of an earlier command that ended, was canceled or was replaced do nothing when they fire, and
+//   the wiring of a command still waiting for its reply is dropped, so that reply never reaches the receivers
+//   of the next command.
+// - Commands go out as UTF-8 and replies are read as UTF-8; bytes that are not valid UTF-8 are read as
+//   Latin-1, so a station that answers in single bytes still reads.
+// - Login commands and other commands sent with bStoreCommand false are logged as "<hidden>" and kept out of
+//   the I/O history; a command that begins with "!LOGIN=" is always treated that way.
+// - The response timer measures silence: every status refresh that finds new bytes starts it over.
+class TCmdClient : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString status2 READ status2 NOTIFY status2Changed)
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    Q_PROPERTY(bool userCanceled READ isUserCanceled WRITE setUserCanceled NOTIFY userCanceledChanged)
+    Q_PROPERTY(bool buttonEnabled READ buttonEnabled WRITE setButtonEnabled NOTIFY buttonEnabledChanged)
+    Q_PROPERTY(bool inhibitDisplay READ inhibitDisplay NOTIFY inhibitDisplayChanged)
+    Q_PROPERTY(bool isProgressBarVisible READ isProgressBarVisible NOTIFY isProgressBarVisibleChanged)
+    Q_PROPERTY(int progressBarTotal READ progressBarTotal NOTIFY progressBarTotalChanged)
+    Q_PROPERTY(int progressBarCount READ progressBarCount NOTIFY progressBarCountChanged)
+
+public:
+    enum ELoginTrigger { PasswordRequired = 0, UserLogIn = 1, EnterPassword = 2 };
+    Q_ENUM(ELoginTrigger)
+
+    // Every delay and response-timer length, in ms. Tests shorten them; the program uses the defaults.
+    struct Timings
+    {
+        int responseLong = 30000;      // "TCP/IP", "Rirovazide", "Modem", "BLE"
+        int responseShort = 20000;     // every other connect type
+        int bleConnect = 90000;        // from a BLE connect on, for the rest of that command
+        int wakeRemote = 60000;        // from a wake-up over "TCP/IP" or "Rirovazide" on
+        int modemInit = 10000;
+        int modemDial = 180000;
+        int sendDelay = 10;            // sendCommand -> write on a link that is up
+        int connectDelay = 100;        // sendCommand -> connect or wake-up
+        int wakeAfterConnect = 500;
+        int wakeAfterConnectSlow = 3000; // "Station Wi-Fi" and "BLE"
+        int commandAfterConnect = 500;
+        int dialAfterInit = 500;
+        int connectAfterDial = 1000;
+        int statusRefresh = 250;
+        int cancelAfterClose = 100;
+        int closeStepWait = 1200;      // each step of the MRV logger's closing sequence
+        int bleRetry1 = 10000;         // MRV over BLE: elapsed connect time shown as "(Retry 1)" ...
+        int bleRetry2 = 20000;
+        int bleReset = 30000;
+    };
+
+    // What the command client needs to know of the current station record.
+    using RecordSource = std::function<TStationSettings()>;
+
+    explicit TCmdClient(QObject *parent = nullptr);
+    ~TCmdClient() override;
+
+    // Where the current station record comes from: by default the program's station table model
+    // (TStationSettingsModel::global()); a source installed here replaces it for every client, and a client
+    // may be given its own (tests). Without any of them a default record is used.
+    static void setDefaultRecordSource(RecordSource source);
+    static TStationSettings defaultRecord();
+    void setRecordSource(RecordSource source);
+
+    // Timings for clients created from now on (QML documents in tests), and for this client.
+    static void setDefaultTimings(const Timings &timings);
+    static Timings defaultTimings();
+    void setTimings(const Timings &timings);
+    const Timings &timings() const { return m_timings; }
+
+    // The link. By default the application object's I/O client.
+    void setIOClient(TIOClient *io);
+    TIOClient *ioClient() const;
+
+    // Test seam for links this platform cannot open ("Modem", "BLE"): the I/O client is given these settings
+    // instead of the record's, while the command client itself still runs the record's connect type (its
+    // phases, timers and texts). Only for loopback tests.
+    void setLinkOverride(const TConnectSettings &cs);
+    void clearLinkOverride();
+
+    // The command client a page or handler uses. When page holds a command client named "cmdClient" among its
+    // own descendants, that one; otherwise the main window's shared one: the "cmdClient" nearest to the root
+    // (breadth first) among the descendants of the QML engine's first root object, or of root when given.
+    // Pages and dialogs that carry their own progress dialog sit deeper than the main window's, so their
+    // copies never shadow the shared one.
+    static TCmdClient *findCmdClient(QObject *page = nullptr, QObject *root = nullptr);
+
+    // Properties.
+    QString title() const { return m_title; }
+    QString status() const { return m_status; }
+    QString status2() const { return m_status2; }
+    bool active() const { return m_active; }
+    bool isUserCanceled() const { return m_userCanceled; }
+    bool buttonEnabled() const { return m_buttonEnabled; }
+    bool inhibitDisplay() const { return m_inhibitDisplay; }
+    bool isProgressBarVisible() const { return m_isProgressBarVisible; }
+    int progressBarTotal() const { return m_progressBarTotal; }
+    int progressBarCount() const { return m_progressBarCount; }
+
+    void setActive(bool active);
+    void setInhibitDisplay(bool inhibit);
+    // Invokable too: QML writes the Cancel press through it, since the name userCanceled is also a signal.
+    Q_INVOKABLE void setUserCanceled(bool value);
+    void setButtonEnabled(bool enabled);
+
+    // Receivers of the four results, as SLOT() signatures. Each call replaces every earlier receiver.
+    void connectReceiver(QObject *receiver, const char *completeSlot, const char *errorSlot,
+                         const char *timeoutSlot, const char *cancelSlot);
+    void connectComplete(QObject *receiver, const char *completeSlot);
+    void disconnectReceivers();
+
+    Q_INVOKABLE void sendCommand(const QString &command, const QString &statusText = QString(),
+                                 bool bStoreCommand = true, bool bStoreResponse = true,
+                                 bool bProcessResponse = true);
+    void sendLogin(const QString &text, const QString &statusText);
+    // Writes text and waits up to ms for one completed reply, handling other events meanwhile. Returns the
+    // reply, or "" when none came (or the client was destroyed while waiting).
+    QString sendAndWait(const QString &text, int ms);
+
+    // ms -1: the default for the current record's connect type.
+    void setCommandTimeout(int ms);
+    void endCommand(bool stayActive, bool cancelPendingRead);
+
+    // Expected size of the next reply in bytes (-1 unknown); applies to the next command, reset when a phase ends.
+    void setExpectedBytes(int bytes) { m_expectedBytes = bytes; }
+    int expectedBytes() const { return m_expectedBytes; }
+
+    // Observers for the progress dialog and tests.
+    int commandTimeout() const { return m_commandTimeout; }
+    int responseTimerInterval() const { return m_commandTimer.interval(); }
+    bool isResponseTimerActive() const { return m_commandTimer.isActive(); }
+    QString currentStationType() const;
+
+    // Reads a reply or buffered input: cut at the first NUL byte; UTF-8, or Latin-1 when not valid UTF-8.
+    static QString decodeReply(const QByteArray &bytes);
+    // The command text as it may appear in a log line.
+    static QString loggableCommand(const QString &command, bool bStoreCommand);
+    static bool isLoginCommand(const QString &command);
+
+    static bool isCommandModeType(const QString &stationType);
+    static bool isMrvType(const QString &stationType);
+    static bool isWakeupType(const QString &stationType);
+
+signals:
+    void titleChanged();
+    void statusChanged();
+    void status2Changed();
+    void activeChanged();
+    void userCanceledChanged();
+    void buttonEnabledChanged();
+    void inhibitDisplayChanged();
+    void isProgressBarVisibleChanged();
+    void progressBarTotalChanged();
+    void progressBarCountChanged();
+    void userCanceled();
+    void passwordRequired();
+    void userLogIn();
+    void enterPassword();
+    void complete(QString result);
+    void error(QString result);
+    void timeout(QString result);
+    void cancel();
+
+public slots:
+    void closeConnection();
+    void onRestartTimer();
+    void initiateConnect();
+    void onConnectTimeout();
+    void onConnectCancel();
+    void onConnectError(QString s);
+    void onConnectDisconnect();
+    void initiateModemInit();
+    void onModemInitTimeout();
+    void onModemInitCancel();
+    void onModemInitError(QString s);
+    void onModemInitDisconnect();
+    void onModemInitComplete();
+    void initiateModemDial();
+    void onModemDialTimeout();
+    void onModemDialCancel();
+    void onModemDialError(QString s);
+    void onModemDialDisconnect();
+    void onModemDialComplete();
+    void onConnectComplete();
+    void initiateWakeup();
+    void onWakeupComplete();
+    void initiateCommand();
+    void onCommandTimeout();
+    void onCommandCancel();
+    void onCommandError(QString s);
+    void onCommandDisconnect();
+    void onUnexpectedDisconnect();
+    void onCommandComplete();
+    void updateStatus();
+    void updateProgressBar();
+    void onLoginProvided(QString password, int trigger);
+    void onLoginCanceled();
+    void doComplete(QString result);
+    void doTimeout(QString result);
+    void doError(QString result);
+    void doCancel();
+
+private:
+    using Step = void (TCmdClient::*)();
+
+    TStationSettings currentRecord() const;
+    TConnectSettings currentConnectSettings() const { return currentRecord().connectSettings; }
+    QString connectType() const { return m_connectSettings.connectType; }
+
+    // Runs step after ms unless the command has moved on (another generation) by then.
+    void schedule(int ms, Step step);
+    void bumpGeneration() { ++m_generation; }
+
+    void dropWiring();
+    void wireCommonAndError(void (TCmdClient::*timeoutSlot)(), void (TCmdClient::*cancelSlot)(),
+                            void (TCmdClient::*errorSlot)(QString), void (TCmdClient::*disconnectSlot)());
+
+    bool ioConnected() const;
+    void ioSetCancelPending();
+    int ioBytesReceived() const;
+    void ioResetBytesReceived();
+    QByteArray ioTakeBuffer();
+    void ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse);
+    void ioDisconnect();
+
+    void setStatus(const QString &s);
+    void setStatus2(const QString &s, bool force = false);
+    void startResponseTimer();
+    void removeModemTerminator();
+    void preventSleep(bool on);
+
+    QString connectTimeoutText() const;
+    QString connectErrorText(const QString &s) const;
+    QString commandErrorText(const QString &s) const;
+    QString unexpectedDisconnectText(const QString &bleSeparator) const;
+
+    QMetaObject::Connection m_timeoutConnection;
+    QMetaObject::Connection m_cancelConnection;
+    QMetaObject::Connection m_errorConnection;
+    QMetaObject::Connection m_disconnectConnection;
+    QMetaObject::Connection m_readyConnection;
+    QMetaObject::Connection m_restartConnection;
+
+    QString m_title;
+    QString m_status;
+    QString m_status2;
+    int m_commandTimeout = -1;
+    QTimer m_commandTimer;
+    QTimer m_statusTimer;
+    QPointer<TIOClient> m_io;
+    bool m_active = false;
+    bool m_inhibitDisplay = false;
+    bool m_wakeAfterConnect = false;
+    bool m_userCanceled = false;
+    bool m_buttonEnabled = true;
+    bool m_isProgressBarVisible = false;
+    int m_progressBarTotal = 0;
+    int m_progressBarCount = 0;
+    QString m_command;
+    QString m_statusText;
+    bool m_loginInProgress = false;
+    TConnectSettings m_connectSettings;
+    bool m_bStoreCommand = true;
+    bool m_bStoreResponse = true;
+    bool m_bProcessResponse = true;
+    int m_lastByteCount = 0;
+    int m_expectedBytes = -1;
+    bool m_commandWritten = false;
+    QString m_savedCommand;
+    QString m_savedStatusText;
+    bool m_savedStoreCommand = true;
+    bool m_savedStoreResponse = true;
+    bool m_savedProcessResponse = true;
+
+    quint64 m_generation = 0;
+    bool m_sleepPrevented = false;
+    std::unique_ptr<TShareUtils> m_shareUtils; // keeps the device awake while a command runs
+    Timings m_timings;
+    RecordSource m_recordSource;
+    bool m_hasLinkOverride = false;
+    TConnectSettings m_linkOverride;
+};
