@@ -1,0 +1,678 @@
+#include "tioclient.h"
+
+#include "tbleserial.h"
+#include "tiohistorylistmodel.h"
+#include "tlinkendpoints.h"
+
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcLink, "quillmar.link")
+Q_LOGGING_CATEGORY(lcLinkBytes, "quillmar.link.bytes")
+
+namespace {
+const QByteArray kEtx(1, '\x03');
+const QByteArray kRelayConnected("Connected\r\n");
+const QByteArray kModemNoCarrier("\r\nNO CARRIER\r\n");
+
+bool isTelnetOffer(const QByteArray &buffer)
+{
+    return buffer.size() >= 3 && buffer.at(0) == '\xFF' && buffer.at(1) == '\xFB'
+        && (buffer.at(2) == '\x01' || buffer.at(2) == '\x03');
+}
+}
+
+TIOClient::TIOClient(QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_ownerThread(QThread::currentThread())
+    , m_history(new TIOHistoryListModel)
+{
+    Q_ASSERT_X(!parent, "TIOClient", "the client moves to its own thread and cannot have a parent");
+    qRegisterMetaType<TConnectSettings>("TConnectSettings");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    m_thread->setObjectName(QStringLiteral("IOThread"));
+    {
+        QMutexLocker lock(&m_bufferLock);
+        m_terminators.append(kEtx);
+        m_buffer.reserve(ReserveSize);
+    }
+    moveToThread(m_thread.get());
+    QObject::connect(this, &TIOClient::setConnectSettings, this, &TIOClient::doSetConnectSettings);
+    QObject::connect(this, &TIOClient::connect, this, &TIOClient::doConnect);
+    QObject::connect(this, &TIOClient::disconnect, this, &TIOClient::doDisconnect);
+    QObject::connect(this, &TIOClient::writeData, this, &TIOClient::doWrite);
+    m_thread->start(QThread::InheritPriority);
+}
+
+TIOClient::~TIOClient()
+{
+    if (m_thread->isRunning()) {
+        // Close the link in the I/O thread, hand the client back to this thread and end the I/O thread.
+        QMetaObject::invokeMethod(this, [this] { shutdownInThread(); }, Qt::QueuedConnection);
+        if (!m_thread->wait(ThreadStopTimeoutMs)) {
+            qCWarning(lcLink) << "I/O thread did not stop within" << ThreadStopTimeoutMs << "ms; terminating it";
+            m_thread->terminate();
+            m_thread->wait();
+        }
+    }
+    delete m_socket;
+    m_socket = nullptr;
+    delete m_ble;
+    m_ble = nullptr;
+}
+
+void TIOClient::shutdownInThread()
+{
+    if (m_loginTimer)
+        m_loginTimer->stop();
+    if (m_socket) {
+        m_socket->QObject::disconnect(this);
+        m_socket->abort();
+        delete m_socket;
+        m_socket = nullptr;
+    }
+    if (m_ble) {
+        m_ble->QObject::disconnect(this);
+        m_ble->close();
+        delete m_ble;
+        m_ble = nullptr;
+    }
+    delete m_loginTimer;
+    m_loginTimer = nullptr;
+    m_bConnected = false;
+    m_bConnectPending = false;
+    moveToThread(m_ownerThread);
+    QThread::currentThread()->quit();
+}
+
+// ---- direct operations ----------------------------------------------------------------------------------
+
+void TIOClient::writeBytes(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
+{
+    emit writeData(text.toUtf8(), bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TIOClient::writeText(const QString &text)
+{
+    const int nul = text.indexOf(QChar(0));
+    writeBytes(nul < 0 ? text : text.left(nul), true, true, true);
+}
+
+QByteArray TIOClient::takeBuffer()
+{
+    QMutexLocker lock(&m_bufferLock);
+    QByteArray taken = m_buffer;
+    clearBufferLocked();
+    return taken;
+}
+
+void TIOClient::clearBufferLocked()
+{
+    m_buffer = QByteArray();
+    m_buffer.reserve(ReserveSize);
+    m_patternScanFrom = 0;
+    m_patternFound = false;
+}
+
+void TIOClient::addTerminator(const QByteArray &t)
+{
+    QMutexLocker lock(&m_bufferLock);
+    m_terminators.append(t);
+}
+
+void TIOClient::removeTerminator(const QByteArray &t)
+{
+    QMutexLocker lock(&m_bufferLock);
+    for (int i = m_terminators.size() - 1; i >= 0; --i) {
+        if (m_terminators.at(i) == t) {
+            m_terminators.removeAt(i);
+            return;
+        }
+    }
+}
+
+void TIOClient::resetTerminators()
+{
+    QMutexLocker lock(&m_bufferLock);
+    while (m_terminators.size() > 1)
+        m_terminators.removeLast();
+}
+
+QList<QByteArray> TIOClient::terminators() const
+{
+    QMutexLocker lock(&m_bufferLock);
+    return m_terminators;
+}
+
+void TIOClient::addResponsePattern(const QByteArray &p)
+{
+    QMutexLocker lock(&m_bufferLock);
+    m_responsePatterns.append(p);
+    m_patternScanFrom = 0; // the new pattern has not been looked for in what is buffered
+}
+
+void TIOClient::clearResponsePatterns()
+{
+    QMutexLocker lock(&m_bufferLock);
+    m_responsePatterns.clear();
+    m_patternScanFrom = 0;
+    m_patternFound = false;
+}
+
+void TIOClient::setResponseFlags(bool bStoreResponse, bool bProcessResponse)
+{
+    m_bStoreResponse = bStoreResponse;
+    m_bProcessResponse = bProcessResponse;
+}
+
+int TIOClient::bytesReceived() const
+{
+    QMutexLocker lock(&m_bufferLock);
+    return m_bytesReceived;
+}
+
+void TIOClient::resetBytesReceived()
+{
+    QMutexLocker lock(&m_bufferLock);
+    m_bytesReceived = 0;
+}
+
+QString TIOClient::connectType() const
+{
+    QMutexLocker lock(&m_settingsLock);
+    return m_connectSettings.connectType;
+}
+
+bool TIOClient::usesSocket() const
+{
+    const QString type = connectType();
+    return type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
+        || type == TConnectSettings::StationWiFi;
+}
+
+bool TIOClient::isWritable()
+{
+    if (QThread::currentThread() == thread())
+        return isWritableInThread();
+    if (!m_thread->isRunning())
+        return false;
+    bool result = false;
+    QMetaObject::invokeMethod(this, [this, &result] { result = isWritableInThread(); },
+                              Qt::BlockingQueuedConnection);
+    return result;
+}
+
+bool TIOClient::isWritableInThread() const
+{
+    if (usesSocket() && m_socket)
+        return m_socket->isWritable();
+    return m_ble ? m_ble->isConnected() : true;
+}
+
+bool TIOClient::flush()
+{
+    if (QThread::currentThread() == thread())
+        return flushInThread();
+    if (!m_thread->isRunning())
+        return false;
+    bool result = false;
+    QMetaObject::invokeMethod(this, [this, &result] { result = flushInThread(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+bool TIOClient::flushInThread()
+{
+    if (usesSocket() && m_socket)
+        return m_socket->flush();
+    return m_ble ? m_ble->isConnected() : true;
+}
+
+QString TIOClient::timeoutMessage() const
+{
+    const QString type = connectType();
+    QString text = tr("Timed-out waiting for response.");
+    if (type == TConnectSettings::Serial)
+        text += tr(" Is the serial cable still connected?");
+    else if (type == TConnectSettings::Modem)
+        text += tr(" Is the modem still connected?");
+    else if (type == TConnectSettings::USB)
+        text += tr(" Is the USB cable still connected?");
+    else if (type == TConnectSettings::StationWiFi)
+        text += tr(" This may indicate a poor connection, or someone else may be connected to Station Wi-Fi. "
+                   "You may need to reconnect to, and/or restart, Station Wi-Fi");
+    else if (type == TConnectSettings::BLE)
+        text += tr(" Is the device still in range?");
+    return text;
+}
+
+QString TIOClient::unexpectedDisconnectMessage() const
+{
+    const QString type = connectType();
+    if (type == TConnectSettings::Serial || type == TConnectSettings::Modem)
+        return tr("The serial port closed unexpectedly. Is the serial cable connected?");
+    if (type == TConnectSettings::USB)
+        return tr("The USB port closed unexpectedly. Is the USB cable connected?");
+    if (type == TConnectSettings::StationWiFi)
+        return tr("Station Wi-Fi disconnected unexpectedly. This may indicate a poor connection. "
+                  "You may need to reconnect to, and/or restart, Station Wi-Fi");
+    if (type == TConnectSettings::BLE)
+        return tr("The BLE connection closed unexpectedly. Is the device still in range?");
+    return tr("The station disconnected unexpectedly.");
+}
+
+QString TIOClient::bleWarning() const
+{
+    // The transport keeps no warning text.
+    return QString();
+}
+
+QString TIOClient::writeFailedMessage() const
+{
+    const QString type = connectType();
+    if (type == TConnectSettings::StationWiFi)
+        return tr("Failed sending data to station. Are you connected to Station Wi-Fi? "
+                  "Is someone else connected to Station Wi-Fi?");
+    if (type == TConnectSettings::Serial)
+        return tr("Failed sending data to station. Is the serial cable connected?");
+    if (type == TConnectSettings::Modem)
+        return tr("Failed sending data to station. Is the modem connected?");
+    if (type == TConnectSettings::USB)
+        return tr("Failed sending data to station. Is the USB cable connected?");
+    return tr("Failed write to IO device.");
+}
+
+bool TIOClient::isRelayConnectAnswer(const QByteArray &reply)
+{
+    const int nul = reply.indexOf('\0');
+    const QByteArray text = nul < 0 ? reply : reply.left(nul);
+    return QString::fromUtf8(text).endsWith(QString::fromLatin1(kRelayConnected));
+}
+
+bool TIOClient::isSafeRelayField(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+// ---- I/O thread -----------------------------------------------------------------------------------------
+
+void TIOClient::doSetConnectSettings(const TConnectSettings &cs)
+{
+    QMutexLocker lock(&m_settingsLock);
+    m_connectSettings = cs;
+}
+
+void TIOClient::connectSocketTo(const QString &host, quint16 port)
+{
+    if (!TLinkEndpoints::isAllowed(host)) {
+        qCWarning(lcLink) << "Refusing to connect to" << host << "in test mode";
+        failConnect(tr("The host was not found. Please check the host name and port settings."));
+        return;
+    }
+    m_socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void TIOClient::doConnect()
+{
+    m_bCancelPending = false;
+    m_bConnectPending = true;
+    TConnectSettings cs;
+    {
+        QMutexLocker lock(&m_settingsLock);
+        cs = m_connectSettings;
+    }
+    const QString &type = cs.connectType;
+    if (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
+        || type == TConnectSettings::StationWiFi) {
+        if (!m_socket) {
+            m_socket = new QTcpSocket(this);
+            QObject::connect(m_socket, &QTcpSocket::connected, this, &TIOClient::socketConnected);
+            QObject::connect(m_socket, &QTcpSocket::disconnected, this, &TIOClient::doDisconnect);
+            QObject::connect(m_socket, &QTcpSocket::bytesWritten, this, &TIOClient::bytesWritten);
+            QObject::connect(m_socket, &QTcpSocket::readyRead, this, &TIOClient::dataAvailable);
+            QObject::connect(m_socket, &QTcpSocket::errorOccurred, this, &TIOClient::socketError);
+        }
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (type == TConnectSettings::TCPIP) {
+            qCDebug(lcLink) << "Connecting to" << cs.tcpipHost << "on port" << cs.tcpipPort;
+            connectSocketTo(cs.tcpipHost, quint16(cs.tcpipPort));
+        } else if (type == TConnectSettings::StationWiFi) {
+            qCDebug(lcLink) << "Connecting to Station Wi-Fi";
+            const TLinkEndpoints::Endpoint wifi = TLinkEndpoints::stationWiFi();
+            connectSocketTo(wifi.host, wifi.port);
+        } else {
+            qCDebug(lcLink) << "Connecting to Rirovazide";
+            const TLinkEndpoints::Endpoint relay = TLinkEndpoints::relay();
+            connectSocketTo(relay.host, relay.port);
+        }
+        return;
+    }
+    if (type == TConnectSettings::BLE) {
+        if (!m_ble) {
+            m_ble = new TBleSerial(this);
+            QObject::connect(m_ble, &TBleSerial::bytesWritten, this, &TIOClient::bytesWritten);
+            QObject::connect(m_ble, &TBleSerial::readyRead, this, &TIOClient::dataAvailable);
+            QObject::connect(m_ble, &TBleSerial::error, this, &TIOClient::bleError);
+            QObject::connect(m_ble, &TBleSerial::connected, this, &TIOClient::bleConnected);
+            QObject::connect(m_ble, &TBleSerial::connectFailed, this, &TIOClient::bleConnectFailed);
+            QObject::connect(m_ble, &TBleSerial::restartTimer, this, &TIOClient::restartTimer);
+        }
+        qCDebug(lcLink) << "Connecting to BLE" << cs.bleDevice;
+        m_ble->setDevice(cs.bleDevice);
+        if (!m_ble->doOpenInSlot()) {
+            m_ble->QObject::disconnect(this);
+            m_ble->deleteLater();
+            m_ble = nullptr;
+            qCWarning(lcLink) << "BLE open failed!";
+        }
+        return;
+    }
+    // "Serial", "USB", "Modem": no transport on this platform; the caller's connect timeout reports it.
+}
+
+void TIOClient::failConnect(const QString &text)
+{
+    emit error(text);
+    doDisconnect();
+}
+
+void TIOClient::socketConnected()
+{
+    if (m_bCancelPending) {
+        qCDebug(lcLink) << "Canceling socket connect";
+        m_bCancelPending = false;
+        closeSocket();
+        return;
+    }
+    qCDebug(lcLink) << "Connected to" << (m_socket ? m_socket->peerName() : QString());
+    emit m_history->reset();
+    if (connectType() == TConnectSettings::Rirovazide) {
+        if (!m_loginTimer) {
+            m_loginTimer = new QTimer(this);
+            m_loginTimer->setSingleShot(true);
+            QObject::connect(m_loginTimer, &QTimer::timeout, this, &TIOClient::loginToRirovazide);
+        }
+        m_loginTimer->start(RelayLoginDelayMs);
+        return;
+    }
+    m_bConnected = true;
+    m_bConnectPending = false;
+    emit connected();
+}
+
+void TIOClient::loginToRirovazide()
+{
+    if (!m_socket) {
+        qCWarning(lcLink) << "nullptr socket on login to redirector!";
+        return;
+    }
+    TConnectSettings cs;
+    {
+        QMutexLocker lock(&m_settingsLock);
+        cs = m_connectSettings;
+    }
+    // A line break or other control character in an account field would end the relay's line early and
+    // let the rest of the field run as a relay command; such a record never reaches the relay.
+    if (!isSafeRelayField(cs.redirUserName) || !isSafeRelayField(cs.redirPassword)
+        || !isSafeRelayField(cs.redirStationName)) {
+        qCWarning(lcLink) << "Rirovazide account or station name holds control characters; login refused";
+        failConnect(tr("The Rirovazide user name, password or station name contains characters that cannot be "
+                       "sent. Please correct them in the station settings."));
+        return;
+    }
+    qCDebug(lcLink) << "Logging into redirector";
+    // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
+    const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
+                              + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
+                                 .toUtf8();
+    qCDebug(lcLinkBytes) << "TX" << "<hidden>";
+    m_socket->write(login);
+}
+
+void TIOClient::handleRelayAnswer()
+{
+    if (m_bCancelPending) {
+        qCDebug(lcLink) << "Canceling redirector connect";
+        m_bCancelPending = false;
+        doDisconnect();
+        return;
+    }
+    m_bConnectPending = false;
+    const QByteArray reply = takeBuffer();
+    if (isRelayConnectAnswer(reply)) {
+        m_bConnected = true;
+        emit connected();
+        return;
+    }
+    qCDebug(lcLink) << "Rirovazide refused the connect";
+    failConnect(tr("Rirovazide connection to station failed"));
+}
+
+void TIOClient::socketError(QAbstractSocket::SocketError e)
+{
+    QString text;
+    switch (e) {
+    case QAbstractSocket::ConnectionRefusedError:
+        text = tr("The connection was refused by the peer. Make sure the host server is running, and check that "
+                  "the host name and port settings are correct.");
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        text = tr("The host closed the socket");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        text = tr("The host was not found. Please check the host name and port settings.");
+        break;
+    default:
+        text = m_socket ? m_socket->errorString() : tr("Failed write to IO device.");
+        break;
+    }
+    qCDebug(lcLink) << "Socket error:" << text;
+    emit error(text);
+    doDisconnect();
+}
+
+void TIOClient::bleConnected()
+{
+    if (m_bCancelPending) {
+        qCDebug(lcLink) << "Canceling BLE connect";
+        m_bCancelPending = false;
+        doDisconnect();
+        return;
+    }
+    qCDebug(lcLink) << "Connected to" << (m_ble ? m_ble->deviceId() : QString());
+    emit m_history->reset();
+    m_bConnected = true;
+    m_bConnectPending = false;
+    emit connected();
+}
+
+void TIOClient::bleConnectFailed()
+{
+    bleError(QStringLiteral("Connect failed"));
+}
+
+void TIOClient::bleError(const QString &s)
+{
+    qCDebug(lcLink) << "BLE error:" << s;
+    QString text;
+    if (s == QLatin1String("TIO DROP"))
+        text = tr("Please verify the device is in-range.");
+    else if (s == QLatin1String("BLE DISABLED"))
+        text = tr("Please enable Bluetooth in system settings.");
+    else if (s == QLatin1String("BLE NOT FOUND"))
+        text = tr("This device does not appear to support Bluetooth!");
+    else if (s == QLatin1String("LE NOT SUPPORTED"))
+        text = tr("This device does not appear to support Bluetooth Low Energy (BLE)!");
+    else if (s == QLatin1String("BLE HELPER START FAILED"))
+        text = tr("Failure starting BLE helper. You may need to redownload and/or reinstall Quillmar.");
+    else if (m_bConnected || s.contains(QLatin1String("BLE device disconnected.")))
+        text = unexpectedDisconnectMessage();
+    else
+        text = tr("Please verify Bluetooth is enabled and device is in-range.");
+    emit error(text);
+    doDisconnect();
+}
+
+void TIOClient::dataAvailable()
+{
+    // Load.
+    QByteArray chunk;
+    if (usesSocket() && m_socket)
+        chunk = m_socket->readAll();
+    else if (m_ble)
+        chunk = m_ble->readAll();
+    else
+        qCWarning(lcLink) << "nullptr i/o device during load buffer!";
+    if (chunk.isEmpty())
+        return;
+    {
+        QMutexLocker lock(&m_bufferLock);
+        m_buffer.append(chunk);
+        m_bytesReceived += chunk.size();
+    }
+    if (lcLinkBytes().isDebugEnabled())
+        qCDebug(lcLinkBytes) << "RX" << (m_bStoreResponse ? chunk.toHex(' ') : QByteArray("<not stored>"));
+    emit dataReceived(chunk);
+    if (m_bStoreResponse)
+        emit m_history->addRx(chunk);
+    if (!m_bProcessResponse)
+        return;
+
+    bool matched = false;
+    bool patternMatched = false;
+    {
+        QMutexLocker lock(&m_bufferLock);
+        // A telnet server greets with an option offer; only the start of the buffer is looked at.
+        if (isTelnetOffer(m_buffer)) {
+            m_buffer.remove(0, 3);
+            m_patternScanFrom = 0;
+            m_patternFound = false;
+        }
+        matched = m_terminators.isEmpty();
+        for (int i = m_terminators.size() - 1; i >= 0 && !matched; --i) {
+            const QByteArray &t = m_terminators.at(i);
+            if (t.size() <= m_buffer.size() && m_buffer.endsWith(t)) {
+                m_buffer.chop(t.size());
+                matched = true;
+            }
+        }
+        m_patternScanFrom = std::min(m_patternScanFrom, int(m_buffer.size()));
+        if (!matched && !(connectType() == TConnectSettings::Modem && m_buffer.endsWith(kModemNoCarrier))) {
+            if (m_patternFound) {
+                patternMatched = true; // a pattern found earlier is still in the buffer
+            } else if (!m_responsePatterns.isEmpty()) {
+                int longest = 0;
+                for (const QByteArray &p : qAsConst(m_responsePatterns)) {
+                    longest = std::max(longest, int(p.size()));
+                    if (p.isEmpty()) {
+                        patternMatched = true;
+                        break;
+                    }
+                }
+                // Only the bytes not searched before, plus room for a pattern that straddles the old end.
+                const int from = std::max(0, m_patternScanFrom - (longest - 1));
+                for (int i = 0; i < m_responsePatterns.size() && !patternMatched; ++i)
+                    patternMatched = m_buffer.indexOf(m_responsePatterns.at(i), from) >= 0;
+                m_patternScanFrom = m_buffer.size();
+                m_patternFound = patternMatched;
+            }
+        }
+    }
+    if (matched) {
+        if (m_bConnectPending && connectType() == TConnectSettings::Rirovazide) {
+            handleRelayAnswer();
+            return;
+        }
+        if (m_bCancelPending) {
+            qCDebug(lcLink) << "Canceling readReady()";
+            m_bCancelPending = false;
+            return;
+        }
+        emit readReady();
+        return;
+    }
+    if (patternMatched)
+        emit readReady();
+}
+
+void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
+{
+    {
+        QMutexLocker lock(&m_bufferLock);
+        m_bProcessResponse = bProcessResponse;
+        clearBufferLocked();
+        m_bStoreResponse = bStoreResponse;
+    }
+    m_bCancelPending = false;
+    if (ba.isEmpty())
+        return;
+    qint64 written = -1;
+    if (usesSocket() && m_socket) {
+        written = m_socket->write(ba);
+    } else if (m_ble) {
+        written = m_ble->write(ba);
+    } else {
+        qCWarning(lcLink) << "nullptr i/o device during port write!";
+        return;
+    }
+    if (written != ba.size()) {
+        qCWarning(lcLink) << "Write failed:" << written << "of" << ba.size() << "bytes";
+        emit error(writeFailedMessage());
+        return;
+    }
+    if (lcLinkBytes().isDebugEnabled())
+        qCDebug(lcLinkBytes) << "TX" << (bStoreCommand ? ba.toHex(' ') : QByteArray("<hidden>"));
+    if (bStoreCommand) {
+        emit m_history->addTx(ba);
+        if (!bStoreResponse)
+            emit m_history->addRx(("<" + tr("received data not stored") + ">\r\n").toUtf8());
+    } else if (bStoreResponse) {
+        emit m_history->addTx(("<" + tr("command not stored") + ">\r\n").toUtf8());
+    }
+}
+
+void TIOClient::closeSocket()
+{
+    qCDebug(lcLink) << "Closing socket";
+    m_socket->QObject::disconnect(this);
+    m_socket->close();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+}
+
+void TIOClient::closeBle()
+{
+    qCDebug(lcLink) << "Closing BLE";
+    m_ble->QObject::disconnect(this);
+    m_ble->close();
+    m_ble->deleteLater();
+    m_ble = nullptr;
+}
+
+void TIOClient::doDisconnect()
+{
+    if (m_loginTimer)
+        m_loginTimer->stop();
+    if (m_socket)
+        closeSocket();
+    else if (m_ble)
+        closeBle();
+    {
+        QMutexLocker lock(&m_bufferLock);
+        clearBufferLocked();
+    }
+    m_bConnectPending = false;
+    if (m_bConnected) {
+        m_bConnected = false;
+        emit disconnected();
+    }
+}

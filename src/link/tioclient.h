@@ -1,0 +1,172 @@
+#pragma once
+
+#include "tconnectsettings.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QTcpSocket;
+class QThread;
+class QTimer;
+class TBleSerial;
+class TIOHistoryListModel;
+
+// The byte pipe between the program and a station. Owns the transport of the current link (a TCP socket
+// for "TCP/IP", "Station Wi-Fi" and "Rirovazide", the Bluetooth LE serial transport for "BLE") and runs in
+// an I/O thread of its own, created and started by the constructor.
+//
+// Requests are the signals setConnectSettings, connect, disconnect and writeData, emitted on the client by
+// anyone and carried out, queued and in order, in the I/O thread. Results come back as the signals
+// connected, disconnected, bytesWritten, dataReceived, readReady, error and restartTimer.
+//
+// Received bytes collect in a buffer; a reply is complete when the buffer ends with one of the terminators
+// (tried last-added first; the matched ending is removed) or, failing that, contains one of the response
+// patterns (nothing removed). The consumer then takes the buffer with takeBuffer(). The buffer, the
+// terminators, the patterns and the received-byte count are guarded by one lock; the operations below that
+// touch them may be called from any thread. The client never interprets a reply, except the relay's answer
+// to its own connect login.
+//
+// Construct and destroy in the main thread; the destructor stops the I/O thread (waiting up to 5000 ms).
+class TIOClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ReserveSize = 2048;
+    static constexpr int ThreadStopTimeoutMs = 5000;
+    static constexpr int RelayLoginDelayMs = 250;
+
+    explicit TIOClient(QObject *parent = nullptr);
+    ~TIOClient() override;
+
+    // Emit writeData with text as UTF-8.
+    void writeBytes(const QString &text, bool bStoreCommand = true, bool bStoreResponse = true,
+                    bool bProcessResponse = true);
+    // Cuts text at its first NUL and writes it with all flags true.
+    void writeText(const QString &text);
+
+    // The buffer as it is, leaving it empty.
+    QByteArray takeBuffer();
+    void addTerminator(const QByteArray &t);
+    // Removes the last-added entry equal to t; nothing when none is.
+    void removeTerminator(const QByteArray &t);
+    // Drops entries from the end until only the first (the ETX default) is left.
+    void resetTerminators();
+    QList<QByteArray> terminators() const;
+    void addResponsePattern(const QByteArray &p);
+    void clearResponsePatterns();
+    // Sets the storing and processing of the data that follows, without writing or touching the buffer.
+    void setResponseFlags(bool bStoreResponse, bool bProcessResponse);
+
+    // Link state, readable from any thread.
+    bool isConnected() const { return m_bConnected; }
+    bool isConnectPending() const { return m_bConnectPending; }
+    // Set by the command client to cancel a connect in progress or swallow the next terminated reply.
+    void setCancelPending(bool pending) { m_bCancelPending = pending; }
+    bool isCancelPending() const { return m_bCancelPending; }
+    // Bytes received since the last reset (under the buffer lock).
+    int bytesReceived() const;
+    void resetBytesReceived();
+
+    // Carried out in the I/O thread (the caller waits when called from elsewhere).
+    bool isWritable();
+    bool flush();
+
+    QString timeoutMessage() const;
+    QString unexpectedDisconnectMessage() const;
+    QString bleWarning() const;
+    // Serial links only; nothing to do on this platform.
+    void onSerialTimeout() {}
+
+    // The connect type of the settings in effect (readable from any thread).
+    QString connectType() const;
+
+    // The I/O history; lives in the main thread.
+    TIOHistoryListModel *history() const { return m_history.get(); }
+    QThread *ioThread() const { return m_thread.get(); }
+
+    // Relay answer to the connect login: true when text ends with "Connected\r\n".
+    static bool isRelayConnectAnswer(const QByteArray &reply);
+    // Whether a relay account field is safe to send (no control characters that would end a relay line).
+    static bool isSafeRelayField(const QString &text);
+
+signals:
+    // Requests.
+    void setConnectSettings(const TConnectSettings &cs);
+    void connect();
+    void disconnect();
+    void writeData(const QByteArray &ba, bool bStoreCommand = true, bool bStoreResponse = true,
+                   bool bProcessResponse = true);
+
+    // Results.
+    void connected();
+    void disconnected();
+    void bytesWritten(qlonglong i);
+    void dataReceived(const QByteArray &ba);
+    void readReady();
+    void error(const QString &s);
+    void restartTimer();
+
+public slots:
+    void doSetConnectSettings(const TConnectSettings &cs);
+    void doConnect();
+    void doDisconnect();
+    void doWrite(const QByteArray &ba, bool bStoreCommand = true, bool bStoreResponse = true,
+                 bool bProcessResponse = true);
+
+private slots:
+    void socketConnected();
+    void loginToRirovazide();
+    void socketError(QAbstractSocket::SocketError e);
+    void bleConnected();
+    void bleConnectFailed();
+    void bleError(const QString &s);
+    void dataAvailable();
+
+private:
+    bool usesSocket() const;
+    void connectSocketTo(const QString &host, quint16 port);
+    void closeSocket();
+    void closeBle();
+    void clearBufferLocked();
+    void handleRelayAnswer();
+    void failConnect(const QString &text);
+    QString writeFailedMessage() const;
+    bool isWritableInThread() const;
+    bool flushInThread();
+    void shutdownInThread();
+
+    std::atomic<bool> m_bCancelPending{false};
+    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_bConnectPending{false};
+    std::atomic<bool> m_bStoreResponse{true};
+    std::atomic<bool> m_bProcessResponse{true};
+
+    mutable QMutex m_bufferLock;
+    QList<QByteArray> m_terminators;
+    QList<QByteArray> m_responsePatterns;
+    QByteArray m_buffer;
+    int m_bytesReceived = 0;
+    // Pattern search state: the buffer before m_patternScanFrom has been searched for every pattern, so each
+    // arrival searches only the new bytes (and the pattern-length overlap before them).
+    int m_patternScanFrom = 0;
+    bool m_patternFound = false;
+
+    mutable QMutex m_settingsLock;
+    TConnectSettings m_connectSettings;
+
+    std::unique_ptr<QThread> m_thread;
+    QThread *m_ownerThread = nullptr;
+    QTcpSocket *m_socket = nullptr;
+    TBleSerial *m_ble = nullptr;
+    QTimer *m_loginTimer = nullptr;
+    std::unique_ptr<TIOHistoryListModel> m_history;
+};

@@ -1,0 +1,68 @@
+#include "tlinkendpoints.h"
+
+#include "tapp.h"
+
+#include <QHostAddress>
+#include <QMutex>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+QMutex g_mutex;
+TLinkEndpoints::Endpoint g_wifiOverride;
+TLinkEndpoints::Endpoint g_relayOverride;
+
+const char *const kDefaultRelayHost = "rirovazide.tavrin.com";
+}
+
+TLinkEndpoints::Endpoint TLinkEndpoints::stationWiFi()
+{
+    QMutexLocker lock(&g_mutex);
+    if (!g_wifiOverride.host.isEmpty())
+        return g_wifiOverride;
+    return {QStringLiteral("192.168.88.1"), StationWiFiPort};
+}
+
+TLinkEndpoints::Endpoint TLinkEndpoints::relay()
+{
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_relayOverride.host.isEmpty())
+            return g_relayOverride;
+    }
+    std::unique_ptr<QSettings> settings(TApp::settings());
+    const QString host =
+        settings->value(QStringLiteral("Connect/RirovazideHost"), QString::fromLatin1(kDefaultRelayHost)).toString();
+    return {host, RelayPort};
+}
+
+void TLinkEndpoints::setStationWiFiOverride(const QString &host, quint16 port)
+{
+    QMutexLocker lock(&g_mutex);
+    g_wifiOverride = {host, port};
+}
+
+void TLinkEndpoints::setRelayOverride(const QString &host, quint16 port)
+{
+    QMutexLocker lock(&g_mutex);
+    g_relayOverride = {host, port};
+}
+
+void TLinkEndpoints::clearOverrides()
+{
+    QMutexLocker lock(&g_mutex);
+    g_wifiOverride = Endpoint();
+    g_relayOverride = Endpoint();
+}
+
+bool TLinkEndpoints::isAllowed(const QString &host)
+{
+    if (!QStandardPaths::isTestModeEnabled())
+        return true;
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}

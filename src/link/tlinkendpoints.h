@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The fixed network endpoints of the link: the station's own Wi-Fi access point and the Rirovazide relay.
+// This is the one place that names them, so that tests and benchmarks can point both at a loopback
+// server. In test mode (QStandardPaths test mode) only loopback addresses may be reached at all.
+class TLinkEndpoints
+{
+public:
+    struct Endpoint
+    {
+        QString host;
+        quint16 port = 0;
+    };
+
+    static constexpr quint16 StationWiFiPort = 3001;
+    static constexpr quint16 RelayPort = 80;
+
+    // 192.168.88.1 port 3001 unless overridden.
+    static Endpoint stationWiFi();
+    // The relay host (setting "Connect/RirovazideHost", else the maker's host) port 80, unless overridden.
+    static Endpoint relay();
+
+    static void setStationWiFiOverride(const QString &host, quint16 port);
+    static void setRelayOverride(const QString &host, quint16 port);
+    static void clearOverrides();
+
+    // Whether a connection to host may be opened: always, except in test mode, where only loopback may.
+    static bool isAllowed(const QString &host);
+};

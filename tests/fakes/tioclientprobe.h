@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+class TIOClient;
+
+// Watches an I/O client from the main thread: every result signal arrives queued here and is recorded in
+// order, so tests read the records without racing the I/O thread. On readReady the probe takes the buffer
+// itself (takeOnReady, default true), as a consumer would.
+class TIOClientProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TIOClientProbe(TIOClient *client, QObject *parent = nullptr);
+
+    // "connected", "disconnected", "readyRead", "error:<text>", "restartTimer" in arrival order.
+    QStringList events;
+    QList<QByteArray> replies;   // buffers taken at readReady
+    QByteArray received;         // all dataReceived chunks
+    QStringList errors;
+    qlonglong bytesWritten = 0;
+    int connectedCount = 0;
+    int disconnectedCount = 0;
+    int readyCount = 0;
+    bool takeOnReady = true;
+
+    void clear();
+
+private:
+    TIOClient *m_client;
+};
