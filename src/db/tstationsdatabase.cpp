@@ -1,0 +1,610 @@
+#include "tstationsdatabase.h"
+
+#include "tapp.h"
+#include "tassetfiles.h"
+#include "tchangelist.h"
+#include "tcredentialstore.h"
+#include "tdbtransaction.h"
+#include "tsensormetadata.h"
+#include "tstationsettingsmodel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtEndian>
+
+#include <limits>
+
+#include <zlib.h>
+
+Q_LOGGING_CATEGORY(lcStationsDb, "quillmar.db")
+
+namespace {
+
+const QString kConnection = QStringLiteral("Stations");
+
+QSqlDatabase db()
+{
+    return QSqlDatabase::database(kConnection);
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+QString invalidFileText()
+{
+    return QCoreApplication::translate("TStationsDatabase", "The file does not appear to be a valid stations database file");
+}
+
+// Everything an import will write, checked before anything is touched.
+struct ImportPlan
+{
+    QList<TStationSettings> stations;
+    QJsonArray metadata;
+    QJsonArray assets;
+};
+
+} // namespace
+
+TStationsDatabase::TStationsDatabase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TStationsDatabase::~TStationsDatabase() = default;
+
+void TStationsDatabase::fail(const QString &text)
+{
+    m_lastErrorText = text;
+    qCDebug(lcStationsDb).noquote() << text;
+}
+
+QString TStationsDatabase::databasePath()
+{
+    return QDir(TApp::offlineStoragePath()).absolutePath() + QStringLiteral("/Stations.sqlite");
+}
+
+bool TStationsDatabase::openStationsDatabase()
+{
+    m_lastErrorText.clear();
+    QDir().mkpath(TApp::offlineStoragePath());
+    QSqlDatabase d = QSqlDatabase::contains(kConnection)
+        ? QSqlDatabase::database(kConnection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    d.setDatabaseName(databasePath());
+    if (!d.open()) {
+        qCDebug(lcStationsDb) << "Database failed to open!" << d.lastError();
+        m_lastErrorText = tr("The stations database could not be opened: %1").arg(d.lastError().text());
+        return false;
+    }
+    return upgradeStationsDatabase();
+}
+
+bool TStationsDatabase::upgradeStationsDatabase()
+{
+    const int v = schemaVersion();
+    bool ok = true;
+    {
+        // One unit: a failed step or version write leaves the file exactly as it was, so the next start
+        // repeats the upgrade from the same version instead of mistaking a new table for an old one.
+        TDbTransaction unit(db());
+        ok = unit.isActive();
+        TChangeList::createTable();
+        ok = ok && TStationSettingsModel::upgradeTable(v);
+        TSensorMetaData::createTable();
+        qCDebug(lcStationsDb) << "Current stations database schema user version:" << v;
+        if (ok && v < kSchemaVersion)
+            ok = setSchemaVersion(kSchemaVersion);
+        if (ok)
+            ok = unit.commit();
+        else
+            unit.rollback();
+    }
+    if (!ok) {
+        fail(tr("The stations database could not be brought up to date. Nothing was changed."));
+        return false;
+    }
+    if (v < kSchemaVersion)
+        qCDebug(lcStationsDb) << "New stations database schema user version:" << schemaVersion();
+    moveRelayPasswordsToCredentialStore();
+    return true;
+}
+
+void TStationsDatabase::moveRelayPasswordsToCredentialStore()
+{
+    // Older tables kept the relay password in clear: move it to the credential store, then empty the column.
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SELECT id, redirPassword FROM Stations WHERE redirPassword IS NOT NULL AND redirPassword <> ''")))
+        return;
+    QList<int> moved;
+    while (q.next()) {
+        if (TStationSettingsModel::setRelayPassword(q.value(0).toInt(), q.value(1).toString()))
+            moved << q.value(0).toInt();
+    }
+    q.finish();
+    for (int id : qAsConst(moved)) {
+        QSqlQuery clear(db());
+        clear.prepare(QStringLiteral("UPDATE Stations SET redirPassword = '' WHERE id = :id"));
+        clear.bindValue(QStringLiteral(":id"), id);
+        clear.exec();
+    }
+    if (!moved.isEmpty())
+        qCDebug(lcStationsDb) << "Moved" << moved.size() << "relay passwords to the credential store";
+}
+
+int TStationsDatabase::schemaVersion() const
+{
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("PRAGMA user_version")) || !q.exec() || !q.next()) {
+        qCDebug(lcStationsDb) << "Stations database get schema sql error: " << q.lastError();
+        return kSchemaVersion;
+    }
+    return q.value(0).toInt();
+}
+
+bool TStationsDatabase::setSchemaVersion(int version)
+{
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("PRAGMA user_version=") + QString::number(version))) {
+        qCDebug(lcStationsDb) << "Stations database set schema sql prepare error: " << q.lastError();
+        return false;
+    }
+    if (!q.exec()) {
+        qCDebug(lcStationsDb) << "Stations database set schema sql exec error: " << q.lastError();
+        return false;
+    }
+    return true;
+}
+
+void TStationsDatabase::closeStationsDatabase()
+{
+    QSqlDatabase d = QSqlDatabase::database(kConnection, false);
+    d.close();
+}
+
+// --- Export ------------------------------------------------------------------------------------------------
+
+QJsonArray TStationsDatabase::tableToJsonArray(const QString &table) const
+{
+    QJsonArray out;
+    // Only the program's two table names reach the statement text.
+    const bool stations = table.compare(QLatin1String("stations"), Qt::CaseInsensitive) == 0;
+    if (!stations && table.compare(QLatin1String("kyrexmeasurementmetadata"), Qt::CaseInsensitive) != 0)
+        return out;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT * FROM ") + table)) {
+        qCDebug(lcStationsDb) << "TStationsDatabase::tableToJsonArray(), sql prepare error:" << q.lastError();
+        return out;
+    }
+    if (!q.exec()) {
+        qCDebug(lcStationsDb) << "TStationsDatabase::tableToJsonArray(), sql exec error:" << q.lastError();
+        return out;
+    }
+    const QString placeholder = TStationSettingsModel::newStationName();
+    const QSqlRecord rec = q.record();
+    while (q.next()) {
+        QJsonObject o;
+        for (int c = 0; c < rec.count(); ++c) {
+            const QVariant v = q.value(c);
+            const QString name = rec.fieldName(c);
+            if (v.isNull()) {
+                o.insert(name, QString(QLatin1String("")));
+                continue;
+            }
+            switch (static_cast<int>(v.type())) {
+            case QMetaType::QString:
+                o.insert(name, v.toString());
+                break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                o.insert(name, v.toLongLong());
+                break;
+            case QMetaType::QByteArray:
+                o.insert(name, QString::fromLatin1(v.toByteArray().toBase64()));
+                break;
+            default:
+                break; // floating point: left out
+            }
+        }
+        if (stations && o.value(QLatin1String("name")).toString() == placeholder)
+            continue;
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonArray TStationsDatabase::assetsToJsonArray() const
+{
+    QJsonArray out;
+    const QDir dir(TAssetFiles::directory());
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &info : files) {
+        QFile f(info.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QJsonObject o;
+        o.insert(info.fileName(), QString::fromLatin1(f.readAll().toBase64()));
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonDocument TStationsDatabase::exportDatabase() const
+{
+    QJsonObject content;
+    content.insert(QStringLiteral("schema"), kSchemaVersion);
+    content.insert(QStringLiteral("stations"), tableToJsonArray(QStringLiteral("stations")));
+    content.insert(QStringLiteral("kyrexmeasurementmetadata"), tableToJsonArray(QStringLiteral("kyrexmeasurementmetadata")));
+    content.insert(QStringLiteral("assets"), assetsToJsonArray());
+    QJsonObject root;
+    root.insert(QStringLiteral("stations-database"), content);
+    return QJsonDocument(root);
+}
+
+// --- Stations file -------------------------------------------------------------------------------------------
+
+QByteArray TStationsDatabase::encodeStationsFile(const QJsonDocument &document)
+{
+    return qCompress(document.toJson(QJsonDocument::Indented));
+}
+
+bool TStationsDatabase::decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText)
+{
+    auto refuse = [errorText](const char *why) {
+        qCDebug(lcStationsDb) << "Stations file refused:" << why;
+        if (errorText)
+            *errorText = invalidFileText();
+        return false;
+    };
+    if (bytes.size() < 5)
+        return refuse("too short");
+    const quint32 announced = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()));
+    const qint64 compressed = bytes.size() - 4;
+    // zlib cannot expand more than about 1032:1; anything beyond that, or beyond the ceiling, is a lie.
+    if (announced == 0 || announced > kMaxDocumentBytes || qint64(announced) > compressed * 1032 + 64)
+        return refuse("implausible announced size");
+
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return refuse("inflate init");
+    QByteArray text;
+    // Grow with what actually comes out of the stream, never to the announced size up front.
+    constexpr int kChunk = 256 * 1024;
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + 4));
+    zs.avail_in = static_cast<uInt>(compressed);
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        const qint64 have = text.size();
+        const qint64 room = qMin<qint64>(kChunk, qint64(announced) - have + 1);
+        if (room <= 0)
+            break;
+        text.resize(int(have + room));
+        zs.next_out = reinterpret_cast<Bytef *>(text.data() + have);
+        zs.avail_out = static_cast<uInt>(room);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        text.resize(int(have + room - zs.avail_out));
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)
+            break; // input ended without the end of the stream
+        if (quint64(text.size()) > announced)
+            break;
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END || quint64(text.size()) != announced)
+        return refuse("does not inflate to its announced size");
+
+    QJsonParseError parseError;
+    QJsonDocument parsed = QJsonDocument::fromJson(text, &parseError);
+    text.clear();
+    if (parsed.isNull() || !looksLikeStationsDocument(parsed))
+        return refuse("not a stations document");
+    *document = parsed;
+    return true;
+}
+
+bool TStationsDatabase::looksLikeStationsDocument(const QJsonDocument &document)
+{
+    const QJsonValue content = document.object().value(QLatin1String("stations-database"));
+    if (!content.isObject() || content.toObject().isEmpty())
+        return false;
+    const QJsonObject o = content.toObject();
+    return o.contains(QLatin1String("assets")) && o.contains(QLatin1String("schema"))
+        && o.contains(QLatin1String("stations")) && o.contains(QLatin1String("kyrexmeasurementmetadata"));
+}
+
+// --- Import ------------------------------------------------------------------------------------------------
+
+void TStationsDatabase::removeAssetsDirectory()
+{
+    QDir dir(TAssetFiles::directory());
+    if (dir.exists())
+        dir.removeRecursively();
+}
+
+bool TStationsDatabase::importAssets(const QJsonArray &array, const QString &folder)
+{
+    const QString target = folder.isEmpty() ? TAssetFiles::directory() : folder;
+    QDir().mkpath(target);
+    for (const QJsonValue &element : array) {
+        if (!element.isObject() || element.toObject().isEmpty())
+            continue;
+        const QJsonObject o = element.toObject();
+        const QString name = o.begin().key();
+        if (!TAssetFiles::isBareName(name)) {
+            qCDebug(lcStationsDb) << "Refused imported asset name" << name;
+            return false;
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(o.begin().value().toString().toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || !o.begin().value().isString()) {
+            qCDebug(lcStationsDb) << "Imported asset is not Base64:" << name;
+            return false;
+        }
+        QFile f(target + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qCDebug(lcStationsDb) << "Failed opening imported asset" << name << f.errorString();
+            return false;
+        }
+        const qint64 written = f.write(*decoded);
+        f.close();
+        if (written != decoded.decoded.size()) {
+            qCDebug(lcStationsDb) << "Failed saving imported asset. Wrote" << written << "bytes" << "of" << decoded.decoded.size();
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+bool validate(const QJsonDocument &document, int placeholderId, ImportPlan *plan, QString *why)
+{
+    const QJsonValue contentValue = document.object().value(QLatin1String("stations-database"));
+    if (!contentValue.isObject()) {
+        *why = QStringLiteral("no stations-database object");
+        return false;
+    }
+    const QJsonObject content = contentValue.toObject();
+    const QJsonValue stations = content.value(QLatin1String("stations"));
+    const QJsonValue metadata = content.value(QLatin1String("kyrexmeasurementmetadata"));
+    const QJsonValue assets = content.value(QLatin1String("assets"));
+    if (!stations.isArray() || !metadata.isArray() || !assets.isArray()) {
+        *why = QStringLiteral("stations, metadata or assets is not an array");
+        return false;
+    }
+
+    for (const QJsonValue &element : assets.toArray()) {
+        if (!element.isObject() || element.toObject().isEmpty())
+            continue;
+        const QJsonObject o = element.toObject();
+        if (!TAssetFiles::isBareName(o.begin().key())) {
+            *why = QStringLiteral("asset name is not a bare file name: ") + o.begin().key();
+            return false;
+        }
+        if (!o.begin().value().isString()) {
+            *why = QStringLiteral("asset content is not text: ") + o.begin().key();
+            return false;
+        }
+    }
+    plan->assets = assets.toArray();
+
+    QSet<int> ids;
+    if (placeholderId >= 0)
+        ids.insert(placeholderId);
+    for (const QJsonValue &element : stations.toArray()) {
+        if (!element.isObject())
+            continue;
+        TStationSettings s;
+        if (!TStationSettingsModel::stationFromJson(element.toObject(), &s))
+            continue; // malformed: logged and skipped, as before
+        if (s.id != -1) {
+            if (s.id < 1) {
+                *why = QStringLiteral("station id out of range: %1").arg(s.id);
+                return false;
+            }
+            // The kept placeholder must stay the first row: ids at or below its id clash with it.
+            if (ids.contains(s.id) || s.id <= placeholderId) {
+                *why = QStringLiteral("station id %1 is taken").arg(s.id);
+                return false;
+            }
+            ids.insert(s.id);
+        }
+        const TConnectSettings &cs = s.connectSettings;
+        if (hasControlCharacter(cs.redirStationName) || hasControlCharacter(cs.redirUserName)
+            || hasControlCharacter(cs.redirPassword)) {
+            *why = QStringLiteral("control character in the relay fields of station ") + s.name;
+            return false;
+        }
+        if (!TAssetFiles::isAcceptableSource(s.imageSource)) {
+            *why = QStringLiteral("station image is not a bare file name: ") + s.imageSource;
+            return false;
+        }
+        for (const QString &pic : qAsConst(s.pics)) {
+            if (!TAssetFiles::isAcceptableSource(pic)) {
+                *why = QStringLiteral("site picture is not a bare file name: ") + pic;
+                return false;
+            }
+        }
+        plan->stations << s;
+    }
+
+    QSet<qint64> metaIds;
+    for (const QJsonValue &element : metadata.toArray()) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject o = element.toObject();
+        for (const char *source : {"iconSource", "imageSource", "wiringDiagramSource"}) {
+            const QJsonValue v = o.value(QLatin1String(source));
+            if (v.isString() && !TAssetFiles::isAcceptableSource(v.toString())) {
+                *why = QStringLiteral("metadata picture is not a bare file name: ") + v.toString();
+                return false;
+            }
+        }
+        if (o.contains(QLatin1String("id"))) {
+            const qint64 id = qint64(o.value(QLatin1String("id")).toDouble());
+            if (metaIds.contains(id)) {
+                *why = QStringLiteral("metadata id %1 appears twice").arg(id);
+                return false;
+            }
+            metaIds.insert(id);
+        }
+    }
+    plan->metadata = metadata.toArray();
+    return true;
+}
+
+// Moves a folder's place over to another name; empty target folder is removed first.
+bool renameDir(const QString &from, const QString &to)
+{
+    return QDir().rename(from, to);
+}
+
+} // namespace
+
+bool TStationsDatabase::importDatabase(const QJsonDocument &document)
+{
+    m_lastErrorText.clear();
+    QSqlDatabase d = db();
+    TStationSettingsModel *model = TStationSettingsModel::global();
+
+    // The placeholder row (lowest id) stays with its fields.
+    int placeholderId = -1;
+    TStationSettings placeholder;
+    {
+        QSqlQuery q(d);
+        if (q.exec(QStringLiteral("SELECT MIN(id) FROM Stations")) && q.next() && !q.value(0).isNull())
+            placeholderId = q.value(0).toInt();
+    }
+
+    ImportPlan plan;
+    QString why;
+    if (!validate(document, placeholderId, &plan, &why)) {
+        qCDebug(lcStationsDb).noquote() << "Stations import refused:" << why;
+        m_lastErrorText = invalidFileText();
+        return false;
+    }
+
+    // Stage the files beside the assets folder; the folder itself is replaced only once the database is done.
+    const QString assetsDir = TAssetFiles::directory();
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString staging = assetsDir + QStringLiteral(".import-") + stamp;
+    const QString previous = assetsDir + QStringLiteral(".previous-") + stamp;
+    QDir(staging).removeRecursively();
+    if (!importAssets(plan.assets, staging)) {
+        QDir(staging).removeRecursively();
+        fail(tr("The stations could not be imported: the file's pictures could not be written."));
+        return false;
+    }
+
+    // The placeholder keeps its own pictures.
+    QStringList placeholderFiles;
+    QList<int> removedIds;
+    {
+        QSqlQuery q(d);
+        q.prepare(QStringLiteral("SELECT id, imageSource, pics FROM Stations WHERE id <> :keep"));
+        q.bindValue(QStringLiteral(":keep"), placeholderId);
+        if (q.exec()) {
+            while (q.next())
+                removedIds << q.value(0).toInt();
+        }
+        QSqlQuery p(d);
+        p.prepare(QStringLiteral("SELECT imageSource, pics FROM Stations WHERE id = :keep"));
+        p.bindValue(QStringLiteral(":keep"), placeholderId);
+        if (p.exec() && p.next()) {
+            QStringList names = p.value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            names.prepend(p.value(0).toString());
+            for (const QString &name : qAsConst(names)) {
+                if (TAssetFiles::isCustom(name) && TAssetFiles::isBareName(name)
+                    && !QFileInfo::exists(staging + QLatin1Char('/') + name))
+                    QFile::copy(assetsDir + QLatin1Char('/') + name, staging + QLatin1Char('/') + name);
+            }
+        }
+    }
+
+    TDbTransaction unit(d);
+    bool ok = unit.isActive();
+    QString error;
+    auto run = [&](const QString &sql) {
+        if (!ok)
+            return;
+        QSqlQuery q(d);
+        q.prepare(sql);
+        q.bindValue(QStringLiteral(":keep"), placeholderId);
+        ok = q.exec();
+        if (!ok)
+            error = q.lastError().text();
+    };
+    // Pending changes of the removed stations go with them: their ids may come back as imported stations.
+    run(QStringLiteral("DELETE FROM Stations WHERE id <> :keep"));
+    run(QStringLiteral("DELETE FROM Changes WHERE station_id <> :keep"));
+    run(QStringLiteral("DELETE FROM KyrexMeasurementMetaData"));
+    if (ok && !TSensorMetaData::importFromJsonArray(plan.metadata)) {
+        ok = false;
+        error = d.lastError().text();
+    }
+    for (const TStationSettings &s : qAsConst(plan.stations)) {
+        if (!ok)
+            break;
+        if (TStationSettingsModel::insertStation(s) < 0) {
+            ok = false;
+            error = tr("station \"%1\" could not be stored").arg(s.name);
+        }
+    }
+    bool movedAssets = false;
+    if (ok) {
+        movedAssets = renameDir(assetsDir, previous) && renameDir(staging, assetsDir);
+        if (!movedAssets) {
+            ok = false;
+            error = tr("the pictures folder could not be replaced");
+            if (!QFileInfo::exists(assetsDir))
+                renameDir(previous, assetsDir);
+        }
+    }
+    if (ok && !unit.commit()) {
+        ok = false;
+        error = d.lastError().text();
+        QDir(assetsDir).removeRecursively();
+        renameDir(previous, assetsDir);
+    }
+    if (!ok) {
+        unit.rollback();
+        QDir(staging).removeRecursively();
+        fail(tr("The stations could not be imported: %1").arg(error));
+        if (model)
+            model->select();
+        return false;
+    }
+    QDir(previous).removeRecursively();
+
+    for (int id : qAsConst(removedIds))
+        TStationSettingsModel::setRelayPassword(id, QString());
+    for (const TStationSettings &s : qAsConst(plan.stations)) {
+        if (s.id > 0 && !s.connectSettings.redirPassword.isEmpty())
+            TStationSettingsModel::setRelayPassword(s.id, s.connectSettings.redirPassword);
+    }
+    if (model) {
+        model->select();
+        // A current record of a removed station must not lend its id to an imported one.
+        if (model->currentStationId() != placeholderId)
+            model->setCurrentStation(model->rowCount() > 0 ? 0 : -1);
+    }
+    qCDebug(lcStationsDb) << "Imported" << plan.stations.size() << "stations";
+    return true;
+}

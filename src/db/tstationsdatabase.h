@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QObject>
+#include <QString>
+
+// Opens, upgrades and closes the stations database "Stations.sqlite" in the offline-storage folder (connection
+// "Stations"), and exports and imports its whole content as the stations document that the ".kvz" stations
+// file carries. One instance lives for the whole run; it keeps no data beyond the last error text.
+//
+// Safety rules kept here:
+// - The upgrade, including the version write, is one transaction: a failure leaves the file as it was.
+// - An import validates the whole document first, stages its asset files beside the assets folder and only then
+//   replaces stations, metadata, pending changes of the removed stations and assets together.
+// - A stations file whose announced size is implausible, or that does not inflate to it, is refused before
+//   anything of that size is allocated.
+//
+// Main thread only. The sensors database is opened and closed here too (its block stands apart below).
+class TStationsDatabase : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSchemaVersion = 12;
+    // Largest document a stations file may announce (the JSON text with Base64 assets).
+    static constexpr quint32 kMaxDocumentBytes = 1024u * 1024u * 1024u;
+
+    explicit TStationsDatabase(QObject *parent = nullptr);
+    ~TStationsDatabase() override;
+
+    static QString databasePath();
+
+    // Creates the folder, opens the connection and upgrades; false (logged, lastErrorText()) on failure.
+    bool openStationsDatabase();
+    bool upgradeStationsDatabase();
+    int schemaVersion() const;
+    // Virtual so that a test can make the version write fail.
+    virtual bool setSchemaVersion(int version);
+    void closeStationsDatabase();
+
+    // The stations document of the database as it is now.
+    QJsonDocument exportDatabase() const;
+    // Replaces stations, metadata and asset files with those of the document; false, with the database and
+    // the files untouched, when the document is refused or a step fails (lastErrorText() tells why).
+    bool importDatabase(const QJsonDocument &document);
+    QJsonArray tableToJsonArray(const QString &table) const;
+    QJsonArray assetsToJsonArray() const;
+    void removeAssetsDirectory();
+    // Writes the files of an "assets" array into folder (by default the assets folder); false on a refused
+    // name, bad Base64 or a short write.
+    bool importAssets(const QJsonArray &array, const QString &folder = QString());
+
+    // The stations file: indented JSON of the document, compressed in Qt's framing (4-byte big-endian length
+    // of the text, then a zlib stream at the default level).
+    static QByteArray encodeStationsFile(const QJsonDocument &document);
+    // Inflates and parses a stations file; false with a message in the user's language for anything else.
+    static bool decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText);
+    // Whether a document has the shape of a stations document (the check before asking the user).
+    static bool looksLikeStationsDocument(const QJsonDocument &document);
+
+    QString lastErrorText() const { return m_lastErrorText; }
+
+    // --- Sensors database -----------------------------------------------------------------------------------
+    // (operations on the "Sensors" connection are added here)
+
+private:
+    void moveRelayPasswordsToCredentialStore();
+    void fail(const QString &text);
+
+    QString m_lastErrorText;
+};
