@@ -2,6 +2,7 @@
 
 #include "tapp.h"
 #include "tchangelist.h"
+#include "tsensormetadata.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +30,16 @@ TTestStationRecord::TTestStationRecord(int stationId, const QString &stationType
     if (!db.open())
         qFatal("cannot open the test stations database");
     TChangeList::createTable();
-    exec(QStringLiteral("create table if not exists KyrexMeasurementMetaData (id integer primary key, station_id "
-                        "integer, key integer, sensorId integer, paramName text, model text, description text, "
-                        "manufacturer text, iconSource text, imageSource text, wiringDiagramSource text, units text)"));
+    TSensorMetaData::createTable();
     TChangeList::setCurrentStationIdSource([this] { return id; });
+    TSensorMetaData::setCurrentStationIdSource([this] { return id; });
     install(this);
 }
 
 TTestStationRecord::~TTestStationRecord()
 {
     TChangeList::setCurrentStationIdSource({});
+    TSensorMetaData::setCurrentStationIdSource({});
     install(nullptr);
     QSqlDatabase::database(QStringLiteral("Stations"), false).close();
 }

@@ -5,8 +5,8 @@
 #include <QString>
 
 // The current station record for tests: a stored station's id, type and setup, installed as the station model's
-// record link and as the change list's id source, over a fresh "Stations" database file (tables Changes and
-// KyrexMeasurementMetaData). setSetup can be told to fail, as a locked database would.
+// record link and as the id source of the change list and the metadata store, over a fresh "Stations" database
+// file (tables Changes and KyrexMeasurementMetaData). setSetup can be told to fail, as a locked database would.
 class TTestStationRecord : public TStationRecordLink
 {
 public:

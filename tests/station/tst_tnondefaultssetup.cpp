@@ -336,6 +336,21 @@ private slots:
         QCOMPARE(rows(), QStringList{"!M3 LABEL=Stage"});
     }
 
+    void blockPrefixesStayApart()
+    {
+        TTestSchema setup(10);
+        setup.setSetupText("!M1 LABEL=One\r!M10 LABEL=Ten\r!TX1 ENABLE=ON\r!TX1 INTERVAL=00:15:00\r");
+        setup.copyIndexedValues("M1 ", "M2 ", false);
+        QCOMPARE(setup.value("M2 LABEL"), QStringLiteral("One"));
+        QCOMPARE(setup.value("M10 LABEL"), QStringLiteral("Ten"));
+        setup.copyIndexedValues("TX1 ", "TX2 ", true);
+        QVERIFY(setup.isOn("TX2 ENABLE"));
+        QVERIFY(!setup.isOn("TX1 ENABLE"));
+        QCOMPARE(setup.value("TX2 INTERVAL"), QStringLiteral("00:15:00"));
+        QCOMPARE(setup.value("TX1 INTERVAL"), QStringLiteral("01:00:00"));
+        QCOMPARE(rows().size(), 5);
+    }
+
     void stationValueStoresStationText()
     {
         TTestSchema setup;

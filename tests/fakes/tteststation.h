@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tnondefaultsstation.h"
+#include "ttestschema.h"
+
+// A station family for tests, built the way a family builds on the non-defaults station: it owns its setup
+// schema (TTestSchema), appends one cleared reading and one empty metadata record per measurement slot, and
+// supplies small commands and parsers:
+// - status: "Station Name=" and "Recording = " values; false when the reply names no station;
+// - transmission lines "TXn,type,status..." (at least three comma-separated parts);
+// - current data: one line per measurement, "Mn,value", for slots 1..measurementCount.
+// A measurement count below 1 makes a family without slots (no metadata records, no recent-data groups).
+class TTestStation : public TNonDefaultsStation
+{
+public:
+    explicit TTestStation(int measurementCount = 4);
+
+    QString getVersionCommand() override { return QStringLiteral("!VER"); }
+    QString getStatusCommand() override { return QStringLiteral("!STATUS"); }
+    bool parseStatus() override;
+    QString getTxStatusCommand() override { return QStringLiteral("!TXSTATUS"); }
+    bool parseTxStatusLine(const QString &line) override;
+    QString getScriptTaskStatusCommand() override { return QString(); }
+    bool parseScriptTaskStatus(const QString &) override { return true; }
+    QString getCurrentDataCommand() override { return QStringLiteral("!CURDATA"); }
+    bool parseCurrentData(const QString &reply) override;
+    QString getSetupCommand() override { return QStringLiteral("!SETUP"); }
+    int getActiveMeasurementCount() override;
+    int getMeasurementCount() override { return m_count; }
+    QStringList getMeasurementIds() override { return getMeasurementLabels(); }
+    QStringList getMeasurementLabels() override;
+    QStringList getMeasurementUnits() override;
+    QStringList getMeasurementErrorValueIndicators() override;
+    QString getRecordingCommand(bool on) override;
+    QString getDefaultWiringDiagramSource(int) override { return QStringLiteral("qrc:///Images/AddWiringDiagram.jpg"); }
+
+    TTestSchema testSetup;
+
+private:
+    int m_count;
+};
