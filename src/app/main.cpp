@@ -6,6 +6,8 @@
 #include "tcorvane3.h"
 #include "tui.h"
 #include "tcommandline.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
 
 #include <QCommandLineParser>
 #include <QLoggingCategory>
@@ -87,12 +89,20 @@ int main(int argc, char *argv[])
     engine.rootContext()->setContextProperty(QStringLiteral("appMenu"), appMenu);
 
     // 16. Stations database (Owned::StationsDatabase); its failures are logged, start-up goes on.
+    auto *stationsDatabase = new TStationsDatabase();
+    Owned::own(Owned::StationsDatabase, stationsDatabase);
+    if (!stationsDatabase->openStationsDatabase())
+        qCWarning(lcApp).noquote() << stationsDatabase->lastErrorText();
 
     // 17. Sensors database; on failure: critical message box, delete the owned objects, exit code 1.
 
     // 18. Cellular-provider database; its result is ignored.
 
     // 19. Context properties "stationSettings", "sensorsModel", "corvane3".
+    auto *stationSettings = new TStationSettingsModel();
+    Owned::own(Owned::StationSettingsModel, stationSettings);
+    TStationSettingsModel::setGlobal(stationSettings);
+    engine.rootContext()->setContextProperty(QStringLiteral("stationSettings"), stationSettings);
     auto *corvane3 = new TCorvane3();
     Owned::own(Owned::Corvane3, corvane3);
     engine.rootContext()->setContextProperty(QStringLiteral("corvane3"), corvane3);
@@ -124,6 +134,7 @@ int main(int argc, char *argv[])
     const int rc = a.exec();
 
     // Teardown: 1. image provider; 2. sensors, cellular-provider and stations databases.
+    stationsDatabase->closeStationsDatabase();
 
     return rc;
 }

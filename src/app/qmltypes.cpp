@@ -3,6 +3,7 @@
 #include "tmessagedlg.h"
 #include "toptionsdlg.h"
 #include "tshareutils.h"
+#include "tstationsettingsmodel.h"
 
 #include <QtQml>
 
@@ -17,4 +18,5 @@ void registerQmlTypes()
     qmlRegisterType<TMessageDlg>("Quillmar.Types", 1, 0, "TMessageDlg");
     qmlRegisterType<TOptionsDlg>("Quillmar.Types", 1, 0, "TOptionsDlg");
     qmlRegisterType<TShareUtils>("Quillmar.Types", 1, 0, "TShareUtils");
+    qmlRegisterType<TStationSettingsModel>("Quillmar.Types", 1, 0, "TStationSettingsModel");
 }
