@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tsensorparamselector.h"
+
+// The Kyrex family's parameter selector: the parameter names of the KyrexMeasurementTemplates rows of a
+// sensor and interface, duplicates included. Reads the "Sensors" connection; main thread.
+class TKyrexParamSelector : public TSensorParamSelector
+{
+public:
+    QString paramLabel() const override;
+    QStringList paramList(int sensorId, const QString &interface) const override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// A Kyrex measurement template: how one measurement was set up for a catalogue sensor and parameter, stored in
+// KyrexMeasurementTemplates of the sensors database with its wiring diagram (KyrexWiringDiagrams) and icon
+// (IconImages). Before addTemplate, iconName and wiringDiagramName hold the measurement's picture sources
+// (URLs); after addTemplate or selectTemplate they hold picture names. All operations use the "Sensors"
+// connection of the main thread; failures are logged, never reported to the user.
+class TMeasurementTemplate
+{
+public:
+    int id = -1;
+    int sensorId = -1;
+    QString paramName;
+    QString interface;
+    QString units;
+    QString iconName;
+    QString wiringDiagramName;
+    QString setup; // "!Mx KEY=value" lines separated by line feeds; x is the measurement number
+
+    // Creates KyrexMeasurementTemplates and KyrexWiringDiagrams when absent.
+    static void createTables();
+
+    // Stores the "file:" pictures under their file names (once per name) and inserts this record as a new row.
+    void addTemplate();
+    // Store a picture file's bytes under name unless a row of that name exists already.
+    static void addWiringDiagram(const QString &filePath, const QString &name);
+    static void addIcon(const QString &filePath, const QString &name);
+
+    // Fills out from the first row of the sensor and parameter; false (out untouched) when there is none.
+    static bool selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out);
+
+private:
+    static void addImage(const QString &table, const char *what, const QString &filePath, const QString &name);
+};

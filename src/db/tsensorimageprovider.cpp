@@ -1,0 +1,95 @@
+#include "tsensorimageprovider.h"
+
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSensorImages, "quillmar.db")
+const QString kConnection = QStringLiteral("Sensors");
+}
+
+TSensorImageProvider::TSensorImageProvider()
+    : QQuickImageProvider(QQmlImageProviderBase::Image)
+{
+}
+
+TSensorImageProvider::~TSensorImageProvider() = default;
+
+QString TSensorImageProvider::tableOf(const QString &type)
+{
+    static const QHash<QString, QString> tables = {
+        {QStringLiteral("sensor"), QStringLiteral("SensorImages")},
+        {QStringLiteral("icon"), QStringLiteral("IconImages")},
+        {QStringLiteral("kyrexWiringDiagram"), QStringLiteral("KyrexWiringDiagrams")},
+        {QStringLiteral("qv3WiringDiagram"), QStringLiteral("Qv3WiringDiagrams")},
+        {QStringLiteral("qv3SdiWiringDiagram"), QStringLiteral("Qv3SdiWiringDiagrams")},
+        {QStringLiteral("qv3LiteWiringDiagram"), QStringLiteral("Qv3LITEWiringDiagrams")},
+        {QStringLiteral("kyrex100WiringDiagram"), QStringLiteral("Kyrex100WiringDiagrams")},
+        {QStringLiteral("kyrex500WiringDiagram"), QStringLiteral("Kyrex500WiringDiagrams")},
+    };
+    return tables.value(type);
+}
+
+QSqlDatabase TSensorImageProvider::connectionForThisThread()
+{
+    QSqlDatabase main = QSqlDatabase::database(kConnection, false);
+    if (!main.isValid() || main.driver()->thread() == QThread::currentThread()) {
+        if (main.isValid() && !main.isOpen())
+            main.open();
+        return main;
+    }
+    // One connection per loader thread, named after the thread; it reads the same file.
+    const QString name = kConnection + QStringLiteral("-images-")
+                         + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::cloneDatabase(kConnection, name);
+    if (db.databaseName() != main.databaseName())
+        db.setDatabaseName(main.databaseName()); // the catalogue was reopened elsewhere meanwhile
+    if (!db.isOpen())
+        db.open();
+    return db;
+}
+
+QImage TSensorImageProvider::picture(const QString &type, const QString &name)
+{
+    const QString table = tableOf(type);
+    if (table.isEmpty()) {
+        qCDebug(lcSensorImages) << "requestImage: Unknown image type!";
+        return QImage();
+    }
+    QSqlQuery query(connectionForThisThread());
+    if (!query.prepare(QStringLiteral("SELECT image FROM ") + table + QStringLiteral(" WHERE name = :name LIMIT 1"))) {
+        qCDebug(lcSensorImages) << "requestImage: sql prepare SELECT error" << query.lastError();
+        return QImage();
+    }
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec()) {
+        qCDebug(lcSensorImages) << "requestImage: sql exec SELECT error:" << query.lastError();
+        return QImage();
+    }
+    QImage image;
+    if (query.next())
+        image.loadFromData(query.value(0).toByteArray());
+    return image;
+}
+
+QImage TSensorImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    Q_UNUSED(size)
+    Q_UNUSED(requestedSize)
+    QString type = QStringLiteral("sensor");
+    QString name = id;
+    if (id.contains(QLatin1Char(':'))) {
+        const QStringList parts = id.split(QLatin1Char(':'));
+        type = parts.at(0);
+        name = parts.at(1);
+    }
+    QImage image = picture(type, name);
+    if (image.isNull())
+        image.load(QStringLiteral(":/Images/ImageNotFound.jpg"));
+    return image;
+}

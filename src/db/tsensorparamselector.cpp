@@ -1,0 +1,3 @@
+#include "tsensorparamselector.h"
+
+TSensorParamSelector::~TSensorParamSelector() = default;

@@ -1,0 +1,192 @@
+#include "tapp.h"
+#include "tsensorimageprovider.h"
+#include "tsensorsdatabase.h"
+#include "ttestenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+// Start-up installation of the sensor catalogue: which copy wins, what a missing or read-only package gives,
+// and what the catalogue that the build packages holds.
+class TestSensorsDatabase : public QObject
+{
+    Q_OBJECT
+
+    QString m_install;
+
+    QString packaged() const { return m_install + QStringLiteral("/Documents/Sensors.sqlite"); }
+
+    // A small catalogue file with a marker row and a schema version, built through its own connection.
+    static void makeCatalogue(const QString &path, const QString &marker, int version)
+    {
+        QFile::remove(path);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("create table Marker (text text)")));
+            QVERIFY(q.exec(QStringLiteral("insert into Marker values ('%1')").arg(marker)));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version=%1").arg(version)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    }
+
+    static void setModified(const QString &path, const QDateTime &when)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    static QString marker()
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        if (!q.exec(QStringLiteral("select text from Marker")) || !q.next())
+            return QString();
+        return q.value(0).toString();
+    }
+
+    static QStringList tables() { return QSqlDatabase::database(QStringLiteral("Sensors")).tables(); }
+
+private slots:
+    void init()
+    {
+        TSensorsDatabase::closeSensorsDatabase();
+        m_install = TApp::rootOverride() + QStringLiteral("/install");
+        QDir(m_install).removeRecursively();
+        QDir().mkpath(m_install + QStringLiteral("/Documents"));
+        TApp::setInstallDirectoryOverride(m_install);
+        QDir().mkpath(TApp::offlineStoragePath());
+        QFile::setPermissions(TSensorsDatabase::workingCopyPath(), QFile::WriteOwner | QFile::ReadOwner);
+        QFile::remove(TSensorsDatabase::workingCopyPath());
+    }
+
+    void cleanupTestCase() { TSensorsDatabase::closeSensorsDatabase(); }
+
+    void newerPackageReplacesWorkingCopy()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        makeCatalogue(TSensorsDatabase::workingCopyPath(), QStringLiteral("old"), 7);
+        setModified(TSensorsDatabase::workingCopyPath(), now.addDays(-2));
+        makeCatalogue(packaged(), QStringLiteral("new"), 5);
+        setModified(packaged(), now.addDays(-1));
+
+        QTest::ignoreMessage(QtDebugMsg, "Copied updated sensors database into position");
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(marker(), QStringLiteral("new"));
+        QCOMPARE(TSensorsDatabase::sensorsSchemaVersion(), 7);
+        for (const char *t : {"Sensors", "SensorImages", "IconImages", "KyrexMeasurementTemplates", "KyrexWiringDiagrams",
+                              "Qv3MeasurementTemplates", "Qv3WiringDiagrams", "Qv3SdiWiringDiagrams",
+                              "Qv3LITEWiringDiagrams", "Kyrex100WiringDiagrams", "Kyrex500WiringDiagrams"})
+            QVERIFY2(tables().contains(QLatin1String(t)), t);
+    }
+
+    void workingCopyKept_data()
+    {
+        QTest::addColumn<int>("workingAgeDays");
+        QTest::newRow("same time") << -1;
+        QTest::newRow("newer") << 0;
+    }
+
+    void workingCopyKept()
+    {
+        QFETCH(int, workingAgeDays);
+        const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+        makeCatalogue(packaged(), QStringLiteral("packaged"), 7);
+        setModified(packaged(), base);
+        makeCatalogue(TSensorsDatabase::workingCopyPath(), QStringLiteral("working"), 7);
+        setModified(TSensorsDatabase::workingCopyPath(), base.addDays(1 + workingAgeDays));
+
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(marker(), QStringLiteral("working"));
+    }
+
+    void readOnlyPackageGivesWritableCopy()
+    {
+        makeCatalogue(packaged(), QStringLiteral("ro"), 6);
+        QVERIFY(QFile::setPermissions(packaged(), QFile::ReadOwner | QFile::ReadUser));
+
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(marker(), QStringLiteral("ro"));
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        QVERIFY2(q.exec(QStringLiteral("insert into Sensors (model) values ('added')")), qPrintable(q.lastError().text()));
+        QCOMPARE(TSensorsDatabase::sensorsSchemaVersion(), 7);
+        QFile::setPermissions(packaged(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void missingPackageGivesEmptyUpgradedCatalogue()
+    {
+        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
+        QTest::ignoreMessage(QtDebugMsg, "New sensors database schema user version: 7");
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(TSensorsDatabase::sensorsSchemaVersion(), 7);
+        QCOMPARE(tables().size(), 11);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        QVERIFY(q.exec(QStringLiteral("select count(*) from Sensors")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+
+    void currentVersionIsNotRewritten()
+    {
+        makeCatalogue(packaged(), QStringLiteral("v9"), 9);
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(TSensorsDatabase::sensorsSchemaVersion(), 9);
+        QVERIFY(tables().contains(QStringLiteral("Sensors")));
+    }
+
+    // The catalogue the build packages: sensors for each interface and every picture the pages ask for by name.
+    void packagedCatalogueIsComplete()
+    {
+        TApp::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
+        QVERIFY2(QFileInfo::exists(TSensorsDatabase::packagedCopyPath()), "build the sensors_db target first");
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        QVERIFY(q.exec(QStringLiteral("select sum(sdi12), sum(analog), sum(digital), sum(other), count(*) from Sensors")));
+        QVERIFY(q.next());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(q.value(i).toInt() >= 3);
+        QVERIFY(q.value(4).toInt() >= 20);
+
+        const QStringList sensorPictures = {
+            "PrecipAccum", "PrecipRate", "SDI-12", "SDI-12 Over RS485", "Voltage05", "VoltageDiff", "Current (4-20ma)",
+            "GenericSensor", "Battery (Internal)", "Wind", "Counter", "Frequency DC 0-10kHz", "Frequency AC 0-10kHz",
+            "Period 0-10sec", "Level", "MetaMeasurements", "ManualEntry", "Temp (Internal)", "GPRSVaneAndBaro",
+            "Modbus RS485", "Modbus RS232"};
+        for (const QString &name : sensorPictures)
+            QVERIFY2(!TSensorImageProvider::picture(QStringLiteral("sensor"), name).isNull(), qPrintable(name));
+        const QStringList icons = {"PrecipAccum", "PrecipRate", "SDI-12", "LightningBolt", "Battery", "Wind",
+                                   "DigitalSignal", "MetaMeasurements", "ManualEntry", "Temp", "BarometricPressure",
+                                   "WavyLines", "GenericSensor"};
+        for (const QString &name : icons)
+            QVERIFY2(!TSensorImageProvider::picture(QStringLiteral("icon"), name).isNull(), qPrintable(name));
+        const QStringList diagrams = {"TippingBucketDiagram.jpg", "SDI12Diagram.jpg", "SDI12RS485Diagram.jpg",
+                                      "Voltage05VDiagram.jpg", "VoltageDifferentialDiagram.jpg", "420maDiagram.jpg",
+                                      "BatteryDiagram.jpg", "CounterDiagram.jpg", "FrequencyACDiagram.jpg",
+                                      "FrequencyDCDiagram.jpg", "PeriodDiagram.jpg", "LevelDiagram.jpg",
+                                      "GenericModbusRS485Diagram.jpg", "GenericModbusRS232Diagram.jpg"};
+        for (const char *type : {"kyrexWiringDiagram", "qv3WiringDiagram", "qv3SdiWiringDiagram", "qv3LiteWiringDiagram",
+                                 "kyrex100WiringDiagram", "kyrex500WiringDiagram"}) {
+            for (const QString &name : diagrams)
+                QVERIFY2(!TSensorImageProvider::picture(QLatin1String(type), name).isNull(),
+                         qPrintable(QLatin1String(type) + QLatin1Char(':') + name));
+        }
+        // Every template of both families names a parameter and carries setup lines.
+        QVERIFY(q.exec(QStringLiteral("select count(*) from KyrexMeasurementTemplates where paramName = '' or setup not like '!Mx MEAS TYPE=%'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec(QStringLiteral("select (select count(*) from KyrexMeasurementTemplates), (select count(*) from Qv3MeasurementTemplates)")));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toInt() > 40);
+        QCOMPARE(q.value(1).toInt(), q.value(0).toInt());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestSensorsDatabase)
+#include "tst_sensorsdatabase.moc"
