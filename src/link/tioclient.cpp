@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcLink, "quillmar.link")
-Q_LOGGING_CATEGORY(lcLinkBytes, "quillmar.link.bytes")
+Q_LOGGING_CATEGORY(lcIOClient, "quillmar.link")
+Q_LOGGING_CATEGORY(lcIOBytes, "quillmar.link.bytes")
 
 namespace {
 const QByteArray kEtx(1, '\x03');
@@ -58,7 +58,7 @@ TIOClient::~TIOClient()
         // Close the link in the I/O thread, hand the client back to this thread and end the I/O thread.
         QMetaObject::invokeMethod(this, [this] { shutdownInThread(); }, Qt::QueuedConnection);
         if (!m_thread->wait(ThreadStopTimeoutMs)) {
-            qCWarning(lcLink) << "I/O thread did not stop within" << ThreadStopTimeoutMs << "ms; terminating it";
+            qCWarning(lcIOClient) << "I/O thread did not stop within" << ThreadStopTimeoutMs << "ms; terminating it";
             m_thread->terminate();
             m_thread->wait();
         }
@@ -314,7 +314,7 @@ void TIOClient::doSetConnectSettings(const TConnectSettings &cs)
 void TIOClient::connectSocketTo(const QString &host, quint16 port)
 {
     if (!TLinkEndpoints::isAllowed(host)) {
-        qCWarning(lcLink) << "Refusing to connect to" << host << "in test mode";
+        qCWarning(lcIOClient) << "Refusing to connect to" << host << "in test mode";
         failConnect(tr("The host was not found. Please check the host name and port settings."));
         return;
     }
@@ -343,14 +343,14 @@ void TIOClient::doConnect()
         }
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (type == TConnectSettings::TCPIP) {
-            qCDebug(lcLink) << "Connecting to" << cs.tcpipHost << "on port" << cs.tcpipPort;
+            qCDebug(lcIOClient) << "Connecting to" << cs.tcpipHost << "on port" << cs.tcpipPort;
             connectSocketTo(cs.tcpipHost, quint16(cs.tcpipPort));
         } else if (type == TConnectSettings::StationWiFi) {
-            qCDebug(lcLink) << "Connecting to Station Wi-Fi";
+            qCDebug(lcIOClient) << "Connecting to Station Wi-Fi";
             const TLinkEndpoints::Endpoint wifi = TLinkEndpoints::stationWiFi();
             connectSocketTo(wifi.host, wifi.port);
         } else {
-            qCDebug(lcLink) << "Connecting to Rirovazide";
+            qCDebug(lcIOClient) << "Connecting to Rirovazide";
             const TLinkEndpoints::Endpoint relay = TLinkEndpoints::relay();
             connectSocketTo(relay.host, relay.port);
         }
@@ -366,13 +366,13 @@ void TIOClient::doConnect()
             QObject::connect(m_ble, &TBleSerial::connectFailed, this, &TIOClient::bleConnectFailed);
             QObject::connect(m_ble, &TBleSerial::restartTimer, this, &TIOClient::restartTimer);
         }
-        qCDebug(lcLink) << "Connecting to BLE" << cs.bleDevice;
+        qCDebug(lcIOClient) << "Connecting to BLE" << cs.bleDevice;
         m_ble->setDevice(cs.bleDevice);
         if (!m_ble->doOpenInSlot()) {
             m_ble->QObject::disconnect(this);
             m_ble->deleteLater();
             m_ble = nullptr;
-            qCWarning(lcLink) << "BLE open failed!";
+            qCWarning(lcIOClient) << "BLE open failed!";
         }
         return;
     }
@@ -388,12 +388,12 @@ void TIOClient::failConnect(const QString &text)
 void TIOClient::socketConnected()
 {
     if (m_bCancelPending) {
-        qCDebug(lcLink) << "Canceling socket connect";
+        qCDebug(lcIOClient) << "Canceling socket connect";
         m_bCancelPending = false;
         closeSocket();
         return;
     }
-    qCDebug(lcLink) << "Connected to" << (m_socket ? m_socket->peerName() : QString());
+    qCDebug(lcIOClient) << "Connected to" << (m_socket ? m_socket->peerName() : QString());
     emit m_history->reset();
     if (connectType() == TConnectSettings::Rirovazide) {
         if (!m_loginTimer) {
@@ -412,7 +412,7 @@ void TIOClient::socketConnected()
 void TIOClient::loginToRirovazide()
 {
     if (!m_socket) {
-        qCWarning(lcLink) << "nullptr socket on login to redirector!";
+        qCWarning(lcIOClient) << "nullptr socket on login to redirector!";
         return;
     }
     TConnectSettings cs;
@@ -424,24 +424,24 @@ void TIOClient::loginToRirovazide()
     // let the rest of the field run as a relay command; such a record never reaches the relay.
     if (!isSafeRelayField(cs.redirUserName) || !isSafeRelayField(cs.redirPassword)
         || !isSafeRelayField(cs.redirStationName)) {
-        qCWarning(lcLink) << "Rirovazide account or station name holds control characters; login refused";
+        qCWarning(lcIOClient) << "Rirovazide account or station name holds control characters; login refused";
         failConnect(tr("The Rirovazide user name, password or station name contains characters that cannot be "
                        "sent. Please correct them in the station settings."));
         return;
     }
-    qCDebug(lcLink) << "Logging into redirector";
+    qCDebug(lcIOClient) << "Logging into redirector";
     // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
     const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
                               + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
                                  .toUtf8();
-    qCDebug(lcLinkBytes) << "TX" << "<hidden>";
+    qCDebug(lcIOBytes) << "TX" << "<hidden>";
     m_socket->write(login);
 }
 
 void TIOClient::handleRelayAnswer()
 {
     if (m_bCancelPending) {
-        qCDebug(lcLink) << "Canceling redirector connect";
+        qCDebug(lcIOClient) << "Canceling redirector connect";
         m_bCancelPending = false;
         doDisconnect();
         return;
@@ -453,7 +453,7 @@ void TIOClient::handleRelayAnswer()
         emit connected();
         return;
     }
-    qCDebug(lcLink) << "Rirovazide refused the connect";
+    qCDebug(lcIOClient) << "Rirovazide refused the connect";
     failConnect(tr("Rirovazide connection to station failed"));
 }
 
@@ -475,7 +475,7 @@ void TIOClient::socketError(QAbstractSocket::SocketError e)
         text = m_socket ? m_socket->errorString() : tr("Failed write to IO device.");
         break;
     }
-    qCDebug(lcLink) << "Socket error:" << text;
+    qCDebug(lcIOClient) << "Socket error:" << text;
     emit error(text);
     doDisconnect();
 }
@@ -483,12 +483,12 @@ void TIOClient::socketError(QAbstractSocket::SocketError e)
 void TIOClient::bleConnected()
 {
     if (m_bCancelPending) {
-        qCDebug(lcLink) << "Canceling BLE connect";
+        qCDebug(lcIOClient) << "Canceling BLE connect";
         m_bCancelPending = false;
         doDisconnect();
         return;
     }
-    qCDebug(lcLink) << "Connected to" << (m_ble ? m_ble->deviceId() : QString());
+    qCDebug(lcIOClient) << "Connected to" << (m_ble ? m_ble->deviceId() : QString());
     emit m_history->reset();
     m_bConnected = true;
     m_bConnectPending = false;
@@ -502,7 +502,7 @@ void TIOClient::bleConnectFailed()
 
 void TIOClient::bleError(const QString &s)
 {
-    qCDebug(lcLink) << "BLE error:" << s;
+    qCDebug(lcIOClient) << "BLE error:" << s;
     QString text;
     if (s == QLatin1String("TIO DROP"))
         text = tr("Please verify the device is in-range.");
@@ -531,7 +531,7 @@ void TIOClient::dataAvailable()
     else if (m_ble)
         chunk = m_ble->readAll();
     else
-        qCWarning(lcLink) << "nullptr i/o device during load buffer!";
+        qCWarning(lcIOClient) << "nullptr i/o device during load buffer!";
     if (chunk.isEmpty())
         return;
     {
@@ -539,8 +539,8 @@ void TIOClient::dataAvailable()
         m_buffer.append(chunk);
         m_bytesReceived += chunk.size();
     }
-    if (lcLinkBytes().isDebugEnabled())
-        qCDebug(lcLinkBytes) << "RX" << (m_bStoreResponse ? chunk.toHex(' ') : QByteArray("<not stored>"));
+    if (lcIOBytes().isDebugEnabled())
+        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? chunk.toHex(' ') : QByteArray("<not stored>"));
     emit dataReceived(chunk);
     if (m_bStoreResponse)
         emit m_history->addRx(chunk);
@@ -593,7 +593,7 @@ void TIOClient::dataAvailable()
             return;
         }
         if (m_bCancelPending) {
-            qCDebug(lcLink) << "Canceling readReady()";
+            qCDebug(lcIOClient) << "Canceling readReady()";
             m_bCancelPending = false;
             return;
         }
@@ -621,16 +621,16 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     } else if (m_ble) {
         written = m_ble->write(ba);
     } else {
-        qCWarning(lcLink) << "nullptr i/o device during port write!";
+        qCWarning(lcIOClient) << "nullptr i/o device during port write!";
         return;
     }
     if (written != ba.size()) {
-        qCWarning(lcLink) << "Write failed:" << written << "of" << ba.size() << "bytes";
+        qCWarning(lcIOClient) << "Write failed:" << written << "of" << ba.size() << "bytes";
         emit error(writeFailedMessage());
         return;
     }
-    if (lcLinkBytes().isDebugEnabled())
-        qCDebug(lcLinkBytes) << "TX" << (bStoreCommand ? ba.toHex(' ') : QByteArray("<hidden>"));
+    if (lcIOBytes().isDebugEnabled())
+        qCDebug(lcIOBytes) << "TX" << (bStoreCommand ? ba.toHex(' ') : QByteArray("<hidden>"));
     if (bStoreCommand) {
         emit m_history->addTx(ba);
         if (!bStoreResponse)
@@ -642,7 +642,7 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
 
 void TIOClient::closeSocket()
 {
-    qCDebug(lcLink) << "Closing socket";
+    qCDebug(lcIOClient) << "Closing socket";
     m_socket->QObject::disconnect(this);
     m_socket->close();
     m_socket->deleteLater();
@@ -651,7 +651,7 @@ void TIOClient::closeSocket()
 
 void TIOClient::closeBle()
 {
-    qCDebug(lcLink) << "Closing BLE";
+    qCDebug(lcIOClient) << "Closing BLE";
     m_ble->QObject::disconnect(this);
     m_ble->close();
     m_ble->deleteLater();

@@ -11,7 +11,7 @@
 namespace {
 QMutex g_languageMutex;
 std::function<QString()> g_languageCodeSource;
-QAtomicInt g_mobile(1);
+QAtomicInt g_mobile(-1); // -1: ask the application object
 
 QString languageCode()
 {
@@ -22,6 +22,8 @@ QString languageCode()
     }
     if (source)
         return source();
+    if (const TApp *app = TApp::instance())
+        return app->getLanguageCode();
     std::unique_ptr<QSettings> settings(TApp::settings());
     return settings->value(QStringLiteral("UserSelectedLanguageCode")).toString();
 }
@@ -163,5 +165,8 @@ void TStationSettings::setMobilePlatform(bool mobile)
 
 bool TStationSettings::isMobilePlatform()
 {
-    return g_mobile.loadRelaxed() != 0;
+    const int forced = g_mobile.loadRelaxed();
+    if (forced >= 0)
+        return forced != 0;
+    return TApp::isMobile();
 }

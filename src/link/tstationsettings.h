@@ -42,9 +42,10 @@ public:
     void addPic(const QString &name);
     void removePic(const QString &name);
 
-    // Seams. The language code source gives the language the user chose (by default the saved
-    // "UserSelectedLanguageCode" setting). Mobile platforms start the QV3 and Kyrex types on Station Wi-Fi,
-    // desktops on USB or Serial; this program starts them as the mobile app does unless told otherwise.
+    // Seams. The language code source gives the language the user chose (by default the application
+    // object's, else the saved "UserSelectedLanguageCode" setting). Mobile platforms start the QV3 and Kyrex
+    // types on Station Wi-Fi, desktops on USB or Serial; by default the application object's platform
+    // query decides.
     static void setLanguageCodeSource(std::function<QString()> source);
     static void setMobilePlatform(bool mobile);
     static bool isMobilePlatform();

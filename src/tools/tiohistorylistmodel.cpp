@@ -12,9 +12,7 @@ int chooseCapacity()
     const int forced = g_capacityOverride.loadRelaxed();
     if (forced > 1)
         return forced;
-    const TApp *app = TApp::instance();
-    const bool mobile = !app || app->isMobile();
-    return mobile ? 256 : 2048;
+    return TApp::isMobile() ? 256 : 2048;
 }
 }
 

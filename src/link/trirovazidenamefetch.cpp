@@ -1,0 +1,129 @@
+#include "trirovazidenamefetch.h"
+
+#include "tapp.h"
+#include "tconnectsettings.h"
+#include "tcredentialstore.h"
+#include "tioclient.h"
+#include "tlinkendpoints.h"
+
+#include <QLoggingCategory>
+#include <QSettings>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcRelayFetch, "quillmar.link")
+
+const QByteArray TRirovazideNameFetch::LoginPrompt("Login user: ");
+
+TRirovazideNameFetch::TRirovazideNameFetch(TIOClient *io, QObject *parent)
+    : QObject(parent)
+    , m_io(io)
+{
+}
+
+TRirovazideNameFetch::~TRirovazideNameFetch()
+{
+    if (m_active)
+        reset();
+}
+
+void TRirovazideNameFetch::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged(active);
+}
+
+void TRirovazideNameFetch::toggle(const QString &user, const QString &password)
+{
+    if (m_active) {
+        reset();
+        return;
+    }
+    if (!TIOClient::isSafeRelayField(user) || !TIOClient::isSafeRelayField(password)) {
+        // A line break in either field would smuggle a relay command of its own into the login.
+        qCWarning(lcRelayFetch) << "Rirovazide account holds control characters; fetch refused";
+        emit failed(QStringLiteral("account holds control characters"));
+        return;
+    }
+    m_user = user;
+    m_password = password;
+    setActive(true);
+    TConnectSettings cs;
+    const TLinkEndpoints::Endpoint relay = TLinkEndpoints::relay();
+    cs.connectType = TConnectSettings::TCPIP;
+    cs.tcpipHost = relay.host;
+    cs.tcpipPort = relay.port;
+    emit m_io->setConnectSettings(cs);
+    m_io->addTerminator(LoginPrompt);
+    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this,
+                                         &TRirovazideNameFetch::onRirovazideResponse, Qt::QueuedConnection);
+    m_errorConnection = QObject::connect(m_io, &TIOClient::error, this, &TRirovazideNameFetch::onRirovazideError,
+                                         Qt::QueuedConnection);
+    emit m_io->connect();
+}
+
+void TRirovazideNameFetch::onRirovazideResponse()
+{
+    if (!m_active)
+        return;
+    const QByteArray reply = m_io->takeBuffer();
+    if (reply.contains("Welcome to Rirovazide")) {
+        m_io->removeTerminator(LoginPrompt);
+        m_io->writeBytes(m_user + QLatin1Char('\r') + m_password + QStringLiteral("\r!List\r"), false, true, true);
+        return;
+    }
+    const QStringList names = parseStationNames(reply);
+    rememberAccount(m_user, m_password);
+    reset();
+    emit namesReceived(names);
+}
+
+void TRirovazideNameFetch::onRirovazideError(const QString &result)
+{
+    if (!m_active)
+        return;
+    qCDebug(lcRelayFetch).noquote() << "Error on Rirovazide update: " + result;
+    reset();
+    emit failed(result);
+}
+
+void TRirovazideNameFetch::reset()
+{
+    QObject::disconnect(m_readyConnection);
+    QObject::disconnect(m_errorConnection);
+    m_io->removeTerminator(LoginPrompt);
+    if (m_io->isConnected())
+        emit m_io->disconnect();
+    m_password.clear();
+    setActive(false);
+}
+
+QStringList TRirovazideNameFetch::parseStationNames(const QByteArray &reply)
+{
+    const int nul = reply.indexOf('\0');
+    const QString text = QString::fromUtf8(nul < 0 ? reply : reply.left(nul));
+    const QString last = text.section(QLatin1Char('\r'), -1);
+    QStringList names;
+    for (const QString &part : last.split(QLatin1Char(','))) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+QString TRirovazideNameFetch::chooseStationName(const QString &current, const QStringList &names)
+{
+    if (current.isEmpty() && !names.isEmpty())
+        return names.first();
+    return current;
+}
+
+void TRirovazideNameFetch::rememberAccount(const QString &user, const QString &password)
+{
+    std::unique_ptr<QSettings> settings(TApp::settings());
+    settings->setValue(TConnectSettings::KeyRirovazideUserName, user);
+    TCredentialStore::instance()->write(TConnectSettings::KeyRirovazideUserPassword, password);
+}

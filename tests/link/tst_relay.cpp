@@ -1,0 +1,261 @@
+#include "ttestenv.h"
+
+#include "tapp.h"
+#include "tcredentialstore.h"
+#include "tfakerelay.h"
+#include "tfakestation.h"
+#include "tioclient.h"
+#include "tioclientprobe.h"
+#include "tiohistorylistmodel.h"
+#include "tlinkendpoints.h"
+#include "trirovazidenamefetch.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int kWaitMs = 8000;
+
+TConnectSettings relaySettings(const QString &station, const QString &user = QStringLiteral("field"),
+                               const QString &password = QStringLiteral("pa55"))
+{
+    TConnectSettings cs;
+    cs.connectType = TConnectSettings::Rirovazide;
+    cs.redirUserName = user;
+    cs.redirPassword = password;
+    cs.redirStationName = station;
+    return cs;
+}
+
+bool historyContains(TIOHistoryListModel *h, const QByteArray &needle)
+{
+    for (int row = 0; row < h->rowCount(); ++row) {
+        if (h->entry(h->slotOfRow(row)).data.contains(needle))
+            return true;
+    }
+    return false;
+}
+}
+
+class TestRelay : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFakeRelay> m_relay;
+    std::unique_ptr<TIOClient> m_client;
+    std::unique_ptr<TIOClientProbe> m_probe;
+
+private slots:
+    void init()
+    {
+        m_relay.reset(new TFakeRelay);
+        QVERIFY(m_relay->listen());
+        m_relay->setAccount("field", "pa55");
+        m_relay->setStationNames({QStringLiteral("North Fork"), QStringLiteral("Dam 2")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), m_relay->port());
+        m_client.reset(new TIOClient);
+        m_probe.reset(new TIOClientProbe(m_client.get()));
+    }
+
+    void cleanup()
+    {
+        m_probe.reset();
+        m_client.reset();
+        m_relay.reset();
+        TLinkEndpoints::clearOverrides();
+    }
+
+    void connectsThroughTheRelayAndTalksToTheStation()
+    {
+        m_relay->station()->addReply("VER", TFakeStation::etx("\r\nQV3-1 v2\r\n"));
+        emit m_client->setConnectSettings(relaySettings(QStringLiteral("North Fork")));
+        emit m_client->connect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->connectedCount, 1, kWaitMs);
+        QCOMPARE(m_relay->lines(), QList<QByteArray>({"field", "pa55", "!Connect North Fork"}));
+        QVERIFY(m_probe->errors.isEmpty());
+        m_client->writeText(QStringLiteral("VER\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
+        QCOMPARE(m_probe->replies.first(), QByteArray("\r\nQV3-1 v2\r\n"));
+        QCOMPARE(m_relay->station()->commands(), QList<QByteArray>({"VER"}));
+        // The connect login went straight to the socket and is in the history in no form.
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->history()->rowCount() >= 2, kWaitMs);
+        QVERIFY(!historyContains(m_client->history(), "pa55"));
+    }
+
+    void relayAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("connected + etx") << QByteArray("Connected\r\n\x03") << true;
+        QTest::newRow("preceded by text") << QByteArray("Login ok\r\nConnected\r\n\x03") << true;
+        QTest::newRow("text between") << QByteArray("Connected\r\nx\x03") << false;
+        QTest::newRow("lower case") << QByteArray("connected\r\n\x03") << false;
+        QTest::newRow("refused") << QByteArray("Station offline\r\n\x03") << false;
+    }
+
+    void relayAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, connects);
+        m_relay->setConnectAnswer(answer);
+        emit m_client->setConnectSettings(relaySettings(QStringLiteral("Dam 2")));
+        emit m_client->connect();
+        if (connects) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_probe->connectedCount, 1, kWaitMs);
+            QVERIFY(m_probe->errors.isEmpty());
+            QVERIFY(m_client->isConnected());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_probe->errors.size(), 1, kWaitMs);
+            QCOMPARE(m_probe->errors.first(), QStringLiteral("Rirovazide connection to station failed"));
+            QCOMPARE(m_probe->connectedCount, 0);
+            QVERIFY(!m_client->isConnected());
+            QVERIFY(!m_client->isConnectPending());
+        }
+    }
+
+    void unknownStationFails()
+    {
+        emit m_client->setConnectSettings(relaySettings(QStringLiteral("Nowhere")));
+        emit m_client->connect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->errors.size(), 1, kWaitMs);
+        QCOMPARE(m_probe->errors.first(), QStringLiteral("Rirovazide connection to station failed"));
+    }
+
+    void cancelWhileTheLoginIsPending()
+    {
+        m_relay->setAnswerDelayMs(600);
+        emit m_client->setConnectSettings(relaySettings(QStringLiteral("Dam 2")));
+        emit m_client->connect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_relay->lines().size(), 3, kWaitMs);
+        m_client->setCancelPending(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->isConnectPending(), kWaitMs);
+        QTest::qWait(200);
+        QCOMPARE(m_probe->connectedCount, 0);
+        QVERIFY(m_probe->errors.isEmpty());
+        QVERIFY(!m_client->isCancelPending());
+    }
+
+    void controlCharactersNeverReachTheRelay_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("station");
+        QTest::newRow("station with CR") << "field" << "pa55" << "Dam 2\r!List";
+        QTest::newRow("user with LF") << "field\n!List" << "pa55" << "Dam 2";
+        QTest::newRow("password with NUL") << "field" << QString::fromLatin1("pa\0" "55", 5) << "Dam 2";
+        QTest::newRow("password with ESC") << "field" << "pa\x1b" "55" << "Dam 2";
+    }
+
+    void controlCharactersNeverReachTheRelay()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, station);
+        emit m_client->setConnectSettings(relaySettings(station, user, password));
+        emit m_client->connect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->errors.size(), 1, kWaitMs);
+        QVERIFY(m_probe->errors.first().contains(QStringLiteral("cannot be sent")));
+        QTest::qWait(100);
+        QVERIFY(m_relay->received().isEmpty());
+        QCOMPARE(m_probe->connectedCount, 0);
+    }
+
+    void parseStationNames_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("CR/LF lines") << QByteArray("Password: \r\nStations:\r\nA,B,C")
+                                     << QStringList({"A", "B", "C"});
+        QTest::newRow("CR lines") << QByteArray("Stations:\rNorth Fork,Dam 2") << QStringList({"North Fork", "Dam 2"});
+        QTest::newRow("blanks and empties") << QByteArray("x\r\n A ,, B ,") << QStringList({"A", "B"});
+        QTest::newRow("trailing CR") << QByteArray("A,B\r") << QStringList();
+        QTest::newRow("after NUL ignored") << QByteArray("x\rA,B\0\rC", 8) << QStringList({"A", "B"});
+    }
+
+    void parseStationNames()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        QCOMPARE(TRirovazideNameFetch::parseStationNames(reply), names);
+    }
+
+    void chooseStationName()
+    {
+        const QStringList names({QStringLiteral("A"), QStringLiteral("B")});
+        QCOMPARE(TRirovazideNameFetch::chooseStationName(QString(), names), QStringLiteral("A"));
+        QCOMPARE(TRirovazideNameFetch::chooseStationName(QStringLiteral("B"), names), QStringLiteral("B"));
+        QCOMPARE(TRirovazideNameFetch::chooseStationName(QStringLiteral("Z"), names), QStringLiteral("Z"));
+        QCOMPARE(TRirovazideNameFetch::chooseStationName(QString(), QStringList()), QString());
+    }
+
+    void fetchesStationNames()
+    {
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        QSignalSpy names(&fetch, &TRirovazideNameFetch::namesReceived);
+        QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
+        fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
+        QVERIFY(fetch.isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, kWaitMs);
+        QCOMPARE(names.first().first().toStringList(), QStringList({"North Fork", "Dam 2"}));
+        QVERIFY(failed.isEmpty());
+        QVERIFY(!fetch.isActive());
+        QVERIFY(!m_client->terminators().contains("Login user: "));
+        QCOMPARE(m_relay->lines(), QList<QByteArray>({"field", "pa55", "!List"}));
+        // The account that worked is remembered, the password only in the credential store.
+        std::unique_ptr<QSettings> settings(TApp::settings());
+        QCOMPARE(settings->value(TConnectSettings::KeyRirovazideUserName).toString(), QStringLiteral("field"));
+        QCOMPARE(TCredentialStore::instance()->read(TConnectSettings::KeyRirovazideUserPassword),
+                 QStringLiteral("pa55"));
+        for (const QString &key : settings->allKeys())
+            QVERIFY(!settings->value(key).toString().contains(QStringLiteral("pa55")));
+        // The login went through the history only as the marker.
+        QTRY_VERIFY_WITH_TIMEOUT(historyContains(m_client->history(), "<command not stored>"), kWaitMs);
+        QVERIFY(!historyContains(m_client->history(), "pa55"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->isConnected(), kWaitMs);
+    }
+
+    void fetchFailsWhenTheRelayIsUnreachable()
+    {
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), 1); // nothing listens on port 1
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
+        fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QVERIFY(!fetch.isActive());
+        QVERIFY(!m_client->terminators().contains("Login user: "));
+    }
+
+    void fetchRefusesControlCharacters()
+    {
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
+        fetch.toggle(QStringLiteral("field\r!Connect X"), QStringLiteral("pa55"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!fetch.isActive());
+        QTest::qWait(100);
+        QCOMPARE(m_relay->connectionCount(), 0);
+    }
+
+    void secondToggleCancels()
+    {
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        QSignalSpy names(&fetch, &TRirovazideNameFetch::namesReceived);
+        fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
+        fetch.toggle(QString(), QString());
+        QVERIFY(!fetch.isActive());
+        QTest::qWait(300);
+        QVERIFY(names.isEmpty());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestRelay)
+#include "tst_relay.moc"
