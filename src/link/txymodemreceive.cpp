@@ -274,7 +274,8 @@ void TXYModemReceive::acceptData(const QByteArray &data)
     QByteArray kept = data;
     if (m_sizeKnown)
         kept.truncate(int(qBound<qint64>(0, qint64(m_total) - m_written, data.size())));
-    if (!kept.isEmpty() && m_file.write(kept) != kept.size()) {
+    // Flushed per block, so what has been acknowledged is on disk even if the program ends mid-batch.
+    if (!kept.isEmpty() && (m_file.write(kept) != kept.size() || !m_file.flush())) {
         fail(tr("Failed writing file"), true);
         return;
     }

@@ -67,8 +67,7 @@ bool TLrzszPeer::waitFinished(int timeoutMs)
     if (m_process.state() != QProcess::NotRunning)
         m_process.waitForFinished(timeoutMs);
     m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
-    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit
-           && m_process.exitCode() == 0;
+    return m_process.state() == QProcess::NotRunning;
 }
 
 bool TLrzszPeer::isRunning() const

@@ -27,7 +27,8 @@ public:
     // Runs `command` in workDir connected to 127.0.0.1:port (the tool is the client side).
     bool startConnecting(const QString &command, const QString &workDir, quint16 port);
 
-    // Waits for socat (and so the tool) to end; true when it ended with exit code 0.
+    // Waits for socat (and so the tool) to end; true when it ended. (socat's own exit code is not the tool's:
+    // it reports a failed write of bytes that arrive after the tool has finished.)
     bool waitFinished(int timeoutMs);
     bool isRunning() const;
     int exitCode() const;
