@@ -1,0 +1,385 @@
+#include "ttestenv.h"
+#include "tapp.h"
+#include "tassetfiles.h"
+#include "tchangelist.h"
+#include "tsensormetadata.h"
+#include "tstationsdatabase.h"
+#include "tstationsdbfixture.h"
+#include "tstationsettingsmodel.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+// The station table model over a fresh stations database per test: list operations keep every station's
+// pending changes, metadata rows, picture files and relay password with it.
+class TestStationSettingsModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TStationsDatabase> m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+
+    static QString newAsset(const QByteArray &bytes)
+    {
+        const QString path = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return QFileInfo(path).fileName();
+    }
+
+    static QByteArray assetBytes(const QString &name)
+    {
+        QFile f(TAssetFiles::path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QString scalar(const QString &sql)
+    {
+        return TStationsDbFixture::sqlite3(TStationsDatabase::databasePath(), sql).trimmed();
+    }
+
+    // A stored station with its own marks: a change line, a metadata row with a custom icon, a password.
+    void addMarkedStation(const QString &name, int id = -1, const QString &type = QStringLiteral("Quavon QV3-1"))
+    {
+        TStationSettings s;
+        s.id = id;
+        s.name = name;
+        s.stationType = type;
+        s.imageSource = newAsset("image of " + name.toUtf8());
+        s.pics = QStringList{newAsset("site of " + name.toUtf8())};
+        s.connectSettings.redirPassword = QStringLiteral("pw-") + name;
+        m_model->addStation(s);
+        const int row = m_model->findStation(name);
+        QVERIFY(row >= 0);
+        m_model->setCurrentStation(row);
+        TChangeList list;
+        list.insert(QStringLiteral("!NAME=") + name);
+        TSensorMetaData::updateTable(0, QStringLiteral("model"), name);
+        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), newAsset("icon of " + name.toUtf8()));
+    }
+
+    // Whether the station of a row still has exactly its own marks.
+    void verifyMarks(int row, const QString &name)
+    {
+        TStationSettings s;
+        m_model->getStationSettings(row, s);
+        QCOMPARE(s.name, name);
+        QCOMPARE(scalar(QStringLiteral("select group_concat(change) from Changes where station_id = %1;").arg(s.id)),
+                 QStringLiteral("!NAME=") + name);
+        QCOMPARE(scalar(QStringLiteral("select group_concat(model) from KyrexMeasurementMetaData where station_id = %1;").arg(s.id)),
+                 name);
+        QCOMPARE(s.connectSettings.redirPassword, QStringLiteral("pw-") + name);
+        QCOMPARE(assetBytes(s.imageSource), "image of " + name.toUtf8());
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int row = 0; row < m_model->getCount(); ++row)
+            out << m_model->getName(row);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        TStationsDbFixture::resetStationsDatabase();
+        QDir(TAssetFiles::directory()).removeRecursively();
+        m_db.reset(new TStationsDatabase);
+        QVERIFY(m_db->openStationsDatabase());
+        m_model.reset(new TStationSettingsModel);
+        m_model->initializeTable();
+        QCOMPARE(m_model->getCount(), 1);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_db.reset();
+        TStationsDbFixture::resetStationsDatabase();
+    }
+
+    void addStationTakesNextId()
+    {
+        for (int id : {4, 9, 6}) {
+            TStationSettings s;
+            s.id = id;
+            s.name = QStringLiteral("S%1").arg(id);
+            m_model->addStation(s);
+        }
+        m_model->addStation();
+        QCOMPARE(m_model->getCount(), 5);
+        QCOMPARE(m_model->roleValue(4, 256).toString(), QStringLiteral("10"));
+        QCOMPARE(m_model->getName(4), QStringLiteral("Kyrex"));
+        QCOMPARE(m_model->roleValue(4, 258).toString(), QStringLiteral("GPRSVane"));
+        QCOMPARE(m_model->getName(-1), QString());
+    }
+
+    void swapCarriesEverything()
+    {
+        addMarkedStation(QStringLiteral("A"), 5);
+        addMarkedStation(QStringLiteral("B"), 7);
+        m_model->setCurrentStation(1);
+        m_model->swapStations(1, 2);
+        QCOMPARE(names(), (QStringList{"New Station", "B", "A"}));
+        QCOMPARE(m_model->roleValue(2, 256).toString(), QStringLiteral("7"));
+        verifyMarks(1, QStringLiteral("B"));
+        verifyMarks(2, QStringLiteral("A"));
+        // The current record follows its station to its new id and row.
+        QCOMPARE(m_model->currentStation().id, 7);
+        QCOMPARE(m_model->currentStation().row, 2);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id < 0;")), QStringLiteral("0"));
+    }
+
+    void swapWithStationHolding9999()
+    {
+        addMarkedStation(QStringLiteral("A"), 9999);
+        addMarkedStation(QStringLiteral("B"), 10000);
+        m_model->swapStations(1, 2);
+        verifyMarks(1, QStringLiteral("B"));
+        verifyMarks(2, QStringLiteral("A"));
+    }
+
+    void shift_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("1 to 3") << 1 << 3 << QStringList{"B", "C", "A"};
+        QTest::newRow("3 to 1") << 3 << 1 << QStringList{"C", "A", "B"};
+        QTest::newRow("same") << 2 << 2 << QStringList{"A", "B", "C"};
+    }
+
+    void shift()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, order);
+        for (const char *name : {"A", "B", "C"})
+            addMarkedStation(QLatin1String(name));
+        m_model->shiftStations(from, to);
+        QCOMPARE(names().mid(1), order);
+        for (int i = 0; i < 3; ++i)
+            verifyMarks(i + 1, order.at(i));
+    }
+
+    void saveAsFromPlaceholderMoves()
+    {
+        m_model->setCurrentStation(0);
+        TChangeList().insert(QStringLiteral("!NAME=Fresh"));
+        TSensorMetaData::updateTable(0, QStringLiteral("model"), QStringLiteral("Fresh"));
+        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), newAsset("icon of Fresh"));
+        m_model->setRedirPassword(QStringLiteral("pw-Fresh"));
+        m_model->setImageSource(newAsset("image of Fresh"));
+        const int placeholderId = m_model->currentStation().id;
+
+        QSignalSpy changed(m_model.get(), &TStationSettingsModel::settingsChanged);
+        m_model->saveStationAs(QStringLiteral("Fresh"));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(m_model->currentStation().name, QStringLiteral("Fresh"));
+        verifyMarks(1, QStringLiteral("Fresh"));
+        // The placeholder is left without rows; the saved station owns a picture file of its own.
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(placeholderId)), QStringLiteral("0"));
+        QVERIFY(m_model->roleValue(0, 259).toString() != m_model->roleValue(1, 259).toString());
+        std::unique_ptr<QSettings> settings(TApp::settings());
+        QCOMPARE(settings->value(QStringLiteral("Connect/StationName")).toString(), QStringLiteral("Fresh"));
+    }
+
+    void saveAsFromStationCopies()
+    {
+        addMarkedStation(QStringLiteral("A"));
+        m_model->setCurrentStation(1);
+        m_model->saveStationAs(QStringLiteral("A copy"));
+        QCOMPARE(names(), (QStringList{"New Station", "A", "A copy"}));
+        verifyMarks(1, QStringLiteral("A"));
+        TStationSettings a;
+        TStationSettings copy;
+        m_model->getStationSettings(1, a);
+        m_model->getStationSettings(2, copy);
+        // Same bytes, different files: removing one station never takes the other's pictures.
+        QVERIFY(a.imageSource != copy.imageSource);
+        QCOMPARE(assetBytes(copy.imageSource), QByteArray("image of A"));
+        QVERIFY(a.pics.first() != copy.pics.first());
+        const QString copiedIcon = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(copy.id));
+        const QString ownIcon = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(a.id));
+        QVERIFY(copiedIcon != ownIcon);
+        QCOMPARE(assetBytes(copiedIcon), QByteArray("icon of A"));
+        QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = %1;").arg(copy.id)), QStringLiteral("!NAME=A"));
+
+        QVERIFY(m_model->removeStation(2));
+        verifyMarks(1, QStringLiteral("A"));
+        QVERIFY(!QFile::exists(TAssetFiles::path(copy.imageSource)));
+        QVERIFY(!QFile::exists(TAssetFiles::path(copiedIcon)));
+    }
+
+    void saveAsOntoItselfKeepsRows()
+    {
+        addMarkedStation(QStringLiteral("A"));
+        m_model->setCurrentStation(1);
+        m_model->saveStationAs(QStringLiteral("A"));
+        QCOMPARE(m_model->getCount(), 2);
+        verifyMarks(1, QStringLiteral("A"));
+    }
+
+    void saveAsOverOtherStationReplacesIt()
+    {
+        addMarkedStation(QStringLiteral("A"));
+        addMarkedStation(QStringLiteral("B"));
+        TStationSettings oldB;
+        m_model->getStationSettings(2, oldB);
+        const QString oldIcon = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(oldB.id));
+        m_model->setCurrentStation(1);
+        m_model->saveStationAs(QStringLiteral("B"));
+        QCOMPARE(names(), (QStringList{"New Station", "A", "B"}));
+        TStationSettings newB;
+        m_model->getStationSettings(2, newB);
+        QCOMPARE(newB.id, oldB.id);
+        QCOMPARE(scalar(QStringLiteral("select group_concat(change) from Changes where station_id = %1;").arg(newB.id)), QStringLiteral("!NAME=A"));
+        QCOMPARE(newB.connectSettings.redirPassword, QStringLiteral("pw-A"));
+        QVERIFY(!QFile::exists(TAssetFiles::path(oldB.imageSource)));
+        QVERIFY(!QFile::exists(TAssetFiles::path(oldIcon)));
+        verifyMarks(1, QStringLiteral("A"));
+    }
+
+    void saveAsWithoutHeaderForPexarTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("3740") << "3740" << false;
+        QTest::newRow("Pexar2") << "Pexar2" << false;
+        QTest::newRow("QV3") << "Quavon QV3-1" << true;
+    }
+
+    void saveAsWithoutHeaderForPexarTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, header);
+        TStationSettings s;
+        s.name = QStringLiteral("X");
+        s.stationType = type;
+        s.includeHeader = true;
+        m_model->addStation(s);
+        m_model->setCurrentStation(1);
+        m_model->saveStationAs(QStringLiteral("Y"));
+        QCOMPARE(m_model->currentStation().includeHeader, header);
+        QCOMPARE(m_model->roleValue(2, 273).toString(), header ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    void removeAndTypeChangeDropRows_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("Pexar2") << "Pexar2";
+        QTest::newRow("QV3") << "Quavon QV3-1";
+        QTest::newRow("lumeDax") << "Plovex lumeDax 1000";
+    }
+
+    void removeAndTypeChangeDropRows()
+    {
+        QFETCH(QString, type);
+        addMarkedStation(QStringLiteral("A"), -1, type);
+        addMarkedStation(QStringLiteral("B"), -1, type);
+        m_model->setCurrentStation(1);
+        const int idA = m_model->currentStation().id;
+        const QString iconA = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(idA));
+        m_model->setStationType(QStringLiteral("Kyrex"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(idA)), QStringLiteral("0"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = %1;").arg(idA)), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(TAssetFiles::path(iconA)));
+
+        m_model->setCurrentStation(2);
+        TStationSettings b = m_model->currentStation();
+        QVERIFY(m_model->removeStation(2));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(b.id)), QStringLiteral("0"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = %1;").arg(b.id)), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(TAssetFiles::path(b.imageSource)));
+        QVERIFY(!QFile::exists(TAssetFiles::path(b.pics.first())));
+        QCOMPARE(TStationSettingsModel::relayPassword(b.id), QString());
+        QVERIFY(!m_model->removeStation(5));
+    }
+
+    void namesWithQuotesAndSql()
+    {
+        const QString name = QStringLiteral("O'Brien\"; DROP TABLE Stations; --\nsecond line");
+        addMarkedStation(name);
+        QCOMPARE(m_model->findStation(name), 1);
+        QCOMPARE(m_model->findStation(name.toUpper()), -1);
+        verifyMarks(1, name);
+        m_model->setCurrentStation(1);
+        m_model->setNotes(QStringLiteral("it's ; -- fine"));
+        QCOMPARE(m_model->roleValue(1, 269).toString(), QStringLiteral("it's ; -- fine"));
+    }
+
+    void typeStoredUnderOldName()
+    {
+        addMarkedStation(QStringLiteral("A"), -1, QStringLiteral("Kyrex"));
+        m_model->setCurrentStation(1);
+        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(scalar(QStringLiteral("select stationType from Stations where name = 'A';")), QStringLiteral("Quavon3"));
+        QCOMPARE(m_model->roleValue(1, 258).toString(), QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(m_model->data(m_model->index(1, 0), 258).toString(), QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(m_model->roleNames().value(281), QByteArray("dataBitsRole"));
+        QCOMPARE(m_model->roleNames().value(287), QByteArray("groupFormat"));
+        QVERIFY(m_model->isQuavonFamily());
+    }
+
+    void passwordNeverInTable()
+    {
+        addMarkedStation(QStringLiteral("A"));
+        m_model->setCurrentStation(1);
+        m_model->setRedirPassword(QStringLiteral("s3cret"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Stations where redirPassword <> '';")), QStringLiteral("0"));
+        m_model->setCurrentStation(0);
+        m_model->setCurrentStation(1);
+        QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("s3cret"));
+    }
+
+    void placeholderNameAndIsNew()
+    {
+        m_model->setCurrentStation(0);
+        QVERIFY(m_model->isNew());
+        m_model->setName(QStringLiteral("Renamed"));
+        QCOMPARE(m_model->getName(0), QStringLiteral("New Station"));
+        TStationSettings s;
+        s.name = QStringLiteral("Neue Station");
+        m_model->addStation(s);
+        m_model->setCurrentStation(1);
+        QVERIFY(m_model->isNew());
+    }
+
+    void keepScannedBleDevice_data()
+    {
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("others found") << QStringList{"id1;A", "id2;B"} << "id1;A";
+        QTest::newRow("own found") << QStringList{"id2;B", "id3;C"} << "id3;C";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+
+    void keepScannedBleDevice()
+    {
+        QFETCH(QStringList, found);
+        QFETCH(QString, kept);
+        QVERIFY(m_model->setRoleValue(0, 286, QStringLiteral("id3;C")));
+        m_model->keepScannedBleDevice(found);
+        QCOMPARE(m_model->roleValue(0, 286).toString(), kept);
+    }
+
+    void picsWithStrayCommas()
+    {
+        QVERIFY(m_model->setRoleValue(0, 270, QStringLiteral(",a.jpg,,b.jpg,")));
+        TStationSettings s;
+        m_model->getStationSettings(0, s);
+        QCOMPARE(s.pics, (QStringList{"a.jpg", "b.jpg"}));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestStationSettingsModel)
+#include "tst_stationsettingsmodel.moc"
