@@ -2,6 +2,10 @@
 
 #include "apphelpers.h"
 #include "applog.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tplatforminfo.h"
+#include "tstation.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,15 +26,12 @@
 namespace {
 
 constexpr auto kOrganisationName = "Tavrin";
-// The maker's Internet domain names the native settings store on some platforms; one neutral value.
-constexpr auto kOrganisationDomain = "tavrin.example";
 constexpr auto kApplicationName = "Quillmar";
 constexpr qint64 kEventLogCarryBytes = 500000;
 
 TApp *g_app = nullptr;
 QString g_rootOverride;
 QString g_installOverride;
-int g_mobileOverride = -1; // -1: not set, take the environment
 
 // The handler in force before ours; kept after our application object is gone so that a handler
 // installed on top of ours (and chaining to it) still reaches the default output.
@@ -59,8 +60,12 @@ TApp::TApp(QObject *parent)
     : QObject(parent)
 {
     g_app = this;
-    // Members are constructed (see the header); the I/O client joins here once it exists.
+    // The members exist now; the I/O client has moved itself into its thread and started it.
     m_title = QStringLiteral("Quillmar");
+
+    // Queued from the I/O thread into ours.
+    connect(&m_ioClient, &TIOClient::connected, this, &TApp::ioConnectedChanged);
+    connect(&m_ioClient, &TIOClient::disconnected, this, &TApp::ioConnectedChanged);
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &TApp::onApplicationStateChanged);
@@ -84,8 +89,12 @@ TApp::~TApp()
         QMutexLocker lock(&m_eventLogMutex);
         m_eventLogFile.close();
     }
+    delete m_station;
+    m_station = nullptr;
     if (g_app == this)
         g_app = nullptr;
+    // The members go next, in reverse order: the translators, then the I/O client (which stops and waits
+    // for its thread), the event log file and the share utilities.
 }
 
 TApp *TApp::instance()
@@ -120,7 +129,15 @@ void TApp::setTitle(const QString &addendum)
 
 bool TApp::isIOConnected() const
 {
-    return false;
+    return m_ioClient.isConnected();
+}
+
+void TApp::setStation(TStation *station)
+{
+    if (station == m_station)
+        return;
+    delete m_station;
+    m_station = station;
 }
 
 // --- Event log ------------------------------------------------------------------------------------------
@@ -213,7 +230,9 @@ void TApp::onApplicationStateChanged(Qt::ApplicationState state)
 
 void TApp::onAboutToQuit()
 {
-    // The current station stores a changed setup here once it exists.
+    // The link stays open; only a changed setup is stored, in the station's own way.
+    if (m_station && m_station->isSetupChanged())
+        m_station->saveSetup();
 }
 
 bool TApp::isConnectedToStationWiFi() const
@@ -233,6 +252,7 @@ bool TApp::isConnectedToStationWiFi() const
 
 void TApp::vibrate()
 {
+    m_shareUtils.vibrate();
 }
 
 bool TApp::isQtVersion(const QString &s) const
@@ -261,6 +281,8 @@ bool TApp::checkExitApp()
 
 void TApp::exitApp()
 {
+    // The link's later teardown must no longer reach ioConnectedChanged.
+    disconnect(&m_ioClient, nullptr, this, nullptr);
     emit aboutToExitApp();
     QCoreApplication::exit(0);
 }
@@ -279,16 +301,7 @@ QString TApp::appVersion() const
 
 bool TApp::isiOS()
 {
-    if (g_mobileOverride >= 0)
-        return g_mobileOverride == 1;
-    static const bool fromEnvironment =
-        qEnvironmentVariable("QUILLMAR_PLATFORM").compare(QLatin1String("ios"), Qt::CaseInsensitive) == 0;
-    return fromEnvironment;
-}
-
-void TApp::setMobilePlatform(bool mobile)
-{
-    g_mobileOverride = mobile ? 1 : 0;
+    return TPlatformInfo::mobileEmulation();
 }
 
 // --- Folders --------------------------------------------------------------------------------------------
@@ -518,7 +531,7 @@ QString TApp::normalizeUuid(const QString &s)
 QSettings *TApp::settings()
 {
     QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
-    QCoreApplication::setOrganizationDomain(QLatin1String(kOrganisationDomain));
+    QCoreApplication::setOrganizationDomain(TPlatformInfo::organizationDomain());
     QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
     const QString root = rootOverride();
     if (!root.isEmpty()) {
@@ -751,6 +764,6 @@ void TApp::setLanguage(const QString &language)
             setUserSelectedLanguageCode(s.get(), code);
         }
     }
-    const QString text = tr("Please restart the application to complete the language change");
-    qCDebug(lcApp) << "messageBox() not ready:" << text;
+    messageBox(tr("Please restart the application to complete the language change"), TMessageDlg::WarningIcon,
+               QCoreApplication::translate("QObject", "OK"));
 }

@@ -10,10 +10,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "tioclient.h"
+#include "tshareutils.h"
+
 #include <memory>
 
 class QQmlApplicationEngine;
 class QSettings;
+class TStation;
 
 // The one application object: window title, QML engine, application folders, event log, settings factory,
 // languages and translators, the recent-data file and the connect-offline flag.
@@ -41,6 +45,14 @@ public:
     void setTitle(const QString &addendum);
 
     bool isIOConnected() const;
+
+    // The one link to a station; lives in its own thread, reached through its queued signals.
+    TIOClient *ioClient() { return &m_ioClient; }
+
+    // The current station (owned): setStation deletes the previous one first. Null before the first
+    // device page made one; the station outlives the page that made it.
+    void setStation(TStation *station);
+    TStation *station() const { return m_station; }
 
     // The device page that is open (a TDeviceView), not owned; set by the page itself, cleared when it leaves.
     void setDeviceView(QObject *view) { m_deviceView = view; }
@@ -81,9 +93,6 @@ public:
     static QString uniqueFilePath(const QString &dir, QString &baseName, const QString &extension);
     static QString fileSharingHint();
 
-    // Makes isiOS()/isMobile() answer true (tests of the mobile branches); call before anything asks.
-    static void setMobilePlatform(bool mobile);
-
     // --- Event log ------------------------------------------------------------------------------------------
     // Path of the open event log file (readers open it themselves and take no lock).
     QString eventLogFilePath() const { return m_eventLogFile.fileName(); }
@@ -102,9 +111,9 @@ public slots:
     void onApplicationStateChanged(Qt::ApplicationState state);
     void onAboutToQuit();
 
-    // Platform queries the QML documents and classes choose their branches by; fixed for a run.
-    // This build runs on a Linux desktop, where all answer false, unless the mobile branches are switched
-    // on (setMobilePlatform, or QUILLMAR_PLATFORM=ios in the environment) to drive them on a desktop.
+    // Platform queries the QML documents and classes choose their branches by. This build runs on a Linux
+    // desktop, where all answer false, unless mobile emulation is on (TPlatformInfo::mobileEmulation), which
+    // makes isiOS and isMobile answer true so the phone branches can be driven on a desktop.
     static bool isOSX() { return false; }
     static bool isWindows() { return false; }
     static bool isWindowsRdp() { return false; }
@@ -166,9 +175,12 @@ private:
     QString m_title;
     QQmlApplicationEngine *m_engine = nullptr;
     bool m_connectOffline = false;
+    TShareUtils m_shareUtils;
     QMutex m_eventLogMutex;
     QFile m_eventLogFile;
+    TStation *m_station = nullptr;
     QPointer<QObject> m_deviceView;
+    TIOClient m_ioClient;
     QString m_recentDataFile;
     QMap<QString, QString> m_languages;
     QString m_languageCode;

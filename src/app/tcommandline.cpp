@@ -8,17 +8,17 @@
 void TCommandLine::addOptions(QCommandLineParser &parser)
 {
     // Descriptions and value names are translated in the context "QObject".
-    auto tr = [](const char *text) { return QCoreApplication::translate("QObject", text); };
-    parser.addOption({QStringLiteral("angle"), tr(QT_TRANSLATE_NOOP("QObject", "Use ANGLE graphics library (requires DirectX)"))});
-    parser.addOption({QStringLiteral("softopengl"), tr(QT_TRANSLATE_NOOP("QObject", "Use soft implementation of OpenGL"))});
-    parser.addOption({QStringLiteral("recent"), tr(QT_TRANSLATE_NOOP("QObject", "Load recent data from csv <file>")), tr(QT_TRANSLATE_NOOP("QObject", "file"))});
-    parser.addOption({QStringLiteral("scripttest"), tr(QT_TRANSLATE_NOOP("QObject", "Load and test script <file>")), tr(QT_TRANSLATE_NOOP("QObject", "file"))});
-    parser.addOption({QStringLiteral("scriptsave"), tr(QT_TRANSLATE_NOOP("QObject", "Command station to save current script"))});
-    parser.addOption({QStringLiteral("wifi"), tr(QT_TRANSLATE_NOOP("QObject", "Connect using WiFi"))});
-    parser.addOption({QStringLiteral("usb"), tr(QT_TRANSLATE_NOOP("QObject", "Connect to first found USB device"))});
-    parser.addOption({QStringLiteral("usbid"), tr(QT_TRANSLATE_NOOP("QObject", "Connect USB <device-id>")), tr(QT_TRANSLATE_NOOP("QObject", "device-id"))});
-    parser.addOption({QStringLiteral("serial"), tr(QT_TRANSLATE_NOOP("QObject", "Connect to serial <port>, e.g., COM1, COM2")), tr(QT_TRANSLATE_NOOP("QObject", "port"))});
-    parser.addOption({QStringLiteral("station"), tr(QT_TRANSLATE_NOOP("QObject", "Connect to station <name>")), tr(QT_TRANSLATE_NOOP("QObject", "name"))});
+    auto translated = [](const char *text) { return QCoreApplication::translate("QObject", text); };
+    parser.addOption({QStringLiteral("angle"), translated(QT_TRANSLATE_NOOP("QObject", "Use ANGLE graphics library (requires DirectX)"))});
+    parser.addOption({QStringLiteral("softopengl"), translated(QT_TRANSLATE_NOOP("QObject", "Use soft implementation of OpenGL"))});
+    parser.addOption({QStringLiteral("recent"), translated(QT_TRANSLATE_NOOP("QObject", "Load recent data from csv <file>")), translated(QT_TRANSLATE_NOOP("QObject", "file"))});
+    parser.addOption({QStringLiteral("scripttest"), translated(QT_TRANSLATE_NOOP("QObject", "Load and test script <file>")), translated(QT_TRANSLATE_NOOP("QObject", "file"))});
+    parser.addOption({QStringLiteral("scriptsave"), translated(QT_TRANSLATE_NOOP("QObject", "Command station to save current script"))});
+    parser.addOption({QStringLiteral("wifi"), translated(QT_TRANSLATE_NOOP("QObject", "Connect using WiFi"))});
+    parser.addOption({QStringLiteral("usb"), translated(QT_TRANSLATE_NOOP("QObject", "Connect to first found USB device"))});
+    parser.addOption({QStringLiteral("usbid"), translated(QT_TRANSLATE_NOOP("QObject", "Connect USB <device-id>")), translated(QT_TRANSLATE_NOOP("QObject", "device-id"))});
+    parser.addOption({QStringLiteral("serial"), translated(QT_TRANSLATE_NOOP("QObject", "Connect to serial <port>, e.g., COM1, COM2")), translated(QT_TRANSLATE_NOOP("QObject", "port"))});
+    parser.addOption({QStringLiteral("station"), translated(QT_TRANSLATE_NOOP("QObject", "Connect to station <name>")), translated(QT_TRANSLATE_NOOP("QObject", "name"))});
     parser.addHelpOption();
 }
 
