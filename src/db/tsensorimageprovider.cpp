@@ -1,5 +1,6 @@
 #include "tsensorimageprovider.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -36,20 +37,24 @@ QString TSensorImageProvider::tableOf(const QString &type)
 
 QSqlDatabase TSensorImageProvider::connectionForThisThread()
 {
-    QSqlDatabase main = QSqlDatabase::database(kConnection, false);
-    if (!main.isValid() || main.driver()->thread() == QThread::currentThread()) {
+    // Start-up opens "Sensors" in the main thread. Asking for it by name from another thread is refused by Qt,
+    // so other threads only clone it (by name, which Qt allows from any thread) into a connection of their own.
+    const bool mainThread = !QCoreApplication::instance()
+                            || QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (mainThread) {
+        QSqlDatabase main = QSqlDatabase::database(kConnection, false);
         if (main.isValid() && !main.isOpen())
             main.open();
         return main;
     }
-    // One connection per loader thread, named after the thread; it reads the same file.
     const QString name = kConnection + QStringLiteral("-images-")
                          + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::cloneDatabase(kConnection, name);
-    if (db.databaseName() != main.databaseName())
-        db.setDatabaseName(main.databaseName()); // the catalogue was reopened elsewhere meanwhile
-    if (!db.isOpen())
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(name))
+        db = QSqlDatabase::database(name, false);
+    else if (QSqlDatabase::contains(kConnection))
+        db = QSqlDatabase::cloneDatabase(kConnection, name);
+    if (db.isValid() && !db.isOpen())
         db.open();
     return db;
 }
