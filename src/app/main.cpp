@@ -8,9 +8,13 @@
 #include "tcommandline.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
+#include "tsensorimageprovider.h"
+#include "tsensorsdatabase.h"
+#include "tsensorselectmodel.h"
 
 #include <QCommandLineParser>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -95,6 +99,14 @@ int main(int argc, char *argv[])
         qCWarning(lcApp).noquote() << stationsDatabase->lastErrorText();
 
     // 17. Sensors database; on failure: critical message box, delete the owned objects, exit code 1.
+    if (!TSensorsDatabase::openSensorsDatabase()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quillmar"),
+                              QCoreApplication::translate("QObject", "Failed initializing sensors database! Is another "
+                                                                     "instance of Quillmar running?"),
+                              QMessageBox::Ok);
+        stationsDatabase->closeStationsDatabase();
+        return 1;
+    }
 
     // 18. Cellular-provider database; its result is ignored.
 
@@ -103,11 +115,16 @@ int main(int argc, char *argv[])
     Owned::own(Owned::StationSettingsModel, stationSettings);
     TStationSettingsModel::setGlobal(stationSettings);
     engine.rootContext()->setContextProperty(QStringLiteral("stationSettings"), stationSettings);
+    auto *sensorsModel = new TSensorSelectModel();
+    Owned::own(Owned::SensorsModel, sensorsModel);
+    sensorsModel->setStationTypeSource([stationSettings] { return stationSettings->currentStation().stationType; });
+    engine.rootContext()->setContextProperty(QStringLiteral("sensorsModel"), sensorsModel);
     auto *corvane3 = new TCorvane3();
     Owned::own(Owned::Corvane3, corvane3);
     engine.rootContext()->setContextProperty(QStringLiteral("corvane3"), corvane3);
 
-    // 20. Image provider "SensorImageProvider".
+    // 20. Image provider "SensorImageProvider" (the engine owns it).
+    engine.addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
 
     // 21. The main window.
     engine.load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
@@ -134,6 +151,8 @@ int main(int argc, char *argv[])
     const int rc = a.exec();
 
     // Teardown: 1. image provider; 2. sensors, cellular-provider and stations databases.
+    engine.removeImageProvider(QStringLiteral("SensorImageProvider"));
+    TSensorsDatabase::closeSensorsDatabase();
     stationsDatabase->closeStationsDatabase();
 
     return rc;

@@ -1,7 +1,9 @@
 #include "qmltypes.h"
 
+#include "tconnectview.h"
 #include "tmessagedlg.h"
 #include "toptionsdlg.h"
+#include "tsensorselectmodel.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
 
@@ -19,4 +21,6 @@ void registerQmlTypes()
     qmlRegisterType<TOptionsDlg>("Quillmar.Types", 1, 0, "TOptionsDlg");
     qmlRegisterType<TShareUtils>("Quillmar.Types", 1, 0, "TShareUtils");
     qmlRegisterType<TStationSettingsModel>("Quillmar.Types", 1, 0, "TStationSettingsModel");
+    qmlRegisterType<TConnectView>("Quillmar.Types", 1, 0, "TConnectView");
+    qmlRegisterType<TSensorSelectModel>("Quillmar.Types", 1, 0, "TSensorSelectModel");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tsensorsdatabase.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QObject>
@@ -62,7 +64,14 @@ public:
     QString lastErrorText() const { return m_lastErrorText; }
 
     // --- Sensors database -----------------------------------------------------------------------------------
-    // (operations on the "Sensors" connection are added here)
+    // The "Sensors" connection's install, open, upgrade and close; the work is done by TSensorsDatabase.
+    static bool openSensorsDatabase() { return TSensorsDatabase::openSensorsDatabase(); }
+    static void upgradeSensorsDatabase() { TSensorsDatabase::upgradeSensorsDatabase(); }
+    static int sensorsSchemaVersion() { return TSensorsDatabase::sensorsSchemaVersion(); }
+    static void setSensorsSchemaVersion(int version) { TSensorsDatabase::setSensorsSchemaVersion(version); }
+    static void closeSensorsDatabase() { TSensorsDatabase::closeSensorsDatabase(); }
+    static void createQv3TemplateTables() { TSensorsDatabase::createQv3TemplateTables(); }
+    // --- end of the sensors database block -----------------------------------------------------------------
 
 private:
     void moveRelayPasswordsToCredentialStore();
