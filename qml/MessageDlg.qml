@@ -163,6 +163,7 @@ TMessageDlg {
 
                 CheckBox {
                     id: checkBox
+                    objectName: "msgCheckBox"
                     anchors.left: parent.left
                     anchors.leftMargin: msgRoot.iconInset
                     anchors.bottom: parent.bottom
