@@ -1,0 +1,333 @@
+#include "ttestenv.h"
+#include "tapp.h"
+#include "tassetfiles.h"
+#include "tchangelist.h"
+#include "tsensormetadata.h"
+#include "tstationsdatabase.h"
+#include "tstationsdbfixture.h"
+#include "tstationsettingsmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QtEndian>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include <zlib.h>
+
+using DocEdit = std::function<void(QJsonObject &content)>;
+Q_DECLARE_METATYPE(DocEdit)
+
+// Export of the whole stations database into the stations document and its ".kvz" file, and the import that
+// replaces everything with a document's content, or refuses it and leaves everything as it was.
+class TestStationsExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TStationsDatabase> m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+
+    static QString newAsset(const QByteArray &bytes)
+    {
+        const QString path = TAssetFiles::newPath(QStringLiteral("png"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return QFileInfo(path).fileName();
+    }
+
+    static QMap<QString, QByteArray> assetFiles()
+    {
+        QMap<QString, QByteArray> out;
+        const QDir dir(TAssetFiles::directory());
+        for (const QFileInfo &info : dir.entryInfoList(QDir::Files)) {
+            QFile f(info.absoluteFilePath());
+            f.open(QIODevice::ReadOnly);
+            out.insert(info.fileName(), f.readAll());
+        }
+        return out;
+    }
+
+    static QString scalar(const QString &sql)
+    {
+        return TStationsDbFixture::sqlite3(TStationsDatabase::databasePath(), sql).trimmed();
+    }
+
+    void addStation(const QString &name, const QString &type)
+    {
+        TStationSettings s;
+        s.name = name;
+        s.stationType = type;
+        s.includeHeader = true;
+        s.setup = QByteArray("!STATION NAME=") + name.toUtf8() + "\r\n";
+        s.script = QByteArray("\x00\x01\xff script", 10);
+        QByteArray image;
+        for (int i = 0; i < 256; ++i)
+            image.append(char(i));
+        s.imageSource = newAsset(image + name.toUtf8());
+        s.pics = QStringList{newAsset("site " + name.toUtf8()), QStringLiteral("qrc:/Images/AddNewImage.jpg")};
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(name));
+        TChangeList().insert(QStringLiteral("!NAME=") + name);
+        TSensorMetaData::updateTable(1, QStringLiteral("model"), name);
+        TSensorMetaData::updateTable(1, QStringLiteral("iconSource"), newAsset("icon " + name.toUtf8()));
+        TSensorMetaData::updateTable(2, QStringLiteral("imageSource"), QStringLiteral("image://SensorImageProvider/sensor:X"));
+    }
+
+    static QJsonObject content(const QJsonDocument &doc)
+    {
+        return doc.object().value(QLatin1String("stations-database")).toObject();
+    }
+
+    static QJsonDocument withContent(const QJsonObject &content)
+    {
+        QJsonObject root;
+        root.insert(QStringLiteral("stations-database"), content);
+        return QJsonDocument(root);
+    }
+
+private slots:
+    void init()
+    {
+        TStationsDbFixture::resetStationsDatabase();
+        QDir(TAssetFiles::directory()).removeRecursively();
+        m_db.reset(new TStationsDatabase);
+        QVERIFY(m_db->openStationsDatabase());
+        m_model.reset(new TStationSettingsModel);
+        m_model->initializeTable();
+        addStation(QStringLiteral("Alpha"), QStringLiteral("Quavon QV3-1"));
+        addStation(QStringLiteral("O'Brien\"; DROP TABLE Stations; --"), QStringLiteral("Kyrex"));
+        addStation(QStringLiteral("Gamma"), QStringLiteral("Plovex lumeDax 1000"));
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_db.reset();
+        TStationsDbFixture::resetStationsDatabase();
+    }
+
+    void documentShape()
+    {
+        const QJsonObject c = content(m_db->exportDatabase());
+        QCOMPARE(c.value(QLatin1String("schema")).toInt(), 12);
+        const QJsonArray stations = c.value(QLatin1String("stations")).toArray();
+        QCOMPARE(stations.size(), 3); // the placeholder is left out
+        const QJsonObject alpha = stations.at(0).toObject();
+        QCOMPARE(alpha.keys(), [] { QStringList k = TStationSettingsModel::columnNames(); k.sort(); return k; }());
+        QCOMPARE(alpha.value(QLatin1String("stationType")).toString(), QStringLiteral("Quavon3"));
+        QCOMPARE(alpha.value(QLatin1String("includeHeader")).toInt(), 1);
+        QCOMPARE(alpha.value(QLatin1String("redirPassword")).toString(), QString());
+        QCOMPARE(QByteArray::fromBase64(alpha.value(QLatin1String("script")).toString().toLatin1()),
+                 QByteArray("\x00\x01\xff script", 10));
+        QCOMPARE(c.value(QLatin1String("kyrexmeasurementmetadata")).toArray().size(), 6);
+        QCOMPARE(c.value(QLatin1String("assets")).toArray().size(), 9);
+
+        // Another station named like the placeholder is left out too.
+        TStationSettings s;
+        s.name = QStringLiteral("New Station");
+        m_model->addStation(s);
+        QCOMPARE(content(m_db->exportDatabase()).value(QLatin1String("stations")).toArray().size(), 3);
+    }
+
+    void roundTripThroughStationsFile()
+    {
+        const QJsonDocument exported = m_db->exportDatabase();
+        const QMap<QString, QByteArray> files = assetFiles();
+        const QByteArray kvz = TStationsDatabase::encodeStationsFile(exported);
+
+        // An independent reader: zlib's own one-shot inflate after the 4-byte big-endian length.
+        const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(kvz.constData()));
+        QByteArray text(int(length), Qt::Uninitialized);
+        uLongf textLength = length;
+        QCOMPARE(uncompress(reinterpret_cast<Bytef *>(text.data()), &textLength,
+                            reinterpret_cast<const Bytef *>(kvz.constData() + 4), uLong(kvz.size() - 4)), Z_OK);
+        QCOMPARE(quint32(textLength), length);
+        QCOMPARE(QJsonDocument::fromJson(text), exported);
+
+        // Change everything the import must put back; the placeholder's pending change must survive.
+        m_model->setCurrentStation(0);
+        TChangeList().insert(QStringLiteral("!PLACEHOLDER=1"));
+        const int placeholderId = m_model->currentStationId();
+        m_model->setCurrentStation(1);
+        QVERIFY(m_model->removeStation(1));
+        TStationSettings extra;
+        extra.name = QStringLiteral("Extra");
+        m_model->addStation(extra);
+        m_model->setCurrentStation(m_model->findStation(QStringLiteral("Extra")));
+        const int extraId = m_model->currentStationId();
+        TChangeList().insert(QStringLiteral("!EXTRA=1"));
+        newAsset("stray");
+
+        QJsonDocument decoded;
+        QString error;
+        QVERIFY(TStationsDatabase::decodeStationsFile(kvz, &decoded, &error));
+        QVERIFY(m_db->importDatabase(decoded));
+
+        QCOMPARE(m_db->exportDatabase(), exported);
+        QCOMPARE(assetFiles(), files);
+        QCOMPARE(m_model->getCount(), 4);
+        QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = %1;").arg(placeholderId)),
+                 QStringLiteral("!PLACEHOLDER=1"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(extraId)), QStringLiteral("0"));
+        TStationSettings alpha;
+        m_model->getStationSettings(1, alpha);
+        QCOMPARE(alpha.stationType, QStringLiteral("Quavon QV3-1"));
+        QVERIFY(alpha.includeHeader);
+        QCOMPARE(m_model->getName(2), QStringLiteral("O'Brien\"; DROP TABLE Stations; --"));
+        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+    }
+
+    void hostileDocumentRefused_data()
+    {
+        QTest::addColumn<DocEdit>("edit");
+        auto station = [](int index, const char *member, const QJsonValue &value) {
+            return DocEdit([=](QJsonObject &c) {
+                QJsonArray a = c.value(QLatin1String("stations")).toArray();
+                QJsonObject o = a.at(index).toObject();
+                o.insert(QLatin1String(member), value);
+                a[index] = o;
+                c.insert(QStringLiteral("stations"), a);
+            });
+        };
+        auto asset = [](const QString &name, const QString &base64) {
+            return DocEdit([=](QJsonObject &c) {
+                QJsonArray a = c.value(QLatin1String("assets")).toArray();
+                a.append(QJsonObject{{name, base64}});
+                c.insert(QStringLiteral("assets"), a);
+            });
+        };
+        auto meta = [](const char *member, const QJsonValue &value) {
+            return DocEdit([=](QJsonObject &c) {
+                QJsonArray a = c.value(QLatin1String("kyrexmeasurementmetadata")).toArray();
+                QJsonObject o = a.at(0).toObject();
+                o.insert(QLatin1String(member), value);
+                a[0] = o;
+                c.insert(QStringLiteral("kyrexmeasurementmetadata"), a);
+            });
+        };
+        QTest::newRow("asset ../") << asset(QStringLiteral("../evil.sh"), QStringLiteral("AAAA"));
+        QTest::newRow("asset with folder") << asset(QStringLiteral("sub/evil"), QStringLiteral("AAAA"));
+        QTest::newRow("asset backslash") << asset(QStringLiteral("..\\evil"), QStringLiteral("AAAA"));
+        QTest::newRow("asset dotdot") << asset(QStringLiteral(".."), QStringLiteral("AAAA"));
+        QTest::newRow("asset bad base64") << asset(QStringLiteral("ok.png"), QStringLiteral("@@not base64@@"));
+        QTest::newRow("station image ../") << station(0, "imageSource", QStringLiteral("../../secret.jpg"));
+        QTest::newRow("site picture path") << station(0, "pics", QStringLiteral("a.jpg,/etc/passwd"));
+        QTest::newRow("metadata icon ../") << meta("iconSource", QStringLiteral("../x.png"));
+        QTest::newRow("metadata wiring path") << meta("wiringDiagramSource", QStringLiteral("/tmp/x.png"));
+        QTest::newRow("CR in relay user") << station(1, "redirUserName", QStringLiteral("user\r\nLOGIN other"));
+        QTest::newRow("CR in relay station") << station(1, "redirStationName", QStringLiteral("st\rx"));
+        QTest::newRow("LF in relay password") << station(1, "redirPassword", QStringLiteral("pw\nx"));
+        QTest::newRow("clashing ids") << DocEdit([](QJsonObject &c) {
+            QJsonArray a = c.value(QLatin1String("stations")).toArray();
+            QJsonObject o = a.at(1).toObject();
+            o.insert(QStringLiteral("id"), a.at(0).toObject().value(QLatin1String("id")));
+            a[1] = o;
+            c.insert(QStringLiteral("stations"), a);
+        });
+        QTest::newRow("placeholder id") << station(1, "id", 1);
+        QTest::newRow("negative id") << station(1, "id", -7);
+        QTest::newRow("duplicate metadata id") << DocEdit([](QJsonObject &c) {
+            QJsonArray a = c.value(QLatin1String("kyrexmeasurementmetadata")).toArray();
+            QJsonObject o = a.at(0).toObject();
+            o.insert(QStringLiteral("id"), a.at(1).toObject().value(QLatin1String("id")));
+            a[0] = o;
+            c.insert(QStringLiteral("kyrexmeasurementmetadata"), a);
+        });
+        QTest::newRow("stations not array") << DocEdit([](QJsonObject &c) { c.insert(QStringLiteral("stations"), 3); });
+    }
+
+    void hostileDocumentRefused()
+    {
+        QFETCH(DocEdit, edit);
+        const QJsonDocument before = m_db->exportDatabase();
+        const QMap<QString, QByteArray> files = assetFiles();
+        const QString changes = scalar(QStringLiteral("select group_concat(station_id || change) from Changes;"));
+        QJsonObject c = content(before);
+        edit(c);
+        QVERIFY(!m_db->importDatabase(withContent(c)));
+        QVERIFY(!m_db->lastErrorText().isEmpty());
+        QCOMPARE(m_db->exportDatabase(), before);
+        QCOMPARE(assetFiles(), files);
+        QCOMPARE(scalar(QStringLiteral("select group_concat(station_id || change) from Changes;")), changes);
+        QVERIFY(!QFile::exists(TApp::offlineStoragePath() + QStringLiteral("/evil.sh")));
+        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+    }
+
+    void malformedRecordsSkippedWithoutSecrets()
+    {
+        QJsonObject c = content(m_db->exportDatabase());
+        QJsonArray stations = c.value(QLatin1String("stations")).toArray();
+        QJsonObject noSetup = stations.at(0).toObject();
+        noSetup.remove(QStringLiteral("setup"));
+        noSetup.insert(QStringLiteral("redirPassword"), QStringLiteral("TOPSECRET"));
+        stations[0] = noSetup;
+        QJsonObject noNotes = stations.at(1).toObject();
+        noNotes.remove(QStringLiteral("notes"));
+        noNotes.remove(QStringLiteral("getSetupOnConnect"));
+        noNotes.insert(QStringLiteral("redirPassword"), QStringLiteral("kept-pw"));
+        stations[1] = noNotes;
+        c.insert(QStringLiteral("stations"), stations);
+
+        TStationsDbFixture::startCapture();
+        const bool imported = m_db->importDatabase(withContent(c));
+        const QString log = TStationsDbFixture::stopCapture().join(QLatin1Char('\n'));
+        QVERIFY(imported);
+        QVERIFY(log.contains(QLatin1String("Malformed station record:")));
+        QVERIFY(!log.contains(QLatin1String("TOPSECRET")));
+        QVERIFY(log.contains(QLatin1String("Missing station field in JSON \"notes\"")));
+        QCOMPARE(m_model->getCount(), 3);
+        TStationSettings s;
+        m_model->getStationSettings(1, s);
+        QCOMPARE(s.name, QStringLiteral("O'Brien\"; DROP TABLE Stations; --"));
+        QVERIFY(s.getSetupOnConnect);
+        QCOMPARE(s.connectSettings.redirPassword, QStringLiteral("kept-pw"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Stations where redirPassword <> '';")), QStringLiteral("0"));
+    }
+
+    void stationsFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // _data runs before init(): a small document of the right shape stands in for an export.
+        const QJsonObject minimal{{"schema", 12}, {"stations", QJsonArray{QJsonObject{{"name", "A"}}}},
+                                  {"kyrexmeasurementmetadata", QJsonArray()}, {"assets", QJsonArray()}};
+        const QByteArray good = TStationsDatabase::encodeStationsFile(withContent(minimal));
+        QByteArray huge = good;
+        qToBigEndian<quint32>(0xFFFFFFF0u, reinterpret_cast<uchar *>(huge.data()));
+        QByteArray tooBig = good;
+        qToBigEndian<quint32>(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(good.constData())) + 1,
+                              reinterpret_cast<uchar *>(tooBig.data()));
+        QByteArray tooSmall = good;
+        qToBigEndian<quint32>(qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(good.constData())) - 1,
+                              reinterpret_cast<uchar *>(tooSmall.data()));
+        // A small stream that claims far more than zlib could ever expand it to.
+        QByteArray bomb = qCompress(QByteArray(1000, 'x'));
+        qToBigEndian<quint32>(900u * 1024u * 1024u, reinterpret_cast<uchar *>(bomb.data()));
+        QJsonObject c = minimal;
+        c.remove(QStringLiteral("kyrexmeasurementmetadata"));
+        QTest::newRow("huge announced size") << huge;
+        QTest::newRow("bomb announcement") << bomb;
+        QTest::newRow("announced one more") << tooBig;
+        QTest::newRow("announced one less") << tooSmall;
+        QTest::newRow("truncated") << good.left(good.size() / 2);
+        QTest::newRow("plain JSON") << withContent(minimal).toJson();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no metadata member") << TStationsDatabase::encodeStationsFile(withContent(c));
+    }
+
+    void stationsFileRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QJsonDocument doc;
+        QString error;
+        QVERIFY(!TStationsDatabase::decodeStationsFile(bytes, &doc, &error));
+        QCOMPARE(error, QStringLiteral("The file does not appear to be a valid stations database file"));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestStationsExport)
+#include "tst_stationsexport.moc"
