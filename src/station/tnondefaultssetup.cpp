@@ -128,10 +128,7 @@ bool TNonDefaultsSetup::isSecretKey(const QString &key)
         getSecretKeys();
     }
     const QString k = key.toUpper().trimmed();
-    if (secretKeys.contains(k))
-        return true;
-    static const QRegularExpression secretWord(QStringLiteral("\\b(PASSWORD|PASSWD|PASSPHRASE|PASSCODE|PIN)\\b"));
-    return secretWord.match(k).hasMatch();
+    return secretKeys.contains(k) || TSecretMask::isSecretKeyName(k);
 }
 
 bool TNonDefaultsSetup::hasLineBreak(const QString &text)
@@ -158,12 +155,33 @@ bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
     if (valuesEqual(k, programValue, value))
         return false;
 
-    changeList.removeChangesLike(QStringLiteral("!") + k + QStringLiteral("=%"));
+    removePendingLines(k);
     const QString stationVal = stationSetup[k];
     if (!valuesEqual(k, value, stationVal))
         changeList.insert(changeLine(k, value));
     programSetup[k] = value;
     return true;
+}
+
+void TNonDefaultsSetup::removePendingLines(const QString &upperKey)
+{
+    // "_" and "%" are wildcards to LIKE: "!A_B=%" would also take the pending change of key AXB. Such a key is
+    // matched exactly instead (upper() and LIKE both ignore the case of ASCII letters only).
+    if (!upperKey.contains(QLatin1Char('_')) && !upperKey.contains(QLatin1Char('%'))) {
+        changeList.removeChangesLike(QStringLiteral("!") + upperKey + QStringLiteral("=%"));
+        return;
+    }
+    const QString head = QStringLiteral("!") + upperKey + QStringLiteral("=");
+    QSqlQuery q(stationsDb());
+    if (!q.prepare(QStringLiteral("DELETE FROM Changes WHERE station_id = :id AND upper(substr(change, 1, :n)) = :head"))) {
+        qCDebug(lcStation).noquote() << "removePendingLines(), sql prepare error:" << q.lastError().text();
+        return;
+    }
+    q.bindValue(QStringLiteral(":id"), TChangeList::currentStationId());
+    q.bindValue(QStringLiteral(":n"), head.size());
+    q.bindValue(QStringLiteral(":head"), head);
+    if (!q.exec())
+        qCDebug(lcStation).noquote() << "removePendingLines(), sql exec error:" << q.lastError().text();
 }
 
 bool TNonDefaultsSetup::setOnOff(const QString &key, bool on)
@@ -181,7 +199,7 @@ void TNonDefaultsSetup::setStationValue(const QString &key, const QString &value
     }
     programSetup[k] = value;
     stationSetup[k] = value;
-    changeList.removeChangesLike(QStringLiteral("!") + k + QStringLiteral("=%"));
+    removePendingLines(k);
     TStationRecordLink::storeCurrentSetup(stationNonDefaultsText());
 }
 
@@ -312,8 +330,16 @@ void TNonDefaultsSetup::rebuildChangeList()
             programSetup.remove(it.key());
             continue;
         }
-        if (!valuesEqual(it.key(), it.value(), station.value()))
-            changeList.insert(changeLine(it.key(), it.value()));
+        if (valuesEqual(it.key(), it.value(), station.value()))
+            continue;
+        // Values normally come from setup texts, which cannot hold line ends; one set directly in the map
+        // must not become two stored lines.
+        if (hasLineBreak(it.value()) || hasLineBreak(it.key())) {
+            qCDebug(lcStation).noquote() << "rebuildChangeList(), skipped a value holding a line break:"
+                                         << it.key().simplified();
+            continue;
+        }
+        changeList.insert(changeLine(it.key(), it.value()));
     }
     transaction.commit();
 }

@@ -132,6 +132,7 @@ public:
     TChangeList changeList;
 
 private:
+    void removePendingLines(const QString &upperKey);
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);
     bool m_secretKeysLoaded = false;

@@ -1,11 +1,17 @@
 #include "tnondefaultsstation.h"
 
 #include "tassetfiles.h"
+#include "tsecretmask.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
+
+// The station whose schema tells TSecretMask which keys are secret: the newest one. A device page builds its
+// station before the application object deletes the previous one, so the old one must not take the new one's
+// source away when it goes.
+const TNonDefaultsStation *g_maskOwner = nullptr;
 
 QString mKey(int n, const char *name)
 {
@@ -18,9 +24,18 @@ TNonDefaultsStation::TNonDefaultsStation(TNonDefaultsSetup *setupStore)
     : setup(setupStore)
 {
     Q_ASSERT(setup);
+    g_maskOwner = this;
+    TNonDefaultsSetup *store = setup;
+    TSecretMask::installKeySource([store](const QString &key) { return store->isSecretKey(key); });
 }
 
-TNonDefaultsStation::~TNonDefaultsStation() = default;
+TNonDefaultsStation::~TNonDefaultsStation()
+{
+    if (g_maskOwner == this) {
+        g_maskOwner = nullptr;
+        TSecretMask::installKeySource({});
+    }
+}
 
 QString TNonDefaultsStation::getStationName()
 {

@@ -7,9 +7,15 @@
 // The one place where secret setup values (passwords, passphrases, PINs) are hidden before they reach a log
 // line, the I/O history, a difference text or an export meant for people. Stored setups and the commands sent to
 // the station keep the values: the station needs them.
+//
+// Which keys are secret: a key whose words include PASSWORD, PASSWD, PASSPHRASE, PASSCODE or PIN always is; the
+// current station's schema adds its own through the installed key source (the non-defaults station installs its
+// setup store's list while it lives). Main thread.
 class TSecretMask
 {
 public:
+    using KeySource = std::function<bool(const QString &upperKey)>;
+
     // What a secret value is shown as. Always the same length, so the mask tells nothing about the value.
     static QString maskedText();
 
@@ -17,7 +23,18 @@ public:
     // and "not set" is worth seeing.
     static QString maskValue(const QString &value, bool secret);
 
+    // Whether the key's words name a secret (the rule that holds for every family).
+    static bool isSecretKeyName(const QString &upperKey);
+
     // A setup or change line ("!KEY=value", with or without the "!"): the value part masked when isSecretKey
     // answers true for the upper-cased key. Lines without a key are returned as they are.
-    static QString maskSetupLine(const QString &line, const std::function<bool(const QString &key)> &isSecretKey);
+    static QString maskSetupLine(const QString &line, const KeySource &isSecretKey);
+
+    // The current station's secret keys, for texts that pass by without a setup store at hand (the I/O history,
+    // the command client's log). The installer removes its source (an empty function) before it goes away.
+    static void installKeySource(KeySource source);
+    static bool isSecretKey(const QString &key);
+    // Every line of a command or reply text ("!KEY=value" lines, separated by CR and/or LF) with secret values
+    // masked by isSecretKey; line ends are kept.
+    static QString maskCommandText(const QString &text);
 };

@@ -239,6 +239,19 @@ private slots:
         QVERIFY(setup.requiresCloudDecodeUpdate());
     }
 
+    void wildcardCharactersInKeysMatchExactly()
+    {
+        TTestSchema setup;
+        for (const char *key : {"A_B", "AXB", "C%"})
+            setup.programSetup[key] = setup.stationSetup[key] = QString();
+        QVERIFY(setup.setValue("AXB", "1"));
+        QVERIFY(setup.setValue("A_B", "2"));
+        QVERIFY(setup.setValue("C%", "3"));
+        QCOMPARE(rows(), (QStringList{"!AXB=1", "!A_B=2", "!C%=3"}));
+        QVERIFY(setup.setValue("a_b", QString()));
+        QCOMPARE(rows(), (QStringList{"!AXB=1", "!C%=3"}));
+    }
+
     void valueCutsNumbersOnly()
     {
         TTestSchema setup;

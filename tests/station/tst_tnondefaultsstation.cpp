@@ -1,4 +1,5 @@
 #include "tassetfiles.h"
+#include "tsecretmask.h"
 #include "ttestenv.h"
 #include "tteststation.h"
 #include "tteststationrecord.h"
@@ -229,6 +230,18 @@ private slots:
         QVERIFY(station.sensorMetaData.at(0).isEmpty());
         QVERIFY(!QFile::exists(TAssetFiles::path(icon)));
         QCOMPARE(station.sensorMetaData.at(1).model, QStringLiteral("Off but kept"));
+    }
+
+    void newestStationTellsSecrets()
+    {
+        auto *first = new TTestStation;
+        QVERIFY(TSecretMask::isSecretKey("access token"));
+        auto *second = new TTestStation;
+        delete first; // the application object deletes the old station after the new one exists
+        QVERIFY(TSecretMask::isSecretKey("ACCESS TOKEN"));
+        QCOMPARE(TSecretMask::maskCommandText("!ACCESS TOKEN=abc\r"), "!ACCESS TOKEN=" + TSecretMask::maskedText() + "\r");
+        delete second;
+        QVERIFY(!TSecretMask::isSecretKey("ACCESS TOKEN"));
     }
 
     void clearMetadataDeletesCustomFiles()
