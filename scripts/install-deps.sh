@@ -10,7 +10,7 @@ PACKAGES=(
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-extras
   qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qt-labs-platform
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtpositioning qml-module-qttest qml-module-qtqml-models2
-  zlib1g-dev qtkeychain-qt5-dev libqt5dbus5
+  zlib1g-dev qtkeychain-qt5-dev libqt5dbus5 qttranslations5-l10n
   xvfb xauth lrzsz socat sqlite3 librsvg2-bin
   gnome-keyring dbus-x11 libsecret-tools
 )

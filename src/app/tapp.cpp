@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QQmlApplicationEngine>
@@ -272,8 +273,12 @@ bool TApp::checkExitApp()
 {
     if (m_deviceView) {
         // The open device page asks what it must (save, recording, link) and calls exitApp when done.
-        QMetaObject::invokeMethod(m_deviceView, "checkExitApp", Qt::DirectConnection);
-        return false;
+        if (m_deviceView->metaObject()->indexOfMethod("checkExitApp()") >= 0) {
+            QMetaObject::invokeMethod(m_deviceView, "checkExitApp", Qt::DirectConnection);
+            return false;
+        }
+        // A page that cannot decide must not keep the user from closing the program.
+        qCDebug(lcApp) << "checkExitApp(): the device page gave no answer, exiting";
     }
     exitApp();
     return true;
@@ -687,7 +692,11 @@ void TApp::loadLanguageFiles(const QString &languageCode)
     qCDebug(lcApp) << "Loading language files for language code" << languageCode;
     const QString dir = translationFilesDirectory() + QLatin1Char('/');
     // Installed last is asked first: the program's texts win over the sensors database's, then Qt's.
-    (void)m_qtTranslator.load(dir + QStringLiteral("qt_") + languageCode);
+    // Qt's own texts come with the application where the platform packages them with it; a Linux desktop
+    // keeps them with the Qt installation instead.
+    if (!m_qtTranslator.load(dir + QStringLiteral("qt_") + languageCode))
+        (void)m_qtTranslator.load(QStringLiteral("qt_") + languageCode,
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QCoreApplication::installTranslator(&m_qtTranslator);
     (void)m_sensorsTranslator.load(dir + QStringLiteral("SensorsDatabase_") + languageCode);
     QCoreApplication::installTranslator(&m_sensorsTranslator);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -109,6 +110,15 @@ private slots:
         }
         // Gone with the application object.
         QCOMPARE(QCoreApplication::translate("TApp", "German"), QStringLiteral("German"));
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        if (!QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qt_de.qm")))
+            QSKIP("Qt's own German translations are not installed");
+        TApp::setUserSelectedLanguageCode(TApp::scopedSettings().get(), QStringLiteral("de"));
+        TTestApp t;
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
 
     void savedCodeWithoutFilesStaysInForce()

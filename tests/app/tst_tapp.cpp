@@ -244,6 +244,12 @@ private slots:
         QVERIFY(!t->checkExitApp());
         QCOMPARE(page.asked, 1);
         QCOMPARE(aboutToExit.count(), 0);
+
+        // A page without the operation cannot hold the program open.
+        QObject mute;
+        t->setDeviceView(&mute);
+        QVERIFY(t->checkExitApp());
+        QCOMPARE(aboutToExit.count(), 1);
     }
 
     void exitDisconnectsIoClient()
