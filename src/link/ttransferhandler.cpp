@@ -126,10 +126,14 @@ void TTransferHandler::cancel()
 
 void TTransferHandler::onIoError(QString result)
 {
+    if (!listening())
+        return;
     reportError(result);
 }
 
 void TTransferHandler::onIoDisconnect()
 {
+    if (!listening())
+        return;
     reportError(m_io ? m_io->unexpectedDisconnectMessage() : QString());
 }

@@ -63,6 +63,9 @@ protected:
     void updateStatus2();
     void setStatus2(const QString &s);
     bool ioConnected() const;
+    // Whether the transfer still listens to the link. Signals queued before disconnectIo can still arrive;
+    // they must not reach an ended transfer.
+    bool listening() const { return !m_connections.isEmpty(); }
     void reportError(const QString &text);
     void write(const QByteArray &ba);
     TIOClient *ioClient() const;

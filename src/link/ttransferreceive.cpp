@@ -65,6 +65,8 @@ void TTransferReceive::initiateTransfer()
 
 void TTransferReceive::onDataReceived(QByteArray ba)
 {
+    if (!listening())
+        return;
     m_receiveTimer.stop();
     m_data.append(ba);
     setCount(count() + ba.size());

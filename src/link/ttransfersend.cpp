@@ -67,6 +67,8 @@ void TTransferSend::sendBlock()
 
 void TTransferSend::onBytesWritten(qlonglong i)
 {
+    if (!listening())
+        return;
     setCount(count() + int(i));
     updateStatus2();
     m_blockWritten += int(i);
@@ -97,6 +99,8 @@ void TTransferSend::cancel()
 
 void TTransferSend::onDataReceived(QByteArray ba)
 {
+    if (!listening())
+        return;
     m_sendTimer.stop();
     if (m_cancelRequested) {
         qCDebug(lcTransferSend) << "Completing transfer cancel, data received:" << ba;

@@ -134,7 +134,8 @@ void TXYModemReceive::writeCancel()
 
 void TXYModemReceive::onDataReceived(QByteArray ba)
 {
-    if (m_canceled)
+    // Chunks queued before the receive ended may still arrive; they belong to no receive.
+    if (m_canceled || m_connections.isEmpty())
         return;
     m_timer.stop();
     m_buffer.append(ba);
@@ -370,7 +371,7 @@ void TXYModemReceive::nakBlock()
 void TXYModemReceive::onTimer()
 {
     m_timer.stop();
-    if (m_canceled)
+    if (m_canceled || m_connections.isEmpty())
         return;
     if (m_state == State::WaitHeader) {
         // A sender that never starts ends the wait; it is not polled for ever.
@@ -398,7 +399,7 @@ void TXYModemReceive::onTimer()
 
 void TXYModemReceive::onIoError(QString result)
 {
-    if (m_canceled)
+    if (m_canceled || m_connections.isEmpty())
         return;
     fail(result, false);
 }

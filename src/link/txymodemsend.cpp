@@ -172,6 +172,9 @@ bool TXYModemSend::checkCancel(const QByteArray &chunk)
 
 void TXYModemSend::onDataReceived(QByteArray ba)
 {
+    // Chunks queued before the send ended may still arrive; they belong to no send.
+    if (m_connections.isEmpty())
+        return;
     int i = 0;
     while (!m_cancelRequested && i < ba.size()) {
         const char byte = ba.at(i);
@@ -312,6 +315,8 @@ void TXYModemSend::cancel()
 
 void TXYModemSend::onIoTimeout()
 {
+    if (m_connections.isEmpty())
+        return;
     setActive(false);
     disconnectIo();
     qCDebug(lcXYSend) << "Sending xymodem cancel string";
@@ -324,6 +329,8 @@ void TXYModemSend::onIoTimeout()
 
 void TXYModemSend::onIoError(QString result)
 {
+    if (m_connections.isEmpty())
+        return;
     m_timer.stop();
     disconnectIo();
     setActive(false);
@@ -332,6 +339,8 @@ void TXYModemSend::onIoError(QString result)
 
 void TXYModemSend::onIoDisconnect()
 {
+    if (m_connections.isEmpty())
+        return;
     m_timer.stop();
     disconnectIo();
     setActive(false);
