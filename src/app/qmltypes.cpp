@@ -1,7 +1,10 @@
 #include "qmltypes.h"
 
+#include "tcmdclient.h"
 #include "tconnectview.h"
+#include "tiohistorylistmodel.h"
 #include "tmessagedlg.h"
+#include "tmodemsettings.h"
 #include "toptionsdlg.h"
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
@@ -16,11 +19,13 @@ void registerQmlTypes()
         return;
     done = true;
     // One line a class, in the order of the application's type list:
-    // qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
+    qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
+    qmlRegisterType<TModemSettings>("Quillmar.Types", 1, 0, "TModemSettings");
     qmlRegisterType<TMessageDlg>("Quillmar.Types", 1, 0, "TMessageDlg");
     qmlRegisterType<TOptionsDlg>("Quillmar.Types", 1, 0, "TOptionsDlg");
     qmlRegisterType<TShareUtils>("Quillmar.Types", 1, 0, "TShareUtils");
     qmlRegisterType<TStationSettingsModel>("Quillmar.Types", 1, 0, "TStationSettingsModel");
     qmlRegisterType<TConnectView>("Quillmar.Types", 1, 0, "TConnectView");
     qmlRegisterType<TSensorSelectModel>("Quillmar.Types", 1, 0, "TSensorSelectModel");
+    qmlRegisterType<TIOHistoryListModel>("Quillmar.Types", 1, 0, "TIOHistoryListModel");
 }

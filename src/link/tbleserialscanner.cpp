@@ -1,0 +1,102 @@
+#include "tbleserialscanner.h"
+
+#include "tapp.h"
+
+#include <QBluetoothUuid>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcBleScan, "quillmar.link.ble")
+
+TBleSerialScanner::TBleSerialScanner(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+    m_agent = new QBluetoothDeviceDiscoveryAgent();
+    m_agent->setLowEnergyDiscoveryTimeout(ScanTimeoutMs);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &TBleSerialScanner::addDevice);
+    connect(m_agent, QOverload<QBluetoothDeviceDiscoveryAgent::Error>::of(&QBluetoothDeviceDiscoveryAgent::error),
+            this, &TBleSerialScanner::deviceScanError);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this, &TBleSerialScanner::deviceScanFinished);
+    connect(m_agent, &QBluetoothDeviceDiscoveryAgent::canceled, this, &TBleSerialScanner::deviceScanCanceled);
+}
+
+TBleSerialScanner::~TBleSerialScanner()
+{
+    m_agent->disconnect(this);
+    if (m_agent->isActive())
+        m_agent->stop();
+    delete m_agent;
+}
+
+void TBleSerialScanner::setScanning(bool scanning)
+{
+    if (m_scanning == scanning)
+        return;
+    m_scanning = scanning;
+    emit scanningChanged();
+}
+
+void TBleSerialScanner::startScan()
+{
+    m_found.clear();
+    setScanning(true);
+    m_agent->setLowEnergyDiscoveryTimeout(ScanTimeoutMs);
+    qCDebug(lcBleScan) << "BLE SCAN TIMEOUT:" << m_agent->lowEnergyDiscoveryTimeout();
+    m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+}
+
+void TBleSerialScanner::stopScan()
+{
+    m_agent->stop();
+}
+
+void TBleSerialScanner::addDevice(const QBluetoothDeviceInfo &info)
+{
+    qCDebug(lcBleScan) << "BLE DEVICE" << info.address().toString() << info.deviceUuid().toString() << info.name();
+    for (const QBluetoothUuid &uuid : info.serviceUuids()) {
+        if (uuid.toString().startsWith(QLatin1String("{0000fefb-")) && info.name().startsWith(QLatin1String("MV2X")))
+            m_found.append(info);
+    }
+}
+
+void TBleSerialScanner::deviceScanFinished()
+{
+    setScanning(false);
+    emit scanCompleted();
+    qCDebug(lcBleScan) << "BLE scan complete, found:" << m_found.size();
+}
+
+void TBleSerialScanner::deviceScanCanceled()
+{
+    setScanning(false);
+    emit scanCanceled();
+    qCDebug(lcBleScan) << "BLE scan canceled.";
+}
+
+void TBleSerialScanner::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error e)
+{
+    setScanning(false);
+    if (e == QBluetoothDeviceDiscoveryAgent::PoweredOffError)
+        emit error(PoweredOff);
+    else if (e == QBluetoothDeviceDiscoveryAgent::InputOutputError)
+        emit error(InputOutput);
+    else
+        emit error(OtherError);
+}
+
+QStringList TBleSerialScanner::foundDevices() const
+{
+    // Apple platforms name peripherals by a device UUID; elsewhere (and wherever no UUID is known, as on a
+    // Linux desktop emulating the phone) the Bluetooth address is what the transport connects to.
+    const bool apple = TApp::isiOS() || TApp::isOSX();
+    QStringList entries;
+    for (const QBluetoothDeviceInfo &info : m_found) {
+        QString name = info.name();
+        if (name.startsWith(QLatin1String("MV2X")) && !name.startsWith(QLatin1String("MV2X-")))
+            name.insert(4, QLatin1Char('-'));
+        const QString id = apple && !info.deviceUuid().isNull() ? info.deviceUuid().toString()
+                                                                : info.address().toString();
+        entries << id + QLatin1Char(';') + name;
+    }
+    return entries;
+}

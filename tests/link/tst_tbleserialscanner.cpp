@@ -1,0 +1,104 @@
+#include "ttestenv.h"
+
+#include "tbleserialscanner.h"
+#include "tplatforminfo.h"
+
+#include <QApplication>
+#include <QBluetoothAddress>
+#include <QBluetoothUuid>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const QBluetoothUuid kSerial(quint16(0xFEFB));
+
+QBluetoothDeviceInfo device(const QString &name, const QList<QBluetoothUuid> &services,
+                            const QString &address = QStringLiteral("00:11:22:33:44:55"))
+{
+    QBluetoothDeviceInfo info(QBluetoothAddress(address), name, 0);
+    info.setServiceUuids(services.toVector());
+    return info;
+}
+}
+
+class TestTBleSerialScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TPlatformInfo::clearMobileEmulationOverride(); }
+
+    void keepsOnlyLoggersWithTheSerialService_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("advertises");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("dash inserted") << "MV2X1234" << true << QStringList({"00:11:22:33:44:55;MV2X-1234"});
+        QTest::newRow("dash kept") << "MV2X-77" << true << QStringList({"00:11:22:33:44:55;MV2X-77"});
+        QTest::newRow("lower case") << "mv2x1234" << true << QStringList();
+        QTest::newRow("no service") << "MV2X1234" << false << QStringList();
+        QTest::newRow("other name") << "Thermo" << true << QStringList();
+    }
+
+    void keepsOnlyLoggersWithTheSerialService()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, advertises);
+        QFETCH(QStringList, entries);
+        TPlatformInfo::setMobileEmulationOverride(false);
+        TBleSerialScanner scanner;
+        QList<QBluetoothUuid> services = {QBluetoothUuid(quint16(0x180F))};
+        if (advertises)
+            services << kSerial;
+        scanner.addDevice(device(name, services));
+        QCOMPARE(scanner.foundDevices(), entries);
+    }
+
+    void appleStyleEntriesUseTheDeviceUuid()
+    {
+        TPlatformInfo::setMobileEmulationOverride(true);
+        TBleSerialScanner scanner;
+        const QBluetoothUuid id(QStringLiteral("{6f1c2a3b-0000-4000-8000-00000000abcd}"));
+        QBluetoothDeviceInfo info(id, QStringLiteral("MV2X1234"), 0);
+        info.setServiceUuids({kSerial});
+        scanner.addDevice(info);
+        QCOMPARE(scanner.foundDevices(), QStringList({id.toString() + QStringLiteral(";MV2X-1234")}));
+    }
+
+    void scanEnds_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("code");
+        QTest::newRow("powered off") << int(QBluetoothDeviceDiscoveryAgent::PoweredOffError) << 1;
+        QTest::newRow("input output") << int(QBluetoothDeviceDiscoveryAgent::InputOutputError) << 2;
+        QTest::newRow("other") << int(QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError) << 3;
+    }
+
+    void scanEnds()
+    {
+        QFETCH(int, error);
+        QFETCH(int, code);
+        TBleSerialScanner scanner;
+        QSignalSpy errors(&scanner, &TBleSerialScanner::error);
+        scanner.deviceScanError(QBluetoothDeviceDiscoveryAgent::Error(error));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().first().toInt(), code);
+        QVERIFY(!scanner.isScanning());
+    }
+
+    void aNewScanEmptiesTheList()
+    {
+        TBleSerialScanner scanner;
+        scanner.addDevice(device(QStringLiteral("MV2X1"), {kSerial}));
+        QCOMPARE(scanner.foundDevices().size(), 1);
+        // No adapter exists here: the scan starts and ends with an error, but the list is emptied first.
+        QSignalSpy errors(&scanner, &TBleSerialScanner::error);
+        scanner.startScan();
+        QCOMPARE(scanner.foundDevices().size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner.isScanning() || !errors.isEmpty(), 15000);
+        scanner.stopScan();
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTBleSerialScanner)
+#include "tst_tbleserialscanner.moc"
