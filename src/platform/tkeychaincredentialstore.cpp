@@ -56,6 +56,7 @@ QString TKeychainCredentialStore::read(const QString &key)
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::ReadPasswordJob job(m_service);
     job.setAutoDelete(false);
+    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
     job.setKey(key);
     if (!runJob(&job, m_timeoutMs)) {
         m_lastError = QStringLiteral("keyring did not answer");
@@ -87,6 +88,7 @@ bool TKeychainCredentialStore::write(const QString &key, const QString &value)
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::WritePasswordJob job(m_service);
     job.setAutoDelete(false);
+    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
     job.setKey(key);
     job.setTextData(value);
     if (!runJob(&job, m_timeoutMs) || job.error() != QKeychain::NoError) {
@@ -108,6 +110,7 @@ bool TKeychainCredentialStore::remove(const QString &key)
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::DeletePasswordJob job(m_service);
     job.setAutoDelete(false);
+    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
     job.setKey(key);
     const bool finished = runJob(&job, m_timeoutMs);
     if (!finished || (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)) {
