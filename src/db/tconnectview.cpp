@@ -631,6 +631,13 @@ QString TConnectView::openStation(bool offline)
     return devicePageForTypeIndex(TStationSettings::stationTypeIndexOf(stationType()));
 }
 
+void TConnectView::notifyDevicePageMissing()
+{
+    messageBox(tr("The device page for %1 stations is not available in this version of Quillmar. The station's "
+                  "settings are saved.").arg(stationType()),
+               TMessageDlg::InformationIcon, tr("OK"));
+}
+
 QString TConnectView::onConnect() { return openStation(false); }
 QString TConnectView::onWorkOffline() { return openStation(true); }
 

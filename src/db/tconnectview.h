@@ -128,6 +128,9 @@ public:
 
     void componentComplete() override;
 
+    // Tells the user that this build has no device page for the selected station's family yet.
+    Q_INVOKABLE void notifyDevicePageMissing();
+
 public slots:
     void select();
     void selectStation(int idx);

@@ -1,0 +1,287 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+
+// How the selected station is reached: connect type and the settings of that type, and what to fetch on connect.
+Item {
+    id: settingsSection
+    objectName: "connectViewSettings"
+    implicitHeight: grid.implicitHeight
+
+    readonly property string type: connectView.connectType
+    readonly property bool isMRV: connectView.stationModel ? connectView.stationModel.isMRV : false
+    readonly property bool isNew: connectView.stationModel ? connectView.stationModel.isNew : true
+    readonly property bool aloneOnStack: !connectView.StackView.view || connectView.StackView.view.depth === 1
+    readonly property int labelWidth: Math.max(ui.dpi(1.25), 110)
+
+    function is(t) { return type === qsTranslate("TConnectSettings", t) }
+
+    // What picking a connect type (or a type change) means for the scanner and the port lists.
+    function followType(startScan) {
+        if (is("Serial")) {
+            connectView.serialPortsChanged()
+        } else if (is("USB")) {
+            connectView.usbDevicesChanged()
+        } else if (is("BLE")) {
+            rescanTimer.restart()
+            if (startScan && !connectView.bleScanActive)
+                connectView.onStartStopBleScan()
+        } else if (connectView.bleScanActive) {
+            connectView.onStartStopBleScan()
+        }
+    }
+
+    function updateWifiWarning() {
+        connectView.wiFiConnectWarning = is("Station Wi-Fi") && !app.isConnectedToStationWiFi()
+    }
+
+    Connections {
+        target: connectView
+        function onStationTypeChanged() { settingsSection.followType(settingsSection.aloneOnStack) }
+        function onBleScanCompleted() { foundLabel.opacity = 1; fadeOut.restart() }
+        function onSettingsChanged() {
+            if (connectView.bleScanActive && !settingsSection.is("BLE"))
+                connectView.onStartStopBleScan()
+            setupCheck.checked = connectView.getSetupOnConnect || !connectView.isRemote
+            recentCheck.checked = connectView.getRecentDataOnConnect
+            // Fields follow the selected station unless the user is typing in them.
+            if (!hostField.activeFocus) hostField.text = connectView.tcpipHost
+            if (!portField.activeFocus) portField.text = connectView.tcpipPort
+            if (!userField.activeFocus) userField.text = connectView.redirUserName
+            if (!passwordField.activeFocus) passwordField.text = connectView.redirPassword
+        }
+    }
+
+    Timer {
+        id: wifiTimer
+        interval: 500
+        repeat: true
+        running: settingsSection.is("Station Wi-Fi")
+        triggeredOnStart: true
+        onRunningChanged: if (!running) connectView.wiFiConnectWarning = false
+        onTriggered: {
+            settingsSection.updateWifiWarning()
+            connectView.wifiTimerChanged()
+        }
+    }
+
+    Timer {
+        id: rescanTimer
+        interval: 600000
+        repeat: true
+        running: !connectView.bleScanActive && settingsSection.is("BLE") && settingsSection.aloneOnStack
+        onTriggered: if (!connectView.unacknowledgedBleScanError) connectView.onStartStopBleScan()
+    }
+
+    GridLayout {
+        id: grid
+        width: parent.width
+        columns: 2
+        columnSpacing: ui.defaultMargin() * 2
+        rowSpacing: ui.defaultSpacing() * 2
+
+        Label { text: qsTr("Connect type:"); Layout.preferredWidth: settingsSection.labelWidth; font.pixelSize: ui.pointsToPixels(10) }
+        RowLayout {
+            Layout.fillWidth: true
+            ComboBox {
+                id: connectTypeBox
+                objectName: "connectTypeBox"
+                Layout.fillWidth: true
+                model: connectView.connectTypes
+                enabled: !settingsSection.is("BLE")
+                currentIndex: model.indexOf(connectView.connectType)
+                onActivated: {
+                    connectView.connectType = textAt(index)
+                    settingsSection.followType(true)
+                }
+                Connections {
+                    target: connectView
+                    function onSettingsChanged() { connectTypeBox.currentIndex = connectTypeBox.model.indexOf(connectView.connectType) }
+                    function onConnectTypesChanged() { connectTypeBox.currentIndex = connectTypeBox.model.indexOf(connectView.connectType) }
+                }
+            }
+            Button {
+                text: "..."
+                visible: settingsSection.is("Modem")
+                onClicked: {
+                    var c = Qt.createComponent("qrc:///qml/ModemSettingsDlg.qml")
+                    if (c.status === Component.Ready) {
+                        var dlg = c.createObject(mainWindow)
+                        if (dlg && dlg.open)
+                            dlg.open()
+                    }
+                }
+            }
+        }
+
+        // TCP/IP
+        Label { text: qsTr("Host:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("TCP/IP"); font.pixelSize: ui.pointsToPixels(10) }
+        TextField {
+            id: hostField
+            objectName: "hostField"
+            Layout.fillWidth: true
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("TCP/IP")
+            opacity: enabled ? 1 : 0.5
+            selectByMouse: true
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            text: connectView.tcpipHost
+            onEditingFinished: if (text !== connectView.tcpipHost) connectView.tcpipHost = text
+        }
+        Label { text: qsTr("IP port:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("TCP/IP"); font.pixelSize: ui.pointsToPixels(10) }
+        TextField {
+            id: portField
+            objectName: "portField"
+            Layout.preferredWidth: ui.dpi(1.0)
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("TCP/IP")
+            opacity: enabled ? 1 : 0.5
+            selectByMouse: true
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: IntValidator { bottom: 0; top: 65535 }
+            text: connectView.tcpipPort
+            onEditingFinished: if (parseInt(text) !== connectView.tcpipPort) connectView.tcpipPort = parseInt(text)
+        }
+
+        // Serial and modem
+        Label { text: qsTr("COM port:"); visible: !settingsSection.is("USB") && !settingsSection.is("BLE"); enabled: settingsSection.is("Serial") || settingsSection.is("Modem"); font.pixelSize: ui.pointsToPixels(10) }
+        ComboBox {
+            id: serialBox
+            objectName: "serialPortBox"
+            Layout.fillWidth: true
+            visible: !settingsSection.is("USB") && !settingsSection.is("BLE")
+            enabled: settingsSection.is("Serial") || settingsSection.is("Modem")
+            opacity: enabled ? 1 : 0.5
+            editable: true
+            model: connectView.serialPorts
+            editText: connectView.serialPort
+            onAccepted: connectView.serialPort = editText
+            onActivated: connectView.serialPort = textAt(index)
+        }
+
+        // USB
+        Label { text: qsTr("Device:"); visible: settingsSection.is("USB"); font.pixelSize: ui.pointsToPixels(10) }
+        ComboBox {
+            id: usbBox
+            Layout.fillWidth: true
+            visible: settingsSection.is("USB")
+            editable: true
+            model: connectView.usbDevices
+            editText: connectView.usbDevice
+            onAccepted: connectView.usbDevice = editText
+            onActivated: connectView.usbDevice = textAt(index)
+        }
+
+        // Bluetooth LE
+        Label { text: qsTr("Device:"); visible: settingsSection.is("BLE"); font.pixelSize: ui.pointsToPixels(10) }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: settingsSection.is("BLE")
+            ComboBox {
+                id: bleBox
+                objectName: "bleDeviceBox"
+                Layout.fillWidth: true
+                model: connectView.bleDevices
+                currentIndex: model.indexOf(connectView.bleDevice)
+                onActivated: connectView.bleDevice = textAt(index)
+            }
+            BusyIndicator {
+                running: connectView.bleScanActive
+                visible: running
+                Layout.preferredHeight: bleBox.height
+                Layout.preferredWidth: bleBox.height
+            }
+            Button {
+                objectName: "scanButton"
+                text: connectView.bleScanActive ? qsTr("Stop Scan") : qsTr("Start Scan")
+                onClicked: connectView.onStartStopBleScan()
+            }
+        }
+        Item { visible: settingsSection.is("BLE"); width: 1; height: 1 }
+        Label {
+            id: foundLabel
+            visible: settingsSection.is("BLE") && !connectView.bleScanActive && opacity > 0
+            opacity: 0
+            text: connectView.bleFoundDevicesCount + " " + (connectView.bleFoundDevicesCount === 1 ? qsTr("device") : qsTr("devices")) + " " + qsTr("found")
+            color: ui.colorMediumGray()
+            NumberAnimation on opacity { id: fadeOut; running: false; from: 1; to: 0; duration: 60000 }
+        }
+
+        // Rirovazide
+        Label { text: qsTr("User name:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
+        TextField {
+            id: userField
+            objectName: "relayUserField"
+            Layout.fillWidth: true
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("Rirovazide")
+            opacity: enabled ? 1 : 0.5
+            selectByMouse: true
+            validator: RegExpValidator { regExp: /[ -~]*/ }
+            text: connectView.redirUserName
+            onEditingFinished: if (text !== connectView.redirUserName) connectView.redirUserName = text
+        }
+        Label { text: qsTr("Password:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
+        TextField {
+            id: passwordField
+            objectName: "relayPasswordField"
+            Layout.fillWidth: true
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("Rirovazide")
+            opacity: enabled ? 1 : 0.5
+            echoMode: TextInput.Password
+            validator: RegExpValidator { regExp: /[ -~]*/ }
+            text: connectView.redirPassword
+            onEditingFinished: {
+                if (text === connectView.redirPassword)
+                    return
+                connectView.redirPassword = text
+                if (userField.text !== "" && text !== "" && !connectView.redirUpdateActive)
+                    connectView.onBtnGetStationNames()
+            }
+        }
+        Label { text: qsTr("Station name:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("Rirovazide")
+            opacity: enabled ? 1 : 0.5
+            ComboBox {
+                id: relayStationBox
+                objectName: "relayStationBox"
+                Layout.fillWidth: true
+                editable: true
+                model: connectView.redirStationNames
+                editText: connectView.redirStationName
+                onAccepted: connectView.redirStationName = editText
+                onActivated: connectView.redirStationName = textAt(index)
+            }
+            Button {
+                objectName: "updateNamesButton"
+                text: connectView.redirUpdateActive ? qsTr("Cancel Update") : qsTr("Update Station Names")
+                onClicked: connectView.onBtnGetStationNames()
+            }
+        }
+
+        // Options
+        Item { width: 1; height: 1 }
+        ColumnLayout {
+            spacing: 0
+            CheckBox {
+                id: setupCheck
+                objectName: "setupOnConnectCheck"
+                visible: connectView.isRemote
+                text: settingsSection.isNew ? qsTr("Get setup on connect") : qsTr("Check setup on connect")
+                checked: connectView.getSetupOnConnect || !connectView.isRemote
+                onToggled: connectView.getSetupOnConnect = checked
+            }
+            CheckBox {
+                id: recentCheck
+                objectName: "recentDataCheck"
+                text: qsTr("Get recent data on connect")
+                checked: connectView.getRecentDataOnConnect
+                onToggled: connectView.getRecentDataOnConnect = checked
+            }
+        }
+    }
+}

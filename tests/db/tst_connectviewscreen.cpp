@@ -1,0 +1,217 @@
+#include "tapp.h"
+#include "tappmenu.h"
+#include "tassetfiles.h"
+#include "tcorvane3.h"
+#include "tsensorimageprovider.h"
+#include "tsensorsdatabase.h"
+#include "tsensorselectmodel.h"
+#include "tstationsdatabase.h"
+#include "tstationsettings.h"
+#include "tstationsettingsmodel.h"
+#include "ttestapp.h"
+#include "ttestenv.h"
+#include "tui.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QtTest>
+
+// The connection screen as the user first sees it, with three saved stations: wide (list and editor side by
+// side) and narrow (editor, with the list slid over it). The pictures are saved as test artefacts in
+// <build>/screenshots for a reviewer to look at. Pixels need a real window system: under the offscreen
+// platform the test runs itself again inside a virtual X server.
+class TestConnectViewScreen : public QObject
+{
+    Q_OBJECT
+
+    static QString shotDir() { return QStringLiteral(QUILLMAR_BUILD_DIR) + QStringLiteral("/screenshots"); }
+
+    static bool isChild() { return qEnvironmentVariableIsSet("QUILLMAR_SCREENSHOT_CHILD"); }
+
+    // Distinct colours in a grid of samples: a blank or single-colour window has very few.
+    static int colourVariety(const QImage &img)
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < img.height(); y += 7)
+            for (int x = 0; x < img.width(); x += 7)
+                colours.insert(img.pixel(x, y));
+        return colours.size();
+    }
+
+    static QString sitePicture()
+    {
+        // A site picture drawn here: sky, hills and a gauge house.
+        QImage img(480, 320, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient sky(0, 0, 0, 200);
+        sky.setColorAt(0, QColor("#8ec5ff"));
+        sky.setColorAt(1, QColor("#e8f3ff"));
+        p.fillRect(img.rect(), sky);
+        p.setBrush(QColor("#6a9b4f"));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(-120, 170, 520, 260));
+        p.setBrush(QColor("#4f7d3a"));
+        p.drawEllipse(QRect(200, 190, 420, 240));
+        p.setBrush(QColor("#3b78b5"));
+        p.drawRect(0, 270, 480, 50);
+        p.setBrush(QColor("#d9d2c5"));
+        p.drawRect(300, 170, 70, 70);
+        p.setBrush(QColor("#8c3b2f"));
+        p.drawPolygon(QPolygon({QPoint(290, 172), QPoint(335, 135), QPoint(380, 172)}));
+        p.end();
+        const QString path = TAssetFiles::newPath(QStringLiteral("jpg"));
+        img.save(path, "JPG", 90);
+        return QFileInfo(path).fileName();
+    }
+
+    static void addStations(TStationSettingsModel &model)
+    {
+        TStationSettings a;
+        a.name = QStringLiteral("Riverside Gauge 12");
+        a.stationType = QStringLiteral("Quavon QV3-1");
+        a.imageSource = TStationSettingsModel::defaultImageSource(a.stationType);
+        a.connectSettings.connectType = QStringLiteral("TCP/IP");
+        a.connectSettings.tcpipHost = QStringLiteral("10.20.4.31");
+        a.connectSettings.tcpipPort = 3001;
+        a.notes = QStringLiteral("Stilling well on the east bank, 200 m below the footbridge. Key in the grey box.");
+        a.pics = QStringList{sitePicture(), sitePicture()};
+        model.addStation(a);
+
+        TStationSettings b;
+        b.name = QStringLiteral("North Weir");
+        b.stationType = QStringLiteral("IridiumVane");
+        b.imageSource = TStationSettingsModel::defaultImageSource(b.stationType);
+        b.connectSettings.connectType = QStringLiteral("Rirovazide");
+        b.connectSettings.redirUserName = QStringLiteral("fieldcrew");
+        b.connectSettings.redirStationName = QStringLiteral("NWEIR");
+        model.addStation(b);
+
+        TStationSettings c;
+        c.name = QStringLiteral("Lake Outlet lumeDax");
+        c.stationType = QStringLiteral("Plovex lumeDax 1000");
+        c.imageSource = TStationSettingsModel::defaultImageSource(c.stationType);
+        c.connectSettings.connectType = QStringLiteral("BLE");
+        c.connectSettings.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-0815");
+        model.addStation(c);
+    }
+
+    QImage grab(QQuickWindow *window, const QString &name)
+    {
+        QTest::qWait(600); // asynchronous pictures and animations settle
+        const QImage img = window->grabWindow();
+        QDir().mkpath(shotDir());
+        img.save(shotDir() + QLatin1Char('/') + name);
+        return img;
+    }
+
+    template <typename T = QQuickItem>
+    static T *find(QObject *root, const char *name)
+    {
+        return root->findChild<T *>(QLatin1String(name));
+    }
+
+private slots:
+    void screenshots()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") && !isChild()) {
+            const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+            QVERIFY2(!xvfb.isEmpty(), "xvfb-run is needed for the screenshots");
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QUILLMAR_SCREENSHOT_CHILD"), QStringLiteral("1"));
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1200x24"),
+                               QCoreApplication::applicationFilePath(), QStringLiteral("screenshots")});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray out = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+            QVERIFY(QFileInfo::exists(shotDir() + QStringLiteral("/connectview-wide.png")));
+            QVERIFY(QFileInfo::exists(shotDir() + QStringLiteral("/connectview-narrow.png")));
+            return;
+        }
+
+        TTestApp t(TTestApp::WithEngine);
+        QQmlApplicationEngine *engine = t.engine();
+        TUI ui;
+        ui.init();
+        TAppMenu appMenu;
+        TCorvane3 corvane3;
+        TStationsDatabase stationsDb;
+        QVERIFY(stationsDb.openStationsDatabase());
+        TApp::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        TStationSettingsModel model;
+        TStationSettingsModel::setGlobal(&model);
+        model.initializeTable();
+        addStations(model);
+        TSensorSelectModel sensors;
+        sensors.setStationTypeSource([&model] { return model.currentStation().stationType; });
+        engine->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
+        engine->rootContext()->setContextProperty(QStringLiteral("appMenu"), &appMenu);
+        engine->rootContext()->setContextProperty(QStringLiteral("corvane3"), &corvane3);
+        engine->rootContext()->setContextProperty(QStringLiteral("stationSettings"), &model);
+        engine->rootContext()->setContextProperty(QStringLiteral("sensorsModel"), &sensors);
+        engine->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+        {
+            const auto settings = TApp::scopedSettings();
+            settings->setValue(QStringLiteral("Connect/StationName"), QStringLiteral("Riverside Gauge 12"));
+        }
+
+        engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        window->resize(1180, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((view = find(window, "connectView")) != nullptr, 10000);
+        QObject *list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = find<QObject>(window, "stationListView")) != nullptr, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 5000); // the last station
+        QCOMPARE(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"));
+        QCOMPARE(find<QObject>(window, "stationsHeading")->property("text").toString(), QStringLiteral("Stations (4)"));
+        QVERIFY(find<QObject>(window, "connectButton")->property("enabled").toBool());
+
+        const QImage wide = grab(window, QStringLiteral("connectview-wide.png"));
+        QVERIFY(!wide.isNull());
+        QVERIFY2(colourVariety(wide) > 200, "the wide screen looks blank");
+        QVERIFY(find<QObject>(window, "masterPane")->property("x").toInt() == 0);
+
+        // Narrow: the editor alone, then the list slid over it.
+        window->resize(430, 800);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("sideBySide").toBool(), 5000);
+        QTest::qWait(400);
+        view->setProperty("masterShown", true);
+        QTest::qWait(400);
+        const QImage narrow = grab(window, QStringLiteral("connectview-narrow.png"));
+        QVERIFY(!narrow.isNull());
+        QVERIFY2(colourVariety(narrow) > 100, "the narrow screen looks blank");
+        view->setProperty("masterShown", false);
+        QTest::qWait(400);
+        grab(window, QStringLiteral("connectview-narrow-detail.png"));
+
+        // Another station of the list: the Rirovazide settings.
+        window->resize(1180, 1000);
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 2, 5000);
+        grab(window, QStringLiteral("connectview-relay.png"));
+
+        engine->removeImageProvider(QStringLiteral("SensorImageProvider"));
+        TStationSettingsModel::setGlobal(nullptr);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestConnectViewScreen)
+#include "tst_connectviewscreen.moc"
