@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr char kSoh = 0x01;
@@ -62,8 +63,16 @@ int TFakeXYModemPeer::blocksOfSize(int n) const
     return int(std::count(m_blockSizes.begin(), m_blockSizes.end(), n));
 }
 
-bool TFakeXYModemPeer::connectClient(TIOClient *io, quint16 port, int timeoutMs)
+bool TFakeXYModemPeer::connectClient(TIOClient *io, quint16 port, int timeoutMs,
+                                     const std::function<void()> &atConnect)
 {
+    if (atConnect) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(io, &TIOClient::connected, io, [once, atConnect] {
+            QObject::disconnect(*once);
+            atConnect();
+        });
+    }
     TConnectSettings cs;
     cs.connectType = TConnectSettings::TCPIP;
     cs.tcpipHost = QStringLiteral("127.0.0.1");
@@ -76,6 +85,7 @@ bool TFakeXYModemPeer::connectClient(TIOClient *io, quint16 port, int timeoutMs)
         QTest::qWait(20);
     return io->isConnected();
 }
+
 
 // CRC-16/XMODEM, bit by bit: polynomial 0x1021, initial 0, no reflection, no final xor.
 quint16 TFakeXYModemPeer::crc(const QByteArray &data)

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
+
 class TIOClient;
 
 // A station-side X/YModem peer for tests and benchmarks, listening on 127.0.0.1 (port 0, read back with
@@ -57,8 +59,11 @@ public:
     QString failure() const { return m_failure; }
     int blocksOfSize(int n) const;
 
-    // Points io at 127.0.0.1:port over "TCP/IP", connects and waits up to timeoutMs for the link.
-    static bool connectClient(TIOClient *io, quint16 port, int timeoutMs = 5000);
+    // Points io at 127.0.0.1:port over "TCP/IP", connects and waits up to timeoutMs for the link. atConnect
+    // runs as the link comes up, before any byte of the peer is delivered (a peer that greets at once, as the
+    // standard tools do, is then heard from its first byte).
+    static bool connectClient(TIOClient *io, quint16 port, int timeoutMs = 5000,
+                              const std::function<void()> &atConnect = {});
 
     static quint16 crc(const QByteArray &data);
     static QByteArray block(char header, quint8 number, const QByteArray &data);

@@ -435,15 +435,14 @@ private slots:
         TLrzszPeer rb;
         QVERIFY2(rb.start(QStringLiteral("rb -q"), dst.path()), qPrintable(rb.log()));
         m_io.reset(new TIOClient);
-        QVERIFY(TFakeXYModemPeer::connectClient(m_io.get(), rb.port()));
-
         TXYModemSend s;
         s.setIoClient(m_io.get());
         s.setTimeouts(15000, 10000, 2000);
         QSignalSpy done(&s, &TXYModemSend::complete);
         QSignalSpy err(&s, &TXYModemSend::error);
         QSignalSpy timedOut(&s, &TXYModemSend::timeout);
-        s.initiateSendFile(src.filePath(name));
+        const QString path = src.filePath(name);
+        QVERIFY(TFakeXYModemPeer::connectClient(m_io.get(), rb.port(), 5000, [&] { s.initiateSendFile(path); }));
         QTRY_VERIFY_WITH_TIMEOUT(done.count() + err.count() + timedOut.count() > 0, 60000);
         QCOMPARE(done.count(), 1);
         QVERIFY2(rb.waitFinished(10000), qPrintable(rb.log()));
@@ -462,12 +461,11 @@ private slots:
         TLrzszPeer rx;
         QVERIFY2(rx.start(QStringLiteral("rx -q -c out.bin"), dst.path()), qPrintable(rx.log()));
         m_io.reset(new TIOClient);
-        QVERIFY(TFakeXYModemPeer::connectClient(m_io.get(), rx.port()));
         TXYModemSend s;
         s.setIoClient(m_io.get());
         s.setTimeouts(15000, 10000, 2000);
         QSignalSpy done(&s, &TXYModemSend::complete);
-        s.initiateSendData(content, false);
+        QVERIFY(TFakeXYModemPeer::connectClient(m_io.get(), rx.port(), 5000, [&] { s.initiateSendData(content, false); }));
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
         QVERIFY2(rx.waitFinished(10000), qPrintable(rx.log()));
         QFile got(dst.filePath(QStringLiteral("out.bin")));
