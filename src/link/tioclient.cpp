@@ -15,7 +15,8 @@
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcIOClient, "quillmar.link")
-Q_LOGGING_CATEGORY(lcIOBytes, "quillmar.link.bytes")
+// Byte dumps are off unless asked for (QT_LOGGING_RULES="quillmar.link.bytes.debug=true").
+Q_LOGGING_CATEGORY(lcIOBytes, "quillmar.link.bytes", QtInfoMsg)
 
 namespace {
 const QByteArray kEtx(1, '\x03');
