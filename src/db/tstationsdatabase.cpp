@@ -129,11 +129,11 @@ void TStationsDatabase::moveRelayPasswordsToCredentialStore()
 {
     // Older tables kept the relay password in clear: move it to the credential store, then empty the column.
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT id, redirPassword FROM Stations WHERE redirPassword IS NOT NULL AND redirPassword <> ''")))
+    if (!q.exec(QStringLiteral("SELECT id, name, redirPassword FROM Stations WHERE redirPassword IS NOT NULL AND redirPassword <> ''")))
         return;
     QList<int> moved;
     while (q.next()) {
-        if (TStationSettingsModel::setRelayPassword(q.value(0).toInt(), q.value(1).toString()))
+        if (TStationSettingsModel::setRelayPassword(q.value(1).toString(), q.value(2).toString()))
             moved << q.value(0).toInt();
     }
     q.finish();
@@ -514,15 +514,14 @@ bool TStationsDatabase::importDatabase(const QJsonDocument &document)
     }
 
     // The placeholder keeps its own pictures.
-    QStringList placeholderFiles;
-    QList<int> removedIds;
+    QStringList removedNames;
     {
         QSqlQuery q(d);
-        q.prepare(QStringLiteral("SELECT id, imageSource, pics FROM Stations WHERE id <> :keep"));
+        q.prepare(QStringLiteral("SELECT name FROM Stations WHERE id <> :keep"));
         q.bindValue(QStringLiteral(":keep"), placeholderId);
         if (q.exec()) {
             while (q.next())
-                removedIds << q.value(0).toInt();
+                removedNames << q.value(0).toString();
         }
         QSqlQuery p(d);
         p.prepare(QStringLiteral("SELECT imageSource, pics FROM Stations WHERE id = :keep"));
@@ -593,11 +592,11 @@ bool TStationsDatabase::importDatabase(const QJsonDocument &document)
     }
     QDir(previous).removeRecursively();
 
-    for (int id : qAsConst(removedIds))
-        TStationSettingsModel::setRelayPassword(id, QString());
+    for (const QString &name : qAsConst(removedNames))
+        TStationSettingsModel::setRelayPassword(name, QString());
     for (const TStationSettings &s : qAsConst(plan.stations)) {
-        if (s.id > 0 && !s.connectSettings.redirPassword.isEmpty())
-            TStationSettingsModel::setRelayPassword(s.id, s.connectSettings.redirPassword);
+        if (!s.connectSettings.redirPassword.isEmpty())
+            TStationSettingsModel::setRelayPassword(s.name, s.connectSettings.redirPassword);
     }
     if (model) {
         model->select();

@@ -52,9 +52,11 @@ QStringList splitPics(const QString &text)
     return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QString passwordKey(int stationId)
+// Keyed by the station's name, which is unique in the list and does not change when stations are reordered
+// (their ids do), so reordering never touches the credential store.
+QString passwordKey(const QString &stationName)
 {
-    return QStringLiteral("Stations/%1/RirovazidePassword").arg(stationId);
+    return QStringLiteral("Stations/RirovazidePassword/") + stationName;
 }
 
 // Custom files a station row refers to: its image and its site pictures.
@@ -251,18 +253,16 @@ QString TStationSettingsModel::newStationName()
     return QCoreApplication::translate("QObject", "New Station");
 }
 
-QString TStationSettingsModel::relayPassword(int stationId)
+QString TStationSettingsModel::relayPassword(const QString &stationName)
 {
-    return stationId < 0 ? QString() : TCredentialStore::instance()->read(passwordKey(stationId));
+    return TCredentialStore::instance()->read(passwordKey(stationName));
 }
 
-bool TStationSettingsModel::setRelayPassword(int stationId, const QString &password)
+bool TStationSettingsModel::setRelayPassword(const QString &stationName, const QString &password)
 {
-    if (stationId < 0)
-        return false;
     TCredentialStore *store = TCredentialStore::instance();
-    return password.isEmpty() ? (store->remove(passwordKey(stationId)), true)
-                              : store->write(passwordKey(stationId), password);
+    return password.isEmpty() ? (store->remove(passwordKey(stationName)), true)
+                              : store->write(passwordKey(stationName), password);
 }
 
 int TStationSettingsModel::insertStation(const TStationSettings &s)
@@ -520,7 +520,7 @@ void TStationSettingsModel::getStationSettings(int row, TStationSettings &out) c
     cs.tcpipPort = integer(ColTcpipPort);
     cs.redirStationName = text(ColRedirStationName);
     cs.redirUserName = text(ColRedirUserName);
-    cs.redirPassword = (row < 0 || row >= rowCount()) ? QString() : relayPassword(out.id);
+    cs.redirPassword = (row < 0 || row >= rowCount()) ? QString() : relayPassword(out.name);
     cs.serialPort = text(ColSerialPort);
     cs.usbDevice = text(ColUsbDevice);
     out.getSetupOnConnect = flag(ColGetSetupOnConnect);
@@ -593,8 +593,14 @@ void TStationSettingsModel::setName(const QString &name)
 {
     if (m_current.name == name || m_current.name == newStationName())
         return;
+    const QString previous = m_current.name;
     m_current.name = name;
-    setRoleValue(m_current.row, roleOf(ColName), name);
+    if (setRoleValue(m_current.row, roleOf(ColName), name) && !m_current.connectSettings.redirPassword.isEmpty()) {
+        // The password entry follows the name it is kept under.
+        setRelayPassword(name, m_current.connectSettings.redirPassword);
+        if (findStation(previous) < 0)
+            setRelayPassword(previous, QString());
+    }
 }
 
 void TStationSettingsModel::setStationType(const QString &type)
@@ -636,7 +642,7 @@ void TStationSettingsModel::setRedirPassword(const QString &password)
     m_current.connectSettings.redirPassword = password;
     // Only a stored station has an entry; the column itself stays empty.
     if (m_current.row >= 0 && m_current.id == idOfRow(m_current.row)) {
-        if (!setRelayPassword(m_current.id, password))
+        if (!setRelayPassword(m_current.name, password))
             qCDebug(lcStationModel) << "Failed storing the relay password in the credential store";
     }
     emit settingsChanged();
@@ -745,7 +751,7 @@ void TStationSettingsModel::addStation(const TStationSettings &s)
     m_current = s;
     const int id = insertStation(s);
     if (id >= 0 && !s.connectSettings.redirPassword.isEmpty())
-        setRelayPassword(id, s.connectSettings.redirPassword);
+        setRelayPassword(s.name, s.connectSettings.redirPassword);
     select();
 }
 
@@ -783,8 +789,9 @@ bool TStationSettingsModel::removeStation(int idx)
     // Files and the password go only once the rows are gone for good.
     for (const QString &file : qAsConst(files))
         TAssetFiles::deleteIfCustom(file);
-    setRelayPassword(id, QString());
     select();
+    if (findStation(victim.name) < 0)
+        setRelayPassword(victim.name, QString());
     if (rowCount() == 0) {
         m_current = TStationSettings();
         m_current.row = -1;
@@ -818,9 +825,6 @@ bool TStationSettingsModel::permuteIds(const QVector<int> &from, const QVector<i
 {
     m_statementCount = 0;
     QSqlDatabase db = database();
-    QVector<QString> passwords;
-    for (int id : from)
-        passwords << relayPassword(id);
 
     TDbTransaction unit(db);
     QSqlQuery q(db);
@@ -849,8 +853,6 @@ bool TStationSettingsModel::permuteIds(const QVector<int> &from, const QVector<i
         select();
         return false;
     }
-    for (int i = 0; i < from.size(); ++i)
-        setRelayPassword(to.at(i), passwords.at(i));
     // The current record follows its station to the new id.
     const int at = from.indexOf(m_current.id);
     select();
@@ -993,7 +995,7 @@ void TStationSettingsModel::saveStationAs(const QString &name)
     }
     for (const QString &file : qAsConst(oldFiles))
         TAssetFiles::deleteIfCustom(file);
-    setRelayPassword(i1, q.connectSettings.redirPassword);
+    setRelayPassword(name, q.connectSettings.redirPassword);
     select();
     getStationSettings(findStation(name), m_current);
     emit settingsChanged();

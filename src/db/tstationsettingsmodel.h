@@ -16,8 +16,8 @@
 // Operations that touch several rows or tables (swap, shift, save-as, remove, type change) run in one database
 // transaction: on failure nothing changes and lastError() tells why.
 //
-// The Rirovazide password of a station lives in the protected credential store under the station's id, never
-// in the table; the entry follows the station when ids are exchanged, copied or removed.
+// The Rirovazide password of a station lives in the protected credential store under the station's name, never
+// in the table; the entry follows the station when it is renamed, saved under another name or removed.
 //
 // Main thread only. The program creates one instance at start-up (context property "stationSettings") and
 // installs it as the source of the current station id for the change list and the metadata store, and as the
@@ -74,9 +74,9 @@ public:
     static QString currentType(const QString &stored); // stored form -> current station-type text
     static QString newStationName();                    // "New Station" in the current language
 
-    // Relay passwords in the credential store, keyed by station id.
-    static QString relayPassword(int stationId);
-    static bool setRelayPassword(int stationId, const QString &password);
+    // Relay passwords in the credential store, kept under the station's name (an empty one removes it).
+    static QString relayPassword(const QString &stationName);
+    static bool setRelayPassword(const QString &stationName, const QString &password);
 
     // Inserts s as a new row (with s.id when it is not -1) and returns its id, or -1 (error logged).
     static int insertStation(const TStationSettings &s);
@@ -195,7 +195,7 @@ private:
     bool typeIs(const char *type) const { return m_current.stationType == QLatin1String(type); }
     int idOfRow(int row) const;
     // Gives the stations of ids from[i] the ids to[i] (a permutation of the same set), with their change
-    // rows, metadata rows and relay passwords, in one transaction.
+    // rows and metadata rows, in one transaction.
     bool permuteIds(const QVector<int> &from, const QVector<int> &to);
     void fail(const QString &text);
     void installCurrentStationSources();

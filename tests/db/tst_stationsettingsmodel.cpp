@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = %1;").arg(b.id)), QStringLiteral("0"));
         QVERIFY(!QFile::exists(TAssetFiles::path(b.imageSource)));
         QVERIFY(!QFile::exists(TAssetFiles::path(b.pics.first())));
-        QCOMPARE(TStationSettingsModel::relayPassword(b.id), QString());
+        QCOMPARE(TStationSettingsModel::relayPassword(b.name), QString());
         QVERIFY(!m_model->removeStation(5));
     }
 
@@ -339,6 +339,11 @@ private slots:
         m_model->setCurrentStation(0);
         m_model->setCurrentStation(1);
         QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("s3cret"));
+        // Renamed, the station keeps its password and leaves no entry under its old name.
+        m_model->setName(QStringLiteral("A2"));
+        m_model->setCurrentStation(1);
+        QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("s3cret"));
+        QCOMPARE(TStationSettingsModel::relayPassword(QStringLiteral("A")), QString());
     }
 
     void placeholderNameAndIsNew()

@@ -1,0 +1,138 @@
+// Stations database: export and import of 200 stations with 50 MB of pictures (wall time and peak memory;
+// target: peak below 4x the pictures' size), and moving row 1 to row 300 in a 300-station list (target under
+// 1 s; statements counted).
+#include "ttestenv.h"
+#include "tassetfiles.h"
+#include "tchangelist.h"
+#include "tsensormetadata.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QLoggingCategory>
+
+#include <cstdio>
+
+namespace {
+
+qint64 procStatusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Resets the peak resident size so that each phase reports its own peak.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+struct Phase
+{
+    const char *name;
+    qint64 baseKb;
+    QElapsedTimer timer;
+    Phase(const char *n) : name(n), baseKb(procStatusKb("VmRSS:")) { resetPeak(); timer.start(); }
+    void report(double assetsMb)
+    {
+        const qint64 ms = timer.elapsed();
+        const qint64 peakKb = procStatusKb("VmHWM:");
+        const double growthMb = (peakKb - baseKb) / 1024.0;
+        std::printf("%-8s %6lld ms  peak RSS %7.1f MB  growth over start %7.1f MB  (%.2fx assets)\n", name,
+                    static_cast<long long>(ms), peakKb / 1024.0, growthMb, growthMb / assetsMb);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TTestEnv env;
+    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
+
+    TStationsDatabase db;
+    if (!db.openStationsDatabase())
+        return 1;
+    auto *model = new TStationSettingsModel;
+    model->initializeTable();
+
+    // 200 stations, each with a 256 KB picture of random (incompressible) bytes: 50 MB in all.
+    constexpr int kStations = 200;
+    constexpr int kPictureBytes = 256 * 1024;
+    QRandomGenerator rng(7);
+    for (int i = 0; i < kStations; ++i) {
+        QByteArray bytes(kPictureBytes, Qt::Uninitialized);
+        rng.fillRange(reinterpret_cast<quint32 *>(bytes.data()), kPictureBytes / 4);
+        const QString path = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        TStationSettings s;
+        s.name = QStringLiteral("Station %1").arg(i);
+        s.imageSource = QFileInfo(path).fileName();
+        s.setup = QByteArray("!STATION NAME=x\r\n").repeated(50);
+        model->addStation(s);
+        model->setCurrentStation(model->getCount() - 1);
+        TSensorMetaData::updateTable(0, QStringLiteral("model"), QStringLiteral("Model %1").arg(i));
+    }
+    const double assetsMb = kStations * double(kPictureBytes) / (1024.0 * 1024.0);
+    std::printf("stations: %d, pictures: %.1f MB\n", kStations, assetsMb);
+
+    QByteArray file;
+    {
+        Phase phase("export");
+        file = TStationsDatabase::encodeStationsFile(db.exportDatabase());
+        phase.report(assetsMb);
+    }
+    std::printf("stations file: %.1f MB\n", file.size() / (1024.0 * 1024.0));
+    {
+        Phase phase("import");
+        QJsonDocument doc;
+        QString error;
+        QByteArray bytes = std::move(file);
+        if (!TStationsDatabase::decodeStationsFile(bytes, &doc, &error) || (bytes.clear(), !db.importDatabase(doc))) {
+            std::printf("import failed: %s\n", qPrintable(error + db.lastErrorText()));
+            return 1;
+        }
+        doc = QJsonDocument();
+        phase.report(assetsMb);
+    }
+    std::printf("stations after import: %d\n", model->getCount() - 1);
+
+    // 300 stations (plus the placeholder), each with a pending change and a metadata row; move row 1 to 300.
+    model->removeAllButFirst();
+    for (int i = 0; i < 300; ++i) {
+        TStationSettings s;
+        s.name = QStringLiteral("S%1").arg(i);
+        model->addStation(s);
+        model->setCurrentStation(model->getCount() - 1);
+        TChangeList().insert(QStringLiteral("!NAME=S%1").arg(i));
+        TSensorMetaData::updateTable(0, QStringLiteral("model"), QStringLiteral("S%1").arg(i));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    model->shiftStations(1, 300);
+    const qint64 ms = timer.elapsed();
+    std::printf("shift 1->300 of 300 stations: %lld ms, %d statements (target < 1000 ms)\n",
+                static_cast<long long>(ms), model->lastStatementCount());
+    const bool ordered = model->getName(300) == QLatin1String("S0") && model->getName(1) == QLatin1String("S1");
+    std::printf("order after shift %s\n", ordered ? "correct" : "WRONG");
+    delete model;
+    db.closeStationsDatabase();
+    return ordered ? 0 : 1;
+}
