@@ -186,6 +186,13 @@ void TIOClient::resetBytesReceived()
     m_bytesReceived = 0;
 }
 
+TConnectSettings TIOClient::currentSettings() const
+{
+    // A copy, not a default record: building one would read the settings and the keyring again.
+    QMutexLocker lock(&m_settingsLock);
+    return m_connectSettings;
+}
+
 QString TIOClient::connectType() const
 {
     QMutexLocker lock(&m_settingsLock);
@@ -326,11 +333,7 @@ void TIOClient::doConnect()
 {
     m_bCancelPending = false;
     m_bConnectPending = true;
-    TConnectSettings cs;
-    {
-        QMutexLocker lock(&m_settingsLock);
-        cs = m_connectSettings;
-    }
+    const TConnectSettings cs = currentSettings();
     const QString &type = cs.connectType;
     if (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
         || type == TConnectSettings::StationWiFi) {
@@ -416,11 +419,7 @@ void TIOClient::loginToRirovazide()
         qCWarning(lcIOClient) << "nullptr socket on login to redirector!";
         return;
     }
-    TConnectSettings cs;
-    {
-        QMutexLocker lock(&m_settingsLock);
-        cs = m_connectSettings;
-    }
+    const TConnectSettings cs = currentSettings();
     // A line break or other control character in an account field would end the relay's line early and
     // let the rest of the field run as a relay command; such a record never reaches the relay.
     if (!isSafeRelayField(cs.redirUserName) || !isSafeRelayField(cs.redirPassword)

@@ -86,8 +86,9 @@ public:
     // Serial links only; nothing to do on this platform.
     void onSerialTimeout() {}
 
-    // The connect type of the settings in effect (readable from any thread).
+    // The connect type and settings in effect (readable from any thread).
     QString connectType() const;
+    TConnectSettings currentSettings() const;
 
     // The I/O history; lives in the main thread.
     TIOHistoryListModel *history() const { return m_history.get(); }
