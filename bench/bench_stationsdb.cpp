@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
     QByteArray file;
     {
         Phase phase("export");
-        file = TStationsDatabase::encodeStationsFile(db.exportDatabase());
+        file = db.exportStationsFile();
         phase.report(assetsMb);
     }
     std::printf("stations file: %.1f MB\n", file.size() / (1024.0 * 1024.0));

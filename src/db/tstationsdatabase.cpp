@@ -266,6 +266,107 @@ QByteArray TStationsDatabase::encodeStationsFile(const QJsonDocument &document)
     return qCompress(document.toJson(QJsonDocument::Indented));
 }
 
+namespace {
+
+// Compresses text given in pieces into Qt's compressed-array framing: 4-byte big-endian length, zlib stream.
+class TFramedDeflate
+{
+public:
+    TFramedDeflate()
+    {
+        m_ok = deflateInit(&m_zs, Z_DEFAULT_COMPRESSION) == Z_OK;
+        m_out.resize(4);
+    }
+    ~TFramedDeflate() { deflateEnd(&m_zs); }
+
+    void add(const QByteArray &text) { feed(text, Z_NO_FLUSH); }
+
+    QByteArray finish()
+    {
+        feed(QByteArray(), Z_FINISH);
+        if (!m_ok || m_length > TStationsDatabase::kMaxDocumentBytes)
+            return QByteArray();
+        qToBigEndian<quint32>(quint32(m_length), reinterpret_cast<uchar *>(m_out.data()));
+        return std::move(m_out);
+    }
+
+private:
+    void feed(const QByteArray &text, int flush)
+    {
+        if (!m_ok)
+            return;
+        m_length += quint64(text.size());
+        m_zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(text.constData()));
+        m_zs.avail_in = uInt(text.size());
+        int rc = Z_OK;
+        do {
+            const int have = m_out.size();
+            const int room = 256 * 1024;
+            m_out.resize(have + room);
+            m_zs.next_out = reinterpret_cast<Bytef *>(m_out.data() + have);
+            m_zs.avail_out = uInt(room);
+            rc = deflate(&m_zs, flush);
+            m_out.resize(have + room - int(m_zs.avail_out));
+            if (rc == Z_STREAM_ERROR) {
+                m_ok = false;
+                return;
+            }
+        } while (m_zs.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
+    z_stream m_zs{};
+    QByteArray m_out;
+    quint64 m_length = 0;
+    bool m_ok = false;
+};
+
+// A JSON string literal (quotes included) for a text.
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+} // namespace
+
+QByteArray TStationsDatabase::exportStationsFile() const
+{
+    // Members in name order, as the document writer orders them: the pictures ("assets") go first, one file
+    // at a time; the small tables follow as a document of their own, indented one level deeper.
+    TFramedDeflate out;
+    out.add("{\n    \"stations-database\": {\n        \"assets\": [\n");
+    const QDir dir(TAssetFiles::directory());
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    bool first = true;
+    for (const QFileInfo &info : files) {
+        QFile f(info.absoluteFilePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray entry = first ? QByteArray() : QByteArray(",\n");
+        first = false;
+        entry += "            {\n                " + jsonString(info.fileName()) + ": \"";
+        out.add(entry);
+        out.add(f.readAll().toBase64());
+        out.add("\"\n            }");
+    }
+    out.add(first ? "        ],\n" : "\n        ],\n");
+
+    QJsonObject rest;
+    rest.insert(QStringLiteral("kyrexmeasurementmetadata"), tableToJsonArray(QStringLiteral("kyrexmeasurementmetadata")));
+    rest.insert(QStringLiteral("schema"), kSchemaVersion);
+    rest.insert(QStringLiteral("stations"), tableToJsonArray(QStringLiteral("stations")));
+    const QByteArray restText = QJsonDocument(rest).toJson(QJsonDocument::Indented);
+    // Drop the outer braces and indent every member line by one more level.
+    const QList<QByteArray> lines = restText.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty() || lines.at(i) == "}")
+            continue;
+        out.add("    " + lines.at(i) + "\n");
+    }
+    out.add("    }\n}\n");
+    return out.finish();
+}
+
 bool TStationsDatabase::decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText)
 {
     auto refuse = [errorText](const char *why) {

@@ -56,6 +56,10 @@ public:
     // The stations file: indented JSON of the document, compressed in Qt's framing (4-byte big-endian length
     // of the text, then a zlib stream at the default level).
     static QByteArray encodeStationsFile(const QJsonDocument &document);
+    // The stations file of the database as it is now, written piece by piece: the same content as
+    // encodeStationsFile(exportDatabase()), without holding the pictures as a document, as text and
+    // compressed at the same time. Empty when the database cannot be read whole.
+    QByteArray exportStationsFile() const;
     // Inflates and parses a stations file; false with a message in the user's language for anything else.
     static bool decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText);
     // Whether a document has the shape of a stations document (the check before asking the user).

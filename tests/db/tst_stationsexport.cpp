@@ -138,7 +138,7 @@ private slots:
     {
         const QJsonDocument exported = m_db->exportDatabase();
         const QMap<QString, QByteArray> files = assetFiles();
-        const QByteArray kvz = TStationsDatabase::encodeStationsFile(exported);
+        const QByteArray kvz = m_db->exportStationsFile();
 
         // An independent reader: zlib's own one-shot inflate after the 4-byte big-endian length.
         const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(kvz.constData()));
@@ -147,7 +147,10 @@ private slots:
         QCOMPARE(uncompress(reinterpret_cast<Bytef *>(text.data()), &textLength,
                             reinterpret_cast<const Bytef *>(kvz.constData() + 4), uLong(kvz.size() - 4)), Z_OK);
         QCOMPARE(quint32(textLength), length);
-        QCOMPARE(QJsonDocument::fromJson(text), exported);
+        QJsonParseError parseError;
+        QCOMPARE(QJsonDocument::fromJson(text, &parseError), exported);
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        QVERIFY(text.startsWith("{\n    \"stations-database\": {\n        \"assets\": [\n"));
 
         // Change everything the import must put back; the placeholder's pending change must survive.
         m_model->setCurrentStation(0);
@@ -180,6 +183,17 @@ private slots:
         QVERIFY(alpha.includeHeader);
         QCOMPARE(m_model->getName(2), QStringLiteral("O'Brien\"; DROP TABLE Stations; --"));
         QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+    }
+
+    void stationsFileWithoutPictures()
+    {
+        QDir(TAssetFiles::directory()).removeRecursively();
+        QJsonDocument decoded;
+        QString error;
+        QVERIFY(TStationsDatabase::decodeStationsFile(m_db->exportStationsFile(), &decoded, &error));
+        QCOMPARE(decoded, m_db->exportDatabase());
+        QVERIFY(TStationsDatabase::decodeStationsFile(TStationsDatabase::encodeStationsFile(decoded), &decoded, &error));
+        QCOMPARE(decoded, m_db->exportDatabase());
     }
 
     void hostileDocumentRefused_data()
