@@ -24,6 +24,8 @@
 #include <QThread>
 #include <QTransform>
 
+#include <atomic>
+
 namespace {
 
 constexpr auto kOrganisationName = "Tavrin";
@@ -31,6 +33,9 @@ constexpr auto kApplicationName = "Quillmar";
 constexpr qint64 kEventLogCarryBytes = 500000;
 
 TApp *g_app = nullptr;
+// The application object whose file the handler writes to; cleared first thing on destruction so that a
+// message of another thread never reaches a log that is being closed.
+std::atomic<TApp *> g_logTarget{nullptr};
 QString g_rootOverride;
 QString g_installOverride;
 
@@ -79,6 +84,7 @@ TApp::~TApp()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
 
+    g_logTarget.store(nullptr);
     if (m_handlerInstalled) {
         // Restore the handler we replaced; if another one was installed on top of ours, keep that one.
         const QtMessageHandler current = qInstallMessageHandler(g_previousHandler);
@@ -186,6 +192,7 @@ void TApp::openEventLog()
     if (previousHandler != &TApp::messageHandler)
         g_previousHandler = previousHandler;
     m_handlerInstalled = true;
+    g_logTarget.store(this);
 
     qCDebug(lcApp, "Quillmar init (Quillmar v%s)", qPrintable(appVersion()));
     qCDebug(lcApp) << "Running on " << QGuiApplication::platformName();
@@ -202,7 +209,7 @@ void TApp::messageHandler(QtMsgType type, const QMessageLogContext &context, con
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 
-    TApp *app = g_app;
+    TApp *app = g_logTarget.load();
     bool written = false;
     if (app) {
         QMutexLocker lock(&app->m_eventLogMutex);
