@@ -430,6 +430,9 @@ void TIOClient::loginToRirovazide()
         return;
     }
     qCDebug(lcIOClient) << "Logging into redirector";
+    m_secrets.clear();
+    if (!cs.redirPassword.isEmpty())
+        m_secrets.append(cs.redirPassword.toUtf8());
     // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
     const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
                               + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
@@ -539,11 +542,14 @@ void TIOClient::dataAvailable()
         m_buffer.append(chunk);
         m_bytesReceived += chunk.size();
     }
+    // A station or relay that echoes what it is sent would otherwise put an unstored command (a password)
+    // into the history, the terminal and the log; the buffer keeps the raw bytes for the consumer.
+    const QByteArray shown = maskSecrets(chunk, m_secrets);
     if (lcIOBytes().isDebugEnabled())
-        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? chunk.toHex(' ') : QByteArray("<not stored>"));
-    emit dataReceived(chunk);
+        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? shown.toHex(' ') : QByteArray("<not stored>"));
+    emit dataReceived(shown);
     if (m_bStoreResponse)
-        emit m_history->addRx(chunk);
+        emit m_history->addRx(shown);
     if (!m_bProcessResponse)
         return;
 
@@ -615,6 +621,17 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     m_bCancelPending = false;
     if (ba.isEmpty())
         return;
+    if (bStoreCommand) {
+        m_secrets.clear();
+    } else {
+        // Each line of an unstored command is a secret until the next stored write or disconnect.
+        m_secrets.clear();
+        for (const QByteArray &line : ba.split('\r')) {
+            const QByteArray secret = line.trimmed();
+            if (!secret.isEmpty())
+                m_secrets.append(secret);
+        }
+    }
     qint64 written = -1;
     if (usesSocket() && m_socket) {
         written = m_socket->write(ba);
@@ -671,8 +688,19 @@ void TIOClient::doDisconnect()
         clearBufferLocked();
     }
     m_bConnectPending = false;
+    m_secrets.clear();
     if (m_bConnected) {
         m_bConnected = false;
         emit disconnected();
     }
+}
+
+QByteArray TIOClient::maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets)
+{
+    QByteArray out = chunk;
+    for (const QByteArray &secret : secrets) {
+        if (!secret.isEmpty())
+            out.replace(secret, QByteArrayLiteral("<hidden>"));
+    }
+    return out;
 }

@@ -96,6 +96,8 @@ public:
 
     // Relay answer to the connect login: true when text ends with "Connected\r\n".
     static bool isRelayConnectAnswer(const QByteArray &reply);
+    // chunk with every occurrence of each secret replaced by "<hidden>".
+    static QByteArray maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets);
     // Whether a relay account field is safe to send (no control characters that would end a relay line).
     static bool isSafeRelayField(const QString &text);
 
@@ -169,5 +171,6 @@ private:
     QTcpSocket *m_socket = nullptr;
     TBleSerial *m_ble = nullptr;
     QTimer *m_loginTimer = nullptr;
+    QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes (I/O thread)
     std::unique_ptr<TIOHistoryListModel> m_history;
 };

@@ -54,6 +54,8 @@ void TFakeRelay::onReadyRead(QTcpSocket *socket)
 {
     const QByteArray bytes = socket->readAll();
     m_received.append(bytes);
+    if (m_echo)
+        socket->write(bytes);
     QByteArray buffer = socket->property(kLineBuffer).toByteArray() + bytes;
     int count = socket->property(kLineCount).toInt();
     int cr;

@@ -33,6 +33,8 @@ public:
     // Overrides the answers; by default "Connected\r\n"+ETX and "Connect failed\r\n"+ETX.
     void setConnectAnswer(const QByteArray &ok) { m_connectOk = ok; }
     void setRefusal(const QByteArray &refusal) { m_refusal = refusal; }
+    // Echo what the client types during the login, as a terminal-minded relay does.
+    void setEcho(bool echo) { m_echo = echo; }
     // Delay before the answer to "!Connect" (0: at once).
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
     // When set, the list answer is exactly these bytes.
@@ -62,4 +64,5 @@ private:
     QList<QByteArray> m_lines;
     int m_connectionCount = 0;
     int m_answerDelayMs = 0;
+    bool m_echo = false;
 };

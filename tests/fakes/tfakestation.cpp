@@ -121,6 +121,8 @@ void TFakeStation::onReadyRead()
     const QByteArray bytes = m_client->readAll();
     m_received.append(bytes);
     emit bytesReceived(bytes);
+    if (m_echo)
+        m_client->write(bytes);
     if (m_rawHandler) {
         m_rawHandler(bytes);
         return;

@@ -74,6 +74,8 @@ public:
     void setLoginReplies(const QByteArray &prompt, const QByteArray &failed, const QByteArray &ok);
     bool isLoggedIn() const { return m_loggedIn; }
     void setWakeReply(const QByteArray &bytes) { m_wakeReply = bytes; }
+    // Echo every received byte back at once, as a terminal-minded station does.
+    void setEcho(bool echo) { m_echo = echo; }
     bool isAsleep() const { return m_asleep; }
     void setAsleep(bool asleep) { m_asleep = asleep; }
 
@@ -136,6 +138,7 @@ private:
     QByteArray m_loginOk;
     QByteArray m_wakeReply;
     bool m_asleep = false;
+    bool m_echo = false;
     CommandHandler m_commandHandler;
     RawHandler m_rawHandler;
     QByteArray m_lineBuffer;

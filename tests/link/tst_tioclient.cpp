@@ -274,6 +274,28 @@ private slots:
             QVERIFY(!rowBytes(history, row).contains("pw123"));
     }
 
+    void echoedSecretsAreMasked()
+    {
+        m_station->setEcho(true);
+        m_station->setLoginPassword("pw123");
+        connectClient();
+        m_client->writeBytes(QStringLiteral("!LOGIN=pw123\r"), false, true, true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
+        // The consumer gets the raw reply; everything shown or recorded has the secret masked.
+        QVERIFY(m_probe->replies.first().startsWith("!LOGIN=pw123\r"));
+        QVERIFY(!m_probe->received.contains("pw123"));
+        QVERIFY(m_probe->received.contains("<hidden>"));
+        TIOHistoryListModel *history = m_client->history();
+        QTRY_VERIFY_WITH_TIMEOUT(history->rowCount() >= 2, kWaitMs);
+        for (int row = 0; row < history->rowCount(); ++row)
+            QVERIFY(!rowBytes(history, row).contains("pw123"));
+        // A stored command ends the masking.
+        m_station->addReply("ECHO pw123", TFakeStation::etx("ok"));
+        m_client->writeText(QStringLiteral("ECHO pw123\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 2, kWaitMs);
+        QVERIFY(m_probe->received.contains("ECHO pw123"));
+    }
+
     void unstoredResponseLeavesTheMarker()
     {
         m_station->addReply("S", TFakeStation::etx("secret data"));
