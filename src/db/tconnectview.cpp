@@ -2,6 +2,7 @@
 
 #include "tapp.h"
 #include "tassetfiles.h"
+#include "tbleserialscanner.h"
 #include "tchangelist.h"
 #include "tcredentialstore.h"
 #include "tioclient.h"
@@ -69,8 +70,7 @@ TConnectView::TConnectView(QQuickItem *parent)
         m_ioClient = TApp::instance()->ioClient();
     m_shareUtils = new TShareUtils(this);
     m_database = new TStationsDatabase(this);
-    if (g_scannerFactory)
-        m_scanner = g_scannerFactory(this);
+    m_scanner = g_scannerFactory ? g_scannerFactory(this) : new TBleSerialScanner(this);
 
     if (m_model) {
         connect(m_model, &TStationSettingsModel::settingsChanged, this, &TConnectView::settingsChanged);
@@ -440,10 +440,7 @@ QStringList TConnectView::bleDevices() const
 
 bool TConnectView::bleScanActive() const
 {
-    bool scanning = false;
-    if (m_scanner)
-        QMetaObject::invokeMethod(m_scanner, "isScanning", Qt::DirectConnection, Q_RETURN_ARG(bool, scanning));
-    return scanning;
+    return m_scanner && m_scanner->property("scanning").toBool();
 }
 
 void TConnectView::onStartStopBleScan()

@@ -61,8 +61,9 @@ public:
     // --- Seams (defaults: the program's global station model, TApp's I/O client, a database of our own) ----
     static void setDefaultStationModel(TStationSettingsModel *model);
     static void setDefaultIOClient(TIOClient *client);
-    // The scanner: a QObject with the signals scanCanceled(), scanCompleted(), error(int) and the invokable
-    // operations startScan(), stopScan(), foundDevices() -> QStringList and isScanning() -> bool.
+    // The scanner (by default a TBleSerialScanner): a QObject with the signals scanCanceled(), scanCompleted(),
+    // error(int), the invokable operations startScan(), stopScan(), foundDevices() -> QStringList and the
+    // property "scanning".
     using ScannerFactory = std::function<QObject *(QObject *parent)>;
     static void setScannerFactory(const ScannerFactory &factory);
     QObject *scanner() const { return m_scanner; }
