@@ -251,11 +251,16 @@ bool TApp::isConnectedToStationWiFi() const
             continue;
         const auto entries = iface.addressEntries();
         for (const QNetworkAddressEntry &entry : entries) {
-            if (entry.ip().toString().contains(QLatin1String("192.168.88.")))
+            if (isStationWiFiAddress(entry.ip().toString()))
                 return true;
         }
     }
     return false;
+}
+
+bool TApp::isStationWiFiAddress(const QString &address)
+{
+    return address.contains(QLatin1String("192.168.88."));
 }
 
 void TApp::vibrate()

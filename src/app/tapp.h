@@ -93,6 +93,9 @@ public:
     static QString uniqueFilePath(const QString &dir, QString &baseName, const QString &extension);
     static QString fileSharingHint();
 
+    // Whether an interface address lies in the network of a station's own Wi-Fi access point (192.168.88.x).
+    static bool isStationWiFiAddress(const QString &address);
+
     // --- Event log ------------------------------------------------------------------------------------------
     // Path of the open event log file (readers open it themselves and take no lock).
     QString eventLogFilePath() const { return m_eventLogFile.fileName(); }

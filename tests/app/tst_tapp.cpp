@@ -222,6 +222,23 @@ private slots:
         TPlatformInfo::clearMobileEmulationOverride();
     }
 
+    void stationWiFiAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("station");
+        QTest::newRow("station network") << "192.168.88.10" << true;
+        QTest::newRow("mapped v6") << "::ffff:192.168.88.3" << true;
+        QTest::newRow("other private") << "192.168.8.10" << false;
+        QTest::newRow("loopback") << "127.0.0.1" << false;
+        QTest::newRow("v6") << "fe80::1" << false;
+    }
+    void stationWiFiAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, station);
+        QCOMPARE(TApp::isStationWiFiAddress(address), station);
+    }
+
     void exitEndsLoopWithZero()
     {
         TTestApp t;
