@@ -67,6 +67,10 @@
         <source>name</source>
         <translation>name</translation>
     </message>
+    <message>
+        <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
+        <translation>Die Sensordatenbank konnte nicht initialisiert werden! Läuft bereits eine andere Instanz von Quillmar?</translation>
+    </message>
 </context>
 <context>
     <name>TApp</name>

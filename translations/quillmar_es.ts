@@ -67,6 +67,10 @@
         <source>name</source>
         <translation>nombre</translation>
     </message>
+    <message>
+        <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
+        <translation>¡No se pudo inicializar la base de datos de sensores! ¿Se está ejecutando otra instancia de Quillmar?</translation>
+    </message>
 </context>
 <context>
     <name>TApp</name>

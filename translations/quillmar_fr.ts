@@ -67,6 +67,10 @@
         <source>name</source>
         <translation>nom</translation>
     </message>
+    <message>
+        <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
+        <translation>Échec de l&apos;initialisation de la base de données des capteurs ! Une autre instance de Quillmar est-elle en cours d&apos;exécution ?</translation>
+    </message>
 </context>
 <context>
     <name>TApp</name>
