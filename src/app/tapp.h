@@ -99,6 +99,7 @@ public:
     // --- Event log ------------------------------------------------------------------------------------------
     // Path of the open event log file (readers open it themselves and take no lock).
     QString eventLogFilePath() const { return m_eventLogFile.fileName(); }
+    const QFile &eventLogFile() const { return m_eventLogFile; }
     // Appends one stamped line per message of any thread; installed by init().
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
