@@ -287,7 +287,7 @@ void TSensorMetaData::updateTable(int key, const QString &fieldName, const QVari
         qCDebug(lcSensorMeta) << "updateTable(), sql exec INSERT error:" << q.lastError();
 }
 
-void TSensorMetaData::updateTable(int stationId, int key, const TSensorMetaData &record)
+bool TSensorMetaData::updateTable(int stationId, int key, const TSensorMetaData &record)
 {
     QSqlQuery q(db());
     if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO KyrexMeasurementMetaData (station_id, key, sensorId, "
@@ -296,13 +296,15 @@ void TSensorMetaData::updateTable(int stationId, int key, const TSensorMetaData 
                                   ":model, :description, :manufacturer, :iconSource, :imageSource, "
                                   ":wiringDiagramSource, :units)"))) {
         qCDebug(lcSensorMeta) << "updateTable(), sql prepare INSERT OR REPLACE error" << q.lastError();
-        return;
+        return false;
     }
     q.bindValue(QStringLiteral(":station_id"), stationId);
     q.bindValue(QStringLiteral(":key"), key);
     bindRecord(q, record);
-    if (!q.exec())
-        qCDebug(lcSensorMeta) << "updateTable(), sql exec INSERT OR REPLACE error:" << q.lastError();
+    if (q.exec())
+        return true;
+    qCDebug(lcSensorMeta) << "updateTable(), sql exec INSERT OR REPLACE error:" << q.lastError();
+    return false;
 }
 
 void TSensorMetaData::removeKey(int key, int stationId)
@@ -413,51 +415,61 @@ void TSensorMetaData::removeStation(int stationId)
         TAssetFiles::deleteIfCustom(file);
 }
 
-void TSensorMetaData::copyStation(int fromStationId, int toStationId)
+bool TSensorMetaData::copyStation(int fromStationId, int toStationId)
 {
     QSqlQuery q(db());
     if (!q.prepare(QStringLiteral("SELECT * FROM KyrexMeasurementMetaData WHERE station_id = %1").arg(fromStationId))) {
         qCDebug(lcSensorMeta) << "copyStation(), sql prepare error:" << q.lastError();
-        return;
+        return false;
     }
     if (!q.exec()) {
         qCDebug(lcSensorMeta) << "copyStation(), sql exec error:" << q.lastError();
-        return;
+        return false;
     }
     QList<QPair<int, TSensorMetaData>> rows;
     while (q.next())
         rows << qMakePair(q.value(2).toInt(), recordOf(q));
     q.finish();
     TDbTransaction unit(db());
+    QStringList copies;
+    bool ok = true;
     for (auto &row : rows) {
         TSensorMetaData &r = row.second;
         r.iconSource = copiedSource(r.iconSource);
         r.imageSource = copiedSource(r.imageSource);
         r.wiringDiagramSource = copiedSource(r.wiringDiagramSource);
-        updateTable(toStationId, row.first, r);
+        copies << r.iconSource << r.imageSource << r.wiringDiagramSource;
+        if (!(ok = updateTable(toStationId, row.first, r)))
+            break;
     }
-    unit.commit();
+    if (ok && unit.commit())
+        return true;
+    // No row refers to the copies any more.
+    for (const QString &copy : qAsConst(copies)) {
+        if (TAssetFiles::isCustom(copy))
+            TAssetFiles::deleteIfCustom(copy);
+    }
+    return false;
 }
 
-void TSensorMetaData::moveStation(int fromStationId, int toStationId)
+bool TSensorMetaData::moveStation(int fromStationId, int toStationId)
 {
     if (fromStationId == toStationId)
-        return;
+        return true;
     QSqlQuery q(db());
-    q.exec(QStringLiteral("UPDATE KyrexMeasurementMetaData SET station_id = %1 WHERE station_id = %2")
+    return q.exec(QStringLiteral("UPDATE KyrexMeasurementMetaData SET station_id = %1 WHERE station_id = %2")
                .arg(toStationId).arg(fromStationId));
 }
 
-void TSensorMetaData::swapStations(int stationIdA, int stationIdB)
+bool TSensorMetaData::swapStations(int stationIdA, int stationIdB)
 {
     if (stationIdA == stationIdB)
-        return;
+        return true;
     TDbTransaction unit(db());
     const QString update = QStringLiteral("UPDATE KyrexMeasurementMetaData SET station_id = %1 WHERE station_id = %2");
     QSqlQuery q(db());
-    if (q.exec(update.arg(kExchangeKey).arg(stationIdA)) && q.exec(update.arg(stationIdA).arg(stationIdB))
-        && q.exec(update.arg(stationIdB).arg(kExchangeKey)))
-        unit.commit();
+    return q.exec(update.arg(kExchangeKey).arg(stationIdA)) && q.exec(update.arg(stationIdA).arg(stationIdB))
+        && q.exec(update.arg(stationIdB).arg(kExchangeKey)) && unit.commit();
 }
 
 void TSensorMetaData::clearTable()

@@ -36,7 +36,7 @@ public:
     static void update(int rowId, const QString &fieldName, const QVariant &value);
     static bool loadFromTable(int key, TSensorMetaData &record);
     static void updateTable(int key, const QString &fieldName, const QVariant &value);
-    static void updateTable(int stationId, int key, const TSensorMetaData &record);
+    static bool updateTable(int stationId, int key, const TSensorMetaData &record);
     static void removeKey(int key, int stationId);
     static void swapKeys(int keyA, int keyB);
     static void copyKey(int fromKey, int toKey);
@@ -44,9 +44,10 @@ public:
     // Whole stations. Callers that change several tables wrap these in one TDbTransaction.
     static bool containsStation(int stationId);
     static void removeStation(int stationId);
-    static void copyStation(int fromStationId, int toStationId);
-    static void moveStation(int fromStationId, int toStationId);
-    static void swapStations(int stationIdA, int stationIdB);
+    // false when a statement failed (nothing changed then)
+    static bool copyStation(int fromStationId, int toStationId);
+    static bool moveStation(int fromStationId, int toStationId);
+    static bool swapStations(int stationIdA, int stationIdB);
     static void clearTable();
     // Inserts the rows of a "kyrexmeasurementmetadata" array; false when an insert failed.
     static bool importFromJsonArray(const QJsonArray &array);

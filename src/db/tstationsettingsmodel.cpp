@@ -905,6 +905,8 @@ void TStationSettingsModel::saveStationAs(const QString &name)
     if (n >= 0 && n == r0 && idOfRow(n) == i0) {
         // Saving a station under its own name: its row already holds the record; its metadata and pending
         // changes stay where they are.
+        if ((isPexarFamily() || is3740Family()) && m_current.includeHeader)
+            setIncludeHeader(false);
         emit settingsChanged();
         settings->setValue(QStringLiteral("Connect/StationName"), name);
         return;
@@ -977,11 +979,12 @@ void TStationSettingsModel::saveStationAs(const QString &name)
     }
     if (ok && i0 >= 0) {
         if (r0 != 0) {
-            TSensorMetaData::copyStation(i0, i1);
-            TChangeList::copyStation(i0, i1);
+            ok = TSensorMetaData::copyStation(i0, i1);
+            if (ok)
+                newFiles += TSensorMetaData::customFilesOfStation(i1); // the copies made for the saved station
+            ok = ok && TChangeList::copyStation(i0, i1);
         } else {
-            TSensorMetaData::moveStation(i0, i1);
-            TChangeList::moveStation(i0, i1);
+            ok = TSensorMetaData::moveStation(i0, i1) && TChangeList::moveStation(i0, i1);
         }
     }
     if (!ok || !unit.commit()) {

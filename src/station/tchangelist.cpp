@@ -82,14 +82,16 @@ void TChangeList::insert(const QString &line)
     insertForStation(currentStationId(), line);
 }
 
-void TChangeList::insertForStation(int stationId, const QString &line)
+bool TChangeList::insertForStation(int stationId, const QString &line)
 {
     QSqlQuery q(stationsDb());
     q.prepare(QStringLiteral("INSERT INTO Changes (station_id, change) VALUES (:station_id, :change)"));
     q.bindValue(QStringLiteral(":station_id"), stationId);
     q.bindValue(QStringLiteral(":change"), line);
-    if (!q.exec())
-        qCDebug(lcChangeList) << q.lastError();
+    if (q.exec())
+        return true;
+    qCDebug(lcChangeList) << q.lastError();
+    return false;
 }
 
 void TChangeList::removeChangesLike(const QString &pattern)
@@ -105,25 +107,25 @@ void TChangeList::removeChangesLike(const QString &pattern)
         qCDebug(lcChangeList) << "In removeChangesLike(), sql exec error: " << q.lastError();
 }
 
-void TChangeList::moveStation(int fromId, int toId)
+bool TChangeList::moveStation(int fromId, int toId)
 {
     if (fromId == toId)
-        return;
-    execPlain(QStringLiteral("UPDATE Changes SET station_id = ") + QString::number(toId)
+        return true;
+    return execPlain(QStringLiteral("UPDATE Changes SET station_id = ") + QString::number(toId)
               + QStringLiteral(" WHERE station_id = ") + QString::number(fromId));
 }
 
-void TChangeList::copyStation(int fromId, int toId)
+bool TChangeList::copyStation(int fromId, int toId)
 {
     QSqlDatabase db = stationsDb();
     QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT * FROM Changes") + QStringLiteral(" WHERE station_id = %1").arg(fromId))) {
         qCDebug(lcChangeList) << "copyStation(), sql prepare error:" << q.lastError();
-        return;
+        return false;
     }
     if (!q.exec()) {
         qCDebug(lcChangeList) << "copyStation(), sql exec error:" << q.lastError();
-        return;
+        return false;
     }
     // Read everything first: copying onto the same station must not see its own new rows.
     QStringList changes;
@@ -131,15 +133,17 @@ void TChangeList::copyStation(int fromId, int toId)
         changes << q.value(2).toString();
     q.finish();
     TDbTransaction unit(db);
-    for (const QString &change : qAsConst(changes))
-        insertForStation(toId, change);
-    unit.commit();
+    for (const QString &change : qAsConst(changes)) {
+        if (!insertForStation(toId, change))
+            return false; // the unit rolls back the copies made so far
+    }
+    return unit.commit();
 }
 
-void TChangeList::swapStations(int idA, int idB)
+bool TChangeList::swapStations(int idA, int idB)
 {
     if (idA == idB)
-        return;
+        return true;
     // The parking id lies outside the range of row ids, so no station's rows can be caught up in the
     // exchange; the three steps stand or fall together.
     TDbTransaction unit(stationsDb());
@@ -147,8 +151,8 @@ void TChangeList::swapStations(int idA, int idB)
     const QString a = QString::number(idA);
     const QString b = QString::number(idB);
     const QString update = QStringLiteral("UPDATE Changes SET station_id = %1 WHERE station_id = %2");
-    if (execPlain(update.arg(park, a)) && execPlain(update.arg(a, b)) && execPlain(update.arg(b, park)))
-        unit.commit();
+    return execPlain(update.arg(park, a)) && execPlain(update.arg(a, b)) && execPlain(update.arg(b, park))
+        && unit.commit();
 }
 
 void TChangeList::removeStation(int stationId)

@@ -27,13 +27,14 @@ public:
 
     bool isEmpty() const;
     void insert(const QString &line);
-    static void insertForStation(int stationId, const QString &line);
+    static bool insertForStation(int stationId, const QString &line);
     void removeChangesLike(const QString &pattern);
 
-    // Whole stations. The caller runs these inside its own transaction when it changes several tables.
-    static void moveStation(int fromId, int toId);
-    static void copyStation(int fromId, int toId);
-    static void swapStations(int idA, int idB);
+    // Whole stations; false when a statement failed (nothing changed then). The caller runs these inside
+    // its own transaction when it changes several tables.
+    static bool moveStation(int fromId, int toId);
+    static bool copyStation(int fromId, int toId);
+    static bool swapStations(int idA, int idB);
     static void removeStation(int stationId);
 
     // Loads the current station's lines and orders them for sending; takeNext() walks them.

@@ -7,6 +7,7 @@
 #include "tstationsdbfixture.h"
 #include "tstationsettingsmodel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -303,6 +304,46 @@ private slots:
         QVERIFY(!QFile::exists(TAssetFiles::path(b.pics.first())));
         QCOMPARE(TStationSettingsModel::relayPassword(b.name), QString());
         QVERIFY(!m_model->removeStation(5));
+    }
+
+    void failureRollsBackWholeOperation_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("swap") << "BEFORE UPDATE ON Changes" << "swap";
+        QTest::newRow("shift") << "BEFORE UPDATE ON KyrexMeasurementMetaData" << "shift";
+        QTest::newRow("save as copy") << "BEFORE INSERT ON Changes" << "saveAs";
+        QTest::newRow("save over other") << "BEFORE INSERT ON Changes" << "saveOver";
+        QTest::newRow("remove") << "BEFORE DELETE ON KyrexMeasurementMetaData" << "remove";
+    }
+
+    void failureRollsBackWholeOperation()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, operation);
+        for (const char *name : {"A", "B", "C"})
+            addMarkedStation(QLatin1String(name));
+        const int files = QDir(TAssetFiles::directory()).entryList(QDir::Files).size();
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger)));
+        m_model->setCurrentStation(1);
+        if (operation == QLatin1String("swap"))
+            m_model->swapStations(1, 2);
+        else if (operation == QLatin1String("shift"))
+            m_model->shiftStations(1, 3);
+        else if (operation == QLatin1String("saveAs"))
+            m_model->saveStationAs(QStringLiteral("A2"));
+        else if (operation == QLatin1String("saveOver"))
+            m_model->saveStationAs(QStringLiteral("C"));
+        else
+            QVERIFY(!m_model->removeStation(1));
+        QVERIFY(!m_model->lastErrorText().isEmpty());
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QCOMPARE(names(), (QStringList{"New Station", "A", "B", "C"}));
+        verifyMarks(1, QStringLiteral("A"));
+        verifyMarks(2, QStringLiteral("B"));
+        verifyMarks(3, QStringLiteral("C"));
+        QCOMPARE(QDir(TAssetFiles::directory()).entryList(QDir::Files).size(), files);
     }
 
     void namesWithQuotesAndSql()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <QtEndian>
 #include <QtTest>
 
@@ -269,6 +270,24 @@ private slots:
         QCOMPARE(assetFiles(), files);
         QCOMPARE(scalar(QStringLiteral("select group_concat(station_id || change) from Changes;")), changes);
         QVERIFY(!QFile::exists(TApp::offlineStoragePath() + QStringLiteral("/evil.sh")));
+        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+    }
+
+    void failedStepLeavesEverything()
+    {
+        const QJsonDocument before = m_db->exportDatabase();
+        const QMap<QString, QByteArray> files = assetFiles();
+        QJsonObject c = content(before);
+        c.insert(QStringLiteral("assets"), QJsonArray{QJsonObject{{"new.png", "AAEC"}}});
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Stations WHEN NEW.name = 'Gamma' "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(!m_db->importDatabase(withContent(c)));
+        QVERIFY(m_db->lastErrorText().contains(QLatin1String("Gamma")));
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QCOMPARE(m_db->exportDatabase(), before);
+        QCOMPARE(assetFiles(), files);
+        QCOMPARE(m_model->getCount(), 4);
         QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
     }
 
