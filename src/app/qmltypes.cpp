@@ -9,6 +9,9 @@
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
+#include "ttransferdlg.h"
+#include "txymodemsend.h"
+#include "txymodemsenddlg.h"
 
 #include <QtQml>
 
@@ -28,4 +31,7 @@ void registerQmlTypes()
     qmlRegisterType<TConnectView>("Quillmar.Types", 1, 0, "TConnectView");
     qmlRegisterType<TSensorSelectModel>("Quillmar.Types", 1, 0, "TSensorSelectModel");
     qmlRegisterType<TIOHistoryListModel>("Quillmar.Types", 1, 0, "TIOHistoryListModel");
+    qmlRegisterType<TXYModemSend>("Quillmar.Types", 1, 0, "TXYModemSend");
+    qmlRegisterType<TXYModemSendDlg>("Quillmar.Types", 1, 0, "TXYModemSendDlg");
+    qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
 }

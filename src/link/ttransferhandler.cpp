@@ -14,7 +14,8 @@ TIOClient *TTransferHandler::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    return nullptr; // APPIO
+    TApp *app = TApp::instance();
+    return app ? app->ioClient() : nullptr;
 }
 
 QByteArray TTransferHandler::data() const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tioclient.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
-
-class TIOClient;
 
 // One raw block transfer to or from the connected station over the application's one I/O client: no framing,
 // no block numbers, no checksum. The station command before the transfer announces the size; the transfer

@@ -30,7 +30,8 @@ TIOClient *TXYModemReceive::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    return nullptr; // APPIO
+    TApp *app = TApp::instance();
+    return app ? app->ioClient() : nullptr;
 }
 
 char TXYModemReceive::pollByte() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tioclient.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +11,6 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
-
-class TIOClient;
 
 // Receives a YModem batch (or one XModem file) that the connected station sends, over the application's one
 // I/O client. Each YModem file lands in the temporary folder under the bare name from its header, cut to the

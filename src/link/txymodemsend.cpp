@@ -32,7 +32,8 @@ TIOClient *TXYModemSend::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    return nullptr; // APPIO
+    TApp *app = TApp::instance();
+    return app ? app->ioClient() : nullptr;
 }
 
 void TXYModemSend::initiateSendFile(QString filePath, bool ymodem, bool oneK)

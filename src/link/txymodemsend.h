@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tioclient.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <QString>
 #include <QTimer>
 #include <QVector>
-
-class TIOClient;
 
 // Sends one file (or one byte array) to the connected station by XModem-CRC or YModem batch, block by block,
 // over the application's one I/O client. Lives in the main thread; writes go out through the client's queued

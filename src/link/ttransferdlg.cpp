@@ -1,0 +1,100 @@
+#include "ttransferdlg.h"
+
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTransferDlg, "quillmar.link")
+}
+
+TTransferDlg::TTransferDlg(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+TTransferDlg::~TTransferDlg() = default;
+
+TTransferDlg *TTransferDlg::create(QQuickItem *parentItem)
+{
+    QQmlEngine *engine = parentItem ? qmlEngine(parentItem) : nullptr;
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/TransferDlg.qml")));
+    QQmlContext *context = qmlContext(parentItem);
+    QObject *object = component.create(context ? context : engine->rootContext());
+    auto *dlg = qobject_cast<TTransferDlg *>(object);
+    if (!dlg) {
+        qCWarning(lcTransferDlg) << "TransferDlg.qml could not be created:" << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(dlg, QQmlEngine::CppOwnership);
+    dlg->setParentItem(parentItem);
+    return dlg;
+}
+
+void TTransferDlg::setActive(bool b)
+{
+    if (m_active == b)
+        return;
+    m_active = b;
+    emit activeChanged();
+}
+
+void TTransferDlg::setStatus(QString s)
+{
+    if (m_status == s)
+        return;
+    m_status = s;
+    emit statusChanged();
+}
+
+void TTransferDlg::setStatus2(QString s)
+{
+    if (m_status2 == s)
+        return;
+    m_status2 = s;
+    emit status2Changed();
+}
+
+void TTransferDlg::setCount(int i)
+{
+    if (m_count == i)
+        return;
+    m_count = i;
+    emit countChanged();
+}
+
+void TTransferDlg::setTotal(int i)
+{
+    if (m_total == i)
+        return;
+    m_total = i;
+    emit totalChanged();
+}
+
+void TTransferDlg::setUserCanceled(bool b)
+{
+    if (m_userCanceled == b)
+        return;
+    m_userCanceled = b;
+    emit userCanceledChanged();
+    if (b)
+        emit userCanceled();
+}
+
+void TTransferDlg::onCancelPress()
+{
+    messageBox(tr("Cancel transfer?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(onCancelConfirmed()));
+}
+
+void TTransferDlg::onCancelConfirmed()
+{
+    setUserCanceled(true);
+}

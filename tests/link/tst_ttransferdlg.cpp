@@ -1,0 +1,114 @@
+#include "ttestenv.h"
+
+#include "tmessagedlg.h"
+#include "tscriptedmessagedlg.h"
+#include "ttestapp.h"
+#include "ttransferdlg.h"
+#include "ttransferreceive.h"
+#include "tui.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The block-transfer dialog: created from its document over a page, driven by a transfer's signals, and its
+// confirmed cancel.
+class TestTTransferDlg : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    std::unique_ptr<QQuickItem> m_page;
+
+    QQuickItem *child(QQuickItem *root, const char *name)
+    {
+        return root->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_ui.init();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &m_ui);
+        QQmlComponent page(m_app->engine());
+        page.setData("import QtQuick 2.12\nItem { width: 400; height: 300 }", QUrl(QStringLiteral("qrc:///qml/Page.qml")));
+        m_page.reset(qobject_cast<QQuickItem *>(page.create()));
+        QVERIFY(m_page);
+    }
+
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        m_app.reset();
+    }
+
+    void createdOverPageAndFedByTransfer()
+    {
+        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_page.get()));
+        QVERIFY(dlg);
+        QCOMPARE(dlg->parentItem(), m_page.get());
+        QVERIFY(!dlg->isVisible());
+
+        TTransferReceive transfer;
+        connect(&transfer, &TTransferHandler::statusChanged, dlg.get(), &TTransferDlg::setStatus);
+        connect(&transfer, &TTransferHandler::status2Changed, dlg.get(), &TTransferDlg::setStatus2);
+        connect(&transfer, &TTransferHandler::countChanged, dlg.get(), &TTransferDlg::setCount);
+        connect(&transfer, &TTransferHandler::totalChanged, dlg.get(), &TTransferDlg::setTotal);
+        dlg->setActive(true);
+        QVERIFY(dlg->isVisible());
+        transfer.setStatus(QStringLiteral("Getting setup..."));
+        transfer.setTotal(4096);
+        transfer.setCount(2048);
+        QCOMPARE(child(dlg.get(), "statusLabel")->property("text").toString(), QStringLiteral("Getting setup..."));
+        QCOMPARE(child(dlg.get(), "progressBar")->property("to").toInt(), 4096);
+        QCOMPARE(child(dlg.get(), "progressBar")->property("value").toInt(), 2048);
+        dlg->setActive(false);
+        QVERIFY(!dlg->isVisible());
+    }
+
+    void cancelAsksFirst()
+    {
+        TScriptedMessageDlg msg;
+        msg.setAnswerImmediately(true);
+        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_page.get()));
+        QVERIFY(dlg);
+        dlg->setActive(true);
+        QSignalSpy changed(dlg.get(), &TTransferDlg::userCanceledChanged);
+        QSignalSpy canceled(dlg.get(), SIGNAL(userCanceled()));
+        QQuickItem *button = child(dlg.get(), "cancelButton");
+
+        msg.script({TScriptedMessageDlg::Reject});
+        dlg->onCancelPress();
+        QCOMPARE(msg.shown().size(), 1);
+        QCOMPARE(msg.shown().first().text, QStringLiteral("Cancel transfer?"));
+        QCOMPARE(msg.shown().first().icon, int(TMessageDlg::WarningIcon));
+        QCOMPARE(msg.shown().first().acceptText, QStringLiteral("Yes"));
+        QCOMPARE(msg.shown().first().rejectText, QStringLiteral("No"));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(button->isEnabled());
+
+        msg.script({TScriptedMessageDlg::Accept});
+        dlg->onCancelPress();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(canceled.count(), 1);
+        QVERIFY(!button->isEnabled());
+
+        dlg->onCancelConfirmed();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(canceled.count(), 1);
+
+        dlg->setUserCanceled(false);   // the owner's next transfer
+        QVERIFY(button->isEnabled());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTTransferDlg)
+#include "tst_ttransferdlg.moc"
