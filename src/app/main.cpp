@@ -45,6 +45,18 @@ int main(int argc, char *argv[])
     Owned::own(Owned::Application, app);
     app->init(&engine);
 
+    // Test runs end themselves once the first event loop runs: a start-up message box is closed, the main
+    // window exits through the ordinary path.
+    const int quitAfterMs = qEnvironmentVariableIntValue("QUILLMAR_QUIT_AFTER_MS");
+    if (quitAfterMs > 0) {
+        QTimer::singleShot(quitAfterMs, app, [app] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+            else
+                app->checkExitApp();
+        });
+    }
+
     // 5. Controls style.
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
@@ -105,6 +117,12 @@ int main(int argc, char *argv[])
                                                                      "instance of Quillmar running?"),
                               QMessageBox::Ok);
         stationsDatabase->closeStationsDatabase();
+        // No window was made: the objects made so far go now, each once; the schedule choice table goes
+        // with the application instance.
+        Owned::deleteOwned(Owned::StationsDatabase);
+        Owned::deleteOwned(Owned::Application);
+        Owned::deleteOwned(Owned::AppMenu);
+        Owned::deleteOwned(Owned::ScreenMetrics);
         return 1;
     }
 
@@ -141,11 +159,6 @@ int main(int argc, char *argv[])
 
     // 24. Empty the temporary folder.
     app->clearTempDirectory();
-
-    // Test runs end themselves through the ordinary exit path.
-    const int quitAfterMs = qEnvironmentVariableIntValue("QUILLMAR_QUIT_AFTER_MS");
-    if (quitAfterMs > 0)
-        QTimer::singleShot(quitAfterMs, app, &TApp::checkExitApp);
 
     // 25. Event loop.
     const int rc = a.exec();

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <utime.h>
+
 // Start-up as the user meets it: the built program is run offscreen in an isolated root and ends itself
 // through its ordinary exit path (QUILLMAR_QUIT_AFTER_MS).
 class TestStartup : public QObject
@@ -106,6 +108,25 @@ private slots:
         // Nothing landed outside the root, and the temporary folder was emptied at start.
         QVERIFY(QFileInfo(root.path() + QStringLiteral("/OfflineStorage")).isDir());
         QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/temp")));
+    }
+
+    void sensorsDatabaseFailureEndsWithOne()
+    {
+        const QString packaged = QStringLiteral(QUILLMAR_BUILD_DIR "/Documents/Sensors.sqlite");
+        if (!QFile::exists(packaged))
+            QSKIP("the packaged sensors database is not built");
+        // An old working copy that cannot be replaced by the newer packaged one: a folder in its place.
+        QTemporaryDir root;
+        const QString working = root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite");
+        QVERIFY(QDir().mkpath(working + QStringLiteral("/locked")));
+        const utimbuf year2000{946684800, 946684800};
+        QCOMPARE(::utime(QFile::encodeName(working).constData(), &year2000), 0);
+
+        const Run r = run({}, root.path());
+        QCOMPARE(r.status, QProcess::NormalExit); // no crash, no double deletion
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.log.contains("Quillmar init"));
+        QVERIFY(!r.log.contains("Failed loading the main window")); // ended at the sensors database
     }
 
     void optionsWithoutEffectStillStart()
