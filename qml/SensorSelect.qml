@@ -79,7 +79,7 @@ Page {
                 Image {
                     anchors.fill: parent
                     anchors.margins: ui.defaultSpacing()
-                    source: "image://SensorImageProvider/sensor:" + model.imageName
+                    source: "image://SensorImageProvider/sensor:" + imageName // the role "model" hides the delegate's model object
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }
@@ -184,10 +184,24 @@ Page {
                 onClicked: sensorSelect.sensorSelectCanceled()
             }
             Button {
+                id: selectButton
                 objectName: "selectButton"
                 text: qsTr("Select")
-                highlighted: true
                 enabled: modelBox.count > 0
+                contentItem: Label {
+                    text: selectButton.text
+                    color: selectButton.enabled ? "white" : ui.colorMediumGray()
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.bold: true
+                }
+                background: Rectangle {
+                    implicitWidth: ui.dpi(1.0)
+                    implicitHeight: 36
+                    radius: 5
+                    color: !selectButton.enabled ? ui.colorLightGray()
+                           : selectButton.down ? ui.colorDarkBlue() : ui.colorBlue()
+                }
                 onClicked: sensorSelect.sensorSelected(paramBox.editable ? paramBox.editText : paramBox.currentText)
             }
         }

@@ -1,7 +1,9 @@
+#include "qmltypes.h"
 #include "tapp.h"
 #include "tappmenu.h"
 #include "tassetfiles.h"
 #include "tcorvane3.h"
+#include "tkyrexparamselector.h"
 #include "tsensorimageprovider.h"
 #include "tsensorsdatabase.h"
 #include "tsensorselectmodel.h"
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -140,8 +143,7 @@ private slots:
             return;
         }
 
-        TTestApp t(TTestApp::WithEngine);
-        QQmlApplicationEngine *engine = t.engine();
+        TTestApp t;
         TUI ui;
         ui.init();
         TAppMenu appMenu;
@@ -156,6 +158,11 @@ private slots:
         addStations(model);
         TSensorSelectModel sensors;
         sensors.setStationTypeSource([&model] { return model.currentStation().stationType; });
+        // The engine goes first at the end of this scope, before the objects its documents bind to.
+        registerQmlTypes();
+        auto engineOwner = std::make_unique<QQmlApplicationEngine>();
+        QQmlApplicationEngine *engine = engineOwner.get();
+        engine->rootContext()->setContextProperty(QStringLiteral("app"), t.app());
         engine->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
         engine->rootContext()->setContextProperty(QStringLiteral("appMenu"), &appMenu);
         engine->rootContext()->setContextProperty(QStringLiteral("corvane3"), &corvane3);
@@ -207,6 +214,20 @@ private slots:
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 2, 5000);
         grab(window, QStringLiteral("connectview-relay.png"));
+
+        // The sensor picker over the packaged catalogue, opened at a sensor and parameter.
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
+        sensors.setParamSelector(new TKyrexParamSelector);
+        QObject *stack = find<QObject>(window, "stackView");
+        QVERIFY(stack);
+        QQmlExpression push(qmlContext(stack), stack,
+                            QStringLiteral("push('qrc:///qml/SensorSelect.qml', {sensorId: 9, paramName: 'Wind Speed'})"));
+        push.evaluate();
+        QVERIFY2(!push.hasError(), qPrintable(push.error().toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(sensors.id(), 9, 5000);
+        QCOMPARE(sensors.param(), QStringLiteral("Wind Speed"));
+        const QImage picker = grab(window, QStringLiteral("sensorselect.png"));
+        QVERIFY2(colourVariety(picker) > 100, "the sensor picker looks blank");
 
         engine->removeImageProvider(QStringLiteral("SensorImageProvider"));
         TStationSettingsModel::setGlobal(nullptr);

@@ -224,6 +224,17 @@ private slots:
         QVERIFY(m->models().contains(QStringLiteral("Golf")));
     }
 
+    // The picker's picture list reads the picture name through its role.
+    void rolesReachTheColumns()
+    {
+        auto m = makeModel();
+        const QHash<int, QByteArray> roles = m->roleNames();
+        const int imageRole = roles.key("imageName");
+        QCOMPARE(imageRole, 256 + 14);
+        QCOMPARE(m->data(m->index(0, 0), imageRole).toString(), QStringLiteral("pic"));
+        QCOMPARE(m->data(m->index(0, 0), roles.key("model")).toString(), QStringLiteral("Alpha SDI"));
+    }
+
     void removeSensorChecksItsRow()
     {
         auto m = makeModel();
