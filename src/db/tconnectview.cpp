@@ -4,9 +4,8 @@
 #include "tassetfiles.h"
 #include "tbleserialscanner.h"
 #include "tchangelist.h"
-#include "tcredentialstore.h"
 #include "tioclient.h"
-#include "tlinkendpoints.h"
+#include "trirovazidenamefetch.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tsensormetadata.h"
@@ -35,7 +34,6 @@ TIOClient *g_defaultIOClient = nullptr;
 TConnectView::ScannerFactory g_scannerFactory;
 TConnectView::SaveDialog g_saveDialog;
 
-const QByteArray kRelayPrompt = QByteArrayLiteral("Login user: ");
 const QString kAddTile = QStringLiteral("qrc:///Images/AddNewImage.jpg");
 
 // The eleven types whose stations keep pending changes and sensor metadata.
@@ -86,15 +84,18 @@ TConnectView::TConnectView(QQuickItem *parent)
     }
     if (TApp::instance())
         connect(TApp::instance(), &TApp::aboutToExitApp, this, &TConnectView::onAboutToExitApp);
+    if (m_ioClient) {
+        m_nameFetch = new TRirovazideNameFetch(m_ioClient, this);
+        connect(m_nameFetch, &TRirovazideNameFetch::activeChanged, this, &TConnectView::setRedirUpdateActive);
+        connect(m_nameFetch, &TRirovazideNameFetch::namesReceived, this, &TConnectView::onRirovazideNames);
+        connect(m_nameFetch, &TRirovazideNameFetch::failed, this, &TConnectView::onRirovazideError);
+    }
 }
 
 TConnectView::~TConnectView()
 {
-    if (m_ioClient) {
-        disconnect(m_ioClient, nullptr, this, nullptr);
-        if (m_redirUpdateActive)
-            m_ioClient->removeTerminator(kRelayPrompt);
-    }
+    if (m_nameFetch)
+        m_nameFetch->reset();
     delete m_scanner;
 }
 
@@ -513,78 +514,42 @@ void TConnectView::onAboutToExitApp()
 
 void TConnectView::onBtnGetStationNames()
 {
-    if (m_redirUpdateActive) {
-        resetRirovazideUpdate();
+    if (!m_nameFetch)
         return;
-    }
-    if (!m_ioClient)
-        return;
-    setRedirUpdateActive(true);
-    TConnectSettings cs;
-    cs.connectType = QStringLiteral("TCP/IP");
-    const TLinkEndpoints::Endpoint relay = TLinkEndpoints::relay();
-    cs.tcpipHost = relay.host;
-    cs.tcpipPort = relay.port;
-    emit m_ioClient->setConnectSettings(cs);
-    m_ioClient->addTerminator(kRelayPrompt);
-    connect(m_ioClient, &TIOClient::readReady, this, &TConnectView::onRirovazideResponse, Qt::QueuedConnection);
-    connect(m_ioClient, &TIOClient::error, this, &TConnectView::onRirovazideError, Qt::QueuedConnection);
-    emit m_ioClient->connect();
+    // A second press while a fetch runs ends it.
+    m_nameFetch->toggle(redirUserName(), redirPassword());
 }
 
+// The fetch object takes the replies off the I/O client itself; this slot stays for the pages that name it.
 void TConnectView::onRirovazideResponse()
 {
-    if (!m_ioClient || !m_redirUpdateActive)
-        return;
-    QByteArray reply = m_ioClient->takeBuffer();
-    if (reply.contains("Welcome to Rirovazide")) {
-        m_ioClient->removeTerminator(kRelayPrompt);
-        m_ioClient->writeBytes(redirUserName() + QLatin1Char('\r') + redirPassword() + QLatin1Char('\r')
-                                   + QStringLiteral("!List\r"),
-                               false, true, true);
-        return;
-    }
-    const int nul = reply.indexOf('\0');
-    if (nul >= 0)
-        reply.truncate(nul);
-    const QString text = QString::fromUtf8(reply);
-    const QString last = text.split(QLatin1Char('\r')).last();
-    const QStringList names = last.split(QLatin1Char(','));
-    const QString current = redirStationName();
-    setRedirStationNames(names);
-    if (m_model && !current.isEmpty() && names.contains(current)) {
-        m_model->setRedirStationName(current);
-        emit settingsChanged();
-    }
-    if (m_model && redirStationName().isEmpty() && !names.isEmpty()) {
-        m_model->setRedirStationName(names.first());
-        emit settingsChanged();
-    }
-    {
-        const auto settings = TApp::scopedSettings();
-        settings->setValue(TConnectSettings::KeyRirovazideUserName, redirUserName());
-    }
-    TCredentialStore::instance()->write(TConnectSettings::KeyRirovazideUserPassword, redirPassword());
-    resetRirovazideUpdate();
 }
 
 void TConnectView::onRirovazideError(const QString &result)
 {
+    // The I/O client's own text goes only to the log; the user gets one plain message for every failure.
     qCDebug(lcConnectView).noquote() << "Error on Rirovazide update: " + result;
     messageBox(tr("Failed logging into the Rirovazide service. Is your user name and password correct?"),
                TMessageDlg::ErrorIcon, tr("OK"));
     resetRirovazideUpdate();
 }
 
+void TConnectView::onRirovazideNames(const QStringList &names)
+{
+    setRedirStationNames(names);
+    if (!m_model)
+        return;
+    const QString chosen = TRirovazideNameFetch::chooseStationName(redirStationName(), names);
+    if (chosen != redirStationName()) {
+        m_model->setRedirStationName(chosen);
+        emit settingsChanged();
+    }
+}
+
 void TConnectView::resetRirovazideUpdate()
 {
-    if (m_ioClient) {
-        disconnect(m_ioClient, &TIOClient::readReady, this, &TConnectView::onRirovazideResponse);
-        disconnect(m_ioClient, &TIOClient::error, this, &TConnectView::onRirovazideError);
-        m_ioClient->removeTerminator(kRelayPrompt);
-        if (m_ioClient->isConnected())
-            emit m_ioClient->disconnect();
-    }
+    if (m_nameFetch)
+        m_nameFetch->reset();
     setRedirUpdateActive(false);
 }
 

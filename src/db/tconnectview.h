@@ -8,6 +8,7 @@
 #include <functional>
 
 class TIOClient;
+class TRirovazideNameFetch;
 class TShareUtils;
 class TStationSettingsModel;
 class TStationsDatabase;
@@ -207,6 +208,7 @@ signals:
 
 private:
     QString openStation(bool offline);
+    void onRirovazideNames(const QStringList &names);
     QStringList foundDevices() const;
     QString bleDeviceName() const;
     bool isPlaceholderSelected() const;
@@ -219,6 +221,7 @@ private:
 
     TStationSettingsModel *m_model = nullptr;
     TIOClient *m_ioClient = nullptr;
+    TRirovazideNameFetch *m_nameFetch = nullptr;
     TShareUtils *m_shareUtils = nullptr;
     QObject *m_scanner = nullptr;
     TStationsDatabase *m_database = nullptr;

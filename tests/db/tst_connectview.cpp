@@ -2,6 +2,8 @@
 #include "tassetfiles.h"
 #include "tchangelist.h"
 #include "tconnectview.h"
+#include "tfakerelay.h"
+#include "tlinkendpoints.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tsensormetadata.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -429,6 +432,49 @@ private slots:
         // The remembered device stays offered after a scan that misses it.
         m_scanner->found = QStringList{"00:33;MV2X-0003"};
         QCOMPARE(v->bleDevices(), (QStringList{"MV2X-0003", "MV2X-0002"}));
+    }
+
+    void relayNamesFillTheList()
+    {
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        relay.setStationNames({QStringLiteral("NWEIR"), QStringLiteral("SOUTH")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        QSignalSpy active(v.get(), &TConnectView::redirUpdateActiveChanged);
+        v->onBtnGetStationNames();
+        QVERIFY(v->redirUpdateActive());
+        QTRY_COMPARE_WITH_TIMEOUT(v->redirStationNames(), (QStringList{"NWEIR", "SOUTH"}), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(v->redirStationName(), QStringLiteral("NWEIR"));
+        QCOMPARE(m_model->currentStation().connectSettings.redirStationName, QStringLiteral("NWEIR"));
+        QVERIFY(v->enableConnect());
+        QCOMPARE(active.count(), 2);
+        QCOMPARE(m_dlg->text(), QString());
+        TLinkEndpoints::clearOverrides();
+    }
+
+    void relayFailureIsOneMessage()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close(); // nothing listens there any more: the connect is refused
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), port);
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->onBtnGetStationNames();
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(answer(true), QStringLiteral("Failed logging into the Rirovazide service. Is your user name and "
+                                              "password correct?"));
+        QVERIFY(v->redirStationNames().isEmpty());
+        TLinkEndpoints::clearOverrides();
     }
 
     void scanErrorIsShownOnce()
