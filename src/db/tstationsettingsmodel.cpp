@@ -550,6 +550,7 @@ void TStationSettingsModel::fail(const QString &text)
 {
     m_lastErrorText = text;
     qCDebug(lcStationModel) << text;
+    emit errorOccurred(text);
 }
 
 // --- Field setters ------------------------------------------------------------------------------------------

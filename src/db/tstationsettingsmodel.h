@@ -190,6 +190,8 @@ public slots:
 
 signals:
     void settingsChanged();
+    // A multi-step operation failed and changed nothing; text in the user's language, for the page to show.
+    void errorOccurred(const QString &text);
 
 private:
     bool typeIs(const char *type) const { return m_current.stationType == QLatin1String(type); }

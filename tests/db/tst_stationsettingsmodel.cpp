@@ -327,6 +327,7 @@ private slots:
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
         QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger)));
         m_model->setCurrentStation(1);
+        QSignalSpy told(m_model.get(), &TStationSettingsModel::errorOccurred);
         if (operation == QLatin1String("swap"))
             m_model->swapStations(1, 2);
         else if (operation == QLatin1String("shift"))
@@ -338,6 +339,7 @@ private slots:
         else
             QVERIFY(!m_model->removeStation(1));
         QVERIFY(!m_model->lastErrorText().isEmpty());
+        QCOMPARE(told.count(), 1);
         QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
         QCOMPARE(names(), (QStringList{"New Station", "A", "B", "C"}));
         verifyMarks(1, QStringLiteral("A"));
