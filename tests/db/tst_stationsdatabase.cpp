@@ -197,6 +197,25 @@ private slots:
         QVERIFY(!log.join('\n').contains(QLatin1String("New stations database")));
     }
 
+    void corruptFileLeftAsItWas()
+    {
+        QDir().mkpath(TApp::offlineStoragePath());
+        QByteArray garbage(8192, '\x5a');
+        garbage.replace(0, 16, "not a database!!");
+        {
+            QFile f(path());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        TStationsDatabase db;
+        QVERIFY(!db.openStationsDatabase());
+        QVERIFY(!db.lastErrorText().isEmpty());
+        db.closeStationsDatabase();
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garbage);
+    }
+
     void failedVersionWriteLosesNothing_data()
     {
         QTest::addColumn<int>("version");
