@@ -525,6 +525,63 @@ void TIOClient::bleError(const QString &s)
     doDisconnect();
 }
 
+void TIOClient::serialConnected()
+{
+    if (m_bCancelPending) {
+        qCDebug(lcIOClient) << "Canceling serial connect";
+        m_bCancelPending = false;
+        closeSerial();
+        return;
+    }
+    qCDebug(lcIOClient) << "Connected to" << currentSettings().serialPort;
+    emit m_history->reset();
+    m_bConnected = true;
+    m_bConnectPending = false;
+    emit connected();
+    if (!m_lineTimer) {
+        m_lineTimer = new QTimer(this);
+        QObject::connect(m_lineTimer, &QTimer::timeout, this, &TIOClient::checkLineState);
+    }
+    m_lineTimer->start(500);
+}
+
+void TIOClient::serialError(int)
+{
+}
+
+void TIOClient::usbConnected()
+{
+    if (m_bCancelPending) {
+        qCDebug(lcIOClient) << "Canceling USB connect";
+        m_bCancelPending = false;
+        doDisconnect();
+        return;
+    }
+    qCDebug(lcIOClient) << "Connected to" << currentSettings().usbDevice;
+    emit m_history->reset();
+    m_bConnected = true;
+    m_bConnectPending = false;
+    emit connected();
+}
+
+void TIOClient::usbError(const QString &s)
+{
+    qCDebug(lcIOClient) << "USB error:" << s;
+    emit error(s);
+    doDisconnect();
+}
+
+void TIOClient::checkLineState()
+{
+}
+
+void TIOClient::closeSerial()
+{
+    qCDebug(lcIOClient) << "Closing serial";
+    delete m_lineTimer;
+    m_lineTimer = nullptr;
+}
+
 void TIOClient::dataAvailable()
 {
     // Load.

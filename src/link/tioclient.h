@@ -133,12 +133,19 @@ private slots:
     void bleConnectFailed();
     void bleError(const QString &s);
     void dataAvailable();
+    // Serial and USB transports belong to desktop platforms; nothing drives these here.
+    void serialConnected();
+    void serialError(int e);
+    void usbConnected();
+    void usbError(const QString &s);
+    void checkLineState();
 
 private:
     bool usesSocket() const;
     void connectSocketTo(const QString &host, quint16 port);
     void closeSocket();
     void closeBle();
+    void closeSerial();
     void clearBufferLocked();
     void handleRelayAnswer();
     void failConnect(const QString &text);
@@ -171,6 +178,7 @@ private:
     QTcpSocket *m_socket = nullptr;
     TBleSerial *m_ble = nullptr;
     QTimer *m_loginTimer = nullptr;
+    QTimer *m_lineTimer = nullptr; // line state of desktop serial links; never created on this platform
     QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes (I/O thread)
     std::unique_ptr<TIOHistoryListModel> m_history;
 };
