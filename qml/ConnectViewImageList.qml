@@ -32,7 +32,7 @@ ListView {
         id: tile
         readonly property bool isAddTile: modelData === imageList.addTile
         height: imageList.height
-        width: isAddTile ? height : Math.max(height * 0.5, picture.paintedWidth > 0 ? picture.paintedWidth + 4 : height * 4 / 3)
+        width: isAddTile || picture.implicitHeight <= 0 ? height : Math.max(height * 0.5, height * picture.implicitWidth / picture.implicitHeight)
         radius: 6
         color: "white"
         border.color: tileMouse.containsMouse ? ui.colorHighlightedOutline() : ui.colorLightGray()

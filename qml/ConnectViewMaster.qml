@@ -115,6 +115,7 @@ Item {
         model: connectView.stationModel
         currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
+        interactive: master.dragFrom < 0 // a held row is being moved, not the list
         ScrollBar.vertical: ScrollBar {}
 
         onCurrentIndexChanged: {

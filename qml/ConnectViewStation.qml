@@ -240,11 +240,17 @@ Item {
                 Button {
                     id: saveNewButton
                     objectName: "saveAsNewButton"
-                    visible: connectView.getIndex() === 0
+                    visible: stationSection.isNew
                     text: qsTr("Save as New Station...")
                     Layout.preferredHeight: Math.max(implicitHeight, ui.dpi(0.42))
                     font.pixelSize: ui.pointsToPixels(10)
                     flat: true
+                    contentItem: Label {
+                        text: saveNewButton.text
+                        font: saveNewButton.font
+                        color: ui.colorIosBlue()
+                        verticalAlignment: Text.AlignVCenter
+                    }
                     onClicked: newNameDlg.open()
                 }
                 Item { Layout.fillWidth: true }

@@ -4,6 +4,8 @@
 #include "tassetfiles.h"
 #include "tcorvane3.h"
 #include "tkyrexparamselector.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tsensorimageprovider.h"
 #include "tsensorsdatabase.h"
 #include "tsensorselectmodel.h"
@@ -178,7 +180,7 @@ private slots:
         QVERIFY(!engine->rootObjects().isEmpty());
         auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);
-        window->resize(1180, 1000);
+        window->resize(1180, 1120);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QQuickItem *view = nullptr;
@@ -196,6 +198,19 @@ private slots:
         QVERIFY2(colourVariety(wide) > 200, "the wide screen looks blank");
         QVERIFY(find<QObject>(window, "masterPane")->property("x").toInt() == 0);
 
+        // Connect without a device page in this build: a notice, and the station is remembered.
+        auto *msgDlg = find<TMessageDlg>(window, "msgDlg");
+        QVERIFY(msgDlg);
+        setMessageDlg(msgDlg); // this test's engine is not the application's
+        QObject *connectButton = find<QObject>(window, "connectButton");
+        QVERIFY(QMetaObject::invokeMethod(connectButton, "clicked"));
+        QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Quavon QV3-1")), 5000);
+        QVERIFY(msgDlg->property("visible").toBool());
+        grab(window, QStringLiteral("connectview-connect-notice.png"));
+        QVERIFY(QMetaObject::invokeMethod(msgDlg, "accepted"));
+        msgDlg->setProperty("visible", false);
+        QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Riverside Gauge 12"));
+
         // Narrow: the editor alone, then the list slid over it.
         window->resize(430, 800);
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("sideBySide").toBool(), 5000);
@@ -210,10 +225,17 @@ private slots:
         grab(window, QStringLiteral("connectview-narrow-detail.png"));
 
         // Another station of the list: the Rirovazide settings.
-        window->resize(1180, 1000);
+        window->resize(1180, 1120);
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 2, 5000);
         grab(window, QStringLiteral("connectview-relay.png"));
+
+        // The placeholder row: a new station to set up.
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 0, 5000);
+        QVERIFY(find<QObject>(window, "saveAsNewButton")->property("visible").toBool());
+        QVERIFY(!find<QObject>(window, "stationNameField")->property("visible").toBool());
+        grab(window, QStringLiteral("connectview-new.png"));
 
         // The sensor picker over the packaged catalogue, opened at a sensor and parameter.
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
@@ -230,6 +252,7 @@ private slots:
         QVERIFY2(colourVariety(picker) > 100, "the sensor picker looks blank");
 
         engine->removeImageProvider(QStringLiteral("SensorImageProvider"));
+        setMessageDlg(nullptr);
         TStationSettingsModel::setGlobal(nullptr);
     }
 };
