@@ -65,6 +65,9 @@ TMessageDlg {
         title: msgRoot.title
         modality: Qt.ApplicationModal
         visible: false
+        // The dialog window follows its content: the content grows after the first show (check box, groups).
+        width: frame.implicitWidth
+        height: frame.implicitHeight
 
         onVisibleChanged: {
             // Closed by the window's own close control, not by a button.
@@ -111,8 +114,7 @@ TMessageDlg {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: msgRoot.title === "" ? 0 : titleLabel.height * 1.4
-                visible: msgRoot.title !== ""
+                height: titleLabel.height * 1.4
                 color: ui.colorBlue()
                 border.color: ui.colorDarkBlue()
 

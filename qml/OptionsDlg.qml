@@ -9,6 +9,9 @@ Dialog {
     id: optionsDlg
     title: qsTr("Quillmar Preferences")
     modality: Qt.ApplicationModal
+    // The dialog window follows its content: the content grows after the first show (check box, groups).
+    width: frame.implicitWidth
+    height: frame.implicitHeight
 
     signal unload()
 

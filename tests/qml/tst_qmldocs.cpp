@@ -33,6 +33,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
+
 #include <memory>
 
 // Loads every QML document of the program, the way the running program uses it, and fails on any QML
@@ -43,7 +45,8 @@
 // - a device page (root type T...DeviceView): creating it starts its connect sequence towards the current
 //   station; its family's tests create it against the fake station;
 // - a document that reads the context property "deviceView": it lives inside a device page and is created
-//   with it.
+//   with it;
+// - a document that another document uses as a type: it is created (with what its user sets) by that user.
 // Further exceptions go into kSkipped with their reason.
 class TestQmlDocs : public QObject
 {
@@ -62,6 +65,26 @@ private:
     std::unique_ptr<TSensorSelectModel> m_sensors;
 #endif
     QQuickWindow *m_main = nullptr;
+
+    // Warnings while Main.qml loads are kept for its own row, so that one faulty page on the main window's
+    // stack does not stop every other document from being checked.
+    static QStringList &mainWarnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static QtMessageHandler &previousHandler()
+    {
+        static QtMessageHandler h = nullptr;
+        return h;
+    }
+    static void collectMainWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (TMessageGuard::isWatched(type, context.category, message))
+            mainWarnings() << message;
+        if (previousHandler())
+            previousHandler()(type, context, message);
+    }
 
     static const QMap<QString, QString> &explicitSkips()
     {
@@ -87,10 +110,67 @@ private:
         if (devicePageRoot.match(text).hasMatch())
             return QStringLiteral("device page: creating it starts the connect sequence; covered by its family's "
                                   "tests");
+        // A document that another document uses as a type is created with its user, which sets what it needs.
+        const QString type = QFileInfo(name).completeBaseName();
+        const QRegularExpression usedAsType(QStringLiteral("^\\s*(\\w+\\s*:\\s*)?") + QRegularExpression::escape(type)
+                                            + QStringLiteral("\\s*\\{"),
+                                            QRegularExpression::MultilineOption);
+        QDirIterator it(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileName() != name && usedAsType.match(documentText(it.fileName())).hasMatch())
+                return QStringLiteral("part of %1; created with it").arg(it.fileName());
+        }
         static const QRegularExpression usesDeviceView(QStringLiteral("\\bdeviceView\\s*\\."));
         if (usesDeviceView.match(text).hasMatch())
             return QStringLiteral("reads the device page (\"deviceView\"); created with its page");
         return QString();
+    }
+
+    // With QUILLMAR_SCREENSHOT_DIR set (and a real display, e.g. under xvfb-run), every visible window is saved
+    // as <dir>/<step>-<n>.png for a look at the running screens.
+    static void snapshot(const QString &step)
+    {
+        const QString dir = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(400);
+        int n = 0;
+        const auto windows = QGuiApplication::topLevelWindows();
+        for (QWindow *w : windows) {
+            auto *qw = qobject_cast<QQuickWindow *>(w);
+            if (qw && qw->isVisible())
+                qw->grabWindow().save(QStringLiteral("%1/%2-%3.png").arg(dir, step).arg(n++));
+        }
+    }
+
+    // The context a document is created in: a document that another document loads by its file name (a Loader,
+    // a pushed page) sees the ids of that document, so when an instance of the loading document is on the main
+    // window, the document is created in its context; otherwise in the main window's.
+    QQmlContext *contextFor(const QString &name) const
+    {
+        QList<QObject *> live;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            live << item;
+            const auto children = item->childItems();
+            for (QQuickItem *child : children)
+                walk(child);
+        };
+        walk(m_main->contentItem());
+        live += m_main->findChildren<QObject *>();
+        QDirIterator it(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            const QString loader = it.fileName();
+            if (loader == name || !documentText(loader).contains(name))
+                continue;
+            for (QObject *o : qAsConst(live)) {
+                QQmlContext *c = qmlContext(o);
+                if (c && QFileInfo(c->baseUrl().path()).fileName() == loader)
+                    return c;
+            }
+        }
+        return qmlContext(m_main);
     }
 
     QQuickItem *host() const { return m_main ? m_main->contentItem() : nullptr; }
@@ -103,7 +183,6 @@ private:
 private slots:
     void initTestCase()
     {
-        TMessageGuard guard;
         m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
         QQmlApplicationEngine *engine = m_app->engine();
         QVERIFY(engine);
@@ -124,12 +203,18 @@ private slots:
 #ifdef QUILLMAR_HAVE_SENSOR_IMAGES
         engine->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
 #endif
+        previousHandler() = qInstallMessageHandler(collectMainWarnings);
         engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
+        QTest::qWait(300);
+        qInstallMessageHandler(previousHandler());
         QVERIFY(!engine->rootObjects().isEmpty());
         m_main = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(m_main);
-        QTest::qWait(300);
-        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    void mainDocument()
+    {
+        QVERIFY2(mainWarnings().isEmpty(), qPrintable(mainWarnings().join(QLatin1Char('\n'))));
     }
 
     void cleanupTestCase()
@@ -165,7 +250,7 @@ private slots:
         QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/") + name));
         QTRY_VERIFY(!component.isLoading());
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QObject *object = component.beginCreate(qmlContext(m_main));
+        QObject *object = component.beginCreate(contextFor(name));
         QVERIFY2(object, qPrintable(component.errorString()));
         if (auto *item = qobject_cast<QQuickItem *>(object))
             item->setParentItem(host());
@@ -189,6 +274,7 @@ private slots:
         QMetaObject::invokeMethod(m_main, "menuIconClicked");
         QCOMPARE(panel->state(), QStringLiteral("OPEN"));
         QTRY_COMPARE(panel->x(), 0.0);
+        snapshot(QStringLiteral("menu"));
 
         // Picking "Options..." closes the menu and loads the dialog; closing it unloads the page again.
         QVERIFY(QMetaObject::invokeMethod(panel, "itemClicked", Q_ARG(QVariant, 3),
@@ -200,15 +286,31 @@ private slots:
         QTRY_VERIFY(loader->property("item").value<QObject *>());
         QObject *options = loader->property("item").value<QObject *>();
         QTRY_VERIFY(options->property("visible").toBool());
+        snapshot(QStringLiteral("options"));
         options->setProperty("visible", false);
         QTRY_VERIFY(!loader->property("active").toBool());
 
         // A page item goes to the model's signal.
+        // "About..." shows the about box, a message dialog of its own.
+        QMetaObject::invokeMethod(panel, "itemClicked", Q_ARG(QVariant, 2), Q_ARG(QVariant, QStringLiteral("About...")),
+                                  Q_ARG(QVariant, QStringLiteral("Help")));
+        auto *about = panel->findChild<TMessageDlg *>(QStringLiteral("aboutDlg"));
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->title(), QStringLiteral("Quillmar"));
+        QCOMPARE(about->icon(), int(TMessageDlg::InformationIcon));
+        QVERIFY(about->text().startsWith(QStringLiteral("Quillmar v3.7.18 is used to view status")));
+        snapshot(QStringLiteral("about"));
+        QMetaObject::invokeMethod(about, "doAccept", Q_ARG(QVariant, true));
+        QVERIFY(!about->isVisible());
+
+        // (an item no page handles: the stations items would open the pages' file dialogs)
+        m_menu.addItem(QStringLiteral("Probe..."), QStringLiteral("Probe"), QStringLiteral("qrc:/Images/GearIcon.png"));
         QSignalSpy selected(&m_menu, &TAppMenu::selectMenuItem);
-        QMetaObject::invokeMethod(panel, "itemClicked", Q_ARG(QVariant, 0),
-                                  Q_ARG(QVariant, QStringLiteral("Export Database...")),
-                                  Q_ARG(QVariant, QStringLiteral("Stations")));
+        QMetaObject::invokeMethod(panel, "itemClicked", Q_ARG(QVariant, 0), Q_ARG(QVariant, QStringLiteral("Probe...")),
+                                  Q_ARG(QVariant, QStringLiteral("Probe")));
         QCOMPARE(selected.size(), 1);
+        m_menu.resetMenu();
 
         // The helpers find "msgDlg" in the main window; its accept button hides before the receiver runs.
         setMessageDlg(nullptr);
@@ -222,6 +324,7 @@ private slots:
             visibleInReceiver = msgDlg->isVisible();
         });
         QVERIFY(msgDlg->isVisible());
+        snapshot(QStringLiteral("message"));
         QVERIFY(QMetaObject::invokeMethod(msgDlg, "doAccept", Q_ARG(QVariant, true)));
         QCOMPARE(accepted, 1);
         QVERIFY(!visibleInReceiver);
@@ -245,6 +348,7 @@ private slots:
         QVERIFY(checkBox);
         QVERIFY(checkBox->isVisible());
         checkBox->setProperty("checked", true);
+        snapshot(QStringLiteral("checkbox"));
         QMetaObject::invokeMethod(msgDlg, "doAccept", Q_ARG(QVariant, true));
         std::unique_ptr<QSettings> settings(TApp::settings());
         QCOMPARE(settings->value(QStringLiteral("HideNimbrelCloudWarnings")).toBool(), true);
