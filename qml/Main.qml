@@ -82,7 +82,12 @@ ApplicationWindow {
         objectName: "msgDlg"
     }
 
-    // The command client's status dialog goes here.
+    // The progress box of station commands; its command client is the shared "cmdClient".
+    CmdClientDlg {
+        id: cmdClientDlg
+        objectName: "cmdClientDlg"
+        z: 50
+    }
 
     Loader {
         id: cameraDlgLoader

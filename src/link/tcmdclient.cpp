@@ -50,7 +50,8 @@ TCmdClient::TCmdClient(QObject *parent)
     m_statusTimer.setSingleShot(false);
     m_statusTimer.setInterval(m_timings.statusRefresh);
     QObject::connect(&m_statusTimer, &QTimer::timeout, this, &TCmdClient::updateStatus);
-    // IOCLIENT_FROM_APP
+    if (TApp *app = TApp::instance())
+        m_io = app->ioClient();
 }
 
 TCmdClient::~TCmdClient()
@@ -415,8 +416,31 @@ void TCmdClient::schedule(int ms, Step step)
     });
 }
 
+template <typename Sender, typename Signal>
+QMetaObject::Connection TCmdClient::wire(Sender *sender, Signal signal, Step slot)
+{
+    // Queued signals already on their way when a phase's wiring is dropped are still delivered by Qt; the
+    // wiring number turns them into no-ops, so an old phase's reply or error never reaches the next one.
+    const quint64 wiring = m_wiring;
+    return QObject::connect(sender, signal, this, [this, wiring, slot]() {
+        if (wiring == m_wiring)
+            (this->*slot)();
+    });
+}
+
+template <typename Sender, typename Signal>
+QMetaObject::Connection TCmdClient::wireText(Sender *sender, Signal signal, TextStep slot)
+{
+    const quint64 wiring = m_wiring;
+    return QObject::connect(sender, signal, this, [this, wiring, slot](const QString &s) {
+        if (wiring == m_wiring)
+            (this->*slot)(s);
+    });
+}
+
 void TCmdClient::dropWiring()
 {
+    ++m_wiring;
     for (QMetaObject::Connection *c : {&m_timeoutConnection, &m_cancelConnection, &m_errorConnection,
                                        &m_disconnectConnection, &m_readyConnection, &m_restartConnection}) {
         if (*c)
@@ -430,14 +454,14 @@ void TCmdClient::wireCommonAndError(void (TCmdClient::*timeoutSlot)(), void (TCm
                                     void (TCmdClient::*disconnectSlot)())
 {
     dropWiring();
-    m_timeoutConnection = QObject::connect(&m_commandTimer, &QTimer::timeout, this, timeoutSlot);
-    m_cancelConnection = QObject::connect(this, &TCmdClient::userCanceled, this, cancelSlot);
+    m_timeoutConnection = wire(&m_commandTimer, &QTimer::timeout, timeoutSlot);
+    m_cancelConnection = wire(this, &TCmdClient::userCanceled, cancelSlot);
     if (!m_io)
         return;
-    m_errorConnection = QObject::connect(m_io, &TIOClient::error, this, errorSlot);
+    m_errorConnection = wireText(m_io.data(), &TIOClient::error, errorSlot);
     if (disconnectSlot)
-        m_disconnectConnection = QObject::connect(m_io, &TIOClient::disconnected, this, disconnectSlot);
-    m_restartConnection = QObject::connect(m_io, &TIOClient::restartTimer, this, &TCmdClient::onRestartTimer);
+        m_disconnectConnection = wire(m_io.data(), &TIOClient::disconnected, disconnectSlot);
+    m_restartConnection = wire(m_io.data(), &TIOClient::restartTimer, &TCmdClient::onRestartTimer);
 }
 
 void TCmdClient::startResponseTimer()
@@ -517,6 +541,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
         updateStatus();
     } else {
         bumpGeneration();
+        m_connectInFlight = false;
         m_wakeAfterConnect = false;
         m_statusTimer.stop();
         setStatus2(QString(), true);
@@ -569,16 +594,21 @@ void TCmdClient::initiateConnect()
     if (!m_io)
         return;
     if (type == TConnectSettings::Modem)
-        m_readyConnection = QObject::connect(m_io, &TIOClient::connected, this, &TCmdClient::initiateModemInit);
+        m_readyConnection = wire(m_io.data(), &TIOClient::connected, &TCmdClient::initiateModemInit);
     else
-        m_readyConnection = QObject::connect(m_io, &TIOClient::connected, this, &TCmdClient::onConnectComplete);
+        m_readyConnection = wire(m_io.data(), &TIOClient::connected, &TCmdClient::onConnectComplete);
 
+    // A command that replaced one still connecting waits for that connect rather than starting another.
+    if (m_connectInFlight && m_io->isConnectPending())
+        return;
     emit m_io->setConnectSettings(m_hasLinkOverride ? m_linkOverride : currentConnectSettings());
     emit m_io->connect();
+    m_connectInFlight = true;
 }
 
 void TCmdClient::onConnectComplete()
 {
+    m_connectInFlight = false;
     const QString stationType = currentStationType();
     if (m_userCanceled && !isMrvType(stationType)) {
         endCommand(false, false);
@@ -715,7 +745,7 @@ void TCmdClient::initiateCommand()
 
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
                        &TCmdClient::onCommandDisconnect);
-    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onCommandComplete);
+    m_readyConnection = wire(m_io.data(), &TIOClient::readReady, &TCmdClient::onCommandComplete);
 
     if (m_command.isEmpty() && m_bStoreCommand) {
         m_io->setResponseFlags(m_bStoreResponse, m_bProcessResponse);
@@ -868,7 +898,7 @@ void TCmdClient::initiateWakeup()
     endCommand(true, false);
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
                        nullptr);
-    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onWakeupComplete);
+    m_readyConnection = wire(m_io.data(), &TIOClient::readReady, &TCmdClient::onWakeupComplete);
     setStatus(tr("Sending wake-up..."));
     const QString type = connectType();
     if (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide) {
@@ -970,7 +1000,7 @@ void TCmdClient::initiateModemInit()
                        &TCmdClient::onModemInitError, &TCmdClient::onModemInitDisconnect);
     if (!m_io)
         return;
-    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onModemInitComplete);
+    m_readyConnection = wire(m_io.data(), &TIOClient::readReady, &TCmdClient::onModemInitComplete);
     m_io->addTerminator(ModemTerminator);
     ioResetBytesReceived();
     m_lastByteCount = 0;
@@ -1005,7 +1035,7 @@ void TCmdClient::initiateModemDial()
                        &TCmdClient::onModemDialError, &TCmdClient::onModemDialDisconnect);
     if (!m_io)
         return;
-    m_readyConnection = QObject::connect(m_io, &TIOClient::readReady, this, &TCmdClient::onModemDialComplete);
+    m_readyConnection = wire(m_io.data(), &TIOClient::readReady, &TCmdClient::onModemDialComplete);
     m_io->addTerminator(ModemTerminator);
     ioResetBytesReceived();
     m_lastByteCount = 0;

@@ -226,6 +226,11 @@ public slots:
 
 private:
     using Step = void (TCmdClient::*)();
+    using TextStep = void (TCmdClient::*)(QString);
+    template <typename Sender, typename Signal>
+    QMetaObject::Connection wire(Sender *sender, Signal signal, Step slot);
+    template <typename Sender, typename Signal>
+    QMetaObject::Connection wireText(Sender *sender, Signal signal, TextStep slot);
 
     TStationSettings currentRecord() const;
     TConnectSettings currentConnectSettings() const { return currentRecord().connectSettings; }
@@ -297,6 +302,8 @@ private:
     bool m_savedProcessResponse = true;
 
     quint64 m_generation = 0;
+    quint64 m_wiring = 0;
+    bool m_connectInFlight = false; // this client asked for a connect that has not ended yet
     bool m_sleepPrevented = false;
     std::unique_ptr<TShareUtils> m_shareUtils; // keeps the device awake while a command runs
     Timings m_timings;

@@ -1,0 +1,567 @@
+#include "ttestenv.h"
+
+#include "tcmdclient.h"
+#include "tcmdrecorder.h"
+#include "tfakestation.h"
+#include "tioclient.h"
+#include "tiohistorylistmodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Log lines of the test, for the checks on what is (and is not) logged.
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << message;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+QStringList logLines()
+{
+    QMutexLocker lock(&g_logMutex);
+    return g_log;
+}
+}
+
+// The command client against the fake station on loopback, with timers shortened to milliseconds.
+class TestTCmdClient : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFakeStation> m_station;
+    std::unique_ptr<TIOClient> m_io;
+    std::unique_ptr<TCmdClient> m_client;
+    std::unique_ptr<TCmdRecorder> m_recorder;
+    TStationSettings m_record;
+
+    static TCmdClient::Timings fastTimings()
+    {
+        TCmdClient::Timings t;
+        t.responseLong = 3000;
+        t.responseShort = 2500;
+        t.bleConnect = 9000;
+        t.wakeRemote = 6000;
+        t.connectDelay = 20;
+        t.wakeAfterConnect = 20;
+        t.wakeAfterConnectSlow = 600;
+        t.commandAfterConnect = 20;
+        t.statusRefresh = 50;
+        t.cancelAfterClose = 20;
+        t.closeStepWait = 300;
+        return t;
+    }
+
+    void useStation(const QString &stationType, const QString &connectType = TConnectSettings::TCPIP)
+    {
+        m_record.stationType = stationType;
+        m_record.connectSettings.connectType = connectType;
+        if (connectType != TConnectSettings::TCPIP) {
+            // A link this machine cannot open: the I/O client goes to the fake station over TCP instead.
+            TConnectSettings loopback = m_record.connectSettings;
+            loopback.connectType = TConnectSettings::TCPIP;
+            m_client->setLinkOverride(loopback);
+        }
+    }
+
+    // Opens the link with an empty command and waits for "Connected".
+    void connectLink()
+    {
+        m_client->sendCommand(QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Connected"}, 8000);
+        m_recorder->results.clear();
+        QTRY_VERIFY(m_io->isConnected());
+    }
+
+    int commandCount(const QByteArray &command) const { return m_station->commands().count(command); }
+
+private slots:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(captureLog); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        m_station.reset(new TFakeStation);
+        QVERIFY(m_station->listen());
+        m_station->addReply("!", TFakeStation::etx("\r\n"));
+        m_io.reset(new TIOClient);
+        m_client.reset(new TCmdClient);
+        m_client->setIOClient(m_io.get());
+        m_client->setTimings(fastTimings());
+        m_record = TStationSettings();
+        m_record.connectSettings.tcpipHost = TFakeStation::host();
+        m_record.connectSettings.tcpipPort = m_station->port();
+        useStation(QStringLiteral("Quavon QV3-1"));
+        m_client->setRecordSource([this] { return m_record; });
+        m_recorder.reset(new TCmdRecorder);
+        m_recorder->attach(m_client.get());
+        QMutexLocker lock(&g_logMutex);
+        g_log.clear();
+    }
+
+    void cleanup()
+    {
+        m_client.reset();
+        m_io.reset();
+        m_station.reset();
+        m_recorder.reset();
+    }
+
+    void defaultResponseTimerByLink_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<bool>("longTimer");
+        QTest::newRow("TCP/IP") << TConnectSettings::TCPIP << true;
+        QTest::newRow("Rirovazide") << TConnectSettings::Rirovazide << true;
+        QTest::newRow("Modem") << TConnectSettings::Modem << true;
+        QTest::newRow("BLE") << TConnectSettings::BLE << true;
+        QTest::newRow("Station Wi-Fi") << TConnectSettings::StationWiFi << false;
+        QTest::newRow("Serial") << TConnectSettings::Serial << false;
+        QTest::newRow("USB") << TConnectSettings::USB << false;
+    }
+
+    void defaultResponseTimerByLink()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(bool, longTimer);
+        m_record.connectSettings.connectType = connectType;
+        m_client->setCommandTimeout(-1);
+        QCOMPARE(m_client->responseTimerInterval(),
+                 longTimer ? fastTimings().responseLong : fastTimings().responseShort);
+    }
+
+    // The timer measures silence: a reply trickled in slowly never times out however long it takes in all.
+    void trickledReplyNeverTimesOut()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 400;
+        m_client->setTimings(t);
+        connectLink();
+        TFakeStation::Reply slow(TFakeStation::etx("0123456789ABCDEF"));
+        slow.trickleMs = 100; // 1.7 s in all, never more than 100 ms of silence
+        m_station->addReply("!SLOW", slow);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_client->sendCommand(QStringLiteral("!SLOW"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:0123456789ABCDEF"}, 10000);
+        QVERIFY(elapsed.elapsed() > 1000);
+    }
+
+    void silenceTimesOut()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 400;
+        m_client->setTimings(t);
+        connectLink();
+        QTRY_VERIFY(!m_client->active());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_client->sendCommand(QStringLiteral("!QUIET"), QString()); // the station's default: no answer
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QCOMPARE(m_recorder->results.first(), QStringLiteral("timeout:") + m_io->timeoutMessage());
+        QVERIFY(elapsed.elapsed() >= 360); // coarse timers may fire up to 5 % early
+        // A later command's time-out leaves the link that an earlier command opened.
+        QTest::qWait(100);
+        QVERIFY(m_io->isConnected());
+    }
+
+    // A time-out of the command that opened the link closes it again.
+    void timeoutOfOpeningCommandClosesLink()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 400;
+        m_client->setTimings(t);
+        m_client->sendCommand(QStringLiteral("!QUIET"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY(m_recorder->results.first().startsWith(QStringLiteral("timeout:")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
+    }
+
+    // BLE: 90 s (here 9 s) from the connect on for the whole first command; the next one has the default.
+    // A caller's own value holds for one command only.
+    void responseTimerPerCommand()
+    {
+        useStation(QStringLiteral("Pexar2"), TConnectSettings::BLE);
+        QList<int> intervals;
+        QObject::connect(m_station.get(), &TFakeStation::commandReceived, this,
+                         [&](const QByteArray &) { intervals << m_client->responseTimerInterval(); });
+        m_station->addReply("/A", TFakeStation::etx("a"));
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:a"}, 8000);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
+        m_client->setCommandTimeout(5000);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 3, 8000);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 4, 8000);
+        QCOMPARE(intervals, (QList<int>{9000, 3000, 5000, 3000}));
+    }
+
+    void cancelAfterWrite()
+    {
+        connectLink();
+        TFakeStation::Reply late(TFakeStation::etx("late reply"));
+        late.delayMs = 200;
+        m_station->addReply("!SLOW", late);
+        m_station->addReply("!NEXT", TFakeStation::etx("next reply"));
+        m_client->sendCommand(QStringLiteral("!SLOW"), QString());
+        QTRY_VERIFY(m_station->commands().contains("!SLOW"));
+        QTRY_VERIFY(m_client->active());
+        m_client->setUserCanceled(true);
+        QCOMPARE(m_recorder->results, QStringList{"cancel"});
+        QVERIFY(!m_client->active());
+        QTest::qWait(400); // the late reply arrives and is swallowed
+        QCOMPARE(m_recorder->results, QStringList{"cancel"});
+        m_client->sendCommand(QStringLiteral("!NEXT"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 8000);
+        QVERIFY(m_io->isConnected());
+    }
+
+    void cancelDuringConnect()
+    {
+        useStation(QStringLiteral("Pexar2"));
+        m_station->addReply("/A", TFakeStation::etx("a"));
+        // Cancel right when the connect request goes out, before the socket can be up.
+        QObject::connect(m_io.get(), &TIOClient::connect, m_client.get(),
+                         [this] { m_client->setUserCanceled(true); }, Qt::DirectConnection);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"cancel"}, 8000);
+        QTest::qWait(300);
+        QCOMPARE(m_recorder->results, QStringList{"cancel"});
+        QVERIFY(!m_io->isConnected());
+        QVERIFY(!m_station->commands().contains("/A"));
+    }
+
+    // Two sends within the send delay: only the second command goes out, once.
+    void twoQuickSendsWriteOnce()
+    {
+        connectLink();
+        m_station->addReply("!A", TFakeStation::etx("a"));
+        m_station->addReply("!B", TFakeStation::etx("b"));
+        m_station->clearRecorded();
+        m_client->sendCommand(QStringLiteral("!A"), QString());
+        m_client->sendCommand(QStringLiteral("!B"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:b"}, 8000);
+        QTest::qWait(200);
+        QCOMPARE(m_station->commands(), QList<QByteArray>{"!B"});
+        QCOMPARE(m_recorder->results, QStringList{"complete:b"});
+    }
+
+    // A command sent while another still waits for its reply never gets that reply.
+    void overlappingCommandGetsOnlyItsOwnReply()
+    {
+        connectLink();
+        m_station->addReply("!A", TFakeStation::etx("a"));
+        m_station->addReply("!B", TFakeStation::etx("b"));
+        QObject::connect(m_station.get(), &TFakeStation::commandReceived, this, [this](const QByteArray &c) {
+            if (c == "!A")
+                m_client->sendCommand(QStringLiteral("!B"), QString());
+        });
+        m_client->sendCommand(QStringLiteral("!A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:b"}, 8000);
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->results, QStringList{"complete:b"});
+        QCOMPARE(commandCount("!B"), 1);
+    }
+
+    void wakesAStationThatSaidBye()
+    {
+        m_station->addReply("!A", TFakeStation::etx("a"));
+        m_station->addReply("!B", TFakeStation::etx("b"));
+        m_client->sendCommand(QStringLiteral("!A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:a"}, 8000);
+        // After a fresh connect the station was woken once before the first command.
+        QVERIFY(m_station->received().startsWith("\r!\r!A\r"));
+        m_station->send(TFakeStation::Reply("Bye.\r\n"));
+        QTRY_VERIFY(m_station->isAsleep());
+        QTest::qWait(100);
+        int interval = 0;
+        QObject::connect(m_station.get(), &TFakeStation::commandReceived, this, [&](const QByteArray &c) {
+            if (c == "!B")
+                interval = m_client->responseTimerInterval();
+        });
+        m_client->sendCommand(QStringLiteral("!B"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"complete:a", "complete:b"}), 8000);
+        QVERIFY(m_station->received().endsWith("\r!\r!B\r"));
+        QVERIFY(logLines().contains(QStringLiteral("Need to wake-up station...")));
+        QCOMPARE(interval, fastTimings().wakeRemote);
+    }
+
+    void pexarIsNeverWoken()
+    {
+        useStation(QStringLiteral("Pexar2"));
+        m_station->addReply("/A", TFakeStation::etx("a"));
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:a"}, 8000);
+        m_station->sendNow("Bye.\r\n");
+        QTest::qWait(100);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"complete:a", "complete:a"}), 8000);
+        QCOMPARE(m_station->received(), QByteArray("/A\r/A\r"));
+    }
+
+    void mrvWakeDelayByLink_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<bool>("slow");
+        QTest::newRow("BLE") << TConnectSettings::BLE << true;
+        QTest::newRow("TCP/IP") << TConnectSettings::TCPIP << false;
+    }
+
+    void mrvWakeDelayByLink()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(bool, slow);
+        useStation(QStringLiteral("Plovex lumeDax 1000"), connectType);
+        m_io->addTerminator("\r\n>");
+        m_station->addReply("cd", "\r\n>");
+        QElapsedTimer sinceConnect;
+        qint64 wokenAfter = -1;
+        QObject::connect(m_station.get(), &TFakeStation::clientConnected, this, [&] { sinceConnect.start(); });
+        QObject::connect(m_station.get(), &TFakeStation::commandReceived, this, [&](const QByteArray &c) {
+            if (c == "cd" && wokenAfter < 0)
+                wokenAfter = sinceConnect.elapsed();
+        });
+        m_client->sendCommand(QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Connected"}, 8000);
+        QCOMPARE(m_station->received(), QByteArray("cd\r"));
+        if (slow)
+            QVERIFY2(wokenAfter >= 540, qPrintable(QString::number(wokenAfter)));
+        else
+            QVERIFY2(wokenAfter < 600, qPrintable(QString::number(wokenAfter)));
+    }
+
+    // Prompt -> dialog -> "!LOGIN=pw" on the wire, hidden in the log and the history -> the interrupted
+    // command once more, and after no later login.
+    void loginResendsInterruptedCommandOnce()
+    {
+        m_station->setLoginPassword("pw");
+        m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        int prompts = 0;
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] {
+            ++prompts;
+            QMetaObject::invokeMethod(m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            }, Qt::QueuedConnection);
+        });
+        m_client->sendCommand(QStringLiteral("!SV"), QStringLiteral("Reading version..."));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:QV3 1.2.3"}, 8000);
+        QCOMPARE(prompts, 1);
+        QCOMPARE(commandCount("!SV"), 2);
+        QCOMPARE(m_station->received().count("!LOGIN=pw\r"), 1);
+
+        // A login the user starts later succeeds without sending anything again.
+        m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::UserLogIn);
+        QTRY_COMPARE_WITH_TIMEOUT(m_station->received().count("!LOGIN=pw\r"), 2, 8000);
+        QTest::qWait(300);
+        QCOMPARE(commandCount("!SV"), 2);
+        QCOMPARE(m_recorder->results, QStringList{"complete:QV3 1.2.3"});
+
+        const QStringList log = logLines();
+        QVERIFY(log.contains(QStringLiteral("Sending command: \"<hidden>\"")));
+        for (const QString &line : log)
+            QVERIFY2(!line.contains(QStringLiteral("LOGIN=pw")) && !line.contains(QStringLiteral("\"pw\"")),
+                     qPrintable(line));
+        TIOHistoryListModel *history = m_io->history();
+        QTRY_VERIFY(history->rowCount() > 0);
+        for (int row = 0; row < history->rowCount(); ++row) {
+            const QString text = history->data(history->index(row), TIOHistoryListModel::AsciiTextRole).toString();
+            QVERIFY2(!text.contains(QStringLiteral("LOGIN")), qPrintable(text));
+        }
+    }
+
+    // A wrong password asks again and keeps the command of the first prompt; cancel ends it with cancel().
+    void wrongPasswordThenCancel()
+    {
+        m_station->setLoginPassword("pw");
+        m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
+        int prompts = 0;
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] {
+            ++prompts;
+            QMetaObject::invokeMethod(m_client.get(), [this, prompts] {
+                if (prompts == 1)
+                    m_client->onLoginProvided(QStringLiteral("wrong"), TCmdClient::PasswordRequired);
+                else
+                    m_client->onLoginCanceled();
+            }, Qt::QueuedConnection);
+        });
+        m_client->sendCommand(QStringLiteral("!SV"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"cancel"}, 8000);
+        QCOMPARE(prompts, 2);
+        QCOMPARE(commandCount("!SV"), 1);
+        // A later successful login must not bring the canceled command back.
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        m_station->setLoginPassword(QByteArray());
+        m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::UserLogIn);
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->received().contains("!LOGIN=pw\r"), 8000);
+        QTest::qWait(300);
+        QCOMPARE(commandCount("!SV"), 1);
+    }
+
+    void promptsByCase_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("upper-case password prompt") << QByteArray("PASSWORD REQUIRED\r\n") << true;
+        QTest::newRow("lower-case access denied") << QByteArray("access denied\r\n") << false;
+        QTest::newRow("access denied") << QByteArray("Access denied\r\n") << true;
+    }
+
+    void promptsByCase()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, prompt);
+        connectLink();
+        m_station->addReply("!X", TFakeStation::etx(reply));
+        int prompts = 0;
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] { ++prompts; });
+        m_client->sendCommand(QStringLiteral("!X"), QString());
+        if (prompt) {
+            QTRY_COMPARE_WITH_TIMEOUT(prompts, 1, 8000);
+            QCOMPARE(m_recorder->results, QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:" + QString::fromLatin1(reply)}, 8000);
+            QCOMPARE(prompts, 0);
+        }
+    }
+
+    // One rule both ways: commands go out as UTF-8 and replies are read as UTF-8, so a setup value with a
+    // degree sign comes back as sent; a station that answers in single Latin-1 bytes still reads.
+    void nonAsciiRoundTrips()
+    {
+        connectLink();
+        m_station->addReply(QString("!M1 UNITS=°C").toUtf8(), TFakeStation::etx(QString("!M1 UNITS=°C\r\n").toUtf8()));
+        m_station->addReply("!LATIN", TFakeStation::etx("25\xB0" "C"));
+        m_client->sendCommand(QStringLiteral("!M1 UNITS=°C"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{QStringLiteral("complete:!M1 UNITS=°C\r\n")}, 8000);
+        m_client->sendCommand(QStringLiteral("!LATIN"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
+        QCOMPARE(m_recorder->results.last(), QStringLiteral("complete:25°C"));
+        QCOMPARE(TCmdClient::decodeReply(QByteArray("ab\0cd", 5)), QStringLiteral("ab"));
+    }
+
+    // A link lost while a command waits: the station hangs up (a socket error first), or the link is closed
+    // under the command. Either way exactly one error, and the link is down.
+    void linkLostDuringCommand_data()
+    {
+        QTest::addColumn<bool>("stationHangsUp");
+        QTest::newRow("station hangs up") << true;
+        QTest::newRow("link closed") << false;
+    }
+
+    void linkLostDuringCommand()
+    {
+        QFETCH(bool, stationHangsUp);
+        connectLink();
+        TFakeStation::Reply drop(TFakeStation::etx("partial"));
+        drop.closeAfter = 3;
+        if (stationHangsUp)
+            m_station->addReply("!DROP", drop);
+        m_client->sendCommand(QStringLiteral("!DROP"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!DROP"), 8000);
+        if (!stationHangsUp)
+            emit m_io->disconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        if (stationHangsUp)
+            QVERIFY(m_recorder->results.first().startsWith(QStringLiteral("error:I/O error during command processing: ")));
+        else
+            QCOMPARE(m_recorder->results.first(), QStringLiteral("error:") + m_io->unexpectedDisconnectMessage());
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->results.size(), 1);
+        QVERIFY(!m_io->isConnected());
+        QVERIFY(!m_client->active());
+    }
+
+    void closeConnectionOnSilentMrv()
+    {
+        useStation(QStringLiteral("Plovex lumeDax 1000"));
+        m_io->addTerminator("\r\n>");
+        m_station->addReply("cd", TFakeStation::Reply("\r\n>"));
+        connectLink();
+        m_station->clearReplies(); // from now on the logger answers nothing
+        bool disabledWhileClosing = false;
+        QObject::connect(m_station.get(), &TFakeStation::commandReceived, this, [&](const QByteArray &c) {
+            if (c == "quit")
+                disabledWhileClosing = m_client->active() && !m_client->buttonEnabled()
+                                       && m_client->status() == QStringLiteral("Disconnecting...");
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_client->closeConnection();
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY(elapsed.elapsed() >= 2 * fastTimings().closeStepWait * 9 / 10);
+        QVERIFY(disabledWhileClosing);
+        QVERIFY(m_station->received().endsWith("cd\rquit\r"));
+        const QStringList log = logLines();
+        QVERIFY(log.contains(QStringLiteral("No response to cd command")));
+        QVERIFY(log.contains(QStringLiteral("No response to quit command")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
+        QVERIFY(!m_client->active());
+        QTest::qWait(100);
+        QCOMPARE(m_recorder->results, QStringList());
+    }
+
+    // Cancel of the command that opened the link: the link is closed, then cancel() follows.
+    void cancelOfOpeningCommandClosesLink()
+    {
+        TFakeStation::Reply late(TFakeStation::etx("x"));
+        late.delayMs = 2000;
+        m_station->addReply("!SLOW", late);
+        m_client->sendCommand(QStringLiteral("!SLOW"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!SLOW"), 8000);
+        m_client->setUserCanceled(true);
+        QVERIFY(m_recorder->results.isEmpty()); // not before the link is closed
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"cancel"}, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
+    }
+
+    void statusLineCountsBytes_data()
+    {
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unknown size") << -1 << 1234 << "1,234 bytes";
+        QTest::newRow("bytes") << 5000 << 1234 << "1,234/5,000 bytes";
+        QTest::newRow("exactly 10000") << 10000 << 1234 << "1,234/10,000 bytes";
+        QTest::newRow("kB") << 20480 << 15360 << "15/20 kB";
+    }
+
+    void statusLineCountsBytes()
+    {
+        QFETCH(int, expected);
+        QFETCH(int, size);
+        QFETCH(QString, line);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        connectLink();
+        // The body arrives, then a pause longer than several refreshes, then the end of the reply.
+        TFakeStation::Reply reply(TFakeStation::etx(QByteArray(size, 'x')));
+        reply.splitAt = {size};
+        reply.pieceDelayMs = 600;
+        m_station->addReply("!BIG", reply);
+        QStringList lines;
+        QObject::connect(m_client.get(), &TCmdClient::status2Changed, this, [&] { lines << m_client->status2(); });
+        m_client->setExpectedBytes(expected);
+        m_client->sendCommand(QStringLiteral("!BIG"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(m_client->expectedBytes(), -1);
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTCmdClient)
+#include "tst_tcmdclient.moc"
