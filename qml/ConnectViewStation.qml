@@ -151,7 +151,10 @@ Item {
             Label {
                 visible: stationSection.isNew
                 Layout.columnSpan: 2
-                Layout.fillWidth: true
+                // A width taken from outside the layout: a wrapped text whose width the layout sets would
+                // feed its own height back into the layout.
+                Layout.preferredWidth: Math.max(100, stationSection.width
+                                                - (stationSection.narrow ? 0 : pictureFrame.width + ui.defaultMargin() * 4))
                 wrapMode: Text.WordWrap
                 text: qsTr("Choose the station type and how to reach it, then connect, or save it under a name of its own.")
                 font.pixelSize: ui.pointsToPixels(9)
