@@ -221,6 +221,30 @@ private slots:
         QVERIFY(!v->connectTypes().contains(QStringLiteral("TCP/IP")));
     }
 
+    void placeholderIsSavedUnderANewName()
+    {
+        addStation("Alpha", "Kyrex", "TCP/IP");
+        auto v = makeView(0);
+        v->checkChangeStationType(QStringLiteral("Quavon QV3-SDI"));
+        v->setTcpipHost(QStringLiteral("127.0.0.1"));
+        QSignalSpy selected(v.get(), &TConnectView::selectedStationChanged);
+        v->checkCopyToNew(QStringLiteral("Pump House"));
+        QCOMPARE(m_dlg->text(), QString());
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(v->name(), QStringLiteral("Pump House"));
+        QCOMPARE(v->stationType(), QStringLiteral("Quavon QV3-SDI"));
+        QVERIFY(v->getIndex() > 0);
+        QVERIFY(names().contains(QStringLiteral("Pump House")));
+
+        // Names that are taken, or that are the placeholder's, are refused.
+        const int count = m_model->rowCount();
+        for (const QString &taken : {QStringLiteral("Alpha"), QStringLiteral("NEW STATION")}) {
+            v->checkCopyToNew(taken);
+            QVERIFY(answer(true).startsWith(QStringLiteral("A station named \"%1\"").arg(taken)));
+        }
+        QCOMPARE(m_model->rowCount(), count);
+    }
+
     void enableConnectForTcpIp_data()
     {
         QTest::addColumn<QString>("host");
