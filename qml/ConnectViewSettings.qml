@@ -107,8 +107,10 @@ Item {
                     var c = Qt.createComponent("qrc:///qml/ModemSettingsDlg.qml")
                     if (c.status === Component.Ready) {
                         var dlg = c.createObject(mainWindow)
-                        if (dlg && dlg.open)
-                            dlg.open()
+                        if (!dlg)
+                            return
+                        dlg.visibleChanged.connect(function () { if (!dlg.visible) dlg.destroy() })
+                        dlg.open()
                     }
                 }
             }
