@@ -3,6 +3,7 @@
 #include "tconnectsettings.h"
 #include "tioclient.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -68,7 +69,9 @@ bool TFakeXYModemPeer::connectClient(TIOClient *io, quint16 port, int timeoutMs,
 {
     if (atConnect) {
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(io, &TIOClient::connected, io, [once, atConnect] {
+        // Runs in the caller's thread (the client itself lives in its I/O thread), queued ahead of the first
+        // dataReceived of the link.
+        *once = QObject::connect(io, &TIOClient::connected, QCoreApplication::instance(), [once, atConnect] {
             QObject::disconnect(*once);
             atConnect();
         });

@@ -1,0 +1,282 @@
+// YModem throughput over loopback TCP: our sender into the standard receiver (rb) and the standard sender (sb)
+// into our receiver, each side by side with the standard pair sb -> rb on the same kind of link in the same
+// run, with 1024-byte blocks and a 4 MB file; then the 32768-byte block mode against the fake station in both
+// directions. Prints seconds, MB/s and the ratio of our wall time to the standard pair's (target <= 1.0).
+//
+// Usage: bench_xymodem [megabytes] [runs]   (defaults 4 and 3; the best run of each case counts)
+
+#include "tfakexymodempeer.h"
+#include "tioclient.h"
+#include "tlrzszpeer.h"
+#include "ttestenv.h"
+#include "txymodemreceive.h"
+#include "txymodemsend.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QByteArray patterned(int size)
+{
+    QByteArray ba(size, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        ba[i] = char(x >> 16);
+    }
+    return ba;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the event loop until done() or the deadline.
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+struct Run
+{
+    double seconds = -1;
+    bool identical = false;
+};
+
+const QString kName = QStringLiteral("bench.dat");
+
+// Ours -> rb.
+Run oursToRb(const QByteArray &data, const QString &srcDir)
+{
+    Run run;
+    QTemporaryDir dst;
+    TLrzszPeer rb;
+    if (!rb.start(QStringLiteral("rb -q"), dst.path()))
+        return run;
+    TIOClient io;
+    TXYModemSend s;
+    s.setIoClient(&io);
+    bool ended = false, ok = false;
+    QObject::connect(&s, &TXYModemSend::complete, [&] { ended = ok = true; });
+    QObject::connect(&s, &TXYModemSend::error, [&](const QString &e) {
+        ended = true;
+        std::printf("send error: %s\n", qPrintable(e));
+    });
+    QObject::connect(&s, &TXYModemSend::timeout, [&](const QString &e) {
+        ended = true;
+        std::printf("send timeout: %s\n", qPrintable(e));
+    });
+    QElapsedTimer t;
+    t.start();
+    const QString path = srcDir + QLatin1Char('/') + kName;
+    if (!TFakeXYModemPeer::connectClient(&io, rb.port(), 5000, [&] { s.initiateSendFile(path); }))
+        return run;
+    waitFor([&] { return ended; }, 120000);
+    rb.waitFinished(10000);
+    run.seconds = t.elapsed() / 1000.0;
+    run.identical = ok && readFile(dst.filePath(kName)) == data;
+    return run;
+}
+
+// sb -> ours.
+Run sbToOurs(const QByteArray &data, const QString &srcDir)
+{
+    Run run;
+    QTemporaryDir dst;
+    TLrzszPeer sb;
+    if (!sb.start(QStringLiteral("sb -q -k %1").arg(kName), srcDir))
+        return run;
+    TIOClient io;
+    TXYModemReceive r;
+    r.setIoClient(&io);
+    r.setTargetDirectory(dst.path());
+    bool ended = false, ok = false;
+    QObject::connect(&r, &TXYModemReceive::complete, [&] { ended = ok = true; });
+    QObject::connect(&r, &TXYModemReceive::error, [&](const QString &e) {
+        ended = true;
+        std::printf("receive error: %s\n", qPrintable(e));
+    });
+    QObject::connect(&r, &TXYModemReceive::timeout, [&](const QString &e) {
+        ended = true;
+        std::printf("receive timeout: %s\n", qPrintable(e));
+    });
+    QElapsedTimer t;
+    t.start();
+    if (!TFakeXYModemPeer::connectClient(&io, sb.port(), 5000, [&] { r.initiateReceive(); }))
+        return run;
+    waitFor([&] { return ended; }, 120000);
+    sb.waitFinished(10000);
+    run.seconds = t.elapsed() / 1000.0;
+    run.identical = ok && readFile(dst.filePath(kName)) == data;
+    return run;
+}
+
+// sb -> rb, both bridged by socat over loopback TCP.
+Run sbToRb(const QByteArray &data, const QString &srcDir)
+{
+    Run run;
+    QTemporaryDir dst;
+    TLrzszPeer rb;
+    TLrzszPeer sb;
+    if (!rb.start(QStringLiteral("rb -q"), dst.path()))
+        return run;
+    QElapsedTimer t;
+    t.start();
+    if (!sb.startConnecting(QStringLiteral("sb -q -k %1").arg(kName), srcDir, rb.port()))
+        return run;
+    rb.waitFinished(120000);
+    sb.waitFinished(10000);
+    run.seconds = t.elapsed() / 1000.0;
+    run.identical = readFile(dst.filePath(kName)) == data;
+    return run;
+}
+
+// Ours -> fake station asking for 32768-byte blocks.
+Run oursToFakeBig(const QByteArray &data)
+{
+    Run run;
+    TFakeXYModemPeer peer(TFakeXYModemPeer::Role::Receiver);
+    peer.setBigBlocks(true);
+    peer.setNakFirstEot(true);
+    if (!peer.listen())
+        return run;
+    TIOClient io;
+    TXYModemSend s;
+    s.setIoClient(&io);
+    bool ended = false, ok = false;
+    QObject::connect(&s, &TXYModemSend::complete, [&] { ended = ok = true; });
+    QObject::connect(&s, &TXYModemSend::error, [&](const QString &e) {
+        ended = true;
+        std::printf("send error: %s\n", qPrintable(e));
+    });
+    QObject::connect(&s, &TXYModemSend::timeout, [&](const QString &e) {
+        ended = true;
+        std::printf("send timeout: %s\n", qPrintable(e));
+    });
+    QElapsedTimer t;
+    t.start();
+    if (!TFakeXYModemPeer::connectClient(&io, peer.port(), 5000, [&] { s.initiateSendData(data, true, true, kName); }))
+        return run;
+    waitFor([&] { return ended; }, 120000);
+    run.seconds = t.elapsed() / 1000.0;
+    run.identical = ok && !peer.files().isEmpty() && peer.files().first().data == data
+                    && peer.blocksOfSize(32768) > 0;
+    return run;
+}
+
+// Fake station sending 32768-byte blocks -> ours.
+Run fakeBigToOurs(const QByteArray &data)
+{
+    Run run;
+    QTemporaryDir dst;
+    TFakeXYModemPeer peer(TFakeXYModemPeer::Role::Sender);
+    peer.setFile(kName, data);
+    if (!peer.listen())
+        return run;
+    TIOClient io;
+    TXYModemReceive r;
+    r.setIoClient(&io);
+    r.setTargetDirectory(dst.path());
+    r.bigBlock = true;
+    bool ended = false, ok = false;
+    QObject::connect(&r, &TXYModemReceive::complete, [&] { ended = ok = true; });
+    QObject::connect(&r, &TXYModemReceive::error, [&](const QString &e) {
+        ended = true;
+        std::printf("receive error: %s\n", qPrintable(e));
+    });
+    QObject::connect(&r, &TXYModemReceive::timeout, [&](const QString &e) {
+        ended = true;
+        std::printf("receive timeout: %s\n", qPrintable(e));
+    });
+    QElapsedTimer t;
+    t.start();
+    if (!TFakeXYModemPeer::connectClient(&io, peer.port(), 5000, [&] { r.initiateReceive(); }))
+        return run;
+    waitFor([&] { return ended; }, 120000);
+    run.seconds = t.elapsed() / 1000.0;
+    run.identical = ok && readFile(dst.filePath(kName)) == data && peer.blocksOfSize(32768) > 0;
+    return run;
+}
+
+Run best(int runs, const std::function<Run()> &f)
+{
+    Run b;
+    for (int i = 0; i < runs; ++i) {
+        const Run r = f();
+        if (!r.identical || r.seconds < 0)
+            return r;
+        if (b.seconds < 0 || r.seconds < b.seconds)
+            b = r;
+    }
+    return b;
+}
+
+void print(const char *label, const Run &r, double mb)
+{
+    std::printf("%-34s %7.3f s  %7.2f MB/s  %s\n", label, r.seconds, r.seconds > 0 ? mb / r.seconds : 0.0,
+                r.identical ? "byte-identical" : "FAILED");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TTestEnv env;
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
+    const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 4;
+    const int runs = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
+    const double mb = megabytes;
+    const QByteArray data = patterned(megabytes * 1024 * 1024);
+
+    QTemporaryDir src;
+    if (!writeFile(src.filePath(kName), data)) {
+        std::printf("cannot write the source file\n");
+        return 1;
+    }
+    bool ok = true;
+    std::printf("YModem, %d MB, loopback TCP, best of %d runs\n", megabytes, runs);
+    if (TLrzszPeer::available()) {
+        const Run pair = best(runs, [&] { return sbToRb(data, src.path()); });
+        const Run send = best(runs, [&] { return oursToRb(data, src.path()); });
+        const Run recv = best(runs, [&] { return sbToOurs(data, src.path()); });
+        print("sb -> rb (1024-byte blocks)", pair, mb);
+        print("ours -> rb (1024-byte blocks)", send, mb);
+        print("sb -> ours (1024-byte blocks)", recv, mb);
+        const double sendRatio = pair.seconds > 0 ? send.seconds / pair.seconds : 0;
+        const double recvRatio = pair.seconds > 0 ? recv.seconds / pair.seconds : 0;
+        std::printf("ratio ours/standard, sending:   %.3f %s\n", sendRatio, sendRatio <= 1.0 ? "(ok)" : "(SLOWER)");
+        std::printf("ratio ours/standard, receiving: %.3f %s\n", recvRatio, recvRatio <= 1.0 ? "(ok)" : "(SLOWER)");
+        ok = ok && pair.identical && send.identical && recv.identical && sendRatio <= 1.0 && recvRatio <= 1.0;
+    } else {
+        std::printf("socat or lrzsz not installed: standard comparison skipped\n");
+    }
+    const Run bigSend = best(runs, [&] { return oursToFakeBig(data); });
+    const Run bigRecv = best(runs, [&] { return fakeBigToOurs(data); });
+    print("ours -> fake station (32768)", bigSend, mb);
+    print("fake station -> ours (32768)", bigRecv, mb);
+    ok = ok && bigSend.identical && bigRecv.identical;
+    return ok ? 0 : 1;
+}
