@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QLoggingCategory>
 
 namespace {
@@ -18,54 +18,81 @@ const char *const kService = "org.freedesktop.ScreenSaver";
 const char *const kPath = "/org/freedesktop/ScreenSaver";
 const char *const kInterface = "org.freedesktop.ScreenSaver";
 
-bool g_inhibited = false;
-uint g_cookie = 0;
+QString g_connectionName;
+bool g_wanted = false;
+bool g_pending = false;
 bool g_haveCookie = false;
+uint g_cookie = 0;
 
-bool serviceAvailable(const QDBusConnection &bus)
+QDBusConnection bus()
 {
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    const QDBusReply<bool> reply = bus.interface()->isServiceRegistered(QLatin1String(kService));
-    return reply.isValid() && reply.value();
-}
+    return g_connectionName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(g_connectionName);
 }
 
-void TSleepInhibitor::setInhibited(bool on, const QString &reason)
+QDBusMessage method(const char *name)
 {
-    if (on == g_inhibited)
+    return QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                                          QLatin1String(name));
+}
+
+void release()
+{
+    if (!g_haveCookie)
         return;
-    g_inhibited = on;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (on) {
-        if (!serviceAvailable(bus)) {
-            qCDebug(lcPlatform) << "preventSleep: no screen saver service on the session bus, nothing inhibited";
-            return;
-        }
-        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                           QLatin1String(kInterface), QStringLiteral("Inhibit"));
-        call << QCoreApplication::applicationName() << reason;
-        const QDBusReply<uint> reply = bus.call(call, QDBus::Block, 2000);
-        if (!reply.isValid()) {
-            qCDebug(lcPlatform) << "preventSleep: inhibit failed:" << reply.error().message();
+    g_haveCookie = false;
+    QDBusMessage call = method("UnInhibit");
+    call << g_cookie;
+    bus().send(call);
+    qCDebug(lcPlatform) << "preventSleep: screen saver allowed again";
+}
+
+void requestInhibit(const QString &reason)
+{
+    QDBusConnection connection = bus();
+    if (!connection.isConnected()) {
+        qCDebug(lcPlatform) << "preventSleep: no session bus, nothing inhibited";
+        return;
+    }
+    QDBusMessage call = method("Inhibit");
+    call << QCoreApplication::applicationName() << reason;
+    g_pending = true;
+    auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        g_pending = false;
+        const QDBusPendingReply<uint> reply = *w;
+        if (reply.isError()) {
+            qCDebug(lcPlatform) << "preventSleep: screen saver service not available:" << reply.error().message();
             return;
         }
         g_cookie = reply.value();
         g_haveCookie = true;
         qCDebug(lcPlatform) << "preventSleep: screen saver inhibited";
+        if (!g_wanted)
+            release();
+    });
+}
+}
+
+void TSleepInhibitor::setInhibited(bool on, const QString &reason)
+{
+    if (on == g_wanted)
         return;
+    g_wanted = on;
+    if (on) {
+        if (!g_haveCookie && !g_pending)
+            requestInhibit(reason);
+    } else {
+        release();
     }
-    if (!g_haveCookie)
-        return;
-    g_haveCookie = false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kInterface), QStringLiteral("UnInhibit"));
-    call << g_cookie;
-    bus.call(call, QDBus::Block, 2000);
-    qCDebug(lcPlatform) << "preventSleep: screen saver allowed again";
 }
 
 bool TSleepInhibitor::isInhibited()
 {
-    return g_inhibited;
+    return g_wanted;
+}
+
+void TSleepInhibitor::setConnectionName(const QString &name)
+{
+    g_connectionName = name;
 }

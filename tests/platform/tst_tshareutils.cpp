@@ -8,6 +8,7 @@
 #include "tshareutils.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -228,6 +229,17 @@ private slots:
         // The body decodes back to what was typed.
         const QString full = m_catcher.urls.first().toString(QUrl::FullyEncoded);
         QCOMPARE(QUrl::fromPercentEncoding(full.mid(full.indexOf(QLatin1String("body=")) + 5).toLatin1()), message);
+    }
+
+    void sharedTextGoesToClipboard()
+    {
+        TScriptedMessageDlg dlg;
+        TShareUtils share;
+        share.share(QStringLiteral("Station report"), QUrl(QStringLiteral("https://example.org/r?id=1")));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Station report\nhttps://example.org/r?id=1"));
+        QCOMPARE(dlg.shown().size(), 1);
+        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::InformationIcon));
     }
 
     void captureIsNotOffered()
