@@ -198,6 +198,26 @@ private slots:
         QVERIFY2(colourVariety(wide) > 200, "the wide screen looks blank");
         QVERIFY(find<QObject>(window, "masterPane")->property("x").toInt() == 0);
 
+        // Press and hold the last station, drag it onto the first saved row and let go: it moves there.
+        auto rowCentre = [list](int row) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+        };
+        const QPoint from = rowCentre(3);
+        const QPoint to = rowCentre(1);
+        QVERIFY(!from.isNull() && !to.isNull());
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::qWait(1200); // longer than a press-and-hold
+        QTest::mouseMove(window, (from + to) / 2);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+        QTRY_COMPARE_WITH_TIMEOUT(model.getName(1), QStringLiteral("Lake Outlet lumeDax"), 5000);
+        QCOMPARE(model.getName(2), QStringLiteral("Riverside Gauge 12"));
+        QCOMPARE(model.getName(3), QStringLiteral("North Weir"));
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
+
         // Connect without a device page in this build: a notice, and the station is remembered.
         auto *msgDlg = find<TMessageDlg>(window, "msgDlg");
         QVERIFY(msgDlg);
@@ -226,8 +246,9 @@ private slots:
 
         // Another station of the list: the Rirovazide settings.
         window->resize(1180, 1120);
-        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 2, 5000);
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 3, 5000);
+        QCOMPARE(view->property("name").toString(), QStringLiteral("North Weir"));
         grab(window, QStringLiteral("connectview-relay.png"));
 
         // The placeholder row: a new station to set up.
@@ -238,7 +259,7 @@ private slots:
         grab(window, QStringLiteral("connectview-new.png"));
 
         // The sensor picker over the packaged catalogue, opened at a sensor and parameter.
-        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         sensors.setParamSelector(new TKyrexParamSelector);
         QObject *stack = find<QObject>(window, "stackView");
         QVERIFY(stack);
