@@ -1,6 +1,7 @@
 #include "ttransferreceive.h"
 
 #include "tioclient.h"
+#include "tstationsettingsmodel.h"
 
 #include <QMutex>
 
@@ -105,6 +106,10 @@ void TTransferReceive::cancel()
         QMutexLocker lock(&g_typeSourceMutex);
         if (g_stationTypeSource)
             type = g_stationTypeSource();
+    }
+    if (type.isEmpty()) {
+        if (TStationSettingsModel *model = TStationSettingsModel::global())
+            type = model->currentStation().stationType;
     }
     write(cancelBytesFor(type));
     disconnectIo();

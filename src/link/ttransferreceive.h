@@ -20,7 +20,7 @@ public:
     int expectedSize = 0;
 
     // Station type whose cancel bytes to send ("Plovex lumeDax 1000" stations take CAN, the others ESC).
-    // Empty: asked from the station type source, the current station record's type.
+    // Empty: asked from the station type source, else the current record of the stations table model.
     QString stationType;
     static void setStationTypeSource(std::function<QString()> source);
 

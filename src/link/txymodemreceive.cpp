@@ -3,6 +3,7 @@
 #include "tapp.h"
 #include "tconnectsettings.h"
 #include "tioclient.h"
+#include "tstationsettingsmodel.h"
 #include "txymodemblock.h"
 
 #include <QDir>
@@ -43,8 +44,13 @@ int TXYModemReceive::intervalMs() const
 {
     if (m_intervalOverrideMs > 0)
         return m_intervalOverrideMs;
-    // Links with a long way to the station get a longer tick.
-    const QString type = m_io ? m_io->connectType() : QString();
+    // Links with a long way to the station get a longer tick. The current station record decides; before the
+    // stations table exists, the link's own settings do.
+    QString type;
+    if (TStationSettingsModel *model = TStationSettingsModel::global())
+        type = model->currentStation().connectSettings.connectType;
+    else if (m_io)
+        type = m_io->connectType();
     if (type == TConnectSettings::Rirovazide || type == TConnectSettings::TCPIP || type == TConnectSettings::Modem)
         return 10000;
     return 5000;
