@@ -63,7 +63,10 @@ QStringList splitByComma(const QString &text)
 int timeTextToMs(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-    auto part = [&parts](int i) -> qint64 { return i < parts.size() ? parts.at(i).toInt() : 0; };
+    // Each part is read in 64 bits and held to the int range, so the sum below cannot overflow either.
+    auto part = [&parts](int i) -> qint64 {
+        return i < parts.size() ? std::clamp<qint64>(parts.at(i).toLongLong(), INT_MIN, INT_MAX) : 0;
+    };
     // 64-bit: 597 hours already exceed the int range, and the caller expects a saturated value then.
     const qint64 ms = (part(0) * 3600 + part(1) * 60 + part(2)) * 1000 + part(3);
     return int(std::clamp<qint64>(ms, INT_MIN, INT_MAX));

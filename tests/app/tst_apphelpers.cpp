@@ -97,6 +97,8 @@ private slots:
         // From 597 hours on the product leaves the int range: it saturates instead of going negative.
         QTest::newRow("597 hours clamps") << "597" << INT_MAX;
         QTest::newRow("huge clamps") << "2000000000:59:59:999" << INT_MAX;
+        QTest::newRow("hours beyond int") << "99999999999" << INT_MAX;
+        QTest::newRow("ms beyond int") << "0:0:0:99999999999" << INT_MAX;
         QTest::newRow("just below limit") << "596:31:23:647" << INT_MAX;
         QTest::newRow("just above limit") << "596:31:23:648" << INT_MAX;
         QTest::newRow("large negative clamps") << "-2000000000" << INT_MIN;
