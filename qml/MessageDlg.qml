@@ -186,18 +186,21 @@ TMessageDlg {
 
                 MessageDlgButton {
                     id: optionButton
+                    objectName: "optionButton"
                     text: msgRoot.optionText
                     visible: text !== ""
                     onClicked: msgRoot.doOption()
                 }
                 MessageDlgButton {
                     id: rejectButton
+                    objectName: "rejectButton"
                     text: msgRoot.rejectText
                     visible: text !== ""
                     onClicked: msgRoot.doReject()
                 }
                 MessageDlgButton {
                     id: acceptButton
+                    objectName: "acceptButton"
                     text: msgRoot.acceptText
                     visible: text !== ""
                     focus: true

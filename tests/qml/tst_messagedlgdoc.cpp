@@ -1,0 +1,164 @@
+#include "ttestenv.h"
+
+#include "tmessagedlg.h"
+#include "tmessageguard.h"
+#include "ttestapp.h"
+#include "tui.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The message dialog document: its buttons and keys, each hiding the pop-up before the result is emitted.
+class TestMessageDlgDoc : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    std::unique_ptr<QObject> m_root;
+    TMessageDlg *m_dlg = nullptr;
+
+    QQuickWindow *popupWindow() const
+    {
+        auto *dialog = m_dlg->findChild<QObject *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *frame = dialog ? dialog->property("contentItem").value<QQuickItem *>() : nullptr;
+        return frame ? frame->window() : nullptr;
+    }
+
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (root->objectName() == name)
+            return root;
+        const auto children = root->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void showMessage(const QString &accept, const QString &reject, const QString &option, bool optionCloses)
+    {
+        m_dlg->reset();
+        m_dlg->setText(QStringLiteral("Save the station before leaving?"));
+        m_dlg->setIcon(TMessageDlg::WarningIcon);
+        m_dlg->setAcceptText(accept);
+        m_dlg->setRejectText(reject);
+        m_dlg->setOptionText(option);
+        m_dlg->setOptionClosesDialog(optionCloses);
+        emit m_dlg->show();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_ui.init();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &m_ui);
+        QQmlComponent component(m_app->engine());
+        component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                          "Window { width: 640; height: 480; visible: true\n"
+                          "  MessageDlg { objectName: \"msgDlg\" } }",
+                          QUrl(QStringLiteral("qrc:/qml/MessageDlgHost.qml")));
+        m_root.reset(component.create());
+        QVERIFY2(m_root, qPrintable(component.errorString()));
+        m_dlg = m_root->findChild<TMessageDlg *>(QStringLiteral("msgDlg"));
+        QVERIFY(m_dlg);
+    }
+
+    void cleanupTestCase()
+    {
+        m_root.reset();
+        m_app.reset();
+    }
+
+    void optionButton_data()
+    {
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("closes") << true;
+        QTest::newRow("stays open") << false;
+    }
+
+    void optionButton()
+    {
+        QFETCH(bool, closes);
+        TMessageGuard guard;
+        showMessage(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel"), closes);
+        QVERIFY(m_dlg->isVisible());
+        bool visibleAtSignal = true;
+        connect(m_dlg, &TMessageDlg::optionSelected, this, [&] { visibleAtSignal = m_dlg->isVisible(); });
+        QSignalSpy option(m_dlg, &TMessageDlg::optionSelected);
+        QMetaObject::invokeMethod(m_dlg, "doOption");
+        QCOMPARE(option.size(), 1);
+        QCOMPARE(visibleAtSignal, !closes);
+        QCOMPARE(m_dlg->isVisible(), !closes);
+        disconnect(m_dlg, &TMessageDlg::optionSelected, this, nullptr);
+        if (!closes)
+            emit m_dlg->hide();
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    void escapeRejects()
+    {
+        TMessageGuard guard;
+        showMessage(QStringLiteral("Yes"), QStringLiteral("No"), QString(), false);
+        QQuickWindow *window = popupWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QSignalSpy rejected(m_dlg, &TMessageDlg::rejected);
+        QSignalSpy accepted(m_dlg, &TMessageDlg::accepted);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_COMPARE(rejected.size(), 1);
+        QCOMPARE(accepted.size(), 0);
+        QVERIFY(!m_dlg->isVisible());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    void returnActsOnAcceptByDefault()
+    {
+        TMessageGuard guard;
+        showMessage(QStringLiteral("Yes"), QStringLiteral("No"), QString(), false);
+        QQuickWindow *window = popupWindow();
+        QTRY_VERIFY(window->isVisible());
+        QSignalSpy accepted(m_dlg, &TMessageDlg::accepted);
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(accepted.size(), 1);
+        QVERIFY(!m_dlg->isVisible());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    void longButtonsShareTheRow()
+    {
+        TMessageGuard guard;
+        const QString longText = QString(60, QLatin1Char('W'));
+        showMessage(longText, QStringLiteral("No"), QStringLiteral("Cancel"), true);
+        QQuickWindow *window = popupWindow();
+        QTRY_VERIFY(window->isVisible());
+        // All three buttons fit side by side in the frame, equally wide.
+        QList<QQuickItem *> buttons;
+        for (const char *name : {"optionButton", "rejectButton", "acceptButton"}) {
+            if (QQuickItem *b = findItem(window->contentItem(), QLatin1String(name)))
+                buttons << b;
+        }
+        QCOMPARE(buttons.size(), 3);
+        qreal total = 0;
+        for (QQuickItem *b : qAsConst(buttons))
+            total += b->width();
+        QVERIFY2(total <= window->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(window->width())));
+        QCOMPARE(buttons.at(0)->width(), buttons.at(2)->width());
+        QMetaObject::invokeMethod(m_dlg, "doReject");
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestMessageDlgDoc)
+#include "tst_messagedlgdoc.moc"
