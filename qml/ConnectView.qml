@@ -74,9 +74,10 @@ TConnectView {
             text: qsTr("Stations")
             flat: true
             contentItem: Label {
-                text: masterButton.text
+                text: (connectView.masterShown ? "\u25C2 " : "\u25B8 ") + masterButton.text
                 color: "white"
                 font.pixelSize: ui.pointsToPixels(11)
+                verticalAlignment: Text.AlignVCenter
             }
             onClicked: connectView.masterShown = !connectView.masterShown
         }

@@ -7,7 +7,8 @@ Item {
     id: detail
     objectName: "connectViewDetail"
 
-    readonly property int sideMargin: Math.max(ui.defaultMargin() * 3, Math.min(width * 0.05, ui.dpi(0.4)))
+    readonly property int sideMargin: width < ui.dpi(5) ? ui.defaultMargin() * 2
+                                                        : Math.max(ui.defaultMargin() * 3, Math.min(width * 0.05, ui.dpi(0.4)))
     readonly property int contentWidth: Math.min(width - 2 * sideMargin, ui.dpi(7.5))
 
     function showImage(source) {

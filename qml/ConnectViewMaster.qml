@@ -23,6 +23,11 @@ Item {
             listView.currentIndex = 0
     }
 
+    function moveStation(from, to) {
+        connectView.shiftStations(from, to)
+        connectView.selectStation(to)
+    }
+
     function thumbnail(type, image) {
         if (image && image.indexOf("qrc:") === 0)
             return image
@@ -228,11 +233,15 @@ Item {
                         master.dropRow = Math.max(1, r)
                 }
                 onReleased: {
-                    if (master.dragFrom > 0 && master.dropRow > 0 && master.dragFrom !== master.dropRow) {
-                        var to = master.dropRow
-                        connectView.shiftStations(master.dragFrom, to)
-                        connectView.selectStation(to)
-                    }
+                    // The move reloads the list and with it this delegate: end the drag first.
+                    var from = master.dragFrom
+                    var to = master.dropRow
+                    master.dragFrom = -1
+                    master.dropRow = -1
+                    if (from > 0 && to > 0 && from !== to)
+                        master.moveStation(from, to)
+                }
+                onCanceled: {
                     master.dragFrom = -1
                     master.dropRow = -1
                 }

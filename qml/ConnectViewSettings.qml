@@ -12,7 +12,7 @@ Item {
     readonly property bool isMRV: connectView.stationModel ? connectView.stationModel.isMRV : false
     readonly property bool isNew: connectView.stationModel ? connectView.stationModel.isNew : true
     readonly property bool aloneOnStack: !connectView.StackView.view || connectView.StackView.view.depth === 1
-    readonly property int labelWidth: Math.max(ui.dpi(1.25), 110)
+    readonly property int labelWidth: width < ui.dpi(4) ? Math.max(ui.dpi(0.9), 80) : Math.max(ui.dpi(1.25), 110)
 
     function is(t) { return type === qsTranslate("TConnectSettings", t) }
 
@@ -83,10 +83,12 @@ Item {
         Label { text: qsTr("Connect type:"); Layout.preferredWidth: settingsSection.labelWidth; font.pixelSize: ui.pointsToPixels(10) }
         RowLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             ComboBox {
                 id: connectTypeBox
                 objectName: "connectTypeBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 model: connectView.connectTypes
                 enabled: !settingsSection.is("BLE")
                 currentIndex: model.indexOf(connectView.connectType)
@@ -122,6 +124,7 @@ Item {
             id: hostField
             objectName: "hostField"
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: !settingsSection.isMRV
             enabled: settingsSection.is("TCP/IP")
             opacity: enabled ? 1 : 0.5
@@ -151,6 +154,7 @@ Item {
             id: serialBox
             objectName: "serialPortBox"
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: !settingsSection.is("USB") && !settingsSection.is("BLE")
             enabled: settingsSection.is("Serial") || settingsSection.is("Modem")
             opacity: enabled ? 1 : 0.5
@@ -166,6 +170,7 @@ Item {
         ComboBox {
             id: usbBox
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: settingsSection.is("USB")
             editable: true
             model: connectView.usbDevices
@@ -178,11 +183,13 @@ Item {
         Label { text: qsTr("Device:"); visible: settingsSection.is("BLE"); font.pixelSize: ui.pointsToPixels(10) }
         RowLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: settingsSection.is("BLE")
             ComboBox {
                 id: bleBox
                 objectName: "bleDeviceBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 model: connectView.bleDevices
                 currentIndex: model.indexOf(connectView.bleDevice)
                 onActivated: connectView.bleDevice = textAt(index)
@@ -215,6 +222,7 @@ Item {
             id: userField
             objectName: "relayUserField"
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: !settingsSection.isMRV
             enabled: settingsSection.is("Rirovazide")
             opacity: enabled ? 1 : 0.5
@@ -228,6 +236,7 @@ Item {
             id: passwordField
             objectName: "relayPasswordField"
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: !settingsSection.isMRV
             enabled: settingsSection.is("Rirovazide")
             opacity: enabled ? 1 : 0.5
@@ -245,6 +254,7 @@ Item {
         Label { text: qsTr("Station name:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
         RowLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             visible: !settingsSection.isMRV
             enabled: settingsSection.is("Rirovazide")
             opacity: enabled ? 1 : 0.5
@@ -252,6 +262,7 @@ Item {
                 id: relayStationBox
                 objectName: "relayStationBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 editable: true
                 model: connectView.redirStationNames
                 editText: connectView.redirStationName

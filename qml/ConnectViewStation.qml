@@ -4,10 +4,9 @@ import QtQuick.Layouts 1.12
 import QtMultimedia 5.12
 
 // The station part of the editor: picture, name, type and the Connect and Work Offline buttons.
-Item {
+GridLayout {
     id: stationSection
     objectName: "connectViewStation"
-    implicitHeight: layout.implicitHeight
 
     readonly property bool isNew: connectView.stationModel ? connectView.stationModel.isNew : true
     readonly property bool isMRV: connectView.stationModel ? connectView.stationModel.isMRV : false
@@ -28,12 +27,11 @@ Item {
         })
     }
 
-    GridLayout {
-        id: layout
-        width: parent.width
-        columns: stationSection.narrow ? 1 : 2
-        columnSpacing: ui.defaultMargin() * 4
-        rowSpacing: ui.defaultSpacing() * 2
+    // The section is itself the layout, so its height is the layout's own implicit height (a wrapper item
+    // bound to it loops while rows appear and disappear).
+    columns: stationSection.narrow ? 1 : 2
+    columnSpacing: ui.defaultMargin() * 4
+    rowSpacing: ui.defaultSpacing() * 2
 
         // Picture with its "Change..." link.
         ColumnLayout {
@@ -111,6 +109,7 @@ Item {
         // Name, type and the two buttons.
         GridLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 60
             Layout.alignment: Qt.AlignTop
             columns: 2
             columnSpacing: ui.defaultMargin() * 2
@@ -125,6 +124,7 @@ Item {
                 id: nameField
                 objectName: "stationNameField"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 visible: !stationSection.isNew
                 selectByMouse: true
                 text: connectView.name
@@ -169,6 +169,7 @@ Item {
                 id: typeBox
                 objectName: "stationTypeBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 model: connectView.stationTypes
                 currentIndex: model.indexOf(connectView.stationType)
                 onActivated: connectView.checkChangeStationType(textAt(index))
@@ -191,6 +192,7 @@ Item {
             RowLayout {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
+                Layout.preferredWidth: 60
                 Layout.topMargin: ui.defaultSpacing()
                 spacing: ui.defaultMargin() * 2
 
@@ -259,7 +261,6 @@ Item {
                 Item { Layout.fillWidth: true }
             }
         }
-    }
 
     StationNameDlg {
         id: newNameDlg

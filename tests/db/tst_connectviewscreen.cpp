@@ -213,6 +213,7 @@ private slots:
         QTest::mouseMove(window, to);
         QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
         QTRY_COMPARE_WITH_TIMEOUT(model.getName(1), QStringLiteral("Lake Outlet lumeDax"), 5000);
+        QVERIFY(list->property("interactive").toBool()); // the drag has ended
         QCOMPARE(model.getName(2), QStringLiteral("Riverside Gauge 12"));
         QCOMPARE(model.getName(3), QStringLiteral("North Weir"));
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
