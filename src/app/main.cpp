@@ -19,6 +19,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 // Start-up builds the application-wide objects in a fixed order, opens the databases, loads the main
@@ -152,7 +153,17 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // 22. The desktop window placement is left to the window manager.
+    // 22. On a desktop the phone-sized window is grown to a comfortable size within the screen and centred.
+    if (!app->isMobile()) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (window && window->screen()) {
+            const QRect available = window->screen()->availableGeometry();
+            const QSize size(qMin(available.width(), qMax(window->width(), 1024)),
+                             qMin(available.height() * 9 / 10, qMax(window->height(), 768)));
+            window->resize(size);
+            window->setPosition(available.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
 
     // 23. OpenGL messages off again.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.gl=false"));
