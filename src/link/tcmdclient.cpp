@@ -47,6 +47,9 @@ TCmdClient::TCmdClient(QObject *parent)
 {
     m_commandTimer.setSingleShot(false);
     m_commandTimer.setInterval(0);
+    // Precise: the status refresh reads its remaining time to show how long a BLE connect has taken, and a
+    // coarse timer may be scheduled up to 5 % late.
+    m_commandTimer.setTimerType(Qt::PreciseTimer);
     m_statusTimer.setSingleShot(false);
     m_statusTimer.setInterval(m_timings.statusRefresh);
     QObject::connect(&m_statusTimer, &QTimer::timeout, this, &TCmdClient::updateStatus);

@@ -529,6 +529,67 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
     }
 
+    // An empty command on a link that is up writes nothing; whatever the station says next completes it.
+    void emptyCommandWaitsForStation()
+    {
+        connectLink();
+        const QByteArray before = m_station->received();
+        m_client->sendCommand(QString(), QString());
+        QTRY_VERIFY(m_client->active());
+        m_station->sendNow(TFakeStation::etx("unsolicited"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:unsolicited"}, 8000);
+        QCOMPARE(m_station->received(), before);
+    }
+
+    // After "Access denied" the success reply completes without a terminator, and the command goes again.
+    void accessDeniedThenGranted()
+    {
+        connectLink();
+        m_station->addReply("!X", TFakeStation::etx("x-ok"));
+        TFakeStation::Reply denied(TFakeStation::etx("Access denied\r\n"));
+        denied.times = 1;
+        m_station->addReply("!X", denied);
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::Reply("Access granted\r\n\r\r\n>"));
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [this] {
+            QMetaObject::invokeMethod(m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            }, Qt::QueuedConnection);
+        });
+        m_client->sendCommand(QStringLiteral("!X"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:x-ok"}, 8000);
+        QCOMPARE(commandCount("!X"), 2);
+    }
+
+    // An MRV logger over BLE shows the transport's retry state while connecting and waking; others never do.
+    void bleRetryStateForMrvOnly_data()
+    {
+        QTest::addColumn<QString>("stationType");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("MRV") << QStringLiteral("Plovex lumeDax 1000") << true;
+        QTest::newRow("QV3") << QStringLiteral("Quavon QV3-1") << false;
+    }
+
+    void bleRetryStateForMrvOnly()
+    {
+        QFETCH(QString, stationType);
+        QFETCH(bool, shown);
+        TCmdClient::Timings t = fastTimings();
+        t.bleRetry1 = 150;
+        t.bleRetry2 = 400;
+        t.bleReset = 650;
+        t.wakeAfterConnectSlow = 1000; // the BLE wake-up waits: the connect looks slow meanwhile
+        m_client->setTimings(t);
+        useStation(stationType, TConnectSettings::BLE);
+        m_io->addTerminator("\r\n>");
+        m_station->addReply("cd", "\r\n>");
+        QStringList lines;
+        QObject::connect(m_client.get(), &TCmdClient::status2Changed, this, [&] { lines << m_client->status2(); });
+        m_client->sendCommand(QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Connected"}, 8000);
+        for (const char *text : {"(Retry 1)", "(Retry 2)", "(BLE reset)"})
+            QCOMPARE(lines.contains(QLatin1String(text)), shown);
+    }
+
     void statusLineCountsBytes_data()
     {
         QTest::addColumn<int>("expected");
