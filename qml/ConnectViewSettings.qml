@@ -206,7 +206,7 @@ Item {
                 onClicked: connectView.onStartStopBleScan()
             }
         }
-        Item { visible: settingsSection.is("BLE"); width: 1; height: 1 }
+        Item { visible: foundLabel.visible; width: 1; height: 1 } // keeps the count in the field column
         Label {
             id: foundLabel
             visible: settingsSection.is("BLE") && !connectView.bleScanActive && opacity > 0

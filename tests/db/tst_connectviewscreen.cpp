@@ -252,6 +252,13 @@ private slots:
         QCOMPARE(view->property("name").toString(), QStringLiteral("North Weir"));
         grab(window, QStringLiteral("connectview-relay.png"));
 
+        // A Bluetooth LE station keeps offering its remembered device.
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 5000);
+        QCOMPARE(view->property("bleDevices").toStringList(), QStringList{"MV2X-0815"});
+        QVERIFY(view->property("enableConnect").toBool());
+        grab(window, QStringLiteral("connectview-ble.png"));
+
         // The placeholder row: a new station to set up.
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 0));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 0, 5000);
