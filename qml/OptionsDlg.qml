@@ -21,10 +21,16 @@ Dialog {
         optionsDlg.visible = false
     }
 
-    // However the dialog is closed, the menu unloads the page.
+    // However the dialog is closed, the menu unloads the page; once per showing, since a close can report
+    // the hidden state more than once (the Escape key closes through the dialog and through this page).
+    property bool unloadSent: false
     onVisibleChanged: {
-        if (!visible)
+        if (visible) {
+            unloadSent = false
+        } else if (!unloadSent) {
+            unloadSent = true
             optionsDlg.unload()
+        }
     }
 
     contentItem: Rectangle {
