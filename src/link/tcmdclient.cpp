@@ -896,8 +896,12 @@ void TCmdClient::onLoginCanceled()
 
 void TCmdClient::initiateWakeup()
 {
-    if (!ioConnected())
+    // The link went down between the request and the wake-up (a fresh connect that was lost has already
+    // reported it, and its wake-up step is stale by then): the command ends with an error, not silently.
+    if (!ioConnected()) {
+        onUnexpectedDisconnect();
         return;
+    }
     endCommand(true, false);
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
                        nullptr);

@@ -300,6 +300,22 @@ private slots:
         QCOMPARE(interval, fastTimings().wakeRemote);
     }
 
+    // The link lost between the request and the wake-up: the command ends with an error, not silently.
+    void linkLostBeforeWakeUp()
+    {
+        m_station->addReply("!A", TFakeStation::etx("a"));
+        m_client->sendCommand(QStringLiteral("!A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:a"}, 8000);
+        m_station->send(TFakeStation::Reply("Bye.\r\n"));
+        QTRY_VERIFY(m_station->isAsleep());
+        QTest::qWait(100);
+        m_client->sendCommand(QStringLiteral("!B"), QString());
+        emit m_io->disconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
+        QCOMPARE(m_recorder->results.last(), QStringLiteral("error:") + m_io->unexpectedDisconnectMessage());
+        QVERIFY(!m_client->active());
+    }
+
     void pexarIsNeverWoken()
     {
         useStation(QStringLiteral("Pexar2"));
@@ -348,6 +364,8 @@ private slots:
     // command once more, and after no later login.
     void loginResendsInterruptedCommandOnce()
     {
+        // Byte dumps on: the login must not leak through them either.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.link.bytes.debug=true"));
         m_station->setLoginPassword("pw");
         m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
         m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
@@ -373,8 +391,11 @@ private slots:
 
         const QStringList log = logLines();
         QVERIFY(log.contains(QStringLiteral("Sending command: \"<hidden>\"")));
+        QLoggingCategory::setFilterRules(QString());
+        const QString loginHex = QString::fromLatin1(QByteArray("LOGIN").toHex(' '));
         for (const QString &line : log)
-            QVERIFY2(!line.contains(QStringLiteral("LOGIN=pw")) && !line.contains(QStringLiteral("\"pw\"")),
+            QVERIFY2(!line.contains(QStringLiteral("LOGIN=pw")) && !line.contains(QStringLiteral("\"pw\""))
+                         && !line.contains(loginHex),
                      qPrintable(line));
         TIOHistoryListModel *history = m_io->history();
         QTRY_VERIFY(history->rowCount() > 0);
