@@ -1,5 +1,9 @@
 #include "tcorvane3.h"
 
+#include "tapp.h"
+#include "tstation.h"
+#include "tstationsettingsmodel.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
@@ -10,9 +14,15 @@ const QLoggingCategory &lcCv3()
     return category;
 }
 
+const TStationSettings *currentRecord()
+{
+    const TStationSettingsModel *model = TStationSettingsModel::global();
+    return model ? &model->currentStation() : nullptr;
+}
+
 TCorvane3Source &source()
 {
-    static TCorvane3Source s;
+    static TCorvane3Source s = TCorvane3::defaultSource();
     return s;
 }
 
@@ -81,4 +91,24 @@ void TCorvane3::sendSetup(bool flag)
 void TCorvane3::setSource(const TCorvane3Source &s)
 {
     source() = s;
+}
+
+TCorvane3Source TCorvane3::defaultSource()
+{
+    TCorvane3Source s;
+    s.currentSetup = [] {
+        TApp *app = TApp::instance();
+        TStation *station = app ? app->station() : nullptr;
+        return station ? station->getSetupText() : QByteArray();
+    };
+    s.currentStationType = [] {
+        const TStationSettings *record = currentRecord();
+        return record ? record->stationType : QString();
+    };
+    s.currentStationName = [] {
+        const TStationSettings *record = currentRecord();
+        return record ? record->name : QString();
+    };
+    // The MRV station number is read by the MRV family, which installs its reader with setSource.
+    return s;
 }

@@ -58,7 +58,10 @@ public:
     const TCorvane3StationInfo &stationInfo() const { return m_info; }
     QByteArray setup() const { return m_info.setup; }
 
+    // The source in use starts as defaultSource(): the application's current station and the stations model's
+    // current record. setSource replaces it (tests; the MRV family adds its station-number reader).
     static void setSource(const TCorvane3Source &source);
+    static TCorvane3Source defaultSource();
 
 signals:
     void changeStationType(const QString &type);

@@ -32,7 +32,7 @@ private:
 private slots:
     void cleanup()
     {
-        TCorvane3::setSource(TCorvane3Source());
+        TCorvane3::setSource(TCorvane3::defaultSource());
     }
 
     void exchangeRecordDescribesCurrentStation_data()
@@ -69,6 +69,7 @@ private slots:
 
     void withoutStationEverythingIsEmpty()
     {
+        TCorvane3::setSource(TCorvane3::defaultSource()); // no application object, no stations model
         TCorvane3 cv3;
         cv3.sendSetup(false);
         QVERIFY(cv3.setup().isEmpty());
