@@ -1,8 +1,15 @@
 #include "ttestenv.h"
 
+#include "tmessageguard.h"
 #include "tmodemsettings.h"
+#include "ttestapp.h"
+#include "tui.h"
 
 #include <QApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QTranslator>
 #include <QtTest>
 
@@ -152,6 +159,53 @@ private slots:
         apply();
         QCOMPARE(m_record.parity, 1);
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The dialog: OK copies the controls (the typed baud rate, the lists' choices, the check box) into the
+    // editor and stores them; Cancel stores nothing, even after the init-string area was edited.
+    void dialogOkAndCancel()
+    {
+        TMessageGuard guard;
+        TTestApp app(TTestApp::WithEngine);
+        TUI ui;
+        ui.init();
+        app.engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
+        m_record.phoneNumber = QStringLiteral("555");
+        m_record.parity = 2;
+        auto create = [&app]() {
+            QQmlComponent component(app.engine(), QUrl(QStringLiteral("qrc:///qml/ModemSettingsDlg.qml")));
+            QObject *dlg = component.create();
+            if (!dlg)
+                qWarning() << component.errors();
+            return dlg;
+        };
+        std::unique_ptr<QObject> dlg(create());
+        QVERIFY(dlg);
+        QObject *baud = dlg->findChild<QObject *>(QStringLiteral("baudBox"));
+        QObject *parity = dlg->findChild<QObject *>(QStringLiteral("parityBox"));
+        QObject *init = dlg->findChild<QObject *>(QStringLiteral("initArea"));
+        QObject *phone = dlg->findChild<QObject *>(QStringLiteral("phoneField"));
+        QVERIFY(baud && parity && init && phone);
+        QCOMPARE(parity->property("currentText").toString(), QStringLiteral("OddParity"));
+        QCOMPARE(phone->property("text").toString(), QStringLiteral("555"));
+        baud->setProperty("editText", QStringLiteral("1200"));
+        parity->setProperty("currentIndex", 4);
+        init->setProperty("text", QStringLiteral("ATZ"));
+        QVERIFY(QMetaObject::invokeMethod(dlg.get(), "doAccept"));
+        apply();
+        QCOMPARE(m_record.baudRate, 1200);
+        QCOMPARE(m_record.parity, 4);
+        QCOMPARE(m_record.initString, QStringLiteral("ATZ"));
+        QCOMPARE(m_record.phoneNumber, QStringLiteral("555"));
+
+        std::unique_ptr<QObject> again(create());
+        QVERIFY(again);
+        QCOMPARE(again->findChild<QObject *>(QStringLiteral("baudBox"))->property("editText").toString(),
+                 QStringLiteral("1200"));
+        again->findChild<QObject *>(QStringLiteral("initArea"))->setProperty("text", QStringLiteral("AT&F"));
+        QVERIFY(QMetaObject::invokeMethod(again.get(), "doReject"));
+        QVERIFY(m_writes.isEmpty());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
     void cancelWritesNothing()
