@@ -599,14 +599,14 @@ void TIOClient::dataAvailable()
         m_buffer.append(chunk);
         m_bytesReceived += chunk.size();
     }
-    // A station or relay that echoes what it is sent would otherwise put an unstored command (a password)
-    // into the history, the terminal and the log; the buffer keeps the raw bytes for the consumer.
-    const QByteArray shown = maskSecrets(chunk, m_secrets);
+    // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
+    // password) into the history and the log. Consumers (transfers, the terminal) get the bytes unchanged.
     if (lcIOBytes().isDebugEnabled())
-        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? shown.toHex(' ') : QByteArray("<not stored>"));
-    emit dataReceived(shown);
+        qCDebug(lcIOBytes) << "RX"
+                           << (m_bStoreResponse ? maskSecrets(chunk, m_secrets).toHex(' ') : QByteArray("<not stored>"));
+    emit dataReceived(chunk);
     if (m_bStoreResponse)
-        emit m_history->addRx(shown);
+        emit m_history->addRx(m_secrets.isEmpty() ? chunk : maskSecrets(chunk, m_secrets));
     if (!m_bProcessResponse)
         return;
 
@@ -678,11 +678,10 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     m_bCancelPending = false;
     if (ba.isEmpty())
         return;
-    if (bStoreCommand) {
-        m_secrets.clear();
-    } else {
-        // Each line of an unstored command is a secret until the next stored write or disconnect.
-        m_secrets.clear();
+    m_secrets.clear();
+    if (!bStoreCommand && ba.endsWith('\r')) {
+        // Each line of an unstored command (a login) is a secret until the next write or disconnect.
+        // Unstored raw bytes of transfers are no text lines and are never masked.
         for (const QByteArray &line : ba.split('\r')) {
             const QByteArray secret = line.trimmed();
             if (!secret.isEmpty())

@@ -93,7 +93,6 @@ private slots:
         emit m_client->setConnectSettings(relaySettings(QStringLiteral("North Fork")));
         emit m_client->connect();
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->connectedCount, 1, kWaitMs);
-        QVERIFY(!m_probe->received.contains("pa55"));
         QTRY_VERIFY_WITH_TIMEOUT(historyContains(m_client->history(), "<hidden>"), kWaitMs);
         QVERIFY(!historyContains(m_client->history(), "pa55"));
     }

@@ -30,6 +30,25 @@ QByteArray rowBytes(TIOHistoryListModel *h, int row)
 {
     return h->entry(h->slotOfRow(row)).data;
 }
+
+bool rxContains(TIOHistoryListModel *h, const QByteArray &bytes)
+{
+    for (int row = 0; row < h->rowCount(); ++row) {
+        const TIOHistoryEntry e = h->entry(h->slotOfRow(row));
+        if (e.rx && e.data.contains(bytes))
+            return true;
+    }
+    return false;
+}
+
+bool historyHolds(TIOHistoryListModel *h, const QByteArray &bytes)
+{
+    for (int row = 0; row < h->rowCount(); ++row) {
+        if (rowBytes(h, row) == bytes)
+            return true;
+    }
+    return false;
+}
 }
 
 class TestTIOClient : public QObject
@@ -283,8 +302,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
         // The consumer gets the raw reply; everything shown or recorded has the secret masked.
         QVERIFY(m_probe->replies.first().startsWith("!LOGIN=pw123\r"));
-        QVERIFY(!m_probe->received.contains("pw123"));
-        QVERIFY(m_probe->received.contains("<hidden>"));
+        QVERIFY(m_probe->received.startsWith("!LOGIN=pw123\r")); // listeners get the bytes unchanged
         TIOHistoryListModel *history = m_client->history();
         QTRY_VERIFY_WITH_TIMEOUT(history->rowCount() >= 2, kWaitMs);
         for (int row = 0; row < history->rowCount(); ++row)
@@ -293,7 +311,17 @@ private slots:
         m_station->addReply("ECHO pw123", TFakeStation::etx("ok"));
         m_client->writeText(QStringLiteral("ECHO pw123\r"));
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 2, kWaitMs);
-        QVERIFY(m_probe->received.contains("ECHO pw123"));
+        QTRY_VERIFY_WITH_TIMEOUT(rxContains(history, "ECHO pw123"), kWaitMs); // its echo, unmasked
+    }
+
+    void unstoredRawBytesAreNeverMasked()
+    {
+        // Transfers write single control bytes unstored; what comes back must reach the history unchanged.
+        m_station->setRawHandler([this](const QByteArray &) { m_station->sendNow(QByteArray("CCC\x06", 4)); });
+        connectClient();
+        emit m_client->writeData(QByteArray("C"), false, true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->received, QByteArray("CCC\x06", 4), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(historyHolds(m_client->history(), QByteArray("CCC\x06", 4)), kWaitMs);
     }
 
     void unstoredResponseLeavesTheMarker()
