@@ -379,6 +379,27 @@ private slots:
             TXYModemSend::defaultDataName().toUtf8() + QByteArray("\0" "3 ", 3)));
     }
 
+    // A name too long for block 0 is shortened; the size and time fields stay whole and the extension stays.
+    void longNameFitsHeader()
+    {
+        link();
+        TXYModemSend s;
+        prepare(s);
+        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(".csv");
+        s.initiateSendData(patterned(123456), true, true, name);
+        s.onDataReceived("C");
+        const QByteArray block = writesOf(writes).last();
+        QCOMPARE(block.size(), 133);
+        const QByteArray head = block.mid(3, 128);
+        const int nul = head.indexOf('\0');
+        QVERIFY(nul > 0);
+        QVERIFY(head.left(nul).endsWith(".csv"));
+        const QByteArray fields = head.mid(nul + 1, head.indexOf('\0', nul + 1) - nul - 1);
+        QVERIFY2(fields.startsWith("123456 "), fields.constData());
+        QVERIFY(head.endsWith('\0'));
+    }
+
     void linkLossEndsWithError()
     {
         link();
