@@ -239,6 +239,29 @@ private slots:
         }
     }
 
+    // Without oneK the send uses 128-byte blocks throughout; each new send starts from its own block size.
+    void smallBlocksWithoutOneK()
+    {
+        link();
+        TXYModemSend s;
+        prepare(s);
+        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        const QByteArray data = patterned(300);
+        s.initiateSendData(data, false, false);
+        s.onDataReceived("C");
+        s.onDataReceived(QByteArray(1, ACK));
+        s.onDataReceived(QByteArray(1, ACK));
+        QByteArray last = data.mid(256);
+        last.append(QByteArray(128 - last.size(), 0x1A));
+        QCOMPARE(writesOf(writes).last(), TFakeXYModemPeer::block(0x01, 3, last));
+        s.cancel();
+        s.onDataReceived("x");
+
+        s.initiateSendData(data, false, true);
+        s.onDataReceived("C");
+        QCOMPARE(writesOf(writes).last().size(), 1029);
+    }
+
     void twoAcksCountAsOne()
     {
         link();
