@@ -48,7 +48,9 @@ Dialog {
         clip: true
         implicitWidth: Math.max(ui.baseWidth() - ui.defaultMargin(),
                                 Math.min(ui.dpi() * 2.25, loginDlg.windowWidth - ui.defaultMargin()))
-        implicitHeight: Math.min(ui.dpi(1.3), loginDlg.windowHeight - ui.defaultMargin())
+        // Never lower than its content: on a low-density screen the buttons would cover the field.
+        implicitHeight: Math.max(Math.min(ui.dpi(1.3), loginDlg.windowHeight - ui.defaultMargin()),
+                                 titleBar.height + body.implicitHeight + buttonRow.height + 4 * ui.defaultSpacing())
 
         focus: true
         Keys.onEscapePressed: loginDlg.closeWith(false)
@@ -79,29 +81,38 @@ Dialog {
             }
         }
 
-        Column {
-            anchors.centerIn: parent
-            spacing: ui.defaultSpacing()
+        Item {
+            anchors.top: titleBar.bottom
+            anchors.bottom: buttonRow.top
+            anchors.left: parent.left
+            anchors.right: parent.right
 
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Please log in:")
-            }
+            Column {
+                id: body
+                anchors.centerIn: parent
+                spacing: ui.defaultSpacing()
 
-            TextField {
-                id: passwordField
-                objectName: "passwordField"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(frame.width - 2 * ui.defaultSpacing(), ui.dpi(2))
-                echoMode: TextInput.Password
-                // Printable ASCII only: what a station's login accepts.
-                validator: RegExpValidator { regExp: /[ -~]*/ }
-                Keys.onEnterPressed: loginDlg.closeWith(true)
-                Keys.onReturnPressed: loginDlg.closeWith(true)
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Please log in:")
+                }
+
+                TextField {
+                    id: passwordField
+                    objectName: "passwordField"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(frame.width - 2 * ui.defaultSpacing(), ui.dpi(2))
+                    echoMode: TextInput.Password
+                    // Printable ASCII only: what a station's login accepts.
+                    validator: RegExpValidator { regExp: /[ -~]*/ }
+                    Keys.onEnterPressed: loginDlg.closeWith(true)
+                    Keys.onReturnPressed: loginDlg.closeWith(true)
+                }
             }
         }
 
         Row {
+            id: buttonRow
             anchors.bottom: parent.bottom
             anchors.right: parent.right
             anchors.margins: ui.defaultSpacing()

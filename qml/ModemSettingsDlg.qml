@@ -144,9 +144,12 @@ Dialog {
                 id: initArea
                 objectName: "initArea"
                 Layout.fillWidth: true
-                Layout.preferredHeight: font.pixelSize * 4.5
+                // Three lines.
+                Layout.preferredHeight: initMetrics.height * 3 + topPadding + bottomPadding
                 text: modemSettings.initString
                 wrapMode: TextEdit.Wrap
+                background: Rectangle { color: "white"; border.color: "#A0A0A0"; border.width: 1 }
+                FontMetrics { id: initMetrics; font: initArea.font }
                 onTextChanged: modemSettings.initString = text
             }
         }
