@@ -70,6 +70,8 @@ QString TKeychainCredentialStore::read(const QString &key)
     if (job.error() != QKeychain::NoError) {
         m_lastError = job.errorString();
         qCWarning(lcCredentials) << "Reading credential" << key << "failed:" << job.errorString();
+        // Remembered as empty: a missing keyring is not asked again for every record built.
+        m_cache.insert(key, QString());
         return QString();
     }
     const QString value = job.textData();

@@ -94,6 +94,8 @@ private slots:
         QCOMPARE(m_probe->replies.first(), QByteArray("\r\nQV3-1 v1.2.3\r\n")); // ETX stripped
         QCOMPARE(m_station->commands(), QList<QByteArray>({"VER"}));
         QCOMPARE(m_probe->bytesWritten, qlonglong(4));
+        QVERIFY(m_client->isWritable()); // asked from this thread, answered in the I/O thread
+        m_client->flush();
         // The history starts anew with the link and holds the command and the reply as they travelled.
         TIOHistoryListModel *history = m_client->history();
         QTRY_COMPARE_WITH_TIMEOUT(history->rowCount(), 2, kWaitMs);
