@@ -47,34 +47,35 @@ bool TKeychainCredentialStore::available()
 #endif
 }
 
+// The lock guards only the cache and the error text: a keyring job runs a local event loop, and an event
+// handled there may ask this store again on the same thread.
 QString TKeychainCredentialStore::read(const QString &key)
 {
-    QMutexLocker lock(&m_mutex);
-    auto it = m_cache.constFind(key);
-    if (it != m_cache.constEnd())
-        return it.value();
+    {
+        QMutexLocker lock(&m_mutex);
+        auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd())
+            return it.value();
+    }
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::ReadPasswordJob job(m_service);
     job.setAutoDelete(false);
     job.setInsecureFallback(false); // never a plain settings file when no keyring answers
     job.setKey(key);
     if (!runJob(&job, m_timeoutMs)) {
-        m_lastError = QStringLiteral("keyring did not answer");
+        setError(QStringLiteral("keyring did not answer"));
         qCWarning(lcCredentials) << "Reading credential" << key << "timed out";
         return QString();
     }
-    if (job.error() == QKeychain::EntryNotFound) {
-        m_cache.insert(key, QString());
-        return QString();
-    }
-    if (job.error() != QKeychain::NoError) {
-        m_lastError = job.errorString();
+    QString value;
+    if (job.error() == QKeychain::NoError) {
+        value = job.textData();
+    } else if (job.error() != QKeychain::EntryNotFound) {
+        // Remembered as empty below: a missing keyring is not asked again for every record built.
+        setError(job.errorString());
         qCWarning(lcCredentials) << "Reading credential" << key << "failed:" << job.errorString();
-        // Remembered as empty: a missing keyring is not asked again for every record built.
-        m_cache.insert(key, QString());
-        return QString();
     }
-    const QString value = job.textData();
+    QMutexLocker lock(&m_mutex);
     m_cache.insert(key, value);
     return value;
 #else
@@ -86,7 +87,6 @@ bool TKeychainCredentialStore::write(const QString &key, const QString &value)
 {
     if (value.isEmpty())
         return remove(key);
-    QMutexLocker lock(&m_mutex);
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::WritePasswordJob job(m_service);
     job.setAutoDelete(false);
@@ -94,10 +94,11 @@ bool TKeychainCredentialStore::write(const QString &key, const QString &value)
     job.setKey(key);
     job.setTextData(value);
     if (!runJob(&job, m_timeoutMs) || job.error() != QKeychain::NoError) {
-        m_lastError = job.error() != QKeychain::NoError ? job.errorString() : QStringLiteral("keyring did not answer");
-        qCWarning(lcCredentials) << "Storing credential" << key << "failed:" << m_lastError;
+        setError(job.error() != QKeychain::NoError ? job.errorString() : QStringLiteral("keyring did not answer"));
+        qCWarning(lcCredentials) << "Storing credential" << key << "failed:" << lastError();
         return false;
     }
+    QMutexLocker lock(&m_mutex);
     m_cache.insert(key, value);
     return true;
 #else
@@ -108,24 +109,30 @@ bool TKeychainCredentialStore::write(const QString &key, const QString &value)
 
 bool TKeychainCredentialStore::remove(const QString &key)
 {
-    QMutexLocker lock(&m_mutex);
 #ifdef QUILLMAR_HAVE_KEYCHAIN
     QKeychain::DeletePasswordJob job(m_service);
     job.setAutoDelete(false);
-    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
+    job.setInsecureFallback(false);
     job.setKey(key);
     const bool finished = runJob(&job, m_timeoutMs);
     if (!finished || (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)) {
-        m_lastError = finished ? job.errorString() : QStringLiteral("keyring did not answer");
-        qCWarning(lcCredentials) << "Removing credential" << key << "failed:" << m_lastError;
+        setError(finished ? job.errorString() : QStringLiteral("keyring did not answer"));
+        qCWarning(lcCredentials) << "Removing credential" << key << "failed:" << lastError();
         return false;
     }
+    QMutexLocker lock(&m_mutex);
     m_cache.insert(key, QString());
     return true;
 #else
     Q_UNUSED(key)
     return false;
 #endif
+}
+
+void TKeychainCredentialStore::setError(const QString &text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lastError = text;
 }
 
 QString TKeychainCredentialStore::lastError() const

@@ -26,6 +26,8 @@ public:
     QString lastError() const;
 
 private:
+    void setError(const QString &text);
+
     QString m_service;
     int m_timeoutMs;
     mutable QMutex m_mutex;
