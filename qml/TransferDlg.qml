@@ -88,7 +88,7 @@ TTransferDlg {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Cancel")
             focus: true
-            enabled: !root.isUserCanceled
+            enabled: !root.userCanceled
             onClicked: root.onCancelPress()
         }
     }

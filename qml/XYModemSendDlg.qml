@@ -86,7 +86,7 @@ TXYModemSendDlg {
             anchors.bottomMargin: ui.dpi() * 0.18
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Cancel")
-            enabled: !root.isUserCanceled
+            enabled: !root.userCanceled
             onClicked: root.onCancelPress()
         }
     }

@@ -15,9 +15,8 @@ class TTransferDlg : public QQuickItem
     Q_PROPERTY(QString status2 READ status2 WRITE setStatus2 NOTIFY status2Changed)
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     Q_PROPERTY(int total READ total WRITE setTotal NOTIFY totalChanged)
-    // Shares its name with the signal userCanceled(); QML reads it through isUserCanceled as well.
+    // Shares its name with the signal userCanceled(); QML reads the property.
     Q_PROPERTY(bool userCanceled READ isUserCanceled WRITE setUserCanceled NOTIFY userCanceledChanged)
-    Q_PROPERTY(bool isUserCanceled READ isUserCanceled NOTIFY userCanceledChanged)
 
 public:
     explicit TTransferDlg(QQuickItem *parent = nullptr);

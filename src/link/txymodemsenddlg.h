@@ -13,9 +13,8 @@ class TXYModemSendDlg : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
-    // Shares its name with the signal userCanceled(); QML reads it through isUserCanceled as well.
+    // Shares its name with the signal userCanceled(); QML reads the property.
     Q_PROPERTY(bool userCanceled READ isUserCanceled NOTIFY userCanceledChanged)
-    Q_PROPERTY(bool isUserCanceled READ isUserCanceled NOTIFY userCanceledChanged)
     Q_PROPERTY(TXYModemSend *xymod READ xymod CONSTANT)
 
 public:

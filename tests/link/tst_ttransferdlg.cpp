@@ -74,6 +74,20 @@ private slots:
         QVERIFY(!dlg->isVisible());
     }
 
+    // The property and the signal share the name "userCanceled"; QML must see the property.
+    void userCanceledReadsAsPropertyInQml()
+    {
+        QQmlComponent c(m_app->engine());
+        c.setData("import Quillmar.Types 1.0\nTTransferDlg { property string kind: typeof userCanceled; "
+                  "property bool flag: userCanceled === true }",
+                  QUrl(QStringLiteral("qrc:///qml/Probe.qml")));
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        QCOMPARE(o->property("kind").toString(), QStringLiteral("boolean"));
+        qobject_cast<TTransferDlg *>(o.get())->setUserCanceled(true);
+        QCOMPARE(o->property("flag").toBool(), true);
+    }
+
     void cancelAsksFirst()
     {
         TScriptedMessageDlg msg;
