@@ -926,9 +926,12 @@ void TCmdClient::initiateWakeup()
 void TCmdClient::onWakeupComplete()
 {
     if (m_userCanceled) {
+        // Canceled while the fresh link was being woken: close it, and tell the caller, who would otherwise
+        // wait for a result that never comes.
         if (m_wakeAfterConnect) {
             endCommand(false, false);
             ioDisconnect();
+            doCancel();
         }
         return;
     }

@@ -210,6 +210,37 @@ private slots:
         QCOMPARE(intervals, (QList<int>{9000, 3000, 5000, 3000}));
     }
 
+    // Cancel after the fresh link is up but before the wake-up answered: the wake-up still goes out (the MRV
+    // logger is told to quit instead), then the link is closed and the caller gets cancel().
+    void cancelWhileWaking_data()
+    {
+        QTest::addColumn<QString>("stationType");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("QV3") << QStringLiteral("Quavon QV3-1") << QByteArray("\r!\r");
+        QTest::newRow("MRV") << QStringLiteral("Plovex lumeDax 1000") << QByteArray("quit\r");
+    }
+
+    void cancelWhileWaking()
+    {
+        QFETCH(QString, stationType);
+        QFETCH(QByteArray, wire);
+        TCmdClient::Timings t = fastTimings();
+        t.wakeAfterConnect = 400;
+        m_client->setTimings(t);
+        useStation(stationType);
+        m_io->addTerminator("\r\n>");
+        m_station->addReply("quit", "\r\n>");
+        m_station->addReply("!SV", TFakeStation::etx("x"));
+        QObject::connect(m_io.get(), &TIOClient::connected, this, [this] {
+            QTimer::singleShot(100, m_client.get(), [this] { m_client->setUserCanceled(true); });
+        });
+        m_client->sendCommand(QStringLiteral("!SV"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"cancel"}, 8000);
+        QCOMPARE(m_station->received(), wire);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
+        QVERIFY(!m_client->active());
+    }
+
     void cancelAfterWrite()
     {
         connectLink();
