@@ -15,6 +15,18 @@ TLinkEndpoints::Endpoint g_wifiOverride;
 TLinkEndpoints::Endpoint g_relayOverride;
 
 const char *const kDefaultRelayHost = "rirovazide.tavrin.com";
+
+// "host:port" from an environment variable (for demo runs against a loopback station); empty when unset.
+TLinkEndpoints::Endpoint fromEnvironment(const char *name)
+{
+    const QString text = qEnvironmentVariable(name);
+    const int colon = text.lastIndexOf(QLatin1Char(':'));
+    bool ok = false;
+    const uint port = colon > 0 ? text.mid(colon + 1).toUInt(&ok) : 0;
+    if (!ok || port == 0 || port > 65535)
+        return TLinkEndpoints::Endpoint();
+    return {text.left(colon), quint16(port)};
+}
 }
 
 TLinkEndpoints::Endpoint TLinkEndpoints::stationWiFi()
@@ -22,6 +34,9 @@ TLinkEndpoints::Endpoint TLinkEndpoints::stationWiFi()
     QMutexLocker lock(&g_mutex);
     if (!g_wifiOverride.host.isEmpty())
         return g_wifiOverride;
+    const Endpoint env = fromEnvironment("QUILLMAR_STATION_WIFI");
+    if (!env.host.isEmpty())
+        return env;
     return {QStringLiteral("192.168.88.1"), StationWiFiPort};
 }
 
@@ -32,6 +47,9 @@ TLinkEndpoints::Endpoint TLinkEndpoints::relay()
         if (!g_relayOverride.host.isEmpty())
             return g_relayOverride;
     }
+    const Endpoint env = fromEnvironment("QUILLMAR_RELAY");
+    if (!env.host.isEmpty())
+        return env;
     std::unique_ptr<QSettings> settings(TApp::settings());
     const QString host =
         settings->value(QStringLiteral("Connect/RirovazideHost"), QString::fromLatin1(kDefaultRelayHost)).toString();

@@ -5,6 +5,8 @@
 // The fixed network endpoints of the link: the station's own Wi-Fi access point and the Rirovazide relay.
 // This is the one place that names them, so that tests and benchmarks can point both at a loopback
 // server. In test mode (QStandardPaths test mode) only loopback addresses may be reached at all.
+// Order: an override set in code (tests), then the environment ("QUILLMAR_STATION_WIFI" and "QUILLMAR_RELAY",
+// each "host:port", for demo runs), then the fixed values.
 class TLinkEndpoints
 {
 public:

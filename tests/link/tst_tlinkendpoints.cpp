@@ -1,0 +1,67 @@
+#include "ttestenv.h"
+
+#include "tlinkendpoints.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestTLinkEndpoints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        TLinkEndpoints::clearOverrides();
+        qunsetenv("QUILLMAR_STATION_WIFI");
+        qunsetenv("QUILLMAR_RELAY");
+    }
+
+    void fixedValuesUnlessOverridden()
+    {
+        QCOMPARE(TLinkEndpoints::stationWiFi().host, QStringLiteral("192.168.88.1"));
+        QCOMPARE(TLinkEndpoints::stationWiFi().port, quint16(3001));
+        QCOMPARE(TLinkEndpoints::relay().port, quint16(80));
+        qputenv("QUILLMAR_STATION_WIFI", "127.0.0.1:4555");
+        QCOMPARE(TLinkEndpoints::stationWiFi().port, quint16(4555));
+        TLinkEndpoints::setStationWiFiOverride(QStringLiteral("127.0.0.1"), 4666);
+        QCOMPARE(TLinkEndpoints::stationWiFi().port, quint16(4666)); // code before environment
+    }
+
+    void malformedEnvironmentIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("no port") << QByteArray("127.0.0.1");
+        QTest::newRow("port 0") << QByteArray("127.0.0.1:0");
+        QTest::newRow("too big") << QByteArray("127.0.0.1:70000");
+        QTest::newRow("text") << QByteArray("127.0.0.1:http");
+    }
+
+    void malformedEnvironmentIsIgnored()
+    {
+        QFETCH(QByteArray, value);
+        qputenv("QUILLMAR_RELAY", value);
+        QCOMPARE(TLinkEndpoints::relay().port, quint16(80));
+    }
+
+    void onlyLoopbackInTestMode_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("v4 loopback") << "127.0.0.1" << true;
+        QTest::newRow("v6 loopback") << "::1" << true;
+        QTest::newRow("localhost") << "localhost" << true;
+        QTest::newRow("station wifi") << "192.168.88.1" << false;
+        QTest::newRow("host name") << "rirovazide.tavrin.com" << false;
+    }
+
+    void onlyLoopbackInTestMode()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, allowed);
+        QCOMPARE(TLinkEndpoints::isAllowed(host), allowed);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTLinkEndpoints)
+#include "tst_tlinkendpoints.moc"
