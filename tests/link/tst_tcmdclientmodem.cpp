@@ -162,6 +162,37 @@ private slots:
         QVERIFY(m_modem->received().endsWith("\r!\r!SV\r"));
     }
 
+    // Without the test seam no modem transport opens on this machine (nor a serial or USB one): the connect
+    // phase ends with its time-out and the hint for the link, and nothing is left running.
+    void linksWithoutTransportTimeOut_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Modem") << TConnectSettings::Modem
+                               << " Is the modem connected and the correct COM port selected in Connection Settings?";
+        QTest::newRow("Serial") << TConnectSettings::Serial
+                                << " Is the serial cable connected and correct COM port selected in Connection Settings?";
+        QTest::newRow("USB") << TConnectSettings::USB << " Is the USB cable connected?";
+    }
+
+    void linksWithoutTransportTimeOut()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(QString, hint);
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 300;
+        t.responseShort = 300;
+        m_client->setTimings(t);
+        m_client->clearLinkOverride();
+        m_record.connectSettings.connectType = connectType;
+        m_client->sendCommand(QStringLiteral("/C"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results,
+                                  QStringList{QStringLiteral("timeout:Timed-out waiting for connection.") + hint}, 8000);
+        QVERIFY(!m_client->active());
+        QVERIFY(!m_client->isResponseTimerActive());
+        QVERIFY(m_modem->lines().isEmpty());
+    }
+
     void cancelWhileDialling()
     {
         m_modem->setDialDelayMs(3000);
