@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -259,6 +260,21 @@ private slots:
         m_client->sendCommand(QStringLiteral("!NEXT"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 8000);
         QVERIFY(m_io->isConnected());
+    }
+
+    void connectRefused()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        m_record.connectSettings.tcpipPort = closed.serverPort();
+        closed.close();
+        m_client->sendCommand(QStringLiteral("!SV"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY2(m_recorder->results.first().startsWith(QStringLiteral("error:An error occurred during connect: ")),
+                 qPrintable(m_recorder->results.first()));
+        QVERIFY(!m_client->active());
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->results.size(), 1);
     }
 
     void cancelDuringConnect()
