@@ -407,6 +407,33 @@ private slots:
         QCOMPARE(readFile(m_dir->filePath(name)), content);
     }
 
+    // A batch of two files: each lands under its own name with its own size.
+    void batchFromStandardSender()
+    {
+        if (!TLrzszPeer::available())
+            QSKIP("socat and lrzsz are not installed");
+        QTemporaryDir src;
+        const QByteArray first = patterned(5000, 21);
+        const QByteArray second = patterned(130, 22);
+        for (const auto &f : {qMakePair(QStringLiteral("one.log"), first), qMakePair(QStringLiteral("two.log"), second)}) {
+            QFile out(src.filePath(f.first));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(f.second);
+        }
+        TLrzszPeer sb;
+        QVERIFY2(sb.start(QStringLiteral("sb -q -k one.log two.log"), src.path()), qPrintable(sb.log()));
+        m_io.reset(new TIOClient);
+        TXYModemReceive r;
+        prepare(r, 5000);
+        QSignalSpy done(&r, &TXYModemReceive::complete);
+        QVERIFY(TFakeXYModemPeer::connectClient(m_io.get(), sb.port(), 5000, [&] { r.initiateReceive(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
+        QCOMPARE(r.files().size(), 2);
+        QCOMPARE(readFile(m_dir->filePath(QStringLiteral("one.log"))), first);
+        QCOMPARE(readFile(m_dir->filePath(QStringLiteral("two.log"))), second);
+        QVERIFY(sb.waitFinished(10000));
+    }
+
     void xmodemFromStandardSender()
     {
         if (!TLrzszPeer::available())
