@@ -111,8 +111,8 @@ void TDesktopShareUtils::shareFile(const QString &path)
             dest.clear();
             break;
         }
-        dest = folder + QLatin1Char('/') + source.completeBaseName() + QStringLiteral("_%1").arg(n, 2, 10, QLatin1Char('0'))
-            + suffix;
+        dest = folder + QLatin1Char('/') + source.completeBaseName()
+            + QStringLiteral("_%1").arg(n, 2, 10, QLatin1Char('0')) + suffix;
     }
     if (dest.isEmpty() || (!QFileInfo::exists(dest) && !QFile::copy(path, dest))) {
         qCDebug(lcShare) << "shareFile: copy failed" << path << dest;
