@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(got.first().text, QStringLiteral("I/O error"));
     }
 
+    // Through the message dialog: error icon, the client's text unchanged, one OK; the callback runs on OK.
+    void messageDialogShowsErrorAndOkCallsBack()
+    {
+        TMessageDlg dlg;
+        setMessageDlg(&dlg);
+        TCmdClient client;
+        TCmdHandler handler(&client, nullptr);
+        QList<TLCResult> got;
+        handler.sendCommand(QStringLiteral("!SV"), QString(), [&got](TLCResult r) { got << r; });
+        const QString text = QStringLiteral("I/O error during command processing: The host closed the socket");
+        emit client.error(text);
+        QCOMPARE(dlg.text(), text);
+        QCOMPARE(dlg.icon(), int(TMessageDlg::ErrorIcon));
+        QCOMPARE(dlg.acceptText(), QStringLiteral("OK"));
+        QVERIFY(dlg.rejectText().isEmpty());
+        QVERIFY(got.isEmpty());
+        emit dlg.accepted();
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got[0].code, int(TLCResult::Error));
+        QCOMPARE(got[0].text, text);
+        setMessageDlg(nullptr);
+    }
+
     // The same through the real message dialog: one on screen already, so ours is dropped.
     void visibleMessageDialogStillCallsBack()
     {
