@@ -480,6 +480,25 @@ private slots:
         QCOMPARE(commandCount("!SV"), 1);
     }
 
+    // A bare password prompt: the password goes straight to the link, unlogged, and nothing else follows.
+    void enterPasswordWritesBarePassword()
+    {
+        connectLink();
+        m_station->addReply("!X", TFakeStation::etx("Enter Password:"));
+        int asked = 0;
+        QObject::connect(m_client.get(), &TCmdClient::enterPassword, this, [&] { ++asked; });
+        m_client->sendCommand(QStringLiteral("!X"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 8000);
+        m_station->clearRecorded();
+        m_client->onLoginProvided(QStringLiteral("s3cret"), TCmdClient::EnterPassword);
+        QTRY_COMPARE_WITH_TIMEOUT(m_station->received(), QByteArray("s3cret\r"), 8000);
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->results, QStringList());
+        QVERIFY(!m_client->active());
+        for (const QString &line : logLines())
+            QVERIFY2(!line.contains(QStringLiteral("s3cret")), qPrintable(line));
+    }
+
     void promptsByCase_data()
     {
         QTest::addColumn<QByteArray>("reply");
