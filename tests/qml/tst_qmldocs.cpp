@@ -264,6 +264,34 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // Every picture a document or the program names literally ("Images/Foo.png", "qrc:/Images/...") is packed,
+    // so no page shows an empty image or warns about a missing one.
+    void namedImagesArePacked()
+    {
+        static const QRegularExpression named(QStringLiteral("Images/([A-Za-z0-9_.-]+\\.(?:png|jpg|svg))"));
+        QStringList files;
+        QDirIterator docs(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files);
+        while (docs.hasNext())
+            files << docs.next();
+        QDirIterator sources(QStringLiteral(QUILLMAR_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                             QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext())
+            files << sources.next();
+        QStringList missing;
+        for (const QString &path : qAsConst(files)) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            auto it = named.globalMatch(QString::fromUtf8(f.readAll()));
+            while (it.hasNext()) {
+                const QString image = it.next().captured(1);
+                if (!QFile::exists(QStringLiteral(":/Images/") + image))
+                    missing << QFileInfo(path).fileName() + QStringLiteral(": ") + image;
+            }
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
     // The running window: the menu slides in, Options opens and unloads, a message shows and answers.
     void mainWindowMenuOptionsAndMessage()
     {
