@@ -24,15 +24,12 @@ Window {
         callback = cb
         savedPath = ""
         reviewImage.source = ""
-        state = "PREVIEW"
+        mode = "PREVIEW"
         visible = true
     }
 
-    state: "PREVIEW"
-    states: [
-        State { name: "PREVIEW" },
-        State { name: "REVIEW" }
-    ]
+    // "PREVIEW" while aiming, "REVIEW" once a photo was taken (a window has no item states).
+    property string mode: "PREVIEW"
 
     Camera {
         id: camera
@@ -53,14 +50,14 @@ Window {
         source: camera
         autoOrientation: true
         fillMode: VideoOutput.PreserveAspectFit
-        visible: cameraDlg.state === "PREVIEW"
+        visible: cameraDlg.mode === "PREVIEW"
     }
 
     Image {
         id: reviewImage
         anchors.fill: viewfinder
         fillMode: Image.PreserveAspectFit
-        visible: cameraDlg.state === "REVIEW"
+        visible: cameraDlg.mode === "REVIEW"
     }
 
     SoundEffect {
@@ -79,7 +76,7 @@ Window {
             anchors.leftMargin: ui.defaultMargin() * 2
             anchors.verticalCenter: parent.verticalCenter
             flat: true
-            visible: cameraDlg.state === "PREVIEW"
+            visible: cameraDlg.mode === "PREVIEW"
             contentItem: Label { text: qsTr("Cancel"); color: "white"; font.pixelSize: ui.pointsToPixels(11) }
             onClicked: cameraDlg.close()
         }
@@ -88,7 +85,7 @@ Window {
             anchors.leftMargin: ui.defaultMargin() * 2
             anchors.verticalCenter: parent.verticalCenter
             flat: true
-            visible: cameraDlg.state === "REVIEW"
+            visible: cameraDlg.mode === "REVIEW"
             contentItem: Label {
                 text: qsTr("Retake", "As in, retake a picture")
                 color: "white"
@@ -99,7 +96,7 @@ Window {
                 if (cameraDlg.savedPath !== "")
                     app.deleteFile(cameraDlg.savedPath)
                 cameraDlg.savedPath = ""
-                cameraDlg.state = "PREVIEW"
+                cameraDlg.mode = "PREVIEW"
             }
         }
         Rectangle {
@@ -109,7 +106,7 @@ Window {
             height: width
             radius: width / 2
             color: "white"
-            visible: cameraDlg.state === "PREVIEW"
+            visible: cameraDlg.mode === "PREVIEW"
             Rectangle {
                 id: shutterInner
                 anchors.centerIn: parent
@@ -127,7 +124,7 @@ Window {
                     if (!app.isiOS())
                         shutterSound.play()
                     camera.imageCapture.capture()
-                    cameraDlg.state = "REVIEW"
+                    cameraDlg.mode = "REVIEW"
                 }
                 onReleased: shutterInner.color = "white"
             }
@@ -137,7 +134,7 @@ Window {
             anchors.rightMargin: ui.defaultMargin() * 2
             anchors.verticalCenter: parent.verticalCenter
             flat: true
-            visible: cameraDlg.state === "REVIEW"
+            visible: cameraDlg.mode === "REVIEW"
             enabled: cameraDlg.savedPath !== ""
             contentItem: Label { text: qsTr("Use Photo"); color: "white"; font.pixelSize: ui.pointsToPixels(11) }
             onClicked: {

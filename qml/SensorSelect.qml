@@ -65,7 +65,7 @@ Page {
             id: sensorList
             objectName: "sensorPictureList"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(sensorSelect.height * 0.35, ui.dpi(2.4))
+            Layout.preferredHeight: Math.max(ui.dpi(2.0), 180)
             orientation: ListView.Horizontal
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
