@@ -2,6 +2,7 @@
 #include "tapp.h"
 #include "tappmenu.h"
 #include "tassetfiles.h"
+#include "tconnectview.h"
 #include "tcorvane3.h"
 #include "tkyrexparamselector.h"
 #include "tmessagebox.h"
@@ -231,6 +232,13 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(msgDlg, "accepted"));
         msgDlg->setProperty("visible", false);
         QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Riverside Gauge 12"));
+
+        // The application menu's "Export Database..." reaches the screen and writes the stations file.
+        const QString exported = TApp::rootOverride() + QStringLiteral("/menu-export.kvz");
+        TConnectView::setSaveDialog([exported](const QString &) { return exported; });
+        appMenu.onSelectMenuItem(QStringLiteral("Export Database..."), QStringLiteral("Stations"));
+        QVERIFY(QFileInfo(exported).size() > 0);
+        TConnectView::setSaveDialog(TConnectView::SaveDialog());
 
         // Narrow: the editor alone, then the list slid over it.
         window->resize(430, 800);
