@@ -136,6 +136,7 @@ private slots:
         const Run r = run({QStringLiteral("--scripttest"), QStringLiteral("x.py"), QStringLiteral("--scriptsave"),
                            QStringLiteral("--wifi"), QStringLiteral("--station"), QStringLiteral("North")},
                           root.path());
+        QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/temp/old")));
     }
