@@ -5,6 +5,9 @@
 #include "tfakerelay.h"
 #include "tlinkendpoints.h"
 #include "tmessagebox.h"
+#include "tplatforminfo.h"
+#include "tplatformshareutils.h"
+#include "tshareutils.h"
 #include "tmessagedlg.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
@@ -38,6 +41,23 @@ signals:
     void scanCanceled();
     void scanCompleted();
     void error(int code);
+};
+
+// The platform's picking and sharing, as the test wants it: requests are recorded, results sent by the test.
+class TFakeShareUtils : public TPlatformShareUtils
+{
+    Q_OBJECT
+public:
+    using TPlatformShareUtils::TPlatformShareUtils;
+    static inline QStringList requests;
+    static inline QStringList shared;
+    void share(const QString &, const QUrl &) override {}
+    void shareFile(const QString &path) override { shared << path; }
+    void selectFile(const QString &path, const QString &ext, const QString &) override { requests << path + QLatin1Char('|') + ext; }
+    void selectImage(const QString &path) override { requests << path; }
+    void captureImage(const QString &path) override { requests << path; }
+    void preventSleep(bool) override {}
+    void vibrate() override {}
 };
 
 // The connection screen's rules over a real stations database: names, types, removal, opening a station,
@@ -366,6 +386,48 @@ private slots:
         const QString kept = m_model->currentStation().pics.last();
         QVERIFY(TAssetFiles::isBareName(kept));
         QVERIFY(QFileInfo::exists(TAssetFiles::path(kept)));
+    }
+
+    // A pick that never answers (cancelled) must not hand a later pick's result to its receiver.
+    void pictureRequestsDoNotCross()
+    {
+        TShareUtils::setPlatformFactory([](QObject *parent) { return new TFakeShareUtils(parent); });
+        const int row = addStation("Picked", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(row);
+        TFakeShareUtils::requests.clear();
+        v->selectStationImage(false); // the user cancels this one: no answer
+        v->selectSiteImage(false);
+        QCOMPARE(TFakeShareUtils::requests.size(), 2);
+        const QString path = TFakeShareUtils::requests.last() + QStringLiteral(".jpg");
+        QImage(16, 12, QImage::Format_RGB32).save(path);
+        emit v->shareUtils()->imageReady(path);
+        QCOMPARE(m_model->currentStation().pics, QStringList{QFileInfo(path).fileName()});
+        QVERIFY(v->isImageSourceDefault()); // the station picture was not taken from the site pick
+        QCOMPARE(v->pics().size(), 2);     // the picture and the adding tile
+
+        // A result that arrives after its request was answered goes nowhere.
+        emit v->shareUtils()->imageReady(path);
+        QCOMPARE(m_model->currentStation().pics.size(), 1);
+        QCOMPARE(m_dlg->text(), QString());
+        TShareUtils::setPlatformFactory(TShareUtils::PlatformFactory());
+    }
+
+    void exportOnAMobileTwiceGivesTwoFiles()
+    {
+        TShareUtils::setPlatformFactory([](QObject *parent) { return new TFakeShareUtils(parent); });
+        TPlatformInfo::setMobileEmulationOverride(true);
+        auto v = makeView(0);
+        TFakeShareUtils::shared.clear();
+        QDir(TApp::tempDirectory()).removeRecursively();
+        QDir().mkpath(TApp::tempDirectory());
+        v->exportDatabase();
+        v->exportDatabase();
+        TPlatformInfo::clearMobileEmulationOverride();
+        TShareUtils::setPlatformFactory(TShareUtils::PlatformFactory());
+        QCOMPARE(TFakeShareUtils::shared.size(), 2);
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(0)).fileName(), QStringLiteral("stations.kvz"));
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(1)).fileName(), QStringLiteral("stations_01.kvz"));
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(0)).absolutePath(), QDir(TApp::tempDirectory()).absolutePath());
     }
 
     void stationsFileRoundTrip()
