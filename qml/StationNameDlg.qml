@@ -9,8 +9,9 @@ Dialog {
     modal: true
     focus: true
     title: qsTr("Copy Station")
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(parent ? parent.width * 0.9 : 400, ui.dpi(4.2))
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width * 0.9 : 400, Math.max(ui.dpi(4.2), 360))
 
     property alias stationName: nameField.text
     property bool isMRV: false

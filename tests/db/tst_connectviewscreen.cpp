@@ -233,6 +233,26 @@ private slots:
         msgDlg->setProperty("visible", false);
         QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Riverside Gauge 12"));
 
+        // "Copy to new..." asks for a name; OK stores the copy and selects it.
+        QObject *copyDlg = find<QObject>(window, "copyStationNameDlg");
+        QVERIFY(copyDlg);
+        QVERIFY(QMetaObject::invokeMethod(copyDlg, "open"));
+        QTRY_VERIFY_WITH_TIMEOUT(copyDlg->property("opened").toBool(), 5000);
+        QCOMPARE(copyDlg->property("stationName").toString(), QStringLiteral("Riverside Gauge 12"));
+        copyDlg->setProperty("stationName", QStringLiteral("Riverside Gauge 14"));
+        grab(window, QStringLiteral("connectview-copy.png"));
+        QVERIFY(QMetaObject::invokeMethod(copyDlg, "accept"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 5, 5000);
+        QCOMPARE(view->property("name").toString(), QStringLiteral("Riverside Gauge 14"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 4, 5000);
+        QMetaObject::invokeMethod(view, "checkRemoveStation", Q_ARG(int, 4));
+        QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Riverside Gauge 14")), 5000);
+        QVERIFY(QMetaObject::invokeMethod(msgDlg, "accepted"));
+        msgDlg->setProperty("visible", false);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 5000);
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
+
         // The application menu's "Export Database..." reaches the screen and writes the stations file.
         const QString exported = TApp::rootOverride() + QStringLiteral("/menu-export.kvz");
         TConnectView::setSaveDialog([exported](const QString &) { return exported; });
