@@ -50,9 +50,10 @@ Item {
                 listView.currentIndex = listView.count - 1
         }
         function onReturnedToConnectView() {
-            master.selectLastStation()
+            // Re-read first: the reload resets the list's current row, which the last station then sets.
             connectView.select()
             appMenu.resetMenu()
+            master.selectLastStation()
             if (listView.currentIndex >= 0)
                 connectView.selectStation(listView.currentIndex)
         }
