@@ -294,6 +294,22 @@ private slots:
         QVERIFY(!find<QObject>(window, "stationNameField")->property("visible").toBool());
         grab(window, QStringLiteral("connectview-new.png"));
 
+        // Coming back from a device page: the list shows the station last opened again.
+        {
+            TApp::scopedSettings()->setValue(QStringLiteral("Connect/StationName"), QStringLiteral("North Weir"));
+            QObject *stackView = find<QObject>(window, "stackView");
+            QQmlExpression pushPage(qmlContext(stackView), stackView,
+                                    QStringLiteral("push(Qt.createQmlObject('import QtQuick 2.12; Item {}', stackView))"));
+            pushPage.evaluate();
+            QVERIFY2(!pushPage.hasError(), qPrintable(pushPage.error().toString()));
+            QTRY_COMPARE_WITH_TIMEOUT(stackView->property("depth").toInt(), 2, 5000);
+            QQmlExpression popPage(qmlContext(stackView), stackView, QStringLiteral("pop()"));
+            popPage.evaluate();
+            QTRY_COMPARE_WITH_TIMEOUT(stackView->property("depth").toInt(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("North Weir"), 5000);
+            QCOMPARE(list->property("currentIndex").toInt(), 3);
+        }
+
         // The sensor picker over the packaged catalogue, opened at a sensor and parameter.
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         sensors.setParamSelector(new TKyrexParamSelector);
