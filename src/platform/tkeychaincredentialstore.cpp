@@ -1,10 +1,10 @@
 #include "tkeychaincredentialstore.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QMetaObject>
 #include <QMutexLocker>
-#include <QTimer>
+#include <QSemaphore>
+#include <QThread>
 
 #ifdef QUILLMAR_HAVE_KEYCHAIN
 #include <qt5keychain/keychain.h>
@@ -13,23 +13,44 @@
 Q_LOGGING_CATEGORY(lcCredentials, "quillmar.platform.credentials")
 
 namespace {
-#ifdef QUILLMAR_HAVE_KEYCHAIN
-// Runs job to its end in a local loop bounded by timeoutMs; false on timeout.
-bool runJob(QKeychain::Job *job, int timeoutMs)
+// What a job hands back to its waiting caller; shared, so a late answer finds it alive.
+struct JobState
 {
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&]() {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished;
+    QSemaphore done;
+    TKeychainCredentialStore::Outcome outcome;
+};
+
+// One keyring thread for the whole process: the keychain library keeps per-process job bookkeeping in the
+// thread that first used it, so every job must come from that same, lasting thread.
+class KeyringThread
+{
+public:
+    KeyringThread()
+    {
+        m_thread.setObjectName(QStringLiteral("KeyringThread"));
+        m_worker.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~KeyringThread()
+    {
+        m_thread.quit();
+        if (!m_thread.wait(5000)) {
+            m_thread.terminate();
+            m_thread.wait();
+        }
+    }
+    QObject *worker() { return &m_worker; }
+
+private:
+    QThread m_thread;
+    QObject m_worker;
+};
+
+QObject *keyringWorker()
+{
+    static KeyringThread thread;
+    return thread.worker();
 }
-#endif
 }
 
 TKeychainCredentialStore::TKeychainCredentialStore(const QString &service, int timeoutMs)
@@ -37,6 +58,8 @@ TKeychainCredentialStore::TKeychainCredentialStore(const QString &service, int t
     , m_timeoutMs(timeoutMs)
 {
 }
+
+TKeychainCredentialStore::~TKeychainCredentialStore() = default;
 
 bool TKeychainCredentialStore::available()
 {
@@ -47,8 +70,57 @@ bool TKeychainCredentialStore::available()
 #endif
 }
 
-// The lock guards only the cache and the error text: a keyring job runs a local event loop, and an event
-// handled there may ask this store again on the same thread.
+TKeychainCredentialStore::Outcome TKeychainCredentialStore::runJob(JobKind kind, const QString &key,
+                                                                    const QString &value)
+{
+#ifdef QUILLMAR_HAVE_KEYCHAIN
+    QObject *worker = keyringWorker();
+    auto state = std::make_shared<JobState>();
+    const QString service = m_service;
+    QMetaObject::invokeMethod(
+        worker,
+        [state, kind, key, value, service] {
+            QKeychain::Job *job = nullptr;
+            if (kind == JobKind::Read) {
+                auto *read = new QKeychain::ReadPasswordJob(service);
+                job = read;
+            } else if (kind == JobKind::Write) {
+                auto *write = new QKeychain::WritePasswordJob(service);
+                write->setTextData(value);
+                job = write;
+            } else {
+                job = new QKeychain::DeletePasswordJob(service);
+            }
+            job->setAutoDelete(true);
+            job->setInsecureFallback(false); // never a plain settings file when no keyring answers
+            job->setKey(key);
+            QObject::connect(job, &QKeychain::Job::finished, [state, kind](QKeychain::Job *j) {
+                Outcome &o = state->outcome;
+                o.finished = true;
+                o.ok = j->error() == QKeychain::NoError;
+                o.notFound = j->error() == QKeychain::EntryNotFound;
+                o.errorText = j->errorString();
+                if (kind == JobKind::Read && o.ok)
+                    o.value = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
+                state->done.release();
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
+    if (!state->done.tryAcquire(1, m_timeoutMs))
+        return Outcome();
+    return state->outcome;
+#else
+    Q_UNUSED(kind)
+    Q_UNUSED(key)
+    Q_UNUSED(value)
+    Outcome o;
+    o.finished = true;
+    o.errorText = QStringLiteral("no keyring support in this build");
+    return o;
+#endif
+}
+
 QString TKeychainCredentialStore::read(const QString &key)
 {
     {
@@ -57,76 +129,48 @@ QString TKeychainCredentialStore::read(const QString &key)
         if (it != m_cache.constEnd())
             return it.value();
     }
-#ifdef QUILLMAR_HAVE_KEYCHAIN
-    QKeychain::ReadPasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
-    job.setKey(key);
-    if (!runJob(&job, m_timeoutMs)) {
+    const Outcome o = runJob(JobKind::Read, key, QString());
+    if (!o.finished) {
         setError(QStringLiteral("keyring did not answer"));
         qCWarning(lcCredentials) << "Reading credential" << key << "timed out";
         return QString();
     }
-    QString value;
-    if (job.error() == QKeychain::NoError) {
-        value = job.textData();
-    } else if (job.error() != QKeychain::EntryNotFound) {
+    if (!o.ok && !o.notFound) {
         // Remembered as empty below: a missing keyring is not asked again for every record built.
-        setError(job.errorString());
-        qCWarning(lcCredentials) << "Reading credential" << key << "failed:" << job.errorString();
+        setError(o.errorText);
+        qCWarning(lcCredentials) << "Reading credential" << key << "failed:" << o.errorText;
     }
     QMutexLocker lock(&m_mutex);
-    m_cache.insert(key, value);
-    return value;
-#else
-    return QString();
-#endif
+    m_cache.insert(key, o.value);
+    return o.value;
 }
 
 bool TKeychainCredentialStore::write(const QString &key, const QString &value)
 {
     if (value.isEmpty())
         return remove(key);
-#ifdef QUILLMAR_HAVE_KEYCHAIN
-    QKeychain::WritePasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false); // never a plain settings file when no keyring answers
-    job.setKey(key);
-    job.setTextData(value);
-    if (!runJob(&job, m_timeoutMs) || job.error() != QKeychain::NoError) {
-        setError(job.error() != QKeychain::NoError ? job.errorString() : QStringLiteral("keyring did not answer"));
+    const Outcome o = runJob(JobKind::Write, key, value);
+    if (!o.finished || !o.ok) {
+        setError(o.finished ? o.errorText : QStringLiteral("keyring did not answer"));
         qCWarning(lcCredentials) << "Storing credential" << key << "failed:" << lastError();
         return false;
     }
     QMutexLocker lock(&m_mutex);
     m_cache.insert(key, value);
     return true;
-#else
-    Q_UNUSED(key)
-    return false;
-#endif
 }
 
 bool TKeychainCredentialStore::remove(const QString &key)
 {
-#ifdef QUILLMAR_HAVE_KEYCHAIN
-    QKeychain::DeletePasswordJob job(m_service);
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    job.setKey(key);
-    const bool finished = runJob(&job, m_timeoutMs);
-    if (!finished || (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)) {
-        setError(finished ? job.errorString() : QStringLiteral("keyring did not answer"));
+    const Outcome o = runJob(JobKind::Remove, key, QString());
+    if (!o.finished || (!o.ok && !o.notFound)) {
+        setError(o.finished ? o.errorText : QStringLiteral("keyring did not answer"));
         qCWarning(lcCredentials) << "Removing credential" << key << "failed:" << lastError();
         return false;
     }
     QMutexLocker lock(&m_mutex);
     m_cache.insert(key, QString());
     return true;
-#else
-    Q_UNUSED(key)
-    return false;
-#endif
 }
 
 void TKeychainCredentialStore::setError(const QString &text)

@@ -5,16 +5,20 @@
 #include <QHash>
 #include <QMutex>
 
+
 // Credential store over the system keyring (Secret Service on Linux) through QtKeychain. Entries live under
 // the service name given at construction. Values read or written once are cached for the life of the
-// process so that the keyring is asked at most once per entry.
+// store so that the keyring is asked at most once per entry.
 //
-// Each keyring call waits for its job in a local event loop (user input excluded) of at most timeoutMs; a
-// keyring that does not answer gives an empty text, never a hang.
+// Keyring jobs run on one keyring thread of the process; the caller waits (at most timeoutMs) without
+// running an event loop, so nothing else of the caller's thread runs meanwhile and a job outlives a caller
+// that gave up on it. A keyring that does not answer gives an empty text, never a hang. Never falls back
+// to a plain file.
 class TKeychainCredentialStore : public TCredentialStore
 {
 public:
     explicit TKeychainCredentialStore(const QString &service = QStringLiteral("Quillmar"), int timeoutMs = 10000);
+    ~TKeychainCredentialStore() override;
 
     static bool available();
 
@@ -25,12 +29,23 @@ public:
     // Last failure text of the keyring, for the log and tests.
     QString lastError() const;
 
+    enum class JobKind { Read, Write, Remove };
+    struct Outcome
+    {
+        bool finished = false;   // false: no answer within the time-out
+        bool ok = false;
+        bool notFound = false;
+        QString errorText;
+        QString value;           // read: the secret
+    };
+
 private:
+    Outcome runJob(JobKind kind, const QString &key, const QString &value);
     void setError(const QString &text);
 
     QString m_service;
     int m_timeoutMs;
-    mutable QMutex m_mutex;
+    mutable QMutex m_mutex; // guards the cache and the error text
     QHash<QString, QString> m_cache;
     QString m_lastError;
 };

@@ -17,22 +17,34 @@ class TestTCredentialStore : public QObject
 
 private:
 
-    // Starts an unlocked Secret Service on the session bus; an empty text when it runs, else why not.
-    static QString startKeyring()
+    // The keyring test runs in a child of this program inside a private session bus with an unlocked
+    // keyring of its own, so that no other program on the test machine's bus (one that woke a locked
+    // keyring first, say) can disturb it.
+    static constexpr const char *kChildVariable = "QUILLMAR_KEYRING_CHILD";
+
+    static QString runInPrivateKeyring(QString *output)
     {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            return QStringLiteral("no session bus (run the tests under dbus-run-session)");
+        const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (daemon.isEmpty())
-            return QStringLiteral("gnome-keyring-daemon is not installed");
+        if (session.isEmpty() || daemon.isEmpty())
+            return QStringLiteral("dbus-run-session or gnome-keyring-daemon is not installed");
         QProcess p;
-        p.start(daemon, {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-        if (!p.waitForStarted(5000))
-            return QStringLiteral("gnome-keyring-daemon did not start");
-        p.write("test-keyring-password");
-        p.closeWriteChannel();
-        if (!p.waitForFinished(10000) || p.exitCode() != 0)
-            return QStringLiteral("gnome-keyring-daemon could not unlock: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        const QString script = QStringLiteral(
+            "printf test-keyring-password | \"$1\" --unlock --components=secrets >/dev/null && exec \"$2\" systemKeyring");
+        p.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                          daemon, QCoreApplication::applicationFilePath()});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return QStringLiteral("the private keyring session did not finish");
+        }
+        *output = QString::fromLocal8Bit(p.readAll());
         return QString();
     }
 
@@ -70,9 +82,16 @@ private slots:
     {
         if (!TKeychainCredentialStore::available())
             QSKIP("built without QtKeychain");
-        const QString why = startKeyring();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
+        if (qEnvironmentVariableIsEmpty(kChildVariable)) {
+            QString output;
+            const QString why = runInPrivateKeyring(&output);
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            if (output.contains(QStringLiteral("SKIP   : TestTCredentialStore::systemKeyring()")))
+                QSKIP(qPrintable(QStringLiteral("keyring unusable here: ") + output.section(QStringLiteral("SKIP   :"), 1).left(200)));
+            QVERIFY2(output.contains(QStringLiteral("PASS   : TestTCredentialStore::systemKeyring()")), qPrintable(output));
+            return;
+        }
         const QString service = QStringLiteral("QuillmarTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString secret = QStringLiteral("s3cret-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QString key = QStringLiteral("Connect/RirovazideUserPassword");
