@@ -430,9 +430,12 @@ void TIOClient::loginToRirovazide()
         return;
     }
     qCDebug(lcIOClient) << "Logging into redirector";
-    m_secrets.clear();
-    if (!cs.redirPassword.isEmpty())
-        m_secrets.append(cs.redirPassword.toUtf8());
+    {
+        QMutexLocker lock(&m_secretsLock);
+        m_secrets.clear();
+        if (!cs.redirPassword.isEmpty())
+            m_secrets.append(cs.redirPassword.toUtf8());
+    }
     // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
     const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
                               + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
@@ -602,11 +605,10 @@ void TIOClient::dataAvailable()
     // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
     // password) into the history and the log. Consumers (transfers, the terminal) get the bytes unchanged.
     if (lcIOBytes().isDebugEnabled())
-        qCDebug(lcIOBytes) << "RX"
-                           << (m_bStoreResponse ? maskSecrets(chunk, m_secrets).toHex(' ') : QByteArray("<not stored>"));
+        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? maskForLog(chunk).toHex(' ') : QByteArray("<not stored>"));
     emit dataReceived(chunk);
     if (m_bStoreResponse)
-        emit m_history->addRx(m_secrets.isEmpty() ? chunk : maskSecrets(chunk, m_secrets));
+        emit m_history->addRx(maskForLog(chunk));
     if (!m_bProcessResponse)
         return;
 
@@ -678,14 +680,17 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     m_bCancelPending = false;
     if (ba.isEmpty())
         return;
-    m_secrets.clear();
-    if (!bStoreCommand && ba.endsWith('\r')) {
-        // Each line of an unstored command (a login) is a secret until the next write or disconnect.
-        // Unstored raw bytes of transfers are no text lines and are never masked.
-        for (const QByteArray &line : ba.split('\r')) {
-            const QByteArray secret = line.trimmed();
-            if (!secret.isEmpty())
-                m_secrets.append(secret);
+    {
+        QMutexLocker lock(&m_secretsLock);
+        m_secrets.clear();
+        if (!bStoreCommand && ba.endsWith('\r')) {
+            // Each line of an unstored command (a login) is a secret until the next write or disconnect.
+            // Unstored raw bytes of transfers are no text lines and are never masked.
+            for (const QByteArray &line : ba.split('\r')) {
+                const QByteArray secret = line.trimmed();
+                if (!secret.isEmpty())
+                    m_secrets.append(secret);
+            }
         }
     }
     qint64 written = -1;
@@ -744,11 +749,20 @@ void TIOClient::doDisconnect()
         clearBufferLocked();
     }
     m_bConnectPending = false;
-    m_secrets.clear();
+    {
+        QMutexLocker lock(&m_secretsLock);
+        m_secrets.clear();
+    }
     if (m_bConnected) {
         m_bConnected = false;
         emit disconnected();
     }
+}
+
+QByteArray TIOClient::maskForLog(const QByteArray &bytes) const
+{
+    QMutexLocker lock(&m_secretsLock);
+    return m_secrets.isEmpty() ? bytes : maskSecrets(bytes, m_secrets);
 }
 
 QByteArray TIOClient::maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets)

@@ -96,6 +96,9 @@ public:
 
     // Relay answer to the connect login: true when text ends with "Connected\r\n".
     static bool isRelayConnectAnswer(const QByteArray &reply);
+    // bytes with the lines of the last unstored command (a login) and the relay password replaced by
+    // "<hidden>": for anything received that goes to a log line (a timeout dump, say). Any thread.
+    QByteArray maskForLog(const QByteArray &bytes) const;
     // chunk with every occurrence of each secret replaced by "<hidden>".
     static QByteArray maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets);
     // Whether a relay account field is safe to send (no control characters that would end a relay line).
@@ -179,6 +182,7 @@ private:
     TBleSerial *m_ble = nullptr;
     QTimer *m_loginTimer = nullptr;
     QTimer *m_lineTimer = nullptr; // line state of desktop serial links; never created on this platform
-    QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes (I/O thread)
+    mutable QMutex m_secretsLock;
+    QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes
     std::unique_ptr<TIOHistoryListModel> m_history;
 };

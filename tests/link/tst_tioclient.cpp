@@ -309,6 +309,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(history->rowCount() >= 2, kWaitMs);
         for (int row = 0; row < history->rowCount(); ++row)
             QVERIFY(!rowBytes(history, row).contains("pw123"));
+        QCOMPARE(m_client->maskForLog("!LOGIN=pw123\r\nLogged In"), QByteArray("<hidden>\r\nLogged In"));
         // A stored command ends the masking.
         m_station->addReply("ECHO pw123", TFakeStation::etx("ok"));
         m_client->writeText(QStringLiteral("ECHO pw123\r"));
