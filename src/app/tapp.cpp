@@ -386,36 +386,83 @@ QString TApp::platformPicturesDirectory()
     return locations.isEmpty() ? QString() : locations.first();
 }
 
+bool TApp::isAssetName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool TApp::isCustomAsset(const QString &source)
+{
+    return !source.isEmpty() && !source.startsWith(QLatin1String("qrc:/"))
+        && !source.startsWith(QLatin1String("image:/"));
+}
+
 QString TApp::assetsDirectory()
 {
     return createdFolder(offlineStoragePath() + QStringLiteral("/assets"));
 }
 
+namespace {
+
+// The full path of a bare asset name, or an empty text (and one log line naming the step) for any other name.
+// An empty name is the usual "no picture" and only worth a debug line.
+QString checkedAssetPath(const QString &name, const char *step)
+{
+    if (TApp::isAssetName(name))
+        return TApp::assetsDirectory() + QLatin1Char('/') + name;
+    if (name.isEmpty())
+        qCDebug(lcApp) << step << "without an asset name";
+    else
+        qCWarning(lcApp) << step << "refused: not a file name of the assets folder:" << name;
+    return QString();
+}
+
+} // namespace
+
 QString TApp::pathToAsset(const QString &asset)
 {
-    return assetsDirectory() + QLatin1Char('/') + asset;
+    return checkedAssetPath(asset, "Asset path");
 }
 
 QString TApp::newAssetsPath(const QString &suffix)
 {
-    const qint64 t = QDateTime::currentMSecsSinceEpoch();
-    QString name = QString::number(t);
-    if (!suffix.isEmpty())
-        name += QLatin1Char('.') + suffix;
-    // The name is the millisecond; wait for the clock to move on so the next call gets another one.
-    while (QDateTime::currentMSecsSinceEpoch() <= t)
-        QThread::yieldCurrentThread();
-    return assetsDirectory() + QLatin1Char('/') + name;
+    // Names are the time in ms; wait for the clock to move past the last name handed out so two calls never
+    // collide, and step over a file of that name left by an earlier run.
+    static QBasicMutex mutex;
+    static qint64 last = 0;
+    const QMutexLocker lock(&mutex);
+    for (;;) {
+        qint64 now = QDateTime::currentMSecsSinceEpoch();
+        while (now <= last) {
+            QThread::msleep(1);
+            now = QDateTime::currentMSecsSinceEpoch();
+        }
+        last = now;
+        QString name = QString::number(now);
+        if (!suffix.isEmpty())
+            name += QLatin1Char('.') + suffix;
+        const QString candidate = checkedAssetPath(name, "New asset"); // a suffix may not add a folder
+        if (candidate.isEmpty() || !QFileInfo::exists(candidate))
+            return candidate;
+    }
 }
 
 QString TApp::copyAsset(const QString &asset)
 {
     if (asset.startsWith(QLatin1String("image://")))
         return asset;
-    const QString source = pathToAsset(asset);
-    if (!asset.isEmpty() && QFileInfo(source).isFile()) {
+    const QString source = checkedAssetPath(asset, "Copying asset");
+    if (source.isEmpty())
+        return QString();
+    if (QFileInfo(source).isFile()) {
         const QString target = newAssetsPath(QFileInfo(source).suffix());
-        if (QFile::copy(source, target))
+        if (!target.isEmpty() && QFile::copy(source, target))
             return QFileInfo(target).fileName();
     }
     qCDebug(lcApp) << "Failed copying asset" << asset;
@@ -428,7 +475,7 @@ QString TApp::saveNewImageAsset(const QString &path, int rotation)
     if (!image.isNull() && rotation != 0)
         image = image.transformed(QTransform().rotate(rotation), Qt::FastTransformation);
     const QString target = newAssetsPath(QStringLiteral("jpg"));
-    if (!image.isNull() && image.save(target)) {
+    if (!image.isNull() && !target.isEmpty() && image.save(target)) {
         QFile::remove(path);
         return target;
     }
@@ -443,10 +490,10 @@ QString TApp::saveNewImageAsset(const QString &path)
 
 bool TApp::deleteAssetFileIfCustom(const QString &assetName)
 {
-    if (assetName.isEmpty() || assetName.startsWith(QLatin1String("qrc:/"))
-        || assetName.startsWith(QLatin1String("image:/")))
+    if (!isCustomAsset(assetName))
         return false;
-    return deleteFile(assetsDirectory() + QLatin1Char('/') + assetName);
+    const QString file = checkedAssetPath(assetName, "Deleting asset");
+    return !file.isEmpty() && deleteFile(file);
 }
 
 QString TApp::tempDirectory()

@@ -143,6 +143,12 @@ public slots:
     static QString platformDocumentsDirectory();
     static QString platformTempDirectory();
     static QString platformPicturesDirectory();
+    // Assets are referred to by a bare file name (names come from database rows and imported documents):
+    // every asset function refuses, with one log line, a name that is empty, "." or "..", or holds "/", a backslash
+    // or a control character, so that no name can reach outside the assets folder.
+    static bool isAssetName(const QString &name);
+    // Whether a picture source names a file of the assets folder: not empty, not "qrc:/", not "image:/".
+    static bool isCustomAsset(const QString &source);
     static QString assetsDirectory();
     static QString pathToAsset(const QString &asset);
     static QString copyAsset(const QString &asset);

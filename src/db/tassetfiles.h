@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// The custom pictures of stations and measurements: plain files directly in the assets folder of the offline
-// storage, referred to by their bare file name. Names come from database rows and imported documents, so every
-// operation here first checks that a name is a bare file name and refuses anything that could reach outside
-// the folder (separators, ".", "..", control characters).
+// The custom pictures of stations and measurements, as the database code names them: plain files directly in
+// the assets folder of the offline storage, referred to by their bare file name. The folder functions and the
+// bare-name rule belong to the application object (TApp's asset functions); this class only gives them the
+// short names used across the database code, so that one rule guards every asset operation.
 //
 // A picture source that is empty, a resource URL ("qrc:/...") or an image-provider URL ("image:/...") is not
 // a file and is never copied or deleted. Main thread.

@@ -47,6 +47,30 @@ public slots:
     void checkExitApp() { ++asked; }
 };
 
+// Counts the warnings of the application's category while it lives (and passes every message on).
+class TAppWarningCounter
+{
+public:
+    TAppWarningCounter()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&TAppWarningCounter::handler);
+    }
+    ~TAppWarningCounter() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "quillmar.app") == 0)
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline int s_count = 0;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 } // namespace
 
 class TestTApp : public QObject
@@ -132,6 +156,77 @@ private slots:
         QVERIFY(!QFileInfo::exists(TApp::pathToAsset(copy)));
         QVERIFY(TApp::deleteAssetFileIfCustom(copy)); // already gone
         QVERIFY(TApp::deleteFile(TApp::pathToAsset(QStringLiteral("never-there"))));
+    }
+
+    void hostileAssetNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("dot") << QStringLiteral(".");
+        QTest::newRow("dot-dot") << QStringLiteral("..");
+        QTest::newRow("parent") << QStringLiteral("../victim.png");
+        QTest::newRow("sub-folder") << QStringLiteral("sub/victim.png");
+        QTest::newRow("absolute") << QStringLiteral("/victim.png");
+        QTest::newRow("trailing slash") << QStringLiteral("victim.png/");
+        QTest::newRow("backslash parent") << QStringLiteral("..\\victim.png");
+        QTest::newRow("backslash") << QStringLiteral("a\\victim.png");
+        QTest::newRow("line break") << QStringLiteral("victim\n.png");
+        QTest::newRow("tab") << QStringLiteral("\tvictim.png");
+        QTest::newRow("nul") << (QStringLiteral("victim.png") + QChar(0) + QStringLiteral("x"));
+        QTest::newRow("delete char") << QStringLiteral("victim\x7f.png");
+    }
+
+    void hostileAssetNames()
+    {
+        QFETCH(QString, name);
+        // A file next to the assets folder and one in a sub-folder of it, where "../" or "sub/" would reach.
+        const QString outside = TApp::offlineStoragePath() + QStringLiteral("/victim.png");
+        const QString below = TApp::assetsDirectory() + QStringLiteral("/sub/victim.png");
+        QVERIFY(QDir().mkpath(QFileInfo(below).absolutePath()));
+        for (const QString &path : {outside, below}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep me");
+        }
+        const int assetsBefore = QDir(TApp::assetsDirectory()).entryList(QDir::Files).size();
+        // Every refusal is logged once; an empty name is no picture at all and is not worth a warning.
+        const int warningsPerCall = name.isEmpty() ? 0 : 1;
+
+        QVERIFY(!TApp::isAssetName(name));
+        {
+            TAppWarningCounter warnings;
+            QCOMPARE(TApp::pathToAsset(name), QString());
+            QCOMPARE(warnings.count(), warningsPerCall);
+        }
+        {
+            TAppWarningCounter warnings;
+            QCOMPARE(TApp::copyAsset(name), QString());
+            QCOMPARE(warnings.count(), warningsPerCall);
+        }
+        {
+            TAppWarningCounter warnings;
+            QVERIFY(!TApp::deleteAssetFileIfCustom(name));
+            QCOMPARE(warnings.count(), warningsPerCall);
+        }
+        {
+            // The suffix of a new asset is part of its name: it may not add a folder either.
+            TAppWarningCounter warnings;
+            const QString fresh = TApp::newAssetsPath(name);
+            if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+                // "<ms>", "<ms>.." and "<ms>..." are plain names in the folder
+                QCOMPARE(QFileInfo(fresh).absolutePath(), TApp::assetsDirectory());
+                QCOMPARE(warnings.count(), 0);
+            } else {
+                QCOMPARE(fresh, QString());
+                QCOMPARE(warnings.count(), 1);
+            }
+        }
+
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo::exists(below));
+        QCOMPARE(QDir(TApp::assetsDirectory()).entryList(QDir::Files).size(), assetsBefore);
+        QVERIFY(QFile::remove(outside));
+        QVERIFY(QDir(TApp::assetsDirectory() + QStringLiteral("/sub")).removeRecursively());
     }
 
     void saveNewImageAsset()
