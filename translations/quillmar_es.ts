@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>New Station</source>
-        <translation>Nueva estación</translation>
+        <translation>Nueva Estación</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>New Station</source>
-        <translation>Nueva estación</translation>
+        <translation>Nueva Estación</translation>
     </message>
     <message>
         <source>Invalid setup entry:</source>

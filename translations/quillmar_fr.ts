@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>New Station</source>
-        <translation>Nouvelle station</translation>
+        <translation>Nouvelle Station</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>New Station</source>
-        <translation>Nouvelle station</translation>
+        <translation>Nouvelle Station</translation>
     </message>
     <message>
         <source>Invalid setup entry:</source>
