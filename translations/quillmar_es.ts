@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Save as New Station...</source>
-        <translation>Guardar como nueva estación...</translation>
+        <translation>Guardar estación...</translation>
     </message>
     <message>
         <source>New Station</source>

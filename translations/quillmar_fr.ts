@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Save as New Station...</source>
-        <translation>Enregistrer comme nouvelle station...</translation>
+        <translation>Enregistrer la station...</translation>
     </message>
     <message>
         <source>New Station</source>
