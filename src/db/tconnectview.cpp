@@ -36,13 +36,6 @@ TConnectView::SaveDialog g_saveDialog;
 
 const QString kAddTile = QStringLiteral("qrc:///Images/AddNewImage.jpg");
 
-// The eleven types whose stations keep pending changes and sensor metadata.
-bool hasSetupStore(const QString &type)
-{
-    const int i = TStationSettings::stationTypeIndexOf(type);
-    return i >= 0 && i <= 10;
-}
-
 QObject *contextObject(const QObject *item, const char *name)
 {
     QQmlContext *ctx = QQmlEngine::contextForObject(item);
@@ -386,11 +379,11 @@ void TConnectView::removeStation()
 {
     if (!m_model || m_pendingRemoveIndex < 0 || m_pendingRemoveIndex >= m_model->rowCount())
         return;
-    if (hasSetupStore(stationType())) {
-        const int id = m_model->currentStationId();
-        TChangeList::removeStation(id);
-        TSensorMetaData::removeStation(id);
-    }
+    // Every type: a later station may receive this id again (new rows take the largest id plus one) and must
+    // not inherit another station's metadata or pending changes.
+    const int id = m_model->currentStationId();
+    TChangeList::removeStation(id);
+    TSensorMetaData::removeStation(id);
     m_model->removeStation(m_pendingRemoveIndex);
     emit settingsChanged();
 }

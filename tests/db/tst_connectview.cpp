@@ -320,6 +320,8 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::newRow("QV3 family") << "Quavon QV3-Lite";
         QTest::newRow("Kyrex family") << "GPRSVane";
+        QTest::newRow("Pexar family") << "Pexar2";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000";
     }
 
     void removeStationTakesItsRowsAlong()
