@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The one message box. The item stays invisible until show(); the pop-up is a dialog window. Every button
@@ -48,9 +49,22 @@ TMessageDlg {
         msgRoot.optionSelected()
     }
 
+    // A dialog window of its own: placed over the middle of the main window rather than wherever the
+    // desktop puts a new window (a bare X server puts it in the screen's corner). The window itself is moved
+    // (the dialog's own x and y would shift the content inside the window), so this runs only while the
+    // window exists, i.e. once the dialog is visible.
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (!window)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onShow: {
         msgRoot.visible = true
         dialog.visible = true
+        centreOnMainWindow()
         layoutButtons()
         acceptButton.forceActiveFocus()
     }
@@ -87,6 +101,9 @@ TMessageDlg {
             implicitHeight: Math.max(prompt.height + 2 * msgRoot.iconInset, ui.dpi() * 0.38 + 3 * msgRoot.iconInset)
                             + 1.6 * acceptButton.height + titleBar.height
                             + (checkBox.visible ? checkBox.height + msgRoot.iconInset : 0)
+            // The content grows after the first show (check box, wrapped text): stay centred.
+            onImplicitWidthChanged: if (msgRoot.visible) msgRoot.centreOnMainWindow()
+            onImplicitHeightChanged: if (msgRoot.visible) msgRoot.centreOnMainWindow()
 
             Keys.onPressed: {
                 if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {

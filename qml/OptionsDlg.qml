@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The options dialog. The menu loads it, and unloads it again on unload(). Every option is read from and
@@ -21,12 +22,25 @@ Dialog {
         optionsDlg.visible = false
     }
 
+    // A dialog window of its own: placed over the middle of the main window rather than wherever the
+    // desktop puts a new window (a bare X server puts it in the screen's corner). The window itself is moved
+    // (the dialog's own x and y would shift the content inside the window), so this runs only while the
+    // window exists, i.e. once the dialog is visible.
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (!window)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     // However the dialog is closed, the menu unloads the page; once per showing, since a close can report
     // the hidden state more than once (the Escape key closes through the dialog and through this page).
     property bool unloadSent: false
     onVisibleChanged: {
         if (visible) {
             unloadSent = false
+            centreOnMainWindow()
         } else if (!unloadSent) {
             unloadSent = true
             optionsDlg.unload()
@@ -42,6 +56,9 @@ Dialog {
                                 Math.min(optionsDlg.preferredWidth, ui.getMainWindowWidth() - ui.defaultMargin()))
         implicitHeight: Math.min(titleBar.height + content.height + ui.defaultSpacing(3) + closeButton.height * 1.6,
                                  ui.getMainWindowHeight() - ui.defaultMargin())
+        // The content grows after the first show: stay centred.
+        onImplicitWidthChanged: if (optionsDlg.visible) optionsDlg.centreOnMainWindow()
+        onImplicitHeightChanged: if (optionsDlg.visible) optionsDlg.centreOnMainWindow()
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {

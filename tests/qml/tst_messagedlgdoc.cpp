@@ -136,6 +136,45 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // The pop-up is a window of its own: it appears over the middle of the main window, also when its content
+    // grows (a long text wraps to more lines), not wherever a new window would land.
+    void popupIsCentredOnMainWindow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("Station saved.");
+        QTest::newRow("long") << QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("word "));
+    }
+
+    void popupIsCentredOnMainWindow()
+    {
+        QFETCH(QString, text);
+        TMessageGuard guard;
+        const QRect mainWindow(300, 200, 1000, 700);
+        m_ui.setMainWindowX(mainWindow.x());
+        m_ui.setMainWindowY(mainWindow.y());
+        m_ui.setMainWindowWidth(mainWindow.width());
+        m_ui.setMainWindowHeight(mainWindow.height());
+        showMessage(QStringLiteral("OK"), QString(), QString(), false);
+        m_dlg->setText(text);
+        QQuickWindow *window = popupWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY2((window->geometry().center() - mainWindow.center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("pop-up at %1,%2 %3x%4")
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+        // The window moved, not the content inside it (which would leave the window blank).
+        auto *frame = m_dlg->findChild<QObject *>(QString(), Qt::FindDirectChildrenOnly)
+                          ->property("contentItem")
+                          .value<QQuickItem *>();
+        QCOMPARE(frame->mapToScene(QPointF(0, 0)), QPointF(0, 0));
+        QMetaObject::invokeMethod(m_dlg, "doAccept", Q_ARG(QVariant, false));
+        QVERIFY(!m_dlg->isVisible());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     void longButtonsShareTheRow()
     {
         TMessageGuard guard;

@@ -94,6 +94,35 @@ private slots:
         QTRY_COMPARE(unload.size(), 1);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
+
+    // The page is a window of its own: it opens over the middle of the main window.
+    void opensCentredOnMainWindow()
+    {
+        TMessageGuard guard;
+        const QRect mainWindow(250, 150, 1024, 768);
+        m_ui.setMainWindowX(mainWindow.x());
+        m_ui.setMainWindowY(mainWindow.y());
+        m_ui.setMainWindowWidth(mainWindow.width());
+        m_ui.setMainWindowHeight(mainWindow.height());
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/OptionsDlg.qml")));
+        std::unique_ptr<QObject> dlg(component.create());
+        QVERIFY2(dlg, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(dlg.get(), "open");
+        auto *frame = dlg->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->window() && frame->window()->isVisible());
+        QQuickWindow *window = frame->window();
+        QTRY_VERIFY2((window->geometry().center() - mainWindow.center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("page at %1,%2 %3x%4")
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(window->width())
+                                    .arg(window->height())));
+        // The window moved, not the content inside it (which would leave the window blank).
+        QCOMPARE(frame->mapToScene(QPointF(0, 0)), QPointF(0, 0));
+        dlg->setProperty("visible", false);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestOptionsDlgDoc)
