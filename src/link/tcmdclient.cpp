@@ -475,6 +475,15 @@ void TCmdClient::startResponseTimer()
 void TCmdClient::sendCommand(const QString &command, const QString &statusText, bool bStoreCommand,
                              bool bStoreResponse, bool bProcessResponse)
 {
+    // A caller's new command abandons any login exchange that has not succeeded: the command a prompt
+    // interrupted then never goes out after some later login.
+    m_savedCommand.clear();
+    startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,
+                              bool bStoreResponse, bool bProcessResponse)
+{
     // A new command replaces whatever the previous one still had scheduled or wired: its delayed steps
     // become stale, and a reply it still waits for must not complete this command.
     bumpGeneration();
@@ -519,7 +528,7 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
 
 void TCmdClient::sendLogin(const QString &text, const QString &statusText)
 {
-    sendCommand(text, statusText, false, true, true);
+    startCommand(text, statusText, false, true, true);
     m_loginInProgress = true;
 }
 
@@ -750,6 +759,13 @@ void TCmdClient::initiateCommand()
                        &TCmdClient::onCommandDisconnect);
     m_readyConnection = wire(m_io.data(), &TIOClient::readReady, &TCmdClient::onCommandComplete);
 
+    // Cancel pressed while the box already showed between phases (the pause after a fresh connect, when
+    // nothing is wired): the command ends as canceled instead of going out regardless.
+    if (m_userCanceled) {
+        onCommandCancel();
+        return;
+    }
+
     if (m_command.isEmpty() && m_bStoreCommand) {
         m_io->setResponseFlags(m_bStoreResponse, m_bProcessResponse);
         m_statusTimer.start();
@@ -872,6 +888,10 @@ void TCmdClient::onLoginProvided(QString password, int trigger)
         ioWrite(password + QLatin1Char('\r'), false, true, true);
         return;
     }
+    // A login the user starts himself interrupted nothing: whatever an earlier, unsuccessful login left saved
+    // is not sent after this one.
+    if (trigger == UserLogIn)
+        m_savedCommand.clear();
     if (trigger == PasswordRequired && !m_loginInProgress) {
         m_savedCommand = m_command;
         m_savedStatusText = m_statusText;

@@ -239,6 +239,9 @@ private:
     // Runs step after ms unless the command has moved on (another generation) by then.
     void schedule(int ms, Step step);
     void bumpGeneration() { ++m_generation; }
+    // sendCommand without abandoning a login exchange: the login command itself and the re-sent command.
+    void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
+                      bool bProcessResponse);
 
     void dropWiring();
     void wireCommonAndError(void (TCmdClient::*timeoutSlot)(), void (TCmdClient::*cancelSlot)(),

@@ -292,6 +292,27 @@ private slots:
         QVERIFY(!m_station->commands().contains("/A"));
     }
 
+    // Cancel pressed in the pause between a fresh connect and the first write (the box shows, no phase is
+    // wired yet): the command is not written and its caller gets cancel.
+    void cancelBetweenConnectAndWrite()
+    {
+        useStation(QStringLiteral("Pexar2"));
+        TCmdClient::Timings t = fastTimings();
+        t.commandAfterConnect = 400;
+        m_client->setTimings(t);
+        m_station->addReply("/A", TFakeStation::etx("a"));
+        QObject::connect(m_io.get(), &TIOClient::connected, m_client.get(),
+                         [this] { QTimer::singleShot(0, m_client.get(), [this] { m_client->setUserCanceled(true); }); },
+                         Qt::QueuedConnection);
+        m_client->sendCommand(QStringLiteral("/A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"cancel"}, 8000);
+        QTest::qWait(300);
+        QCOMPARE(m_recorder->results, QStringList{"cancel"});
+        QVERIFY(!m_station->commands().contains("/A"));
+        QVERIFY(!m_client->active());
+        QVERIFY(!m_client->isUserCanceled());
+    }
+
     // Two sends within the send delay: only the second command goes out, once.
     void twoQuickSendsWriteOnce()
     {
@@ -450,6 +471,40 @@ private slots:
             const QString text = history->data(history->index(row), TIOHistoryListModel::AsciiTextRole).toString();
             QVERIFY2(!text.contains(QStringLiteral("LOGIN")), qPrintable(text));
         }
+    }
+
+    // A login that ends without success (here: no answer) leaves nothing to re-send: a later login the user
+    // starts does not send the command that the first prompt interrupted.
+    void interruptedCommandNotResentAfterALaterLogin()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 600;
+        m_client->setTimings(t);
+        TFakeStation::Reply prompt(TFakeStation::etx("Password Required\r\n"));
+        prompt.times = 1;
+        m_station->addReply("!A", TFakeStation::etx("a"));
+        m_station->addReply("!A", prompt); // the later entry answers first
+        TFakeStation::Reply silent;
+        silent.silent = true;
+        silent.times = 1;
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), silent);
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [this] {
+            QMetaObject::invokeMethod(m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            }, Qt::QueuedConnection);
+        });
+        m_client->sendCommand(QStringLiteral("!A"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY2(m_recorder->results.first().startsWith(QStringLiteral("timeout:")),
+                 qPrintable(m_recorder->results.first()));
+        QTRY_VERIFY(!m_client->active());
+
+        m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::UserLogIn);
+        QTRY_COMPARE_WITH_TIMEOUT(m_station->received().count("!LOGIN=pw\r"), 2, 8000);
+        QTest::qWait(400);
+        QCOMPARE(commandCount("!A"), 1);
+        QCOMPARE(m_recorder->results.size(), 1);
     }
 
     // A wrong password asks again and keeps the command of the first prompt; cancel ends it with cancel().
