@@ -98,6 +98,10 @@ void TTransferReceive::onReceiveTimeout()
 
 void TTransferReceive::cancel()
 {
+    // Only a running receive can be canceled: a cancel after its result (or a second one) neither tells the
+    // station to stop again nor reports a second ending.
+    if (!listening())
+        return;
     m_receiveTimer.stop();
     setStatus(tr("Canceling..."));
     m_cancelRequested = true;

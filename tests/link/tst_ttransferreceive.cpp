@@ -136,6 +136,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 5000);
         TTransferReceive::setStationTypeSource(nullptr);
     }
+
+    // A receive ends with exactly one result: a cancel after it completed, or a second cancel, adds none.
+    void cancelAfterTheEndReportsNothing()
+    {
+        link();
+        TTransferReceive t;
+        t.setCancelCompleteMs(100);
+        QSignalSpy done(&t, &TTransferReceive::complete);
+        QSignalSpy canceled(&t, &TTransferReceive::canceled);
+        start(t, 100);
+        m_peer->send(patterned(100));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+        t.cancel();
+        QTest::qWait(500);
+        QCOMPARE(canceled.count(), 0);
+        QVERIFY(m_peer->received().isEmpty());
+
+        TTransferReceive second;
+        second.setCancelCompleteMs(100);
+        QSignalSpy canceled2(&second, &TTransferReceive::canceled);
+        start(second, 5000);
+        second.cancel();
+        second.cancel();
+        QTRY_COMPARE_WITH_TIMEOUT(canceled2.count(), 1, 5000);
+        QTest::qWait(500);
+        QCOMPARE(canceled2.count(), 1);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTTransferReceive)
