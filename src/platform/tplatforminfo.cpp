@@ -1,10 +1,13 @@
 #include "tplatforminfo.h"
 
+#include "tapp.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
 namespace {
 int g_mobileOverride = -1; // -1 none, 0 off, 1 on
+int g_mobileFromEnvironment = -1; // -1 not read yet, 0 off, 1 on
 }
 
 QString TPlatformInfo::organizationDomain()
@@ -31,11 +34,15 @@ bool TPlatformInfo::mobileEmulation()
 {
     if (g_mobileOverride >= 0)
         return g_mobileOverride == 1;
-    // The answer is fixed for the run (pages pick their layout once), so it is read once. A plain settings
-    // object is used: the application object may not exist yet when the first query is answered.
-    static const bool fromEnvironment = qEnvironmentVariableIntValue("QUILLMAR_MOBILE") == 1
-        || QSettings().value(QStringLiteral("Platform/EmulateMobile"), false).toBool();
-    return fromEnvironment;
+    // The answer is fixed for the run (pages pick their layout once), so it is read once. The setting comes
+    // from the application's own store, which needs no application object and follows a root override, so a
+    // run with its own root never reads the user's real settings.
+    if (g_mobileFromEnvironment < 0) {
+        const bool on = qEnvironmentVariableIntValue("QUILLMAR_MOBILE") == 1
+            || TApp::scopedSettings()->value(QStringLiteral("Platform/EmulateMobile"), false).toBool();
+        g_mobileFromEnvironment = on ? 1 : 0;
+    }
+    return g_mobileFromEnvironment == 1;
 }
 
 void TPlatformInfo::setMobileEmulationOverride(bool on)
@@ -46,6 +53,7 @@ void TPlatformInfo::setMobileEmulationOverride(bool on)
 void TPlatformInfo::clearMobileEmulationOverride()
 {
     g_mobileOverride = -1;
+    g_mobileFromEnvironment = -1; // read the environment and the setting again
 }
 
 bool excludeFromBackup(const QString &path)

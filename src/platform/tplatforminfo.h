@@ -17,11 +17,12 @@ public:
     static QString makerSupportAddress();
 
     // True when the mobile (phone) layouts and branches are wanted on this desktop: the environment variable
-    // QUILLMAR_MOBILE=1, the setting "Platform/EmulateMobile", or setMobileEmulation(true) (tests). Off on a normal
-    // desktop run, so pages choose their desktop layouts.
+    // QUILLMAR_MOBILE=1, the setting "Platform/EmulateMobile" of the application's store (TApp::settings(), so the
+    // isolated one under a root override), or setMobileEmulationOverride(true) (tests). Off on a normal desktop
+    // run, so pages choose their desktop layouts.
     static bool mobileEmulation();
     // Test override; setMobileEmulationOverride(false) forces off, clearMobileEmulationOverride() returns to the
-    // environment and the setting.
+    // environment and the setting (read again at the next query).
     static void setMobileEmulationOverride(bool on);
     static void clearMobileEmulationOverride();
 };
