@@ -1,5 +1,6 @@
 #include "tsensormetadata.h"
 
+#include "dbjson.h"
 #include "tassetfiles.h"
 #include "tdbtransaction.h"
 
@@ -496,14 +497,7 @@ bool TSensorMetaData::importFromJsonArray(const QJsonArray &array)
         if (!element.isObject())
             continue;
         const QJsonObject o = element.toObject();
-        for (const QString &column : kColumns) {
-            if (!o.contains(column))
-                qCDebug(lcSensorMeta) << "Missing meta data field in JSON" << column;
-        }
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            if (!kColumns.contains(it.key()))
-                qCDebug(lcSensorMeta) << "Unused meta data field in JSON" << it.key();
-        }
+        logJsonFieldMismatch(o, kColumns, lcSensorMeta(), "meta data");
         if (!o.contains(QLatin1String("id")) || !o.contains(QLatin1String("station_id"))
             || !o.contains(QLatin1String("key")) || !o.contains(QLatin1String("sensorId"))) {
             qCDebug(lcSensorMeta) << "Malformed meta data record:" << o;

@@ -1,5 +1,6 @@
 #include "tstationsettingsmodel.h"
 
+#include "dbjson.h"
 #include "tapp.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
@@ -332,15 +333,7 @@ QJsonObject TStationSettingsModel::withoutSecrets(const QJsonObject &object)
 
 bool TStationSettingsModel::stationFromJson(const QJsonObject &o, TStationSettings *out)
 {
-    const QStringList &cols = columnNames();
-    for (const QString &column : cols) {
-        if (!o.contains(column))
-            qCDebug(lcStationModel) << "Missing station field in JSON" << column;
-    }
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (!cols.contains(it.key()))
-            qCDebug(lcStationModel) << "Unused station field in JSON" << it.key();
-    }
+    logJsonFieldMismatch(o, columnNames(), lcStationModel(), "station");
     for (const char *required : {"name", "stationType", "connectType", "setup"}) {
         if (!o.contains(QLatin1String(required))) {
             qCDebug(lcStationModel).noquote() << "Malformed station record:"
