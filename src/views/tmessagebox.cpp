@@ -33,8 +33,10 @@ TMessageDlg *searchIn(QObject *root)
     return nullptr;
 }
 
-// Steps shared by every helper: find the dialog, refuse while a message is on screen, reset it.
-TMessageDlg *prepare(const QString &text, bool logShown)
+// Steps shared by every helper: find the dialog, refuse while a message is on screen, reset it and fill in
+// the texts (an empty button text leaves that button out).
+TMessageDlg *prepare(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                     const QString &optionText, bool logShown)
 {
     TMessageDlg *dlg = findMessageDlg();
     if (!dlg) {
@@ -49,6 +51,11 @@ TMessageDlg *prepare(const QString &text, bool logShown)
         qCDebug(lcMsg) << "messageBox():" << text;
     dlg->setZ(100);
     dlg->reset();
+    dlg->setText(text);
+    dlg->setIcon(icon);
+    dlg->setAcceptText(acceptText);
+    dlg->setRejectText(rejectText);
+    dlg->setOptionText(optionText);
     return dlg;
 }
 }
@@ -84,14 +91,9 @@ void messageBox(const QString &text, int icon, const QString &acceptText, const 
                 QObject *rejectReceiver, const char *rejectMethod, QObject *optionReceiver,
                 const char *optionMethod, bool optionClosesDialog)
 {
-    TMessageDlg *dlg = prepare(text, true);
+    TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, optionText, true);
     if (!dlg)
         return;
-    dlg->setText(text);
-    dlg->setIcon(icon);
-    dlg->setAcceptText(acceptText);
-    dlg->setRejectText(rejectText);
-    dlg->setOptionText(optionText);
     dlg->connectAccepted(acceptReceiver, acceptMethod);
     dlg->connectRejected(rejectReceiver, rejectMethod);
     dlg->connectOptionSelected(optionReceiver, optionMethod);
@@ -101,12 +103,9 @@ void messageBox(const QString &text, int icon, const QString &acceptText, const 
 
 void messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)
 {
-    TMessageDlg *dlg = prepare(text, true);
+    TMessageDlg *dlg = prepare(text, icon, acceptText, QString(), QString(), true);
     if (!dlg)
         return;
-    dlg->setText(text);
-    dlg->setIcon(icon);
-    dlg->setAcceptText(acceptText);
     dlg->onAccepted(onAccept);
     emit dlg->show();
 }
@@ -114,13 +113,9 @@ void messageBox(const QString &text, int icon, const QString &acceptText, const 
 void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const std::function<void()> &onAccept, const std::function<void()> &onReject)
 {
-    TMessageDlg *dlg = prepare(text, true);
+    TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, QString(), true);
     if (!dlg)
         return;
-    dlg->setText(text);
-    dlg->setIcon(icon);
-    dlg->setAcceptText(acceptText);
-    dlg->setRejectText(rejectText);
     dlg->onAccepted(onAccept);
     dlg->onRejected(onReject);
     emit dlg->show();
@@ -131,14 +126,9 @@ void messageBox(const QString &text, int icon, const QString &acceptText, const 
                 const std::function<void()> &onReject, const std::function<void()> &onOption,
                 bool optionClosesDialog)
 {
-    TMessageDlg *dlg = prepare(text, true);
+    TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, optionText, true);
     if (!dlg)
         return;
-    dlg->setText(text);
-    dlg->setIcon(icon);
-    dlg->setAcceptText(acceptText);
-    dlg->setRejectText(rejectText);
-    dlg->setOptionText(optionText);
     dlg->onAccepted(onAccept);
     dlg->onRejected(onReject);
     dlg->onOptionSelected(onOption);
@@ -150,13 +140,9 @@ void autoHideMessageBox(const QString &text, int icon, const QString &acceptText
                         QObject *acceptReceiver, const char *acceptMethod, QObject *rejectReceiver,
                         const char *rejectMethod, const QString &checkboxText, const QString &checkboxKey)
 {
-    TMessageDlg *dlg = prepare(text, false);
+    TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, QString(), false);
     if (!dlg)
         return;
-    dlg->setText(text);
-    dlg->setIcon(icon);
-    dlg->setAcceptText(acceptText);
-    dlg->setRejectText(rejectText);
     dlg->setCheckboxText(checkboxText);
     dlg->connectAccepted(acceptReceiver, acceptMethod);
     dlg->connectRejected(rejectReceiver, rejectMethod);
