@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 #include "tapp.h"
 #include "tassetfiles.h"
+#include "ttestassets.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
 #include "tstationsdbfixture.h"
@@ -22,21 +23,6 @@ class TestSensorMetaData : public QObject
 private:
     std::unique_ptr<TStationsDatabase> m_db;
     int m_stationId = 1;
-
-    static QString newAsset(const QByteArray &bytes)
-    {
-        const QString path = TAssetFiles::newPath(QStringLiteral("png"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return QFileInfo(path).fileName();
-    }
-
-    static QByteArray assetBytes(const QString &name)
-    {
-        QFile f(TAssetFiles::path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     static void exec(const QString &sql)
     {
@@ -162,7 +148,7 @@ private slots:
 
     void copyKeyCopiesPictureFiles()
     {
-        const QString icon = newAsset("icon bytes");
+        const QString icon = TTestAssets::create("icon bytes");
         TSensorMetaData::updateTable(0, QStringLiteral("model"), QStringLiteral("A"));
         TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), icon);
         TSensorMetaData::updateTable(0, QStringLiteral("imageSource"), QStringLiteral("image://SensorImageProvider/sensor:X"));
@@ -172,7 +158,7 @@ private slots:
         QVERIFY(TSensorMetaData::loadFromTable(2, copy));
         QCOMPARE(copy.model, QStringLiteral("A"));
         QVERIFY(copy.iconSource != icon);
-        QCOMPARE(assetBytes(copy.iconSource), QByteArray("icon bytes"));
+        QCOMPARE(TTestAssets::read(copy.iconSource), QByteArray("icon bytes"));
         QCOMPARE(copy.imageSource, QStringLiteral("image://SensorImageProvider/sensor:X"));
         QCOMPARE(rows(QStringLiteral("key = 2")).size(), 1);
 
@@ -201,9 +187,9 @@ private slots:
 
     void removeStationDeletesOnlyItsOwnFiles()
     {
-        const QString icon = newAsset("i");
-        const QString image = newAsset("p");
-        const QString wiring = newAsset("w");
+        const QString icon = TTestAssets::create("i");
+        const QString image = TTestAssets::create("p");
+        const QString wiring = TTestAssets::create("w");
         const QString outside = TApp::offlineStoragePath() + QStringLiteral("/keep.txt");
         QFile f(outside);
         QVERIFY(f.open(QIODevice::WriteOnly));

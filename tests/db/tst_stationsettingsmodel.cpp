@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 #include "tapp.h"
 #include "tassetfiles.h"
+#include "ttestassets.h"
 #include "tchangelist.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
@@ -27,21 +28,6 @@ private:
     std::unique_ptr<TStationsDatabase> m_db;
     std::unique_ptr<TStationSettingsModel> m_model;
 
-    static QString newAsset(const QByteArray &bytes)
-    {
-        const QString path = TAssetFiles::newPath(QStringLiteral("jpg"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return QFileInfo(path).fileName();
-    }
-
-    static QByteArray assetBytes(const QString &name)
-    {
-        QFile f(TAssetFiles::path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
     static QString scalar(const QString &sql)
     {
         return TStationsDbFixture::sqlite3(TStationsDatabase::databasePath(), sql).trimmed();
@@ -54,8 +40,8 @@ private:
         s.id = id;
         s.name = name;
         s.stationType = type;
-        s.imageSource = newAsset("image of " + name.toUtf8());
-        s.pics = QStringList{newAsset("site of " + name.toUtf8())};
+        s.imageSource = TTestAssets::create("image of " + name.toUtf8(), QStringLiteral("jpg"));
+        s.pics = QStringList{TTestAssets::create("site of " + name.toUtf8(), QStringLiteral("jpg"))};
         s.connectSettings.redirPassword = QStringLiteral("pw-") + name;
         m_model->addStation(s);
         const int row = m_model->findStation(name);
@@ -64,7 +50,8 @@ private:
         TChangeList list;
         list.insert(QStringLiteral("!NAME=") + name);
         TSensorMetaData::updateTable(0, QStringLiteral("model"), name);
-        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), newAsset("icon of " + name.toUtf8()));
+        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"),
+                                     TTestAssets::create("icon of " + name.toUtf8(), QStringLiteral("jpg")));
     }
 
     // Whether the station of a row still has exactly its own marks.
@@ -78,7 +65,7 @@ private:
         QCOMPARE(scalar(QStringLiteral("select group_concat(model) from KyrexMeasurementMetaData where station_id = %1;").arg(s.id)),
                  name);
         QCOMPARE(s.connectSettings.redirPassword, QStringLiteral("pw-") + name);
-        QCOMPARE(assetBytes(s.imageSource), "image of " + name.toUtf8());
+        QCOMPARE(TTestAssets::read(s.imageSource), "image of " + name.toUtf8());
     }
 
     QStringList names() const
@@ -177,9 +164,10 @@ private slots:
         m_model->setCurrentStation(0);
         TChangeList().insert(QStringLiteral("!NAME=Fresh"));
         TSensorMetaData::updateTable(0, QStringLiteral("model"), QStringLiteral("Fresh"));
-        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), newAsset("icon of Fresh"));
+        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"),
+                                     TTestAssets::create("icon of Fresh", QStringLiteral("jpg")));
         m_model->setRedirPassword(QStringLiteral("pw-Fresh"));
-        m_model->setImageSource(newAsset("image of Fresh"));
+        m_model->setImageSource(TTestAssets::create("image of Fresh", QStringLiteral("jpg")));
         const int placeholderId = m_model->currentStation().id;
 
         QSignalSpy changed(m_model.get(), &TStationSettingsModel::settingsChanged);
@@ -207,12 +195,12 @@ private slots:
         m_model->getStationSettings(2, copy);
         // Same bytes, different files: removing one station never takes the other's pictures.
         QVERIFY(a.imageSource != copy.imageSource);
-        QCOMPARE(assetBytes(copy.imageSource), QByteArray("image of A"));
+        QCOMPARE(TTestAssets::read(copy.imageSource), QByteArray("image of A"));
         QVERIFY(a.pics.first() != copy.pics.first());
         const QString copiedIcon = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(copy.id));
         const QString ownIcon = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(a.id));
         QVERIFY(copiedIcon != ownIcon);
-        QCOMPARE(assetBytes(copiedIcon), QByteArray("icon of A"));
+        QCOMPARE(TTestAssets::read(copiedIcon), QByteArray("icon of A"));
         QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = %1;").arg(copy.id)), QStringLiteral("!NAME=A"));
 
         QVERIFY(m_model->removeStation(2));

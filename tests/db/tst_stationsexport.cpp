@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 #include "tapp.h"
 #include "tassetfiles.h"
+#include "ttestassets.h"
 #include "tchangelist.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
@@ -32,15 +33,6 @@ private:
     std::unique_ptr<TStationsDatabase> m_db;
     std::unique_ptr<TStationSettingsModel> m_model;
 
-    static QString newAsset(const QByteArray &bytes)
-    {
-        const QString path = TAssetFiles::newPath(QStringLiteral("png"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return QFileInfo(path).fileName();
-    }
-
     static QMap<QString, QByteArray> assetFiles()
     {
         QMap<QString, QByteArray> out;
@@ -69,13 +61,14 @@ private:
         QByteArray image;
         for (int i = 0; i < 256; ++i)
             image.append(char(i));
-        s.imageSource = newAsset(image + name.toUtf8());
-        s.pics = QStringList{newAsset("site " + name.toUtf8()), QStringLiteral("qrc:/Images/AddNewImage.jpg")};
+        s.imageSource = TTestAssets::create(image + name.toUtf8());
+        s.pics = QStringList{TTestAssets::create("site " + name.toUtf8()),
+                             QStringLiteral("qrc:/Images/AddNewImage.jpg")};
         m_model->addStation(s);
         m_model->setCurrentStation(m_model->findStation(name));
         TChangeList().insert(QStringLiteral("!NAME=") + name);
         TSensorMetaData::updateTable(1, QStringLiteral("model"), name);
-        TSensorMetaData::updateTable(1, QStringLiteral("iconSource"), newAsset("icon " + name.toUtf8()));
+        TSensorMetaData::updateTable(1, QStringLiteral("iconSource"), TTestAssets::create("icon " + name.toUtf8()));
         TSensorMetaData::updateTable(2, QStringLiteral("imageSource"), QStringLiteral("image://SensorImageProvider/sensor:X"));
     }
 
@@ -165,7 +158,7 @@ private slots:
         m_model->setCurrentStation(m_model->findStation(QStringLiteral("Extra")));
         const int extraId = m_model->currentStationId();
         TChangeList().insert(QStringLiteral("!EXTRA=1"));
-        newAsset("stray");
+        TTestAssets::create("stray");
 
         QJsonDocument decoded;
         QString error;

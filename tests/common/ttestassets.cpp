@@ -1,0 +1,21 @@
+#include "ttestassets.h"
+
+#include "tapp.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString TTestAssets::create(const QByteArray &bytes, const QString &suffix)
+{
+    const QString path = TApp::newAssetsPath(suffix);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return QFileInfo(path).fileName();
+}
+
+QByteArray TTestAssets::read(const QString &name)
+{
+    QFile f(TApp::pathToAsset(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
