@@ -28,7 +28,8 @@ Dialog {
     // window exists, i.e. once the dialog is visible.
     function centreOnMainWindow() {
         var window = frame.Window.window
-        if (!window)
+        // Where dialogs are drawn inside the main window there is no window of their own to move.
+        if (!window || frame.parent !== window.contentItem)
             return
         window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
         window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
