@@ -828,7 +828,8 @@ void TCmdClient::onCommandTimeout()
 {
     const QByteArray rest = ioTakeBuffer();
     if (!rest.isEmpty())
-        qCDebug(lcCmd) << "Read buffer following timout:" << rest;
+        // A station that echoes would otherwise put an unanswered login line into the log.
+        qCDebug(lcCmd) << "Read buffer following timout:" << (m_io ? m_io->maskForLog(rest) : rest);
     if (connectType() == TConnectSettings::Serial && m_io)
         m_io->onSerialTimeout();
     if (m_wakeAfterConnect)

@@ -507,6 +507,35 @@ private slots:
         QCOMPARE(m_recorder->results.size(), 1);
     }
 
+    // An unanswered login to a station that echoes: the echoed login line in the time-out's buffer dump
+    // does not show the password.
+    void timedOutLoginEchoIsNotLogged()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 600;
+        m_client->setTimings(t);
+        connectLink();
+        QTRY_VERIFY(!m_client->active());
+        TFakeStation::Reply silent;
+        silent.silent = true;
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), silent);
+        m_station->setEcho(true);
+        {
+            QMutexLocker lock(&g_logMutex);
+            g_log.clear();
+        }
+        m_client->onLoginProvided(QStringLiteral("s3cret"), TCmdClient::UserLogIn);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY(m_recorder->results.first().startsWith(QStringLiteral("timeout:")));
+        const QStringList log = logLines();
+        bool dumped = false;
+        for (const QString &line : log) {
+            dumped = dumped || line.startsWith(QStringLiteral("Read buffer following timout:"));
+            QVERIFY2(!line.contains(QStringLiteral("s3cret")), qPrintable(line));
+        }
+        QVERIFY(dumped);
+    }
+
     // A wrong password asks again and keeps the command of the first prompt; cancel ends it with cancel().
     void wrongPasswordThenCancel()
     {
