@@ -1,5 +1,7 @@
 #include "tconnectview.h"
 
+#include <QCoreApplication>
+
 #include "tapp.h"
 #include "tassetfiles.h"
 #include "tbleserialscanner.h"
@@ -578,8 +580,13 @@ QString TConnectView::openStation(bool offline)
     if (TApp::instance())
         TApp::instance()->setConnectOffline(offline);
     if (QObject *menu = contextObject(this, "appMenu")) {
-        const QStringList labels = {tr("Import Database..."), tr("Export Database..."), tr("Language...")};
-        const QStringList sections = {tr("Stations"), tr("Stations"), tr("Help")};
+        // The menu's own translations, so the items are found in every language.
+        const QStringList labels = {QCoreApplication::translate("TAppMenu", "Import Database...", "Menu item"),
+                                    QCoreApplication::translate("TAppMenu", "Export Database...", "Menu item"),
+                                    QCoreApplication::translate("TAppMenu", "Language...", "Menu item")};
+        const QStringList sections = {QCoreApplication::translate("TAppMenu", "Stations", "Menu item"),
+                                      QCoreApplication::translate("TAppMenu", "Stations", "Menu item"),
+                                      QCoreApplication::translate("TAppMenu", "Help", "Menu item")};
         for (int i = 0; i < labels.size(); ++i)
             QMetaObject::invokeMethod(menu, "removeItem", Q_ARG(QString, labels.at(i)), Q_ARG(QString, sections.at(i)));
     }
@@ -797,11 +804,11 @@ void TConnectView::deletePic(const QString &picSource)
 
 void TConnectView::onSelectMenuItem(const QString &label, const QString &section)
 {
-    if (section != tr("Stations"))
+    if (section != QCoreApplication::translate("TAppMenu", "Stations", "Menu item"))
         return;
-    if (label == tr("Export Database..."))
+    if (label == QCoreApplication::translate("TAppMenu", "Export Database...", "Menu item"))
         exportDatabase();
-    else if (label == tr("Import Database..."))
+    else if (label == QCoreApplication::translate("TAppMenu", "Import Database...", "Menu item"))
         startImport();
 }
 
