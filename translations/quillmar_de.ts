@@ -612,6 +612,11 @@
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>Language...</source>
+        <comment>Menu item</comment>
+        <translation>Sprache...</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>
@@ -791,26 +796,6 @@
     <message>
         <source>Failed logging into the Rirovazide service. Is your user name and password correct?</source>
         <translation>Die Anmeldung beim Rirovazide-Dienst ist fehlgeschlagen. Sind Benutzername und Passwort korrekt?</translation>
-    </message>
-    <message>
-        <source>Import Database...</source>
-        <translation>Datenbank importieren...</translation>
-    </message>
-    <message>
-        <source>Export Database...</source>
-        <translation>Datenbank exportieren...</translation>
-    </message>
-    <message>
-        <source>Language...</source>
-        <translation>Sprache...</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Stationen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved.</source>

@@ -612,6 +612,11 @@
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <source>Language...</source>
+        <comment>Menu item</comment>
+        <translation>Idioma...</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>
@@ -791,26 +796,6 @@
     <message>
         <source>Failed logging into the Rirovazide service. Is your user name and password correct?</source>
         <translation>No se pudo iniciar sesión en el servicio Rirovazide. ¿Son correctos su nombre de usuario y contraseña?</translation>
-    </message>
-    <message>
-        <source>Import Database...</source>
-        <translation>Importar base de datos...</translation>
-    </message>
-    <message>
-        <source>Export Database...</source>
-        <translation>Exportar base de datos...</translation>
-    </message>
-    <message>
-        <source>Language...</source>
-        <translation>Idioma...</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Estaciones</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved.</source>

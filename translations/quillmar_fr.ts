@@ -612,6 +612,11 @@
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>Language...</source>
+        <comment>Menu item</comment>
+        <translation>Langue...</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>
@@ -791,26 +796,6 @@
     <message>
         <source>Failed logging into the Rirovazide service. Is your user name and password correct?</source>
         <translation>Échec de la connexion au service Rirovazide. Votre nom d&apos;utilisateur et votre mot de passe sont-ils corrects ?</translation>
-    </message>
-    <message>
-        <source>Import Database...</source>
-        <translation>Importer la base de données...</translation>
-    </message>
-    <message>
-        <source>Export Database...</source>
-        <translation>Exporter la base de données...</translation>
-    </message>
-    <message>
-        <source>Language...</source>
-        <translation>Langue...</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Stations</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved.</source>
