@@ -8,7 +8,7 @@ Window {
 
     property var historyModel: null
 
-    title: "Quillmar Data Flow"
+    title: qsTr("Quillmar Data Flow")
     modality: Qt.NonModal
     width: ui.dpi() * 7
     height: ui.dpi() * 5.5

@@ -278,6 +278,13 @@
     </message>
 </context>
 <context>
+    <name>DataFlowDlg</name>
+    <message>
+        <source>Quillmar Data Flow</source>
+        <translation>Quillmar-Datenfluss</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Please log in:</source>
