@@ -58,6 +58,27 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
+// Watches a transfer's three results: ended on any, ok only on complete; failures are printed.
+struct TEnd
+{
+    bool ended = false;
+    bool ok = false;
+};
+
+template <class Transfer>
+void watch(Transfer &x, TEnd &end, const char *what)
+{
+    QObject::connect(&x, &Transfer::complete, [&end] { end.ended = end.ok = true; });
+    QObject::connect(&x, &Transfer::error, [&end, what](const QString &e) {
+        end.ended = true;
+        std::printf("%s error: %s\n", what, qPrintable(e));
+    });
+    QObject::connect(&x, &Transfer::timeout, [&end, what](const QString &e) {
+        end.ended = true;
+        std::printf("%s timeout: %s\n", what, qPrintable(e));
+    });
+}
+
 struct Run
 {
     double seconds = -1;
@@ -77,25 +98,17 @@ Run oursToRb(const QByteArray &data, const QString &srcDir)
     TIOClient io;
     TXYModemSend s;
     s.setIoClient(&io);
-    bool ended = false, ok = false;
-    QObject::connect(&s, &TXYModemSend::complete, [&] { ended = ok = true; });
-    QObject::connect(&s, &TXYModemSend::error, [&](const QString &e) {
-        ended = true;
-        std::printf("send error: %s\n", qPrintable(e));
-    });
-    QObject::connect(&s, &TXYModemSend::timeout, [&](const QString &e) {
-        ended = true;
-        std::printf("send timeout: %s\n", qPrintable(e));
-    });
+    TEnd end;
+    watch(s, end, "send");
     QElapsedTimer t;
     t.start();
     const QString path = srcDir + QLatin1Char('/') + kName;
     if (!TFakeXYModemPeer::connectClient(&io, rb.port(), 5000, [&] { s.initiateSendFile(path); }))
         return run;
-    waitFor([&] { return ended; }, 120000);
+    waitFor([&] { return end.ended; }, 120000);
     rb.waitFinished(10000);
     run.seconds = t.elapsed() / 1000.0;
-    run.identical = ok && readFile(dst.filePath(kName)) == data;
+    run.identical = end.ok && readFile(dst.filePath(kName)) == data;
     return run;
 }
 
@@ -111,24 +124,16 @@ Run sbToOurs(const QByteArray &data, const QString &srcDir)
     TXYModemReceive r;
     r.setIoClient(&io);
     r.setTargetDirectory(dst.path());
-    bool ended = false, ok = false;
-    QObject::connect(&r, &TXYModemReceive::complete, [&] { ended = ok = true; });
-    QObject::connect(&r, &TXYModemReceive::error, [&](const QString &e) {
-        ended = true;
-        std::printf("receive error: %s\n", qPrintable(e));
-    });
-    QObject::connect(&r, &TXYModemReceive::timeout, [&](const QString &e) {
-        ended = true;
-        std::printf("receive timeout: %s\n", qPrintable(e));
-    });
+    TEnd end;
+    watch(r, end, "receive");
     QElapsedTimer t;
     t.start();
     if (!TFakeXYModemPeer::connectClient(&io, sb.port(), 5000, [&] { r.initiateReceive(); }))
         return run;
-    waitFor([&] { return ended; }, 120000);
+    waitFor([&] { return end.ended; }, 120000);
     sb.waitFinished(10000);
     run.seconds = t.elapsed() / 1000.0;
-    run.identical = ok && readFile(dst.filePath(kName)) == data;
+    run.identical = end.ok && readFile(dst.filePath(kName)) == data;
     return run;
 }
 
@@ -164,23 +169,15 @@ Run oursToFakeBig(const QByteArray &data)
     TIOClient io;
     TXYModemSend s;
     s.setIoClient(&io);
-    bool ended = false, ok = false;
-    QObject::connect(&s, &TXYModemSend::complete, [&] { ended = ok = true; });
-    QObject::connect(&s, &TXYModemSend::error, [&](const QString &e) {
-        ended = true;
-        std::printf("send error: %s\n", qPrintable(e));
-    });
-    QObject::connect(&s, &TXYModemSend::timeout, [&](const QString &e) {
-        ended = true;
-        std::printf("send timeout: %s\n", qPrintable(e));
-    });
+    TEnd end;
+    watch(s, end, "send");
     QElapsedTimer t;
     t.start();
     if (!TFakeXYModemPeer::connectClient(&io, peer.port(), 5000, [&] { s.initiateSendData(data, true, true, kName); }))
         return run;
-    waitFor([&] { return ended; }, 120000);
+    waitFor([&] { return end.ended; }, 120000);
     run.seconds = t.elapsed() / 1000.0;
-    run.identical = ok && !peer.files().isEmpty() && peer.files().first().data == data
+    run.identical = end.ok && !peer.files().isEmpty() && peer.files().first().data == data
                     && peer.blocksOfSize(32768) > 0;
     return run;
 }
@@ -199,23 +196,15 @@ Run fakeBigToOurs(const QByteArray &data)
     r.setIoClient(&io);
     r.setTargetDirectory(dst.path());
     r.bigBlock = true;
-    bool ended = false, ok = false;
-    QObject::connect(&r, &TXYModemReceive::complete, [&] { ended = ok = true; });
-    QObject::connect(&r, &TXYModemReceive::error, [&](const QString &e) {
-        ended = true;
-        std::printf("receive error: %s\n", qPrintable(e));
-    });
-    QObject::connect(&r, &TXYModemReceive::timeout, [&](const QString &e) {
-        ended = true;
-        std::printf("receive timeout: %s\n", qPrintable(e));
-    });
+    TEnd end;
+    watch(r, end, "receive");
     QElapsedTimer t;
     t.start();
     if (!TFakeXYModemPeer::connectClient(&io, peer.port(), 5000, [&] { r.initiateReceive(); }))
         return run;
-    waitFor([&] { return ended; }, 120000);
+    waitFor([&] { return end.ended; }, 120000);
     run.seconds = t.elapsed() / 1000.0;
-    run.identical = ok && readFile(dst.filePath(kName)) == data && peer.blocksOfSize(32768) > 0;
+    run.identical = end.ok && readFile(dst.filePath(kName)) == data && peer.blocksOfSize(32768) > 0;
     return run;
 }
 
