@@ -1,7 +1,7 @@
 // Setup store on a setup of the size of the largest family schema (about 4000 keys): reading a setup text,
 // comparing the program's setup with the station's, building difference lines and the non-default text, and
 // taking a received setup with its change list rebuilt. Target: a full compare under 20 ms.
-#include "tapp.h"
+#include "tfolders.h"
 #include "ttestschema.h"
 #include "tteststationrecord.h"
 
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     QTemporaryDir root;
-    TApp::setRootOverride(root.path());
+    TFolders::setRootOverride(root.path());
     TTestStationRecord record(1, QStringLiteral("Quavon QV3-1"));
     QTextStream out(stdout);
 

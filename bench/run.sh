@@ -2,7 +2,7 @@
 # Builds and runs every benchmark (or those named: bench/run.sh bench_ioclient). Not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+CMAKE_ARGS=-DQUILLMAR_BENCH=ON bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=($(cd build/bench 2>/dev/null && ls bench_* 2>/dev/null || true))

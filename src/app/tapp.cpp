@@ -4,7 +4,7 @@
 #include "applog.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
-#include "tplatforminfo.h"
+#include "tqmlroots.h"
 #include "tstation.h"
 
 #include <QClipboard>
@@ -27,45 +27,17 @@
 #include <atomic>
 
 namespace {
-
-constexpr auto kOrganisationName = "Tavrin";
-constexpr auto kApplicationName = "Quillmar";
-constexpr qint64 kEventLogCarryBytes = 500000;
-
 TApp *g_app = nullptr;
-// The application object whose file the handler writes to; cleared first thing on destruction so that a
-// message of another thread never reaches a log that is being closed.
-std::atomic<TApp *> g_logTarget{nullptr};
-QString g_rootOverride;
-QString g_installOverride;
-
-// The handler in force before ours; kept after our application object is gone so that a handler
-// installed on top of ours (and chaining to it) still reaches the default output.
-QtMessageHandler g_previousHandler = nullptr;
-// A message logged while this thread is inside the handler (a failing write, a handler chain that
-// leads back to us) is dropped rather than re-entering the non-recursive event-log lock.
-thread_local bool t_inHandler = false;
-
-QString documentsLocation()
-{
-    const QString root = TApp::rootOverride();
-    if (!root.isEmpty())
-        return root + QStringLiteral("/Documents");
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString createdFolder(const QString &path)
-{
-    QDir().mkpath(path);
-    return path;
-}
-
 } // namespace
 
 TApp::TApp(QObject *parent)
-    : QObject(parent)
+    : TAppContext(parent)
 {
     g_app = this;
+    TIOClient::setShared(&m_ioClient);
+    m_ioHistory.attachTo(&m_ioClient);
+    // Written lines are announced from the thread that logged them, as the log's readers expect.
+    connect(&m_eventLog, &TEventLogWriter::lineWritten, this, &TApp::eventLogUpdated, Qt::DirectConnection);
     // The members exist now; the I/O client has moved itself into its thread and started it.
     m_title = QStringLiteral("Quillmar");
 
@@ -83,25 +55,15 @@ TApp::~TApp()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->disconnect(this);
-
-    g_logTarget.store(nullptr);
-    if (m_handlerInstalled) {
-        // Restore the handler we replaced; if another one was installed on top of ours, keep that one.
-        const QtMessageHandler current = qInstallMessageHandler(g_previousHandler);
-        if (current != &TApp::messageHandler)
-            qInstallMessageHandler(current);
-        m_handlerInstalled = false;
-    }
-    {
-        QMutexLocker lock(&m_eventLogMutex);
-        m_eventLogFile.close();
-    }
-    delete m_station;
-    m_station = nullptr;
+    m_eventLog.close();
+    TQmlRoots::setProvider({});
+    if (TIOClient::shared() == &m_ioClient)
+        TIOClient::setShared(nullptr);
+    releaseStation();
     if (g_app == this)
         g_app = nullptr;
     // The members go next, in reverse order: the translators, then the I/O client (which stops and waits
-    // for its thread), the event log file and the share utilities.
+    // for its thread), the event log and the share utilities.
 }
 
 TApp *TApp::instance()
@@ -112,8 +74,12 @@ TApp *TApp::instance()
 void TApp::init(QQmlApplicationEngine *engine)
 {
     m_engine = engine;
-    if (m_engine)
+    if (m_engine) {
         m_engine->setOfflineStoragePath(offlineStoragePath());
+        QPointer<QQmlApplicationEngine> guarded(m_engine);
+        TQmlRoots::setProvider([guarded]() { return guarded ? guarded->rootObjects() : QList<QObject *>(); });
+    }
+    installMessageBoxHandler();
     QDir().mkpath(offlineStoragePath());
 
     openEventLog();
@@ -139,92 +105,16 @@ bool TApp::isIOConnected() const
     return m_ioClient.isConnected();
 }
 
-void TApp::setStation(TStation *station)
-{
-    if (station == m_station)
-        return;
-    delete m_station;
-    m_station = station;
-}
-
 // --- Event log ------------------------------------------------------------------------------------------
 
 void TApp::openEventLog()
 {
-    const QString dir = offlineStoragePath();
-
-    // Carry over the previous run only: from the time stamp of its last start-up line, within the
-    // last 500000 bytes of the old file.
-    QByteArray kept;
-    QFile previous(dir + QStringLiteral("/EventLog.txt"));
-    if (previous.open(QIODevice::ReadOnly)) {
-        const qint64 size = previous.size();
-        if (size > kEventLogCarryBytes)
-            previous.seek(size - kEventLogCarryBytes);
-        kept = previous.read(kEventLogCarryBytes);
-        const int pos = kept.lastIndexOf("Quillmar init");
-        if (pos > 20)
-            kept = kept.mid(pos - 21);
-        previous.close();
-    }
-
-    const QFileInfoList leftovers =
-        QDir(dir).entryInfoList({QStringLiteral("EventLog*.txt")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &fi : leftovers)
-        QFile::remove(fi.absoluteFilePath());
-
-    QString baseName = QStringLiteral("EventLog");
-    const QString path = uniqueFilePath(dir, baseName, QStringLiteral(".txt"));
-    {
-        QMutexLocker lock(&m_eventLogMutex);
-        m_eventLogFile.setFileName(path);
-        // A log that cannot be opened drops its lines; the program runs on without one.
-        if (!path.isEmpty() && m_eventLogFile.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-            if (!kept.isEmpty()) {
-                m_eventLogFile.write(kept);
-                m_eventLogFile.write("\n\n");
-                m_eventLogFile.flush();
-            }
-        }
-    }
-
-    const QtMessageHandler previousHandler = qInstallMessageHandler(&TApp::messageHandler);
-    if (previousHandler != &TApp::messageHandler)
-        g_previousHandler = previousHandler;
-    m_handlerInstalled = true;
-    g_logTarget.store(this);
-
+    m_eventLog.open(offlineStoragePath());
     qCDebug(lcApp, "Quillmar init (Quillmar v%s)", qPrintable(appVersion()));
     qCDebug(lcApp) << "Running on " << QGuiApplication::platformName();
     qCDebug(lcApp) << "Offline storage path:"
                    << (m_engine ? m_engine->offlineStoragePath() : offlineStoragePath());
     qCDebug(lcApp) << "System locale:" << QLocale::system().name();
-}
-
-void TApp::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (t_inHandler)
-        return;
-    t_inHandler = true;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-
-    TApp *app = g_logTarget.load();
-    bool written = false;
-    if (app) {
-        QMutexLocker lock(&app->m_eventLogMutex);
-        if (app->m_eventLogFile.isOpen()) {
-            QTextStream out(&app->m_eventLogFile);
-            out.setCodec("UTF-8");
-            out << QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss: ")) << message
-                << '\n';
-            out.flush();
-            written = true;
-        }
-    }
-    t_inHandler = false;
-    if (written)
-        emit app->eventLogUpdated();
 }
 
 // --- Application state and exit -------------------------------------------------------------------------
@@ -239,28 +129,13 @@ void TApp::onApplicationStateChanged(Qt::ApplicationState state)
 void TApp::onAboutToQuit()
 {
     // The link stays open; only a changed setup is stored, in the station's own way.
-    if (m_station && m_station->isSetupChanged())
-        m_station->saveSetup();
+    if (station() && station()->isSetupChanged())
+        station()->saveSetup();
 }
 
 bool TApp::isConnectedToStationWiFi() const
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : interfaces) {
-        if (!iface.isValid())
-            continue;
-        const auto entries = iface.addressEntries();
-        for (const QNetworkAddressEntry &entry : entries) {
-            if (isStationWiFiAddress(entry.ip().toString()))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool TApp::isStationWiFiAddress(const QString &address)
-{
-    return address.contains(QLatin1String("192.168.88."));
+    return TLinkEndpoints::isConnectedToStationWiFi();
 }
 
 void TApp::vibrate()
@@ -283,10 +158,10 @@ QString TApp::pasteBuffer() const
 
 bool TApp::checkExitApp()
 {
-    if (m_deviceView) {
+    if (QObject *view = deviceView()) {
         // The open device page asks what it must (save, recording, link) and calls exitApp when done.
-        if (m_deviceView->metaObject()->indexOfMethod("checkExitApp()") >= 0) {
-            QMetaObject::invokeMethod(m_deviceView, "checkExitApp", Qt::DirectConnection);
+        if (view->metaObject()->indexOfMethod("checkExitApp()") >= 0) {
+            QMetaObject::invokeMethod(view, "checkExitApp", Qt::DirectConnection);
             return false;
         }
         // A page that cannot decide must not keep the user from closing the program.
@@ -314,160 +189,7 @@ QString TApp::appVersion() const
     return QCoreApplication::applicationVersion();
 }
 
-// --- Platform -------------------------------------------------------------------------------------------
-
-bool TApp::isiOS()
-{
-    return TPlatformInfo::mobileEmulation();
-}
-
-// --- Folders --------------------------------------------------------------------------------------------
-
-void TApp::setRootOverride(const QString &root)
-{
-    g_rootOverride = root;
-}
-
-QString TApp::rootOverride()
-{
-    if (!g_rootOverride.isEmpty())
-        return g_rootOverride;
-    return qEnvironmentVariable("QUILLMAR_ROOT");
-}
-
-void TApp::setInstallDirectoryOverride(const QString &dir)
-{
-    g_installOverride = dir;
-}
-
-QString TApp::installDirectory()
-{
-    if (!g_installOverride.isEmpty())
-        return g_installOverride;
-    return QCoreApplication::applicationDirPath();
-}
-
-QString TApp::offlineStoragePath()
-{
-    const QString root = rootOverride();
-    if (!root.isEmpty())
-        return root + QStringLiteral("/OfflineStorage");
-    // The QML engine's own default, so that the engine and the program agree with or without init().
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/QML/OfflineStorage");
-}
-
-QString TApp::upgradeFilesDirectory()
-{
-    const QString root = rootOverride();
-    if (!root.isEmpty())
-        return root + QStringLiteral("/Package/Documents/");
-    return installDirectory() + QStringLiteral("/Documents/");
-}
-
-QString TApp::platformDocumentsDirectory()
-{
-    return createdFolder(documentsLocation());
-}
-
-QString TApp::platformTempDirectory()
-{
-    const QString root = rootOverride();
-    if (!root.isEmpty())
-        return root + QStringLiteral("/Temp");
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-}
-
-QString TApp::platformPicturesDirectory()
-{
-    const QString root = rootOverride();
-    if (!root.isEmpty())
-        return root + QStringLiteral("/Pictures");
-    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
-    return locations.isEmpty() ? QString() : locations.first();
-}
-
-bool TApp::isAssetName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return true;
-}
-
-bool TApp::isCustomAsset(const QString &source)
-{
-    return !source.isEmpty() && !source.startsWith(QLatin1String("qrc:/"))
-        && !source.startsWith(QLatin1String("image:/"));
-}
-
-QString TApp::assetsDirectory()
-{
-    return createdFolder(offlineStoragePath() + QStringLiteral("/assets"));
-}
-
-namespace {
-
-// The full path of a bare asset name, or an empty text (and one log line naming the step) for any other name.
-// An empty name is the usual "no picture" and only worth a debug line.
-QString checkedAssetPath(const QString &name, const char *step)
-{
-    if (TApp::isAssetName(name))
-        return TApp::assetsDirectory() + QLatin1Char('/') + name;
-    if (name.isEmpty())
-        qCDebug(lcApp) << step << "without an asset name";
-    else
-        qCWarning(lcApp) << step << "refused: not a file name of the assets folder:" << name;
-    return QString();
-}
-
-} // namespace
-
-QString TApp::pathToAsset(const QString &asset)
-{
-    return checkedAssetPath(asset, "Asset path");
-}
-
-QString TApp::newAssetsPath(const QString &suffix)
-{
-    // Names are the time in ms; wait for the clock to move past the last name handed out so two calls never
-    // collide, and step over a file of that name left by an earlier run.
-    static QBasicMutex mutex;
-    static qint64 last = 0;
-    const QMutexLocker lock(&mutex);
-    for (;;) {
-        qint64 now = QDateTime::currentMSecsSinceEpoch();
-        while (now <= last) {
-            QThread::msleep(1);
-            now = QDateTime::currentMSecsSinceEpoch();
-        }
-        last = now;
-        QString name = QString::number(now);
-        if (!suffix.isEmpty())
-            name += QLatin1Char('.') + suffix;
-        const QString candidate = checkedAssetPath(name, "New asset"); // a suffix may not add a folder
-        if (candidate.isEmpty() || !QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
-QString TApp::copyAsset(const QString &asset)
-{
-    if (asset.startsWith(QLatin1String("image://")))
-        return asset;
-    const QString source = checkedAssetPath(asset, "Copying asset");
-    if (source.isEmpty())
-        return QString();
-    if (QFileInfo(source).isFile()) {
-        const QString target = newAssetsPath(QFileInfo(source).suffix());
-        if (!target.isEmpty() && QFile::copy(source, target))
-            return QFileInfo(target).fileName();
-    }
-    qCDebug(lcApp) << "Failed copying asset" << asset;
-    return QString();
-}
+// --- Assets -------------------------------------------------------------------------------------------
 
 QString TApp::saveNewImageAsset(const QString &path, int rotation)
 {
@@ -488,225 +210,7 @@ QString TApp::saveNewImageAsset(const QString &path)
     return saveNewImageAsset(path, 0);
 }
 
-bool TApp::deleteAssetFileIfCustom(const QString &assetName)
-{
-    if (!isCustomAsset(assetName))
-        return false;
-    const QString file = checkedAssetPath(assetName, "Deleting asset");
-    return !file.isEmpty() && deleteFile(file);
-}
-
-QString TApp::tempDirectory()
-{
-    return createdFolder(offlineStoragePath() + QStringLiteral("/temp"));
-}
-
-void TApp::clearTempDirectory()
-{
-    QDir dir(offlineStoragePath() + QStringLiteral("/temp"));
-    if (dir.exists())
-        dir.removeRecursively();
-}
-
-bool TApp::deleteFile(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return true;
-    return QFile::remove(path);
-}
-
-QString TApp::uniqueFilePath(const QString &dir, QString &baseName, const QString &extension)
-{
-    sanitizeFileName(baseName);
-    const QString stem = dir + QLatin1Char('/') + baseName;
-    QString path = stem + extension;
-    QString suffix;
-    int i = 0;
-    while (QFileInfo::exists(path) && i <= 99) {
-        ++i;
-        suffix = QStringLiteral("_%1").arg(i, 2, 10, QLatin1Char('0'));
-        path = stem + suffix + extension;
-    }
-    if (QFileInfo::exists(path))
-        path.clear();
-    baseName += suffix;
-    return path;
-}
-
-QString TApp::fileSharingHint()
-{
-    return QCoreApplication::translate(
-        "QObject",
-        "To retrieve the file, connect your phone/tablet to your computer, select it within iTunes, and "
-        "navigate to the \"Quillmar\" entry under Apps - File Sharing");
-}
-
-// --- Dates and numbers ----------------------------------------------------------------------------------
-
-QString TApp::dateFormat()
-{
-    const QLocale locale;
-    if (locale.name().toLower() == QLatin1String("en_us"))
-        return QStringLiteral("yyyy/MM/dd");
-    return locale.dateFormat(QLocale::ShortFormat);
-}
-
-QString TApp::timeFormat()
-{
-    return QStringLiteral("hh:mm:ss");
-}
-
-QString TApp::dateTimeFormat()
-{
-    return QStringLiteral("%1 %2").arg(dateFormat(), QStringLiteral("hh:mm:ss"));
-}
-
-QString TApp::locd(const QString &s)
-{
-    return localizeDecimalPoint(s);
-}
-
-QString TApp::delocd(const QString &s)
-{
-    return delocalizeDecimalPoint(s);
-}
-
-int TApp::daysInMonth(const QDateTime &dt)
-{
-    const QDate date = dt.date();
-    if (!date.isValid())
-        return 31;
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int month = date.month();
-    if (month == 2 && QDate::isValid(date.year(), 2, 29))
-        return 29;
-    return days[month - 1];
-}
-
-QString TApp::normalizeUuid(const QString &s)
-{
-    QString t = s;
-    t.remove(QRegularExpression(QStringLiteral("\\s")));
-    return t.left(64);
-}
-
-// --- Settings -------------------------------------------------------------------------------------------
-
-QSettings *TApp::settings()
-{
-    QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
-    QCoreApplication::setOrganizationDomain(TPlatformInfo::organizationDomain());
-    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
-    const QString root = rootOverride();
-    if (!root.isEmpty()) {
-        // Isolated settings: an INI file under the root instead of the user's own store.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/settings"));
-        return new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
-                             QLatin1String(kApplicationName));
-    }
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
-                         QLatin1String(kApplicationName));
-}
-
-void TApp::deleteSettings(QSettings *settings)
-{
-    delete settings;
-}
-
-std::unique_ptr<QSettings> TApp::scopedSettings()
-{
-    return std::unique_ptr<QSettings>(settings());
-}
-
-QString TApp::dataDownloadsDirectory(QSettings *settings)
-{
-    const QString saved = settings->value(QStringLiteral("DataDownloadsDirectory")).toString();
-    if (!saved.isEmpty())
-        return saved;
-    QString folder;
-    const QString documents = rootOverride().isEmpty()
-                                  ? QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
-                                  : documentsLocation();
-    if (!documents.isEmpty()) {
-        folder = documents;
-        if (!isMobile())
-            folder += QStringLiteral("/Quillmar");
-        folder += QStringLiteral("/Log Files");
-    }
-    if (folder.isEmpty()) {
-        qCDebug(lcApp) << "Failed to identify suitable download directory!";
-        return QString();
-    }
-    QDir().mkpath(folder);
-    return folder;
-}
-
-QString TApp::downloadDateFormat(QSettings *settings)
-{
-    const QString saved = settings->value(QStringLiteral("DownloadDateFormat")).toString();
-    if (!saved.isEmpty())
-        return saved;
-    const QLocale locale;
-    if (locale.name().toLower() == QLatin1String("en_us"))
-        return QStringLiteral("MM/dd/yyyy");
-    return locale.dateFormat(QLocale::ShortFormat);
-}
-
-QChar TApp::downloadFieldSeparator(QSettings *settings)
-{
-    QString text = settings->value(QStringLiteral("DownloadFieldSeparator")).toString();
-    if (text.isEmpty())
-        text = downloadDecimalSeparator(settings) == QLatin1Char(',') ? QStringLiteral(";") : QStringLiteral(",");
-    return text.at(0);
-}
-
-QChar TApp::downloadDecimalSeparator(QSettings *settings)
-{
-    QString text = settings->value(QStringLiteral("DownloadDecimalSeparator")).toString();
-    if (text.isEmpty())
-        text = QLocale().decimalPoint();
-    return text.at(0);
-}
-
-namespace {
-
-QString existingFolderOrDocuments(QSettings *settings, const QString &key)
-{
-    const QString saved = settings->value(key).toString();
-    if (!saved.isEmpty() && QFileInfo(saved).isDir())
-        return saved;
-    return TApp::platformDocumentsDirectory();
-}
-
-} // namespace
-
-QString TApp::lastDocumentsDirectory(QSettings *settings)
-{
-    return existingFolderOrDocuments(settings, QStringLiteral("LastDocumentsDirectory"));
-}
-
-QString TApp::lastUpgradeDirectory(QSettings *settings)
-{
-    return existingFolderOrDocuments(settings, QStringLiteral("LastUpgradeDirectory"));
-}
-
-QString TApp::userSelectedLanguageCode(QSettings *settings)
-{
-    return settings->value(QStringLiteral("UserSelectedLanguageCode")).toString();
-}
-
-void TApp::setUserSelectedLanguageCode(QSettings *settings, const QString &code)
-{
-    settings->setValue(QStringLiteral("UserSelectedLanguageCode"), code);
-}
-
 // --- Languages ------------------------------------------------------------------------------------------
-
-QString TApp::translationFilesDirectory()
-{
-    // The packaged "Translations" folder beside the program.
-    return installDirectory() + QStringLiteral("/Translations");
-}
 
 void TApp::loadSupportedLanguages()
 {
@@ -743,6 +247,7 @@ void TApp::chooseLanguage()
             m_languageCode = QStringLiteral("en");
         }
     }
+    TAppSettings::setCurrentLanguageCode(m_languageCode);
     loadLanguageFiles(m_languageCode);
 }
 
@@ -820,6 +325,7 @@ void TApp::setLanguage(const QString &language)
         return;
 
     m_languageCode = code;
+    TAppSettings::setCurrentLanguageCode(code);
     qCDebug(lcApp) << "User selected language" << language;
     {
         const auto s = scopedSettings();

@@ -1,6 +1,7 @@
 #include "tsensorsdatabase.h"
 
-#include "tapp.h"
+#include "tfolders.h"
+#include "tplatforminfo.h"
 #include "tmeasurementtemplate.h"
 #include "tsensorselectmodel.h"
 
@@ -19,12 +20,6 @@ Q_LOGGING_CATEGORY(lcSensorsDb, "quillmar.db")
 const QString kConnection = QStringLiteral("Sensors");
 const QString kFileName = QStringLiteral("Sensors.sqlite");
 
-// Desktop builds keep no backup attribute; the file only has to exist.
-bool excludeFromBackup(const QString &path)
-{
-    return QFileInfo::exists(path);
-}
-
 QString errorText(const QSqlError &e)
 {
     return e.nativeErrorCode() + QLatin1Char(' ') + e.driverText() + QLatin1Char(' ') + e.databaseText();
@@ -33,26 +28,26 @@ QString errorText(const QSqlError &e)
 
 QString TSensorsDatabase::workingCopyPath()
 {
-    return TApp::offlineStoragePath() + QDir::separator() + kFileName;
+    return TFolders::offlineStoragePath() + QDir::separator() + kFileName;
 }
 
 QString TSensorsDatabase::packagedCopyPath()
 {
-    if (TApp::isiOS())
+    if (TPlatformInfo::isiOS())
         return QStringLiteral("Documents/") + kFileName;
-    if (TApp::isOSX())
-        return TApp::installDirectory() + QStringLiteral("/../Resources/") + kFileName;
-    if (TApp::isAndroid())
+    if (TPlatformInfo::isOSX())
+        return TFolders::installDirectory() + QStringLiteral("/../Resources/") + kFileName;
+    if (TPlatformInfo::isAndroid())
         return QStringLiteral("assets:/") + kFileName;
-    if (TApp::isWindows())
-        return TApp::installDirectory() + QLatin1Char('/') + kFileName;
+    if (TPlatformInfo::isWindows())
+        return TFolders::installDirectory() + QLatin1Char('/') + kFileName;
     // Linux: the build places the catalogue in Documents/ beside the executable, as in the installed package.
-    return TApp::installDirectory() + QStringLiteral("/Documents/") + kFileName;
+    return TFolders::installDirectory() + QStringLiteral("/Documents/") + kFileName;
 }
 
 bool TSensorsDatabase::openSensorsDatabase()
 {
-    QDir().mkpath(TApp::offlineStoragePath());
+    QDir().mkpath(TFolders::offlineStoragePath());
     QSqlDatabase db = QSqlDatabase::contains(kConnection) ? QSqlDatabase::database(kConnection, false)
                                                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     const QString working = workingCopyPath();

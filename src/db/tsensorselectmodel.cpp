@@ -1,7 +1,7 @@
 #include "tsensorselectmodel.h"
 
-#include "tapp.h"
-#include "tsensorimageprovider.h"
+#include "tappsettings.h"
+#include "tsensorpictures.h"
 #include "tsensorparamselector.h"
 
 #include <QCoreApplication>
@@ -35,8 +35,7 @@ QStringList trList(const char *context, const QStringList &list)
 
 bool isEnglish()
 {
-    TApp *app = TApp::instance();
-    return !app || app->isEnglish();
+    return TAppSettings::currentLanguageCode() == QLatin1String("en");
 }
 
 void createCatalogueTable(const QSqlDatabase &db, const QString &name, const QString &statement)
@@ -167,7 +166,7 @@ QImage TSensorSelectModel::image() const
 {
     if (m_sensor.imageName.isEmpty())
         return QImage();
-    return TSensorImageProvider::picture(QStringLiteral("sensor"), m_sensor.imageName);
+    return TSensorPictures::picture(QStringLiteral("sensor"), m_sensor.imageName);
 }
 
 QString TSensorSelectModel::mapText(const QStringList &list, const QString &text, const char *context)

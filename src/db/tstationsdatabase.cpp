@@ -1,6 +1,6 @@
 #include "tstationsdatabase.h"
 
-#include "tapp.h"
+#include "tfolders.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
 #include "tcredentialstore.h"
@@ -76,13 +76,13 @@ void TStationsDatabase::fail(const QString &text)
 
 QString TStationsDatabase::databasePath()
 {
-    return QDir(TApp::offlineStoragePath()).absolutePath() + QStringLiteral("/Stations.sqlite");
+    return QDir(TFolders::offlineStoragePath()).absolutePath() + QStringLiteral("/Stations.sqlite");
 }
 
 bool TStationsDatabase::openStationsDatabase()
 {
     m_lastErrorText.clear();
-    QDir().mkpath(TApp::offlineStoragePath());
+    QDir().mkpath(TFolders::offlineStoragePath());
     QSqlDatabase d = QSqlDatabase::contains(kConnection)
         ? QSqlDatabase::database(kConnection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);

@@ -1,7 +1,7 @@
 #include "tstationsettingsmodel.h"
 
 #include "dbjson.h"
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
 #include "tcredentialstore.h"
@@ -119,6 +119,7 @@ void TStationSettingsModel::installCurrentStationSources()
         return;
     g_global = this;
     TStationRecordLink::install(this);
+    TCurrentRecord::install(this);
     TChangeList::setCurrentStationIdSource([] { return g_global ? g_global->m_current.id : -1; });
     TSensorMetaData::setCurrentStationIdSource([] { return g_global ? g_global->m_current.id : -1; });
     TConnectSettings::setDefaultConnectTypeSource([] {
@@ -192,7 +193,7 @@ bool TStationSettingsModel::upgradeTable(int v)
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("select disableGraph from Stations order by id limit 1")) && q.next()) {
                 if (q.value(0).toBool()) {
-                    std::unique_ptr<QSettings> settings(TApp::settings());
+                    std::unique_ptr<QSettings> settings(TAppSettings::settings());
                     settings->setValue(QStringLiteral("PromptToSaveFileAfterDownload"), true);
                     settings->setValue(QStringLiteral("DataTabDefaultViewToTable"), true);
                 }
@@ -894,7 +895,7 @@ void TStationSettingsModel::saveStationAs(const QString &name)
     const int r0 = m_current.row;
     const int i0 = m_current.id;
     const int n = findStation(name);
-    std::unique_ptr<QSettings> settings(TApp::settings());
+    std::unique_ptr<QSettings> settings(TAppSettings::settings());
 
     if (n >= 0 && n == r0 && idOfRow(n) == i0) {
         // Saving a station under its own name: its row already holds the record; its metadata and pending
@@ -1027,4 +1028,25 @@ void TStationSettingsModel::importStations(const QJsonArray &array)
         if (stationFromJson(element.toObject(), &s))
             addStation(s);
     }
+}
+
+bool TStationSettingsModel::setModemField(const QString &field, const QVariant &value)
+{
+    if (field == QLatin1String("phoneNumber"))
+        setPhoneNumber(value.toString());
+    else if (field == QLatin1String("initString"))
+        setInitString(value.toString());
+    else if (field == QLatin1String("baudRate"))
+        setBaudRate(value.toInt());
+    else if (field == QLatin1String("parity"))
+        setParity(value.toInt());
+    else if (field == QLatin1String("dataBits"))
+        setDataBits(value.toInt());
+    else if (field == QLatin1String("stopBits"))
+        setStopBits(value.toInt());
+    else if (field == QLatin1String("hardwareFlow"))
+        setHardwareFlow(value.toBool());
+    else
+        return false;
+    return true;
 }

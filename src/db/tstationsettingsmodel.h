@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tcurrentrecord.h"
 #include "tstationrecordlink.h"
 #include "tstationsettings.h"
 
@@ -22,7 +23,7 @@
 // Main thread only. The program creates one instance at start-up (context property "stationSettings") and
 // installs it as the source of the current station id for the change list and the metadata store, and as the
 // station model's record link.
-class TStationSettingsModel : public QSqlTableModel, public TStationRecordLink
+class TStationSettingsModel : public QSqlTableModel, public TStationRecordLink, public TCurrentRecord
 {
     Q_OBJECT
     Q_PROPERTY(bool isNew READ isNew NOTIFY settingsChanged)
@@ -95,6 +96,7 @@ public:
     QByteArray setup() const override { return m_current.setup; }
 
     const TStationSettings &currentStation() const { return m_current; }
+    TStationSettings currentRecord() const override { return m_current; }
     int currentStationId() const { return m_current.id; }
     void setCurrentStation(int row);
     void getStationSettings(int row, TStationSettings &out) const;
@@ -131,6 +133,8 @@ public:
     void setDataBits(int bits);
     void setStopBits(int bits);
     void setHardwareFlow(bool on);
+    // TCurrentRecord: one modem field by name.
+    bool setModemField(const QString &field, const QVariant &value) override;
     void setVersion(const QString &version);
     void setScript(const QByteArray &script);
     void setBleDevice(const QString &device);

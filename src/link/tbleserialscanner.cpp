@@ -1,6 +1,6 @@
 #include "tbleserialscanner.h"
 
-#include "tapp.h"
+#include "tplatforminfo.h"
 
 #include <QBluetoothUuid>
 #include <QLoggingCategory>
@@ -88,7 +88,7 @@ QStringList TBleSerialScanner::foundDevices() const
 {
     // Apple platforms name peripherals by a device UUID; elsewhere (and wherever no UUID is known, as on a
     // Linux desktop emulating the phone) the Bluetooth address is what the transport connects to.
-    const bool apple = TApp::isiOS() || TApp::isOSX();
+    const bool apple = TPlatformInfo::isiOS() || TPlatformInfo::isOSX();
     QStringList entries;
     for (const QBluetoothDeviceInfo &info : m_found) {
         QString name = info.name();

@@ -1,18 +1,14 @@
 #include "tcmdclient.h"
 
-#include "tapp.h"
 #include "tioclient.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
-#include "tstationsettingsmodel.h"
+#include "tcurrentrecord.h"
 
 #include <QEventLoop>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
 #include <QTextCodec>
 
@@ -53,8 +49,7 @@ TCmdClient::TCmdClient(QObject *parent)
     m_statusTimer.setSingleShot(false);
     m_statusTimer.setInterval(m_timings.statusRefresh);
     QObject::connect(&m_statusTimer, &QTimer::timeout, this, &TCmdClient::updateStatus);
-    if (TApp *app = TApp::instance())
-        m_io = app->ioClient();
+    m_io = TIOClient::shared();
 }
 
 TCmdClient::~TCmdClient()
@@ -127,8 +122,8 @@ TStationSettings TCmdClient::defaultRecord()
     }
     if (source)
         return source();
-    if (TStationSettingsModel *model = TStationSettingsModel::global())
-        return model->currentStation();
+    if (TCurrentRecord *record = TCurrentRecord::installed())
+        return record->currentRecord();
     // Before the station table model exists, the station model's record link may still know the type.
     TStationSettings record;
     if (TStationRecordLink::current())
@@ -144,52 +139,6 @@ TStationSettings TCmdClient::currentRecord() const
 QString TCmdClient::currentStationType() const
 {
     return currentRecord().stationType;
-}
-
-TCmdClient *TCmdClient::findCmdClient(QObject *page, QObject *root)
-{
-    const QString name = QStringLiteral("cmdClient");
-    // Breadth first over QObject children and, for items and windows, their visual children, so that the
-    // copy nearest to the start wins whatever order the documents declared things in.
-    auto search = [&name](QObject *start) -> TCmdClient * {
-        if (!start)
-            return nullptr;
-        std::deque<QObject *> queue{start};
-        QSet<QObject *> seen{start};
-        auto push = [&](QObject *o) {
-            if (o && !seen.contains(o)) {
-                seen.insert(o);
-                queue.push_back(o);
-            }
-        };
-        while (!queue.empty()) {
-            QObject *o = queue.front();
-            queue.pop_front();
-            if (o != start && o->objectName() == name) {
-                if (auto *client = qobject_cast<TCmdClient *>(o))
-                    return client;
-            }
-            for (QObject *child : o->children())
-                push(child);
-            if (auto *item = qobject_cast<QQuickItem *>(o)) {
-                for (QQuickItem *child : item->childItems())
-                    push(child);
-            }
-            if (auto *window = qobject_cast<QQuickWindow *>(o))
-                push(window->contentItem());
-        }
-        return nullptr;
-    };
-
-    if (TCmdClient *own = search(page))
-        return own;
-    if (!root) {
-        TApp *app = TApp::instance();
-        QQmlApplicationEngine *engine = app ? app->engine() : nullptr;
-        if (engine && !engine->rootObjects().isEmpty())
-            root = engine->rootObjects().first();
-    }
-    return search(root);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ public:
     ~TCmdClient() override;
 
     // Where the current station record comes from: by default the program's station table model
-    // (TStationSettingsModel::global()); a source installed here replaces it for every client, and a client
+    // (the installed TCurrentRecord); a source installed here replaces it for every client, and a client
     // may be given its own (tests). Without any of them a default record is used.
     static void setDefaultRecordSource(RecordSource source);
     static TStationSettings defaultRecord();
@@ -102,12 +102,6 @@ public:
     void setLinkOverride(const TConnectSettings &cs);
     void clearLinkOverride();
 
-    // The command client a page or handler uses. When page holds a command client named "cmdClient" among its
-    // own descendants, that one; otherwise the main window's shared one: the "cmdClient" nearest to the root
-    // (breadth first) among the descendants of the QML engine's first root object, or of root when given.
-    // Pages and dialogs that carry their own progress dialog sit deeper than the main window's, so their
-    // copies never shadow the shared one.
-    static TCmdClient *findCmdClient(QObject *page = nullptr, QObject *root = nullptr);
 
     // Properties.
     QString title() const { return m_title; }

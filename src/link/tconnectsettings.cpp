@@ -1,6 +1,6 @@
 #include "tconnectsettings.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tcredentialstore.h"
 
 #include <QLoggingCategory>
@@ -59,7 +59,7 @@ void TConnectSettings::load()
     }
     connectType = source ? source() : Serial;
 
-    std::unique_ptr<QSettings> settings(TApp::settings());
+    std::unique_ptr<QSettings> settings(TAppSettings::settings());
     tcpipHost = settings->value(KeyTcpipHost, QString()).toString();
     tcpipPort = settings->value(KeyTcpipPort, 3001).toInt();
     redirStationName = settings->value(KeyRirovazideStationName, QString()).toString();

@@ -1,7 +1,6 @@
 #include "tioclient.h"
 
 #include "tbleserial.h"
-#include "tiohistorylistmodel.h"
 #include "tlinkendpoints.h"
 
 #include <QHostAddress>
@@ -34,7 +33,6 @@ TIOClient::TIOClient(QObject *parent)
     : QObject(parent)
     , m_thread(new QThread)
     , m_ownerThread(QThread::currentThread())
-    , m_history(new TIOHistoryListModel)
 {
     Q_ASSERT_X(!parent, "TIOClient", "the client moves to its own thread and cannot have a parent");
     qRegisterMetaType<TConnectSettings>("TConnectSettings");
@@ -398,7 +396,7 @@ void TIOClient::socketConnected()
         return;
     }
     qCDebug(lcIOClient) << "Connected to" << (m_socket ? m_socket->peerName() : QString());
-    emit m_history->reset();
+    emit historyReset();
     if (connectType() == TConnectSettings::Rirovazide) {
         if (!m_loginTimer) {
             m_loginTimer = new QTimer(this);
@@ -495,7 +493,7 @@ void TIOClient::bleConnected()
         return;
     }
     qCDebug(lcIOClient) << "Connected to" << (m_ble ? m_ble->deviceId() : QString());
-    emit m_history->reset();
+    emit historyReset();
     m_bConnected = true;
     m_bConnectPending = false;
     emit connected();
@@ -537,7 +535,7 @@ void TIOClient::serialConnected()
         return;
     }
     qCDebug(lcIOClient) << "Connected to" << currentSettings().serialPort;
-    emit m_history->reset();
+    emit historyReset();
     m_bConnected = true;
     m_bConnectPending = false;
     emit connected();
@@ -561,7 +559,7 @@ void TIOClient::usbConnected()
         return;
     }
     qCDebug(lcIOClient) << "Connected to" << currentSettings().usbDevice;
-    emit m_history->reset();
+    emit historyReset();
     m_bConnected = true;
     m_bConnectPending = false;
     emit connected();
@@ -608,7 +606,7 @@ void TIOClient::dataAvailable()
         qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? maskForLog(chunk).toHex(' ') : QByteArray("<not stored>"));
     emit dataReceived(chunk);
     if (m_bStoreResponse)
-        emit m_history->addRx(maskForLog(chunk));
+        emit historyRx(maskForLog(chunk));
     if (!m_bProcessResponse)
         return;
 
@@ -710,11 +708,11 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     if (lcIOBytes().isDebugEnabled())
         qCDebug(lcIOBytes) << "TX" << (bStoreCommand ? ba.toHex(' ') : QByteArray("<hidden>"));
     if (bStoreCommand) {
-        emit m_history->addTx(ba);
+        emit historyTx(ba);
         if (!bStoreResponse)
-            emit m_history->addRx(("<" + tr("received data not stored") + ">\r\n").toUtf8());
+            emit historyRx(("<" + tr("received data not stored") + ">\r\n").toUtf8());
     } else if (bStoreResponse) {
-        emit m_history->addTx(("<" + tr("command not stored") + ">\r\n").toUtf8());
+        emit historyTx(("<" + tr("command not stored") + ">\r\n").toUtf8());
     }
 }
 
@@ -773,4 +771,18 @@ QByteArray TIOClient::maskSecrets(const QByteArray &chunk, const QList<QByteArra
             out.replace(secret, QByteArrayLiteral("<hidden>"));
     }
     return out;
+}
+
+namespace {
+TIOClient *g_sharedClient = nullptr;
+}
+
+TIOClient *TIOClient::shared()
+{
+    return g_sharedClient;
+}
+
+void TIOClient::setShared(TIOClient *client)
+{
+    g_sharedClient = client;
 }

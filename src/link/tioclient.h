@@ -17,7 +17,6 @@ class QTcpSocket;
 class QThread;
 class QTimer;
 class TBleSerial;
-class TIOHistoryListModel;
 
 // The byte pipe between the program and a station. Owns the transport of the current link (a TCP socket
 // for "TCP/IP", "Station Wi-Fi" and "Rirovazide", the Bluetooth LE serial transport for "BLE") and runs in
@@ -90,8 +89,10 @@ public:
     QString connectType() const;
     TConnectSettings currentSettings() const;
 
-    // The I/O history; lives in the main thread.
-    TIOHistoryListModel *history() const { return m_history.get(); }
+    // The program's one link, set by whoever owns it (the application object); null when there is none.
+    // Pages and dialogs that are made by QML reach the link through this. Main thread.
+    static TIOClient *shared();
+    static void setShared(TIOClient *client);
     QThread *ioThread() const { return m_thread.get(); }
 
     // Relay answer to the connect login: true when text ends with "Connected\r\n".
@@ -120,6 +121,12 @@ signals:
     void readReady();
     void error(const QString &s);
     void restartTimer();
+
+    // The I/O history: what was written and received, as the history model shows it (secrets already masked).
+    // Emitted in the I/O thread; connect queued.
+    void historyReset();
+    void historyRx(const QByteArray &ba);
+    void historyTx(const QByteArray &ba);
 
 public slots:
     void doSetConnectSettings(const TConnectSettings &cs);
@@ -184,5 +191,4 @@ private:
     QTimer *m_lineTimer = nullptr; // line state of desktop serial links; never created on this platform
     mutable QMutex m_secretsLock;
     QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes
-    std::unique_ptr<TIOHistoryListModel> m_history;
 };

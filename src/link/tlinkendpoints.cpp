@@ -1,6 +1,8 @@
 #include "tlinkendpoints.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
+
+#include <QNetworkInterface>
 
 #include <QHostAddress>
 #include <QMutex>
@@ -50,7 +52,7 @@ TLinkEndpoints::Endpoint TLinkEndpoints::relay()
     const Endpoint env = fromEnvironment("QUILLMAR_RELAY");
     if (!env.host.isEmpty())
         return env;
-    std::unique_ptr<QSettings> settings(TApp::settings());
+    std::unique_ptr<QSettings> settings(TAppSettings::settings());
     const QString host =
         settings->value(QStringLiteral("Connect/RirovazideHost"), QString::fromLatin1(kDefaultRelayHost)).toString();
     return {host, RelayPort};
@@ -83,4 +85,24 @@ bool TLinkEndpoints::isAllowed(const QString &host)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
+}
+
+bool TLinkEndpoints::isStationWiFiAddress(const QString &address)
+{
+    return address.contains(QLatin1String("192.168.88."));
+}
+
+bool TLinkEndpoints::isConnectedToStationWiFi()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        if (!iface.isValid())
+            continue;
+        const auto entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (isStationWiFiAddress(entry.ip().toString()))
+                return true;
+        }
+    }
+    return false;
 }

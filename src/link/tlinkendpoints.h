@@ -28,6 +28,11 @@ public:
     static void setRelayOverride(const QString &host, quint16 port);
     static void clearOverrides();
 
+    // Whether an interface address lies in the network of a station's own Wi-Fi access point (192.168.88.x).
+    static bool isStationWiFiAddress(const QString &address);
+    // Whether one of this machine's interfaces has such an address.
+    static bool isConnectedToStationWiFi();
+
     // Whether a connection to host may be opened: always, except in test mode, where only loopback may.
     static bool isAllowed(const QString &host);
 };

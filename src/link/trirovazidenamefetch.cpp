@@ -1,6 +1,6 @@
 #include "trirovazidenamefetch.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tconnectsettings.h"
 #include "tcredentialstore.h"
 #include "tioclient.h"
@@ -123,7 +123,7 @@ QString TRirovazideNameFetch::chooseStationName(const QString &current, const QS
 
 void TRirovazideNameFetch::rememberAccount(const QString &user, const QString &password)
 {
-    std::unique_ptr<QSettings> settings(TApp::settings());
+    std::unique_ptr<QSettings> settings(TAppSettings::settings());
     settings->setValue(TConnectSettings::KeyRirovazideUserName, user);
     TCredentialStore::instance()->write(TConnectSettings::KeyRirovazideUserPassword, password);
 }

@@ -1,6 +1,7 @@
 #include "tstationsettings.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
+#include "tplatforminfo.h"
 
 #include <QAtomicInt>
 #include <QMutex>
@@ -22,10 +23,7 @@ QString languageCode()
     }
     if (source)
         return source();
-    if (const TApp *app = TApp::instance())
-        return app->getLanguageCode();
-    std::unique_ptr<QSettings> settings(TApp::settings());
-    return settings->value(QStringLiteral("UserSelectedLanguageCode")).toString();
+    return TAppSettings::currentLanguageCode();
 }
 
 struct TypeInfo
@@ -168,5 +166,5 @@ bool TStationSettings::isMobilePlatform()
     const int forced = g_mobile.loadRelaxed();
     if (forced >= 0)
         return forced != 0;
-    return TApp::isMobile();
+    return TPlatformInfo::isMobile();
 }

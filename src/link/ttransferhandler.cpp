@@ -1,6 +1,5 @@
 #include "ttransferhandler.h"
 
-#include "tapp.h"
 #include "tioclient.h"
 
 TTransferHandler::TTransferHandler()
@@ -14,8 +13,7 @@ TIOClient *TTransferHandler::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    TApp *app = TApp::instance();
-    return app ? app->ioClient() : nullptr;
+    return TIOClient::shared();
 }
 
 QByteArray TTransferHandler::data() const

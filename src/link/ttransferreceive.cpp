@@ -1,7 +1,7 @@
 #include "ttransferreceive.h"
 
 #include "tioclient.h"
-#include "tstationsettingsmodel.h"
+#include "tcurrentrecord.h"
 
 #include <QMutex>
 
@@ -112,8 +112,8 @@ void TTransferReceive::cancel()
             type = g_stationTypeSource();
     }
     if (type.isEmpty()) {
-        if (TStationSettingsModel *model = TStationSettingsModel::global())
-            type = model->currentStation().stationType;
+        if (TCurrentRecord *record = TCurrentRecord::installed())
+            type = record->currentRecord().stationType;
     }
     write(cancelBytesFor(type));
     disconnectIo();

@@ -1,9 +1,9 @@
 #include "txymodemreceive.h"
 
-#include "tapp.h"
+#include "tfolders.h"
 #include "tconnectsettings.h"
 #include "tioclient.h"
-#include "tstationsettingsmodel.h"
+#include "tcurrentrecord.h"
 #include "txymodemblock.h"
 
 #include <QDir>
@@ -31,8 +31,7 @@ TIOClient *TXYModemReceive::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    TApp *app = TApp::instance();
-    return app ? app->ioClient() : nullptr;
+    return TIOClient::shared();
 }
 
 char TXYModemReceive::pollByte() const
@@ -47,8 +46,8 @@ int TXYModemReceive::intervalMs() const
     // Links with a long way to the station get a longer tick. The current station record decides; before the
     // stations table exists, the link's own settings do.
     QString type;
-    if (TStationSettingsModel *model = TStationSettingsModel::global())
-        type = model->currentStation().connectSettings.connectType;
+    if (TCurrentRecord *record = TCurrentRecord::installed())
+        type = record->currentRecord().connectSettings.connectType;
     else if (m_io)
         type = m_io->connectType();
     if (type == TConnectSettings::Rirovazide || type == TConnectSettings::TCPIP || type == TConnectSettings::Modem)
@@ -60,7 +59,7 @@ QString TXYModemReceive::targetDirectory() const
 {
     if (!m_targetDir.isEmpty())
         return m_targetDir;
-    return TApp::tempDirectory();
+    return TFolders::tempDirectory();
 }
 
 void TXYModemReceive::initiateReceive(bool ymodem)

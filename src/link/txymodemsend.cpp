@@ -1,6 +1,5 @@
 #include "txymodemsend.h"
 
-#include "tapp.h"
 #include "tioclient.h"
 #include "txymodemblock.h"
 
@@ -32,8 +31,7 @@ TIOClient *TXYModemSend::ioClient() const
 {
     if (m_ioOverride)
         return m_ioOverride;
-    TApp *app = TApp::instance();
-    return app ? app->ioClient() : nullptr;
+    return TIOClient::shared();
 }
 
 void TXYModemSend::initiateSendFile(QString filePath, bool ymodem, bool oneK)

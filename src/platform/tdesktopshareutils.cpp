@@ -1,8 +1,7 @@
 #include "tdesktopshareutils.h"
 
-#include "tapp.h"
-#include "tmessagebox.h"
-#include "tmessagedlg.h"
+#include "tfolders.h"
+#include "tusermessage.h"
 #include "tplatforminfo.h"
 #include "tsleepinhibitor.h"
 
@@ -14,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 
 namespace {
 const QLoggingCategory &lcShare()
@@ -43,13 +43,13 @@ TDesktopShareUtils::TDesktopShareUtils(QObject *parent)
 
 QString TDesktopShareUtils::sharedFolder()
 {
-    return TApp::platformDocumentsDirectory() + QStringLiteral("/Shared");
+    return TFolders::platformDocumentsDirectory() + QStringLiteral("/Shared");
 }
 
 QStringList TDesktopShareUtils::inboxFolders()
 {
-    return {TApp::platformDocumentsDirectory() + QStringLiteral("/Inbox"),
-            TApp::platformTempDirectory() + QLatin1Char('/') + TPlatformInfo::bundleIdentifier()
+    return {TFolders::platformDocumentsDirectory() + QStringLiteral("/Inbox"),
+            TFolders::platformTempDirectory() + QLatin1Char('/') + TPlatformInfo::bundleIdentifier()
                 + QStringLiteral("-Inbox")};
 }
 
@@ -82,8 +82,8 @@ void TDesktopShareUtils::share(const QString &text, const QUrl &url)
         return;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(parts.join(QLatin1Char('\n')));
-    messageBox(tr("The text has been copied to the clipboard. Paste it where you want to share it."),
-               TMessageDlg::InformationIcon, tr("OK"));
+    TUserMessage::show(tr("The text has been copied to the clipboard. Paste it where you want to share it."),
+               TUserMessage::InformationIcon, tr("OK"));
 }
 
 void TDesktopShareUtils::shareFile(const QString &path)
@@ -91,15 +91,15 @@ void TDesktopShareUtils::shareFile(const QString &path)
     const QFileInfo source(path);
     if (!source.isFile()) {
         qCDebug(lcShare) << "shareFile: no such file" << path;
-        messageBox(tr("The file %1 could not be shared: it does not exist.").arg(source.fileName()),
-                   TMessageDlg::ErrorIcon, tr("OK"));
+        TUserMessage::show(tr("The file %1 could not be shared: it does not exist.").arg(source.fileName()),
+                   TUserMessage::ErrorIcon, tr("OK"));
         return;
     }
     const QString folder = sharedFolder();
     if (!QDir().mkpath(folder)) {
         qCDebug(lcShare) << "shareFile: cannot create" << folder;
-        messageBox(tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
-                   TMessageDlg::ErrorIcon, tr("OK"));
+        TUserMessage::show(tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder)),
+                   TUserMessage::ErrorIcon, tr("OK"));
         return;
     }
 
@@ -116,16 +116,16 @@ void TDesktopShareUtils::shareFile(const QString &path)
     }
     if (dest.isEmpty() || (!QFileInfo::exists(dest) && !QFile::copy(path, dest))) {
         qCDebug(lcShare) << "shareFile: copy failed" << path << dest;
-        messageBox(tr("The file %1 could not be copied to %2.")
+        TUserMessage::show(tr("The file %1 could not be copied to %2.")
                        .arg(source.fileName(), QDir::toNativeSeparators(folder)),
-                   TMessageDlg::ErrorIcon, tr("OK"));
+                   TUserMessage::ErrorIcon, tr("OK"));
         return;
     }
     m_lastSharedCopy = dest;
     qCDebug(lcShare) << "shareFile: shared as" << dest;
     if (!openWithDesktop(QUrl::fromLocalFile(folder))) {
-        messageBox(tr("The file has been saved as %1.").arg(QDir::toNativeSeparators(dest)),
-                   TMessageDlg::InformationIcon, tr("OK"));
+        TUserMessage::show(tr("The file has been saved as %1.").arg(QDir::toNativeSeparators(dest)),
+                   TUserMessage::InformationIcon, tr("OK"));
     }
 }
 
@@ -136,15 +136,24 @@ void TDesktopShareUtils::selectFile(const QString &pathToResult, const QString &
     const QStringList candidates = inboxCandidates(extension);
     if (candidates.isEmpty()) {
         const QString dialogFilter = filter.isEmpty() ? QStringLiteral("*.") + extension : filter;
-        const QString chosen = askOpenFileName(tr("Select file"), TApp::platformDocumentsDirectory(), dialogFilter);
+        const QString chosen = askOpenFileName(tr("Select file"), TFolders::platformDocumentsDirectory(), dialogFilter);
         if (!chosen.isEmpty())
             importChosenFile(chosen);
         return;
     }
     m_currentFile = candidates.first();
-    messageBox(tr("Import from %1?").arg(QFileInfo(m_currentFile).fileName()), TMessageDlg::WarningIcon, tr("Yes"),
-               tr("No"), QString(), this, SLOT(selectFileConfirmed()), this, SLOT(selectNextFile()), nullptr, nullptr,
-               false);
+    QPointer<TDesktopShareUtils> self(this);
+    TUserMessage::show(
+        tr("Import from %1?").arg(QFileInfo(m_currentFile).fileName()), TUserMessage::WarningIcon, tr("Yes"),
+        tr("No"),
+        [self]() {
+            if (self)
+                self->selectFileConfirmed();
+        },
+        [self]() {
+            if (self)
+                self->selectNextFile();
+        });
 }
 
 QString TDesktopShareUtils::destinationFor(const QString &pathToResult, const QString &chosenFile)
@@ -162,7 +171,7 @@ void TDesktopShareUtils::importChosenFile(const QString &path)
     }
     if (!QFile::copy(path, dest)) {
         qCDebug(lcShare) << "Failed copying selected file to destination directory";
-        messageBox(tr("The file %1 could not be copied.").arg(QFileInfo(path).fileName()), TMessageDlg::ErrorIcon,
+        TUserMessage::show(tr("The file %1 could not be copied.").arg(QFileInfo(path).fileName()), TUserMessage::ErrorIcon,
                    tr("OK"));
         return;
     }
@@ -193,7 +202,7 @@ void TDesktopShareUtils::selectNextFile()
 void TDesktopShareUtils::selectImage(const QString &pathToResult)
 {
     m_pathToResult = pathToResult;
-    const QString chosen = askOpenFileName(tr("Select image"), TApp::platformPicturesDirectory(),
+    const QString chosen = askOpenFileName(tr("Select image"), TFolders::platformPicturesDirectory(),
                                            tr("Images (*.png *.jpg *.jpeg *.bmp *.gif)"));
     if (!chosen.isEmpty())
         notifyImageSelected(chosen);
@@ -205,7 +214,7 @@ void TDesktopShareUtils::notifyImageSelected(const QString &path)
     // Announcing a path that holds no copy would make the caller show or store a missing picture.
     if (!QFile::copy(path, dest)) {
         qCDebug(lcShare) << "Failed copying selected file to destination";
-        messageBox(tr("The image %1 could not be copied.").arg(QFileInfo(path).fileName()), TMessageDlg::ErrorIcon,
+        TUserMessage::show(tr("The image %1 could not be copied.").arg(QFileInfo(path).fileName()), TUserMessage::ErrorIcon,
                    tr("OK"));
         return;
     }

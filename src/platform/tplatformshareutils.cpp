@@ -1,7 +1,6 @@
 #include "tplatformshareutils.h"
 
-#include "tmessagebox.h"
-#include "tmessagedlg.h"
+#include "tusermessage.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -14,8 +13,8 @@ TPlatformShareUtils::TPlatformShareUtils(QObject *parent)
 void TPlatformShareUtils::captureImage(const QString &pathToResult)
 {
     Q_UNUSED(pathToResult)
-    messageBox(tr("Sorry, the selected feature hasn't been implemented for the current platform"),
-               TMessageDlg::WarningIcon, tr("OK"));
+    TUserMessage::show(tr("Sorry, the selected feature hasn't been implemented for the current platform"),
+               TUserMessage::WarningIcon, tr("OK"));
 }
 
 QUrl TPlatformShareUtils::textMessageUrl(const QString &phoneNumber, const QString &message)

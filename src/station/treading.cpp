@@ -1,6 +1,6 @@
 #include "treading.h"
 
-#include "tapp.h"
+#include "apphelpers.h"
 #include "tstationrecordlink.h"
 
 #include <QLocale>
@@ -58,5 +58,5 @@ QString TReading::timestampText() const
 {
     if (!timestamp.isValid())
         return QString();
-    return timestamp.toString(TApp::dateTimeFormat());
+    return timestamp.toString(appDateTimeFormat());
 }

@@ -16,7 +16,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStation)
 
 // The abstract model of the one station the program is connected to (the current station). Every family derives
 // from it: the non-defaults station (and through it the Kyrex, script and QV3 stations), the Pexar station and
-// the MRV station. A device page creates the family's object and hands it to TApp::setStation, which owns it.
+// the MRV station. A device page creates the family's object and hands it to the application context (TAppContext::setStation), which owns it.
 //
 // It keeps what the program last learned from the station (raw replies and the values parsed from them, the
 // transmission and script-task entries, the current readings and the recent readings per measurement slot),

@@ -1,6 +1,7 @@
 #include "tiohistorylistmodel.h"
 
-#include "tapp.h"
+#include "tioclient.h"
+#include "tplatforminfo.h"
 
 #include <QAtomicInt>
 
@@ -12,7 +13,7 @@ int chooseCapacity()
     const int forced = g_capacityOverride.loadRelaxed();
     if (forced > 1)
         return forced;
-    return TApp::isMobile() ? 256 : 2048;
+    return TPlatformInfo::isMobile() ? 256 : 2048;
 }
 }
 
@@ -193,4 +194,11 @@ void TIOHistoryListModel::record(const QByteArray &ba, bool isRx)
         emit rx(s);
     else
         emit tx(s);
+}
+
+void TIOHistoryListModel::attachTo(const TIOClient *io)
+{
+    connect(io, &TIOClient::historyReset, this, &TIOHistoryListModel::reset);
+    connect(io, &TIOClient::historyRx, this, &TIOHistoryListModel::addRx);
+    connect(io, &TIOClient::historyTx, this, &TIOHistoryListModel::addTx);
 }

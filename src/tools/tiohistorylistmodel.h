@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QVector>
 
+class TIOClient;
+
 // One recorded chunk of station traffic.
 struct TIOHistoryEntry
 {
@@ -15,7 +17,7 @@ struct TIOHistoryEntry
 };
 
 // The raw traffic of the station link as a ring of chunks, newest last. Lives in the main thread; the I/O
-// client reaches it only through the three notice signals reset, addRx and addTx, which are queued to the
+// client reaches it only through the three notice signals reset, addRx and addTx (see attachTo), which are queued to the
 // slots of the same names. The history lock guards the ring and is never held while a signal is emitted.
 class TIOHistoryListModel : public QAbstractListModel
 {
@@ -45,6 +47,9 @@ public:
     static QString hexText(const QByteArray &data);
     static QString asciiText(const QByteArray &data);
     static QString timestampText(const QDateTime &timestamp);
+
+    // Records the history of this link from now on (its notices are queued into this model's thread).
+    void attachTo(const TIOClient *io);
 
     // Ring size chosen at every reset: 256 on mobile platforms, 2048 otherwise. Tests may set another.
     static void setCapacityOverride(int slotCount);

@@ -1,11 +1,13 @@
 #include "tmessagebox.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tmessagedlg.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QQmlApplicationEngine>
+#include "tqmlroots.h"
+#include "tusermessage.h"
+
 #include <QQuickWindow>
 #include <QSettings>
 
@@ -66,11 +68,7 @@ TMessageDlg *findMessageDlg()
         return g_overrideDlg;
     if (g_foundDlg)
         return g_foundDlg;
-    TApp *app = TApp::instance();
-    QQmlApplicationEngine *engine = app ? app->engine() : nullptr;
-    if (!engine)
-        return nullptr;
-    const QList<QObject *> roots = engine->rootObjects();
+    const QList<QObject *> roots = TQmlRoots::roots();
     for (QObject *root : roots) {
         if (TMessageDlg *dlg = searchIn(root)) {
             g_foundDlg = dlg;
@@ -84,6 +82,7 @@ void setMessageDlg(TMessageDlg *dlg)
 {
     g_overrideDlg = dlg;
     g_foundDlg = nullptr;
+    installMessageBoxHandler();
 }
 
 void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
@@ -150,7 +149,7 @@ void autoHideMessageBox(const QString &text, int icon, const QString &acceptText
 
     bool hidden = false;
     if (!checkboxKey.isEmpty()) {
-        std::unique_ptr<QSettings> settings(TApp::settings());
+        std::unique_ptr<QSettings> settings(TAppSettings::settings());
         hidden = settings->value(checkboxKey, false).toBool();
     }
     if (hidden) {
@@ -160,4 +159,12 @@ void autoHideMessageBox(const QString &text, int icon, const QString &acceptText
     }
     qCDebug(lcMsg) << "autoHideMessageBox():" << text;
     emit dlg->show();
+}
+
+void installMessageBoxHandler()
+{
+    TUserMessage::setHandler([](const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+                                const std::function<void()> &onAccept, const std::function<void()> &onReject) {
+        messageBox(text, icon, acceptText, rejectText, onAccept, onReject);
+    });
 }

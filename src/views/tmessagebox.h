@@ -49,6 +49,10 @@ void autoHideMessageBox(const QString &text, int icon, const QString &acceptText
 // descendants of the QML engine's root objects (found once, then kept). Null when there is none yet.
 TMessageDlg *findMessageDlg();
 
+// Makes these helpers show the messages of the layers below the pages (TUserMessage). Called at start-up;
+// setMessageDlg calls it too.
+void installMessageBoxHandler();
+
 // Seam for tests and for code that owns its own engine: makes the helpers drive this dialog (null returns to
 // the search). The helpers keep only a guarded pointer, so a destroyed dialog is searched for again.
 void setMessageDlg(TMessageDlg *dlg);

@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!readLog().contains("after the end"));
         const QtMessageHandler current = qInstallMessageHandler(nullptr);
         qInstallMessageHandler(current);
-        QVERIFY(current != &TApp::messageHandler);
+        QVERIFY(current != &TEventLogWriter::messageHandler);
     }
 };
 

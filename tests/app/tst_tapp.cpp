@@ -62,7 +62,7 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtWarningMsg && qstrcmp(context.category, "quillmar.app") == 0)
+        if (type == QtWarningMsg && qstrcmp(context.category, "quillmar.core") == 0)
             ++s_count;
         else if (s_previous)
             s_previous(type, context, message);

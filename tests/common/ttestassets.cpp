@@ -1,13 +1,13 @@
 #include "ttestassets.h"
 
-#include "tapp.h"
+#include "tassetfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 QString TTestAssets::create(const QByteArray &bytes, const QString &suffix)
 {
-    const QString path = TApp::newAssetsPath(suffix);
+    const QString path = TAssetFiles::newPath(suffix);
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
@@ -16,6 +16,6 @@ QString TTestAssets::create(const QByteArray &bytes, const QString &suffix)
 
 QByteArray TTestAssets::read(const QString &name)
 {
-    QFile f(TApp::pathToAsset(name));
+    QFile f(TAssetFiles::path(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

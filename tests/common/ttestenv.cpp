@@ -1,6 +1,6 @@
 #include "ttestenv.h"
 
-#include "tapp.h"
+#include "tfolders.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -14,15 +14,15 @@ TTestEnv::TTestEnv()
     QCoreApplication::setApplicationVersion(QStringLiteral("3.7.18"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/settings"));
-    TApp::setRootOverride(m_dir.path());
+    TFolders::setRootOverride(m_dir.path());
 }
 
 TTestEnv::~TTestEnv()
 {
-    TApp::setRootOverride(QString());
+    TFolders::setRootOverride(QString());
 }
 
 void TTestEnv::setInstallDirectory(const QString &dir)
 {
-    TApp::setInstallDirectoryOverride(dir);
+    TFolders::setInstallDirectoryOverride(dir);
 }

@@ -1,7 +1,20 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
+
+// The richest application class the test links: widgets for dialogs, else a GUI application for QML and
+// pictures, else a plain core application.
+#if defined(QT_WIDGETS_LIB)
+#include <QApplication>
+using TTestApplication = QApplication;
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+using TTestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TTestApplication = QCoreApplication;
+#endif
 
 // Isolates a test's files: a fresh temporary root for the application folders (offline storage, Documents,
 // temporary, assets), QStandardPaths test mode, and settings kept in an INI file under that root.
@@ -27,12 +40,12 @@ private:
 #define QUILLMAR_TEST_INSTALL_DIR() (void)0
 #endif
 
-// Test main: a QApplication (widgets, so dialogs and QML controls work offscreen), an isolated TTestEnv,
+// Test main: the application class above (widgets, so dialogs and QML controls work offscreen), an isolated TTestEnv,
 // the build folder as the program's installation folder (its Translations/), then the QtTest class.
 #define QUILLMAR_TEST_MAIN(TestObject)                                   \
     int main(int argc, char *argv[])                                    \
     {                                                                   \
-        QApplication app(argc, argv);                                   \
+        TTestApplication app(argc, argv);                               \
         TTestEnv env;                                                   \
         QUILLMAR_TEST_INSTALL_DIR();                                    \
         TestObject tc;                                                  \

@@ -1,7 +1,7 @@
-#include "tapp.h"
+#include "tfolders.h"
 #include "tkyrexparamselector.h"
 #include "tmeasurementtemplate.h"
-#include "tsensorimageprovider.h"
+#include "tsensorpictures.h"
 #include "tsensorsdatabase.h"
 #include "ttestenv.h"
 
@@ -38,14 +38,14 @@ class TestMeasurementTemplate : public QObject
 private slots:
     void initTestCase()
     {
-        TApp::setInstallDirectoryOverride(TApp::rootOverride() + QStringLiteral("/nothing-packaged"));
+        TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
         QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
     }
 
     void storedPicturesAreNamedAndSharedByName()
     {
-        const QString dir = TApp::rootOverride();
+        const QString dir = TFolders::rootOverride();
         TMeasurementTemplate a;
         a.sensorId = 4;
         a.paramName = QStringLiteral("Operator's \"stage\"");
@@ -66,8 +66,8 @@ private slots:
         b.addTemplate();
         QCOMPARE(b.iconName, QString());
         QCOMPARE(rows(QStringLiteral("select count(*) from KyrexWiringDiagrams where name = 'Wiring.png'")), 1);
-        QCOMPARE(TSensorImageProvider::picture(QStringLiteral("kyrexWiringDiagram"), QStringLiteral("Wiring.png")).width(), 30);
-        QCOMPARE(TSensorImageProvider::picture(QStringLiteral("icon"), QStringLiteral("Icon.png")).width(), 12);
+        QCOMPARE(TSensorPictures::picture(QStringLiteral("kyrexWiringDiagram"), QStringLiteral("Wiring.png")).width(), 30);
+        QCOMPARE(TSensorPictures::picture(QStringLiteral("icon"), QStringLiteral("Icon.png")).width(), 12);
 
         TMeasurementTemplate found;
         QVERIFY(TMeasurementTemplate::selectTemplate(4, QStringLiteral("Operator's \"stage\""), found));
@@ -98,7 +98,7 @@ private slots:
         t.sensorId = 7;
         t.paramName = QStringLiteral("Flow");
         t.interface = QStringLiteral("Digital");
-        t.wiringDiagramName = QUrl::fromLocalFile(TApp::rootOverride() + QStringLiteral("/gone.png")).toString();
+        t.wiringDiagramName = QUrl::fromLocalFile(TFolders::rootOverride() + QStringLiteral("/gone.png")).toString();
         t.addTemplate();
         QCOMPARE(t.wiringDiagramName, QStringLiteral("gone.png"));
         QCOMPARE(rows(QStringLiteral("select count(*) from KyrexWiringDiagrams where name = 'gone.png'")), 0);

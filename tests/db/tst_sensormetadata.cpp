@@ -1,5 +1,5 @@
 #include "ttestenv.h"
-#include "tapp.h"
+#include "tfolders.h"
 #include "tassetfiles.h"
 #include "ttestassets.h"
 #include "tsensormetadata.h"
@@ -190,7 +190,7 @@ private slots:
         const QString icon = TTestAssets::create("i");
         const QString image = TTestAssets::create("p");
         const QString wiring = TTestAssets::create("w");
-        const QString outside = TApp::offlineStoragePath() + QStringLiteral("/keep.txt");
+        const QString outside = TFolders::offlineStoragePath() + QStringLiteral("/keep.txt");
         QFile f(outside);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();

@@ -1,5 +1,5 @@
-#include "tapp.h"
-#include "tsensorimageprovider.h"
+#include "tfolders.h"
+#include "tsensorpictures.h"
 #include "tsensorsdatabase.h"
 #include "ttestenv.h"
 
@@ -59,11 +59,11 @@ private slots:
     void init()
     {
         TSensorsDatabase::closeSensorsDatabase();
-        m_install = TApp::rootOverride() + QStringLiteral("/install");
+        m_install = TFolders::rootOverride() + QStringLiteral("/install");
         QDir(m_install).removeRecursively();
         QDir().mkpath(m_install + QStringLiteral("/Documents"));
-        TApp::setInstallDirectoryOverride(m_install);
-        QDir().mkpath(TApp::offlineStoragePath());
+        TFolders::setInstallDirectoryOverride(m_install);
+        QDir().mkpath(TFolders::offlineStoragePath());
         QFile::setPermissions(TSensorsDatabase::workingCopyPath(), QFile::WriteOwner | QFile::ReadOwner);
         QFile::remove(TSensorsDatabase::workingCopyPath());
     }
@@ -144,7 +144,7 @@ private slots:
     // The catalogue the build packages: sensors for each interface and every picture the pages ask for by name.
     void packagedCatalogueIsComplete()
     {
-        TApp::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
+        TFolders::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
         QVERIFY2(QFileInfo::exists(TSensorsDatabase::packagedCopyPath()), "build the sensors_db target first");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
@@ -160,12 +160,12 @@ private slots:
             "Period 0-10sec", "Level", "MetaMeasurements", "ManualEntry", "Temp (Internal)", "GPRSVaneAndBaro",
             "Modbus RS485", "Modbus RS232"};
         for (const QString &name : sensorPictures)
-            QVERIFY2(!TSensorImageProvider::picture(QStringLiteral("sensor"), name).isNull(), qPrintable(name));
+            QVERIFY2(!TSensorPictures::picture(QStringLiteral("sensor"), name).isNull(), qPrintable(name));
         const QStringList icons = {"PrecipAccum", "PrecipRate", "SDI-12", "LightningBolt", "Battery", "Wind",
                                    "DigitalSignal", "MetaMeasurements", "ManualEntry", "Temp", "BarometricPressure",
                                    "WavyLines", "GenericSensor"};
         for (const QString &name : icons)
-            QVERIFY2(!TSensorImageProvider::picture(QStringLiteral("icon"), name).isNull(), qPrintable(name));
+            QVERIFY2(!TSensorPictures::picture(QStringLiteral("icon"), name).isNull(), qPrintable(name));
         const QStringList diagrams = {"TippingBucketDiagram.jpg", "SDI12Diagram.jpg", "SDI12RS485Diagram.jpg",
                                       "Voltage05VDiagram.jpg", "VoltageDifferentialDiagram.jpg", "420maDiagram.jpg",
                                       "BatteryDiagram.jpg", "CounterDiagram.jpg", "FrequencyACDiagram.jpg",
@@ -174,7 +174,7 @@ private slots:
         for (const char *type : {"kyrexWiringDiagram", "qv3WiringDiagram", "qv3SdiWiringDiagram", "qv3LiteWiringDiagram",
                                  "kyrex100WiringDiagram", "kyrex500WiringDiagram"}) {
             for (const QString &name : diagrams)
-                QVERIFY2(!TSensorImageProvider::picture(QLatin1String(type), name).isNull(),
+                QVERIFY2(!TSensorPictures::picture(QLatin1String(type), name).isNull(),
                          qPrintable(QLatin1String(type) + QLatin1Char(':') + name));
         }
         // Every template of both families names a parameter and carries setup lines.

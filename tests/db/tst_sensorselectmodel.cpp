@@ -2,7 +2,7 @@
 #include "tmeasurementtemplate.h"
 #include "tsensorselectmodel.h"
 #include "tsensorsdatabase.h"
-#include "tapp.h"
+#include "tfolders.h"
 #include "ttestenv.h"
 
 #include <QDir>
@@ -71,7 +71,7 @@ class TestSensorSelectModel : public QObject
 private slots:
     void initTestCase()
     {
-        TApp::setInstallDirectoryOverride(TApp::rootOverride() + QStringLiteral("/nothing-packaged"));
+        TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
         QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
     }

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
-#include "tapp.h"
+#include "tappsettings.h"
+#include "tfolders.h"
 #include "tstationsdatabase.h"
 #include "tstationsdbfixture.h"
 #include "tstationsettingsmodel.h"
@@ -33,7 +34,7 @@ private:
     // An older file: its Stations table with three rows, old tables of earlier versions and metadata rows.
     static void buildFixture(int version, bool graphOffOnFirst)
     {
-        QDir().mkpath(TApp::offlineStoragePath());
+        QDir().mkpath(TFolders::offlineStoragePath());
         QString sql = TStationsDbFixture::stationsTableSql(version);
         const bool hasGraph = version >= 6;
         auto row = [&](int id, const QString &name, const QString &type, const QString &password, int graph) {
@@ -76,7 +77,7 @@ private slots:
     void init()
     {
         TStationsDbFixture::resetStationsDatabase();
-        std::unique_ptr<QSettings> s(TApp::settings());
+        std::unique_ptr<QSettings> s(TAppSettings::settings());
         s->clear();
     }
 
@@ -149,7 +150,7 @@ private slots:
         model.getStationSettings(0, s);
         QCOMPARE(s.stationType, QStringLiteral("Quavon QV3-1"));
 
-        std::unique_ptr<QSettings> settings(TApp::settings());
+        std::unique_ptr<QSettings> settings(TAppSettings::settings());
         const bool graphOptions = graphOffOnFirst && version <= 10;
         QCOMPARE(settings->value(QStringLiteral("PromptToSaveFileAfterDownload")).toBool(), graphOptions);
         QCOMPARE(settings->value(QStringLiteral("DataTabDefaultViewToTable")).toBool(), graphOptions);
@@ -163,7 +164,7 @@ private slots:
 
     void newFileInMissingFolder()
     {
-        QDir(TApp::offlineStoragePath()).removeRecursively();
+        QDir(TFolders::offlineStoragePath()).removeRecursively();
         TStationsDbFixture::startCapture();
         TStationsDatabase db;
         QVERIFY(db.openStationsDatabase());
@@ -199,7 +200,7 @@ private slots:
 
     void corruptFileLeftAsItWas()
     {
-        QDir().mkpath(TApp::offlineStoragePath());
+        QDir().mkpath(TFolders::offlineStoragePath());
         QByteArray garbage(8192, '\x5a');
         garbage.replace(0, 16, "not a database!!");
         {

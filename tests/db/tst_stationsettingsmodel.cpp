@@ -1,5 +1,5 @@
 #include "ttestenv.h"
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tassetfiles.h"
 #include "ttestassets.h"
 #include "tchangelist.h"
@@ -178,7 +178,7 @@ private slots:
         // The placeholder is left without rows; the saved station owns a picture file of its own.
         QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(placeholderId)), QStringLiteral("0"));
         QVERIFY(m_model->roleValue(0, 259).toString() != m_model->roleValue(1, 259).toString());
-        std::unique_ptr<QSettings> settings(TApp::settings());
+        std::unique_ptr<QSettings> settings(TAppSettings::settings());
         QCOMPARE(settings->value(QStringLiteral("Connect/StationName")).toString(), QStringLiteral("Fresh"));
     }
 

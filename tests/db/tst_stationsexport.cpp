@@ -1,5 +1,5 @@
 #include "ttestenv.h"
-#include "tapp.h"
+#include "tfolders.h"
 #include "tassetfiles.h"
 #include "ttestassets.h"
 #include "tchangelist.h"
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(alpha.stationType, QStringLiteral("Quavon QV3-1"));
         QVERIFY(alpha.includeHeader);
         QCOMPARE(m_model->getName(2), QStringLiteral("O'Brien\"; DROP TABLE Stations; --"));
-        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+        QVERIFY(QDir(TFolders::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
     }
 
     void stationsFileWithoutPictures()
@@ -262,8 +262,8 @@ private slots:
         QCOMPARE(m_db->exportDatabase(), before);
         QCOMPARE(assetFiles(), files);
         QCOMPARE(scalar(QStringLiteral("select group_concat(station_id || change) from Changes;")), changes);
-        QVERIFY(!QFile::exists(TApp::offlineStoragePath() + QStringLiteral("/evil.sh")));
-        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+        QVERIFY(!QFile::exists(TFolders::offlineStoragePath() + QStringLiteral("/evil.sh")));
+        QVERIFY(QDir(TFolders::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
     }
 
     void failedStepLeavesEverything()
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(m_db->exportDatabase(), before);
         QCOMPARE(assetFiles(), files);
         QCOMPARE(m_model->getCount(), 4);
-        QVERIFY(QDir(TApp::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+        QVERIFY(QDir(TFolders::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
     }
 
     void malformedRecordsSkippedWithoutSecrets()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tfakegattservice.h"
 #include "tgattcontroller.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 
 #include <functional>
 
-class TFakeGattService;
 
 // A scriptable peripheral for the BLE transport's tests: connects (or fails) on the next turn of the event
 // loop, offers the listed services and hands out TFakeGattService objects. Install it through

@@ -28,6 +28,36 @@ TIOClientProbe::TIOClientProbe(TIOClient *client, QObject *parent)
     QObject::connect(client, &TIOClient::restartTimer, this, [this] { events << QStringLiteral("restartTimer"); });
     QObject::connect(client, &TIOClient::dataReceived, this, [this](const QByteArray &ba) { received += ba; });
     QObject::connect(client, &TIOClient::bytesWritten, this, [this](qlonglong n) { bytesWritten += n; });
+    QObject::connect(client, &TIOClient::historyReset, this, [this] { history.clear(); });
+    QObject::connect(client, &TIOClient::historyRx, this, [this](const QByteArray &ba) { history.append({true, ba}); });
+    QObject::connect(client, &TIOClient::historyTx, this, [this](const QByteArray &ba) { history.append({false, ba}); });
+}
+
+bool TIOClientProbe::historyContains(const QByteArray &needle) const
+{
+    for (const HistoryChunk &c : history) {
+        if (c.data.contains(needle))
+            return true;
+    }
+    return false;
+}
+
+bool TIOClientProbe::rxHistoryContains(const QByteArray &needle) const
+{
+    for (const HistoryChunk &c : history) {
+        if (c.rx && c.data.contains(needle))
+            return true;
+    }
+    return false;
+}
+
+bool TIOClientProbe::historyHolds(const QByteArray &chunk) const
+{
+    for (const HistoryChunk &c : history) {
+        if (c.data == chunk)
+            return true;
+    }
+    return false;
 }
 
 void TIOClientProbe::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -26,6 +27,17 @@ public:
     int disconnectedCount = 0;
     int readyCount = 0;
     bool takeOnReady = true;
+
+    // The I/O history as the client announced it (reset clears it): each written or received chunk in order.
+    struct HistoryChunk
+    {
+        bool rx = false;
+        QByteArray data;
+    };
+    QList<HistoryChunk> history;
+    bool historyContains(const QByteArray &needle) const;
+    bool rxHistoryContains(const QByteArray &needle) const;
+    bool historyHolds(const QByteArray &chunk) const;
 
     void clear();
 

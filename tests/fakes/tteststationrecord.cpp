@@ -1,6 +1,6 @@
 #include "tteststationrecord.h"
 
-#include "tapp.h"
+#include "tfolders.h"
 #include "tchangelist.h"
 #include "tsensormetadata.h"
 
@@ -25,7 +25,7 @@ TTestStationRecord::TTestStationRecord(int stationId, const QString &stationType
     }
     QSqlDatabase::removeDatabase(QStringLiteral("Stations"));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Stations"));
-    db.setDatabaseName(QDir(TApp::rootOverride()).filePath(QStringLiteral("stations_%1.sqlite").arg(++g_dbCount)));
+    db.setDatabaseName(QDir(TFolders::rootOverride()).filePath(QStringLiteral("stations_%1.sqlite").arg(++g_dbCount)));
     QFile::remove(db.databaseName());
     if (!db.open())
         qFatal("cannot open the test stations database");

@@ -1,12 +1,11 @@
 #include "ttestenv.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tcredentialstore.h"
 #include "tfakerelay.h"
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tioclientprobe.h"
-#include "tiohistorylistmodel.h"
 #include "tlinkendpoints.h"
 #include "trirovazidenamefetch.h"
 
@@ -31,14 +30,6 @@ TConnectSettings relaySettings(const QString &station, const QString &user = QSt
     return cs;
 }
 
-bool historyContains(TIOHistoryListModel *h, const QByteArray &needle)
-{
-    for (int row = 0; row < h->rowCount(); ++row) {
-        if (h->entry(h->slotOfRow(row)).data.contains(needle))
-            return true;
-    }
-    return false;
-}
 }
 
 class TestRelay : public QObject
@@ -83,8 +74,8 @@ private slots:
         QCOMPARE(m_probe->replies.first(), QByteArray("\r\nQV3-1 v2\r\n"));
         QCOMPARE(m_relay->station()->commands(), QList<QByteArray>({"VER"}));
         // The connect login went straight to the socket and is in the history in no form.
-        QTRY_VERIFY_WITH_TIMEOUT(m_client->history()->rowCount() >= 2, kWaitMs);
-        QVERIFY(!historyContains(m_client->history(), "pa55"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->history.size() >= 2, kWaitMs);
+        QVERIFY(!m_probe->historyContains("pa55"));
     }
 
     void anEchoingRelayDoesNotLeakThePassword()
@@ -93,8 +84,8 @@ private slots:
         emit m_client->setConnectSettings(relaySettings(QStringLiteral("North Fork")));
         emit m_client->connect();
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->connectedCount, 1, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(historyContains(m_client->history(), "<hidden>"), kWaitMs);
-        QVERIFY(!historyContains(m_client->history(), "pa55"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->historyContains("<hidden>"), kWaitMs);
+        QVERIFY(!m_probe->historyContains("pa55"));
     }
 
     void relayAnswers_data()
@@ -218,15 +209,15 @@ private slots:
         QVERIFY(!m_client->terminators().contains("Login user: "));
         QCOMPARE(m_relay->lines(), QList<QByteArray>({"field", "pa55", "!List"}));
         // The account that worked is remembered, the password only in the credential store.
-        std::unique_ptr<QSettings> settings(TApp::settings());
+        std::unique_ptr<QSettings> settings(TAppSettings::settings());
         QCOMPARE(settings->value(TConnectSettings::KeyRirovazideUserName).toString(), QStringLiteral("field"));
         QCOMPARE(TCredentialStore::instance()->read(TConnectSettings::KeyRirovazideUserPassword),
                  QStringLiteral("pa55"));
         for (const QString &key : settings->allKeys())
             QVERIFY(!settings->value(key).toString().contains(QStringLiteral("pa55")));
         // The login went through the history only as the marker.
-        QTRY_VERIFY_WITH_TIMEOUT(historyContains(m_client->history(), "<command not stored>"), kWaitMs);
-        QVERIFY(!historyContains(m_client->history(), "pa55"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->historyContains("<command not stored>"), kWaitMs);
+        QVERIFY(!m_probe->historyContains("pa55"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_client->isConnected(), kWaitMs);
     }
 

@@ -4,7 +4,7 @@
 #include "tcmdrecorder.h"
 #include "tfakestation.h"
 #include "tioclient.h"
-#include "tiohistorylistmodel.h"
+#include "tioclientprobe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -437,6 +437,8 @@ private slots:
         m_station->setLoginPassword("pw");
         m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
         m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        TIOClientProbe probe(m_io.get());
+        probe.takeOnReady = false; // the command client takes the replies
         int prompts = 0;
         QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] {
             ++prompts;
@@ -465,12 +467,9 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("LOGIN=pw")) && !line.contains(QStringLiteral("\"pw\""))
                          && !line.contains(loginHex),
                      qPrintable(line));
-        TIOHistoryListModel *history = m_io->history();
-        QTRY_VERIFY(history->rowCount() > 0);
-        for (int row = 0; row < history->rowCount(); ++row) {
-            const QString text = history->data(history->index(row), TIOHistoryListModel::AsciiTextRole).toString();
-            QVERIFY2(!text.contains(QStringLiteral("LOGIN")), qPrintable(text));
-        }
+        QTRY_VERIFY(!probe.history.isEmpty());
+        for (const TIOClientProbe::HistoryChunk &chunk : probe.history)
+            QVERIFY2(!chunk.data.contains("LOGIN"), chunk.data.constData());
     }
 
     // A login that ends without success (here: no answer) leaves nothing to re-send: a later login the user

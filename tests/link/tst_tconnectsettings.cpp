@@ -1,6 +1,6 @@
 #include "ttestenv.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tconnectsettings.h"
 #include "tcredentialstore.h"
 #include "tmemorycredentialstore.h"
@@ -19,7 +19,7 @@ class TestTConnectSettings : public QObject
 private slots:
     void init()
     {
-        std::unique_ptr<QSettings> s(TApp::settings());
+        std::unique_ptr<QSettings> s(TAppSettings::settings());
         s->clear();
         TConnectSettings::setDefaultConnectTypeSource(nullptr);
         TStationSettings::setLanguageCodeSource(nullptr);
@@ -52,7 +52,7 @@ private slots:
 
     void readsSettingsAndKeepsPasswordOutOfThem()
     {
-        std::unique_ptr<QSettings> s(TApp::settings());
+        std::unique_ptr<QSettings> s(TAppSettings::settings());
         s->setValue(TConnectSettings::KeyTcpipHost, QStringLiteral("127.0.0.1"));
         s->setValue(TConnectSettings::KeyTcpipPort, QStringLiteral("not a number"));
         s->setValue(TConnectSettings::KeyRirovazideUserName, QStringLiteral("field"));

@@ -3,7 +3,6 @@
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tioclientprobe.h"
-#include "tiohistorylistmodel.h"
 #include "tlinkendpoints.h"
 
 #include <QApplication>
@@ -26,29 +25,6 @@ TConnectSettings tcpTo(quint16 port, const QString &host = QStringLiteral("127.0
     return cs;
 }
 
-QByteArray rowBytes(TIOHistoryListModel *h, int row)
-{
-    return h->entry(h->slotOfRow(row)).data;
-}
-
-bool rxContains(TIOHistoryListModel *h, const QByteArray &bytes)
-{
-    for (int row = 0; row < h->rowCount(); ++row) {
-        const TIOHistoryEntry e = h->entry(h->slotOfRow(row));
-        if (e.rx && e.data.contains(bytes))
-            return true;
-    }
-    return false;
-}
-
-bool historyHolds(TIOHistoryListModel *h, const QByteArray &bytes)
-{
-    for (int row = 0; row < h->rowCount(); ++row) {
-        if (rowBytes(h, row) == bytes)
-            return true;
-    }
-    return false;
-}
 }
 
 class TestTIOClient : public QObject
@@ -97,10 +73,10 @@ private slots:
         QVERIFY(m_client->isWritable()); // asked from this thread, answered in the I/O thread
         m_client->flush();
         // The history starts anew with the link and holds the command and the reply as they travelled.
-        TIOHistoryListModel *history = m_client->history();
-        QTRY_COMPARE_WITH_TIMEOUT(history->rowCount(), 2, kWaitMs);
-        QCOMPARE(rowBytes(history, 0), QByteArray("VER\r"));
-        QCOMPARE(rowBytes(history, 1), TFakeStation::etx("\r\nQV3-1 v1.2.3\r\n"));
+        const auto &history = m_probe->history;
+        QTRY_COMPARE_WITH_TIMEOUT(history.size(), 2, kWaitMs);
+        QCOMPARE(history.at(0).data, QByteArray("VER\r"));
+        QCOMPARE(history.at(1).data, TFakeStation::etx("\r\nQV3-1 v1.2.3\r\n"));
     }
 
     void terminatorsLastAddedFirst_data()
@@ -288,11 +264,11 @@ private slots:
         m_client->writeBytes(QStringLiteral("!LOGIN=pw123\r"), false, true, true);
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
         QVERIFY(m_station->isLoggedIn());
-        TIOHistoryListModel *history = m_client->history();
-        QTRY_COMPARE_WITH_TIMEOUT(history->rowCount(), 2, kWaitMs);
-        QCOMPARE(rowBytes(history, 0), QByteArray("<command not stored>\r\n"));
-        for (int row = 0; row < history->rowCount(); ++row)
-            QVERIFY(!rowBytes(history, row).contains("pw123"));
+        const auto &history = m_probe->history;
+        QTRY_COMPARE_WITH_TIMEOUT(history.size(), 2, kWaitMs);
+        QCOMPARE(history.at(0).data, QByteArray("<command not stored>\r\n"));
+        for (int row = 0; row < history.size(); ++row)
+            QVERIFY(!history.at(row).data.contains("pw123"));
     }
 
     void echoedSecretsAreMasked()
@@ -305,16 +281,16 @@ private slots:
         // The consumer gets the raw reply; everything shown or recorded has the secret masked.
         QVERIFY(m_probe->replies.first().startsWith("!LOGIN=pw123\r"));
         QVERIFY(m_probe->received.startsWith("!LOGIN=pw123\r")); // listeners get the bytes unchanged
-        TIOHistoryListModel *history = m_client->history();
-        QTRY_VERIFY_WITH_TIMEOUT(history->rowCount() >= 2, kWaitMs);
-        for (int row = 0; row < history->rowCount(); ++row)
-            QVERIFY(!rowBytes(history, row).contains("pw123"));
+        const auto &history = m_probe->history;
+        QTRY_VERIFY_WITH_TIMEOUT(history.size() >= 2, kWaitMs);
+        for (int row = 0; row < history.size(); ++row)
+            QVERIFY(!history.at(row).data.contains("pw123"));
         QCOMPARE(m_client->maskForLog("!LOGIN=pw123\r\nLogged In"), QByteArray("<hidden>\r\nLogged In"));
         // A stored command ends the masking.
         m_station->addReply("ECHO pw123", TFakeStation::etx("ok"));
         m_client->writeText(QStringLiteral("ECHO pw123\r"));
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 2, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(rxContains(history, "ECHO pw123"), kWaitMs); // its echo, unmasked
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->rxHistoryContains("ECHO pw123"), kWaitMs); // its echo, unmasked
     }
 
     void unstoredRawBytesAreNeverMasked()
@@ -324,7 +300,7 @@ private slots:
         connectClient();
         emit m_client->writeData(QByteArray("C"), false, true, false);
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->received, QByteArray("CCC\x06", 4), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(historyHolds(m_client->history(), QByteArray("CCC\x06", 4)), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->historyHolds(QByteArray("CCC\x06", 4)), kWaitMs);
     }
 
     void unstoredResponseLeavesTheMarker()
@@ -333,11 +309,11 @@ private slots:
         connectClient();
         m_client->writeBytes(QStringLiteral("S\r"), true, false, true);
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
-        TIOHistoryListModel *history = m_client->history();
-        QTRY_COMPARE_WITH_TIMEOUT(history->rowCount(), 2, kWaitMs);
+        const auto &history = m_probe->history;
+        QTRY_COMPARE_WITH_TIMEOUT(history.size(), 2, kWaitMs);
         QTest::qWait(100);
-        QCOMPARE(history->rowCount(), 2);
-        QCOMPARE(rowBytes(history, 1), QByteArray("<received data not stored>\r\n"));
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(history.at(1).data, QByteArray("<received data not stored>\r\n"));
     }
 
     void emptyWriteResetsTheReceiveState()

@@ -1,4 +1,3 @@
-#include "tapp.h"
 #include "tfakexymodempeer.h"
 #include "tioclient.h"
 #include "tlrzszpeer.h"

@@ -1,10 +1,10 @@
 #include "ttestenv.h"
 
-#include "tapp.h"
+#include "tfolders.h"
 #include "tdesktopshareutils.h"
-#include "tmessagedlg.h"
+#include "tusermessage.h"
 #include "tplatforminfo.h"
-#include "tscriptedmessagedlg.h"
+#include "tscriptedusermessage.h"
 #include "tshareutils.h"
 
 #include <QApplication>
@@ -79,14 +79,14 @@ private slots:
     void init()
     {
         m_catcher.urls.clear();
-        QDir(TApp::platformDocumentsDirectory()).removeRecursively();
+        QDir(TFolders::platformDocumentsDirectory()).removeRecursively();
         for (const QString &inbox : TDesktopShareUtils::inboxFolders())
             QDir(inbox).removeRecursively();
     }
 
     void sharedFileLandsInSharedFolder()
     {
-        const QString source = TApp::tempDirectory() + QStringLiteral("/log.csv");
+        const QString source = TFolders::tempDirectory() + QStringLiteral("/log.csv");
         writeFile(source, "a;b\n1;2\n");
         TShareUtils share;
         share.shareFile(source);
@@ -109,11 +109,11 @@ private slots:
 
     void sharingMissingFileSaysSo()
     {
-        TScriptedMessageDlg dlg;
+        TScriptedUserMessage dlg;
         TShareUtils share;
-        share.shareFile(TApp::tempDirectory() + QStringLiteral("/gone.csv"));
+        share.shareFile(TFolders::tempDirectory() + QStringLiteral("/gone.csv"));
         QCOMPARE(dlg.shown().size(), 1);
-        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(dlg.shown().first().icon, int(TUserMessage::ErrorIcon));
         QVERIFY(m_catcher.urls.isEmpty());
     }
 
@@ -135,11 +135,11 @@ private slots:
         const QStringList inboxes = TDesktopShareUtils::inboxFolders();
         writeFile(inboxes.at(0) + QStringLiteral("/first.txt"), "first");
         writeFile(inboxes.at(1) + QStringLiteral("/second.TXT"), "second");
-        TScriptedMessageDlg dlg;
-        dlg.script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Accept});
+        TScriptedUserMessage dlg;
+        dlg.script({TScriptedUserMessage::Reject, TScriptedUserMessage::Accept});
         TTestShareUtils share;
         QSignalSpy ready(&share, &TPlatformShareUtils::imageReady);
-        const QString target = TApp::tempDirectory() + QStringLiteral("/setup");
+        const QString target = TFolders::tempDirectory() + QStringLiteral("/setup");
         share.selectFile(target, QStringLiteral("txt"), QString());
         QTRY_COMPARE(ready.size(), 1);
         QCOMPARE(dlg.shown().size(), 2);
@@ -155,10 +155,10 @@ private slots:
     {
         const QString inboxFile = TDesktopShareUtils::inboxFolders().at(0) + QStringLiteral("/s.txt");
         writeFile(inboxFile, "new");
-        const QString target = TApp::tempDirectory() + QStringLiteral("/taken");
+        const QString target = TFolders::tempDirectory() + QStringLiteral("/taken");
         writeFile(target + QStringLiteral(".txt"), "old");
-        TScriptedMessageDlg dlg;
-        dlg.script({TScriptedMessageDlg::Accept});
+        TScriptedUserMessage dlg;
+        dlg.script({TScriptedUserMessage::Accept});
         TTestShareUtils share;
         QSignalSpy ready(&share, &TPlatformShareUtils::imageReady);
         share.selectFile(target, QStringLiteral("txt"), QString());
@@ -171,11 +171,11 @@ private slots:
 
     void emptyInboxFallsBackToFileDialog()
     {
-        const QString picked = TApp::tempDirectory() + QStringLiteral("/picked.kvz");
+        const QString picked = TFolders::tempDirectory() + QStringLiteral("/picked.kvz");
         writeFile(picked, "db");
         TTestShareUtils share;
         QSignalSpy ready(&share, &TPlatformShareUtils::imageReady);
-        const QString target = TApp::tempDirectory() + QStringLiteral("/import");
+        const QString target = TFolders::tempDirectory() + QStringLiteral("/import");
         share.nextChoice = QString(); // cancelled: nothing
         share.selectFile(target, QStringLiteral("kvz"), QString());
         QCOMPARE(ready.size(), 0);
@@ -188,20 +188,20 @@ private slots:
 
     void failedImageCopyIsReportedNotAnnounced()
     {
-        TScriptedMessageDlg dlg;
+        TScriptedUserMessage dlg;
         TTestShareUtils share;
         QSignalSpy ready(&share, &TPlatformShareUtils::imageReady);
-        const QString target = TApp::tempDirectory() + QStringLiteral("/no/such/folder/pic");
-        share.nextChoice = TApp::tempDirectory() + QStringLiteral("/missing.jpg");
+        const QString target = TFolders::tempDirectory() + QStringLiteral("/no/such/folder/pic");
+        share.nextChoice = TFolders::tempDirectory() + QStringLiteral("/missing.jpg");
         share.selectImage(target);
         QCOMPARE(ready.size(), 0);
         QCOMPARE(dlg.shown().size(), 1);
-        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(dlg.shown().first().icon, int(TUserMessage::ErrorIcon));
 
-        const QString image = TApp::tempDirectory() + QStringLiteral("/photo.JPG");
+        const QString image = TFolders::tempDirectory() + QStringLiteral("/photo.JPG");
         writeFile(image, "jpeg");
-        dlg.answer(TScriptedMessageDlg::Accept);
-        const QString good = TApp::tempDirectory() + QStringLiteral("/pic");
+        dlg.answer(TScriptedUserMessage::Accept);
+        const QString good = TFolders::tempDirectory() + QStringLiteral("/pic");
         share.nextChoice = image;
         share.selectImage(good);
         QCOMPARE(ready.size(), 1);
@@ -233,25 +233,25 @@ private slots:
 
     void sharedTextGoesToClipboard()
     {
-        TScriptedMessageDlg dlg;
+        TScriptedUserMessage dlg;
         TShareUtils share;
         share.share(QStringLiteral("Station report"), QUrl(QStringLiteral("https://example.org/r?id=1")));
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Station report\nhttps://example.org/r?id=1"));
         QCOMPARE(dlg.shown().size(), 1);
-        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::InformationIcon));
+        QCOMPARE(dlg.shown().first().icon, int(TUserMessage::InformationIcon));
     }
 
     void captureIsNotOffered()
     {
-        TScriptedMessageDlg dlg;
+        TScriptedUserMessage dlg;
         TShareUtils share;
         QSignalSpy ready(&share, &TShareUtils::imageReady);
-        share.captureImage(TApp::tempDirectory() + QStringLiteral("/cam"));
+        share.captureImage(TFolders::tempDirectory() + QStringLiteral("/cam"));
         QCOMPARE(dlg.shown().size(), 1);
         QCOMPARE(dlg.shown().first().text,
                  QStringLiteral("Sorry, the selected feature hasn't been implemented for the current platform"));
-        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
+        QCOMPARE(dlg.shown().first().icon, int(TUserMessage::WarningIcon));
         QCOMPARE(ready.size(), 0);
     }
 
@@ -266,7 +266,7 @@ private slots:
 
     void excludeFromBackupNeedsAFile()
     {
-        const QString path = TApp::tempDirectory() + QStringLiteral("/db.sqlite");
+        const QString path = TFolders::tempDirectory() + QStringLiteral("/db.sqlite");
         QVERIFY(!excludeFromBackup(path));
         writeFile(path, "x");
         QVERIFY(excludeFromBackup(path));
@@ -275,12 +275,12 @@ private slots:
     void mobileEmulationSwitch()
     {
         TPlatformInfo::setMobileEmulationOverride(true);
-        QVERIFY(TApp::isiOS());
-        QVERIFY(TApp::isMobile());
-        QVERIFY(!TApp::isAndroid());
+        QVERIFY(TPlatformInfo::isiOS());
+        QVERIFY(TPlatformInfo::isMobile());
+        QVERIFY(!TPlatformInfo::isAndroid());
         TPlatformInfo::setMobileEmulationOverride(false);
-        QVERIFY(!TApp::isiOS());
-        QVERIFY(!TApp::isMobile());
+        QVERIFY(!TPlatformInfo::isiOS());
+        QVERIFY(!TPlatformInfo::isMobile());
         TPlatformInfo::clearMobileEmulationOverride();
     }
 };

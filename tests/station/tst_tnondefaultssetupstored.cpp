@@ -1,4 +1,3 @@
-#include "tapp.h"
 #include "tchangelist.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"

@@ -1,9 +1,8 @@
 #include "ttestenv.h"
 
-#include "tapp.h"
+#include "tappsettings.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
-#include "toptionsdlg.h"
 #include "tscriptedmessagedlg.h"
 
 #include <QApplication>
@@ -36,7 +35,7 @@ private slots:
     void cleanup()
     {
         setMessageDlg(nullptr);
-        std::unique_ptr<QSettings> settings(TApp::settings());
+        std::unique_ptr<QSettings> settings(TAppSettings::settings());
         settings->clear();
     }
 
@@ -173,7 +172,7 @@ private slots:
         QTRY_COMPARE(r.no, 1);
         QCOMPARE(dlg.shown().last().checkboxKey, key);
         {
-            std::unique_ptr<QSettings> settings(TApp::settings());
+            std::unique_ptr<QSettings> settings(TAppSettings::settings());
             QVERIFY(!settings->contains(key));
         }
         // Accepting with the box ticked stores true ...
@@ -191,10 +190,8 @@ private slots:
         QCOMPARE(dlg.shown().size(), 2);
         QVERIFY(!dlg.isVisible());
 
-        // The options dialog shows the warning as disabled, and enabling it brings the box back.
-        TOptionsDlg options;
-        QVERIFY(!options.enableNimbrelCloudWarnings());
-        options.setEnableNimbrelCloudWarnings(true);
+        // Clearing the remembered answer (what the options dialog's switch does) brings the box back.
+        TAppSettings::scopedSettings()->setValue(key, false);
         autoHideMessageBox(QStringLiteral("Cloud?"), TMessageDlg::WarningIcon, QStringLiteral("OK"),
                            QStringLiteral("Cancel"), &r, SLOT(onYes()), &r, SLOT(onNo()),
                            QStringLiteral("Don't show this again"), key);
@@ -206,7 +203,7 @@ private slots:
     {
         const QString key = QStringLiteral("hideActiveFtpWarning");
         {
-            std::unique_ptr<QSettings> settings(TApp::settings());
+            std::unique_ptr<QSettings> settings(TAppSettings::settings());
             settings->setValue(key, true);
         }
         TScriptedMessageDlg dlg;

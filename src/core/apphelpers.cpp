@@ -1,0 +1,210 @@
+#include "apphelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+int decimalsAfterLastDot(const QString &s)
+{
+    const int dot = s.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? 0 : s.size() - dot - 1;
+}
+
+} // namespace
+
+QString localizeDecimalPoint(const QString &s)
+{
+    const int decimals = decimalsAfterLastDot(s);
+    const double value = s.toDouble(); // "." as decimal point; 0 when not a number
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString delocalizeDecimalPoint(const QString &s)
+{
+    const QLocale locale;
+    const QString point = locale.decimalPoint();
+    QString text = s;
+    int decimals = 0;
+    const int localPoint = text.lastIndexOf(point);
+    if (localPoint >= 0) {
+        decimals = text.size() - localPoint - point.size();
+    } else {
+        const int dot = text.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0) {
+            decimals = text.size() - dot - 1;
+            text.replace(dot, 1, point);
+        }
+    }
+    const double value = locale.toDouble(text);
+    return QString::number(value, 'f', decimals);
+}
+
+bool fuzzyEqual(float a, float b)
+{
+    const float diff = std::fabs(a - b);
+    return diff <= std::max(std::fabs(a), std::fabs(b)) * FLT_EPSILON;
+}
+
+QString joinWithComma(const QStringList &items)
+{
+    return items.join(QLatin1Char(','));
+}
+
+QStringList splitByComma(const QString &text)
+{
+    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+int timeTextToMs(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    // Each part is read in 64 bits and held to the int range, so the sum below cannot overflow either.
+    auto part = [&parts](int i) -> qint64 {
+        return i < parts.size() ? std::clamp<qint64>(parts.at(i).toLongLong(), INT_MIN, INT_MAX) : 0;
+    };
+    // 64-bit: 597 hours already exceed the int range, and the caller expects a saturated value then.
+    const qint64 ms = (part(0) * 3600 + part(1) * 60 + part(2)) * 1000 + part(3);
+    return int(std::clamp<qint64>(ms, INT_MIN, INT_MAX));
+}
+
+QString msToTimeText(int ms)
+{
+    const int hours = ms / 3600000;
+    const int minutes = (ms / 60000) % 60;
+    const int seconds = (ms / 1000) % 60;
+    QString text = QStringLiteral("%1:%2:%3")
+                       .arg(hours, 2, 10, QLatin1Char('0'))
+                       .arg(minutes, 2, 10, QLatin1Char('0'))
+                       .arg(seconds, 2, 10, QLatin1Char('0'));
+    if (ms % 1000 > 0)
+        text += QStringLiteral(":%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    return text;
+}
+
+namespace {
+
+template <typename T>
+T clampValue(T value, T min, T max)
+{
+    // Deliberately not std::clamp: with min > max a value below min becomes min, everything else max.
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
+    return value;
+}
+
+} // namespace
+
+QString clampIntText(const QString &text, int min, int max)
+{
+    return QString::number(clampValue(text.toInt(), min, max));
+}
+
+QString clampUIntText(const QString &text, unsigned min, unsigned max)
+{
+    return QString::number(clampValue(text.toUInt(), min, max));
+}
+
+QString clampRealText(const QString &text, double min, double max)
+{
+    const int decimals = decimalsAfterLastDot(text);
+    return QString::number(clampValue(text.toDouble(), min, max), 'f', decimals);
+}
+
+QString clampTimeText(const QString &text, const QString &min, const QString &max)
+{
+    return msToTimeText(clampValue(timeTextToMs(text), timeTextToMs(min), timeTextToMs(max)));
+}
+
+void sanitizeFileName(QString &baseName)
+{
+    static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
+    for (QChar &c : baseName) {
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    // A name made of or holding ".." could climb out of its folder once a separator sneaks in elsewhere;
+    // no legitimate station or file name needs two dots in a row.
+    baseName.replace(QStringLiteral(".."), QStringLiteral("__"));
+}
+
+QString uniqueFilePath(const QString &dir, QString &baseName, const QString &extension)
+{
+    sanitizeFileName(baseName);
+    const QString stem = dir + QLatin1Char('/') + baseName;
+    QString path = stem + extension;
+    QString suffix;
+    int i = 0;
+    while (QFileInfo::exists(path) && i <= 99) {
+        ++i;
+        suffix = QStringLiteral("_%1").arg(i, 2, 10, QLatin1Char('0'));
+        path = stem + suffix + extension;
+    }
+    if (QFileInfo::exists(path))
+        path.clear();
+    baseName += suffix;
+    return path;
+}
+
+bool deleteFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return QFile::remove(path);
+}
+
+QString fileSharingHint()
+{
+    return QCoreApplication::translate(
+        "QObject",
+        "To retrieve the file, connect your phone/tablet to your computer, select it within iTunes, and "
+        "navigate to the \"Quillmar\" entry under Apps - File Sharing");
+}
+
+QString appDateFormat()
+{
+    const QLocale locale;
+    if (locale.name().toLower() == QLatin1String("en_us"))
+        return QStringLiteral("yyyy/MM/dd");
+    return locale.dateFormat(QLocale::ShortFormat);
+}
+
+QString appTimeFormat()
+{
+    return QStringLiteral("hh:mm:ss");
+}
+
+QString appDateTimeFormat()
+{
+    return QStringLiteral("%1 %2").arg(appDateFormat(), appTimeFormat());
+}
+
+int daysInMonth(const QDateTime &dt)
+{
+    const QDate date = dt.date();
+    if (!date.isValid())
+        return 31;
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int month = date.month();
+    if (month == 2 && QDate::isValid(date.year(), 2, 29))
+        return 29;
+    return days[month - 1];
+}
+
+QString normalizeUuid(const QString &s)
+{
+    QString t = s;
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t.left(64);
+}

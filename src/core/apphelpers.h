@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDateTime;
+
+// Small text, number and time functions shared by every part of the program. None keeps state; all are
+// safe to call from any thread. Texts that are not numbers read as 0.
+
+// "1234.50" -> the same number in the current (default) locale with the same number of decimals.
+QString localizeDecimalPoint(const QString &s);
+// A number written with the current locale's decimal point or with "." -> the same with ".".
+QString delocalizeDecimalPoint(const QString &s);
+
+// |a - b| <= max(|a|, |b|) * FLT_EPSILON, in single precision; NaN equals nothing.
+bool fuzzyEqual(float a, float b);
+
+QString joinWithComma(const QStringList &items);
+// Empty parts are left out: "a,,b," gives a and b.
+QStringList splitByComma(const QString &text);
+
+// "h[:m[:s[:ms]]]" -> milliseconds. Computed in 64 bits and clamped to the int range, so that a large
+// hour count saturates instead of wrapping round to a negative value.
+int timeTextToMs(const QString &text);
+// Milliseconds -> "hh:mm:ss" (hours not wrapped at 24), with ":zzz" appended when ms % 1000 > 0.
+QString msToTimeText(int ms);
+
+// Read the text as a number, limit it to [min, max] (min wins when min > max for values below min) and
+// write it back as text.
+QString clampIntText(const QString &text, int min, int max);
+QString clampUIntText(const QString &text, unsigned min, unsigned max);
+QString clampRealText(const QString &text, double min, double max);
+QString clampTimeText(const QString &text, const QString &min, const QString &max);
+
+// Makes a base name safe to place in a folder: the characters < > : " / \ | ? * and control characters
+// become "_", and ".." becomes "__", so a name taken from outside text never leaves its folder.
+void sanitizeFileName(QString &baseName);
+
+// A free path "<dir>/<baseName><ext>", else with _01 .. _99 and last _100 appended to the base name; empty when
+// all are taken. baseName is sanitised first and receives the chosen suffix.
+QString uniqueFilePath(const QString &dir, QString &baseName, const QString &extension);
+// Removes a file; true when it is gone (also when it never existed).
+bool deleteFile(const QString &path);
+// Where a user finds the files the program saved, as a phone user is told.
+QString fileSharingHint();
+
+// The program's date format: "yyyy/MM/dd" for US English, else the locale's short date format.
+QString appDateFormat();
+// "hh:mm:ss".
+QString appTimeFormat();
+// appDateFormat() + " hh:mm:ss".
+QString appDateTimeFormat();
+// Days of the month of the date; 31 for an invalid date.
+int daysInMonth(const QDateTime &dt);
+// White space removed, at most 64 characters.
+QString normalizeUuid(const QString &s);

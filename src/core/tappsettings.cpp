@@ -1,0 +1,137 @@
+#include "tappsettings.h"
+
+#include "corelog.h"
+#include "tfolders.h"
+#include "tplatforminfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+constexpr auto kOrganisationName = "Tavrin";
+constexpr auto kApplicationName = "Quillmar";
+
+QBasicMutex g_languageMutex;
+QString g_languageCode;
+
+QString existingFolderOrDocuments(QSettings *settings, const QString &key)
+{
+    const QString saved = settings->value(key).toString();
+    if (!saved.isEmpty() && QFileInfo(saved).isDir())
+        return saved;
+    return TFolders::platformDocumentsDirectory();
+}
+} // namespace
+
+QSettings *TAppSettings::settings()
+{
+    QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
+    QCoreApplication::setOrganizationDomain(TPlatformInfo::organizationDomain());
+    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+    const QString root = TFolders::rootOverride();
+    if (!root.isEmpty()) {
+        // Isolated settings: an INI file under the root instead of the user's own store.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/settings"));
+        return new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
+                             QLatin1String(kApplicationName));
+    }
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
+                         QLatin1String(kApplicationName));
+}
+
+void TAppSettings::deleteSettings(QSettings *settings)
+{
+    delete settings;
+}
+
+std::unique_ptr<QSettings> TAppSettings::scopedSettings()
+{
+    return std::unique_ptr<QSettings>(settings());
+}
+
+QString TAppSettings::dataDownloadsDirectory(QSettings *settings)
+{
+    const QString saved = settings->value(QStringLiteral("DataDownloadsDirectory")).toString();
+    if (!saved.isEmpty())
+        return saved;
+    QString folder;
+    const QString documents = TFolders::rootOverride().isEmpty()
+                                  ? QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
+                                  : TFolders::documentsLocation();
+    if (!documents.isEmpty()) {
+        folder = documents;
+        if (!TPlatformInfo::isMobile())
+            folder += QStringLiteral("/Quillmar");
+        folder += QStringLiteral("/Log Files");
+    }
+    if (folder.isEmpty()) {
+        qCDebug(lcCore) << "Failed to identify suitable download directory!";
+        return QString();
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString TAppSettings::downloadDateFormat(QSettings *settings)
+{
+    const QString saved = settings->value(QStringLiteral("DownloadDateFormat")).toString();
+    if (!saved.isEmpty())
+        return saved;
+    const QLocale locale;
+    if (locale.name().toLower() == QLatin1String("en_us"))
+        return QStringLiteral("MM/dd/yyyy");
+    return locale.dateFormat(QLocale::ShortFormat);
+}
+
+QChar TAppSettings::downloadFieldSeparator(QSettings *settings)
+{
+    QString text = settings->value(QStringLiteral("DownloadFieldSeparator")).toString();
+    if (text.isEmpty())
+        text = downloadDecimalSeparator(settings) == QLatin1Char(',') ? QStringLiteral(";") : QStringLiteral(",");
+    return text.at(0);
+}
+
+QChar TAppSettings::downloadDecimalSeparator(QSettings *settings)
+{
+    QString text = settings->value(QStringLiteral("DownloadDecimalSeparator")).toString();
+    if (text.isEmpty())
+        text = QLocale().decimalPoint();
+    return text.at(0);
+}
+
+QString TAppSettings::lastDocumentsDirectory(QSettings *settings)
+{
+    return existingFolderOrDocuments(settings, QStringLiteral("LastDocumentsDirectory"));
+}
+
+QString TAppSettings::lastUpgradeDirectory(QSettings *settings)
+{
+    return existingFolderOrDocuments(settings, QStringLiteral("LastUpgradeDirectory"));
+}
+
+QString TAppSettings::userSelectedLanguageCode(QSettings *settings)
+{
+    return settings->value(QStringLiteral("UserSelectedLanguageCode")).toString();
+}
+
+void TAppSettings::setUserSelectedLanguageCode(QSettings *settings, const QString &code)
+{
+    settings->setValue(QStringLiteral("UserSelectedLanguageCode"), code);
+}
+
+QString TAppSettings::currentLanguageCode()
+{
+    const QMutexLocker lock(&g_languageMutex);
+    return g_languageCode.isEmpty() ? QStringLiteral("en") : g_languageCode;
+}
+
+void TAppSettings::setCurrentLanguageCode(const QString &code)
+{
+    const QMutexLocker lock(&g_languageMutex);
+    g_languageCode = code;
+}

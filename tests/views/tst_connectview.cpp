@@ -1,0 +1,585 @@
+#include "tappsettings.h"
+#include "tfolders.h"
+#include "tassetfiles.h"
+#include "tchangelist.h"
+#include "tconnectview.h"
+#include "tfakerelay.h"
+#include "tlinkendpoints.h"
+#include "tmessagebox.h"
+#include "tplatforminfo.h"
+#include "tplatformshareutils.h"
+#include "tshareutils.h"
+#include "tmessagedlg.h"
+#include "tsensormetadata.h"
+#include "tstationsdatabase.h"
+#include "tstationsettings.h"
+#include "tstationsettingsmodel.h"
+#include "tappcontext.h"
+#include "tioclient.h"
+#include "ttestenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+// A Bluetooth LE scanner stand-in with the scanner's signals and operations; the test decides what it finds.
+class TFakeScanner : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool scanning MEMBER scanning)
+public:
+    using QObject::QObject;
+    QStringList found;
+    bool scanning = false;
+    Q_INVOKABLE void startScan() { scanning = true; }
+    Q_INVOKABLE void stopScan() { scanning = false; emit scanCanceled(); }
+    Q_INVOKABLE QStringList foundDevices() const { return found; }
+signals:
+    void scanCanceled();
+    void scanCompleted();
+    void error(int code);
+};
+
+// The platform's picking and sharing, as the test wants it: requests are recorded, results sent by the test.
+class TFakeShareUtils : public TPlatformShareUtils
+{
+    Q_OBJECT
+public:
+    using TPlatformShareUtils::TPlatformShareUtils;
+    static inline QStringList requests;
+    static inline QStringList shared;
+    void share(const QString &, const QUrl &) override {}
+    void shareFile(const QString &path) override { shared << path; }
+    void selectFile(const QString &path, const QString &ext, const QString &) override { requests << path + QLatin1Char('|') + ext; }
+    void selectImage(const QString &path) override { requests << path; }
+    void captureImage(const QString &path) override { requests << path; }
+    void preventSleep(bool) override {}
+    void vibrate() override {}
+};
+
+// The connection screen's rules over a real stations database: names, types, removal, opening a station,
+// pictures, the stations file and the Bluetooth LE scan results. Questions go to a message-dialog stand-in
+// that the test answers.
+class TestConnectView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TIOClient> m_io;
+    std::unique_ptr<TAppContext> m_context;
+    std::unique_ptr<TStationsDatabase> m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+    std::unique_ptr<TMessageDlg> m_dlg;
+    QPointer<TFakeScanner> m_scanner;
+
+    int addStation(const QString &name, const QString &type, const QString &connectType)
+    {
+        TStationSettings s;
+        s.name = name;
+        s.stationType = type;
+        s.imageSource = TStationSettingsModel::defaultImageSource(type);
+        s.connectSettings.connectType = connectType;
+        s.connectSettings.tcpipHost = QStringLiteral("127.0.0.1");
+        s.setup = QByteArrayLiteral("!M1 ACTIVE=On\n");
+        m_model->addStation(s);
+        return m_model->findStation(name);
+    }
+
+    std::unique_ptr<TConnectView> makeView(int selectRow)
+    {
+        auto v = std::make_unique<TConnectView>();
+        m_scanner = qobject_cast<TFakeScanner *>(v->scanner());
+        v->selectStation(selectRow);
+        return v;
+    }
+
+    // The text of the message shown last, and answers it.
+    QString answer(bool accept)
+    {
+        const QString text = m_dlg->text();
+        m_dlg->setText(QString());
+        if (accept)
+            emit m_dlg->accepted();
+        else
+            emit m_dlg->rejected();
+        return text;
+    }
+
+    static int count(const QString &sql, int id)
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        q.prepare(sql);
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (int r = 0; r < m_model->rowCount(); ++r)
+            out << m_model->getName(r);
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_io = std::make_unique<TIOClient>();
+        TIOClient::setShared(m_io.get());
+        m_context = std::make_unique<TAppContext>();
+        TConnectView::setScannerFactory([](QObject *parent) { return new TFakeScanner(parent); });
+    }
+
+    void init()
+    {
+        m_db = std::make_unique<TStationsDatabase>();
+        QVERIFY(m_db->openStationsDatabase());
+        m_model = std::make_unique<TStationSettingsModel>();
+        TStationSettingsModel::setGlobal(m_model.get());
+        m_model->initializeTable();
+        m_model->removeAllButFirst();
+        m_dlg = std::make_unique<TMessageDlg>();
+        m_dlg->setVisible(false);
+        setMessageDlg(m_dlg.get());
+        TConnectView::setDefaultStationModel(m_model.get());
+    }
+
+    void cleanup()
+    {
+        setMessageDlg(nullptr);
+        TConnectView::setDefaultStationModel(nullptr);
+        TStationSettingsModel::setGlobal(nullptr);
+        m_model.reset();
+        m_db->closeStationsDatabase();
+        m_db.reset();
+    }
+
+    void renameRefused_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("name of another station") << "Bravo";
+        QTest::newRow("placeholder in other letter case") << "new station";
+        QTest::newRow("placeholder in another language") << "Neue Station";
+    }
+
+    void renameRefused()
+    {
+        QFETCH(QString, newName);
+        addStation("Alpha", "Quavon QV3-1", "TCP/IP");
+        addStation("Bravo", "Kyrex", "TCP/IP");
+        auto v = makeView(1);
+        QSignalSpy changed(v.get(), &TConnectView::settingsChanged);
+        v->setName(newName);
+        QCOMPARE(v->name(), QStringLiteral("Alpha"));
+        QVERIFY(changed.count() >= 1); // the field shows the stored name again
+        QCOMPARE(answer(true), QStringLiteral("A station named \"%1\" already exists. Please name the station using a "
+                                              "unique name.").arg(newName));
+        QCOMPARE(m_model->getName(1), QStringLiteral("Alpha"));
+    }
+
+    void renameAcceptedAndOwnNameIgnored()
+    {
+        addStation("Alpha", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(1);
+        QSignalSpy changed(v.get(), &TConnectView::settingsChanged);
+        v->setName(QStringLiteral("Alpha"));
+        QCOMPARE(changed.count(), 0);
+        v->setName(QStringLiteral("Alpha 2"));
+        QCOMPARE(m_model->getName(1), QStringLiteral("Alpha 2"));
+        QCOMPARE(m_dlg->text(), QString());
+    }
+
+    void typeChangeDropsSetupMetadataAndChanges()
+    {
+        const int row = addStation("Kyrex", "Kyrex", "TCP/IP"); // still the type's default name
+        auto v = makeView(row);
+        const int id = m_model->currentStationId();
+        TSensorMetaData meta;
+        meta.model = QStringLiteral("HPT-12");
+        TSensorMetaData::updateTable(id, 0, meta);
+        TChangeList::insertForStation(id, QStringLiteral("!M1 LABEL=Stage"));
+        QVERIFY(TSensorMetaData::containsStation(id));
+        QVERIFY(!v->connectTypes().contains(QStringLiteral("USB")));
+
+        QSignalSpy typesChanged(v.get(), &TConnectView::connectTypesChanged);
+        v->checkChangeStationType(QStringLiteral("Quavon QV3-1"));
+        QVERIFY(answer(true).startsWith(QStringLiteral("Changing the station type will delete the station setup")));
+
+        QCOMPARE(v->stationType(), QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(v->name(), TStationSettingsModel::defaultStationName(QStringLiteral("Quavon QV3-1")));
+        QVERIFY(m_model->currentStation().setup.isEmpty());
+        QVERIFY(!TSensorMetaData::containsStation(id));
+        QCOMPARE(count(QStringLiteral("select count(*) from Changes where station_id = ?"), id), 0);
+        QVERIFY(v->connectTypes().contains(QStringLiteral("USB")));
+        QVERIFY(typesChanged.count() >= 1);
+        QCOMPARE(v->connectType(), QStringLiteral("TCP/IP")); // allowed by the new type: kept
+        QVERIFY(v->isImageSourceDefault());
+    }
+
+    void typeChangeAnsweredNoKeepsEverything()
+    {
+        const int row = addStation("Weir", "Kyrex", "TCP/IP");
+        auto v = makeView(row);
+        QSignalSpy changed(v.get(), &TConnectView::settingsChanged);
+        v->checkChangeStationType(QStringLiteral("Pexar2"));
+        answer(false);
+        QCOMPARE(v->stationType(), QStringLiteral("Kyrex"));
+        QVERIFY(!m_model->currentStation().setup.isEmpty());
+        QVERIFY(changed.count() >= 1); // the type list shows the stored type again
+    }
+
+    void placeholderTypeChangeNeedsNoQuestion()
+    {
+        auto v = makeView(0);
+        v->checkChangeStationType(QStringLiteral("Plovex lumeDax 1000"));
+        QCOMPARE(m_dlg->text(), QString());
+        QCOMPARE(v->stationType(), QStringLiteral("Plovex lumeDax 1000"));
+        QCOMPARE(m_model->currentStation().connectSettings.connectType,
+                 TStationSettings::defaultConnectTypeFor(QStringLiteral("Plovex lumeDax 1000")));
+        QVERIFY(v->connectTypes().contains(QStringLiteral("BLE")));
+        QVERIFY(!v->connectTypes().contains(QStringLiteral("TCP/IP")));
+    }
+
+    void placeholderIsSavedUnderANewName()
+    {
+        addStation("Alpha", "Kyrex", "TCP/IP");
+        auto v = makeView(0);
+        v->checkChangeStationType(QStringLiteral("Quavon QV3-SDI"));
+        v->setTcpipHost(QStringLiteral("127.0.0.1"));
+        QSignalSpy selected(v.get(), &TConnectView::selectedStationChanged);
+        v->checkCopyToNew(QStringLiteral("Pump House"));
+        QCOMPARE(m_dlg->text(), QString());
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(v->name(), QStringLiteral("Pump House"));
+        QCOMPARE(v->stationType(), QStringLiteral("Quavon QV3-SDI"));
+        QVERIFY(v->getIndex() > 0);
+        QVERIFY(names().contains(QStringLiteral("Pump House")));
+
+        // Names that are taken, or that are the placeholder's, are refused.
+        const int count = m_model->rowCount();
+        for (const QString &taken : {QStringLiteral("Alpha"), QStringLiteral("NEW STATION")}) {
+            v->checkCopyToNew(taken);
+            QVERIFY(answer(true).startsWith(QStringLiteral("A station named \"%1\"").arg(taken)));
+        }
+        QCOMPARE(m_model->rowCount(), count);
+    }
+
+    void enableConnectForTcpIp_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("highest port") << "127.0.0.1" << 65535 << true;
+        QTest::newRow("port too high") << "127.0.0.1" << 65536 << false;
+        QTest::newRow("negative port") << "127.0.0.1" << -1 << false;
+        QTest::newRow("no host") << "" << 3001 << false;
+    }
+
+    void enableConnectForTcpIp()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(bool, enabled);
+        const int row = addStation("Gauge", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(row);
+        v->setTcpipHost(host);
+        v->setTcpipPort(port);
+        QCOMPARE(v->enableConnect(), enabled);
+    }
+
+    void connectStoresTheStationAndGivesItsPage_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("QV3 offline") << "Quavon QV3-SDI" << true << "qrc:///qml/QV3DeviceView.qml";
+        QTest::newRow("Kyrex 500 is served by the QV3 page") << "Kyrex 500" << false << "qrc:///qml/QV3DeviceView.qml";
+        QTest::newRow("Kyrex family") << "HSPAVane" << false << "qrc:///qml/KyrexDeviceView.qml";
+        QTest::newRow("3740") << "3740" << false << "qrc:///qml/PexarDeviceView.qml";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << true << "qrc:///qml/MRVDeviceView.qml";
+    }
+
+    void connectStoresTheStationAndGivesItsPage()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, offline);
+        QFETCH(QString, page);
+        const int row = addStation("Upper Dam", type, "TCP/IP");
+        auto v = makeView(row);
+        m_context->setConnectOffline(!offline);
+        QCOMPARE(offline ? v->onWorkOffline() : v->onConnect(), page);
+        QCOMPARE(m_context->getConnectOffline(), offline);
+        const auto settings = TAppSettings::scopedSettings();
+        QCOMPARE(settings->value(QStringLiteral("Connect/StationName")).toString(), QStringLiteral("Upper Dam"));
+        QCOMPARE(v->lastStation(), QStringLiteral("Upper Dam"));
+    }
+
+    void removeStationTakesItsRowsAlong_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("QV3 family") << "Quavon QV3-Lite";
+        QTest::newRow("Kyrex family") << "GPRSVane";
+        QTest::newRow("Pexar family") << "Pexar2";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000";
+    }
+
+    void removeStationTakesItsRowsAlong()
+    {
+        QFETCH(QString, type);
+        addStation("Keep", "Kyrex", "TCP/IP");
+        const int row = addStation("Remove", type, "TCP/IP");
+        auto v = makeView(row);
+        const int id = m_model->currentStationId();
+        TSensorMetaData meta;
+        meta.model = QStringLiteral("TB-200");
+        TSensorMetaData::updateTable(id, 1, meta);
+        TChangeList::insertForStation(id, QStringLiteral("!M2 ACTIVE=On"));
+        v->checkRemoveStation(row);
+        QVERIFY(answer(true).contains(QStringLiteral("\"Remove\"")));
+        QCOMPARE(names(), (QStringList{m_model->getName(0), "Keep"}));
+        QVERIFY(!TSensorMetaData::containsStation(id));
+        QCOMPARE(count(QStringLiteral("select count(*) from Changes where station_id = ?"), id), 0);
+    }
+
+    void failedPictureKeepsTheOldOne()
+    {
+        const int row = addStation("Pictured", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(row);
+        const QString first = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QImage(20, 20, QImage::Format_RGB32).save(first);
+        v->setStationImage(first);
+        QVERIFY(!v->isImageSourceDefault());
+        QCOMPARE(m_model->currentStation().imageSource, QFileInfo(first).fileName());
+
+        v->setStationImage(TAssetFiles::directory() + QStringLiteral("/never-written"));
+        QCOMPARE(answer(true), QStringLiteral("An error occurred retrieving the image. Is storage full?"));
+        QCOMPARE(m_model->currentStation().imageSource, QFileInfo(first).fileName());
+        QVERIFY(QFileInfo::exists(first));
+
+        // A new picture replaces the old one, whose file goes; the default removes the custom file.
+        QTest::qWait(2);
+        const QString second = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QImage(20, 20, QImage::Format_RGB32).save(second);
+        v->setStationImage(second);
+        QVERIFY(!QFileInfo::exists(first));
+        v->useDefaultStationImage();
+        QVERIFY(!QFileInfo::exists(second));
+        QVERIFY(v->isImageSourceDefault());
+    }
+
+    void pictureNamesStayInTheAssetsFolder()
+    {
+        const QString outside = TFolders::rootOverride() + QStringLiteral("/outside.jpg");
+        QImage(10, 10, QImage::Format_RGB32).save(outside);
+        const int row = addStation("Odd", "Kyrex", "TCP/IP");
+        auto v = makeView(row);
+        m_model->setImageSource(QStringLiteral("../outside.jpg"));
+        m_model->setPics({QStringLiteral("../outside.jpg")});
+        QCOMPARE(v->imageSource(), TStationSettingsModel::defaultImageSource(QStringLiteral("Kyrex")));
+        QCOMPARE(v->pics(), QStringList{"qrc:///Images/AddNewImage.jpg"});
+        v->checkDeleteSiteImage(QUrl::fromLocalFile(outside).toString());
+        answer(true);
+        v->useDefaultStationImage();
+        QVERIFY(QFileInfo::exists(outside));
+
+        // A picture picked from elsewhere is copied into the assets folder and kept by its bare name.
+        v->addSiteImage(outside);
+        const QString kept = m_model->currentStation().pics.last();
+        QVERIFY(TAssetFiles::isBareName(kept));
+        QVERIFY(QFileInfo::exists(TAssetFiles::path(kept)));
+    }
+
+    // A pick that never answers (cancelled) must not hand a later pick's result to its receiver.
+    void pictureRequestsDoNotCross()
+    {
+        TShareUtils::setPlatformFactory([](QObject *parent) { return new TFakeShareUtils(parent); });
+        const int row = addStation("Picked", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(row);
+        TFakeShareUtils::requests.clear();
+        v->selectStationImage(false); // the user cancels this one: no answer
+        v->selectSiteImage(false);
+        QCOMPARE(TFakeShareUtils::requests.size(), 2);
+        const QString path = TFakeShareUtils::requests.last() + QStringLiteral(".jpg");
+        QImage(16, 12, QImage::Format_RGB32).save(path);
+        emit v->shareUtils()->imageReady(path);
+        QCOMPARE(m_model->currentStation().pics, QStringList{QFileInfo(path).fileName()});
+        QVERIFY(v->isImageSourceDefault()); // the station picture was not taken from the site pick
+        QCOMPARE(v->pics().size(), 2);     // the picture and the adding tile
+
+        // A result that arrives after its request was answered goes nowhere.
+        emit v->shareUtils()->imageReady(path);
+        QCOMPARE(m_model->currentStation().pics.size(), 1);
+        QCOMPARE(m_dlg->text(), QString());
+        TShareUtils::setPlatformFactory(TShareUtils::PlatformFactory());
+    }
+
+    void exportOnAMobileTwiceGivesTwoFiles()
+    {
+        TShareUtils::setPlatformFactory([](QObject *parent) { return new TFakeShareUtils(parent); });
+        TPlatformInfo::setMobileEmulationOverride(true);
+        auto v = makeView(0);
+        TFakeShareUtils::shared.clear();
+        QDir(TFolders::tempDirectory()).removeRecursively();
+        QDir().mkpath(TFolders::tempDirectory());
+        v->exportDatabase();
+        v->exportDatabase();
+        TPlatformInfo::clearMobileEmulationOverride();
+        TShareUtils::setPlatformFactory(TShareUtils::PlatformFactory());
+        QCOMPARE(TFakeShareUtils::shared.size(), 2);
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(0)).fileName(), QStringLiteral("stations.kvz"));
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(1)).fileName(), QStringLiteral("stations_01.kvz"));
+        QCOMPARE(QFileInfo(TFakeShareUtils::shared.at(0)).absolutePath(), QDir(TFolders::tempDirectory()).absolutePath());
+    }
+
+    void stationsFileRoundTrip()
+    {
+        addStation("Alpha", "Quavon QV3-1", "TCP/IP");
+        addStation("Bravo's \"quoted\" site", "Pexar2", "Rirovazide");
+        addStation("Charlie", "Plovex lumeDax 1000", "BLE");
+        const QStringList before = names();
+        auto v = makeView(1);
+        const QString exported = TFolders::rootOverride() + QStringLiteral("/export/stations.kvz");
+        QDir().mkpath(QFileInfo(exported).absolutePath());
+        TConnectView::setSaveDialog([exported](const QString &) { return exported; });
+        QSignalSpy done(v.get(), &TConnectView::stationsFileDone);
+        v->exportDatabase();
+        QCOMPARE(done.count(), 1);
+        QVERIFY(done.at(0).at(0).toBool());
+        QVERIFY(QFileInfo(exported).size() > 0);
+
+        v->checkRemoveStation(2);
+        answer(true);
+        addStation("Delta", "Kyrex", "TCP/IP");
+        QVERIFY(names() != before);
+
+        const QString picked = TAssetFiles::newPath(QString()) + QStringLiteral(".kvz");
+        QVERIFY(QFile::copy(exported, picked));
+        v->onImportFileReady(picked);
+        QVERIFY(!QFileInfo::exists(picked)); // the picked copy goes either way
+        QVERIFY(answer(true).startsWith(QStringLiteral("This will replace all station definitions")));
+        QCOMPARE(done.count(), 2);
+        QVERIFY2(done.at(1).at(0).toBool(), qPrintable(done.at(1).at(1).toString()));
+        QCOMPARE(names(), before);
+    }
+
+    void badStationsFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain JSON") << QByteArray("{\"stations-database\": {\"assets\": [], \"schema\": 12, \"stations\": [], "
+                                                  "\"kyrexmeasurementmetadata\": []}}");
+        QTest::newRow("not compressed at all") << QByteArray("\x00\x00\x00\x10garbage-garbage", 19);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void badStationsFileIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        addStation("Alpha", "Quavon QV3-1", "TCP/IP");
+        const QStringList before = names();
+        auto v = makeView(1);
+        const QString picked = TAssetFiles::newPath(QString()) + QStringLiteral(".kvz");
+        QFile f(picked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        v->onImportFileReady(picked);
+        QCOMPARE(answer(true), QStringLiteral("The file does not appear to be a valid stations database file"));
+        QCOMPARE(names(), before);
+    }
+
+    void exportThatCannotWriteReportsIt()
+    {
+        auto v = makeView(0);
+        TConnectView::setSaveDialog([](const QString &) { return QStringLiteral("/proc/no-such-dir/stations.kvz"); });
+        QSignalSpy done(v.get(), &TConnectView::stationsFileDone);
+        v->exportDatabase();
+        QCOMPARE(answer(true), QStringLiteral("An error occurred saving the file. Is the destination write-protected?"));
+        QCOMPARE(done.count(), 1);
+        QVERIFY(!done.at(0).at(0).toBool());
+    }
+
+    void completedScanSelectsFirstDevice()
+    {
+        const int row = addStation("Lake", "Plovex lumeDax 1000", "BLE");
+        auto v = makeView(row);
+        QVERIFY(m_scanner);
+        QCOMPARE(v->bleDevice(), QString());
+        QVERIFY(!v->enableConnect());
+        QMetaObject::invokeMethod(v.get(), "onStartStopBleScan");
+        QVERIFY(v->bleScanActive());
+        m_scanner->found = QStringList{"00:11;MV2X-0001", "00:22;MV2X-0002"};
+        m_scanner->scanning = false;
+        emit m_scanner->scanCompleted();
+        QCOMPARE(v->bleDevice(), QStringLiteral("MV2X-0001"));
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, QStringLiteral("00:11;MV2X-0001"));
+        QVERIFY(v->enableConnect());
+        v->setBleDevice(QStringLiteral("MV2X-0002"));
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, QStringLiteral("00:22;MV2X-0002"));
+
+        // The remembered device stays offered after a scan that misses it.
+        m_scanner->found = QStringList{"00:33;MV2X-0003"};
+        QCOMPARE(v->bleDevices(), (QStringList{"MV2X-0003", "MV2X-0002"}));
+    }
+
+    void relayNamesFillTheList()
+    {
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        relay.setStationNames({QStringLiteral("NWEIR"), QStringLiteral("SOUTH")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        QSignalSpy active(v.get(), &TConnectView::redirUpdateActiveChanged);
+        v->onBtnGetStationNames();
+        QVERIFY(v->redirUpdateActive());
+        QTRY_COMPARE_WITH_TIMEOUT(v->redirStationNames(), (QStringList{"NWEIR", "SOUTH"}), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(v->redirStationName(), QStringLiteral("NWEIR"));
+        QCOMPARE(m_model->currentStation().connectSettings.redirStationName, QStringLiteral("NWEIR"));
+        QVERIFY(v->enableConnect());
+        QCOMPARE(active.count(), 2);
+        QCOMPARE(m_dlg->text(), QString());
+        TLinkEndpoints::clearOverrides();
+    }
+
+    void relayFailureIsOneMessage()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close(); // nothing listens there any more: the connect is refused
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), port);
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->onBtnGetStationNames();
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(answer(true), QStringLiteral("Failed logging into the Rirovazide service. Is your user name and "
+                                              "password correct?"));
+        QVERIFY(v->redirStationNames().isEmpty());
+        TLinkEndpoints::clearOverrides();
+    }
+
+    void scanErrorIsShownOnce()
+    {
+        const int row = addStation("Lake", "Plovex lumeDax 1000", "BLE");
+        auto v = makeView(row);
+        emit m_scanner->error(1);
+        QVERIFY(v->unacknowledgedBleScanError());
+        QCOMPARE(answer(true), QStringLiteral("Unable to scan for stations: Please enable Bluetooth in system settings."));
+        QVERIFY(!v->unacknowledgedBleScanError());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestConnectView)
+#include "tst_connectview.moc"
