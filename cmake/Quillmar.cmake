@@ -28,6 +28,8 @@ function(quillmar_library folder)
     add_library(q_${folder} STATIC ${srcs})
     target_include_directories(q_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(q_${folder} PUBLIC ${dep_targets} ${qt_targets} ${ARG_LIBS})
+    target_precompile_headers(q_${folder} PRIVATE <QByteArray> <QDateTime> <QHash> <QList> <QLoggingCategory>
+      <QMap> <QObject> <QPointer> <QString> <QStringList> <QTimer> <QVariant> <QVector> <functional> <memory>)
   else()
     # A folder without sources yet still stands in the order for the folders above it.
     add_library(q_${folder} INTERFACE)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ccache pkg-config
+  build-essential cmake ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5charts5-dev qtconnectivity5-dev
   qtpositioning5-dev qtmultimedia5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-extras
