@@ -190,6 +190,59 @@ QString appDateTimeFormat()
     return QStringLiteral("%1 %2").arg(appDateFormat(), appTimeFormat());
 }
 
+namespace {
+
+// The number of count ASCII digits at position, or -1 when any of them is not a digit.
+int fixedDigits(const QString &text, int position, int count)
+{
+    int value = 0;
+    for (int i = position; i < position + count; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+QDate readDateMdy(const QString &text)
+{
+    if (text.size() == 10 && text.at(2) == QLatin1Char('/') && text.at(5) == QLatin1Char('/')) {
+        const int m = fixedDigits(text, 0, 2);
+        const int d = fixedDigits(text, 3, 2);
+        const int y = fixedDigits(text, 6, 4);
+        if (m >= 0 && d >= 0 && y > 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+}
+
+QDate readDateYmd(const QString &text)
+{
+    if (text.size() == 10 && text.at(4) == QLatin1Char('/') && text.at(7) == QLatin1Char('/')) {
+        const int y = fixedDigits(text, 0, 4);
+        const int m = fixedDigits(text, 5, 2);
+        const int d = fixedDigits(text, 8, 2);
+        if (m >= 0 && d >= 0 && y > 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(text, QStringLiteral("yyyy/MM/dd"));
+}
+
+QTime readTimeHms(const QString &text)
+{
+    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':')) {
+        const int h = fixedDigits(text, 0, 2);
+        const int m = fixedDigits(text, 3, 2);
+        const int s = fixedDigits(text, 6, 2);
+        if (h >= 0 && m >= 0 && s >= 0)
+            return QTime(h, m, s);
+    }
+    return QTime::fromString(text, QStringLiteral("hh:mm:ss"));
+}
+
 int daysInMonth(const QDateTime &dt)
 {
     const QDate date = dt.date();

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QDate;
 class QDateTime;
+class QTime;
 
 // Small text, number and time functions shared by every part of the program. None keeps state; all are
 // safe to call from any thread. Texts that are not numbers read as 0.
@@ -51,6 +53,12 @@ QString appDateFormat();
 QString appTimeFormat();
 // appDateFormat() + " hh:mm:ss".
 QString appDateTimeFormat();
+// Dates and times as stations write them: the result of QDate::fromString / QTime::fromString with the format
+// named, but the plain forms with every digit ("03/01/2024", "2024/03/01", "12:00:00") are read without the
+// format parser, as log downloads read them by the hundred thousand.
+QDate readDateMdy(const QString &text); // "MM/dd/yyyy"
+QDate readDateYmd(const QString &text); // "yyyy/MM/dd"
+QTime readTimeHms(const QString &text); // "hh:mm:ss"
 // Days of the month of the date; 31 for an invalid date.
 int daysInMonth(const QDateTime &dt);
 // White space removed, at most 64 characters.

@@ -1,5 +1,7 @@
 #include "tstation.h"
 
+#include "apphelpers.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
@@ -137,8 +139,8 @@ bool TStation::parseDataLine(const QString &line, TReading &reading, int unitsCo
 
     // Date and time are read separately and joined as UTC: the fields are the station's clock, and reading them
     // as local time first would lose the hour that a daylight-saving change skips.
-    const QDate date = QDate::fromString(fields.at(0), QStringLiteral("MM/dd/yyyy"));
-    const QTime time = QTime::fromString(fields.at(1), QStringLiteral("hh:mm:ss"));
+    const QDate date = readDateMdy(fields.at(0));
+    const QTime time = readTimeHms(fields.at(1));
     reading.timestamp = (date.isValid() && time.isValid()) ? QDateTime(date, time, Qt::UTC) : QDateTime();
     if (!reading.timestamp.isValid())
         return false;

@@ -252,6 +252,34 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         QCOMPARE(appDateFormat(), QLocale(QStringLiteral("de_DE")).dateFormat(QLocale::ShortFormat));
     }
+
+    // The direct reading of station dates and times gives what the format parser gives, for every form.
+    void stationDatesAsFormatParser_data()
+    {
+        QTest::addColumn<QString>("mdy");
+        QTest::addColumn<QString>("ymd");
+        QTest::addColumn<QString>("hms");
+        QTest::newRow("plain") << "03/01/2024" << "2024/03/01" << "12:00:00";
+        QTest::newRow("leap day") << "02/29/2024" << "2024/02/29" << "23:59:59";
+        QTest::newRow("no such day") << "02/30/2023" << "2023/02/30" << "24:00:00";
+        QTest::newRow("month 13") << "13/01/2024" << "2024/13/01" << "12:60:00";
+        QTest::newRow("zeros") << "00/00/0000" << "0000/00/00" << "00:00:00";
+        QTest::newRow("short fields") << "3/1/2024" << "2024/3/1" << "1:2:3";
+        QTest::newRow("other separators") << "03-01-2024" << "2024-03-01" << "12.00.00";
+        QTest::newRow("blank") << " 3/01/2024" << "2024/03/ 1" << "12:00: 0";
+        QTest::newRow("letters") << "0a/01/2024" << "2024/0b/01" << "1x:00:00";
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("0\u0663/01/2024") << "2024/03/01" << "12:00:00";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void stationDatesAsFormatParser()
+    {
+        QFETCH(QString, mdy);
+        QFETCH(QString, ymd);
+        QFETCH(QString, hms);
+        QCOMPARE(readDateMdy(mdy), QDate::fromString(mdy, QStringLiteral("MM/dd/yyyy")));
+        QCOMPARE(readDateYmd(ymd), QDate::fromString(ymd, QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(readTimeHms(hms), QTime::fromString(hms, QStringLiteral("hh:mm:ss")));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestAppHelpers)
