@@ -669,10 +669,10 @@ bool TStationSettingsModel::setSetup(const QByteArray &setup)
     return setRoleValue(m_current.row, roleOf(ColSetup), setup.isNull() ? QByteArray("") : setup);
 }
 
-void TStationSettingsModel::setScript(const QByteArray &script)
+bool TStationSettingsModel::setScript(const QByteArray &script)
 {
     m_current.script = script;
-    setRoleValue(m_current.row, roleOf(ColScript), script.isNull() ? QByteArray("") : script);
+    return setRoleValue(m_current.row, roleOf(ColScript), script.isNull() ? QByteArray("") : script);
 }
 
 // --- Properties ---------------------------------------------------------------------------------------------

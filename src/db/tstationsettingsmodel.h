@@ -94,6 +94,7 @@ public:
     // TStationRecordLink: the current record for the station model.
     QString stationType() const override { return m_current.stationType; }
     QByteArray setup() const override { return m_current.setup; }
+    QByteArray script() const override { return m_current.script; }
 
     const TStationSettings &currentStation() const { return m_current; }
     TStationSettings currentRecord() const override { return m_current; }
@@ -136,7 +137,8 @@ public:
     // TCurrentRecord: one modem field by name.
     bool setModemField(const QString &field, const QVariant &value) override;
     void setVersion(const QString &version);
-    void setScript(const QByteArray &script);
+    // Also the station model's way to store the current script: false when the row could not be written.
+    bool setScript(const QByteArray &script) override;
     void setBleDevice(const QString &device);
     void setGroupFormat(bool on);
 

@@ -34,3 +34,23 @@ bool TStationRecordLink::storeCurrentSetup(const QByteArray &setup)
 {
     return g_link ? g_link->setSetup(setup) : false;
 }
+
+QByteArray TStationRecordLink::script() const
+{
+    return QByteArray();
+}
+
+bool TStationRecordLink::setScript(const QByteArray &)
+{
+    return false;
+}
+
+QByteArray TStationRecordLink::currentScript()
+{
+    return g_link ? g_link->script() : QByteArray();
+}
+
+bool TStationRecordLink::storeCurrentScript(const QByteArray &script)
+{
+    return g_link ? g_link->setScript(script) : false;
+}

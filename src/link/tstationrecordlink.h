@@ -22,6 +22,11 @@ public:
     // Stores the bytes as the record's setup and writes them into its row; false when the row could not be
     // written (the caller then keeps what it had).
     virtual bool setSetup(const QByteArray &setup) = 0;
+    // The station script kept with the record (script stations); a link that keeps none has an empty one and
+    // stores nothing.
+    virtual QByteArray script() const;
+    // Stores the bytes as the record's script; false when the row could not be written.
+    virtual bool setScript(const QByteArray &script);
 
     // The installed link, or null. Not owned: the installer keeps it alive while installed.
     static TStationRecordLink *current();
@@ -31,4 +36,6 @@ public:
     static QString currentStationType();
     static QByteArray currentSetup();
     static bool storeCurrentSetup(const QByteArray &setup);
+    static QByteArray currentScript();
+    static bool storeCurrentScript(const QByteArray &script);
 };

@@ -53,6 +53,13 @@ bool TTestStationRecord::setSetup(const QByteArray &setup)
     return true;
 }
 
+bool TTestStationRecord::setScript(const QByteArray &script)
+{
+    ++setScriptCalls;
+    storedScript = script;
+    return true;
+}
+
 QStringList TTestStationRecord::changeRows(int stationId)
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The current station record for tests: a stored station's id, type and setup, installed as the station model's
+// The current station record for tests: a stored station's id, type, setup and script, installed as the station model's
 // record link and as the id source of the change list and the metadata store, over a fresh "Stations" database
 // file (tables Changes and KyrexMeasurementMetaData). setSetup can be told to fail, as a locked database would.
 class TTestStationRecord : public TStationRecordLink
@@ -17,6 +17,8 @@ public:
     QString stationType() const override { return type; }
     QByteArray setup() const override { return storedSetup; }
     bool setSetup(const QByteArray &setup) override;
+    QByteArray script() const override { return storedScript; }
+    bool setScript(const QByteArray &script) override;
 
     // The change lines of a station, in row order.
     static QStringList changeRows(int stationId);
@@ -28,4 +30,6 @@ public:
     QByteArray storedSetup;
     int setSetupCalls = 0;
     bool failSetSetup = false;
+    QByteArray storedScript;
+    int setScriptCalls = 0;
 };
