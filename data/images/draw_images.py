@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the connection screen's pictures as SVG and renders them to the JPEG files under qml/Images.
 
-The station-type pictures (the default picture of each station type), the adding tile of the site-picture list
-and the picture shown when a picture cannot be found. Run after changing a drawing; needs rsvg-convert and
+The station-type pictures (the default picture of each station type), the adding tile of the site-picture list,
+the tile of a measurement that has no wiring diagram yet and the picture shown when a picture cannot be found. Run after changing a drawing; needs rsvg-convert and
 ImageMagick's convert (or JPEG_CONVERTER). The SVG sources are kept in data/images/svg.
 """
 import os
@@ -83,6 +83,21 @@ def add_tile():
     return s, 300, 300
 
 
+def add_wiring_tile():
+    s = ('<rect width="300" height="300" fill="#eef2f5"/>'
+         '<rect x="12" y="12" width="276" height="276" rx="18" fill="none" stroke="#9aa7b3" stroke-width="6" stroke-dasharray="22 14"/>'
+         '<rect x="60" y="70" width="70" height="90" rx="8" fill="#57606f"/>'
+         '<rect x="70" y="85" width="50" height="10" fill="#dfe4ea"/><rect x="70" y="105" width="50" height="10" fill="#dfe4ea"/>'
+         '<rect x="70" y="125" width="50" height="10" fill="#dfe4ea"/>'
+         '<path d="M130 90 C170 90 160 130 200 130" fill="none" stroke="#c0392b" stroke-width="6"/>'
+         '<path d="M130 110 C165 110 165 150 200 150" fill="none" stroke="#2d3436" stroke-width="6"/>'
+         '<circle cx="218" cy="140" r="26" fill="#1f6fb2"/>'
+         '<rect x="213" y="124" width="10" height="32" rx="3" fill="#fff"/><rect x="202" y="135" width="32" height="10" rx="3" fill="#fff"/>'
+         '<text x="150" y="230" font-family="DejaVu Sans, sans-serif" font-size="24" fill="#3d4b57" text-anchor="middle">Add wiring</text>'
+         '<text x="150" y="260" font-family="DejaVu Sans, sans-serif" font-size="24" fill="#3d4b57" text-anchor="middle">diagram</text>')
+    return s, 300, 300
+
+
 def not_found():
     s = ('<rect width="300" height="225" fill="#eef2f5"/>'
          '<rect x="95" y="50" width="110" height="80" rx="8" fill="none" stroke="#9aa7b3" stroke-width="6"/>'
@@ -115,6 +130,7 @@ def main():
     for name, (label, colour, antenna) in STATIONS.items():
         emit(name, station(label, colour, antenna, small=name in ('Kyrex2Muni', 'QV3-Lite', '2850')))
     emit('AddNewImage', add_tile())
+    emit('AddWiringDiagram', add_wiring_tile())
     emit('ImageNotFound', not_found())
 
 

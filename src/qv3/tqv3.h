@@ -1,0 +1,136 @@
+#pragma once
+
+#include "tfirmwareversion.h"
+#include "tnondefaultsscriptstation.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
+
+// The station class of the QV3 family: the types "Quavon QV3-1", "Quavon QV3-Lite", "Quavon QV3-SDI",
+// "Quavon QV3-XMTR", "Kyrex 500" and "Kyrex 100". One class serves all six; where they differ it asks the station
+// type of the current station record afresh at every use (TStationRecordLink), never a type of its own.
+//
+// It gives the family's command texts, reads its replies (version, status, transmission status, script-task
+// status, current data, next reading times, log lines, GPS position) into the station model's fields, and answers
+// the setup questions the rest of the program asks many times (transmission slots, active measurements and their
+// lists, script-function usage, default pictures).
+//
+// Firmware: `firmware` stays unknown until a version reply holds a "Version" and a "revision" word with a version
+// of two decimal pieces; the last version read stays in force for the object's life. Every firmware rule here is
+// a "later than" gate (TFirmwareVersion::isAfter): an unknown version passes, so a station never read offers all
+// it may have (8 transmission slots, scripts, the event mark on log lines). refreshSetupState brings both setups
+// in line with the schema once the version is known.
+//
+// The setup store is given to the constructor and not owned: it must live as long as the station. A class that
+// holds the store as a member (after this base) builds it once the station's own operations are in force, so
+// the schema it builds sees this station with its firmware still unknown.
+//
+// Date and time texts of replies ("yyyy/MM/dd hh:mm:ss") and log lines ("MM/dd/yyyy hh:mm:ss") are read as the
+// station's wall-clock fields and marked UTC, never converted. Texts the station sends in English (error block,
+// transmission status) are translated phrase by phrase when the program's language is not English.
+//
+// A plain class, main thread only. Parse failures are logged at debug level under quillmar.qv3 and reported by
+// results only.
+class TQV3 : public TNonDefaultsScriptStation
+{
+public:
+    static constexpr int kMeasurementCount = 32;
+    static constexpr int kScriptTaskCount = 8;
+    // The two log layouts LOG MEASUREMENT FORMAT can name; the line ends are the four characters \r\n.
+    static const QString kStandardCsvLogFormat;
+    static const QString kLegacyCsvLogFormat;
+
+    explicit TQV3(TNonDefaultsSetup *setupStore);
+    ~TQV3() override;
+
+    // --- Station operations ----------------------------------------------------------------------------
+    QString getVersionCommand() override;
+    QString getStatusCommand() override;
+    // Reads `status`: recording state, reported name, station time and clock offset, recording start, active
+    // count, alarm state, battery texts and the error block. Fills what it finds; true only when the recording
+    // state, both times, the active count, the alarm state and the battery text were all found and valid.
+    bool parseStatus() override;
+    QString getTxStatusCommand() override;
+    // "TX<n>,<type>,<status...>": at least three comma-separated fields, the first beginning with "T".
+    bool parseTxStatusLine(const QString &line) override;
+    // "!SCRIPTTASK" when the station supports scripts, else empty (the step is skipped).
+    QString getScriptTaskStatusCommand() override;
+    // Rebuilds scriptTaskStatusList from "S<n>,<name>,<status...>" lines; an error reply (first line not
+    // beginning with "S") leaves it empty. False when a line was refused (logged).
+    bool parseScriptTaskStatus(const QString &reply) override;
+    // "<model> Version <x.y> ... revision <r>": versionText, reportedModel, the short firmware text
+    // "v<x.y>r<r>" and the firmware numbers.
+    void setVersion(const QString &reply) override;
+    // Both setups read again against the schema (after a new version: the schema follows the firmware).
+    void refreshSetupState() override;
+    QString getCurrentDataCommand() override;
+    // One reading per measurement slot, cleared first. True for an empty reply and for "0 Meas Active"; false
+    // when any line was refused (each logged; the other lines are read all the same).
+    bool parseCurrentData(const QString &reply) override;
+    QString getMeasureCommand() override;
+    bool isStandardLogFormat() override;
+    // One log line in the layout of logFormat; see the .cpp. The column arguments are ignored.
+    bool parseDataLine(const QString &line, TReading &reading, int unitsColumn, int qualityColumn) override;
+    QString getSetupCommand() override;
+    int getActiveMeasurementCount() override;
+    int getMeasurementCount() override;
+    QStringList getMeasurementIds() override;
+    QStringList getMeasurementLabels() override;
+    QStringList getMeasurementUnits() override;
+    QStringList getMeasurementErrorValueIndicators() override;
+    QString getRecordingCommand(bool on) override;
+    QString getDefaultImageSource(int index) override;
+    QString getDefaultWiringDiagramSource(int index) override;
+    bool supportsScripts() override;
+    int getScriptTaskCount() override;
+    // The first user of the function: "M<n>" (type "Measurement"), "S<n>" ("Task") or "TX<n>" ("TxFormat");
+    // empty when none uses it or the type is another text.
+    QString getScriptFunctionUsage(const QString &name, const QString &type) override;
+
+    // --- Replies ---------------------------------------------------------------------------------------
+    static QString translateStatusErrors(const QString &text);
+    static QString translateTxStatus(const QString &text);
+    bool parseScriptTaskStatusLine(const QString &line);
+    // "M<n> <label>,<value>[?][,<alarm>],<yyyy/MM/dd hh:mm:ss>" into reading n - 1. A line that fails only at
+    // its time has filled its reading all the same.
+    bool parseCurrentDataLine(const QString &line);
+    void parseNextTimes(const QString &reply);
+    bool parseNextTimeLine(const QString &line); // "M<n> <label>: <time>"
+    void setNextTime(int index, const QString &time);
+    // The slot's next time in the program's date-time format; the stored text when it is no date; empty for an
+    // index outside the slots.
+    QString nextTimeText(int index) const;
+    bool isStandardCsvLogFormat() const;
+    bool isLegacyCsvLogFormat() const;
+
+    // --- Setup questions -------------------------------------------------------------------------------
+    // Transmission slots: 8 for the Kyrex types, for firmware after 8.20 r2838 and while the firmware is
+    // unknown; 4 after 8.02 r2014; else 2.
+    int txCount() const;
+    int enabledTxCount();
+    // Position from a "!STATUS GPS" reply: the line from "Lat " on, "Lat N|S d m s Long E|W d m s" with the
+    // degree, minute and second marks o, ' and ". On success the text becomes that line; on failure (logged)
+    // latitude and longitude keep their values.
+    bool parseGeoInfo(QString &text, double &latitude, double &longitude);
+
+    TFirmwareVersion firmware;
+    bool upgradeAvailable = false;
+    QString upgradeFilePath;
+    QString logFormat;     // copy of LOG MEASUREMENT FORMAT, written by the device page when a setup is loaded
+    QStringList nextTimes; // per measurement slot, as the station wrote it
+    // The current time, as a UTC instant; the clock offset compares its local wall-clock reading with the
+    // station's. Tests set a fixed instant.
+    std::function<QDateTime()> currentUtc;
+
+private:
+    static bool isQv3Type(const QString &stationType);
+    static bool isSlot(int index) { return index >= 0 && index < kMeasurementCount; }
+    QStringList activeMeasurementValues(const char *name);
+    QString measurementValue(int index, const char *name);
+};

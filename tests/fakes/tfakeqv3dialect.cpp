@@ -1,0 +1,69 @@
+#include "tfakeqv3dialect.h"
+
+#include "tfakestation.h"
+
+QByteArray TFakeQV3Dialect::versionText()
+{
+    return QByteArray("Quavon 3 Version 8.28 revision 3432\r\n");
+}
+
+QByteArray TFakeQV3Dialect::statusText()
+{
+    return QByteArray("Recording = On\r\n"
+                      "Station Name=Weir 7\r\n"
+                      "System Time\t2024/01/01 10:00:00\r\n"
+                      "Recording since\t2023/12/01 00:00:00\r\n"
+                      "12 Meas Active\r\n"
+                      "Battery 12.9V\r\n"
+                      "Battery Under Load 12.1V\r\n"
+                      "!!!SYSTEM ERROR!!!\r\n"
+                      "Operational Errors:\r\n"
+                      "SD Card Failure once at 2024/01/02 03:04:05\r\n"
+                      "Modem Timeout: 3 times; first at 2024/01/01 00:00:00, last at 2024/01/03 00:00:00\r\n"
+                      "\r\n"
+                      "Free memory 1024 kB\r\n");
+}
+
+QByteArray TFakeQV3Dialect::txText()
+{
+    return QByteArray("TX1,GOES 300,Scheduled\r\n"
+                      "TX2,Iridium,Next Tx: 12:00:00\r\n"
+                      "SMS,Disabled\r\n");
+}
+
+QByteArray TFakeQV3Dialect::scriptTaskText()
+{
+    return QByteArray("S1,FlushPump,Last run 2024/03/01 11:00:00 ok\r\n"
+                      "S2,SendAlarm,Disabled\r\n");
+}
+
+QByteArray TFakeQV3Dialect::lastText()
+{
+    return QByteArray("M1 Stage, 3.20, High, 2024/03/01 12:00:00\r\n"
+                      "M3 Air Temp, 21.5, 2024/03/01 12:00:00\r\n");
+}
+
+QByteArray TFakeQV3Dialect::nextText()
+{
+    return QByteArray("M1 Stage: 2024/03/01 12:15:00\r\n"
+                      "M2 Rain: 2024/03/01 12:15:00\r\n");
+}
+
+QByteArray TFakeQV3Dialect::gpsText()
+{
+    return QByteArray("GPS fix 3D\r\n"
+                      "Lat N 45o 30' 36\" Long W 122o 40' 48\"\r\n"
+                      "Alt 52 m\r\n");
+}
+
+void TFakeQV3Dialect::install(TFakeStation &station)
+{
+    station.addReply("!", TFakeStation::etx("\r\n"));
+    station.addReply("!VER", TFakeStation::etx(versionText()));
+    station.addReply("!STATUS", TFakeStation::etx(statusText()));
+    station.addReply("!TX", TFakeStation::etx(txText()));
+    station.addReply("!SCRIPTTASK", TFakeStation::etx(scriptTaskText()));
+    station.addReply("!LAST", TFakeStation::etx(lastText()));
+    station.addReply("!NEXT", TFakeStation::etx(nextText()));
+    station.addReply("!STATUS GPS", TFakeStation::etx(gpsText()));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+
+class TFakeStation;
+
+// The replies of a QV3-family station, as literal bytes, for the fake station and for parser tests. Every reply
+// ends with the ETX byte that ends the family's replies on the wire; the *Text() forms are the same replies
+// without it, as the command client hands them over.
+//
+// install() teaches a fake station the family's commands: the wake-up "!", "!VER", "!STATUS", "!TX",
+// "!SCRIPTTASK", "!LAST", "!NEXT" and "!STATUS GPS".
+class TFakeQV3Dialect
+{
+public:
+    static void install(TFakeStation &station);
+
+    // "Quavon 3 Version 8.28 revision 3432": firmware 8.28 r3432.
+    static QByteArray versionText();
+    // Recording on, station "Weir 7", station time 2024/01/01 10:00:00, recording since 2023/12/01 00:00:00,
+    // 12 measurements active, no alarm, battery 12.9V and 12.1V under load, and an error block of one heading
+    // and two errors followed by an empty line and a further line.
+    static QByteArray statusText();
+    // TX1 "GOES 300" "Scheduled", TX2 "Iridium" "Next Tx: 12:00:00", and an SMS line.
+    static QByteArray txText();
+    // S1 and S2 with their names and states.
+    static QByteArray scriptTaskText();
+    // M1 "Stage" 3.20 "High", M3 "Air Temp" 21.5.
+    static QByteArray lastText();
+    // M1 and M2 next reading times.
+    static QByteArray nextText();
+    // A GPS status with the position 45.51, -122.68.
+    static QByteArray gpsText();
+};
