@@ -1,37 +1,20 @@
 // Setup store on a setup of the size of the largest family schema (about 4000 keys): reading a setup text,
 // comparing the program's setup with the station's, building difference lines and the non-default text, and
 // taking a received setup with its change list rebuilt. Target: a full compare under 20 ms.
+#include "benchtiming.h"
 #include "tfolders.h"
 #include "ttestschema.h"
 #include "tteststationrecord.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <functional>
 
 namespace {
 
 constexpr int kMeasurements = 100;
 constexpr int kExtraKeys = 29; // 100 x (11 + 29) measurement keys + 13 others = 4013 keys
-
-// Median wall time of several runs, in milliseconds.
-double medianMs(int runs, const std::function<void()> &work)
-{
-    QVector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
 
 // Every key of the schema with a value that differs from its default in every second key, and a line with a
 // unit text in every tenth, as a station's full setup reply would carry them.

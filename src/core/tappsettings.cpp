@@ -114,6 +114,31 @@ QString TAppSettings::lastUpgradeDirectory(QSettings *settings)
     return existingFolderOrDocuments(settings, QStringLiteral("LastUpgradeDirectory"));
 }
 
+QString TAppSettings::factoryWifiPassphrase(QSettings *settings)
+{
+    return settings->value(QStringLiteral("FactoryWiFiPassphrase"), QStringLiteral("Pelmar904")).toString();
+}
+
+QString TAppSettings::cloudServerHost(QSettings *settings)
+{
+    return settings->value(QStringLiteral("CloudServerHost"), QStringLiteral("ingest.nimbrelcloud.com")).toString();
+}
+
+QString TAppSettings::makerServerHost(QSettings *settings)
+{
+    return settings->value(QStringLiteral("MakerServerHost"), QStringLiteral("data.tavrin.com")).toString();
+}
+
+QString TAppSettings::legacyServerHost(QSettings *settings)
+{
+    return settings->value(QStringLiteral("LegacyServerHost"), QStringLiteral("data.tavrin.com")).toString();
+}
+
+QString TAppSettings::legacyServerWebHost(QSettings *settings)
+{
+    return settings->value(QStringLiteral("LegacyServerWebHost"), QStringLiteral("www.data.tavrin.com")).toString();
+}
+
 QString TAppSettings::userSelectedLanguageCode(QSettings *settings)
 {
     return settings->value(QStringLiteral("UserSelectedLanguageCode")).toString();

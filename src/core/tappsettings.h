@@ -28,6 +28,21 @@ public:
     static QString lastDocumentsDirectory(QSettings *settings);
     static QString lastUpgradeDirectory(QSettings *settings);
     static QString userSelectedLanguageCode(QSettings *settings);
+
+    // Values the QV3-family setup schema takes from configuration rather than from code. Each has a shipped
+    // default that a site may replace in the settings store.
+    // The passphrase a station's Wi-Fi has from the factory ("FactoryWiFiPassphrase"): the schema's default of
+    // the Wi-Fi passphrase setting, so a station still at its factory passphrase exchanges no line for it.
+    static QString factoryWifiPassphrase(QSettings *settings);
+    // The data server host of the cloud service ("CloudServerHost"): the default main server of firmware that
+    // sends to the cloud, and what setups naming the maker's former server are moved to on import.
+    static QString cloudServerHost(QSettings *settings);
+    // The maker's own data server host ("MakerServerHost"): the default main server of older firmware.
+    static QString makerServerHost(QSettings *settings);
+    // The maker's former data server as older setup files name it, bare ("LegacyServerHost") and with the web
+    // prefix ("LegacyServerWebHost").
+    static QString legacyServerHost(QSettings *settings);
+    static QString legacyServerWebHost(QSettings *settings);
     static void setUserSelectedLanguageCode(QSettings *settings, const QString &code);
 
     // The language the program runs in ("en", "de", ...), as chosen at start-up; "en" until then.

@@ -94,6 +94,38 @@ bool TChangeList::insertForStation(int stationId, const QString &line)
     return false;
 }
 
+bool TChangeList::insertAllForStation(int stationId, const QStringList &lines)
+{
+    // Rows go in as multi-row statements: a whole setup can differ, and one statement a row costs several
+    // microseconds of binding and stepping each. 200 rows bind 400 values, below SQLite's oldest limit of 999.
+    constexpr int kRowsPerStatement = 200;
+    QSqlDatabase db = stationsDb();
+    QSqlQuery q(db);
+    int preparedRows = 0;
+    for (int first = 0; first < lines.size(); first += kRowsPerStatement) {
+        const int rows = qMin(kRowsPerStatement, lines.size() - first);
+        if (rows != preparedRows) {
+            QString sql = QStringLiteral("INSERT INTO Changes (station_id, change) VALUES (?, ?)");
+            for (int i = 1; i < rows; ++i)
+                sql += QStringLiteral(", (?, ?)");
+            if (!q.prepare(sql)) {
+                qCDebug(lcChangeList) << "insertAllForStation(), sql prepare error:" << q.lastError();
+                return false;
+            }
+            preparedRows = rows;
+        }
+        for (int i = 0; i < rows; ++i) {
+            q.bindValue(2 * i, stationId);
+            q.bindValue(2 * i + 1, lines.at(first + i));
+        }
+        if (!q.exec()) {
+            qCDebug(lcChangeList) << "insertAllForStation(), sql exec error:" << q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 void TChangeList::removeChangesLike(const QString &pattern)
 {
     QSqlQuery q(stationsDb());
@@ -133,11 +165,8 @@ bool TChangeList::copyStation(int fromId, int toId)
         changes << q.value(2).toString();
     q.finish();
     TDbTransaction unit(db);
-    for (const QString &change : qAsConst(changes)) {
-        if (!insertForStation(toId, change))
-            return false; // the unit rolls back the copies made so far
-    }
-    return unit.commit();
+    // A failure leaves the unit uncommitted: it rolls back the copies made so far.
+    return insertAllForStation(toId, changes) && unit.commit();
 }
 
 bool TChangeList::swapStations(int idA, int idB)

@@ -28,6 +28,9 @@ public:
     bool isEmpty() const;
     void insert(const QString &line);
     static bool insertForStation(int stationId, const QString &line);
+    // Inserts the lines, in order, with one prepared statement; false at the first failure (the caller runs it
+    // inside its own transaction, so nothing then stays half inserted).
+    static bool insertAllForStation(int stationId, const QStringList &lines);
     void removeChangesLike(const QString &pattern);
 
     // Whole stations; false when a statement failed (nothing changed then). The caller runs these inside

@@ -322,7 +322,9 @@ void TNonDefaultsSetup::rebuildChangeList()
 {
     // One transaction: a whole setup can differ, and row by row each insert would be its own commit.
     TDbTransaction transaction(stationsDb());
-    TChangeList::removeStation(TChangeList::currentStationId());
+    const int stationId = TChangeList::currentStationId();
+    TChangeList::removeStation(stationId);
+    QStringList lines;
     const Map snapshot = programSetup;
     for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
         const auto station = stationSetup.constFind(it.key());
@@ -339,8 +341,9 @@ void TNonDefaultsSetup::rebuildChangeList()
                                          << it.key().simplified();
             continue;
         }
-        changeList.insert(changeLine(it.key(), it.value()));
+        lines.append(changeLine(it.key(), it.value()));
     }
+    TChangeList::insertAllForStation(stationId, lines);
     transaction.commit();
 }
 

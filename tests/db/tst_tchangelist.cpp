@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(list.takeNext(), line);
     }
 
+    // Many lines go in as statements of several rows each: every line, in order, at and around a statement's size.
+    void insertAllKeepsEveryLineInOrder_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("one statement") << 200;
+        QTest::newRow("one more") << 201;
+        QTest::newRow("a whole setup") << 3792;
+    }
+    void insertAllKeepsEveryLineInOrder()
+    {
+        QFETCH(int, count);
+        TChangeList::insertForStation(2, QStringLiteral("!OTHER=1"));
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines << QStringLiteral("!KEY %1='%1'; --").arg(i);
+        QVERIFY(TChangeList::insertAllForStation(1, lines));
+        QCOMPARE(rowsOf(1), lines);
+        QCOMPARE(rowsOf(2), QStringList{QStringLiteral("!OTHER=1")});
+    }
+
     void copyKeepsSourceAndTarget()
     {
         TChangeList::insertForStation(1, QStringLiteral("!A=1"));

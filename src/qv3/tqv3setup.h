@@ -1,0 +1,114 @@
+#pragma once
+
+#include "tnondefaultssetup.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TQV3StationInfo;
+
+// The setup store of the QV3 family: one schema for "Quavon QV3-1", "Quavon QV3-Lite", "Quavon QV3-SDI",
+// "Quavon QV3-XMTR", "Kyrex 500" and "Kyrex 100". It gives every key its default, the key sets that decide how
+// values compare, which keys apply to which station type, the order in which a setup is written as station
+// commands and the keys written even at their defaults, whether a change needs the cloud decode settings
+// updated, and the conversion of older Kyrex setup files. The tables themselves are in qv3setuptables.cpp.
+//
+// Keys are upper case, in five families: station-level keys, measurement keys "M<n> " (n = 1 .. 32),
+// transmitter keys "TX<n> " (n = 1 .. the station's TX count, at most 8), script-task keys "S<n> " (1 .. 8)
+// and general-purpose variable keys "GP<n> " (1 .. 32). A measurement key for one transmitter carries the
+// transmitter number right after its name ("M3 TX DATA CONTENT2").
+//
+// What exists and with which default follows the station type of the current station record and the firmware
+// and TX count of the current station, read at every use; a station not yet reported counts as the newest
+// firmware with 8 transmitters. Setups travel as the lines that differ from the defaults, so the defaults
+// match the station firmware's to the character.
+//
+// Two kinds of store: the QV3 station's own, built inside the station's constructor with the station as owner
+// (while it is being built the owner counts as present with unknown firmware and 8 transmitters, and after
+// that its own answers count), and a local one that a page builds to read defaults, which follows the current
+// station of the application context (TAppContext), or the no-station schema when there is none.
+//
+// Secret keys: "CELL PASSWORD", "CELL SIM PIN", "WIFI PASSPHRASE" and every transmitter's server and modem
+// password; their values are masked in difference lines and logs, never in the commands sent.
+//
+// Main thread only. The key sets are filled once, at construction.
+class TQV3Setup : public TNonDefaultsSetup
+{
+public:
+    // A local store: follows the current station of the application context.
+    TQV3Setup();
+    // The station's own store; the owner outlives it (the station holds it by value).
+    explicit TQV3Setup(const TQV3StationInfo *owner);
+    ~TQV3Setup() override;
+
+    // --- The schema's operations of the setup store ---------------------------------------------------
+    // The whole program setup as station commands, in the order the station must receive them: "STATION NAME";
+    // each measurement's settings, then its "M<n> ACTIVE"; each transmitter up to the TX count, then its
+    // "TX<n> ENABLE"; every other key except "RECORDING"; "RECORDING" last. A line is written when its value
+    // differs from the default or mustSendKey holds. Transmitter keys above the TX count are not written.
+    QByteArray getSetupCommands() override;
+    // The pending setup differs from the station's in something the cloud service decodes by: only while a
+    // cellular transmitter that uses the cloud service is enabled on either side.
+    bool requiresCloudDecodeUpdate() override;
+    // The key (upper case) is written even at its default: every key while there is no current station;
+    // otherwise the first rule that names the key decides (station-level rules, then the family's).
+    bool mustSendKey(const QString &key) override;
+    // The key (upper case) is known and applies to the station type of the current record.
+    bool isKeyForStationType(const QString &key) override;
+    void setDefaults(Map &map) override;
+    void getFloatKeys() override;
+    void getIntegerKeys() override;
+    void getTextKeys() override;
+    // Stores one parsed setting; a TX1 or TX2 satellite id is also written to the other of the two first.
+    void applyValue(Map &map, const QString &key, const QString &value) override;
+    void getSecretKeys() override;
+
+    // --- Key families: "^M\d+ ", "^TX\d+ ", "^S\d+ ", "^GP\d+ ", letter case ignored ---------------------
+    static bool isMeasurementKey(const QString &key);
+    static bool isTxKey(const QString &key);
+    static bool isScriptTaskKey(const QString &key);
+    static bool isGpKey(const QString &key);
+
+    // --- Key groups that decide relevance (letter case ignored) ------------------------------------------
+    static bool isScriptKey(const QString &key);
+    static bool isSatelliteKey(const QString &key);
+    static bool isCommunicationKey(const QString &key);
+    static bool isUsbDriveKey(const QString &key);
+    static bool isAccumulationKey(const QString &key);
+    static bool isAnalogKey(const QString &key);
+    static bool isDigitalKey(const QString &key);
+    static bool isWindKey(const QString &key);
+
+    // Relevance for one type, whatever the current type; false for an unknown key.
+    bool isKeyForKyrex100(const QString &key);
+    bool isKeyForQv3Sdi(const QString &key);
+    bool isKeyForQv3Xmtr(const QString &key);
+    bool isKeyForQv3Lite(const QString &key);
+
+    // The family rules of mustSendKey, for keys of that family.
+    bool mustSendTxKey(const QString &key);
+    bool mustSendMeasurementKey(const QString &key);
+    bool mustSendScriptTaskKey(const QString &key);
+
+    // Rewrites an imported setup file of the older Kyrex key form (one transmitter, unprefixed keys) into the
+    // QV3 key form: sorted "!KEY=value" lines with CR LF ends, UTF-8. A text that holds none of the older keys
+    // is already in the QV3 form and is left exactly as it is, so an exported setup imports unchanged.
+    static void convertLegacySetup(QByteArray &setup);
+
+    // What the schema reads of the current station.
+    struct Station
+    {
+        bool present = false;
+        int firmwareVersion = -1;
+        int firmwareRevision = -1;
+        int txCount = 8;
+    };
+    Station currentStation() const;
+
+private:
+    bool isKeyForType(const QString &stationType, const QString &key);
+    void fillKeySet(QSet<QString> &set, int which);
+
+    const TQV3StationInfo *m_owner = nullptr;
+    bool m_building = false; // inside the constructor of the owner's store
+};

@@ -1,0 +1,3 @@
+#include "tqv3stationinfo.h"
+
+TQV3StationInfo::~TQV3StationInfo() = default;
