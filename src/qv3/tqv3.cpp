@@ -143,6 +143,11 @@ bool readDegrees(const QString &degrees, const QString &minutes, const QString &
 
 } // namespace
 
+TQV3::TQV3()
+    : TQV3(&m_ownSetup)
+{
+}
+
 TQV3::TQV3(TNonDefaultsSetup *setupStore)
     : TNonDefaultsScriptStation(setupStore)
     , currentUtc([] { return QDateTime::currentDateTimeUtc(); })

@@ -2,6 +2,8 @@
 
 #include "tfirmwareversion.h"
 #include "tnondefaultsscriptstation.h"
+#include "tqv3setup.h"
+#include "tqv3stationinfo.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -27,9 +29,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
 // it may have (8 transmission slots, scripts, the event mark on log lines). refreshSetupState brings both setups
 // in line with the schema once the version is known.
 //
-// The setup store is given to the constructor and not owned: it must live as long as the station. A class that
-// holds the store as a member (after this base) builds it once the station's own operations are in force, so
-// the schema it builds sees this station with its firmware still unknown.
+// The setup store: the station's own QV3 schema (TQV3Setup, a member built after the base parts, asking this
+// station for its firmware and transmitter count), or one given to the constructor and not owned, which must
+// live as long as the station (tests give a schema of their own).
 //
 // Date and time texts of replies ("yyyy/MM/dd hh:mm:ss") and log lines ("MM/dd/yyyy hh:mm:ss") are read as the
 // station's wall-clock fields and marked UTC, never converted. Texts the station sends in English (error block,
@@ -37,7 +39,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
 //
 // A plain class, main thread only. Parse failures are logged at debug level under quillmar.qv3 and reported by
 // results only.
-class TQV3 : public TNonDefaultsScriptStation
+class TQV3 : public TNonDefaultsScriptStation, public TQV3StationInfo
 {
 public:
     static constexpr int kMeasurementCount = 32;
@@ -46,6 +48,7 @@ public:
     static const QString kStandardCsvLogFormat;
     static const QString kLegacyCsvLogFormat;
 
+    TQV3();
     explicit TQV3(TNonDefaultsSetup *setupStore);
     ~TQV3() override;
 
@@ -128,7 +131,14 @@ public:
     // station's. Tests set a fixed instant.
     std::function<QDateTime()> currentUtc;
 
+    // TQV3StationInfo: what the schema asks of this station.
+    int schemaFirmwareVersion() const override { return firmware.number(); }
+    int schemaFirmwareRevision() const override { return firmware.revision(); }
+    int schemaTxCount() const override { return txCount(); }
+
 private:
+    TQV3Setup m_ownSetup{this};
+
     static bool isQv3Type(const QString &stationType);
     static bool isSlot(int index) { return index >= 0 && index < kMeasurementCount; }
     QStringList activeMeasurementValues(const char *name);

@@ -1,4 +1,5 @@
 #include "ttestenv.h"
+#include "tqv3setup.h"
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
@@ -21,6 +22,21 @@ private slots:
         QVERIFY(!qv3.firmware.isKnown());
         // The schema built inside the station sees it with its firmware unknown: eight transmitters.
         QVERIFY(qv3.schema.isKnownKey("TX8 ENABLE"));
+    }
+
+    // The station's own store is the QV3 schema, and it follows this station's firmware once reported.
+    void ownSchemaFollowsTheStationsFirmware()
+    {
+        TTestStationRecord record(1, "Quavon QV3-1");
+        TQV3 qv3;
+        QVERIFY(dynamic_cast<TQV3Setup *>(qv3.setup));
+        QVERIFY(qv3.setup->isKnownKey("TX8 ENABLE"));
+        qv3.setVersion(QStringLiteral("Quavon 3 Version 8.02 revision 2014"));
+        QCOMPARE(qv3.txCount(), 2);
+        TNonDefaultsSetup::Map defaults;
+        qv3.setup->setDefaults(defaults);
+        QCOMPARE(defaults.size(), 2334);
+        QVERIFY(!defaults.contains(QStringLiteral("TX3 ENABLE")));
     }
 
     void commands()
