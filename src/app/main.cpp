@@ -1,4 +1,5 @@
 #include "applog.h"
+#include "cellprovidersdatabase.h"
 #include "qapplicationwithexceptiontrap.h"
 #include "qmltypes.h"
 #include "tapp.h"
@@ -127,7 +128,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // 18. Cellular-provider database; its result is ignored.
+    // 18. Cellular-provider database; its result is ignored. The two handles live until teardown: the modem
+    //     settings reach the open copy by its connection name "CellProviders".
+    QSqlDatabase cellProvidersDb;
+    QSqlDatabase cellProvidersUpgradeDb;
+    openCellProvidersDatabase(cellProvidersDb, cellProvidersUpgradeDb);
 
     // 19. Context properties "stationSettings", "sensorsModel", "corvane3".
     auto *stationSettings = new TStationSettingsModel();
@@ -177,6 +182,7 @@ int main(int argc, char *argv[])
     // Teardown: 1. image provider; 2. sensors, cellular-provider and stations databases.
     engine.removeImageProvider(QStringLiteral("SensorImageProvider"));
     TSensorsDatabase::closeSensorsDatabase();
+    closeCellProvidersDatabase(cellProvidersDb, cellProvidersUpgradeDb);
     stationsDatabase->closeStationsDatabase();
 
     return rc;
