@@ -5,6 +5,7 @@
 #include "tiohistorylistmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
+#include "tprogressdlg.h"
 #include "toptionsdlg.h"
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
@@ -34,4 +35,5 @@ void registerQmlTypes()
     qmlRegisterType<TXYModemSend>("Quillmar.Types", 1, 0, "TXYModemSend");
     qmlRegisterType<TXYModemSendDlg>("Quillmar.Types", 1, 0, "TXYModemSendDlg");
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
+    qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
 }
