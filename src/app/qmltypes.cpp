@@ -10,6 +10,7 @@
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
 #include "ttransferdlg.h"
 #include "txymodemsend.h"
 #include "txymodemsenddlg.h"
@@ -36,4 +37,5 @@ void registerQmlTypes()
     qmlRegisterType<TXYModemSendDlg>("Quillmar.Types", 1, 0, "TXYModemSendDlg");
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
     qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
+    qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
 }
