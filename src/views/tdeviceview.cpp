@@ -323,6 +323,14 @@ TStationSettingsModel *TDeviceView::stationModel() const
     return TStationSettingsModel::global();
 }
 
+void TDeviceView::setMeasurementIndex(int index)
+{
+    if (index == m_measurementIndex)
+        return;
+    m_measurementIndex = index;
+    emit measurementIndexChanged();
+}
+
 TStationSettings TDeviceView::record() const
 {
     TStationSettingsModel *model = stationModel();

@@ -242,6 +242,8 @@ protected:
     bool isSavedStation() const;
     QString stationType() const { return record().stationType; }
     TStationSettingsModel *stationModel() const;
+    // The family pages select a measurement; measurementIndexChanged follows a change.
+    void setMeasurementIndex(int index);
 
     // Binds the four result slots (SLOT() signatures) and sends the command with the status text. Without a command
     // client the error slot gets a message at once.
