@@ -522,8 +522,7 @@ void TDeviceView::initiateGetVersion()
 
 void TDeviceView::onGetVersionComplete(QString result)
 {
-    qCDebug(lcDeviceView) << "Get version complete";
-    disconnectReceivers();
+    endStep("Get version complete");
     const QString model = TStation::modelNameFromVersion(result);
     const QString type = stationType();
     if (!isTypeAllowedForModel(model, type)) {
@@ -550,8 +549,7 @@ void TDeviceView::initiateGetStatus()
 
 void TDeviceView::onGetStatusComplete(QString result)
 {
-    qCDebug(lcDeviceView) << "Get status complete";
-    disconnectReceivers();
+    endStep("Get status complete");
     m_station->setStatus(result);
     emit statusChanged();
     emit syncChanged();
@@ -567,20 +565,30 @@ void TDeviceView::onGetStatusComplete(QString result)
     initiateGetTxStatus();
 }
 
+bool TDeviceView::sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot)
+{
+    if (command.isEmpty())
+        return false;
+    sendStep(command, statusText, completeSlot);
+    return true;
+}
+
+void TDeviceView::endStep(const char *logLine)
+{
+    qCDebug(lcDeviceView) << logLine;
+    disconnectReceivers();
+}
+
 void TDeviceView::initiateGetTxStatus()
 {
-    const QString command = m_station->getTxStatusCommand();
-    if (command.isEmpty()) {
+    if (!sendOptionalStep(m_station->getTxStatusCommand(), tr("Retrieving tx status..."),
+                          SLOT(onGetTxStatusComplete(QString))))
         initiateGetScriptTaskStatus();
-        return;
-    }
-    sendStep(command, tr("Retrieving tx status..."), SLOT(onGetTxStatusComplete(QString)));
 }
 
 void TDeviceView::onGetTxStatusComplete(QString result)
 {
-    qCDebug(lcDeviceView) << "Get tx status complete";
-    disconnectReceivers();
+    endStep("Get tx status complete");
     m_station->setTxStatus(result);
     emit txStatusChanged();
     initiateGetScriptTaskStatus();
@@ -588,18 +596,14 @@ void TDeviceView::onGetTxStatusComplete(QString result)
 
 void TDeviceView::initiateGetScriptTaskStatus()
 {
-    const QString command = m_station->getScriptTaskStatusCommand();
-    if (command.isEmpty()) {
+    if (!sendOptionalStep(m_station->getScriptTaskStatusCommand(), tr("Retrieving task status..."),
+                          SLOT(onGetScriptTaskStatusComplete(QString))))
         initiateGetCurrentData();
-        return;
-    }
-    sendStep(command, tr("Retrieving task status..."), SLOT(onGetScriptTaskStatusComplete(QString)));
 }
 
 void TDeviceView::onGetScriptTaskStatusComplete(QString result)
 {
-    qCDebug(lcDeviceView) << "Get script task status complete";
-    disconnectReceivers();
+    endStep("Get script task status complete");
     m_station->setScriptTaskStatus(result);
     emit scriptTaskStatusChanged();
     initiateGetCurrentData();
@@ -607,18 +611,14 @@ void TDeviceView::onGetScriptTaskStatusComplete(QString result)
 
 void TDeviceView::initiateGetCurrentData()
 {
-    const QString command = m_station->getCurrentDataCommand();
-    if (command.isEmpty()) {
+    if (!sendOptionalStep(m_station->getCurrentDataCommand(), tr("Retrieving current data..."),
+                          SLOT(onGetCurrentDataComplete(QString))))
         onGetCurrentDataComplete(QString());
-        return;
-    }
-    sendStep(command, tr("Retrieving current data..."), SLOT(onGetCurrentDataComplete(QString)));
 }
 
 void TDeviceView::onGetCurrentDataComplete(QString result)
 {
-    qCDebug(lcDeviceView) << "Get current data complete";
-    disconnectReceivers();
+    endStep("Get current data complete");
     m_station->setCurrentData(result);
     emit currentDataChanged();
     verifyStationSubType();

@@ -249,6 +249,10 @@ protected:
     // client the error slot gets a message at once.
     void sendStep(const QString &command, const QString &statusText, const char *completeSlot,
                   const char *errorSlot = nullptr, const char *timeoutSlot = nullptr, const char *cancelSlot = nullptr);
+    // sendStep for a command the family may lack: false, and nothing sent, when command is empty.
+    bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
+    // First thing of a step's completion slot: its log line, then the result slots dropped.
+    void endStep(const char *logLine);
     void disconnectReceivers();
     // Ends a running connect sequence and clears its pending steps.
     void endConnectSequence();
