@@ -5,10 +5,12 @@
 #include "tiohistorylistmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
+#include "tprogressdlg.h"
 #include "toptionsdlg.h"
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
 #include "ttransferdlg.h"
 #include "txymodemsend.h"
 #include "txymodemsenddlg.h"
@@ -34,4 +36,6 @@ void registerQmlTypes()
     qmlRegisterType<TXYModemSend>("Quillmar.Types", 1, 0, "TXYModemSend");
     qmlRegisterType<TXYModemSendDlg>("Quillmar.Types", 1, 0, "TXYModemSendDlg");
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
+    qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
+    qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
 }

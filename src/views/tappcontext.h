@@ -35,12 +35,18 @@ public:
     void setDeviceView(QObject *view) { m_deviceView = view; }
     QObject *deviceView() const { return m_deviceView; }
 
+    // The window title: "Quillmar", then " - " and the addendum when there is one. The application object shows
+    // it; this base keeps nothing.
+    virtual void setTitle(const QString &addendum) { Q_UNUSED(addendum) }
+
     QString recentDataFile() const { return m_recentDataFile; }
     void setRecentDataFile(const QString &path) { m_recentDataFile = path; }
 
 public slots:
     bool getConnectOffline() const { return m_connectOffline; }
     void setConnectOffline(bool offline) { m_connectOffline = offline; }
+    // Ends the program. The application object leaves its event loop; this base only announces aboutToExitApp().
+    virtual void exitApp() { emit aboutToExitApp(); }
 
 signals:
     void updateCurrentView();

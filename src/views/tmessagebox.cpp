@@ -2,6 +2,7 @@
 
 #include "tappsettings.h"
 #include "tmessagedlg.h"
+#include "tpagelookup.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -20,18 +21,18 @@ const QLoggingCategory &lcMsg()
     return category;
 }
 
-QPointer<TMessageDlg> g_overrideDlg;
+const QString kMsgDlgName = QStringLiteral("msgDlg");
 QPointer<TMessageDlg> g_foundDlg;
 
 TMessageDlg *searchIn(QObject *root)
 {
     if (!root)
         return nullptr;
-    if (auto *dlg = root->findChild<TMessageDlg *>(QStringLiteral("msgDlg")))
+    if (auto *dlg = root->findChild<TMessageDlg *>(kMsgDlgName))
         return dlg;
     // Items declared in a window hang off its content item, not always off the window object.
     if (auto *window = qobject_cast<QQuickWindow *>(root))
-        return window->contentItem()->findChild<TMessageDlg *>(QStringLiteral("msgDlg"));
+        return window->contentItem()->findChild<TMessageDlg *>(kMsgDlgName);
     return nullptr;
 }
 
@@ -64,8 +65,8 @@ TMessageDlg *prepare(const QString &text, int icon, const QString &acceptText, c
 
 TMessageDlg *findMessageDlg()
 {
-    if (g_overrideDlg)
-        return g_overrideDlg;
+    if (auto *standIn = qobject_cast<TMessageDlg *>(TPageLookup::standIn(kMsgDlgName)))
+        return standIn;
     if (g_foundDlg)
         return g_foundDlg;
     const QList<QObject *> roots = TQmlRoots::roots();
@@ -80,7 +81,7 @@ TMessageDlg *findMessageDlg()
 
 void setMessageDlg(TMessageDlg *dlg)
 {
-    g_overrideDlg = dlg;
+    TPageLookup::setStandIn(kMsgDlgName, dlg);
     g_foundDlg = nullptr;
     installMessageBoxHandler();
 }

@@ -53,6 +53,7 @@ TMessageDlg *findMessageDlg();
 // setMessageDlg calls it too.
 void installMessageBoxHandler();
 
-// Seam for tests and for code that owns its own engine: makes the helpers drive this dialog (null returns to
-// the search). The helpers keep only a guarded pointer, so a destroyed dialog is searched for again.
+// Seam for tests and for code that owns its own engine: makes the helpers drive this dialog, registered as the
+// page lookup's stand-in "msgDlg" (null returns to the search). The helpers keep only a guarded pointer, so a
+// destroyed dialog is searched for again.
 void setMessageDlg(TMessageDlg *dlg);

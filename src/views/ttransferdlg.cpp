@@ -2,15 +2,7 @@
 
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
-
-#include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-
-namespace {
-Q_LOGGING_CATEGORY(lcTransferDlg, "quillmar.link")
-}
+#include "tqmldocument.h"
 
 TTransferDlg::TTransferDlg(QQuickItem *parent)
     : QQuickItem(parent)
@@ -21,21 +13,7 @@ TTransferDlg::~TTransferDlg() = default;
 
 TTransferDlg *TTransferDlg::create(QQuickItem *parentItem)
 {
-    QQmlEngine *engine = parentItem ? qmlEngine(parentItem) : nullptr;
-    if (!engine)
-        return nullptr;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/TransferDlg.qml")));
-    QQmlContext *context = qmlContext(parentItem);
-    QObject *object = component.create(context ? context : engine->rootContext());
-    auto *dlg = qobject_cast<TTransferDlg *>(object);
-    if (!dlg) {
-        qCWarning(lcTransferDlg) << "TransferDlg.qml could not be created:" << component.errorString();
-        delete object;
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(dlg, QQmlEngine::CppOwnership);
-    dlg->setParentItem(parentItem);
-    return dlg;
+    return TQmlDocument::createOver<TTransferDlg>(parentItem, QStringLiteral("qrc:///qml/TransferDlg.qml"));
 }
 
 void TTransferDlg::setActive(bool b)

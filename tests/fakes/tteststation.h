@@ -8,7 +8,8 @@
 // supplies small commands and parsers:
 // - status: "Station Name=" and "Recording = " values; false when the reply names no station;
 // - transmission lines "TXn,type,status..." (at least three comma-separated parts);
-// - current data: one line per measurement, "Mn,value", for slots 1..measurementCount.
+// - current data: one line per measurement, "Mn,value", for slots 1..measurementCount;
+// - an upgrade on offer when availableUpgrade is set.
 // A measurement count below 1 makes a family without slots (no metadata records, no recent-data groups).
 class TTestStation : public TNonDefaultsStation
 {
@@ -23,6 +24,7 @@ public:
     QString getScriptTaskStatusCommand() override { return QString(); }
     bool parseScriptTaskStatus(const QString &) override { return true; }
     QString getCurrentDataCommand() override { return QStringLiteral("!CURDATA"); }
+    QString getMeasureCommand() override { return QStringLiteral("!MEAS"); }
     bool parseCurrentData(const QString &reply) override;
     QString getSetupCommand() override { return QStringLiteral("!SETUP"); }
     int getActiveMeasurementCount() override;
@@ -33,6 +35,11 @@ public:
     QStringList getMeasurementErrorValueIndicators() override;
     QString getRecordingCommand(bool on) override;
     QString getDefaultWiringDiagramSource(int) override { return QStringLiteral("qrc:///Images/AddWiringDiagram.jpg"); }
+    // A firmware upgrade on offer while availableUpgrade is not empty.
+    bool canUpgrade() override { return !availableUpgrade.isEmpty(); }
+    QString getAvailableUpgrade() override { return availableUpgrade; }
+
+    QString availableUpgrade;
 
     TTestSchema testSetup;
 

@@ -1,11 +1,10 @@
 #include "ttestenv.h"
 
 #include "tmessagedlg.h"
+#include "tpagehost.h"
 #include "tscriptedmessagedlg.h"
-#include "ttestapp.h"
 #include "ttransferdlg.h"
 #include "ttransferreceive.h"
-#include "tui.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -23,9 +22,7 @@ class TestTTransferDlg : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TTestApp> m_app;
-    TUI m_ui;
-    std::unique_ptr<QQuickItem> m_page;
+    std::unique_ptr<TPageHost> m_host;
 
     QQuickItem *child(QQuickItem *root, const char *name)
     {
@@ -35,26 +32,17 @@ class TestTTransferDlg : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
-        m_ui.init();
-        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &m_ui);
-        QQmlComponent page(m_app->engine());
-        page.setData("import QtQuick 2.12\nItem { width: 400; height: 300 }", QUrl(QStringLiteral("qrc:///qml/Page.qml")));
-        m_page.reset(qobject_cast<QQuickItem *>(page.create()));
-        QVERIFY(m_page);
+        m_host = std::make_unique<TPageHost>();
+        QVERIFY(m_host->page());
     }
 
-    void cleanupTestCase()
-    {
-        m_page.reset();
-        m_app.reset();
-    }
+    void cleanupTestCase() { m_host.reset(); }
 
     void createdOverPageAndFedByTransfer()
     {
-        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_page.get()));
+        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_host->page()));
         QVERIFY(dlg);
-        QCOMPARE(dlg->parentItem(), m_page.get());
+        QCOMPARE(dlg->parentItem(), m_host->page());
         QVERIFY(!dlg->isVisible());
 
         TTransferReceive transfer;
@@ -77,7 +65,7 @@ private slots:
     // The property and the signal share the name "userCanceled"; QML must see the property.
     void userCanceledReadsAsPropertyInQml()
     {
-        QQmlComponent c(m_app->engine());
+        QQmlComponent c(m_host->engine());
         c.setData("import Quillmar.Types 1.0\nTTransferDlg { property string kind: typeof userCanceled; "
                   "property bool flag: userCanceled === true }",
                   QUrl(QStringLiteral("qrc:///qml/Probe.qml")));
@@ -92,7 +80,7 @@ private slots:
     {
         TScriptedMessageDlg msg;
         msg.setAnswerImmediately(true);
-        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_page.get()));
+        std::unique_ptr<TTransferDlg> dlg(TTransferDlg::create(m_host->page()));
         QVERIFY(dlg);
         dlg->setActive(true);
         QSignalSpy changed(dlg.get(), &TTransferDlg::userCanceledChanged);

@@ -1,0 +1,1409 @@
+#include "tdeviceview.h"
+
+#include "tappcontext.h"
+#include "tcmdclient.h"
+#include "tioclient.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tpagelookup.h"
+#include "trecentdatadownload.h"
+#include "tstation.h"
+#include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace {
+Q_LOGGING_CATEGORY(lcDeviceView, "quillmar.views.device")
+
+const char *const kOnCommandError = SLOT(onCommandError(QString));
+const char *const kOnCommandTimeout = SLOT(onCommandTimeout(QString));
+const char *const kOnCommandCancel = SLOT(onCommandCancel());
+
+constexpr int kStatusAfterSendDelayMs = 500;
+constexpr int kGetSetupRetryDelayMs = 500;
+constexpr int kInitialLoadDelayMs = 500;
+constexpr int kMrvVersionDelayMs = 250;
+constexpr int kMeasureAllTimeoutMs = 65000;
+constexpr int kRebootSerialPauseMs = 750;
+constexpr int kRebootDisconnectDelayMs = 1000;
+constexpr qint64 kClockLimitMs = 3660000;
+constexpr qint64 kClockLimitDstMs = 7260000;
+constexpr qint64 kRecentDataSkipSeconds = -3601;
+
+QString okText()
+{
+    return QCoreApplication::translate("QObject", "OK");
+}
+
+// A wall-clock reading: the same date and time fields, taken as UTC, so two readings compare field by field.
+QDateTime wallClock(const QDateTime &dt)
+{
+    return QDateTime(dt.date(), dt.time(), Qt::UTC);
+}
+} // namespace
+
+// ============================================================================================ construction
+
+TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
+    : QQuickItem(parent)
+    , m_station(station)
+{
+    TAppContext *context = TAppContext::instance();
+    if (context) {
+        context->setDeviceView(this);
+        context->setStation(station);
+        m_ioClient = context->ioClient();
+    } else {
+        qCDebug(lcDeviceView) << "Device page built without an application context";
+        m_ioClient = TIOClient::shared();
+    }
+
+    m_tabMgr = new TTabMgr(this);
+
+    if (m_ioClient) {
+        connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
+        connect(m_ioClient, &TIOClient::disconnected, this, &TDeviceView::onDisconnect);
+    }
+    m_appMenu = TPageLookup::contextObject(QStringLiteral("appMenu"), this);
+    if (m_appMenu)
+        connect(m_appMenu, SIGNAL(selectMenuItem(QString, QString)), this, SLOT(onSelectMenuItem(QString, QString)));
+
+    setInConnectSequence(false);
+    emit connectSequenceChanged();
+
+    if (!m_station)
+        return;
+    const TStationSettings rec = record();
+    if (isSavedStation()) {
+        m_station->loadSetup();
+        m_station->loadSensorMetaData();
+    } else {
+        m_station->clearSetup();
+        m_station->clearSensorMetaData();
+    }
+    m_station->setVersion(rec.version);
+    if (isSavedStation())
+        m_station->setStationName(rec.name);
+}
+
+TDeviceView::~TDeviceView()
+{
+    TAppContext *context = TAppContext::instance();
+    const bool current = context && context->deviceView() == this;
+    if (!m_cleanedUp && current) {
+        // Popped or destroyed without leaving through cleanupAndExit (an error, the program ending): nothing of
+        // this page may stay behind, least of all an open link to its station.
+        if (m_cmdClient)
+            m_cmdClient->closeConnection();
+        else if (m_ioClient && m_ioClient->isConnected())
+            emit m_ioClient->disconnect();
+        releaseApplication();
+    } else {
+        // A newer page owns the menu, the title and the link by now.
+        disconnectApplication();
+    }
+}
+
+void TDeviceView::componentComplete()
+{
+    QQuickItem::componentComplete();
+
+    if (QQmlEngine *engine = TPageLookup::engine(this))
+        engine->rootContext()->setContextProperty(QStringLiteral("deviceView"), this);
+
+    updateTitleAddendum();
+
+    if (!m_appMenu) {
+        m_appMenu = TPageLookup::contextObject(QStringLiteral("appMenu"), this);
+        if (m_appMenu)
+            connect(m_appMenu, SIGNAL(selectMenuItem(QString, QString)), this,
+                    SLOT(onSelectMenuItem(QString, QString)));
+    }
+    const QString stationSection = tr("Station", "Menu item");
+    const QString setupSection = tr("Setup", "Menu item");
+    addMenuItem(tr("Stations...", "Menu item"), stationSection, QStringLiteral("qrc:/Images/DisconnectIcon.png"));
+    if (!isSavedStation())
+        addMenuItem(tr("Save Station...", "Menu item"), stationSection, QStringLiteral("qrc:/Images/FloppyDisk.png"));
+    addMenuItem(tr("Import Setup...", "Menu item"), setupSection, QStringLiteral("qrc:/Images/MeasurementsIcon.png"));
+    addMenuItem(tr("Export Setup...", "Menu item"), setupSection, QStringLiteral("qrc:/Images/FloppyDisk.png"));
+    // The companion desktop software is never detected on this platform, so its two entries never appear.
+
+    m_cmdClient = TPageLookup::cmdClient(this);
+    if (!m_cmdClient)
+        qCDebug(lcDeviceView) << "No command client \"cmdClient\" found; the page cannot reach its station";
+
+    if (m_ioClient)
+        emit m_ioClient->setConnectSettings(record().connectSettings);
+
+    if (m_cmdClient)
+        connect(m_cmdClient, &TCmdClient::activeChanged, this, &TDeviceView::ioActiveChanged);
+    connect(this, &TDeviceView::setupChanged, this, &TDeviceView::updateTitleAddendum);
+    connect(this, &TDeviceView::statusChanged, this, &TDeviceView::updateTitleAddendum);
+
+    m_downloader.reset(TRecentDataDownload::create());
+    if (m_downloader) {
+        connect(m_downloader.get(), &TRecentDataDownload::timeout, this, &TDeviceView::onCommandTimeout);
+        connect(m_downloader.get(), &TRecentDataDownload::cancel, this, &TDeviceView::onGetRecentDataCancel);
+        connect(m_downloader.get(), &TRecentDataDownload::error, this, &TDeviceView::onCommandError);
+        connect(m_downloader.get(), &TRecentDataDownload::complete, this, &TDeviceView::onGetRecentDataComplete);
+    }
+
+    QTimer::singleShot(kInitialLoadDelayMs, this, &TDeviceView::initialLoad);
+}
+
+// ============================================================================================ properties
+
+TCmdClient *TDeviceView::cmdClient() const
+{
+    return m_cmdClient;
+}
+
+QString TDeviceView::stationName() const
+{
+    return m_station ? m_station->getStationName() : QString();
+}
+
+QString TDeviceView::status() const
+{
+    return m_station ? m_station->status : QString();
+}
+
+QString TDeviceView::setup() const
+{
+    QByteArray bytes = record().setup;
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
+}
+
+bool TDeviceView::ioConnected() const
+{
+    return m_ioClient && m_ioClient->isConnected();
+}
+
+bool TDeviceView::ioActive() const
+{
+    return m_cmdClient && m_cmdClient->active();
+}
+
+bool TDeviceView::inSync() const
+{
+    return ioConnected() && m_receivedSetupValid && m_station && !m_station->isSetupChanged();
+}
+
+bool TDeviceView::isRecording() const
+{
+    return m_station && isRecordingStatus(m_station->recordingStatus);
+}
+
+QString TDeviceView::syncIconSource() const
+{
+    if (!ioConnected())
+        return QStringLiteral("qrc:///Images/FloppyDisk.png");
+    if (!m_receivedSetupValid)
+        return QStringLiteral("qrc:///Images/QuestionMarkIcon.png");
+    if (m_station && m_station->isSetupChanged())
+        return QStringLiteral("qrc:///Images/WarningIcon.png");
+    if (!isRecording())
+        return QStringLiteral("qrc:///Images/StopSign.png");
+    return QStringLiteral("qrc:///Images/GreenCheck.png");
+}
+
+QString TDeviceView::syncIconText() const
+{
+    if (!ioConnected())
+        return tr("Offline", "Describes connection status. Must be very short descriptive term");
+    if (!m_receivedSetupValid)
+        return tr("Unknown!", "Describes recording and setup status. Must be very short descriptive term");
+    if (m_station && m_station->isSetupChanged())
+        return tr("Changed", "Describes setup status. Must be very short descriptive term");
+    if (!isRecording())
+        return tr("Rec Off!", "Describes recording status. Must be very short descriptive term");
+    return tr("In-sync", "Describes recording and setup status. Must be very short descriptive term");
+}
+
+QString TDeviceView::syncIconTooltip() const
+{
+    if (!ioConnected())
+        return tr("Press to connect to station");
+    if (!m_receivedSetupValid)
+        return tr("Press for options to synchronize Quillmar's setup with the setup in the station");
+    if (m_station && m_station->isSetupChanged())
+        return tr("Press to send setup to station");
+    if (!isRecording())
+        return tr("Press to start recording in the station");
+    return tr("The station setup matches Quillmar, and recording is ON");
+}
+
+// ============================================================================================ rules
+
+bool TDeviceView::isTypeAllowedForModel(const QString &model, const QString &stationType)
+{
+    static const QHash<QString, QStringList> allowed{
+        {QStringLiteral("Quavon 3"),
+         {QStringLiteral("Quavon QV3-1"), QStringLiteral("Quavon QV3-Lite"), QStringLiteral("Quavon QV3-SDI"),
+          QStringLiteral("Quavon QV3-XMTR")}},
+        {QStringLiteral("Kyrex"),
+         {QStringLiteral("Kyrex"), QStringLiteral("GPRSVane"), QStringLiteral("CDMAVane"),
+          QStringLiteral("IridiumVane"), QStringLiteral("HSPAVane")}},
+        {QStringLiteral("Kyrex 500"), {QStringLiteral("Kyrex 500")}},
+        {QStringLiteral("Kyrex 100"), {QStringLiteral("Kyrex 100")}},
+        {QStringLiteral("Pexar"), {QStringLiteral("Pexar2"), QStringLiteral("4620B")}},
+        {QStringLiteral("3740"), {QStringLiteral("3740"), QStringLiteral("2850")}},
+        {QStringLiteral("lumeDax1000"), {QStringLiteral("Plovex lumeDax 1000")}},
+    };
+    const auto it = allowed.constFind(model);
+    return it == allowed.constEnd() || it->contains(stationType);
+}
+
+bool TDeviceView::isKyrexGroup(const QString &stationType)
+{
+    static const QStringList types{QStringLiteral("Kyrex"), QStringLiteral("GPRSVane"), QStringLiteral("CDMAVane"),
+                                   QStringLiteral("IridiumVane"), QStringLiteral("HSPAVane")};
+    return types.contains(stationType);
+}
+
+bool TDeviceView::isQv3Group(const QString &stationType)
+{
+    static const QStringList types{QStringLiteral("Quavon QV3-1"),   QStringLiteral("Quavon QV3-Lite"),
+                                   QStringLiteral("Quavon QV3-SDI"), QStringLiteral("Quavon QV3-XMTR"),
+                                   QStringLiteral("Kyrex 500"),      QStringLiteral("Kyrex 100")};
+    return types.contains(stationType);
+}
+
+bool TDeviceView::isMrvType(const QString &stationType)
+{
+    return stationType == QLatin1String("Plovex lumeDax 1000");
+}
+
+bool TDeviceView::isRecordingStatus(const QString &recordingStatus)
+{
+    return recordingStatus.compare(QCoreApplication::translate("QObject", "On", "Recording status"),
+                                   Qt::CaseInsensitive)
+        == 0;
+}
+
+bool TDeviceView::isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving)
+{
+    if (!stationTime.isValid() || !phoneNow.isValid())
+        return false;
+    const qint64 diffMs = wallClock(stationTime).msecsTo(wallClock(phoneNow));
+    const qint64 limit = daylightSaving ? kClockLimitDstMs : kClockLimitMs;
+    return diffMs < -limit || diffMs > limit;
+}
+
+QString TDeviceView::rebootRefusal(const QString &reply)
+{
+    // The reply reaches the page without its terminator, so a confirming "Rebooting..." or "Resetting..." is no
+    // longer in it; a refusal is what the station says when it turns a command down.
+    int at = reply.indexOf(QLatin1String("ERROR"));
+    if (at < 0) {
+        const QString start = reply.trimmed();
+        if (!start.startsWith(QLatin1String("Access denied")))
+            return QString();
+        at = reply.indexOf(start);
+    }
+    const int lineStart = reply.lastIndexOf(QLatin1Char('\n'), at) + 1;
+    QString text = reply.mid(lineStart);
+    text.remove(QChar(0x03)).remove(QChar(0));
+    return text.trimmed();
+}
+
+// ============================================================================================ helpers
+
+TStationSettingsModel *TDeviceView::stationModel() const
+{
+    return TStationSettingsModel::global();
+}
+
+void TDeviceView::setMeasurementIndex(int index)
+{
+    if (index == m_measurementIndex)
+        return;
+    m_measurementIndex = index;
+    emit measurementIndexChanged();
+}
+
+TStationSettings TDeviceView::record() const
+{
+    TStationSettingsModel *model = stationModel();
+    return model ? model->currentStation() : TStationSettings();
+}
+
+bool TDeviceView::isSavedStation() const
+{
+    const TStationSettings rec = record();
+    return rec.row > 0 && !TStationSettings::isDefaultName(rec.name);
+}
+
+void TDeviceView::sendStep(const QString &command, const QString &statusText, const char *completeSlot,
+                           const char *errorSlot, const char *timeoutSlot, const char *cancelSlot)
+{
+    errorSlot = errorSlot ? errorSlot : kOnCommandError;
+    timeoutSlot = timeoutSlot ? timeoutSlot : kOnCommandTimeout;
+    cancelSlot = cancelSlot ? cancelSlot : kOnCommandCancel;
+    if (!m_cmdClient) {
+        // The slot signatures carry the SLOT() code digit; invoke by the bare name.
+        const QByteArray slot(errorSlot + 1);
+        const QByteArray name = slot.left(slot.indexOf('('));
+        QMetaObject::invokeMethod(this, name.constData(), Qt::QueuedConnection,
+                                  Q_ARG(QString, tr("No connection to the station is available.")));
+        return;
+    }
+    m_cmdClient->connectReceiver(this, completeSlot, errorSlot, timeoutSlot, cancelSlot);
+    m_cmdClient->sendCommand(command, statusText, true, true, true);
+}
+
+void TDeviceView::disconnectReceivers()
+{
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+}
+
+void TDeviceView::setInConnectSequence(bool running)
+{
+    m_inConnectSequence = running;
+}
+
+void TDeviceView::endConnectSequence()
+{
+    if (!m_inConnectSequence)
+        return;
+    m_statusAfterSendPending = false;
+    m_checkSetupPending = false;
+    m_recentDataPending = false;
+    m_clockCheckPending = false;
+    m_inConnectSequence = false;
+    emit connectSequenceChanged();
+}
+
+void TDeviceView::addMenuItem(const QString &label, const QString &section, const QString &imageSource)
+{
+    if (m_appMenu)
+        QMetaObject::invokeMethod(m_appMenu, "addItem", Q_ARG(QString, label), Q_ARG(QString, section),
+                                  Q_ARG(QString, imageSource));
+}
+
+void TDeviceView::removeMenuItem(const QString &label, const QString &section)
+{
+    if (m_appMenu)
+        QMetaObject::invokeMethod(m_appMenu, "removeItem", Q_ARG(QString, label), Q_ARG(QString, section));
+}
+
+// ============================================================================================ connect sequence
+
+void TDeviceView::initialLoad()
+{
+    m_receivedSetupValid = false;
+    if (m_station)
+        m_station->setStatus(QString());
+    emit statusChanged();
+    emit setupLoaded();
+    emit setupChanged(true);
+    emit syncChanged();
+    TAppContext *context = TAppContext::instance();
+    if (context && context->getConnectOffline())
+        return;
+    if (ioConnected())
+        initiateGetVersion();
+    else
+        initiateConnect();
+}
+
+void TDeviceView::reload()
+{
+    TAppContext *context = TAppContext::instance();
+    if (context && context->getConnectOffline())
+        return;
+    if (ioConnected()) {
+        const TStationSettings rec = record();
+        setInConnectSequence(true);
+        emit connectSequenceChanged();
+        m_statusAfterSendPending = false;
+        m_checkSetupPending = rec.getSetupOnConnect
+            || (rec.connectSettings.connectType != TConnectSettings::TCPIP
+                && rec.connectSettings.connectType != TConnectSettings::Rirovazide);
+        m_recentDataPending = rec.getRecentDataOnConnect;
+    }
+    initialLoad();
+}
+
+void TDeviceView::initiateConnect()
+{
+    const TStationSettings rec = record();
+    setInConnectSequence(true);
+    emit connectSequenceChanged();
+    m_statusAfterSendPending = false;
+    m_checkSetupPending = rec.getSetupOnConnect
+        || (rec.connectSettings.connectType != TConnectSettings::TCPIP
+            && rec.connectSettings.connectType != TConnectSettings::Rirovazide);
+    m_recentDataPending = rec.getRecentDataOnConnect;
+    m_clockCheckPending = isMrvType(rec.stationType);
+    sendStep(QString(), QString(), SLOT(onConnectComplete(QString)), SLOT(onConnectError(QString)),
+             SLOT(onConnectTimeout(QString)), SLOT(onConnectCancel()));
+}
+
+void TDeviceView::onConnectComplete(QString result)
+{
+    Q_UNUSED(result)
+    disconnectReceivers();
+    if (!m_station->getVersionCommand().isEmpty()) {
+        QTimer::singleShot(isMrvType(stationType()) ? kMrvVersionDelayMs : 0, this, [this] { initiateGetVersion(); });
+        return;
+    }
+    // A family without a version command: the program's own setup stands for the station's.
+    m_statusAfterSendPending = false;
+    m_recentDataPending = false;
+    m_checkSetupPending = false;
+    m_clockCheckPending = false;
+    setReceivedSetup(m_station->getSetupText());
+    setInConnectSequence(false);
+    emit connectSequenceChanged();
+    m_station->setStatus(QString());
+    emit syncChanged();
+}
+
+void TDeviceView::onConnectError(QString result)
+{
+    disconnectReceivers();
+    endConnectSequence();
+    messageBox(result, TMessageDlg::ErrorIcon, okText());
+}
+
+void TDeviceView::onConnectTimeout(QString result)
+{
+    onConnectError(result);
+}
+
+void TDeviceView::onConnectCancel()
+{
+    disconnectReceivers();
+    endConnectSequence();
+}
+
+void TDeviceView::onCommandError(QString result)
+{
+    disconnectReceivers();
+    m_checkingSetup = false;
+    const bool sequenceRan = m_inConnectSequence;
+    endConnectSequence();
+    // A link opened for a sequence that failed before the station's setup was known is not left open.
+    if (!isMrvType(stationType()) && sequenceRan && ioConnected() && !m_receivedSetupValid)
+        closeConnection();
+    messageBox(result, TMessageDlg::ErrorIcon, okText());
+}
+
+void TDeviceView::onCommandTimeout(QString result)
+{
+    onCommandError(result);
+}
+
+void TDeviceView::onCommandCancel()
+{
+    disconnectReceivers();
+    m_checkingSetup = false;
+    const bool sequenceRan = m_inConnectSequence;
+    endConnectSequence();
+    if (!isMrvType(stationType()) && sequenceRan && ioConnected() && !m_receivedSetupValid)
+        closeConnection();
+}
+
+void TDeviceView::initiateGetVersion()
+{
+    sendStep(m_station->getVersionCommand(), tr("Retrieving version..."), SLOT(onGetVersionComplete(QString)));
+}
+
+void TDeviceView::onGetVersionComplete(QString result)
+{
+    endStep("Get version complete");
+    const QString model = TStation::modelNameFromVersion(result);
+    const QString type = stationType();
+    if (!isTypeAllowedForModel(model, type)) {
+        endConnectSequence();
+        closeConnection();
+        messageBox(tr("The reported station type \"%1\" does not match the selected station type, \"%2\"")
+                       .arg(model, type),
+                   TMessageDlg::ErrorIcon, okText(), QString(), QString(), this, SLOT(leaveDeviceView()));
+        return;
+    }
+    m_station->setVersion(result);
+    if (TStationSettingsModel *model = stationModel())
+        model->setVersion(result);
+    emit versionChanged();
+    m_tabMgr->enableBadge(QStringLiteral("Diagnostics"), !m_station->getAvailableUpgrade().isEmpty(),
+                          tr("An upgrade is available!"));
+    initiateGetStatus();
+}
+
+void TDeviceView::initiateGetStatus()
+{
+    sendStep(m_station->getStatusCommand(), tr("Retrieving status..."), SLOT(onGetStatusComplete(QString)));
+}
+
+void TDeviceView::onGetStatusComplete(QString result)
+{
+    endStep("Get status complete");
+    m_station->setStatus(result);
+    emit statusChanged();
+    emit syncChanged();
+    m_tabMgr->enableBadge(QStringLiteral("Dashboard"), m_station->statusValid && !m_station->errors.isEmpty(),
+                          tr("The station reports errors!"));
+    updateRecordingMenuItems();
+    const QString warning = m_station->getStatusWarning();
+    if (!warning.isEmpty()) {
+        messageBox(warning, TMessageDlg::WarningIcon, okText(), QString(), QString(), this,
+                   SLOT(initiateGetTxStatus()));
+        return;
+    }
+    initiateGetTxStatus();
+}
+
+bool TDeviceView::sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot)
+{
+    if (command.isEmpty())
+        return false;
+    sendStep(command, statusText, completeSlot);
+    return true;
+}
+
+void TDeviceView::endStep(const char *logLine)
+{
+    qCDebug(lcDeviceView) << logLine;
+    disconnectReceivers();
+}
+
+void TDeviceView::initiateGetTxStatus()
+{
+    if (!sendOptionalStep(m_station->getTxStatusCommand(), tr("Retrieving tx status..."),
+                          SLOT(onGetTxStatusComplete(QString))))
+        initiateGetScriptTaskStatus();
+}
+
+void TDeviceView::onGetTxStatusComplete(QString result)
+{
+    endStep("Get tx status complete");
+    m_station->setTxStatus(result);
+    emit txStatusChanged();
+    initiateGetScriptTaskStatus();
+}
+
+void TDeviceView::initiateGetScriptTaskStatus()
+{
+    if (!sendOptionalStep(m_station->getScriptTaskStatusCommand(), tr("Retrieving task status..."),
+                          SLOT(onGetScriptTaskStatusComplete(QString))))
+        initiateGetCurrentData();
+}
+
+void TDeviceView::onGetScriptTaskStatusComplete(QString result)
+{
+    endStep("Get script task status complete");
+    m_station->setScriptTaskStatus(result);
+    emit scriptTaskStatusChanged();
+    initiateGetCurrentData();
+}
+
+void TDeviceView::initiateGetCurrentData()
+{
+    if (!sendOptionalStep(m_station->getCurrentDataCommand(), tr("Retrieving current data..."),
+                          SLOT(onGetCurrentDataComplete(QString))))
+        onGetCurrentDataComplete(QString());
+}
+
+void TDeviceView::onGetCurrentDataComplete(QString result)
+{
+    endStep("Get current data complete");
+    m_station->setCurrentData(result);
+    emit currentDataChanged();
+    verifyStationSubType();
+}
+
+void TDeviceView::verifyStationSubType()
+{
+    checkReportedStationName();
+}
+
+void TDeviceView::checkReportedStationName()
+{
+    const TStationSettings rec = record();
+    const QString connectType = rec.connectSettings.connectType;
+    const bool setupCheckPending = rec.getSetupOnConnect
+        || (connectType != TConnectSettings::TCPIP && connectType != TConnectSettings::Rirovazide);
+    if (setupCheckPending || !isSavedStation()
+        || m_station->reportedStationName.compare(rec.name, Qt::CaseInsensitive) == 0) {
+        nextInConnectSequence();
+        return;
+    }
+    messageBox(tr("The reported station name (\"%1\") differs from the name in Quillmar! Would you like to see what "
+                  "other differences might exist?")
+                   .arg(m_station->reportedStationName),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(enableCheckSetup()), this,
+               SLOT(nextInConnectSequence()));
+}
+
+void TDeviceView::enableCheckSetup()
+{
+    m_checkSetupPending = true;
+    nextInConnectSequence();
+}
+
+void TDeviceView::nextInConnectSequence()
+{
+    if (!m_inConnectSequence)
+        return;
+    if (m_statusAfterSendPending) {
+        m_statusAfterSendPending = false;
+        QTimer::singleShot(kStatusAfterSendDelayMs, this, [this] { initiateGetStatus(); });
+        return;
+    }
+    if (m_checkSetupPending) {
+        initiateCheckSetup();
+        return;
+    }
+    if (m_recentDataPending) {
+        m_recentDataPending = false;
+        if (m_lastRecentDataTime.isValid()
+            && m_lastRecentDataTime.secsTo(QDateTime::currentDateTime()) > kRecentDataSkipSeconds) {
+            nextInConnectSequence();
+            return;
+        }
+        initiateGetRecentData();
+        return;
+    }
+    if (m_clockCheckPending) {
+        m_clockCheckPending = false;
+        const QDateTime now = QDateTime::currentDateTime();
+        if (isClockOff(now, m_station->stationTime, now.isDaylightTime())) {
+            messageBox(tr("Station time needs to be set! Set time now?"), TMessageDlg::WarningIcon, tr("Yes"),
+                       tr("No"), QString(), this, SIGNAL(showSetClockDlg()), this, SLOT(nextInConnectSequence()));
+            return;
+        }
+        nextInConnectSequence();
+        return;
+    }
+
+    setInConnectSequence(false);
+    emit connectSequenceChanged();
+    TAppContext *context = TAppContext::instance();
+    const QString upgrade = m_station->getAvailableUpgrade();
+    if (isMrvType(stationType()) || upgrade.isEmpty() || !m_station->canUpgrade()) {
+        if (context)
+            emit context->updateCurrentView();
+        return;
+    }
+    messageBox(tr("An upgrade for this station is available! Upgrade now to %1?").arg(upgrade),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateUpgrade()), context,
+               context ? SIGNAL(updateCurrentView()) : nullptr);
+}
+
+void TDeviceView::initiateGetRecentData()
+{
+    m_recentDataPending = false;
+    TAppContext *context = TAppContext::instance();
+    const QString path = context ? context->recentDataFile() : QString();
+    if (!path.isEmpty() && QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            file.close();
+            m_station->parseRecentData(bytes);
+        }
+        m_recentDataFromDownload = false;
+        onGetRecentDataComplete();
+        return;
+    }
+    if (!m_downloader) {
+        qCDebug(lcDeviceView) << "No recent-data download available; step skipped";
+        nextInConnectSequence();
+        return;
+    }
+    m_recentDataFromDownload = true;
+    m_downloader->start();
+}
+
+void TDeviceView::onGetRecentDataComplete()
+{
+    qCDebug(lcDeviceView) << "Get recent data complete";
+    if (m_recentDataFromDownload && m_downloader)
+        m_station->setRecentData(m_downloader->readings());
+    m_lastRecentDataTime = QDateTime::currentDateTime();
+    if (TAppContext *context = TAppContext::instance())
+        emit context->recentDataChanged();
+    nextInConnectSequence();
+}
+
+void TDeviceView::onGetRecentDataCancel()
+{
+    qCDebug(lcDeviceView) << "User canceled get recent data";
+    m_lastRecentDataTime = QDateTime::currentDateTime();
+    endConnectSequence();
+}
+
+void TDeviceView::updateTitleAddendum()
+{
+    TAppContext *context = TAppContext::instance();
+    if (!context || !m_station)
+        return;
+    const TStationSettings rec = record();
+    const bool saved = isSavedStation();
+    const QString name = !saved && ioConnected() && !m_station->reportedStationName.isEmpty()
+        ? m_station->reportedStationName
+        : m_station->getStationName();
+    QString text = QLatin1Char('"') + name + QLatin1Char('"');
+    if (!saved)
+        text += QLatin1Char('*');
+    text += QStringLiteral(" (%1 - %2)").arg(rec.stationType, rec.connectSettings.titleAddendum());
+    context->setTitle(text);
+}
+
+void TDeviceView::updateRecordingMenuItems()
+{
+    if (isMrvType(stationType()))
+        return;
+    const QString section = tr("Setup", "Menu item");
+    removeMenuItem(tr("Start Recording...", "Menu item"), section);
+    removeMenuItem(tr("Stop Recording...", "Menu item"), section);
+    if (!ioConnected())
+        return;
+    if (isRecording())
+        addMenuItem(tr("Stop Recording...", "Menu item"), section, QStringLiteral("qrc:/Images/Pause.png"));
+    else
+        addMenuItem(tr("Start Recording...", "Menu item"), section, QStringLiteral("qrc:/Images/Play.png"));
+}
+
+// ============================================================================================ setup check and get
+
+bool TDeviceView::isSetupChangedByUser()
+{
+    return m_station->isSetupChanged();
+}
+
+void TDeviceView::initiateCheckSetup()
+{
+    m_checkingSetup = true;
+    initiateGetSetup();
+}
+
+void TDeviceView::initiateGetSetup()
+{
+    const QString command = m_station->getSetupCommand();
+    if (command.isEmpty()) {
+        setReceivedSetup(m_station->getSetupText());
+        onReceivedSetupComplete();
+        return;
+    }
+    sendStep(command, tr("Retrieving setup..."), SLOT(onGetSetupStringReceived(QString)));
+}
+
+void TDeviceView::checkGetSetup()
+{
+    messageBox(tr("Get setup from station?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(initiateGetSetup()));
+}
+
+void TDeviceView::onGetSetupStringReceived(QString result)
+{
+    // The setup store reads setup texts as UTF-8, which is also how the command client decoded the reply, so a
+    // value such as "°C" comes through whatever the system's 8-bit encoding is.
+    onGetSetupReceived(result.toUtf8());
+}
+
+void TDeviceView::onGetSetupReceived(QByteArray ba)
+{
+    disconnectReceivers();
+    QString error;
+    if (m_station->isValidSetupText(ba, error)) {
+        m_getSetupRetried = false;
+        const bool changed = isSetupChangedByUser();
+        setReceivedSetup(ba);
+        if (!changed && !isSavedStation()) {
+            saveReceivedSetup();
+            return;
+        }
+        if (m_checkingSetup) {
+            m_checkingSetup = false;
+            checkSyncReceivedSetup();
+        } else {
+            checkSaveReceivedSetup();
+        }
+        return;
+    }
+    if (m_getSetupRetried) {
+        m_checkingSetup = false;
+        endConnectSequence();
+        messageBox(error, TMessageDlg::WarningIcon, okText());
+        return;
+    }
+    qCDebug(lcDeviceView) << "Retrying get setup...";
+    m_getSetupRetried = true;
+    QTimer::singleShot(kGetSetupRetryDelayMs, this, [this] {
+        if (m_checkingSetup)
+            initiateCheckSetup();
+        else
+            initiateGetSetup();
+    });
+}
+
+void TDeviceView::setReceivedSetup(QByteArray ba)
+{
+    m_receivedSetup = ba;
+    m_receivedSetupValid = true;
+    m_checkSetupPending = false;
+    m_station->setStationSetupText(ba);
+    emit syncChanged();
+}
+
+void TDeviceView::clearReceivedSetup()
+{
+    m_receivedSetup.clear();
+    m_receivedSetupValid = false;
+    m_checkSetupPending = true;
+    m_station->setStationSetupText(QByteArray());
+    emit syncChanged();
+}
+
+void TDeviceView::checkSyncReceivedSetup()
+{
+    saveReceivedSetup();
+}
+
+void TDeviceView::checkSaveReceivedSetup()
+{
+    saveReceivedSetup();
+}
+
+void TDeviceView::saveReceivedSetup()
+{
+    m_station->setSetupText(m_receivedSetup);
+    if (isSavedStation()) {
+        const TStationSettings rec = record();
+        TStationSettingsModel *model = stationModel();
+        const int row = model ? model->findStation(m_station->getStationName()) : -1;
+        if (row >= 1 && row != rec.row) {
+            m_station->changeStationName(rec.name);
+            messageBox(tr("Station name NOT changed to prevent duplicate in stations list."),
+                       TMessageDlg::WarningIcon, okText(), QString(), QString(), this,
+                       SLOT(onReceivedSetupComplete()));
+            return;
+        }
+    }
+    onReceivedSetupComplete();
+}
+
+void TDeviceView::onReceivedSetupComplete()
+{
+    qCDebug(lcDeviceView) << "Get setup complete";
+    m_checkingSetup = false;
+    if (isSavedStation()) {
+        if (TStationSettingsModel *model = stationModel())
+            model->setName(m_station->getStationName());
+    }
+    emit setupLoaded();
+    emit setupChanged(true);
+    emit syncChanged();
+    if (m_inConnectSequence)
+        nextInConnectSequence();
+}
+
+// ============================================================================================ send
+
+bool TDeviceView::isRebootRequired()
+{
+    return false;
+}
+
+void TDeviceView::checkSendSetup(bool getOption)
+{
+    messageBox(tr("Send setup to station?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(checkInitiateSendSetup()), getOption ? this : nullptr, getOption ? SLOT(checkGetSetup()) : nullptr);
+}
+
+void TDeviceView::checkInitiateSendSetup()
+{
+    if (!m_station->requiresCloudDecodeUpdate()) {
+        checkRebootInitiateSendSetup();
+        return;
+    }
+    autoHideMessageBox(tr("You must update your decode settings in Nimbrel Cloud after making this change! Continue "
+                          "with this change?"),
+                       TMessageDlg::WarningIcon, tr("Yes"), tr("No"), this, SLOT(checkRebootInitiateSendSetup()),
+                       nullptr, nullptr, tr("Don't show this again"), QStringLiteral("HideNimbrelCloudWarnings"));
+}
+
+void TDeviceView::checkRebootInitiateSendSetup()
+{
+    if (!isRebootRequired()) {
+        initiateSendSetup();
+        return;
+    }
+    messageBox(tr("This will issue the reboot command and then disconnect. Are you sure you want to continue?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateSendSetup()));
+}
+
+void TDeviceView::initiateSendSetup()
+{
+    onSendSetupComplete(true);
+}
+
+void TDeviceView::onSendSetupComplete(bool success)
+{
+    disconnectReceivers();
+    qCDebug(lcDeviceView) << "Send setup complete, success =" << success;
+    if (!success) {
+        endConnectSequence();
+        m_measureAllAfterSend = false;
+        emit sendSetupComplete(false);
+        return;
+    }
+    setReceivedSetup(m_station->getSetupText());
+    emit syncChanged();
+    if (m_rebootPending) {
+        initiateReboot();
+        return;
+    }
+    if (m_inConnectSequence) {
+        m_statusAfterSendPending = true;
+        nextInConnectSequence();
+        return;
+    }
+    if (isMrvType(stationType()))
+        m_measureAllAfterSend = true;
+    sendStep(m_station->getStatusCommand(), tr("Retrieving status..."),
+             SLOT(onGetStatusFollowingSendSetupComplete(QString)), SLOT(onStatusFollowingSendSetupError(QString)),
+             SLOT(onStatusFollowingSendSetupTimeout(QString)), SLOT(onStatusFollowingSendSetupCancel()));
+}
+
+void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
+{
+    qCDebug(lcDeviceView) << "Status update following setup send complete";
+    m_station->setStatus(reply);
+    emit statusChanged();
+    emit syncChanged();
+    updateRecordingMenuItems();
+    disconnectReceivers();
+    emit sendSetupComplete(true);
+    if (m_measureAllAfterSend) {
+        m_measureAllAfterSend = false;
+        initiateMeasureAll();
+    }
+}
+
+// The setup went out; only the status read behind it failed. The send counts as done, the user is told what
+// is missing, and nothing more is sent over a link that just failed.
+void TDeviceView::onStatusFollowingSendSetupTimeout(QString text)
+{
+    Q_UNUSED(text)
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    messageBox(tr("Setup sent, status refresh failed!"), TMessageDlg::WarningIcon, okText());
+    emit sendSetupComplete(true);
+}
+
+void TDeviceView::onStatusFollowingSendSetupError(QString text)
+{
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    messageBox(tr("Setup sent, status refresh failed: ") + text, TMessageDlg::WarningIcon, okText());
+    emit sendSetupComplete(true);
+}
+
+void TDeviceView::onStatusFollowingSendSetupCancel()
+{
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    qCDebug(lcDeviceView) << "User canceled status refresh following setup send";
+    emit sendSetupComplete(true);
+}
+
+void TDeviceView::onSendSetupTimeout(QString text)
+{
+    Q_UNUSED(text)
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    endConnectSequence();
+    messageBox(tr("Timed-out sending setup!"), TMessageDlg::ErrorIcon, okText());
+    emit sendSetupComplete(false);
+}
+
+void TDeviceView::onSendSetupError(QString text)
+{
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    endConnectSequence();
+    messageBox(tr("Error occurred sending setup: ") + text, TMessageDlg::ErrorIcon, okText());
+    emit sendSetupComplete(false);
+}
+
+void TDeviceView::onSendSetupCancel()
+{
+    disconnectReceivers();
+    m_measureAllAfterSend = false;
+    endConnectSequence();
+    qCDebug(lcDeviceView) << "User canceled send setup";
+    emit sendSetupComplete(false);
+}
+
+void TDeviceView::getInSync()
+{
+    checkSendSetup(true);
+}
+
+// ============================================================================================ reboot
+
+void TDeviceView::initiateReboot()
+{
+    const QString type = stationType();
+    if (m_ioClient) {
+        // The reboot reply ends with the station's own word instead of the usual terminator.
+        if (isKyrexGroup(type))
+            m_ioClient->addTerminator(QByteArrayLiteral("Resetting..."));
+        else if (isQv3Group(type))
+            m_ioClient->addTerminator(QByteArrayLiteral("Rebooting..."));
+    }
+    sendStep(isMrvType(type) ? QStringLiteral("!reset") : QStringLiteral("!REBOOT"), tr("Rebooting..."),
+             SLOT(onRebootComplete(QString)));
+}
+
+void TDeviceView::onRebootComplete(QString reply)
+{
+    disconnectReceivers();
+    m_rebootPending = false;
+    const QString refusal = rebootRefusal(reply);
+    if (!refusal.isEmpty()) {
+        qCDebug(lcDeviceView) << "Reboot refused:" << refusal;
+        endConnectSequence();
+        messageBox(tr("The station did not reboot: %1").arg(refusal), TMessageDlg::ErrorIcon, okText());
+        return;
+    }
+    const bool serial = record().connectSettings.connectType == TConnectSettings::Serial;
+    QPointer<TIOClient> io = m_ioClient;
+    if (serial) {
+        QTimer::singleShot(kRebootSerialPauseMs, this, [io] {
+            if (io)
+                io->flush();
+        });
+    }
+    QTimer::singleShot((serial ? kRebootSerialPauseMs : 0) + kRebootDisconnectDelayMs, this, [io] {
+        if (io)
+            emit io->disconnect();
+    });
+}
+
+// ============================================================================================ upgrade and version
+
+void TDeviceView::initiateUpgrade()
+{
+}
+
+void TDeviceView::upgradeFirmwareComplete(bool success)
+{
+    if (success)
+        initiateGetUpdatedVersion();
+}
+
+void TDeviceView::initiateGetUpdatedVersion()
+{
+    sendStep(m_station->getVersionCommand(), QStringLiteral("Retrieving version..."),
+             SLOT(onGetUpdatedVersionComplete(QString)));
+}
+
+void TDeviceView::onGetUpdatedVersionComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setVersion(reply);
+    if (TStationSettingsModel *model = stationModel())
+        model->setVersion(reply);
+    m_tabMgr->enableBadge(QStringLiteral("Diagnostics"), !m_station->getAvailableUpgrade().isEmpty(),
+                          tr("An upgrade is available!"));
+    QString shown = reply;
+    if (isQv3Group(stationType())) {
+        const int marker = reply.indexOf(QLatin1String("\r\nPIC"), 1);
+        if (marker >= 0)
+            shown = reply.left(marker);
+    }
+    messageBox(shown, TMessageDlg::InformationIcon, okText());
+    emit versionChanged();
+}
+
+// ============================================================================================ measure all
+
+void TDeviceView::checkMeasureAll()
+{
+    if (!m_station->isSetupChanged()) {
+        initiateMeasureAll();
+        return;
+    }
+    if (isRebootRequired()) {
+        messageBox(tr("Please send the setup and try again."), TMessageDlg::WarningIcon, okText());
+        return;
+    }
+    messageBox(tr("The setup has changed! Do you want to send the setup before forcing new measurements?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), tr("Cancel"), this, SLOT(sendSetupAndMeasureAll()),
+               this, SLOT(initiateMeasureAll()), this, SLOT(onMeasureAllCancel()), true);
+}
+
+void TDeviceView::sendSetupAndMeasureAll()
+{
+    m_measureAllAfterSend = true;
+    checkInitiateSendSetup();
+}
+
+void TDeviceView::initiateMeasureAll()
+{
+    if (m_cmdClient)
+        m_cmdClient->setCommandTimeout(kMeasureAllTimeoutMs);
+    sendStep(m_station->getMeasureCommand(), tr("Waiting for results..."), SLOT(onMeasureAllComplete(QString)),
+             kOnCommandError, SLOT(onMeasureAllTimeout(QString)), SLOT(onMeasureAllCancel()));
+}
+
+void TDeviceView::onMeasureAllComplete(QString reply)
+{
+    disconnectReceivers();
+    if (reply.contains(QLatin1String("did not complete in time"))) {
+        onMeasureAllTimeout(reply);
+        return;
+    }
+    if (reply.isEmpty())
+        return;
+    m_station->setCurrentData(reply);
+    emit currentDataChanged();
+}
+
+void TDeviceView::onMeasureAllTimeout(QString text)
+{
+    Q_UNUSED(text)
+    disconnectReceivers();
+    messageBox(tr("Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated "
+                  "values when you expect all new measurements complete."),
+               TMessageDlg::WarningIcon, okText());
+}
+
+void TDeviceView::onMeasureAllCancel()
+{
+    disconnectReceivers();
+    // A measurement the station may still be taking is stopped with a bare carriage return.
+    TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : m_ioClient.data();
+    if (io)
+        io->writeText(QStringLiteral("\r"));
+}
+
+// ============================================================================================ recording
+
+void TDeviceView::checkStartRecording()
+{
+    messageBox(tr("Start recording?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(initiateStartRecording()));
+}
+
+void TDeviceView::checkStopRecording()
+{
+    messageBox(tr("Stop recording? This will stop all measurements and transmissions! Continue with recording stop?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateStopRecording()));
+}
+
+void TDeviceView::initiateStartRecording()
+{
+    m_lastRecordingCommand = m_station->getRecordingCommand(true);
+    sendStep(m_lastRecordingCommand, tr("Starting recording..."), SLOT(onChangeRecordingComplete(QString)),
+             kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+}
+
+void TDeviceView::initiateStopRecording()
+{
+    m_lastRecordingCommand = m_station->getRecordingCommand(false);
+    sendStep(m_lastRecordingCommand, tr("Stopping recording..."), SLOT(onChangeRecordingComplete(QString)),
+             kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+}
+
+void TDeviceView::onChangeRecordingComplete(QString result)
+{
+    Q_UNUSED(result)
+    disconnectReceivers();
+    initiateGetStatus();
+}
+
+void TDeviceView::onChangeRecordingTimeout(QString text)
+{
+    Q_UNUSED(text)
+    disconnectReceivers();
+    qCDebug(lcDeviceView) << "Recording change attempt timed-out";
+    if (m_lastRecordingCommand == m_station->getRecordingCommand(true))
+        messageBox(tr("Timed-out starting recording!"), TMessageDlg::ErrorIcon, okText());
+    else
+        messageBox(tr("Timed-out stopping recording!"), TMessageDlg::ErrorIcon, okText());
+}
+
+// ============================================================================================ link and menu
+
+void TDeviceView::closeConnection()
+{
+    if (m_cmdClient)
+        m_cmdClient->closeConnection();
+    else if (m_ioClient)
+        emit m_ioClient->disconnect();
+}
+
+void TDeviceView::onConnect()
+{
+    const QString section = tr("Setup", "Menu item");
+    removeMenuItem(tr("Send Setup to Station", "Menu item"), section);
+    removeMenuItem(tr("Get Setup from Station", "Menu item"), section);
+    addMenuItem(tr("Send Setup to Station", "Menu item"), section, QStringLiteral("qrc:/Images/CloudToIcon.png"));
+    addMenuItem(tr("Get Setup from Station", "Menu item"), section, QStringLiteral("qrc:/Images/CloudFromIcon.png"));
+    emit ioConnectedChanged();
+    emit syncChanged();
+}
+
+void TDeviceView::onDisconnect()
+{
+    m_receivedSetupValid = false;
+    updateRecordingMenuItems();
+    const QString section = tr("Setup", "Menu item");
+    removeMenuItem(tr("Send Setup to Station", "Menu item"), section);
+    removeMenuItem(tr("Get Setup from Station", "Menu item"), section);
+    emit ioConnectedChanged();
+    emit syncChanged();
+    if (m_exitViewRequested || m_exitAppRequested)
+        cleanupAndExit();
+}
+
+void TDeviceView::addTabs()
+{
+}
+
+void TDeviceView::onSelectMenuItem(QString label, QString section)
+{
+    if (section == tr("Station", "Menu item")) {
+        if (label == tr("Stations...", "Menu item"))
+            checkExitDeviceView();
+        return;
+    }
+    if (section != tr("Setup", "Menu item"))
+        return;
+    if (label == tr("Send Setup to Station", "Menu item"))
+        checkSendSetup(false);
+    else if (label == tr("Get Setup from Station", "Menu item"))
+        checkGetSetup();
+    else if (label == tr("Start Recording...", "Menu item"))
+        checkStartRecording();
+    else if (label == tr("Stop Recording...", "Menu item"))
+        checkStopRecording();
+}
+
+// ============================================================================================ leaving
+
+void TDeviceView::checkDisconnect()
+{
+    if (!ioConnected()) {
+        QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
+        return;
+    }
+    QString warning;
+    if (m_station->isSetupChanged())
+        warning = tr("The setup has changed! Continue with disconnect?");
+    else if (!isRecording() && !m_station->status.isEmpty())
+        warning = tr("The station is NOT recording (making measurements)! Continue with disconnect?");
+    if (warning.isEmpty()) {
+        QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
+        return;
+    }
+    messageBox(warning, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(onCheckDisconnectAccepted()), this, SLOT(onCheckDisconnectRejected()));
+}
+
+void TDeviceView::checkExitDeviceView()
+{
+    m_exitViewRequested = true;
+    checkDisconnect();
+}
+
+void TDeviceView::onCheckDisconnectAccepted()
+{
+    if (ioConnected()) {
+        closeConnection();
+        return;
+    }
+    if (m_exitViewRequested || m_exitAppRequested)
+        cleanupAndExit();
+}
+
+void TDeviceView::onCheckDisconnectRejected()
+{
+    m_exitViewRequested = false;
+    m_exitAppRequested = false;
+}
+
+void TDeviceView::leaveDeviceView()
+{
+    m_exitViewRequested = true;
+    endConnectSequence();
+    if (ioConnected())
+        closeConnection(); // the disconnection finishes the leave (onDisconnect)
+    else
+        cleanupAndExit();
+}
+
+void TDeviceView::cleanupAndExit()
+{
+    if (m_cleanedUp)
+        return;
+    if (m_station && m_station->isSetupChanged())
+        m_station->saveSetup();
+    releaseApplication();
+    if (m_exitAppRequested) {
+        if (TAppContext *context = TAppContext::instance())
+            context->exitApp();
+        return;
+    }
+    emit exitDeviceView();
+}
+
+void TDeviceView::disconnectApplication()
+{
+    if (m_cmdClient)
+        disconnect(m_cmdClient, nullptr, this, nullptr);
+    if (m_ioClient)
+        disconnect(m_ioClient, nullptr, this, nullptr);
+    if (m_appMenu)
+        disconnect(m_appMenu, nullptr, this, nullptr);
+    disconnect(this, &TDeviceView::setupChanged, this, &TDeviceView::updateTitleAddendum);
+    disconnect(this, &TDeviceView::statusChanged, this, &TDeviceView::updateTitleAddendum);
+}
+
+void TDeviceView::releaseApplication()
+{
+    m_cleanedUp = true;
+    disconnectApplication();
+    if (m_ioClient)
+        m_ioClient->resetTerminators();
+    if (m_appMenu)
+        QMetaObject::invokeMethod(m_appMenu, "resetMenu");
+    TAppContext *context = TAppContext::instance();
+    if (context) {
+        context->setTitle(QString());
+        if (context->deviceView() == this)
+            context->setDeviceView(nullptr);
+    }
+}
+
+void TDeviceView::onExitDeviceView()
+{
+    if (QObject *corvane3 = TPageLookup::contextObject(QStringLiteral("corvane3"), this)) {
+        if (corvane3->property("pending").toBool())
+            QMetaObject::invokeMethod(corvane3, "clearPending");
+        QMetaObject::invokeMethod(corvane3, "setConnectViewActive", Q_ARG(bool, true));
+    }
+}
+
+void TDeviceView::onSetupChanged(bool bMeta)
+{
+    emit setupChanged(bMeta);
+    if (!bMeta)
+        emit syncChanged();
+}

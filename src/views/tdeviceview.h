@@ -1,0 +1,295 @@
+#pragma once
+
+#include "tstationsettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QString>
+
+#include <memory>
+
+class TCmdClient;
+class TIOClient;
+class TRecentDataDownload;
+class TStation;
+class TStationSettingsModel;
+class TTabMgr;
+
+// The base of every device page: the screen a technician works in while one station is open. A station family
+// derives its page from it, registers it as a QML type and makes it the root item (object name "deviceView") of
+// its page document; the family's constructor builds the family's station object and hands it over here.
+//
+// What the base holds: the current station (owned by the application context, never by the page), the one command
+// client and I/O client, the page's tab manager, the recent-data download, the setup last received from the
+// station and the flags of the connect sequence. It runs the connect sequence (version and type check, status,
+// transmission and script-task status, current data, sub-type and name checks, then the pending steps: a status
+// read after a send, the setup check, recent data, the clock check, and the upgrade offer), reads, validates and
+// adopts the station's setup, sends the program's setup after its questions, reboots the station, forces
+// measurements and switches recording.
+//
+// Every station command goes through the command client with the four-result contract: the page binds its result
+// slots (connectReceiver), sends, and each result slot starts by dropping them (disconnectReceivers). Questions go
+// through the message-box helpers; a receiver named there or in the command client is called by name, so a family's
+// override of a virtual slot is the one that runs.
+//
+// Ending. Every failure ends a running connect sequence: inConnectSequence false (connectSequenceChanged emitted)
+// and every pending step cleared, so a later send behaves as outside a sequence. Every way out of the page (a type
+// mismatch, a family's refused sub-type question, leaving through the menu) goes through cleanupAndExit(): link
+// closed, menu entries removed, title and reply terminators reset, the application context's page pointer cleared.
+// A page destroyed without that clean-up (popped by QML on an error, the program ending) does the same in its
+// destructor, short of emitting signals.
+//
+// The parts found by name ("cmdClient", "appMenu", "ui") come through TPageLookup, so a test drives a page with a
+// fake station, a scripted message dialog and a menu stand-in and no window. Main thread only; the I/O client's
+// connected() and disconnected() arrive queued from its thread.
+class TDeviceView : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString stationName READ stationName NOTIFY stationNameChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString setup READ setup NOTIFY setupLoaded)
+    Q_PROPERTY(bool ioConnected READ ioConnected NOTIFY ioConnectedChanged)
+    Q_PROPERTY(bool ioActive READ ioActive NOTIFY ioActiveChanged)
+    Q_PROPERTY(bool inSync READ inSync NOTIFY syncChanged)
+    Q_PROPERTY(bool inConnectSequence READ inConnectSequence NOTIFY connectSequenceChanged)
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY statusChanged)
+    Q_PROPERTY(QString syncIconSource READ syncIconSource NOTIFY syncChanged)
+    Q_PROPERTY(QString syncIconText READ syncIconText NOTIFY syncChanged)
+    Q_PROPERTY(QString syncIconTooltip READ syncIconTooltip NOTIFY syncChanged)
+    Q_PROPERTY(TTabMgr *tabMgr READ tabMgr CONSTANT)
+    Q_PROPERTY(int measurementIndex READ measurementIndex NOTIFY measurementIndexChanged)
+
+public:
+    // The family page's constructor builds station (never null) and hands it over; it becomes the application's
+    // current station (owned there). Also makes this page the application's open device page.
+    TDeviceView(QQuickItem *parent, TStation *station);
+    ~TDeviceView() override;
+
+    // --- Properties ------------------------------------------------------------------------------------------
+    QString stationName() const;
+    QString status() const;
+    QString setup() const;
+    bool ioConnected() const;
+    bool ioActive() const;
+    bool inSync() const;
+    bool inConnectSequence() const { return m_inConnectSequence; }
+    bool isRecording() const;
+    QString syncIconSource() const;
+    QString syncIconText() const;
+    QString syncIconTooltip() const;
+    TTabMgr *tabMgr() const { return m_tabMgr; }
+    int measurementIndex() const { return m_measurementIndex; }
+
+    TStation *station() const { return m_station; }
+    TCmdClient *cmdClient() const;
+    bool isReceivedSetupValid() const { return m_receivedSetupValid; }
+    QByteArray receivedSetup() const { return m_receivedSetup; }
+
+    // --- Rules the page applies, open to tests ----------------------------------------------------------------
+    // Whether a station that reports model (TStation::modelNameFromVersion) may be opened as stationType.
+    static bool isTypeAllowedForModel(const QString &model, const QString &stationType);
+    static bool isKyrexGroup(const QString &stationType);
+    static bool isQv3Group(const QString &stationType);
+    static bool isMrvType(const QString &stationType);
+    // A recording-status text that means recording: the translated "On", any letter case.
+    static bool isRecordingStatus(const QString &recordingStatus);
+    // Whether the station clock must be set: phoneNow and stationTime are wall-clock readings; the limit is
+    // 3,660,000 ms, or 7,260,000 ms while the phone is in daylight-saving time. An invalid station time is never
+    // off.
+    static bool isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving);
+    // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
+    // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
+    static QString rebootRefusal(const QString &reply);
+
+    // --- Virtual operations that are no slots --------------------------------------------------------------
+    virtual void closeConnection();
+    virtual bool isSetupChangedByUser();
+    virtual bool isRebootRequired();
+
+signals:
+    void stationNameChanged();
+    void versionChanged();
+    void statusChanged();
+    void txStatusChanged();
+    void scriptTaskStatusChanged();
+    void currentDataChanged();
+    void syncChanged();
+    void ioConnectedChanged();
+    void ioActiveChanged();
+    void clearAllStatus();
+    void exitDeviceView();
+    void selectTab(int idx);
+    void tabSelected(int idx);
+    void setupLoaded();
+    void setupChanged(bool bMeta);
+    void sendSetupComplete(bool success);
+    void measurementIndexChanged();
+    void connectSequenceChanged();
+    void showSetupDifferences(QString diffs);
+    void showSetClockDlg();
+
+public slots:
+    // --- Virtual slots, in table order --------------------------------------------------------------------
+    virtual void initiateGetVersion();
+    virtual void initiateGetStatus();
+    virtual void initiateGetCurrentData();
+    virtual void verifyStationSubType();
+    virtual void initiateGetRecentData();
+    virtual void initiateCheckSetup();
+    virtual void checkGetSetup();
+    virtual void initiateGetSetup();
+    virtual void setReceivedSetup(QByteArray ba);
+    virtual void checkSyncReceivedSetup();
+    virtual void checkSaveReceivedSetup();
+    virtual void saveReceivedSetup();
+    virtual void checkSendSetup(bool getOption);
+    virtual void checkInitiateSendSetup();
+    virtual void checkRebootInitiateSendSetup();
+    virtual void initiateSendSetup();
+    virtual void onSendSetupComplete(bool success);
+    virtual void initiateUpgrade();
+    virtual void onChangeRecordingComplete(QString result);
+    virtual void onConnect();
+    virtual void onDisconnect();
+    virtual void addTabs();
+    virtual void onSelectMenuItem(QString label, QString section);
+    virtual void checkDisconnect();
+    virtual void getInSync();
+
+    // --- Connect sequence ---------------------------------------------------------------------------------
+    void initialLoad();
+    void reload();
+    void initiateConnect();
+    void onConnectComplete(QString result);
+    void onConnectError(QString result);
+    void onConnectTimeout(QString result);
+    void onConnectCancel();
+    void onCommandError(QString result);
+    void onCommandTimeout(QString result);
+    void onCommandCancel();
+    void onGetVersionComplete(QString result);
+    void onGetStatusComplete(QString result);
+    void initiateGetTxStatus();
+    void onGetTxStatusComplete(QString result);
+    void initiateGetScriptTaskStatus();
+    void onGetScriptTaskStatusComplete(QString result);
+    void onGetCurrentDataComplete(QString result);
+    void checkReportedStationName();
+    void enableCheckSetup();
+    void nextInConnectSequence();
+    void onGetRecentDataComplete();
+    void onGetRecentDataCancel();
+    void updateTitleAddendum();
+
+    // --- Setup check, get and adoption --------------------------------------------------------------------
+    void onGetSetupStringReceived(QString result);
+    void onGetSetupReceived(QByteArray ba);
+    void clearReceivedSetup();
+    void onReceivedSetupComplete();
+
+    // --- Send, reboot, measure-all, version after an upgrade, recording -------------------------------------
+    void checkSendSetup() { checkSendSetup(false); }
+    void onSendSetupComplete() { onSendSetupComplete(true); }
+    void onSendSetupTimeout(QString text);
+    void onSendSetupError(QString text);
+    void onSendSetupCancel();
+    void onGetStatusFollowingSendSetupComplete(QString reply);
+    void onStatusFollowingSendSetupTimeout(QString text);
+    void onStatusFollowingSendSetupError(QString text);
+    void onStatusFollowingSendSetupCancel();
+    void initiateReboot();
+    void onRebootComplete(QString reply);
+    void upgradeFirmwareComplete(bool success);
+    void initiateGetUpdatedVersion();
+    void onGetUpdatedVersionComplete(QString reply);
+    void checkMeasureAll();
+    void sendSetupAndMeasureAll();
+    void initiateMeasureAll();
+    void onMeasureAllComplete(QString reply);
+    void onMeasureAllTimeout(QString text);
+    void onMeasureAllCancel();
+    void checkStartRecording();
+    void checkStopRecording();
+    void initiateStartRecording();
+    void initiateStopRecording();
+    void onChangeRecordingTimeout(QString text);
+    void refreshStatus() { initiateGetStatus(); }
+    void refreshSetup() { checkGetSetup(); }
+
+    // --- Leaving the page -----------------------------------------------------------------------------------
+    // Starts leaving: the disconnect warnings, closing the link, then cleanupAndExit().
+    void checkExitDeviceView();
+    void cancelExitDeviceView() { m_exitViewRequested = false; }
+    void onCheckDisconnectAccepted();
+    void onCheckDisconnectRejected();
+    // Leaves the page without questions, the way out after a failure (a type mismatch, a family's refused
+    // sub-type): closes the link when it is up, then cleanupAndExit() once it is down.
+    void leaveDeviceView();
+    void cleanupAndExit();
+    void onExitDeviceView();
+    void onSetupChanged(bool bMeta);
+    void onSetupChanged() { onSetupChanged(false); }
+
+protected:
+    void componentComplete() override;
+
+    // The current station record and whether it counts as a saved station (a row other than the scratch row 0
+    // with a name that is no "New Station" placeholder).
+    TStationSettings record() const;
+    bool isSavedStation() const;
+    QString stationType() const { return record().stationType; }
+    TStationSettingsModel *stationModel() const;
+    // The family pages select a measurement; measurementIndexChanged follows a change.
+    void setMeasurementIndex(int index);
+
+    // Binds the four result slots (SLOT() signatures) and sends the command with the status text. Without a command
+    // client the error slot gets a message at once.
+    void sendStep(const QString &command, const QString &statusText, const char *completeSlot,
+                  const char *errorSlot = nullptr, const char *timeoutSlot = nullptr, const char *cancelSlot = nullptr);
+    // sendStep for a command the family may lack: false, and nothing sent, when command is empty.
+    bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
+    // First thing of a step's completion slot: its log line, then the result slots dropped.
+    void endStep(const char *logLine);
+    void disconnectReceivers();
+    // Ends a running connect sequence and clears its pending steps.
+    void endConnectSequence();
+    void setInConnectSequence(bool running);
+    void updateRecordingMenuItems();
+
+    // The application menu: entries by label and section (both already translated).
+    void addMenuItem(const QString &label, const QString &section, const QString &imageSource);
+    void removeMenuItem(const QString &label, const QString &section);
+
+    TStation *m_station = nullptr;
+    std::unique_ptr<TRecentDataDownload> m_downloader;
+    QByteArray m_receivedSetup;
+    QDateTime m_lastRecentDataTime;
+    bool m_inConnectSequence = false;
+    bool m_checkSetupPending = false;
+    bool m_checkingSetup = false;
+    bool m_getSetupRetried = false;
+    bool m_statusAfterSendPending = false;
+    bool m_recentDataPending = false;
+    bool m_clockCheckPending = false;
+    bool m_measureAllAfterSend = false;
+    bool m_exitViewRequested = false;
+    bool m_exitAppRequested = false;
+    bool m_rebootPending = false;
+    bool m_receivedSetupValid = false;
+    QPointer<TIOClient> m_ioClient;
+    QPointer<TCmdClient> m_cmdClient;
+    TTabMgr *m_tabMgr = nullptr;
+    int m_measurementIndex = 0;
+
+private:
+    // What cleanupAndExit() does short of saving and emitting; also the destructor's clean-up.
+    void releaseApplication();
+    void disconnectApplication();
+    QPointer<QObject> m_appMenu;
+    bool m_cleanedUp = false;
+    QString m_lastRecordingCommand; // the recording command sent last
+    bool m_recentDataFromDownload = false;
+};

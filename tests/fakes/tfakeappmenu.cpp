@@ -1,0 +1,48 @@
+#include "tfakeappmenu.h"
+
+#include "tpagelookup.h"
+
+TFakeAppMenu::TFakeAppMenu(QObject *parent)
+    : QObject(parent)
+{
+    TPageLookup::setStandIn(QStringLiteral("appMenu"), this);
+}
+
+TFakeAppMenu::~TFakeAppMenu()
+{
+    if (TPageLookup::standIn(QStringLiteral("appMenu")) == this)
+        TPageLookup::setStandIn(QStringLiteral("appMenu"), nullptr);
+}
+
+bool TFakeAppMenu::has(const QString &section, const QString &label) const
+{
+    return count(section, label) > 0;
+}
+
+int TFakeAppMenu::count(const QString &section, const QString &label) const
+{
+    return entries.count(section + QLatin1Char('/') + label);
+}
+
+void TFakeAppMenu::addItem(const QString &label, const QString &section, const QString &imageSource)
+{
+    entries.append(section + QLatin1Char('/') + label);
+    icons.append(imageSource);
+}
+
+bool TFakeAppMenu::removeItem(const QString &label, const QString &section)
+{
+    const int idx = entries.indexOf(section + QLatin1Char('/') + label);
+    if (idx < 0)
+        return false;
+    entries.removeAt(idx);
+    icons.removeAt(idx);
+    return true;
+}
+
+void TFakeAppMenu::resetMenu()
+{
+    entries.clear();
+    icons.clear();
+    ++resetCount;
+}

@@ -1,0 +1,896 @@
+#include "ttestenv.h"
+
+#include "tappcontext.h"
+#include "tcmdclient.h"
+#include "tdeviceview.h"
+#include "tfakeappmenu.h"
+#include "tfakestation.h"
+#include "tioclient.h"
+#include "tmessagedlg.h"
+#include "tpagelookup.h"
+#include "trecentdatadownload.h"
+#include "tscriptedmessagedlg.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
+#include "ttestdeviceview.h"
+#include "tteststation.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Replies of the test station, written out as the station sends them.
+const QByteArray kWake = "\r\n";
+const QByteArray kVersion = "Quavon 3 Version 8.28 revision 3432\r\n";
+const QByteArray kStatusOn = "Station Name=Dam 3\r\nRecording = On\r\n";
+const QByteArray kStatusOff = "Station Name=Dam 3\r\nRecording = Off\r\n";
+const QByteArray kTxStatus = "TX1,GOES 300,Scheduled\r\n";
+const QByteArray kCurrentData = "M1,12.5\r\n";
+// The station's setup; the units carry a degree sign in UTF-8.
+const QByteArray kSetup = "!STATION NAME=Dam 3\r\n!RECORDING=ON\r\n!M1 ACTIVE=ON\r\n!M1 UNITS=\xC2\xB0"
+                          "C\r\n";
+
+const QString kType = QStringLiteral("Quavon QV3-1");
+}
+
+// The application context as a device page sees it, with the window title and the exit recorded.
+class TTestContext : public TAppContext
+{
+    Q_OBJECT
+public:
+    QStringList titles;
+    int exits = 0;
+    void setTitle(const QString &addendum) override { titles << addendum; }
+    void exitApp() override { ++exits; }
+};
+
+// A recent-data download that ends as the test says, one event-loop turn after it starts.
+class TFakeDownload : public TRecentDataDownload
+{
+    Q_OBJECT
+public:
+    static inline QString outcome = QStringLiteral("complete");
+    static inline int starts = 0;
+    void start() override
+    {
+        ++starts;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (outcome == QLatin1String("timeout"))
+                    emit timeout(QStringLiteral("Timed-out downloading recent data."));
+                else if (outcome == QLatin1String("cancel"))
+                    emit cancel();
+                else
+                    emit complete();
+            },
+            Qt::QueuedConnection);
+    }
+    QVector<TReading> readings() const override { return {}; }
+};
+
+// The device page base driven through a test family page against the fake station on loopback, with the real
+// command client, a real stations database, a scripted message dialog and a menu stand-in; no window.
+class TestTDeviceView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TIOClient> m_io;
+    std::unique_ptr<TTestContext> m_context;
+    std::unique_ptr<TStationsDatabase> m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+    std::unique_ptr<TFakeStation> m_station;
+    std::unique_ptr<TCmdClient> m_client;
+    std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    std::unique_ptr<TFakeAppMenu> m_menu;
+    std::unique_ptr<TTestDeviceView> m_page;
+    QList<bool> m_sequenceStates; // inConnectSequence at each connectSequenceChanged
+    QByteArray m_statusReply;
+
+    static TCmdClient::Timings fastTimings()
+    {
+        TCmdClient::Timings t;
+        t.responseLong = 1500;
+        t.responseShort = 1500;
+        t.wakeRemote = 1500;
+        t.connectDelay = 10;
+        t.wakeAfterConnect = 10;
+        t.commandAfterConnect = 10;
+        t.statusRefresh = 50;
+        t.cancelAfterClose = 10;
+        return t;
+    }
+
+    TStationSettings stationRecord(const QString &name) const
+    {
+        TStationSettings s;
+        s.name = name;
+        s.stationType = kType;
+        s.connectSettings.connectType = TConnectSettings::TCPIP;
+        s.connectSettings.tcpipHost = TFakeStation::host();
+        s.connectSettings.tcpipPort = m_station->port();
+        return s;
+    }
+
+    // A saved station as the current record.
+    void useSavedStation(const QString &name, const QByteArray &storedSetup, bool getSetupOnConnect = true)
+    {
+        TStationSettings s = stationRecord(name);
+        s.setup = storedSetup;
+        s.getSetupOnConnect = getSetupOnConnect;
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(name));
+        QVERIFY(m_model->currentStation().row > 0);
+    }
+
+    // The scratch entry "New Station" (row 0) as the current record, pointing at the fake station.
+    void useNewStation()
+    {
+        m_model->setCurrentStation(0);
+        m_model->setStationType(kType);
+        m_model->setConnectType(TConnectSettings::TCPIP);
+        m_model->setTcpipHost(TFakeStation::host());
+        m_model->setTcpipPort(m_station->port());
+        m_model->setSetup(QByteArray());
+        m_model->setGetSetupOnConnect(true);
+        m_model->setGetRecentDataOnConnect(false);
+    }
+
+    TTestDeviceView *openPage()
+    {
+        m_page = std::make_unique<TTestDeviceView>();
+        m_sequenceStates.clear();
+        connect(m_page.get(), &TDeviceView::connectSequenceChanged, this,
+                [this] { m_sequenceStates << m_page->inConnectSequence(); });
+        m_page->complete();
+        return m_page.get();
+    }
+
+    // Waits until a connect sequence has run and ended.
+    bool sequenceEnded(int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            if (m_sequenceStates.contains(true) && !m_page->inConnectSequence())
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    QStringList commands() const
+    {
+        QStringList out;
+        const QList<QByteArray> all = m_station->commands();
+        for (const QByteArray &c : all) {
+            if (!c.isEmpty() && c != "!")
+                out << QString::fromUtf8(c);
+        }
+        return out;
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const auto &s : m_dlg->shown())
+            out << s.text;
+        return out;
+    }
+
+    static TFakeStation::Reply silent()
+    {
+        TFakeStation::Reply r;
+        r.silent = true;
+        return r;
+    }
+
+    void answerStation()
+    {
+        m_station->addReply("!", TFakeStation::etx(kWake));
+        m_station->addReply("!VER", TFakeStation::etx(kVersion));
+        m_station->addReply("!STATUS", TFakeStation::etx(kStatusOn));
+        m_station->addReply("!TXSTATUS", TFakeStation::etx(kTxStatus));
+        m_station->addReply("!CURDATA", TFakeStation::etx(kCurrentData));
+        m_station->addReply("!SETUP", TFakeStation::etx(kSetup));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_io = std::make_unique<TIOClient>();
+        TIOClient::setShared(m_io.get());
+        m_context = std::make_unique<TTestContext>();
+        TCmdClient::setDefaultTimings(fastTimings());
+        TRecentDataDownload::setFactory([] { return new TFakeDownload; });
+    }
+
+    void cleanupTestCase()
+    {
+        TRecentDataDownload::setFactory({});
+        m_context.reset();
+        TIOClient::setShared(nullptr);
+        m_io.reset();
+    }
+
+    void init()
+    {
+        m_db = std::make_unique<TStationsDatabase>();
+        QVERIFY(m_db->openStationsDatabase());
+        m_model = std::make_unique<TStationSettingsModel>();
+        TStationSettingsModel::setGlobal(m_model.get());
+        m_model->initializeTable();
+        m_model->removeAllButFirst();
+
+        m_station = std::make_unique<TFakeStation>();
+        QVERIFY(m_station->listen());
+        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
+        answerStation();
+
+        m_client = std::make_unique<TCmdClient>();
+        m_client->setIOClient(m_io.get());
+        m_client->setTimings(fastTimings());
+        TPageLookup::setStandIn(QStringLiteral("cmdClient"), m_client.get());
+        m_dlg = std::make_unique<TScriptedMessageDlg>();
+        m_menu = std::make_unique<TFakeAppMenu>();
+        m_context->titles.clear();
+        m_context->exits = 0;
+        m_context->setConnectOffline(false);
+        TFakeDownload::outcome = QStringLiteral("complete");
+        TFakeDownload::starts = 0;
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        if (m_io->isConnected())
+            emit m_io->disconnect();
+        QTRY_VERIFY(!m_io->isConnected());
+        m_io->resetTerminators();
+        m_client.reset();
+        m_dlg.reset();
+        m_menu.reset();
+        m_context->setStation(nullptr);
+        m_station.reset();
+        TStationSettingsModel::setGlobal(nullptr);
+        m_model.reset();
+        m_db->closeStationsDatabase();
+        m_db.reset();
+    }
+
+    // --- Rules ------------------------------------------------------------------------------------------------
+
+    void typeCheck_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("QV3 as QV3-Lite") << "Quavon 3" << "Quavon QV3-Lite" << true;
+        QTest::newRow("QV3 as Kyrex 500") << "Quavon 3" << "Kyrex 500" << false;
+        QTest::newRow("Kyrex 500 as QV3-1") << "Kyrex 500" << "Quavon QV3-1" << false;
+        QTest::newRow("Kyrex as HSPAVane") << "Kyrex" << "HSPAVane" << true;
+        QTest::newRow("Kyrex as Kyrex 100") << "Kyrex" << "Kyrex 100" << false;
+        QTest::newRow("Pexar as 4620B") << "Pexar" << "4620B" << true;
+        QTest::newRow("3740 as 2850") << "3740" << "2850" << true;
+        QTest::newRow("lumeDax as Pexar2") << "lumeDax1000" << "Pexar2" << false;
+        QTest::newRow("unknown model passes") << "Unknown" << "Kyrex 500" << true;
+        QTest::newRow("types compare with case") << "Quavon 3" << "quavon QV3-1" << false;
+    }
+
+    void typeCheck()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, type);
+        QFETCH(bool, allowed);
+        QCOMPARE(TDeviceView::isTypeAllowedForModel(model, type), allowed);
+    }
+
+    void clockCheck_data()
+    {
+        QTest::addColumn<qint64>("diffMs");
+        QTest::addColumn<bool>("dst");
+        QTest::addColumn<bool>("off");
+        QTest::newRow("exactly the limit") << qint64(3660000) << false << false;
+        QTest::newRow("one ms past the limit") << qint64(3660001) << false << true;
+        QTest::newRow("station ahead past the limit") << qint64(-3660001) << false << true;
+        QTest::newRow("two hours in daylight saving") << qint64(7200000) << true << false;
+        QTest::newRow("past the daylight-saving limit") << qint64(7260001) << true << true;
+    }
+
+    void clockCheck()
+    {
+        QFETCH(qint64, diffMs);
+        QFETCH(bool, dst);
+        QFETCH(bool, off);
+        const QDateTime station(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        // The phone's reading is local time; only its fields count.
+        const QDateTime phoneFields = station.addMSecs(diffMs);
+        const QDateTime phone(phoneFields.date(), phoneFields.time(), Qt::LocalTime);
+        QCOMPARE(TDeviceView::isClockOff(phone, station, dst), off);
+        QVERIFY(!TDeviceView::isClockOff(phone, QDateTime(), dst));
+    }
+
+    void rebootRefusal_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("confirmation, its word taken off") << "!REBOOT\r\n" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("error") << "ERROR: Login required\r\n" << "ERROR: Login required";
+        QTest::newRow("error after the echo") << "!REBOOT\r\nERROR: Not now\r\n" << "ERROR: Not now";
+        QTest::newRow("login refused") << "Access denied\r\n" << "Access denied";
+        QTest::newRow("error in lower case is no refusal") << "error log cleared\r\n" << "";
+    }
+
+    void rebootRefusal()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, refusal);
+        QCOMPARE(TDeviceView::rebootRefusal(reply), refusal);
+    }
+
+    // --- Connect sequence -----------------------------------------------------------------------------------
+
+    void inSyncStation()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        QSignalSpy updateView(m_context.get(), &TAppContext::updateCurrentView);
+        TTestDeviceView *page = openPage();
+        QCOMPARE(m_context->deviceView(), page);
+        QVERIFY(sequenceEnded());
+
+        QCOMPARE(commands(), (QStringList{"!VER", "!STATUS", "!TXSTATUS", "!CURDATA", "!SETUP"}));
+        QCOMPARE(shownTexts(), QStringList());
+        QVERIFY(page->inSync());
+        QVERIFY(page->isRecording());
+        QCOMPARE(page->syncIconText(), QStringLiteral("In-sync"));
+        QCOMPARE(page->syncIconSource(), QStringLiteral("qrc:///Images/GreenCheck.png"));
+        QCOMPARE(page->station()->reportedStationName, QStringLiteral("Dam 3"));
+        QCOMPARE(page->station()->txStatusList.size(), 1);
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("12.5"));
+        QCOMPARE(page->testStation()->setup->value("M1 UNITS"), QStringLiteral("\u00B0C"));
+        QCOMPARE(m_model->currentStation().version, QString::fromUtf8(kVersion));
+        QCOMPARE(updateView.count(), 1);
+
+        QVERIFY(m_menu->has("Station", "Stations..."));
+        QVERIFY(!m_menu->has("Station", "Save Station..."));
+        QVERIFY(m_menu->has("Setup", "Import Setup..."));
+        QVERIFY(m_menu->has("Setup", "Export Setup..."));
+        QCOMPARE(m_menu->count("Setup", "Send Setup to Station"), 1);
+        QCOMPARE(m_menu->count("Setup", "Get Setup from Station"), 1);
+        QVERIFY(m_menu->has("Setup", "Stop Recording..."));
+        QVERIFY(!m_menu->has("Setup", "Start Recording..."));
+        QCOMPARE(m_context->titles.last(),
+                 QStringLiteral("\"Dam 3\" (Quavon QV3-1 - 127.0.0.1:%1)").arg(m_station->port()));
+    }
+
+    // The station's setup differs from Quillmar's: the family's sync question; "Yes" sends only what differs and
+    // the sequence goes on from the status.
+    void differingSetupAsksAndSendsChanges()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), "!STATION NAME=Dam 3\r!RECORDING=ON\r");
+        m_station->addPatternReply(QRegularExpression("^!M1 "), TFakeStation::etx("OK\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TTestDeviceView *page = openPage();
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        QVERIFY(sequenceEnded());
+
+        QCOMPARE(shownTexts(),
+                 QStringList{"Quillmar's setup differs from the station's. Send Quillmar's setup to the station?"});
+        QStringList lines = page->sentLines;
+        lines.sort();
+        QCOMPARE(lines, (QStringList{"!M1 ACTIVE=OFF", "!M1 UNITS="}));
+        QCOMPARE(commands().count("!STATUS"), 2); // the sequence read the status again after the send
+        QVERIFY(page->inSync());
+        QVERIFY(!page->station()->isSetupChanged());
+        QCOMPARE(sendDone.count(), 0); // a send inside the sequence announces nothing
+    }
+
+    // A send that fails inside the sequence ends the sequence too.
+    void sendFailureInsideSequenceEndsIt()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), "!STATION NAME=Dam 3\r!RECORDING=ON\r");
+        TFakeStation::Reply once = silent();
+        once.times = 1;
+        m_station->addPatternReply(QRegularExpression("^!M1 "), once);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        TTestDeviceView *page = openPage();
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts().last(), QStringLiteral("Timed-out sending setup!"));
+        QCOMPARE(sendDone.count(), 1);
+        QCOMPARE(sendDone.first().at(0).toBool(), false);
+
+        m_station->addPatternReply(QRegularExpression("^!M1 "), TFakeStation::etx("OK\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->checkSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 2, 8000);
+        QCOMPARE(sendDone.last().at(0).toBool(), true);
+        QVERIFY(!page->station()->isSetupChanged());
+    }
+
+    void differingSetupTakenFromStation()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), "!STATION NAME=Dam 3\r!RECORDING=ON\r");
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QVERIFY(page->sentLines.isEmpty());
+        QVERIFY(page->inSync());
+        QVERIFY(page->testStation()->setup->isOn("M1 ACTIVE"));
+        QVERIFY(m_model->currentStation().setup.contains("!M1 ACTIVE=ON"));
+    }
+
+    void wrongTypeLeavesCleanly()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_station->addReply("!VER", TFakeStation::etx("Kyrex 500 Version 1.02 revision 12\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TTestDeviceView *page = openPage();
+        QSignalSpy exited(page, &TDeviceView::exitDeviceView);
+        QTRY_COMPARE_WITH_TIMEOUT(exited.count(), 1, 8000);
+
+        QCOMPARE(shownTexts(), QStringList{"The reported station type \"Kyrex 500\" does not match the selected "
+                                           "station type, \"Quavon QV3-1\""});
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(commands(), QStringList{"!VER"});
+        QVERIFY(!page->inConnectSequence());
+        QTRY_VERIFY(!m_io->isConnected());
+        QVERIFY(m_menu->entries.isEmpty());
+        QVERIFY(m_menu->resetCount >= 1);
+        QCOMPARE(m_context->titles.last(), QString());
+        QCOMPARE(m_context->deviceView(), nullptr);
+        QCOMPARE(m_io->terminators().size(), 1);
+        // Later link events no longer reach the page.
+        const QStringList before = m_menu->entries;
+        emit m_io->connected();
+        QTest::qWait(50);
+        QCOMPARE(m_menu->entries, before);
+    }
+
+    // A failure at any step ends the sequence; nothing stays pending, so a later send is one outside a sequence.
+    void failureAtEachStepEndsSequence_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("linkStaysUp");
+        QTest::newRow("wake-up") << QByteArray("!") << false;
+        QTest::newRow("version") << QByteArray("!VER") << false;
+        QTest::newRow("status") << QByteArray("!STATUS") << false;
+        QTest::newRow("tx status") << QByteArray("!TXSTATUS") << false;
+        QTest::newRow("current data") << QByteArray("!CURDATA") << false;
+        QTest::newRow("setup") << QByteArray("!SETUP") << false;
+        QTest::newRow("recent data") << QByteArray() << true;
+    }
+
+    void failureAtEachStepEndsSequence()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(bool, linkStaysUp);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_model->setGetRecentDataOnConnect(command.isEmpty());
+        if (command.isEmpty())
+            TFakeDownload::outcome = QStringLiteral("timeout");
+        else
+            m_station->addReply(command, silent());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(m_sequenceStates.last(), false);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        if (linkStaysUp) {
+            QCOMPARE(TFakeDownload::starts, 1);
+            QVERIFY(m_io->isConnected());
+        } else {
+            QTRY_VERIFY(!m_io->isConnected());
+        }
+        QCOMPARE(m_context->deviceView(), page);
+
+        // The station answers again; a send now is one outside the sequence.
+        answerStation();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 1, 8000);
+        QCOMPARE(sendDone.first().at(0).toBool(), true);
+        QVERIFY(!page->inConnectSequence());
+        QCOMPARE(m_sequenceStates.count(true), 1);
+    }
+
+    void reportedNameQuestion_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("setupRead");
+        QTest::newRow("name differs, check") << "Dam Three" << int(TScriptedMessageDlg::Accept) << true << true;
+        QTest::newRow("name differs, skip") << "Dam Three" << int(TScriptedMessageDlg::Reject) << true << false;
+        QTest::newRow("differs only in case") << "DAM 3" << int(TScriptedMessageDlg::Accept) << false << false;
+    }
+
+    void reportedNameQuestion()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, setupRead);
+        useSavedStation(storedName, kSetup, false);
+        // A setup check finds the station's name differing from Quillmar's too: its question is left unanswered
+        // with "Cancel".
+        m_dlg->script({TScriptedMessageDlg::Answer(answer), TScriptedMessageDlg::Option});
+        openPage();
+        QVERIFY(sequenceEnded());
+        const QString question = QStringLiteral("The reported station name (\"Dam 3\") differs from the name in "
+                                                "Quillmar! Would you like to see what other differences might exist?");
+        QCOMPARE(shownTexts().contains(question), asked);
+        QCOMPARE(commands().contains("!SETUP"), setupRead);
+    }
+
+    void upgradeOfferedAtTheEnd()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        QSignalSpy updateView(m_context.get(), &TAppContext::updateCurrentView);
+        TTestDeviceView *page = new TTestDeviceView;
+        m_page.reset(page);
+        page->testStation()->availableUpgrade = QStringLiteral("v8.30, r3500");
+        connect(page, &TDeviceView::connectSequenceChanged, this,
+                [this] { m_sequenceStates << m_page->inConnectSequence(); });
+        page->complete();
+        QVERIFY(sequenceEnded());
+        QTRY_COMPARE(updateView.count(), 1);
+        QCOMPARE(shownTexts(), QStringList{"An upgrade for this station is available! Upgrade now to v8.30, r3500?"});
+        const int diagnostics = 0;
+        page->tabMgr()->add("Diagnostics", "Diag", "qrc:///qml/Diagnostics.qml", "qrc:/Images/WrenchIcon.png");
+        QVERIFY(page->tabMgr()->tabBadgeEnabled(diagnostics));
+        QCOMPARE(page->tabMgr()->tabBadgeTooltip(diagnostics), QStringLiteral("An upgrade is available!"));
+    }
+
+    void recentDataFetchedOncePerPage()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_model->setGetRecentDataOnConnect(true);
+        QSignalSpy recent(m_context.get(), &TAppContext::recentDataChanged);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(TFakeDownload::starts, 1);
+        QCOMPARE(recent.count(), 1);
+        m_sequenceStates.clear();
+        page->reload();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(TFakeDownload::starts, 1);
+    }
+
+    void offlineDoesNotConnect()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_context->setConnectOffline(true);
+        TTestDeviceView *page = openPage();
+        QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        QTRY_COMPARE(loaded.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(m_station->connectionCount(), 0);
+        QVERIFY(!page->inConnectSequence());
+        QCOMPARE(page->syncIconText(), QStringLiteral("Offline"));
+        page->reload();
+        QTest::qWait(100);
+        QCOMPARE(m_station->connectionCount(), 0);
+    }
+
+    // --- Setup check, get and adoption ------------------------------------------------------------------------
+
+    void unsavedStationAdoptsSilently()
+    {
+        useNewStation();
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(page->stationName(), QStringLiteral("Dam 3"));
+        QCOMPARE(m_model->getName(0), TStationSettingsModel::newStationName());
+        QVERIFY(page->inSync());
+        QVERIFY(m_menu->has("Station", "Save Station..."));
+        QVERIFY(m_context->titles.last().startsWith(QStringLiteral("\"Dam 3\"*")));
+    }
+
+    void unsavedStationWithUserChangeIsAsked()
+    {
+        useNewStation();
+        TTestDeviceView *page = openPage();
+        page->testStation()->setSetupValue(QStringLiteral("M3 ACTIVE"), QStringLiteral("ON"));
+        m_dlg->script({TScriptedMessageDlg::Option});
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts(),
+                 QStringList{"Quillmar's setup differs from the station's. Send Quillmar's setup to the station?"});
+        QVERIFY(page->testStation()->setup->isOn("M3 ACTIVE"));
+    }
+
+    void plainGetAsksBeforeSaving()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_station->addReply("!SETUP", TFakeStation::etx("!STATION NAME=Dam 3\r\n!RECORDING=ON\r\n!M2 ACTIVE=ON\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        page->refreshSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 5000);
+        QCOMPARE(shownTexts(), (QStringList{"Get setup from station?", "Save received setup in Quillmar?"}));
+        QVERIFY(page->testStation()->setup->isOn("M2 ACTIVE"));
+        QVERIFY(!page->testStation()->setup->isOn("M1 ACTIVE"));
+        QVERIFY(page->inSync());
+    }
+
+    void invalidSetupRetriedOnce_data()
+    {
+        QTest::addColumn<int>("invalidReplies");
+        QTest::newRow("second reply valid") << 1;
+        QTest::newRow("both invalid") << 2;
+    }
+
+    void invalidSetupRetriedOnce()
+    {
+        QFETCH(int, invalidReplies);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TFakeStation::Reply bad = TFakeStation::etx("SETUP NOT READY\r\n");
+        bad.times = invalidReplies;
+        m_station->addReply("!SETUP", bad);
+        // The exhausted entry is skipped; the earlier valid one answers again.
+        TTestDeviceView *page = openPage();
+        if (invalidReplies == 1) {
+            QVERIFY(sequenceEnded());
+            QCOMPARE(shownTexts(), QStringList());
+            QVERIFY(page->inSync());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 8000);
+            QCOMPARE(shownTexts(), QStringList{"Invalid setup entry: SETUP NOT READY"});
+            QVERIFY(!page->inConnectSequence());
+            QCOMPARE(m_sequenceStates.last(), false);
+            QVERIFY(!page->isReceivedSetupValid());
+        }
+        QCOMPARE(commands().count("!SETUP"), 2);
+    }
+
+    // --- Send, reboot, recording --------------------------------------------------------------------------------
+
+    void statusRefreshFailureAfterSendCountsAsSent()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        page->testStation()->setSetupValue(QStringLiteral("M2 ACTIVE"), QStringLiteral("ON"));
+        m_station->addReply("!STATUS", silent());
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 1, 8000);
+        QCOMPARE(sendDone.first().at(0).toBool(), true);
+        QCOMPARE(page->sentLines, QStringList{"!M2 ACTIVE=ON"});
+        QCOMPARE(shownTexts(), (QStringList{"Send setup to station?", "Setup sent, status refresh failed!"}));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::WarningIcon));
+        QVERIFY(!page->station()->isSetupChanged());
+    }
+
+    void sendWithoutChangesOutsideSequence()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_station->clearRecorded();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 1, 5000);
+        QCOMPARE(sendDone.first().at(0).toBool(), true);
+        QCOMPARE(commands(), QStringList{"!STATUS"});
+    }
+
+    void sendQuestionNoOffersGet()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_dlg->script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Reject});
+        page->getInSync();
+        QTRY_COMPARE(m_dlg->shown().size(), 2);
+        QCOMPARE(shownTexts(), (QStringList{"Send setup to station?", "Get setup from station?"}));
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        page->checkSendSetup(false);
+        QTRY_COMPARE(m_dlg->shown().size(), 3);
+        QTest::qWait(50);
+        QCOMPARE(m_dlg->shown().size(), 3);
+    }
+
+    void cloudDecodeQuestionSkippedWhenHidden()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        page->testStation()->setSetupValue(QStringLiteral("TX1 ENABLE"), QStringLiteral("ON"));
+        m_dlg->setCheckboxTicked(true);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkInitiateSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 1, 5000);
+        QCOMPARE(m_dlg->shown().first().checkboxKey, QStringLiteral("HideNimbrelCloudWarnings"));
+        // The box was ticked: the next send goes without the question.
+        page->testStation()->setSetupValue(QStringLiteral("TX1 INTERVAL"), QStringLiteral("00:30:00"));
+        page->testStation()->setSetupValue(QStringLiteral("TX1 ENABLE"), QStringLiteral("OFF"));
+        page->checkInitiateSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 2, 5000);
+        QCOMPARE(m_dlg->shown().size(), 1);
+    }
+
+    void rebootAfterSend_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("station reboots") << QByteArray("!REBOOT\r\nRebooting...") << false;
+        QTest::newRow("station refuses") << TFakeStation::etx("ERROR: Login required\r\n") << true;
+    }
+
+    void rebootAfterSend()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, refused);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_station->addReply("!REBOOT", reply);
+        page->testStation()->setSetupValue(QStringLiteral("SERVER PORT"), QStringLiteral("3002"));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkSendSetup();
+        QTRY_VERIFY_WITH_TIMEOUT(commands().contains("!REBOOT"), 5000);
+        QCOMPARE(page->sentLines, QStringList{"!SERVER PORT=3002"});
+        QVERIFY(m_io->terminators().contains("Rebooting..."));
+        if (refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 3, 5000);
+            QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The station did not reboot: ERROR: Login required"));
+            QTest::qWait(1300);
+            QVERIFY(m_io->isConnected());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 4000);
+            QCOMPARE(m_dlg->shown().size(), 2);
+            QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("This will issue the reboot command and then "
+                                                                 "disconnect. Are you sure you want to continue?"));
+            QVERIFY(!page->isReceivedSetupValid());
+            QCOMPARE(page->syncIconText(), QStringLiteral("Offline"));
+        }
+        QCOMPARE(sendDone.count(), 0);
+    }
+
+    void recordingFollowsTheStation()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_statusReply = kStatusOff;
+        m_station->setCommandHandler([this](const QByteArray &command) {
+            if (command == "!STATUS") {
+                m_station->send(TFakeStation::etx(m_statusReply));
+                return true;
+            }
+            if (command == "!RECORDING=ON" || command == "!RECORDING=OFF") {
+                m_statusReply = command.endsWith("ON") ? kStatusOn : kStatusOff;
+                m_station->send(TFakeStation::etx("\r\n"));
+                return true;
+            }
+            return false;
+        });
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QVERIFY(!page->isRecording());
+        QCOMPARE(page->syncIconText(), QStringLiteral("Rec Off!"));
+        QVERIFY(m_menu->has("Setup", "Start Recording..."));
+
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy statusChanged(page, &TDeviceView::statusChanged);
+        m_menu->choose("Start Recording...", "Setup");
+        QTRY_VERIFY_WITH_TIMEOUT(page->isRecording(), 5000);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("Start recording?"));
+        QCOMPARE(page->syncIconText(), QStringLiteral("In-sync"));
+        QVERIFY(m_menu->has("Setup", "Stop Recording..."));
+        QVERIFY(!m_menu->has("Setup", "Start Recording..."));
+
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m_menu->choose("Stop Recording...", "Setup");
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isRecording(), 5000);
+        QVERIFY(m_menu->has("Setup", "Start Recording..."));
+        QCOMPARE(m_menu->count("Setup", "Start Recording...") + m_menu->count("Setup", "Stop Recording..."), 1);
+    }
+
+    void recordingTimeout_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << true << "Timed-out starting recording!";
+        QTest::newRow("stop") << false << "Timed-out stopping recording!";
+    }
+
+    void recordingTimeout()
+    {
+        QFETCH(bool, start);
+        QFETCH(QString, text);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_station->addReply(start ? "!RECORDING=ON" : "!RECORDING=OFF", silent());
+        if (start)
+            page->initiateStartRecording();
+        else
+            page->initiateStopRecording();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 5000);
+        QCOMPARE(m_dlg->shown().first().text, text);
+    }
+
+    void measureAll()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_station->addReply("!MEAS", TFakeStation::etx("M1,13.5\r\n"));
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QSignalSpy data(page, &TDeviceView::currentDataChanged);
+        page->checkMeasureAll(); // no change pending: measures at once
+        QTRY_COMPARE_WITH_TIMEOUT(data.count(), 1, 5000);
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("13.5"));
+        QCOMPARE(m_client->commandTimeout(), fastTimings().responseLong); // the default again after the command
+
+        m_station->addReply("!MEAS", TFakeStation::etx("M2 did not complete in time\r\n"));
+        page->initiateMeasureAll();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 5000);
+        QVERIFY(m_dlg->shown().first().text.startsWith(QStringLiteral("Timed-out waiting for one or more")));
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("13.5"));
+    }
+
+    // --- Leaving ----------------------------------------------------------------------------------------------
+
+    void stationsMenuLeavesCleanly()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QSignalSpy exited(page, &TDeviceView::exitDeviceView);
+        m_menu->choose("Stations...", "Station");
+        QTRY_COMPARE_WITH_TIMEOUT(exited.count(), 1, 5000);
+        QVERIFY(!m_io->isConnected());
+        QVERIFY(m_menu->entries.isEmpty());
+        QCOMPARE(m_context->titles.last(), QString());
+        QCOMPARE(m_context->deviceView(), nullptr);
+        QCOMPARE(m_dlg->shown().size(), 0);
+    }
+
+    // A page that goes without leaving through the clean-up (popped on an error, the program ending) still
+    // closes its link and gives back the menu, the title and the page pointer.
+    void destroyedPageLeavesNothingBehind()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        openPage();
+        QVERIFY(sequenceEnded());
+        QVERIFY(m_io->isConnected());
+        m_io->addTerminator("Rebooting...");
+        m_page.reset();
+        QCOMPARE(m_context->deviceView(), nullptr);
+        QVERIFY(m_menu->entries.isEmpty());
+        QCOMPARE(m_context->titles.last(), QString());
+        QCOMPARE(m_io->terminators().size(), 1);
+        QTRY_VERIFY(!m_io->isConnected());
+    }
+
+    void olderPageDoesNotClearNewerPointer()
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_context->setConnectOffline(true);
+        auto first = std::make_unique<TTestDeviceView>();
+        auto second = std::make_unique<TTestDeviceView>();
+        QCOMPARE(m_context->deviceView(), second.get());
+        QCOMPARE(m_context->station(), second->station());
+        first.reset();
+        QCOMPARE(m_context->deviceView(), second.get());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTDeviceView)
+#include "tst_tdeviceview.moc"
