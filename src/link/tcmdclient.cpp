@@ -8,9 +8,9 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QSet>
-#include <QTextCodec>
 
 #include <deque>
 
@@ -23,6 +23,7 @@ const QLoggingCategory &lcCmd()
 
 const QString MrvType = QStringLiteral("Plovex lumeDax 1000");
 const QString Bye = QStringLiteral("Bye.\r\n");
+const QByteArray ByeMarker("Bye.\r\n");
 const QString Hidden = QStringLiteral("<hidden>");
 const QByteArray ModemTerminator("\r\n");
 const QByteArray AccessGrantedPattern("Access granted\r\n\r\r\n>");
@@ -50,6 +51,8 @@ TCmdClient::TCmdClient(QObject *parent)
     m_statusTimer.setInterval(m_timings.statusRefresh);
     QObject::connect(&m_statusTimer, &QTimer::timeout, this, &TCmdClient::updateStatus);
     m_io = TIOClient::shared();
+    if (m_io)
+        m_io->setStreamMarker(ByeMarker);
 }
 
 TCmdClient::~TCmdClient()
@@ -95,6 +98,9 @@ void TCmdClient::setIOClient(TIOClient *io)
 {
     dropWiring();
     m_io = io;
+    // A station of a command-mode type that says "Bye." has left its command mode, whenever it says so.
+    if (m_io)
+        m_io->setStreamMarker(ByeMarker);
 }
 
 TIOClient *TCmdClient::ioClient() const
@@ -166,16 +172,63 @@ bool TCmdClient::isWakeupType(const QString &t)
 
 QString TCmdClient::decodeReply(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    const QByteArray cut = nul >= 0 ? bytes.left(nul) : bytes;
-    if (cut.isEmpty())
-        return QString();
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    QTextCodec::ConverterState state;
-    const QString text = utf8->toUnicode(cut.constData(), cut.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return text;
-    return QString::fromLatin1(cut);
+    // UTF-8 where the bytes form it; each byte of an invalid sequence stands for its Latin-1 character, so
+    // one stray byte does not turn the rest of a UTF-8 reply into mojibake. NUL bytes are dropped: some
+    // stations pad with them, and the text after one is still part of the reply.
+    QString text;
+    text.reserve(bytes.size());
+    const int n = bytes.size();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    int i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c == 0) {
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            text.append(QChar(c));
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uint code = 0;
+        uint minimum = 0;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+            minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+            minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+            minimum = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            if ((b[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        valid = valid && code >= minimum && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (!valid) {
+            text.append(QChar(c)); // Latin-1
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            text.append(QChar(QChar::highSurrogate(code)));
+            text.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            text.append(QChar(ushort(code)));
+        }
+        i += length;
+    }
+    return text;
 }
 
 bool TCmdClient::isLoginCommand(const QString &command)
@@ -443,6 +496,7 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
 
     m_loginInProgress = false;
     m_commandWritten = false;
+    m_awaitingQuiet = false;
     m_command = command;
     m_statusText = statusText;
     // A login line never goes into the log or the I/O history in the clear, whoever sends it.
@@ -455,7 +509,7 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     const bool connectedNow = ioConnected();
     if (connectedNow && isCommandModeType(currentStationType())) {
         const QString text = decodeReply(ioTakeBuffer());
-        if (!text.isEmpty() && text.endsWith(Bye)) {
+        if ((!text.isEmpty() && text.endsWith(Bye)) || m_io->isStreamMarkerSeen()) {
             qCDebug(lcCmd) << "Need to wake-up station...";
             wake = true;
         }
@@ -504,6 +558,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
         bumpGeneration();
         m_connectInFlight = false;
         m_wakeAfterConnect = false;
+        m_awaitingQuiet = false;
         m_statusTimer.stop();
         setStatus2(QString(), true);
         setCommandTimeout(-1);
@@ -721,9 +776,49 @@ void TCmdClient::initiateCommand()
         return;
     }
 
+    // An ended command's reply may still be on its way; written now, this command would take it for its
+    // own. Wait until that reply has ended (the I/O client swallows it) or the link has been quiet a while.
+    if (lateReplyOwed()) {
+        qCDebug(lcCmd) << "Waiting for the reply of an ended command";
+        m_awaitingQuiet = true;
+        m_statusTimer.start();
+        schedule(m_timings.quietPoll, &TCmdClient::writeWhenQuiet);
+        return;
+    }
+    writeCommand();
+}
+
+bool TCmdClient::lateReplyOwed() const
+{
+    return m_io && m_io->isCancelPending() && m_io->msSinceTraffic() < m_timings.lateReplyQuiet;
+}
+
+void TCmdClient::writeWhenQuiet()
+{
+    if (!ioConnected()) {
+        onUnexpectedDisconnect();
+        return;
+    }
+    if (lateReplyOwed()) {
+        schedule(m_timings.quietPoll, &TCmdClient::writeWhenQuiet);
+        return;
+    }
+    m_awaitingQuiet = false;
+    writeCommand();
+}
+
+void TCmdClient::writeCommand()
+{
     const QString stale = decodeReply(ioTakeBuffer());
     if (!stale.isEmpty() && !(isMrvType(currentStationType()) && stale == QLatin1String("\r\n>")))
         qCDebug(lcCmd) << "Flushed unexpected chars from input buffer";
+
+    // The station may have said "Bye." after the request was made (in the input just flushed, say).
+    if (m_io && m_io->isStreamMarkerSeen() && isCommandModeType(currentStationType())) {
+        qCDebug(lcCmd) << "Need to wake-up station...";
+        initiateWakeup();
+        return;
+    }
 
     qCDebug(lcCmd) << "Sending command:" << loggableCommand(m_command, m_bStoreCommand);
     m_lastByteCount = 0;
@@ -742,33 +837,53 @@ void TCmdClient::initiateCommand()
 
 void TCmdClient::onCommandComplete()
 {
+    if (m_awaitingQuiet) {
+        // More of an ended command's reply, before this command was written: not this command's reply.
+        ioTakeBuffer();
+        return;
+    }
     const QString reply = decodeReply(ioTakeBuffer());
     endCommand(false, false);
 
+    // A prompt is handed to the login dialog; a client that has none (one made by program code) gives its
+    // caller the prompt as the reply rather than leave it waiting with no timer running.
+    const bool passwordAsked = isSignalConnected(QMetaMethod::fromSignal(&TCmdClient::passwordRequired));
     if (startsWithCi(reply, QStringLiteral("Password Required"))
         || startsWithCi(reply, QStringLiteral("Failed to Log In"))) {
-        emit passwordRequired();
+        if (passwordAsked)
+            emit passwordRequired();
+        else
+            doComplete(reply);
         return;
     }
     if (startsWithCi(reply, QStringLiteral("Enter Password"))) {
-        emit enterPassword();
+        if (isSignalConnected(QMetaMethod::fromSignal(&TCmdClient::enterPassword)))
+            emit enterPassword();
+        else
+            doComplete(reply);
         return;
     }
     if (reply.startsWith(QLatin1String("Access denied"))) {
+        if (!passwordAsked) {
+            doComplete(reply);
+            return;
+        }
         if (m_io)
             m_io->addResponsePattern(AccessGrantedPattern);
         emit passwordRequired();
         return;
     }
     if (startsWithCi(reply, QStringLiteral("Logged In")) || startsWithCi(reply, QStringLiteral("Access granted"))) {
-        // The interrupted command goes out once, after this login only.
+        // The interrupted command goes out once, after this login only, and brings its own result.
         if (!m_savedCommand.isEmpty()) {
             const QString command = m_savedCommand;
             m_savedCommand.clear();
             sendCommand(command, m_savedStatusText, m_savedStoreCommand, m_savedStoreResponse,
                         m_savedProcessResponse);
+            return;
         }
-        return;
+        // Nothing was interrupted (the user logged in himself): the login itself is the command, and its
+        // caller gets the station's answer.
     }
     doComplete(reply);
 }
@@ -905,6 +1020,8 @@ void TCmdClient::onWakeupComplete()
         }
         return;
     }
+    if (m_io)
+        m_io->clearStreamMarkerSeen(); // awake again
     const bool hasCommand = !m_command.isEmpty();
     endCommand(hasCommand, false);
     ioTakeBuffer();

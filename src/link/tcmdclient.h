@@ -26,8 +26,12 @@ class TShareUtils;
 //   and 3000 ms) of an earlier command that ended, was canceled or was replaced do nothing when they fire, and
 //   the wiring of a command still waiting for its reply is dropped, so that reply never reaches the receivers
 //   of the next command.
-// - Commands go out as UTF-8 and replies are read as UTF-8; bytes that are not valid UTF-8 are read as
-//   Latin-1, so a station that answers in single bytes still reads.
+// - A reply belongs only to the command that asked for it: a command that follows one that ended without
+//   its reply (canceled, replaced, timed out) is written only after that reply has ended, swallowed by the
+//   I/O client, or the link has been quiet for a while.
+// - A station of a command-mode type that said "Bye." anywhere in the stream is woken before the next command.
+// - Commands go out as UTF-8 and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
+//   is read as Latin-1, so a station that answers in single bytes still reads; NUL bytes are dropped.
 // - Login commands and other commands sent with bStoreCommand false are logged as "<hidden>" and kept out of
 //   the I/O history; a command that begins with "!LOGIN=" is always treated that way.
 // - The response timer measures silence: every status refresh that finds new bytes starts it over.
@@ -71,6 +75,8 @@ public:
         int bleRetry1 = 10000;         // MRV over BLE: elapsed connect time shown as "(Retry 1)" ...
         int bleRetry2 = 20000;
         int bleReset = 30000;
+        int lateReplyQuiet = 1500;     // silence after which an ended command's reply is no longer awaited
+        int quietPoll = 50;            // how often a command waiting for that silence looks again
     };
 
     // What the command client needs to know of the current station record.
@@ -149,7 +155,7 @@ public:
     bool isResponseTimerActive() const { return m_commandTimer.isActive(); }
     QString currentStationType() const;
 
-    // Reads a reply or buffered input: cut at the first NUL byte; UTF-8, or Latin-1 when not valid UTF-8.
+    // Reads a reply or buffered input: UTF-8, each byte of an invalid sequence as Latin-1, NUL bytes dropped.
     static QString decodeReply(const QByteArray &bytes);
     // The command text as it may appear in a log line.
     static QString loggableCommand(const QString &command, bool bStoreCommand);
@@ -237,6 +243,12 @@ private:
     void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
                       bool bProcessResponse);
 
+    // An ended command's reply may still come: the I/O client swallows it, unless the link has been quiet
+    // for lateReplyQuiet ms.
+    bool lateReplyOwed() const;
+    void writeWhenQuiet();
+    void writeCommand();
+
     void dropWiring();
     void wireCommonAndError(void (TCmdClient::*timeoutSlot)(), void (TCmdClient::*cancelSlot)(),
                             void (TCmdClient::*errorSlot)(QString), void (TCmdClient::*disconnectSlot)());
@@ -292,6 +304,7 @@ private:
     int m_lastByteCount = 0;
     int m_expectedBytes = -1;
     bool m_commandWritten = false;
+    bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
     QString m_savedCommand;
     QString m_savedStatusText;
     bool m_savedStoreCommand = true;

@@ -18,15 +18,8 @@ Q_LOGGING_CATEGORY(lcIOClient, "quillmar.link")
 Q_LOGGING_CATEGORY(lcIOBytes, "quillmar.link.bytes", QtInfoMsg)
 
 namespace {
-const QByteArray kEtx(1, '\x03');
 const QByteArray kRelayConnected("Connected\r\n");
 const QByteArray kModemNoCarrier("\r\nNO CARRIER\r\n");
-
-bool isTelnetOffer(const QByteArray &buffer)
-{
-    return buffer.size() >= 3 && buffer.at(0) == '\xFF' && buffer.at(1) == '\xFB'
-        && (buffer.at(2) == '\x01' || buffer.at(2) == '\x03');
-}
 }
 
 TIOClient::TIOClient(QObject *parent)
@@ -38,11 +31,7 @@ TIOClient::TIOClient(QObject *parent)
     qRegisterMetaType<TConnectSettings>("TConnectSettings");
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     m_thread->setObjectName(QStringLiteral("IOThread"));
-    {
-        QMutexLocker lock(&m_bufferLock);
-        m_terminators.append(kEtx);
-        m_buffer.reserve(ReserveSize);
-    }
+    m_clock.start();
     moveToThread(m_thread.get());
     QObject::connect(this, &TIOClient::setConnectSettings, this, &TIOClient::doSetConnectSettings);
     QObject::connect(this, &TIOClient::connect, this, &TIOClient::doConnect);
@@ -108,62 +97,74 @@ void TIOClient::writeText(const QString &text)
 QByteArray TIOClient::takeBuffer()
 {
     QMutexLocker lock(&m_bufferLock);
-    QByteArray taken = m_buffer;
-    clearBufferLocked();
-    return taken;
-}
-
-void TIOClient::clearBufferLocked()
-{
-    m_buffer = QByteArray();
-    m_buffer.reserve(ReserveSize);
-    m_patternScanFrom = 0;
-    m_patternFound = false;
+    return m_assembler.take();
 }
 
 void TIOClient::addTerminator(const QByteArray &t)
 {
     QMutexLocker lock(&m_bufferLock);
-    m_terminators.append(t);
+    m_assembler.addTerminator(t);
 }
 
 void TIOClient::removeTerminator(const QByteArray &t)
 {
     QMutexLocker lock(&m_bufferLock);
-    for (int i = m_terminators.size() - 1; i >= 0; --i) {
-        if (m_terminators.at(i) == t) {
-            m_terminators.removeAt(i);
-            return;
-        }
-    }
+    m_assembler.removeTerminator(t);
 }
 
 void TIOClient::resetTerminators()
 {
     QMutexLocker lock(&m_bufferLock);
-    while (m_terminators.size() > 1)
-        m_terminators.removeLast();
+    m_assembler.resetTerminators();
 }
 
 QList<QByteArray> TIOClient::terminators() const
 {
     QMutexLocker lock(&m_bufferLock);
-    return m_terminators;
+    return m_assembler.terminators();
 }
 
 void TIOClient::addResponsePattern(const QByteArray &p)
 {
     QMutexLocker lock(&m_bufferLock);
-    m_responsePatterns.append(p);
-    m_patternScanFrom = 0; // the new pattern has not been looked for in what is buffered
+    m_assembler.addResponsePattern(p);
 }
 
 void TIOClient::clearResponsePatterns()
 {
     QMutexLocker lock(&m_bufferLock);
-    m_responsePatterns.clear();
-    m_patternScanFrom = 0;
-    m_patternFound = false;
+    m_assembler.clearResponsePatterns();
+}
+
+qint64 TIOClient::msSinceTraffic() const
+{
+    return m_clock.elapsed() - m_lastTrafficMs;
+}
+
+void TIOClient::noteTraffic()
+{
+    m_lastTrafficMs = m_clock.elapsed();
+}
+
+void TIOClient::setStreamMarker(const QByteArray &marker)
+{
+    QMutexLocker lock(&m_markerLock);
+    if (m_marker == marker)
+        return;
+    m_marker = marker;
+    m_markerTail.clear();
+    m_markerSeen = false;
+}
+
+void TIOClient::watchForMarker(const QByteArray &chunk)
+{
+    QMutexLocker lock(&m_markerLock);
+    if (m_marker.isEmpty())
+        return;
+    const QByteArray window = m_markerTail + chunk;
+    if (window.contains(m_marker))
+        m_markerSeen = true;
+    m_markerTail = window.right(m_marker.size() - 1);
 }
 
 void TIOClient::setResponseFlags(bool bStoreResponse, bool bProcessResponse)
@@ -331,6 +332,12 @@ void TIOClient::doConnect()
 {
     m_bCancelPending = false;
     m_bConnectPending = true;
+    {
+        // Whatever the station said on an earlier link is no news about the next one.
+        QMutexLocker lock(&m_markerLock);
+        m_markerTail.clear();
+        m_markerSeen = false;
+    }
     const TConnectSettings cs = currentSettings();
     const QString &type = cs.connectType;
     if (type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
@@ -428,12 +435,8 @@ void TIOClient::loginToRirovazide()
         return;
     }
     qCDebug(lcIOClient) << "Logging into redirector";
-    {
-        QMutexLocker lock(&m_secretsLock);
-        m_secrets.clear();
-        if (!cs.redirPassword.isEmpty())
-            m_secrets.append(cs.redirPassword.toUtf8());
-    }
+    flushMaskedHistory();
+    setSecrets(cs.redirPassword.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{cs.redirPassword.toUtf8()});
     // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
     const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
                               + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
@@ -595,62 +598,41 @@ void TIOClient::dataAvailable()
         qCWarning(lcIOClient) << "nullptr i/o device during load buffer!";
     if (chunk.isEmpty())
         return;
+    noteTraffic();
     {
         QMutexLocker lock(&m_bufferLock);
-        m_buffer.append(chunk);
+        m_assembler.append(chunk);
         m_bytesReceived += chunk.size();
     }
     // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
-    // password) into the history and the log. Consumers (transfers, the terminal) get the bytes unchanged.
-    if (lcIOBytes().isDebugEnabled())
-        qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? maskForLog(chunk).toHex(' ') : QByteArray("<not stored>"));
-    emit dataReceived(chunk);
-    if (m_bStoreResponse)
-        emit historyRx(maskForLog(chunk));
-    if (!m_bProcessResponse)
-        return;
-
-    bool matched = false;
-    bool patternMatched = false;
-    {
-        QMutexLocker lock(&m_bufferLock);
-        // A telnet server greets with an option offer; only the start of the buffer is looked at.
-        if (isTelnetOffer(m_buffer)) {
-            m_buffer.remove(0, 3);
-            m_patternScanFrom = 0;
-            m_patternFound = false;
+    // password) into the history and the log; the masking works on the stream, so an echo split over
+    // two chunks is caught too. Consumers (transfers, the terminal) get the bytes unchanged.
+    if (m_bStoreResponse || lcIOBytes().isDebugEnabled()) {
+        QByteArray shown;
+        {
+            QMutexLocker lock(&m_secretsLock);
+            shown = m_masker.feed(chunk);
         }
-        matched = m_terminators.isEmpty();
-        for (int i = m_terminators.size() - 1; i >= 0 && !matched; --i) {
-            const QByteArray &t = m_terminators.at(i);
-            if (t.size() <= m_buffer.size() && m_buffer.endsWith(t)) {
-                m_buffer.chop(t.size());
-                matched = true;
-            }
-        }
-        m_patternScanFrom = std::min(m_patternScanFrom, int(m_buffer.size()));
-        if (!matched && !(connectType() == TConnectSettings::Modem && m_buffer.endsWith(kModemNoCarrier))) {
-            if (m_patternFound) {
-                patternMatched = true; // a pattern found earlier is still in the buffer
-            } else if (!m_responsePatterns.isEmpty()) {
-                int longest = 0;
-                for (const QByteArray &p : qAsConst(m_responsePatterns)) {
-                    longest = std::max(longest, int(p.size()));
-                    if (p.isEmpty()) {
-                        patternMatched = true;
-                        break;
-                    }
-                }
-                // Only the bytes not searched before, plus room for a pattern that straddles the old end.
-                const int from = std::max(0, m_patternScanFrom - (longest - 1));
-                for (int i = 0; i < m_responsePatterns.size() && !patternMatched; ++i)
-                    patternMatched = m_buffer.indexOf(m_responsePatterns.at(i), from) >= 0;
-                m_patternScanFrom = m_buffer.size();
-                m_patternFound = patternMatched;
-            }
+        if (!shown.isEmpty()) {
+            if (lcIOBytes().isDebugEnabled())
+                qCDebug(lcIOBytes) << "RX" << (m_bStoreResponse ? shown.toHex(' ') : QByteArray("<not stored>"));
+            if (m_bStoreResponse)
+                emit historyRx(shown);
         }
     }
-    if (matched) {
+    emit dataReceived(chunk);
+    if (!m_bProcessResponse)
+        return;
+    watchForMarker(chunk);
+
+    TReplyAssembler::Completion completion = TReplyAssembler::Completion::None;
+    {
+        QMutexLocker lock(&m_bufferLock);
+        const bool noCarrier = connectType() == TConnectSettings::Modem
+            && m_assembler.buffer().endsWith(kModemNoCarrier);
+        completion = m_assembler.check(noCarrier);
+    }
+    if (completion == TReplyAssembler::Completion::Terminator) {
         if (m_bConnectPending && connectType() == TConnectSettings::Rirovazide) {
             handleRelayAnswer();
             return;
@@ -663,34 +645,34 @@ void TIOClient::dataAvailable()
         emit readReady();
         return;
     }
-    if (patternMatched)
+    if (completion == TReplyAssembler::Completion::Pattern)
         emit readReady();
 }
 
 void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
 {
+    // What the masking still holds of the previous reply goes to the history before this write.
+    flushMaskedHistory();
     {
         QMutexLocker lock(&m_bufferLock);
         m_bProcessResponse = bProcessResponse;
-        clearBufferLocked();
+        m_assembler.clear();
         m_bStoreResponse = bStoreResponse;
     }
     m_bCancelPending = false;
     if (ba.isEmpty())
         return;
-    {
-        QMutexLocker lock(&m_secretsLock);
-        m_secrets.clear();
-        if (!bStoreCommand && ba.endsWith('\r')) {
-            // Each line of an unstored command (a login) is a secret until the next write or disconnect.
-            // Unstored raw bytes of transfers are no text lines and are never masked.
-            for (const QByteArray &line : ba.split('\r')) {
-                const QByteArray secret = line.trimmed();
-                if (!secret.isEmpty())
-                    m_secrets.append(secret);
-            }
+    QList<QByteArray> secrets;
+    if (!bStoreCommand && ba.endsWith('\r')) {
+        // Each line of an unstored command (a login) is a secret until the next write or disconnect.
+        // Unstored raw bytes of transfers are no text lines and are never masked.
+        for (const QByteArray &line : ba.split('\r')) {
+            const QByteArray secret = line.trimmed();
+            if (!secret.isEmpty())
+                secrets.append(secret);
         }
     }
+    setSecrets(secrets);
     qint64 written = -1;
     if (usesSocket() && m_socket) {
         written = m_socket->write(ba);
@@ -705,6 +687,7 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
         emit error(writeFailedMessage());
         return;
     }
+    noteTraffic();
     if (lcIOBytes().isDebugEnabled())
         qCDebug(lcIOBytes) << "TX" << (bStoreCommand ? ba.toHex(' ') : QByteArray("<hidden>"));
     if (bStoreCommand) {
@@ -744,13 +727,11 @@ void TIOClient::doDisconnect()
         closeBle();
     {
         QMutexLocker lock(&m_bufferLock);
-        clearBufferLocked();
+        m_assembler.clear();
     }
     m_bConnectPending = false;
-    {
-        QMutexLocker lock(&m_secretsLock);
-        m_secrets.clear();
-    }
+    flushMaskedHistory();
+    setSecrets({});
     if (m_bConnected) {
         m_bConnected = false;
         emit disconnected();
@@ -760,17 +741,24 @@ void TIOClient::doDisconnect()
 QByteArray TIOClient::maskForLog(const QByteArray &bytes) const
 {
     QMutexLocker lock(&m_secretsLock);
-    return m_secrets.isEmpty() ? bytes : maskSecrets(bytes, m_secrets);
+    return m_masker.secrets().isEmpty() ? bytes : TStreamMasker::mask(bytes, m_masker.secrets());
 }
 
-QByteArray TIOClient::maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets)
+void TIOClient::setSecrets(const QList<QByteArray> &secrets)
 {
-    QByteArray out = chunk;
-    for (const QByteArray &secret : secrets) {
-        if (!secret.isEmpty())
-            out.replace(secret, QByteArrayLiteral("<hidden>"));
+    QMutexLocker lock(&m_secretsLock);
+    m_masker.setSecrets(secrets);
+}
+
+void TIOClient::flushMaskedHistory()
+{
+    QByteArray held;
+    {
+        QMutexLocker lock(&m_secretsLock);
+        held = m_masker.flush();
     }
-    return out;
+    if (!held.isEmpty() && m_bStoreResponse)
+        emit historyRx(held);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "tconnectsettings.h"
+#include "treplyassembler.h"
+#include "tstreammasker.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -39,7 +42,6 @@ class TIOClient : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int ReserveSize = 2048;
     static constexpr int ThreadStopTimeoutMs = 5000;
     static constexpr int RelayLoginDelayMs = 250;
 
@@ -74,6 +76,16 @@ public:
     // Bytes received since the last reset (under the buffer lock).
     int bytesReceived() const;
     void resetBytesReceived();
+    // Milliseconds since bytes last went out or came in on the link (any thread). A consumer that still
+    // owes the station's late reply to an ended command waits for a quiet link before writing.
+    qint64 msSinceTraffic() const;
+
+    // A byte string the consumer wants to hear of wherever it shows in the received stream, also split
+    // over chunks and in bytes nobody takes (the command client watches for a station's "Bye.\r\n").
+    // Looked for while received bytes are processed; forgotten, as seen, by every connect. Any thread.
+    void setStreamMarker(const QByteArray &marker);
+    bool isStreamMarkerSeen() const { return m_markerSeen; }
+    void clearStreamMarkerSeen() { m_markerSeen = false; }
 
     // Carried out in the I/O thread (the caller waits when called from elsewhere).
     bool isWritable();
@@ -100,8 +112,6 @@ public:
     // bytes with the lines of the last unstored command (a login) and the relay password replaced by
     // "<hidden>": for anything received that goes to a log line (a timeout dump, say). Any thread.
     QByteArray maskForLog(const QByteArray &bytes) const;
-    // chunk with every occurrence of each secret replaced by "<hidden>".
-    static QByteArray maskSecrets(const QByteArray &chunk, const QList<QByteArray> &secrets);
     // Whether a relay account field is safe to send (no control characters that would end a relay line).
     static bool isSafeRelayField(const QString &text);
 
@@ -156,7 +166,10 @@ private:
     void closeSocket();
     void closeBle();
     void closeSerial();
-    void clearBufferLocked();
+    void setSecrets(const QList<QByteArray> &secrets);
+    void flushMaskedHistory();
+    void noteTraffic();
+    void watchForMarker(const QByteArray &chunk);
     void handleRelayAnswer();
     void failConnect(const QString &text);
     QString writeFailedMessage() const;
@@ -171,14 +184,15 @@ private:
     std::atomic<bool> m_bProcessResponse{true};
 
     mutable QMutex m_bufferLock;
-    QList<QByteArray> m_terminators;
-    QList<QByteArray> m_responsePatterns;
-    QByteArray m_buffer;
+    TReplyAssembler m_assembler;
     int m_bytesReceived = 0;
-    // Pattern search state: the buffer before m_patternScanFrom has been searched for every pattern, so each
-    // arrival searches only the new bytes (and the pattern-length overlap before them).
-    int m_patternScanFrom = 0;
-    bool m_patternFound = false;
+
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastTrafficMs{0};
+    mutable QMutex m_markerLock;
+    QByteArray m_marker;
+    QByteArray m_markerTail; // the end of the stream so far, for a marker split over two chunks
+    std::atomic<bool> m_markerSeen{false};
 
     mutable QMutex m_settingsLock;
     TConnectSettings m_connectSettings;
@@ -190,5 +204,6 @@ private:
     QTimer *m_loginTimer = nullptr;
     QTimer *m_lineTimer = nullptr; // line state of desktop serial links; never created on this platform
     mutable QMutex m_secretsLock;
-    QList<QByteArray> m_secrets; // unstored command lines and the relay password, masked in echoes
+    // Unstored command lines and the relay password, masked in echoes on their way to the history and log.
+    TStreamMasker m_masker;
 };

@@ -62,6 +62,8 @@ class TestTCmdClient : public QObject
         t.statusRefresh = 50;
         t.cancelAfterClose = 20;
         t.closeStepWait = 300;
+        t.lateReplyQuiet = 300;
+        t.quietPoll = 20;
         return t;
     }
 
@@ -114,6 +116,8 @@ private slots:
 
     void cleanup()
     {
+        // Also after a failed check: a locale a test set must not reach the next one.
+        QLocale::setDefault(QLocale::c());
         m_client.reset();
         m_io.reset();
         m_station.reset();
@@ -260,6 +264,122 @@ private slots:
         m_client->sendCommand(QStringLiteral("!NEXT"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 8000);
         QVERIFY(m_io->isConnected());
+    }
+
+    // A reply that arrives after its command was canceled or replaced never completes the next command:
+    // the next one is written only after that reply has ended, and the late reply is swallowed whole.
+    void lateReplyNeverCompletesTheNextCommand_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QList<int>>("split");
+        QTest::newRow("canceled") << true << QList<int>();
+        QTest::newRow("replaced") << false << QList<int>();
+        QTest::newRow("canceled, reply in pieces") << true << QList<int>({3, 8});
+    }
+
+    void lateReplyNeverCompletesTheNextCommand()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QList<int>, split);
+        connectLink();
+        TFakeStation::Reply late(TFakeStation::etx("late reply"));
+        late.delayMs = 250;
+        late.splitAt = split;
+        late.pieceDelayMs = 60;
+        m_station->addReply("!SLOW", late);
+        m_station->addReply("!NEXT", TFakeStation::etx("next reply"));
+        m_client->sendCommand(QStringLiteral("!SLOW"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!SLOW"), 8000);
+        if (cancel) {
+            m_client->setUserCanceled(true);
+            QCOMPARE(m_recorder->results, QStringList{"cancel"});
+        }
+        m_client->sendCommand(QStringLiteral("!NEXT"), QString());
+        const QStringList expected = cancel ? QStringList{"cancel", "complete:next reply"}
+                                            : QStringList{"complete:next reply"};
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, expected, 8000);
+        QTest::qWait(200);
+        QCOMPARE(m_recorder->results, expected);
+        QCOMPARE(commandCount("!NEXT"), 1);
+    }
+
+    // A station that never sends the late reply holds the next command back only for the quiet interval.
+    void missingLateReplyDelaysOnlyBriefly()
+    {
+        connectLink();
+        TFakeStation::Reply silent;
+        silent.silent = true;
+        m_station->addReply("!LOST", silent);
+        m_station->addReply("!NEXT", TFakeStation::etx("next reply"));
+        m_client->sendCommand(QStringLiteral("!LOST"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!LOST"), 8000);
+        m_client->setUserCanceled(true);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        m_client->sendCommand(QStringLiteral("!NEXT"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 8000);
+        QVERIFY2(elapsed.elapsed() < fastTimings().responseLong, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    // "Bye." wherever it shows in the stream puts the station to sleep, and the next command wakes it:
+    // in a reply the caller took, in the bytes a time-out dumps, or in stale input flushed before a write.
+    void byeAnywhereWakesTheStation_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in a reply") << "reply";
+        QTest::newRow("during a command that times out") << "timeout";
+        QTest::newRow("before the write") << "flush";
+    }
+
+    void byeAnywhereWakesTheStation()
+    {
+        QFETCH(QString, where);
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 700;
+        t.sendDelay = 300;
+        m_client->setTimings(t);
+        connectLink();
+        QTRY_VERIFY(!m_client->active());
+        m_station->addReply("!B", TFakeStation::etx("b"));
+        if (where == QLatin1String("reply")) {
+            m_station->addReply("!Q", TFakeStation::etx("Bye.\r\n"));
+            m_client->sendCommand(QStringLiteral("!Q"), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Bye.\r\n"}, 8000);
+        } else if (where == QLatin1String("timeout")) {
+            m_station->addReply("!Q", TFakeStation::Reply("Bye.\r\n")); // no ETX: the command times out
+            m_client->sendCommand(QStringLiteral("!Q"), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+            QVERIFY(m_recorder->results.first().startsWith(QStringLiteral("timeout:")));
+        }
+        QTRY_VERIFY(!m_client->active());
+        m_recorder->results.clear();
+        if (where == QLatin1String("flush")) {
+            // The station falls asleep between the request and the write.
+            m_client->sendCommand(QStringLiteral("!B"), QString());
+            m_station->setAsleep(true);
+            m_station->sendNow("Bye.\r\n");
+        } else {
+            QTRY_VERIFY(m_station->isAsleep());
+            m_client->sendCommand(QStringLiteral("!B"), QString());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:b"}, 8000);
+        QVERIFY2(m_station->received().endsWith("\r!\r!B\r"), m_station->received().constData());
+        // Awake again: the command after it goes straight out.
+        m_station->clearRecorded();
+        m_client->sendCommand(QStringLiteral("!B"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
+        QCOMPARE(m_station->received(), QByteArray("!B\r"));
+    }
+
+    // A client without a login dialog (one made by program code) ends a prompted command with the prompt
+    // as its reply rather than leave its caller waiting with no timer running.
+    void promptWithoutLoginDialogEndsTheCommand()
+    {
+        connectLink();
+        m_station->addReply("!X", TFakeStation::etx("Password Required\r\n"));
+        m_client->sendCommand(QStringLiteral("!X"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Password Required\r\n"}, 8000);
+        QVERIFY(!m_client->active());
     }
 
     void connectRefused()
@@ -452,12 +572,16 @@ private slots:
         QCOMPARE(commandCount("!SV"), 2);
         QCOMPARE(m_station->received().count("!LOGIN=pw\r"), 1);
 
-        // A login the user starts later succeeds without sending anything again.
+        // A login the user starts later succeeds without sending anything again; being the command itself,
+        // it ends with the station's answer.
         m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::UserLogIn);
         QTRY_COMPARE_WITH_TIMEOUT(m_station->received().count("!LOGIN=pw\r"), 2, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"complete:QV3 1.2.3", "complete:Logged In\r\n"}),
+                                  8000);
         QTest::qWait(300);
         QCOMPARE(commandCount("!SV"), 2);
-        QCOMPARE(m_recorder->results, QStringList{"complete:QV3 1.2.3"});
+        QVERIFY(!m_client->active());
+        QVERIFY(!m_client->isResponseTimerActive());
 
         const QStringList log = logLines();
         QVERIFY(log.contains(QStringLiteral("Sending command: \"<hidden>\"")));
@@ -501,9 +625,11 @@ private slots:
 
         m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::UserLogIn);
         QTRY_COMPARE_WITH_TIMEOUT(m_station->received().count("!LOGIN=pw\r"), 2, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
+        QCOMPARE(m_recorder->results.last(), QStringLiteral("complete:Logged In\r\n"));
         QTest::qWait(400);
         QCOMPARE(commandCount("!A"), 1);
-        QCOMPARE(m_recorder->results.size(), 1);
+        QCOMPARE(m_recorder->results.size(), 2);
     }
 
     // An unanswered login to a station that echoes: the echoed login line in the time-out's buffer dump
@@ -621,7 +747,32 @@ private slots:
         m_client->sendCommand(QStringLiteral("!LATIN"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 8000);
         QCOMPARE(m_recorder->results.last(), QStringLiteral("complete:25°C"));
-        QCOMPARE(TCmdClient::decodeReply(QByteArray("ab\0cd", 5)), QStringLiteral("ab"));
+    }
+
+    // Decoding: UTF-8 where the bytes form it, and only the invalid bytes themselves as Latin-1; a NUL is
+    // dropped, not the text after it.
+    void decodeReply_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QByteArray("OK\r\n") << QStringLiteral("OK\r\n");
+        QTest::newRow("utf-8") << QByteArray("25\xC2\xB0" "C") << QStringLiteral("25°C");
+        QTest::newRow("latin-1") << QByteArray("25\xB0" "C") << QStringLiteral("25°C");
+        QTest::newRow("one stray byte in utf-8") << QByteArray("\xC2\xB0" "C \xFF \xC2\xB0" "F")
+                                                  << QStringLiteral("°C ÿ °F");
+        QTest::newRow("cut sequence at the end") << QByteArray("\xC2\xB0\xE2\x82") << QStringLiteral("°â\u0082");
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0\u0080");
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("nul inside") << QByteArray("ab\0cd\0", 6) << QStringLiteral("abcd");
+        QTest::newRow("only nul") << QByteArray("\0", 1) << QString();
+    }
+
+    void decodeReply()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TCmdClient::decodeReply(bytes), text);
     }
 
     // A link lost while a command waits: the station hangs up (a socket error first), or the link is closed
@@ -790,7 +941,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
         QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(m_client->expectedBytes(), -1);
-        QLocale::setDefault(QLocale::c());
     }
 };
 

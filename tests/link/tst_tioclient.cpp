@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QTcpServer>
 #include <QThread>
 #include <QtTest>
@@ -15,6 +16,14 @@
 
 namespace {
 constexpr int kWaitMs = 8000;
+
+QMutex g_logMutex;
+QStringList g_logLines; // log lines come from the I/O thread too
+void recordLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_logLines << message;
+}
 
 TConnectSettings tcpTo(quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
 {
@@ -163,6 +172,7 @@ private slots:
         QTest::newRow("split after two") << QByteArray("\xFF\xFB\x01", 3) << QList<int>({2}) << body;
         QTest::newRow("other option kept") << QByteArray("\xFF\xFB\x02", 3) << QList<int>()
                                            << QByteArray("\xFF\xFB\x02hello", 8);
+        QTest::newRow("two offers") << QByteArray("\xFF\xFB\x01\xFF\xFB\x03", 6) << QList<int>() << body;
     }
 
     void telnetOffer()
@@ -291,6 +301,42 @@ private slots:
         m_client->writeText(QStringLiteral("ECHO pw123\r"));
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 2, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_probe->rxHistoryContains("ECHO pw123"), kWaitMs); // its echo, unmasked
+    }
+
+    // A login echo split over chunks (a BLE link delivers 20 bytes at a time) is masked as a whole: the
+    // password never reaches the history or the byte log, not even in part.
+    void echoSplitOverChunksIsMasked()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.link.bytes.debug=true"));
+        const QByteArray password("correcthorse1234");
+        TFakeStation::Reply echo("!LOGIN=" + password + "\r\nLogged In\r\n\x03");
+        for (int cut = 20; cut < echo.bytes.size(); cut += 20)
+            echo.splitAt << cut;
+        echo.pieceDelayMs = 60;
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), echo);
+        connectClient();
+        {
+            QMutexLocker lock(&g_logMutex);
+            g_logLines.clear();
+        }
+        const QtMessageHandler previous = qInstallMessageHandler(recordLog);
+        m_client->writeBytes(QStringLiteral("!LOGIN=") + QString::fromLatin1(password) + QLatin1Char('\r'), false,
+                             true, true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
+        emit m_client->writeData(QByteArray(), true, true, true); // the next write ends the reply
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->rxHistoryContains("Logged In"), kWaitMs);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QByteArray rx;
+        for (const TIOClientProbe::HistoryChunk &chunk : m_probe->history) {
+            if (chunk.rx)
+                rx += chunk.data;
+        }
+        QCOMPARE(rx, QByteArray("<hidden>\r\nLogged In\r\n\x03"));
+        const QString hexPiece = QString::fromLatin1(password.left(4).toHex(' '));
+        QMutexLocker lock(&g_logMutex);
+        for (const QString &line : qAsConst(g_logLines))
+            QVERIFY2(!line.contains(hexPiece), qPrintable(line));
     }
 
     void unstoredRawBytesAreNeverMasked()

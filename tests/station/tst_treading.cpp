@@ -11,6 +11,8 @@ class TestTReading : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Also after a failed check: a locale a test set must not reach the next one.
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void isGood_data()
     {
@@ -72,7 +74,6 @@ private slots:
         r.value = "12.345";
         r.rightDigits = 1;
         QCOMPARE(r.valueTextFor("Kyrex"), QStringLiteral("12,3 ?"));
-        QLocale::setDefault(QLocale::c());
     }
 
     void clearKeepsStationId()
