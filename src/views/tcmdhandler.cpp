@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <memory>
+
 namespace {
 const QLoggingCategory &lcHandler()
 {
@@ -61,6 +63,9 @@ void TCmdHandler::invokeCallback()
 
 void TCmdHandler::onCommandComplete(QString result)
 {
+    // One result per command: whatever the command client reports later belongs to someone else's command.
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
     m_result = TLCResult(TLCResult::Complete, result);
     invokeCallback();
 }
@@ -77,6 +82,8 @@ void TCmdHandler::onCommandTimeout(QString result)
 
 void TCmdHandler::onCommandCancel()
 {
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
     m_result = TLCResult(TLCResult::Canceled, QString());
     invokeCallback();
 }
@@ -108,6 +115,18 @@ bool TCmdHandler::showInMessageDialog(const QString &text, const std::function<v
     TMessageDlg *dlg = findMessageDlg();
     if (!dlg || dlg->isVisible())
         return false;
-    messageBox(text, TMessageDlg::ErrorIcon, QCoreApplication::translate("TCmdHandler", "OK"), onAccept);
+    // However the user puts the message away (OK, Escape, Back or the window frame), the caller hears of its
+    // command: a dismissal counts as OK. The button carries the dialog's own "OK", which is the text its
+    // window-frame close is matched against.
+    auto done = std::make_shared<bool>(false);
+    const std::function<void()> once = [done, onAccept]() {
+        if (*done)
+            return;
+        *done = true;
+        if (onAccept)
+            onAccept();
+    };
+    messageBox(text, TMessageDlg::ErrorIcon, QCoreApplication::translate("TMessageDlg", "OK"), QString(), once,
+               once);
     return true;
 }

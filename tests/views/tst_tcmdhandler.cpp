@@ -153,12 +153,57 @@ private slots:
         QCOMPARE(got.size(), 1);
         QCOMPARE(got[0].code, int(TLCResult::Canceled));
         QVERIFY(got[0].text.isEmpty());
-        // Cancel and complete keep the handler connected: a later result reaches the same callback.
+        // One result per command: after cancel the handler listens no more.
+        emit client.complete(QStringLiteral("QV3 v1.2\r\n"));
+        QCOMPARE(got.size(), 1);
+        handler.sendCommand(QStringLiteral("!SV"), QString(), [&got](TLCResult r) { got << r; });
         emit client.complete(QStringLiteral("QV3 v1.2\r\n"));
         QCOMPARE(got.size(), 2);
         QCOMPARE(got[1].code, int(TLCResult::Complete));
         QCOMPARE(got[1].text, QStringLiteral("QV3 v1.2\r\n"));
+        // Nor after complete: a result meant for another caller of the same client does not come here.
+        emit client.error(QStringLiteral("someone else's"));
+        emit client.complete(QStringLiteral("someone else's"));
+        QCOMPARE(got.size(), 2);
         QVERIFY(shower.texts.isEmpty());
+    }
+
+    // An error box put away without OK (Escape, Back, the window frame) still reports the command, once.
+    void dismissedErrorBoxStillCallsBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Escape or Back") << "reject";
+        QTest::newRow("window frame") << "frame";
+    }
+
+    void dismissedErrorBoxStillCallsBack()
+    {
+        QFETCH(QString, how);
+        TMessageDlg dlg;
+        setMessageDlg(&dlg);
+        TCmdClient client;
+        TCmdHandler handler(&client, nullptr);
+        QList<TLCResult> got;
+        handler.sendCommand(QStringLiteral("!SV"), QString(), [&got](TLCResult r) { got << r; });
+        QObject::connect(&dlg, &TMessageDlg::show, &dlg, [&dlg] { dlg.setVisible(true); });
+        emit client.timeout(QStringLiteral("Timed-out"));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(got.isEmpty());
+        dlg.setVisible(false);
+        if (how == QLatin1String("ok"))
+            emit dlg.accepted();
+        else if (how == QLatin1String("reject"))
+            emit dlg.rejected();
+        else
+            dlg.onClosedWithoutAction();
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got.first().code, int(TLCResult::Timeout));
+        QCOMPARE(got.first().text, QStringLiteral("Timed-out"));
+        emit dlg.accepted(); // a second signal (a close reported twice) changes nothing
+        emit dlg.rejected();
+        QCOMPARE(got.size(), 1);
+        setMessageDlg(nullptr);
     }
 
     void withoutCallbackNothingIsCalled()
