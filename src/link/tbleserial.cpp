@@ -18,6 +18,7 @@ const QBluetoothUuid TBleSerial::DataFromStationUuid(QStringLiteral("{00000002-0
 const QBluetoothUuid TBleSerial::CreditsToStationUuid(QStringLiteral("{00000003-0000-1000-8000-008025000000}"));
 const QBluetoothUuid TBleSerial::CreditsFromStationUuid(QStringLiteral("{00000004-0000-1000-8000-008025000000}"));
 const QBluetoothUuid TBleSerial::MtuUuid(QStringLiteral("{0000000A-0000-1000-8000-008025000000}"));
+const QString TBleSerial::WriteFailedError = QStringLiteral("BLE WRITE FAILED");
 
 namespace {
 QMutex g_configMutex;
@@ -131,7 +132,13 @@ void TBleSerial::serviceDetailsDiscovered(int newState)
     if (newState != TGattService::RemoteServiceDiscovered)
         return;
     qCDebug(lcBle) << "BLE discovery complete";
-    if (subscribe(CreditsFromStationUuid, true) && subscribe(DataFromStationUuid, false)
+    // A service without the characteristics the program writes to could never carry a command or a
+    // credit: it fails the connect now, like a failed subscription, instead of connecting to a dead end.
+    const bool writable = m_serialService->hasCharacteristic(DataToStationUuid)
+        && m_serialService->hasCharacteristic(CreditsToStationUuid);
+    if (!writable)
+        qCWarning(lcBle) << "Invalid UART Data RX or Credits RX characteristic";
+    if (writable && subscribe(CreditsFromStationUuid, true) && subscribe(DataFromStationUuid, false)
         && subscribe(MtuUuid, true)) {
         grantRxCredits(InitialRxCredits);
         return;
@@ -293,9 +300,14 @@ void TBleSerial::sendNextChunk()
     const QByteArray chunk = m_txBuffer.left(int(m_mtu));
     m_txBuffer.remove(0, chunk.size());
     m_txCredits -= 1;
-    // Only bytes that went out count as written: a refused chunk is lost, never reported as sent.
-    if (writeChunk(chunk))
-        emit bytesWritten(chunk.size());
+    // Only bytes that went out count as written. A chunk the stack refuses is lost, and with it the command
+    // it belonged to: say so at once rather than leave the consumer to time out in silence.
+    if (!writeChunk(chunk)) {
+        m_txBuffer.clear();
+        emit error(WriteFailedError);
+        return;
+    }
+    emit bytesWritten(chunk.size());
     scheduleNextChunk();
 }
 

@@ -31,6 +31,8 @@ public:
     static const QBluetoothUuid CreditsToStationUuid;
     static const QBluetoothUuid CreditsFromStationUuid;
     static const QBluetoothUuid MtuUuid;
+    // The error text of a data chunk the Bluetooth stack refused to send.
+    static const QString WriteFailedError;
 
     static constexpr int InitialRxCredits = 240;
     static constexpr int RxCreditsLowWater = 15;

@@ -521,6 +521,8 @@ void TIOClient::bleError(const QString &s)
         text = tr("This device does not appear to support Bluetooth Low Energy (BLE)!");
     else if (s == QLatin1String("BLE HELPER START FAILED"))
         text = tr("Failure starting BLE helper. You may need to redownload and/or reinstall Quillmar.");
+    else if (s == TBleSerial::WriteFailedError)
+        text = tr("Failed sending data to station. Is the device still in range?");
     else if (m_bConnected || s.contains(QLatin1String("BLE device disconnected.")))
         text = unexpectedDisconnectMessage();
     else

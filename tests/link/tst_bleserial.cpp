@@ -203,20 +203,68 @@ private slots:
         QVERIFY(serial()->creditGrants().isEmpty());
     }
 
-    void refusedChunkIsNotReportedAsSent()
+    // A chunk the stack refuses is not reported as sent, and the failure is reported at once.
+    void refusedChunkIsAnError()
     {
         TBleSerial ble;
         openConnected(ble);
         QSignalSpy written(&ble, &TBleSerial::bytesWritten);
+        QSignalSpy error(&ble, &TBleSerial::error);
         serial()->indicateCredits(2);
         serial()->setRefuseDataWrites(true);
-        QCOMPARE(ble.write(QByteArray(20, 'x')), qint64(20));
+        QCOMPARE(ble.write(QByteArray(40, 'x')), qint64(40));
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(error.first().first().toString(), TBleSerial::WriteFailedError);
         QTest::qWait(100);
         QVERIFY(written.isEmpty());
-        serial()->setRefuseDataWrites(false);
-        ble.write(QByteArray(20, 'y'));
-        QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, kWaitMs);
-        QCOMPARE(written.first().first().toLongLong(), qlonglong(20));
+        QCOMPARE(ble.pendingTxBytes(), 0);
+    }
+
+    // Through the I/O client: the user text at once, and the link closed.
+    void ioClientReportsARefusedWrite()
+    {
+        m_script = [](TFakeGattController *c) {
+            c->onServiceCreated = [](TFakeGattService *s) {
+                s->setAutoCredits(8);
+                s->setRefuseDataWrites(true);
+            };
+        };
+        TIOClient client;
+        TIOClientProbe probe(&client);
+        TConnectSettings cs;
+        cs.connectType = TConnectSettings::BLE;
+        cs.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-1234");
+        emit client.setConnectSettings(cs);
+        emit client.connect();
+        QTRY_COMPARE_WITH_TIMEOUT(probe.connectedCount, 1, kWaitMs);
+        client.writeText(QStringLiteral("VER\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.errors.size(), 1, 1000);
+        QCOMPARE(probe.errors.first(), QStringLiteral("Failed sending data to station. Is the device still in range?"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.disconnectedCount, 1, kWaitMs);
+        QCOMPARE(probe.bytesWritten, qlonglong(0));
+    }
+
+    // A serial service without the characteristic the program writes commands to fails the connect.
+    void missingDataCharacteristicFailsTheConnect_data()
+    {
+        QTest::addColumn<QBluetoothUuid>("missing");
+        QTest::newRow("data to station") << TBleSerial::DataToStationUuid;
+        QTest::newRow("credits to station") << TBleSerial::CreditsToStationUuid;
+    }
+
+    void missingDataCharacteristicFailsTheConnect()
+    {
+        QFETCH(QBluetoothUuid, missing);
+        m_script = [missing](TFakeGattController *c) {
+            c->onServiceCreated = [missing](TFakeGattService *s) { s->removeCharacteristic(missing); };
+        };
+        TBleSerial ble;
+        QSignalSpy failed(&ble, &TBleSerial::connectFailed);
+        QSignalSpy connected(&ble, &TBleSerial::connected);
+        ble.doOpenInSlot();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QTest::qWait(3 * kShortMs);
+        QCOMPARE(connected.size(), 0);
     }
 
     void disconnectionIsAnError()
