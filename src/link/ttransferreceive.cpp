@@ -45,6 +45,7 @@ void TTransferReceive::stopTimers()
 void TTransferReceive::initiateTransfer()
 {
     stopTimers();
+    ++m_run; // a cancel still winding down belongs to the receive before this one
     TTransferHandler::initiateTransfer();
     m_data.clear();
     m_lastCount = 0;
@@ -117,7 +118,11 @@ void TTransferReceive::cancel()
     }
     write(cancelBytesFor(type));
     disconnectIo();
-    QTimer::singleShot(m_cancelCompleteMs, this, &TTransferReceive::onCancelComplete);
+    const quint64 run = m_run;
+    QTimer::singleShot(m_cancelCompleteMs, this, [this, run] {
+        if (run == m_run)
+            onCancelComplete();
+    });
 }
 
 void TTransferReceive::onCancelComplete()

@@ -48,4 +48,5 @@ private:
     int m_lastCount = 0;
     int m_receiveTimeoutMs = 5000;
     int m_cancelCompleteMs = 2000;
+    quint64 m_run = 0; // counts receives, so a cancel's delayed ending never reaches a later receive
 };

@@ -102,9 +102,13 @@ TXYModemBlock::Header TXYModemBlock::parseHeader(const QByteArray &data)
 
 QString TXYModemBlock::bareName(const QString &name)
 {
+    // Separators would place the file elsewhere; control characters (a line break, an escape sequence)
+    // would make a name that misleads in a file list or a log line. Both become '_'.
     QString n = name;
-    n.replace(QLatin1Char('/'), QLatin1Char('_'));
-    n.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    for (QChar &c : n) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
     if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
         return QString();
     return n;

@@ -12,6 +12,7 @@
 namespace {
 Q_LOGGING_CATEGORY(lcXYReceive, "quillmar.link")
 constexpr int HeaderBlockBytes = TXYModemBlock::SmallSize + TXYModemBlock::Overhead;
+constexpr int LongHeaderBlockBytes = TXYModemBlock::OneKSize + TXYModemBlock::Overhead;
 constexpr int MaxNaks = 2;   // a block is NAKed at most three times (retries 0, 1 and 2)
 } // namespace
 
@@ -146,9 +147,18 @@ void TXYModemReceive::onDataReceived(QByteArray ba)
     m_timer.stop();
     m_buffer.append(ba);
 
+    // Two CAN bytes where a block, an EOT or a header should start: the sender gave up. The receive ends now
+    // rather than after three NAKs and a time-out.
+    if (m_buffer.startsWith(QByteArray(2, TXYModemBlock::CAN)) && m_state != State::Finished) {
+        qCDebug(lcXYReceive) << "xymodem receive canceled by the sender";
+        fail(tr("The sender canceled the transfer"), false);
+        return;
+    }
+
     switch (m_state) {
     case State::WaitHeader:
-        if (m_buffer.size() >= HeaderBlockBytes)
+        // Most senders put the header in a 128-byte block; some use a 1024-byte one.
+        if (m_buffer.size() >= (m_buffer.at(0) == TXYModemBlock::STX ? LongHeaderBlockBytes : HeaderBlockBytes))
             handleHeader();
         break;
     case State::WaitData:
@@ -167,6 +177,15 @@ void TXYModemReceive::onDataReceived(QByteArray ba)
             m_expectedBlock = 0;
             m_buffer.remove(0, 1);
             if (m_ymodem) {
+                // A file that ends short of the size its header announced is not complete, whatever the
+                // sender thinks: the batch ends with an error naming both sizes.
+                if (m_sizeKnown && m_written < m_total) {
+                    const QString name = m_files.isEmpty() ? QString() : m_files.last().fileName();
+                    qCDebug(lcXYReceive) << "xymodem file ended short:" << m_written << "of" << m_total;
+                    fail(tr("The file \"%1\" ended after %2 of its %3 bytes.").arg(name).arg(m_written).arg(m_total),
+                         true);
+                    return;
+                }
                 closeFile();
                 m_state = State::WaitSecondEot;
                 sendByte(TXYModemBlock::NAK);
@@ -208,11 +227,13 @@ void TXYModemReceive::onDataReceived(QByteArray ba)
 void TXYModemReceive::handleHeader()
 {
     bool failed = false;
-    if (m_buffer.at(0) == TXYModemBlock::SOH) {
+    const bool longHeader = m_buffer.at(0) == TXYModemBlock::STX;
+    const int blockBytes = longHeader ? LongHeaderBlockBytes : HeaderBlockBytes;
+    if (m_buffer.at(0) == TXYModemBlock::SOH || longHeader) {
         QByteArray data;
         const Check c = checkBlock(&data);
         if (c == Check::Accepted) {
-            m_buffer.remove(0, HeaderBlockBytes);
+            m_buffer.remove(0, blockBytes);
             sendByte(TXYModemBlock::ACK);
             if (data.startsWith('\0')) {
                 setStatus(tr("Transfer complete."));
@@ -231,7 +252,7 @@ void TXYModemReceive::handleHeader()
         qCDebug(lcXYReceive) << "xymodem NAK waiting for header";
         sendByte(TXYModemBlock::NAK);
     }
-    m_buffer.remove(0, HeaderBlockBytes);
+    m_buffer.remove(0, blockBytes);
 }
 
 void TXYModemReceive::handleDataBlock(int blockLength)
@@ -320,12 +341,18 @@ TXYModemReceive::Check TXYModemReceive::checkBlock(QByteArray *data)
     }
     const quint8 number = quint8(m_buffer.at(1));
     const quint8 complement = quint8(m_buffer.at(2));
-    if (number == m_expectedBlock && complement == quint8(~number)) {
+    if (complement != quint8(~number)) {
+        // The CRC covers only the data: a block number and complement that disagree were damaged on the
+        // way, and the block is asked for again like any other damaged block.
+        qCDebug(lcXYReceive) << "xymodem receive block number damaged";
+        return Check::Rejected;
+    }
+    if (number == m_expectedBlock) {
         ++m_expectedBlock;
         *data = part;
         return Check::Accepted;
     }
-    if (number == quint8(m_expectedBlock - 1) && complement == quint8(~number)) {
+    if (number == quint8(m_expectedBlock - 1)) {
         data->clear();
         return Check::Repeated;
     }
@@ -356,13 +383,12 @@ bool TXYModemReceive::openFile(const QByteArray &headerData)
     m_files.append(QFileInfo(m_file.fileName()));
     m_written = 0;
     setStatus(tr("Receiving") + QLatin1Char(' ') + shown);
+    // A header without a size starts the progress afresh too: the previous file's total says nothing here.
     m_sizeKnown = false;
-    if (!h.sizeText.isEmpty()) {
-        bool ok = false;
-        const int size = h.sizeText.toInt(&ok);
-        m_sizeKnown = ok && size >= 0;
-        setTotal(m_sizeKnown ? size : 0);
-    }
+    bool ok = false;
+    const int size = h.sizeText.toInt(&ok);
+    m_sizeKnown = ok && size >= 0;
+    setTotal(m_sizeKnown ? size : 0);
     return true;
 }
 

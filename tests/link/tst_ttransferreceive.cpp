@@ -163,6 +163,25 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(canceled2.count(), 1);
     }
+
+    // A receive restarted while a cancel is still winding down hears nothing of that cancel: its own result
+    // is its only one.
+    void restartAfterCancelGetsNoStrayCancel()
+    {
+        link();
+        TTransferReceive t;
+        t.setCancelCompleteMs(300);
+        QSignalSpy canceled(&t, &TTransferReceive::canceled);
+        QSignalSpy done(&t, &TTransferReceive::complete);
+        start(t, 5000);
+        t.cancel();
+        start(t, 100);
+        QTest::qWait(600); // the first receive's delayed ending would have come by now
+        QCOMPARE(canceled.count(), 0);
+        m_peer->send(patterned(100));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+        QCOMPARE(canceled.count(), 0);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTTransferReceive)

@@ -186,6 +186,8 @@ private slots:
         QTest::newRow("parent and slash") << QByteArray("../evil.txt") << ".._evil.txt";
         QTest::newRow("folders") << QByteArray("a/b\\c.txt") << "a_b_c.txt";
         QTest::newRow("absolute") << QByteArray("/etc/passwd") << "_etc_passwd";
+        QTest::newRow("line break") << QByteArray("log\r\n.csv") << "log__.csv";
+        QTest::newRow("escape sequence") << QByteArray("\x1b[31mred") << "_[31mred";
         QTest::newRow("dot") << QByteArray(".") << QString();
         QTest::newRow("dot dot") << QByteArray("..") << QString();
     }
@@ -267,6 +269,127 @@ private slots:
         r.onDataReceived(dataBlock(3, patterned(1024)));
         QCOMPARE(err.count(), 1);
         QCOMPARE(err.first().first().toString(), QStringLiteral("Error due to data out of sync"));
+    }
+
+    // A block number and complement that disagree were damaged on the way: NAK and a retry, not the end.
+    void damagedBlockNumberIsNaked_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("number") << 1;
+        QTest::newRow("complement") << 2;
+    }
+
+    void damagedBlockNumberIsNaked()
+    {
+        QFETCH(int, at);
+        link();
+        TXYModemReceive r;
+        prepare(r);
+        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy err(&r, &TXYModemReceive::error);
+        r.initiateReceive();
+        r.onDataReceived(header(B("d.bin\0" "1024")));
+        const QByteArray good = dataBlock(1, patterned(1024));
+        QByteArray damaged = good;
+        damaged[at] = char(damaged[at] ^ 0x10);
+        writes.clear();
+        r.onDataReceived(damaged);
+        QCOMPARE(bytesOf(writes), QByteArray(1, NAK));
+        QCOMPARE(err.count(), 0);
+        r.onDataReceived(good);
+        QCOMPARE(bytesOf(writes), QByteArray(1, NAK) + QByteArray(1, ACK));
+        QCOMPARE(r.count(), 1024);
+    }
+
+    // The sender's CAN CAN ends the receive at once, with one result, whatever the receiver waited for.
+    void senderCancelEndsTheReceive_data()
+    {
+        QTest::addColumn<bool>("afterHeader");
+        QTest::newRow("waiting for the header") << false;
+        QTest::newRow("waiting for data") << true;
+    }
+
+    void senderCancelEndsTheReceive()
+    {
+        QFETCH(bool, afterHeader);
+        link();
+        TXYModemReceive r;
+        prepare(r, 100);
+        QSignalSpy err(&r, &TXYModemReceive::error);
+        QSignalSpy timedOut(&r, &TXYModemReceive::timeout);
+        QSignalSpy done(&r, &TXYModemReceive::complete);
+        r.initiateReceive();
+        if (afterHeader)
+            r.onDataReceived(header(B("c.bin\0" "3000")));
+        r.onDataReceived(QByteArray(1, 0x18));
+        QCOMPARE(err.count(), 0);
+        r.onDataReceived(QByteArray(4, 0x18));
+        QCOMPARE(err.count(), 1);
+        QCOMPARE(err.first().first().toString(), QStringLiteral("The sender canceled the transfer"));
+        QVERIFY(!r.active());
+        QTest::qWait(400); // no tick adds a second result
+        QCOMPARE(err.count() + timedOut.count() + done.count(), 1);
+    }
+
+    // A header sent in a 1024-byte block is taken like a 128-byte one.
+    void longHeaderBlock()
+    {
+        link();
+        TXYModemReceive r;
+        prepare(r);
+        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        r.initiateReceive();
+        QByteArray d = B("long.bin\0" "5 0");
+        d.append(QByteArray(1024 - d.size(), '\0'));
+        const QByteArray h = TFakeXYModemPeer::block(0x02, 0, d);
+        r.onDataReceived(h.left(200));
+        QCOMPARE(bytesOf(writes), QByteArray("C"));
+        r.onDataReceived(h.mid(200));
+        QCOMPARE(bytesOf(writes), QByteArray("C\x06" "C"));
+        QCOMPARE(r.state(), TXYModemReceive::State::WaitData);
+        QCOMPARE(r.total(), 5);
+        r.onDataReceived(dataBlock(1, "hello", 0x01));
+        r.onDataReceived(QByteArray(1, EOT));
+        QCOMPARE(readFile(m_dir->filePath(QStringLiteral("long.bin"))), QByteArray("hello"));
+    }
+
+    // A file that ends short of its announced size is an error naming both sizes, never "Transfer complete.".
+    void shortFileIsAnError()
+    {
+        link();
+        TXYModemReceive r;
+        prepare(r);
+        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy err(&r, &TXYModemReceive::error);
+        QSignalSpy done(&r, &TXYModemReceive::complete);
+        r.initiateReceive();
+        r.onDataReceived(header(B("short.csv\0" "3000")));
+        r.onDataReceived(dataBlock(1, patterned(1024)));
+        r.onDataReceived(QByteArray(1, EOT));
+        QCOMPARE(err.count(), 1);
+        QCOMPARE(err.first().first().toString(), QStringLiteral("The file \"short.csv\" ended after 1024 of its 3000 bytes."));
+        QVERIFY(bytesOf(writes).endsWith(QByteArray(3, 0x18)));
+        r.onDataReceived(QByteArray(1, EOT));
+        r.onDataReceived(TFakeXYModemPeer::block(0x01, 0, QByteArray(128, '\0')));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(r.status() != QStringLiteral("Transfer complete."));
+    }
+
+    // The second file of a batch without a size starts its progress from nothing, not from the first's total.
+    void headerWithoutSizeResetsTheTotal()
+    {
+        link();
+        TXYModemReceive r;
+        prepare(r);
+        r.initiateReceive();
+        r.onDataReceived(header(B("one.bin\0" "5")));
+        QCOMPARE(r.total(), 5);
+        r.onDataReceived(dataBlock(1, "hello", 0x01));
+        r.onDataReceived(QByteArray(1, EOT));
+        r.onDataReceived(QByteArray(1, EOT));
+        r.onDataReceived(header(B("two.bin\0")));
+        QCOMPARE(r.status(), QStringLiteral("Receiving \"two.bin\""));
+        QCOMPARE(r.total(), 0);
     }
 
     void silenceWhileWaitingForData()
