@@ -7,6 +7,8 @@
 #include "tcorvane3.h"
 #include "tui.h"
 #include "tcommandline.h"
+#include "tfolders.h"
+#include "tappsettings.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
 #include "tsensorimageprovider.h"
@@ -14,6 +16,10 @@
 #include "tsensorselectmodel.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -23,6 +29,24 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+
+namespace {
+const char *const kVersion = "3.7.18";
+
+// A start-up problem the user must hear of: on the terminal, and in a message box when there is a screen.
+void tellUser(const QString &text, int quitAfterMs)
+{
+    std::fprintf(stderr, "quillmar: %s\n", qPrintable(text));
+    if (quitAfterMs > 0) // test runs: the box closes itself
+        QTimer::singleShot(quitAfterMs, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+    QMessageBox::critical(nullptr, QStringLiteral("Quillmar"), text, QMessageBox::Ok);
+}
+} // namespace
+
 // Start-up builds the application-wide objects in a fixed order, opens the databases, loads the main
 // window and runs the event loop; each numbered step runs after the one before it has finished.
 // Teardown closes the databases, then the engine goes (with every QML object), and last the application
@@ -31,11 +55,46 @@ int main(int argc, char *argv[])
 {
     using Owned = QApplicationWithExceptionTrap;
 
+    // Debug lines go to the event log, not to the terminal, unless logging rules ask for them.
+    installConsoleMessageHandler();
+
+    // Help and version are answered before anything else, so they need no display and print only their text.
+    if (TCommandLine::asksForHelpOrVersion(argc, argv))
+        TCommandLine::answerHelpOrVersion(argc, argv, QString::fromLatin1(kVersion));
+
     // 1. The Qt application instance, whose event delivery traps exceptions.
     QApplicationWithExceptionTrap a(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Images/AppIcon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillmar"));
 
     // 2. Version.
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.7.18"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+
+    const int quitAfterMs = qEnvironmentVariableIntValue("QUILLMAR_QUIT_AFTER_MS");
+
+    // Options are checked before anything is opened: a bad option or an unreadable recent data file ends the
+    // start here, with nothing written to the data folder.
+    QCommandLineParser parser;
+    TCommandLine::addOptions(parser);
+    parser.process(a); // reports unknown options and bad values, and ends the process for them
+    QString optionError;
+    if (!TCommandLine::apply(parser, nullptr, &optionError)) {
+        tellUser(optionError, quitAfterMs);
+        return 2;
+    }
+
+    // One program per data folder: a second one would write the same databases and event log at the same
+    // time. The lock goes with the process, also when it ends abnormally.
+    TAppSettings::applyIdentity();
+    QDir().mkpath(TFolders::offlineStoragePath());
+    QLockFile instanceLock(TFolders::offlineStoragePath() + QStringLiteral("/Quillmar.lock"));
+    if (!instanceLock.tryLock(0)) {
+        tellUser(QCoreApplication::translate("QObject", "Quillmar is already running with the data folder %1. "
+                                                        "Use the window that is open.")
+                     .arg(QDir::toNativeSeparators(TFolders::offlineStoragePath())),
+                 quitAfterMs);
+        return 1;
+    }
 
     // 3. The QML engine, nothing loaded yet.
     QQmlApplicationEngine engine;
@@ -49,7 +108,6 @@ int main(int argc, char *argv[])
 
     // Test runs end themselves once the first event loop runs: a start-up message box is closed, the main
     // window exits through the ordinary path.
-    const int quitAfterMs = qEnvironmentVariableIntValue("QUILLMAR_QUIT_AFTER_MS");
     if (quitAfterMs > 0) {
         QTimer::singleShot(quitAfterMs, app, [app] {
             if (QWidget *box = QApplication::activeModalWidget())
@@ -65,26 +123,11 @@ int main(int argc, char *argv[])
     // 6. Native text rendering for Qt Quick text items.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    // 7. Command line; help deletes the application object, prints the help and ends with code 0.
-    QCommandLineParser parser;
-    TCommandLine::addOptions(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help"))) {
-        Owned::deleteOwned(Owned::Application);
-        parser.showHelp(0);
-    }
-    parser.process(a); // reports unknown options and bad values, and ends the process for them
-
-    // 8. The desktop script mode ("scripttest", "scriptsave") is not part of this build; start-up goes on.
+    // 7, 8 and 10. The command line was read before the application object existed (above); the options of
+    // other platforms (graphics libraries, script mode) are not offered here.
 
     // 9. Let the platform layer's OpenGL messages reach the event log while the window is created.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.gl=true"));
-
-    // 10. Graphics options (requested after the application instance exists, so without effect).
-    if (parser.isSet(QStringLiteral("angle")))
-        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
-    else if (parser.isSet(QStringLiteral("softopengl")))
-        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
 
     // 11. QML types.
     registerQmlTypes();
@@ -98,7 +141,7 @@ int main(int argc, char *argv[])
     Owned::own(Owned::ScreenMetrics, ui);
     ui->init();
 
-    // 14. Recent data file.
+    // 14. Recent data file (checked above).
     TCommandLine::apply(parser, app);
 
     // 15. Context properties "app", "ui", "appMenu" (before any database is opened).
@@ -112,12 +155,21 @@ int main(int argc, char *argv[])
     if (!stationsDatabase->openStationsDatabase())
         qCWarning(lcApp).noquote() << stationsDatabase->lastErrorText();
 
-    // 17. Sensors database; on failure: critical message box, delete the owned objects, exit code 1.
-    if (!TSensorsDatabase::openSensorsDatabase()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quillmar"),
-                              QCoreApplication::translate("QObject", "Failed initializing sensors database! Is another "
-                                                                     "instance of Quillmar running?"),
-                              QMessageBox::Ok);
+    // 17. Sensors database; on failure: critical message box, delete the owned objects, exit code 1. An
+    //     installation without its packaged catalogue, and no catalogue of an earlier run, says so: opening
+    //     would only leave an empty catalogue in the user's data.
+    const bool catalogueMissing = !QFileInfo::exists(TSensorsDatabase::packagedCopyPath())
+        && !QFileInfo::exists(TSensorsDatabase::workingCopyPath());
+    if (catalogueMissing)
+        qCWarning(lcApp) << "Packaged sensors catalogue not found:" << TSensorsDatabase::packagedCopyPath();
+    if (catalogueMissing || !TSensorsDatabase::openSensorsDatabase()) {
+        tellUser(catalogueMissing
+                     ? QCoreApplication::translate("QObject", "The sensors catalogue of this installation is missing "
+                                                              "(%1). Please install Quillmar again.")
+                           .arg(QDir::toNativeSeparators(TSensorsDatabase::packagedCopyPath()))
+                     : QCoreApplication::translate("QObject", "Failed initializing sensors database! Is another "
+                                                              "instance of Quillmar running?"),
+                 0);
         stationsDatabase->closeStationsDatabase();
         // No window was made: the objects made so far go now, each once; the schedule choice table goes
         // with the application instance.

@@ -4,34 +4,73 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <cstring>
 
 void TCommandLine::addOptions(QCommandLineParser &parser)
 {
     // Descriptions and value names are translated in the context "QObject".
-    auto translated = [](const char *text) { return QCoreApplication::translate("QObject", text); };
-    auto add = [&parser](const char *name, const QString &description, const QString &valueName = QString()) {
-        parser.addOption(QCommandLineOption(QLatin1String(name), description, valueName));
-    };
-    add("angle", translated(QT_TRANSLATE_NOOP("QObject", "Use ANGLE graphics library (requires DirectX)")));
-    add("softopengl", translated(QT_TRANSLATE_NOOP("QObject", "Use soft implementation of OpenGL")));
-    add("recent", translated(QT_TRANSLATE_NOOP("QObject", "Load recent data from csv <file>")),
-        translated(QT_TRANSLATE_NOOP("QObject", "file")));
-    add("scripttest", translated(QT_TRANSLATE_NOOP("QObject", "Load and test script <file>")),
-        translated(QT_TRANSLATE_NOOP("QObject", "file")));
-    add("scriptsave", translated(QT_TRANSLATE_NOOP("QObject", "Command station to save current script")));
-    add("wifi", translated(QT_TRANSLATE_NOOP("QObject", "Connect using WiFi")));
-    add("usb", translated(QT_TRANSLATE_NOOP("QObject", "Connect to first found USB device")));
-    add("usbid", translated(QT_TRANSLATE_NOOP("QObject", "Connect USB <device-id>")),
-        translated(QT_TRANSLATE_NOOP("QObject", "device-id")));
-    add("serial", translated(QT_TRANSLATE_NOOP("QObject", "Connect to serial <port>, e.g., COM1, COM2")),
-        translated(QT_TRANSLATE_NOOP("QObject", "port")));
-    add("station", translated(QT_TRANSLATE_NOOP("QObject", "Connect to station <name>")),
-        translated(QT_TRANSLATE_NOOP("QObject", "name")));
+    parser.addOption(QCommandLineOption(QStringLiteral("recent"),
+                                        QCoreApplication::translate("QObject", "Load recent data from csv <file>"),
+                                        QCoreApplication::translate("QObject", "file")));
     parser.addHelpOption();
+    parser.addVersionOption();
 }
 
-void TCommandLine::apply(const QCommandLineParser &parser, TApp *app)
+bool TCommandLine::asksForHelpOrVersion(int argc, char **argv)
 {
-    if (app && parser.isSet(QStringLiteral("recent")))
-        app->setRecentDataFile(parser.value(QStringLiteral("recent")));
+    for (int i = 1; i < argc; ++i) {
+        const char *a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        for (const char *flag : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(a, flag) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void TCommandLine::answerHelpOrVersion(int argc, char **argv, const QString &version)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillmar"));
+    QCoreApplication::setApplicationVersion(version);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quillmar"));
+    addOptions(parser);
+    parser.process(core); // prints and ends the process for help, version and unknown options
+    std::exit(0);
+}
+
+bool TCommandLine::apply(const QCommandLineParser &parser, TApp *app, QString *error)
+{
+    if (!parser.isSet(QStringLiteral("recent")))
+        return true;
+    const QString path = parser.value(QStringLiteral("recent"));
+    // Read now rather than when a station page asks for it: a typing error in the path is reported where
+    // it was made, not later as a download that silently did not happen.
+    const QFileInfo info(path);
+    QString reason;
+    if (!info.exists()) {
+        reason = QCoreApplication::translate("QObject", "The recent data file \"%1\" does not exist.").arg(path);
+    } else if (!info.isFile()) {
+        reason = QCoreApplication::translate("QObject", "The recent data file \"%1\" is not a file.").arg(path);
+    } else {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            reason = QCoreApplication::translate("QObject", "The recent data file \"%1\" cannot be read: %2")
+                         .arg(path, f.errorString());
+    }
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (app)
+        app->setRecentDataFile(path);
+    return true;
 }

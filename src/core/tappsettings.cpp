@@ -28,11 +28,16 @@ QString existingFolderOrDocuments(QSettings *settings, const QString &key)
 }
 } // namespace
 
-QSettings *TAppSettings::settings()
+void TAppSettings::applyIdentity()
 {
     QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
     QCoreApplication::setOrganizationDomain(TPlatformInfo::organizationDomain());
     QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+}
+
+QSettings *TAppSettings::settings()
+{
+    applyIdentity();
     const QString root = TFolders::rootOverride();
     if (!root.isEmpty()) {
         // Isolated settings: an INI file under the root instead of the user's own store.

@@ -14,6 +14,9 @@ class QSettings;
 class TAppSettings
 {
 public:
+    // The organisation and application names that the settings store and the standard folders are found by.
+    // settings() applies them too; start-up applies them before it looks at any folder.
+    static void applyIdentity();
     static QSettings *settings();
     static void deleteSettings(QSettings *settings);
     static std::unique_ptr<QSettings> scopedSettings();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -36,7 +37,13 @@ QString TFolders::installDirectory()
 {
     if (!g_installOverride.isEmpty())
         return g_installOverride;
-    return QCoreApplication::applicationDirPath();
+    // Installed (cmake --install): the program in <prefix>/bin, its packaged files in <prefix>/share/quillmar.
+    // In the build tree the files sit beside the program.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString shared = QDir::cleanPath(exeDir + QStringLiteral("/../share/quillmar"));
+    if (QFileInfo(shared).isDir() && !QFileInfo(exeDir + QStringLiteral("/Documents")).isDir())
+        return shared;
+    return exeDir;
 }
 
 QString TFolders::offlineStoragePath()

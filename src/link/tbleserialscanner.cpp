@@ -11,6 +11,14 @@ TBleSerialScanner::TBleSerialScanner(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+}
+
+void TBleSerialScanner::ensureAgent()
+{
+    // Made on the first scan, not with the connection screen: the Bluetooth stack's complaints about a
+    // missing adapter or service then come once, when Bluetooth is used, and never on a plain start.
+    if (m_agent)
+        return;
     m_agent = new QBluetoothDeviceDiscoveryAgent();
     m_agent->setLowEnergyDiscoveryTimeout(ScanTimeoutMs);
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &TBleSerialScanner::addDevice);
@@ -22,6 +30,8 @@ TBleSerialScanner::TBleSerialScanner(QObject *parent)
 
 TBleSerialScanner::~TBleSerialScanner()
 {
+    if (!m_agent)
+        return;
     m_agent->disconnect(this);
     if (m_agent->isActive())
         m_agent->stop();
@@ -40,6 +50,7 @@ void TBleSerialScanner::startScan()
 {
     m_found.clear();
     setScanning(true);
+    ensureAgent();
     m_agent->setLowEnergyDiscoveryTimeout(ScanTimeoutMs);
     qCDebug(lcBleScan) << "BLE SCAN TIMEOUT:" << m_agent->lowEnergyDiscoveryTimeout();
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
@@ -47,7 +58,8 @@ void TBleSerialScanner::startScan()
 
 void TBleSerialScanner::stopScan()
 {
-    m_agent->stop();
+    if (m_agent)
+        m_agent->stop();
 }
 
 void TBleSerialScanner::addDevice(const QBluetoothDeviceInfo &info)

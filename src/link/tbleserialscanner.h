@@ -43,6 +43,7 @@ public slots:
 
 private:
     void setScanning(bool scanning);
+    void ensureAgent();
 
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     QList<QBluetoothDeviceInfo> m_found;

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <unistd.h>
 #include <utime.h>
 
 // Start-up as the user meets it: the built program is run offscreen in an isolated root and ends itself
@@ -31,17 +32,38 @@ private:
 
     static QString program() { return QStringLiteral(QUILLMAR_BUILD_DIR "/quillmar"); }
 
-    static Run run(const QStringList &args, const QString &root)
+    enum Display { Offscreen, NoDisplay };
+
+    static QProcessEnvironment environment(const QString &root, Display display = Offscreen, int quitAfterMs = 300)
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUILLMAR_ROOT"), root);
-        env.insert(QStringLiteral("QUILLMAR_QUIT_AFTER_MS"), QStringLiteral("300"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QUILLMAR_QUIT_AFTER_MS"), QString::number(quitAfterMs));
+        if (display == Offscreen) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("DISPLAY"));
+            env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}|%{category}|%{message}"));
+        return env;
+    }
+
+    static Run run(const QStringList &args, const QString &root, Display display = Offscreen,
+                   const QString &prog = program())
+    {
+        return run(args, root, environment(root, display), prog);
+    }
+
+    static Run run(const QStringList &args, const QString &root, const QProcessEnvironment &env,
+                   const QString &prog = program())
+    {
+        Q_UNUSED(root)
+        QProcess p;
         p.setProcessEnvironment(env);
-        p.start(program(), args);
+        p.start(prog, args);
         Run r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -53,7 +75,7 @@ private:
         r.status = p.exitStatus();
         r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
         r.messages = QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QFile log(root + QStringLiteral("/OfflineStorage/EventLog.txt"));
+        QFile log(env.value(QStringLiteral("QUILLMAR_ROOT")) + QStringLiteral("/OfflineStorage/EventLog.txt"));
         if (log.open(QIODevice::ReadOnly))
             r.log = log.readAll();
         return r;
@@ -129,28 +151,127 @@ private slots:
         QVERIFY(!r.log.contains("Failed loading the main window")); // ended at the sensors database
     }
 
-    void optionsWithoutEffectStillStart()
+    // Help and version need no display and print nothing but their text; options of other platforms are not
+    // offered.
+    void helpAndVersionWithoutDisplay()
     {
         QTemporaryDir root;
-        QDir().mkpath(root.path() + QStringLiteral("/OfflineStorage/temp/old"));
-        const Run r = run({QStringLiteral("--scripttest"), QStringLiteral("x.py"), QStringLiteral("--scriptsave"),
-                           QStringLiteral("--wifi"), QStringLiteral("--station"), QStringLiteral("North")},
-                          root.path());
-        QCOMPARE(r.status, QProcess::NormalExit);
-        QCOMPARE(r.exitCode, 0);
-        QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/temp/old")));
+        const Run help = run({QStringLiteral("--help")}, root.path(), NoDisplay);
+        QCOMPARE(help.status, QProcess::NormalExit);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.messages.isEmpty(), qPrintable(help.messages.join(QLatin1Char('\n'))));
+        QVERIFY2(help.out.startsWith(QLatin1String("Usage: ")), qPrintable(help.out));
+        for (const char *expected : {"--recent <file>", "Load recent data from csv <file>", "--help", "--version"})
+            QVERIFY2(help.out.contains(QLatin1String(expected)), expected);
+        for (const char *gone : {"--angle", "--softopengl", "--scripttest", "--scriptsave", "--wifi", "--usb",
+                                 "--serial", "--station"})
+            QVERIFY2(!help.out.contains(QLatin1String(gone)), gone);
+        // Nothing was made in the data folder.
+        QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage")));
+
+        const Run version = run({QStringLiteral("--version")}, root.path(), NoDisplay);
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(version.messages.isEmpty(), qPrintable(version.messages.join(QLatin1Char('\n'))));
+        QCOMPARE(version.out, QStringLiteral("quillmar 3.7.18\n"));
+
+        const Run gone = run({QStringLiteral("--wifi")}, root.path());
+        QCOMPARE(gone.status, QProcess::NormalExit);
+        QVERIFY(gone.exitCode != 0);
     }
 
-    void helpPrintsAndExitsZero()
+    // The terminal stays quiet unless logging rules ask for more; the event log keeps every line.
+    void quietByDefault()
     {
         QTemporaryDir root;
-        const Run r = run({QStringLiteral("--help")}, root.path());
+        QProcessEnvironment env = environment(root.path());
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        env.remove(QStringLiteral("QT_LOGGING_CONF"));
+        const Run quiet = run({}, root.path(), env);
+        QCOMPARE(quiet.exitCode, 0);
+        for (const QString &m : quiet.messages)
+            QVERIFY2(!m.startsWith(QLatin1String("debug|")) && !m.startsWith(QLatin1String("info|")), qPrintable(m));
+        QVERIFY(quiet.log.contains("Quillmar init"));
+        QVERIFY(quiet.log.contains("Offline storage path"));
+
+        QTemporaryDir root2;
+        env = environment(root2.path());
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillmar.app.debug=true"));
+        const Run asked = run({}, root2.path(), env);
+        QCOMPARE(asked.exitCode, 0);
+        QVERIFY(asked.messages.contains(QStringLiteral("debug|quillmar.app|Quillmar init (Quillmar v3.7.18)")));
+    }
+
+    // A recent data file that is missing or cannot be read is a clear error before anything is opened.
+    void recentFileMustBeReadable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        if (::geteuid() != 0) // root reads any file
+            QTest::newRow("unreadable") << "unreadable";
+    }
+
+    void recentFileMustBeReadable()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        QTemporaryDir files;
+        QString path = files.filePath(QStringLiteral("recent.csv"));
+        if (kind == QLatin1String("folder")) {
+            QDir().mkpath(path);
+        } else if (kind == QLatin1String("unreadable")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+        }
+        const Run r = run({QStringLiteral("--recent"), path}, root.path());
         QCOMPARE(r.status, QProcess::NormalExit);
-        QCOMPARE(r.exitCode, 0);
-        for (const char *expected : {"--angle", "--softopengl", "--recent <file>", "Load recent data from csv <file>",
-                                     "--scripttest <file>", "--usbid <device-id>", "--serial <port>",
-                                     "--station <name>", "--help"})
-            QVERIFY2(r.out.contains(QLatin1String(expected)), expected);
+        QCOMPARE(r.exitCode, 2);
+        const QString all = r.messages.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("The recent data file \"%1\"").arg(path)), qPrintable(all));
+        QVERIFY(r.log.isEmpty()); // nothing was opened
+    }
+
+    // One program per data folder: a second start on the same folder says so and ends; another folder runs.
+    void secondStartOnTheSameFolder()
+    {
+        QTemporaryDir root;
+        QProcess first;
+        first.setProcessEnvironment(environment(root.path(), Offscreen, 6000));
+        first.start(program(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/EventLog.txt")),
+                                 30000);
+        const Run second = run({}, root.path());
+        QCOMPARE(second.status, QProcess::NormalExit);
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2(second.messages.join(QLatin1Char('\n')).contains(QStringLiteral("already running")),
+                 qPrintable(second.messages.join(QLatin1Char('\n'))));
+        QTemporaryDir other;
+        QCOMPARE(run({}, other.path()).exitCode, 0);
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        // The first one's event log was not touched by the second.
+        QFile log(root.path() + QStringLiteral("/OfflineStorage/EventLog.txt"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count("Quillmar init"), 1);
+        // After it ended the folder is free again.
+        QCOMPARE(run({}, root.path()).exitCode, 0);
+    }
+
+    // A program without its packaged sensor catalogue says so and leaves no empty catalogue behind.
+    void missingCatalogue()
+    {
+        QTemporaryDir root;
+        QTemporaryDir package;
+        const QString copy = package.filePath(QStringLiteral("quillmar"));
+        QVERIFY(QFile::copy(program(), copy));
+        const Run r = run({}, root.path(), Offscreen, copy);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 1);
+        const QString all = r.messages.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QStringLiteral("sensors catalogue of this installation is missing")), qPrintable(all));
+        QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")));
     }
 
     void unknownOptionFails()
@@ -164,22 +285,29 @@ private slots:
     void recentSetsRecentDataFile_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("recent");
-        QTest::newRow("none") << QStringList{"quillmar"} << QString();
-        QTest::newRow("recent") << QStringList{"quillmar", "--recent", "/data/recent.csv"} << "/data/recent.csv";
-        QTest::newRow("with script options")
-            << QStringList{"quillmar", "--scripttest", "s.py", "--recent=r.csv", "--wifi"} << "r.csv";
+        QTest::addColumn<bool>("set");
+        QTest::newRow("none") << QStringList{"quillmar"} << false;
+        QTest::newRow("recent") << QStringList{"quillmar", "--recent", "FILE"} << true;
+        QTest::newRow("recent=") << QStringList{"quillmar", "--recent=FILE"} << true;
     }
     void recentSetsRecentDataFile()
     {
         QFETCH(QStringList, args);
-        QFETCH(QString, recent);
+        QFETCH(bool, set);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("recent.csv"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        args.replaceInStrings(QStringLiteral("FILE"), file);
         TTestApp t;
         QCommandLineParser parser;
         TCommandLine::addOptions(parser);
         QVERIFY2(parser.parse(args), qPrintable(parser.errorText()));
-        TCommandLine::apply(parser, t.app());
-        QCOMPARE(t->recentDataFile(), recent);
+        QString error;
+        QVERIFY(TCommandLine::apply(parser, t.app(), &error));
+        QCOMPARE(t->recentDataFile(), set ? file : QString());
+        QVERIFY(error.isEmpty());
     }
 };
 
