@@ -7,6 +7,9 @@ ApplicationWindow {
     visible: true
     width: 640
     height: 480
+    // Smaller than this the pages no longer fit their controls; on a phone the screen decides.
+    minimumWidth: app.isMobile() ? 0 : 640
+    minimumHeight: app.isMobile() ? 0 : 480
     title: app.title
 
     onXChanged: ui.setMainWindowX(x)

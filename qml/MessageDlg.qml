@@ -11,17 +11,30 @@ TMessageDlg {
     visible: false
 
     readonly property int iconInset: ui.defaultSpacing() * 2
+    // A title bar of its own only where the dialog has no window frame to carry the title (mobile).
+    readonly property bool ownTitleBar: app.isMobile() && msgRoot.title !== ""
 
     function visibleButtonCount() {
         return 1 + (msgRoot.rejectText !== "" ? 1 : 0) + (msgRoot.optionText !== "" ? 1 : 0)
     }
 
+    // Every button gets its natural width (at least a desktop dialog's usual minimum); when the row would be
+    // wider than the frame, all share it equally. Worked out afresh for every message, so nothing of an
+    // earlier question's layout stays.
     function layoutButtons() {
-        var widest = (frame.width - ui.dpi(0.3)) / visibleButtonCount()
-        var w = acceptButton.implicitWidth > widest ? widest : -1
-        acceptButton.fixedWidth = w
-        rejectButton.fixedWidth = w
-        optionButton.fixedWidth = w
+        var count = visibleButtonCount()
+        var room = frame.width - 2 * msgRoot.iconInset - (count - 1) * buttonRow.spacing
+        var natural = 0
+        var buttons = [acceptButton, rejectButton, optionButton]
+        for (var i = 0; i < buttons.length; ++i) {
+            buttons[i].fixedWidth = -1
+            if (buttons[i].visible)
+                natural += buttons[i].width
+        }
+        if (natural > room) {
+            for (var j = 0; j < buttons.length; ++j)
+                buttons[j].fixedWidth = room / count
+        }
     }
 
     function doAccept(storeCheckbox) {
@@ -97,10 +110,12 @@ TMessageDlg {
             color: "#F0F0F0"
             radius: ui.defaultRadius()
             clip: true
+            // A phone's message fills most of the width; a desktop's has room for text at the interface's size.
             implicitWidth: Math.max(ui.baseWidth() - ui.defaultMargin(),
-                                    Math.min(ui.dpi() * 2.6, ui.getMainWindowWidth() - ui.defaultMargin()))
+                                    Math.min(ui.dpi() * (app.isMobile() ? 2.6 : 3.8),
+                                             ui.getMainWindowWidth() - ui.defaultMargin()))
             implicitHeight: Math.max(prompt.height + 2 * msgRoot.iconInset, ui.dpi() * 0.38 + 3 * msgRoot.iconInset)
-                            + 1.6 * acceptButton.height + titleBar.height
+                            + acceptButton.height + 2 * msgRoot.iconInset + titleBar.height
                             + (checkBox.visible ? checkBox.height + msgRoot.iconInset : 0)
             // The content grows after the first show (check box, wrapped text): stay centred.
             onImplicitWidthChanged: if (msgRoot.visible) msgRoot.centreOnMainWindow()
@@ -129,10 +144,12 @@ TMessageDlg {
 
             Rectangle {
                 id: titleBar
+                objectName: "titleBar"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                height: titleLabel.height * 1.4
+                visible: msgRoot.ownTitleBar
+                height: visible ? titleLabel.height * 1.4 : 0
                 color: ui.colorBlue()
                 border.color: ui.colorDarkBlue()
 
@@ -153,6 +170,7 @@ TMessageDlg {
                 anchors.right: parent.right
                 anchors.top: titleBar.bottom
                 anchors.bottom: buttonRow.top
+                anchors.bottomMargin: msgRoot.iconInset
                 color: "white"
 
                 Image {
@@ -168,6 +186,7 @@ TMessageDlg {
 
                 TextEdit {
                     id: prompt
+                    objectName: "prompt"
                     anchors.left: iconImage.visible ? iconImage.right : parent.left
                     anchors.leftMargin: msgRoot.iconInset
                     anchors.right: parent.right
@@ -177,7 +196,7 @@ TMessageDlg {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    font.pixelSize: ui.pointsToPixels(8)
+                    font: promptFont.font // the size of the rest of the interface's text
                     color: ui.colorText()
                 }
 
@@ -193,14 +212,21 @@ TMessageDlg {
                 }
             }
 
+            Label {
+                id: promptFont
+                visible: false
+            }
+
+            // Right-aligned, as desktop dialogs place their buttons (centred for a single button on a phone).
+            // Placed by x rather than by switching anchors, so one message's placement never sticks to the next.
             Row {
                 id: buttonRow
-                anchors.bottom: parent.bottom
-                height: acceptButton.height * 1.6
+                objectName: "buttonRow"
+                y: parent.height - height - msgRoot.iconInset
+                height: acceptButton.height
                 spacing: ui.defaultSpacing()
-                anchors.right: msgRoot.visibleButtonCount() === 1 ? undefined : parent.right
-                anchors.rightMargin: ui.defaultSpacing()
-                anchors.horizontalCenter: msgRoot.visibleButtonCount() === 1 ? parent.horizontalCenter : undefined
+                x: app.isMobile() && msgRoot.visibleButtonCount() === 1 ? (parent.width - width) / 2
+                                                                         : parent.width - width - msgRoot.iconInset
 
                 MessageDlgButton {
                     id: optionButton

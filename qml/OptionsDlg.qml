@@ -84,12 +84,15 @@ Dialog {
             }
         }
 
+        // The title shows once: in the window frame on a desktop, in this bar where there is no frame (mobile).
         Rectangle {
             id: titleBar
+            objectName: "titleBar"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            height: titleLabel.height * 1.4
+            visible: app.isMobile()
+            height: visible ? titleLabel.height * 1.4 : 0
             color: ui.colorBlue()
             border.color: ui.colorDarkBlue()
 
@@ -215,7 +218,9 @@ Dialog {
             Button {
                 id: closeButton
                 objectName: "closeButton"
-                anchors.centerIn: parent
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: ui.defaultSpacing(2)
                 text: qsTr("Close")
                 focus: true
                 ToolTip.visible: hovered

@@ -2,6 +2,7 @@
 
 #include "tcmdclient.h"
 #include "tconnectview.h"
+#include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -31,6 +32,7 @@ void registerQmlTypes()
     qmlRegisterType<TShareUtils>("Quillmar.Types", 1, 0, "TShareUtils");
     qmlRegisterType<TStationSettingsModel>("Quillmar.Types", 1, 0, "TStationSettingsModel");
     qmlRegisterType<TConnectView>("Quillmar.Types", 1, 0, "TConnectView");
+    qmlRegisterType<TEventLog>("Quillmar.Types", 1, 0, "TEventLog");
     qmlRegisterType<TSensorSelectModel>("Quillmar.Types", 1, 0, "TSensorSelectModel");
     qmlRegisterType<TIOHistoryListModel>("Quillmar.Types", 1, 0, "TIOHistoryListModel");
     qmlRegisterType<TXYModemSend>("Quillmar.Types", 1, 0, "TXYModemSend");

@@ -92,6 +92,11 @@ void TEventLogWriter::close()
     m_file.close();
 }
 
+TEventLogWriter *TEventLogWriter::installed()
+{
+    return g_logTarget.load();
+}
+
 void TEventLogWriter::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (t_inHandler)

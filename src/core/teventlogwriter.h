@@ -32,6 +32,9 @@ public:
     const QFile &file() const { return m_file; }
 
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    // The writer whose file the handler fills now; null when none is open. Readers of the log (the event
+    // log view) take the file name and the lineWritten signal from it.
+    static TEventLogWriter *installed();
 
 signals:
     // A line was written; emitted in the thread that logged it.
