@@ -6,6 +6,7 @@
 #include "tui.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -195,6 +196,54 @@ private slots:
         QVERIFY2(total <= window->width(), qPrintable(QStringLiteral("%1 > %2").arg(total).arg(window->width())));
         QCOMPARE(buttons.at(0)->width(), buttons.at(2)->width());
         QMetaObject::invokeMethod(m_dlg, "doReject");
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // Buttons sit on the right, spaced evenly, at least a desktop button's width, whatever the message before
+    // asked; no title strip inside the dialog (the window frame carries the title); the prompt at the size
+    // of the interface's text.
+    void desktopLayoutAfterAnyEarlierQuestion()
+    {
+        TMessageGuard guard;
+        struct Ask { QString accept, reject, option; };
+        const QList<Ask> sequence{{"OK", "", ""}, {"Yes", "No", "Cancel"}, {"OK", "", ""},
+                                  {"Yes", "No", ""}, {QString(60, QLatin1Char('W')), "No", "Cancel"}, {"OK", "", ""}};
+        qreal rightEdge = -1;
+        for (const Ask &ask : sequence) {
+            showMessage(ask.accept, ask.reject, ask.option, true);
+            QQuickWindow *window = popupWindow();
+            QTRY_VERIFY(window->isVisible());
+            QTest::qWait(50); // the row places its buttons when the window is next drawn
+            auto *frame = m_dlg->findChild<QObject *>(QString(), Qt::FindDirectChildrenOnly)
+                              ->property("contentItem")
+                              .value<QQuickItem *>();
+            QList<QQuickItem *> shown;
+            for (const char *name : {"optionButton", "rejectButton", "acceptButton"}) {
+                QQuickItem *b = findItem(frame, QLatin1String(name));
+                QVERIFY(b);
+                if (b->isVisible())
+                    shown << b;
+            }
+            const qreal right = shown.last()->mapToItem(frame, QPointF(shown.last()->width(), 0)).x();
+            if (rightEdge < 0)
+                rightEdge = right;
+            QVERIFY2(qAbs(right - rightEdge) < 1.5, qPrintable(QStringLiteral("%1 vs %2").arg(right).arg(rightEdge)));
+            QVERIFY2(right < frame->width(), qPrintable(QStringLiteral("%1 in %2 (%3)").arg(right).arg(frame->width()).arg(ask.accept)));
+            for (int i = 1; i < shown.size(); ++i) {
+                const qreal gap = shown.at(i)->mapToItem(frame, QPointF(0, 0)).x()
+                    - shown.at(i - 1)->mapToItem(frame, QPointF(shown.at(i - 1)->width(), 0)).x();
+                QVERIFY2(qAbs(gap - m_ui.defaultSpacing()) < 1.5, qPrintable(QString::number(gap)));
+            }
+            if (ask.accept.size() < 10) {
+                for (QQuickItem *b : qAsConst(shown))
+                    QVERIFY(b->width() >= m_ui.dpi(0.9) - 1);
+            }
+            QQuickItem *titleBar = findItem(frame, QStringLiteral("titleBar"));
+            QVERIFY(titleBar && (!titleBar->isVisible() || titleBar->height() == 0));
+            QQuickItem *prompt = findItem(frame, QStringLiteral("prompt"));
+            QCOMPARE(prompt->property("font").value<QFont>().pointSizeF(), QGuiApplication::font().pointSizeF());
+            QMetaObject::invokeMethod(m_dlg, "doReject");
+        }
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };

@@ -123,6 +123,28 @@ private slots:
         dlg->setProperty("visible", false);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
+
+    // On a desktop the window frame carries the title: the page shows no second one, and its button sits
+    // on the right as in desktop dialogs.
+    void titleShownOnce()
+    {
+        TMessageGuard guard;
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/OptionsDlg.qml")));
+        std::unique_ptr<QObject> dlg(component.create());
+        QVERIFY2(dlg, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(dlg.get(), "open");
+        auto *frame = dlg->property("contentItem").value<QQuickItem *>();
+        QTRY_VERIFY(frame->window() && frame->window()->isVisible());
+        QCOMPARE(frame->window()->title(), QStringLiteral("Quillmar Preferences"));
+        QQuickItem *titleBar = findItem(frame, QStringLiteral("titleBar"));
+        QVERIFY(titleBar);
+        QVERIFY(!titleBar->isVisible() || titleBar->height() == 0);
+        QQuickItem *close = findItem(frame, QStringLiteral("closeButton"));
+        const QPointF closeRight = close->mapToItem(frame, QPointF(close->width(), 0));
+        QVERIFY2(closeRight.x() > frame->width() * 0.8, qPrintable(QString::number(closeRight.x())));
+        dlg->setProperty("visible", false);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestOptionsDlgDoc)
