@@ -117,11 +117,8 @@ int main(int argc, char *argv[])
         });
     }
 
-    // 5. Controls style.
-    QQuickStyle::setStyle(QStringLiteral("Fusion"));
-
-    // 6. Native text rendering for Qt Quick text items.
-    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    // 5 and 6. Controls style and native text rendering (the same for tests that draw documents).
+    applyProgramStyle();
 
     // 7, 8 and 10. The command line was read before the application object existed (above); the options of
     // other platforms (graphics libraries, script mode) are not offered here.

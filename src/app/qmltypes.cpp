@@ -16,6 +16,8 @@
 #include "txymodemsend.h"
 #include "txymodemsenddlg.h"
 
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml>
 
 void registerQmlTypes()
@@ -24,6 +26,9 @@ void registerQmlTypes()
     if (done)
         return;
     done = true;
+    // Wherever the program's documents are loaded (the program, a test that draws a screenshot), they are
+    // drawn in the program's style.
+    applyProgramStyle();
     // One line a class, in the order of the application's type list:
     qmlRegisterType<TCmdClient>("Quillmar.Types", 1, 0, "TCmdClient");
     qmlRegisterType<TModemSettings>("Quillmar.Types", 1, 0, "TModemSettings");
@@ -40,4 +45,10 @@ void registerQmlTypes()
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
     qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
+}
+
+void applyProgramStyle()
+{
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }

@@ -31,6 +31,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtTest>
 
 #include <functional>
@@ -215,6 +217,13 @@ private slots:
     void mainDocument()
     {
         QVERIFY2(mainWarnings().isEmpty(), qPrintable(mainWarnings().join(QLatin1Char('\n'))));
+    }
+
+    // Documents loaded by tests (and the screenshots they take) are drawn in the program's own style.
+    void programStyle()
+    {
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Fusion"));
+        QCOMPARE(QQuickWindow::textRenderType(), QQuickWindow::NativeTextRendering);
     }
 
     void cleanupTestCase()
