@@ -78,6 +78,9 @@ class TestTApp : public QObject
     Q_OBJECT
 
 private slots:
+    // Also after a failed check: a locale a test set must not reach the next one.
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
     void titleAddendum()
     {
         TApp app;
@@ -287,7 +290,6 @@ private slots:
         QCOMPARE(TApp::downloadDateFormat(s.get()), QStringLiteral("MM/dd/yyyy"));
         s->setValue(QStringLiteral("DownloadDateFormat"), QStringLiteral("dd.MM.yyyy"));
         QCOMPARE(TApp::downloadDateFormat(s.get()), QStringLiteral("dd.MM.yyyy"));
-        QLocale::setDefault(QLocale::c());
     }
 
     void settingsStayInTestRoot()
@@ -405,6 +407,7 @@ private slots:
     {
         TMessageGuard guard;
         TTestApp t(TTestApp::WithEngine);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // a decimal comma shows the conversion
         QQmlComponent c(t.engine());
         c.setData("import QtQuick 2.12\n"
                   "QtObject {\n"
@@ -420,6 +423,8 @@ private slots:
         QCOMPARE(o->property("temp").toString(), TApp::tempDirectory());
         QCOMPARE(o->property("title").toString(), QStringLiteral("Quillmar"));
         QCOMPARE(o->property("days").toInt(), 29);
+        QCOMPARE(o->property("mobile").toBool(), TApp::isMobile());
+        QCOMPARE(o->property("hours").toString(), QStringLiteral("1,50"));
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };

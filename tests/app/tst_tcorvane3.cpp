@@ -41,10 +41,11 @@ private slots:
         QTest::addColumn<bool>("flag");
         QTest::addColumn<QString>("expectedType");
         QTest::addColumn<QString>("expectedId");
-        QTest::newRow("QV3") << "Quavon QV3-1" << true << "Quavon QV3-1" << "River gauge";
-        QTest::newRow("Kyrex 100 as 500") << "Kyrex 100" << false << "Kyrex 500" << "River gauge";
+        QTest::addColumn<int>("numberReads");
+        QTest::newRow("QV3") << "Quavon QV3-1" << true << "Quavon QV3-1" << "River gauge" << 0;
+        QTest::newRow("Kyrex 100 as 500") << "Kyrex 100" << false << "Kyrex 500" << "River gauge" << 0;
         QTest::newRow("MRV number from setup") << "Plovex lumeDax 1000" << true << "Plovex lumeDax 1000"
-                                               << "MRV-0042";
+                                               << "MRV-0042" << 1;
     }
 
     void exchangeRecordDescribesCurrentStation()
@@ -53,7 +54,9 @@ private slots:
         QFETCH(bool, flag);
         QFETCH(QString, expectedType);
         QFETCH(QString, expectedId);
+        QFETCH(int, numberReads);
         installSource();
+        m_numberReads = 0;
         m_type = type;
         m_name = QStringLiteral("River gauge");
         m_setup = QByteArray("0042 setup bytes");
@@ -65,6 +68,8 @@ private slots:
         QCOMPARE(cv3.stationInfo().updateFlag, flag ? QStringLiteral("true") : QStringLiteral("false"));
         QCOMPARE(cv3.setup(), m_setup);
         QVERIFY(cv3.stationInfo().extraText1.isEmpty());
+        // Only an MRV logger's identity is read from its setup; the others go by the station's name.
+        QCOMPARE(m_numberReads, numberReads);
     }
 
     void withoutStationEverythingIsEmpty()
