@@ -12,6 +12,12 @@
 namespace {
 const QBluetoothUuid kSerial(quint16(0xFEFB));
 
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    g_messages << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+}
+
 QBluetoothDeviceInfo device(const QString &name, const QList<QBluetoothUuid> &services,
                             const QString &address = QStringLiteral("00:11:22:33:44:55"))
 {
@@ -27,6 +33,23 @@ class TestTBleSerialScanner : public QObject
 
 private slots:
     void cleanup() { TPlatformInfo::clearMobileEmulationOverride(); }
+
+    // The connection screen makes a scanner at start: that alone must not wake the Bluetooth stack (whose
+    // complaints about a missing adapter would greet every start); the first scan does.
+    void noBluetoothUntilTheFirstScan()
+    {
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        {
+            TBleSerialScanner scanner;
+            QCoreApplication::processEvents();
+            scanner.stopScan();
+            QVERIFY(!scanner.isScanning());
+        }
+        qInstallMessageHandler(previous);
+        for (const QString &m : qAsConst(g_messages))
+            QVERIFY2(!m.contains(QLatin1String("luetooth")) && !m.contains(QLatin1String("Bluez")), qPrintable(m));
+    }
 
     void keepsOnlyLoggersWithTheSerialService_data()
     {
