@@ -18,7 +18,8 @@ harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do harnesses+=("$(basename "$f" .cpp)"); done
 fi
-cmake --build "$BUILD_DIR" -j "${FUZZ_JOBS:-4}" --target "${harnesses[@]}"
+cmake --build "$BUILD_DIR" -j "${FUZZ_JOBS:-4}" --target "${harnesses[@]}" >"$BUILD_DIR/build.log" 2>&1 \
+  || { echo "build failed, see $BUILD_DIR/build.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 pids=()

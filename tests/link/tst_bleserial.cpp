@@ -42,6 +42,17 @@ private:
         QVERIFY(ble.isConnected());
     }
 
+    // Opens the I/O client's BLE link to the fake peripheral and waits until it is up.
+    static void connectOverBle(TIOClient &client, TIOClientProbe &probe)
+    {
+        TConnectSettings cs;
+        cs.connectType = TConnectSettings::BLE;
+        cs.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-1234");
+        emit client.setConnectSettings(cs);
+        emit client.connect();
+        QTRY_COMPARE_WITH_TIMEOUT(probe.connectedCount, 1, kWaitMs);
+    }
+
 private slots:
     void init()
     {
@@ -231,12 +242,7 @@ private slots:
         };
         TIOClient client;
         TIOClientProbe probe(&client);
-        TConnectSettings cs;
-        cs.connectType = TConnectSettings::BLE;
-        cs.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-1234");
-        emit client.setConnectSettings(cs);
-        emit client.connect();
-        QTRY_COMPARE_WITH_TIMEOUT(probe.connectedCount, 1, kWaitMs);
+        connectOverBle(client, probe);
         client.writeText(QStringLiteral("VER\r"));
         QTRY_COMPARE_WITH_TIMEOUT(probe.errors.size(), 1, 1000);
         QCOMPARE(probe.errors.first(), QStringLiteral("Failed sending data to station. Is the device still in range?"));
@@ -293,12 +299,7 @@ private slots:
         };
         TIOClient client;
         TIOClientProbe probe(&client);
-        TConnectSettings cs;
-        cs.connectType = TConnectSettings::BLE;
-        cs.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-1234");
-        emit client.setConnectSettings(cs);
-        emit client.connect();
-        QTRY_COMPARE_WITH_TIMEOUT(probe.connectedCount, 1, kWaitMs);
+        connectOverBle(client, probe);
         client.writeText(QStringLiteral("VER\r"));
         QTRY_COMPARE_WITH_TIMEOUT(probe.readyCount, 1, kWaitMs);
         QCOMPARE(probe.replies.first(), QByteArray("\r\nMRV lumeDax 1000 v4.1 over a radio link\r\n"));

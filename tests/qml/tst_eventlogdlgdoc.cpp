@@ -26,18 +26,6 @@ private:
     TUI m_ui;
     TAppMenu m_menu;
 
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (root->objectName() == name)
-            return root;
-        const auto children = root->childItems();
-        for (QQuickItem *child : children) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -77,14 +65,14 @@ private slots:
         QTRY_VERIFY(frame->window() && frame->window()->isVisible());
         QCOMPARE(frame->window()->title(), QStringLiteral("Quillmar Event Log"));
 
-        QQuickItem *text = findItem(frame, QStringLiteral("logText"));
+        QQuickItem *text = frame->findChild<QQuickItem *>(QStringLiteral("logText"));
         QVERIFY(text);
         QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("a line before the dialog opens")));
         qDebug("a line while the dialog shows");
         QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("a line while the dialog shows")));
         // The newest lines in view: the cursor at the end.
         QVERIFY(text->property("cursorPosition").toInt() >= text->property("length").toInt() - 1);
-        QQuickItem *save = findItem(frame, QStringLiteral("shareButton"));
+        QQuickItem *save = frame->findChild<QQuickItem *>(QStringLiteral("shareButton"));
         QCOMPARE(save->property("text").toString(), QStringLiteral("Save File..."));
 
         QTest::keyClick(frame->window(), Qt::Key_Escape);
