@@ -28,6 +28,7 @@ private slots:
 
         const QDir dir(prefix.path());
         for (const char *file : {"bin/quillmar", "share/quillmar/Documents/Sensors.sqlite",
+                                 "share/quillmar/Documents/CellProviders.sqlite",
                                  "share/quillmar/Translations/quillmar_de.qm", "share/applications/quillmar.desktop",
                                  "share/icons/hicolor/scalable/apps/quillmar.svg",
                                  "share/icons/hicolor/96x96/apps/quillmar.png"})
@@ -52,6 +53,7 @@ private slots:
         QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
         // The packaged catalogue was found and copied into the user's data, and a translation was loaded.
         QVERIFY(QFileInfo(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")).size() > 10000);
+        QVERIFY(QFileInfo(root.path() + QStringLiteral("/OfflineStorage/CellProviders.sqlite")).size() > 1000);
         QFile log(root.path() + QStringLiteral("/OfflineStorage/EventLog.txt"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
