@@ -108,17 +108,15 @@ bool splitStatusLine(const QString &line, QChar letter, QString &moniker, QStrin
     return true;
 }
 
-// Hands every line to read; each refused line is logged with its number. False when any line was refused.
+// Hands every line to read; each refused line is logged with its number and, as the debug stream writes texts,
+// quoted and escaped. False when any line was refused.
 template<class Reader>
 bool readEachLine(const QStringList &lines, const char *what, Reader read)
 {
     bool result = true;
     for (int i = 0; i < lines.size(); ++i) {
         if (!read(lines.at(i))) {
-            qCDebug(lcQv3Station).noquote() << QStringLiteral("Unexpected format, %1 line %2: ")
-                                                       .arg(QLatin1String(what))
-                                                       .arg(i)
-                    + lines.at(i);
+            qCDebug(lcQv3Station).nospace() << "Unexpected format, " << what << " line " << i << ": " << lines.at(i);
             result = false;
         }
     }
@@ -254,8 +252,7 @@ void TQV3::setVersion(const QString &reply)
     int revision = 0;
     if (!TFirmwareVersion::numberFromText(versionToken, number)
         || !TFirmwareVersion::revisionFromText(revisionToken, revision)) {
-        qCDebug(lcQv3Station).noquote() << "Firmware version or revision is not a number:" << versionToken
-                                        << revisionToken;
+        qCDebug(lcQv3Station) << "Firmware version or revision is not a number:" << versionToken << revisionToken;
         return;
     }
     firmware = TFirmwareVersion(number, revision);
@@ -546,7 +543,7 @@ bool TQV3::parseNextTimeLine(const QString &line)
             return true;
         }
     }
-    qCDebug(lcQv3Station).noquote() << "Error parsing next time:" << line;
+    qCDebug(lcQv3Station) << "Error parsing next time:" << line;
     return false;
 }
 
@@ -785,6 +782,6 @@ bool TQV3::parseGeoInfo(QString &text, double &latitude, double &longitude)
             return true;
         }
     }
-    qCDebug(lcQv3Station).noquote() << "Error parsing geo info:" << text;
+    qCDebug(lcQv3Station) << "Error parsing geo info:" << text;
     return false;
 }

@@ -37,8 +37,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
 // station's wall-clock fields and marked UTC, never converted. Texts the station sends in English (error block,
 // transmission status) are translated phrase by phrase when the program's language is not English.
 //
-// A plain class, main thread only. Parse failures are logged at debug level under quillmar.qv3 and reported by
-// results only.
+// A plain class, main thread only. Parse failures are logged at debug level under quillmar.qv3 (the station's
+// text in double quotes, escaped, as the debug stream writes strings) and reported by results only.
 class TQV3 : public TNonDefaultsScriptStation, public TQV3StationInfo
 {
 public:

@@ -139,9 +139,11 @@ void TNonDefaultsScriptStation::parseScriptDetails()
         lines.append(QString::fromUtf8(nul < 0 ? raw : raw.left(nul)));
     }
 
-    // A function's code is the exact slice of the script from its decorator to the next decorated function
-    // (or the end): every line but the script's last is followed by the line feed that ended it.
+    // A function's code runs from its decorator to the next decorated function (or the end). The decorator and
+    // definition lines are always followed by a line feed; any later line is too, except the script's last line
+    // when the script does not end with one.
     const int last = lines.size() - 1;
+    const bool endsWithLineFeed = script.endsWith('\n');
     for (int i = 0; i <= last;) {
         const QString type = decoratorType(withoutCr(lines.at(i)));
         if (!type.isEmpty()) {
@@ -158,9 +160,7 @@ void TNonDefaultsScriptStation::parseScriptDetails()
                     const int paren = declaration.indexOf(QLatin1Char('('));
                     info.name = paren < 0 ? declaration : declaration.left(paren);
                     info.type = type;
-                    info.code = lines.at(i) + QLatin1Char('\n') + lines.at(i + 1);
-                    if (i + 1 < last)
-                        info.code += QLatin1Char('\n');
+                    info.code = lines.at(i) + QLatin1Char('\n') + lines.at(i + 1) + QLatin1Char('\n');
                     scriptFunctions.append(info);
                     if (type == kMeasurement)
                         measurementFunctionNames.append(info.name);
@@ -177,7 +177,7 @@ void TNonDefaultsScriptStation::parseScriptDetails()
         if (!scriptFunctions.isEmpty()) {
             QString &code = scriptFunctions.last().code;
             code += lines.at(i);
-            if (i < last)
+            if (i < last || endsWithLineFeed)
                 code += QLatin1Char('\n');
         }
         ++i;

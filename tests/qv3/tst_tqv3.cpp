@@ -79,9 +79,10 @@ private slots:
                                               << "Failed to find \".\" in build version field of QV3 upgrade file";
         QTest::newRow("not a number keeps unknown")
             << "Quavon 3 Version 8.2x revision 3432" << "Quavon 3" << "v8.2xr3432" << -1 << -1
-            << "Firmware version or revision is not a number: 8.2x 3432";
-        QTest::newRow("revision not a number") << "Quavon 3 Version 8.28 revision ?" << "Quavon 3" << "v8.28r?"
-                                               << -1 << -1 << "Firmware version or revision is not a number: 8.28 ?";
+            << "Firmware version or revision is not a number: \"8.2x\" \"3432\"";
+        QTest::newRow("revision not a number")
+            << "Quavon 3 Version 8.28 revision ?" << "Quavon 3" << "v8.28r?" << -1 << -1
+            << "Firmware version or revision is not a number: \"8.28\" \"?\"";
         QTest::newRow("no revision word") << "Quavon 3 Version 8.28" << "Quavon 3" << "" << -1 << -1 << "";
         QTest::newRow("word as last token") << "Quavon 3 Version 8.28 revision" << "Quavon 3" << "" << -1 << -1
                                             << "";
@@ -408,8 +409,11 @@ private slots:
         TTestQV3 qv3;
         double lat = 1.0;
         double lon = 2.0;
+        // The text is logged in double quotes, its own double quotes escaped.
         if (!ok)
-            QTest::ignoreMessage(QtDebugMsg, qPrintable("Error parsing geo info: " + textAfter));
+            QTest::ignoreMessage(QtDebugMsg,
+                                 qPrintable("Error parsing geo info: \"" + QString(textAfter).replace("\"", "\\\"")
+                                            + "\""));
         QCOMPARE(qv3.parseGeoInfo(text, lat, lon), ok);
         QCOMPARE(text, textAfter);
         QVERIFY2(qAbs(lat - latitude) < 1e-9, qPrintable(QString::number(lat, 'f', 10)));

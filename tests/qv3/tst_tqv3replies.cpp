@@ -270,7 +270,7 @@ private slots:
                                << QStringList{"S1|FlushPump|Last run 2024/03/01 11:00:00 ok", "S2|SendAlarm|Disabled"}
                                << "";
         QTest::newRow("scripts disabled") << "Scripts disabled\r\n" << QStringList{}
-                                          << "Unexpected format, script task status line 0: Scripts disabled";
+                                          << "Unexpected format, script task status line 0: \"Scripts disabled\"";
         QTest::newRow("error reply") << "Error: unknown command\r\n" << QStringList{} << "";
         QTest::newRow("empty") << "" << QStringList{} << "";
     }
@@ -368,7 +368,8 @@ private slots:
 
         // A refused line is logged and fails the reply; the other lines are read all the same. A value that is
         // not a number is shown as the station sent it.
-        QTest::ignoreMessage(QtDebugMsg, "Unexpected format, current data line 0: M40 X, 1, 2024/03/01 12:00:00");
+        QTest::ignoreMessage(QtDebugMsg,
+                             "Unexpected format, current data line 0: \"M40 X, 1, 2024/03/01 12:00:00\"");
         QVERIFY(!qv3.setCurrentData(
             QStringLiteral("M40 X, 1, 2024/03/01 12:00:00\r\nM4 Level, Err, 2024/03/01 12:00:00\r\n")));
         QVERIFY(!qv3.currentData.at(0).active);
@@ -384,9 +385,12 @@ private slots:
     {
         TTestQV3 qv3;
         qv3.nextTimes[1] = QStringLiteral("kept");
-        QTest::ignoreMessage(QtDebugMsg, "Error parsing next time: M2: 2024/03/01 12:20:00");
-        QTest::ignoreMessage(QtDebugMsg, "Error parsing next time: ");
-        qv3.parseNextTimes(text(TFakeQV3Dialect::nextText()) + "M2: 2024/03/01 12:20:00\r\n\r\nM3 X: soon\r\n");
+        // The station's text is logged quoted and escaped.
+        QTest::ignoreMessage(QtDebugMsg, "Error parsing next time: \"M2: 2024/03/01 12:20:00\"");
+        QTest::ignoreMessage(QtDebugMsg, "Error parsing next time: \"\"");
+        QTest::ignoreMessage(QtDebugMsg, "Error parsing next time: \"M40 Tank\\tLevel: \\\"late\\\"\"");
+        qv3.parseNextTimes(text(TFakeQV3Dialect::nextText()) + "M2: 2024/03/01 12:20:00\r\n\r\nM3 X: soon\r\n"
+                           "M40 Tank\tLevel: \"late\"\r\n");
         QCOMPARE(qv3.nextTimes.at(0), QStringLiteral("2024/03/01 12:15:00"));
         QCOMPARE(qv3.nextTimes.at(1), QStringLiteral("2024/03/01 12:15:00"));
         QCOMPARE(qv3.nextTimeText(0), utc(2024, 3, 1, 12, 15, 0).toString(appDateTimeFormat()));

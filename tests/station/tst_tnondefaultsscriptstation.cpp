@@ -108,25 +108,36 @@ private slots:
         QCOMPARE(describe(station.scriptFunctions), functions);
     }
 
-    void codeIsTheScriptSlice_data()
+    void functionCode_data()
     {
         QTest::addColumn<QByteArray>("lineEnd");
-        QTest::newRow("LF") << QByteArray("\n");
-        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QByteArray>("tailCode");
+        QTest::newRow("LF") << QByteArray("\n") << QByteArray("@TASK\ndef flush():\n    pass")
+                            << QByteArray("@TASK\ndef flush():\n    pass");
+        QTest::newRow("CR LF") << QByteArray("\r\n") << QByteArray("@TASK\r\ndef flush():\r\n    pass")
+                               << QByteArray("@TASK\r\ndef flush():\r\n    pass");
+        // The empty last line after a final line feed is followed by a line feed of its own.
+        QTest::newRow("final line feed") << QByteArray("\n") << QByteArray("@TASK\ndef flush():\n    pass\n")
+                                         << QByteArray("@TASK\ndef flush():\n    pass\n\n");
+        // The definition line always ends with a line feed, even as the script's last line.
+        QTest::newRow("definition last") << QByteArray("\n") << QByteArray("@TASK\ndef flush():")
+                                         << QByteArray("@TASK\ndef flush():\n");
     }
-    void codeIsTheScriptSlice()
+    void functionCode()
     {
         QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, tail);
+        QFETCH(QByteArray, tailCode);
         const QByteArray first = "@MEASUREMENT" + lineEnd + "def level(x):" + lineEnd + "    return x" + lineEnd
             + lineEnd + "def helper():" + lineEnd + "    pass" + lineEnd;
-        const QByteArray second = "@TASK" + lineEnd + "def flush():" + lineEnd + "    pass";
         TScriptTestStation station;
-        station.script = "# header" + lineEnd + first + second;
+        station.script = "# header" + lineEnd + first + tail;
         station.parseScriptDetails();
         QCOMPARE(station.scriptFunctions.size(), 2);
         // Undecorated code after a function belongs to it; the header before the first one to none.
         QCOMPARE(station.scriptFunctions.at(0).code, QString::fromUtf8(first));
-        QCOMPARE(station.scriptFunctions.at(1).code, QString::fromUtf8(second));
+        QCOMPARE(station.scriptFunctions.at(1).code, QString::fromUtf8(tailCode));
         QCOMPARE(station.measurementFunctionNames, (QStringList{QString(), "level"}));
         QCOMPARE(station.taskFunctionNames, (QStringList{QString(), "flush"}));
         QCOMPARE(station.txFormatFunctionNames, QStringList{QString()});
