@@ -8,6 +8,7 @@
 #include "tmodemsettings.h"
 #include "tprogressdlg.h"
 #include "toptionsdlg.h"
+#include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
@@ -45,6 +46,7 @@ void registerQmlTypes()
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");
     qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
+    qmlRegisterType<TQV3Upgrade>("Quillmar.Types", 1, 0, "TQV3Upgrade");
 }
 
 void applyProgramStyle()

@@ -119,6 +119,11 @@ QString TAppSettings::lastUpgradeDirectory(QSettings *settings)
     return existingFolderOrDocuments(settings, QStringLiteral("LastUpgradeDirectory"));
 }
 
+void TAppSettings::setLastUpgradeDirectory(QSettings *settings, const QString &folder)
+{
+    settings->setValue(QStringLiteral("LastUpgradeDirectory"), folder);
+}
+
 QString TAppSettings::factoryWifiPassphrase(QSettings *settings)
 {
     return settings->value(QStringLiteral("FactoryWiFiPassphrase"), QStringLiteral("Pelmar904")).toString();

@@ -30,6 +30,8 @@ public:
     // The saved folder when it still exists, else Documents.
     static QString lastDocumentsDirectory(QSettings *settings);
     static QString lastUpgradeDirectory(QSettings *settings);
+    // The folder of the last firmware file picked by hand ("LastUpgradeDirectory"; every family's upgrade).
+    static void setLastUpgradeDirectory(QSettings *settings, const QString &folder);
     static QString userSelectedLanguageCode(QSettings *settings);
 
     // Values the QV3-family setup schema takes from configuration rather than from code. Each has a shipped

@@ -2,6 +2,8 @@
 
 #include "apphelpers.h"
 #include "tappsettings.h"
+#include "tfolders.h"
+#include "tqv3upgradefile.h"
 #include "tstationrecordlink.h"
 
 #include <QCoreApplication>
@@ -262,6 +264,39 @@ void TQV3::refreshSetupState()
 {
     setStationSetupText(setup->stationNonDefaultsText());
     setup->importSetupText(getSetupText());
+}
+
+bool TQV3::canUpgrade()
+{
+    return true;
+}
+
+QString TQV3::getAvailableUpgrade()
+{
+    const TQV3UpgradeFile::Newest newest = TQV3UpgradeFile::findNewest(TFolders::upgradeFilesDirectory(),
+                                                                       TStationRecordLink::currentStationType());
+    upgradeFilePath = newest.path;
+    const bool newer = newest.version.compare(firmware) == TFirmwareVersion::Order::Newer;
+    const QString result = newer ? newest.version.text() : QString();
+    upgradeAvailable = !result.isEmpty();
+    return result;
+}
+
+TFirmwareVersion TQV3::upgradeFileVersion(const QString &path)
+{
+    return TQV3UpgradeFile::readFile(path, TStationRecordLink::currentStationType());
+}
+
+QString TQV3::upgradeFileVersionText(const QString &path)
+{
+    return upgradeFileVersion(path).text();
+}
+
+void TQV3::checkUpgradeFile(const QString &path, bool &invalid, bool &downgrade) const
+{
+    const TFirmwareVersion file = upgradeFileVersion(path);
+    invalid = !file.isKnown();
+    downgrade = !invalid && file.compare(firmware) == TFirmwareVersion::Order::Older;
 }
 
 bool TQV3::supportsScripts()

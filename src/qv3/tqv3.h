@@ -72,6 +72,14 @@ public:
     void setVersion(const QString &reply) override;
     // Both setups read again against the schema (after a new version: the schema follows the firmware).
     void refreshSetupState() override;
+    // True over every connection type.
+    bool canUpgrade() override;
+    // The version text of the newest upgrade file installed with the program for the current station type
+    // (TQV3UpgradeFile::findNewest in TFolders::upgradeFilesDirectory()) when it is newer than the station's
+    // firmware; empty when none is, and while the firmware is unknown (no offer without a known version).
+    // upgradeFilePath names the newest file even when it is not newer (a manual upgrade then offers it as a
+    // downgrade); upgradeAvailable tells whether the text is not empty. Reads every matching header anew.
+    QString getAvailableUpgrade() override;
     QString getCurrentDataCommand() override;
     // One reading per measurement slot, cleared first. True for an empty reply and for "0 Meas Active"; false
     // when any line was refused (each logged; the other lines are read all the same).
@@ -112,6 +120,19 @@ public:
     bool isStandardCsvLogFormat() const;
     bool isLegacyCsvLogFormat() const;
 
+    // --- Firmware upgrade files -----------------------------------------------------------------------
+    // The header version of an upgrade file for the current station type; unknown when the file is unusable.
+    static TFirmwareVersion upgradeFileVersion(const QString &path);
+    // Its text as versions are shown ("v8.30, r3117", TFirmwareVersion::text); empty when unusable.
+    static QString upgradeFileVersionText(const QString &path);
+    // A file against the station's firmware: invalid when its header is unusable; a downgrade when it is older
+    // than a known firmware. A file equal to the firmware is neither; against an unknown firmware it is never a
+    // downgrade.
+    void checkUpgradeFile(const QString &path, bool &invalid, bool &downgrade) const;
+
+    // The four QV3 types (not the Kyrex 500 and 100), compared exactly.
+    static bool isQv3Type(const QString &stationType);
+
     // --- Setup questions -------------------------------------------------------------------------------
     // Transmission slots: 8 for the Kyrex types, for firmware after 8.20 r2838 and while the firmware is
     // unknown; 4 after 8.02 r2014; else 2.
@@ -139,7 +160,6 @@ public:
 private:
     TQV3Setup m_ownSetup{this};
 
-    static bool isQv3Type(const QString &stationType);
     static bool isSlot(int index) { return index >= 0 && index < kMeasurementCount; }
     QStringList activeMeasurementValues(const char *name);
     QString measurementValue(int index, const char *name);

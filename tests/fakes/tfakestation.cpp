@@ -124,7 +124,9 @@ void TFakeStation::onReadyRead()
     if (m_echo)
         m_client->write(bytes);
     if (m_rawHandler) {
-        m_rawHandler(bytes);
+        // A copy: the handler may leave raw mode (setRawHandler) while it runs.
+        const RawHandler handler = m_rawHandler;
+        handler(bytes);
         return;
     }
     m_lineBuffer.append(bytes);

@@ -23,7 +23,8 @@ class QTimer;
 // - sleep: once a reply containing "Bye.\r\n" went out, the station ignores everything until it receives
 //   "\r!\r" and then answers with the wake reply;
 // - extension: setCommandHandler() sees every command first (families add their own behaviour), and
-//   setRawHandler() takes over the raw byte stream altogether (X/YModem, block transfers).
+//   setRawHandler() takes over the raw byte stream altogether (X/YModem, block transfers); a raw handler may
+//   end raw mode itself (setRawHandler({})), and the bytes after that are commands again.
 // Only one client is served at a time: a new connection replaces the previous one.
 class TFakeStation : public QObject
 {
