@@ -4,6 +4,7 @@
 #include "tappsettings.h"
 #include "tcmdclient.h"
 #include "tconnectsettings.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -31,13 +32,6 @@ bool isKyrexType(const QString &stationType)
     return stationType == QLatin1String("Kyrex 500") || stationType == QLatin1String("Kyrex 100");
 }
 
-// Emits a signal of the page by name when the page has it (the device page's syncChanged()/versionChanged()).
-void emitOnPage(const QPointer<QObject> &page, const char *signature, const char *name)
-{
-    if (page && page->metaObject()->indexOfMethod(signature) >= 0)
-        QMetaObject::invokeMethod(page, name);
-}
-
 } // namespace
 
 TQV3Upgrade::TQV3Upgrade(QQuickItem *parent)
@@ -61,9 +55,18 @@ TQV3Upgrade::TQV3Upgrade(QQuickItem *parent)
     setStation(context ? dynamic_cast<TQV3 *>(context->station()) : nullptr);
     m_io = TIOClient::shared();
     m_cmdClient = TPageLookup::cmdClient();
-    const QPointer<QObject> page = context ? context->deviceView() : nullptr;
-    m_hooks.restoreSetupReceived = [page](bool) { emitOnPage(page, "syncChanged()", "syncChanged"); };
-    m_hooks.versionChanged = [page] { emitOnPage(page, "versionChanged()", "versionChanged"); };
+    // The open device page, as far as it can be reached from outside: its flag is read and its sync state and
+    // version announced, but only the page itself can put the flag back (it gives its own hooks).
+    const QPointer<TDeviceView> page = qobject_cast<TDeviceView *>(context ? context->deviceView() : nullptr);
+    m_hooks.setupReceived = [page] { return page && page->isReceivedSetupValid(); };
+    m_hooks.restoreSetupReceived = [page](bool) {
+        if (page)
+            emit page->syncChanged();
+    };
+    m_hooks.versionChanged = [page] {
+        if (page)
+            emit page->versionChanged();
+    };
 }
 
 TQV3Upgrade::~TQV3Upgrade()

@@ -98,7 +98,8 @@ public:
     using FilePicker = std::function<QString(const QString &caption, const QString &folder, const QString &filter)>;
 
     // Takes the application's current station (when it is a TQV3), its link, the main window's command client
-    // and the open device page (its signals syncChanged() and versionChanged() by name); setters replace them.
+    // and the open device page (TDeviceView: its received-setup flag is read, syncChanged() and versionChanged()
+    // emitted); setters replace them.
     explicit TQV3Upgrade(QQuickItem *parent = nullptr);
     ~TQV3Upgrade() override;
 
