@@ -22,6 +22,8 @@ TConnectView {
         if (connectView.bleScanActive)
             connectView.onStartStopBleScan()
         var url = offline ? connectView.onWorkOffline() : connectView.onConnect()
+        if (url === "")
+            return // the screen has told the user why
         var component = Qt.createComponent(url)
         if (component.status !== Component.Ready) {
             connectView.notifyDevicePageMissing()

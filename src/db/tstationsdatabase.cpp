@@ -129,11 +129,12 @@ void TStationsDatabase::moveRelayPasswordsToCredentialStore()
 {
     // Older tables kept the relay password in clear: move it to the credential store, then empty the column.
     QSqlQuery q(db());
-    if (!q.exec(QStringLiteral("SELECT id, name, redirPassword FROM Stations WHERE redirPassword IS NOT NULL AND redirPassword <> ''")))
+    if (!q.exec(QStringLiteral("SELECT id, name, redirPassword, id = (SELECT MIN(id) FROM Stations) FROM Stations "
+                               "WHERE redirPassword IS NOT NULL AND redirPassword <> ''")))
         return;
     QList<int> moved;
     while (q.next()) {
-        if (TStationSettingsModel::setRelayPassword(q.value(1).toString(), q.value(2).toString()))
+        if (TStationSettingsModel::setRelayPassword(q.value(1).toString(), q.value(2).toString(), q.value(3).toBool()))
             moved << q.value(0).toInt();
     }
     q.finish();
@@ -196,7 +197,14 @@ QJsonArray TStationsDatabase::tableToJsonArray(const QString &table) const
         qCDebug(lcStationsDb) << "TStationsDatabase::tableToJsonArray(), sql exec error:" << q.lastError();
         return out;
     }
-    const QString placeholder = TStationSettingsModel::newStationName();
+    // The placeholder row (the lowest id) stays on this device. It is told by its place, not by its name: a
+    // station that is called like the placeholder in some language is a station like any other.
+    qint64 placeholderId = -1;
+    if (stations) {
+        QSqlQuery first(db());
+        if (first.exec(QStringLiteral("SELECT MIN(id) FROM Stations")) && first.next() && !first.value(0).isNull())
+            placeholderId = first.value(0).toLongLong();
+    }
     const QSqlRecord rec = q.record();
     while (q.next()) {
         QJsonObject o;
@@ -224,8 +232,13 @@ QJsonArray TStationsDatabase::tableToJsonArray(const QString &table) const
                 break; // floating point: left out
             }
         }
-        if (stations && o.value(QLatin1String("name")).toString() == placeholder)
-            continue;
+        if (stations) {
+            if (o.value(QLatin1String("id")).toVariant().toLongLong() == placeholderId)
+                continue;
+            // The relay password lives in the credential store; a value an older version left in the column
+            // (kept there while no keyring takes it) never leaves the device.
+            o.insert(QStringLiteral("redirPassword"), QString(QLatin1String("")));
+        }
         out.append(o);
     }
     return out;

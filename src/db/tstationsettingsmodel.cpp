@@ -54,10 +54,12 @@ QStringList splitPics(const QString &text)
 }
 
 // Keyed by the station's name, which is unique in the list and does not change when stations are reordered
-// (their ids do), so reordering never touches the credential store.
-QString passwordKey(const QString &stationName)
+// (their ids do), so reordering never touches the credential store. The placeholder row has an entry of its
+// own: its name follows the user's language.
+QString passwordKey(const QString &stationName, bool placeholder)
 {
-    return QStringLiteral("Stations/RirovazidePassword/") + stationName;
+    return placeholder ? QStringLiteral("Stations/RirovazidePasswordOfNewStation")
+                       : QStringLiteral("Stations/RirovazidePassword/") + stationName;
 }
 
 // Custom files a station row refers to: its image and its site pictures.
@@ -71,6 +73,22 @@ QStringList customFilesOf(const TStationSettings &s)
             files << pic;
     }
     return files;
+}
+
+// Deletes the pending changes and the metadata rows of a station (inside the caller's transaction).
+bool deleteStationRows(const QSqlDatabase &db, int stationId, QString *error)
+{
+    for (const char *sql : {"DELETE FROM Changes WHERE station_id = :id",
+                            "DELETE FROM KyrexMeasurementMetaData WHERE station_id = :id"}) {
+        QSqlQuery q(db);
+        q.prepare(QLatin1String(sql));
+        q.bindValue(QStringLiteral(":id"), stationId);
+        if (!q.exec()) {
+            *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
 }
 
 struct UpgradeStep
@@ -255,16 +273,16 @@ QString TStationSettingsModel::newStationName()
     return QCoreApplication::translate("QObject", "New Station");
 }
 
-QString TStationSettingsModel::relayPassword(const QString &stationName)
+QString TStationSettingsModel::relayPassword(const QString &stationName, bool placeholder)
 {
-    return TCredentialStore::instance()->read(passwordKey(stationName));
+    return TCredentialStore::instance()->read(passwordKey(stationName, placeholder));
 }
 
-bool TStationSettingsModel::setRelayPassword(const QString &stationName, const QString &password)
+bool TStationSettingsModel::setRelayPassword(const QString &stationName, const QString &password, bool placeholder)
 {
     TCredentialStore *store = TCredentialStore::instance();
-    return password.isEmpty() ? (store->remove(passwordKey(stationName)), true)
-                              : store->write(passwordKey(stationName), password);
+    const QString key = passwordKey(stationName, placeholder);
+    return password.isEmpty() ? (store->remove(key), true) : store->write(key, password);
 }
 
 int TStationSettingsModel::insertStation(const TStationSettings &s)
@@ -514,7 +532,7 @@ void TStationSettingsModel::getStationSettings(int row, TStationSettings &out) c
     cs.tcpipPort = integer(ColTcpipPort);
     cs.redirStationName = text(ColRedirStationName);
     cs.redirUserName = text(ColRedirUserName);
-    cs.redirPassword = (row < 0 || row >= rowCount()) ? QString() : relayPassword(out.name);
+    cs.redirPassword = (row < 0 || row >= rowCount()) ? QString() : relayPassword(out.name, row == 0);
     cs.serialPort = text(ColSerialPort);
     cs.usbDevice = text(ColUsbDevice);
     out.getSetupOnConnect = flag(ColGetSetupOnConnect);
@@ -586,7 +604,9 @@ QM_SETTER(setGroupFormat, bool, groupFormat, ColGroupFormat)
 
 void TStationSettingsModel::setName(const QString &name)
 {
-    if (m_current.name == name || m_current.name == newStationName())
+    // The placeholder row is named by the program (in the user's language), never by the user. Any other
+    // station may be renamed, also one that came with a name like the placeholder's.
+    if (m_current.name == name || m_current.row == 0)
         return;
     const QString previous = m_current.name;
     m_current.name = name;
@@ -600,34 +620,65 @@ void TStationSettingsModel::setName(const QString &name)
 
 void TStationSettingsModel::setStationType(const QString &type)
 {
+    // A plain field write: device pages and the setup store name the type a station reports. Only the
+    // user's type change (changeStationType) drops the stored setup, pending changes and metadata.
     if (m_current.stationType == type)
         return;
-    const QString previous = m_current.stationType;
     m_current.stationType = type;
+    setRoleValue(m_current.row, roleOf(ColStationType), type);
+}
+
+bool TStationSettingsModel::changeStationType(const QString &type)
+{
+    m_lastErrorText.clear();
+    if (m_current.stationType == type)
+        return true;
+    const QString image = defaultImageSource(type);
     const int id = m_current.id;
     if (m_current.row < 0 || id != idOfRow(m_current.row)) {
-        setRoleValue(m_current.row, roleOf(ColStationType), type);
-        return;
+        // A record that is no row of the table: nothing stored to drop.
+        m_current.stationType = type;
+        m_current.imageSource = image;
+        m_current.setup = QByteArray();
+        emit settingsChanged();
+        return true;
     }
-    // Pending changes and measurement metadata describe the old type's setup: they go with the change.
-    const QStringList files = TSensorMetaData::customFilesOfStation(id);
-    TDbTransaction unit(database());
-    TChangeList::removeStation(id);
-    {
-        QSqlQuery q(database());
-        q.prepare(QStringLiteral("DELETE FROM KyrexMeasurementMetaData WHERE station_id = :id"));
+    // The old custom picture and the metadata's pictures go only once the rows are gone for good.
+    QStringList files = TSensorMetaData::customFilesOfStation(id);
+    if (TAssetFiles::isCustom(m_current.imageSource))
+        files << m_current.imageSource;
+
+    QSqlDatabase db = database();
+    TDbTransaction unit(db);
+    QSqlQuery q(db);
+    bool ok = unit.isActive()
+        && q.prepare(QStringLiteral("UPDATE Stations SET stationType = :type, imageSource = :image, setup = :setup "
+                                    "WHERE id = :id"));
+    if (ok) {
+        q.bindValue(QStringLiteral(":type"), storedType(type));
+        q.bindValue(QStringLiteral(":image"), image);
+        q.bindValue(QStringLiteral(":setup"), QByteArray(""));
         q.bindValue(QStringLiteral(":id"), id);
-        q.exec();
+        ok = q.exec() && q.numRowsAffected() == 1;
     }
-    if (!setRoleValue(m_current.row, roleOf(ColStationType), type) || !unit.commit()) {
+    QString error = q.lastError().text();
+    if (ok && !deleteStationRows(db, id, &error))
+        ok = false;
+    if (!ok || !unit.commit()) {
         unit.rollback();
-        m_current.stationType = previous;
+        fail(tr("The station type could not be changed: %1").arg(error.isEmpty() ? db.lastError().text() : error));
         select();
         emit settingsChanged();
-        return;
+        return false;
     }
-    for (const QString &file : files)
+    m_current.stationType = type;
+    m_current.imageSource = image;
+    m_current.setup = QByteArray();
+    select();
+    for (const QString &file : qAsConst(files))
         TAssetFiles::deleteIfCustom(file);
+    emit settingsChanged();
+    return true;
 }
 
 void TStationSettingsModel::setRedirPassword(const QString &password)
@@ -637,7 +688,7 @@ void TStationSettingsModel::setRedirPassword(const QString &password)
     m_current.connectSettings.redirPassword = password;
     // Only a stored station has an entry; the column itself stays empty.
     if (m_current.row >= 0 && m_current.id == idOfRow(m_current.row)) {
-        if (!setRelayPassword(m_current.name, password))
+        if (!setRelayPassword(m_current.name, password, m_current.row == 0))
             qCDebug(lcStationModel) << "Failed storing the relay password in the credential store";
     }
     emit settingsChanged();
@@ -753,7 +804,8 @@ void TStationSettingsModel::addStation(const TStationSettings &s)
 bool TStationSettingsModel::removeStation(int idx)
 {
     m_lastErrorText.clear();
-    if (idx < 0 || idx >= rowCount())
+    // Row 0 is the "New Station" placeholder: no caller may remove it.
+    if (idx <= 0 || idx >= rowCount())
         return false;
     TStationSettings victim;
     getStationSettings(idx, victim);
@@ -761,23 +813,18 @@ bool TStationSettingsModel::removeStation(int idx)
     QStringList files = customFilesOf(victim);
     files += TSensorMetaData::customFilesOfStation(id);
 
-    TDbTransaction unit(database());
-    QSqlQuery q(database());
+    QSqlDatabase db = database();
+    TDbTransaction unit(db);
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM Stations WHERE id = :id"));
     q.bindValue(QStringLiteral(":id"), id);
-    bool ok = q.exec() && q.numRowsAffected() == 1;
-    if (ok) {
-        QSqlQuery rows(database());
-        rows.prepare(QStringLiteral("DELETE FROM Changes WHERE station_id = :id"));
-        rows.bindValue(QStringLiteral(":id"), id);
-        ok = rows.exec();
-        rows.prepare(QStringLiteral("DELETE FROM KyrexMeasurementMetaData WHERE station_id = :id"));
-        rows.bindValue(QStringLiteral(":id"), id);
-        ok = ok && rows.exec();
-    }
+    bool ok = unit.isActive() && q.exec() && q.numRowsAffected() == 1;
+    QString error = q.lastError().text();
+    if (ok)
+        ok = deleteStationRows(db, id, &error);
     if (!ok || !unit.commit()) {
         unit.rollback();
-        fail(tr("The station could not be removed: %1").arg(q.lastError().text()));
+        fail(tr("The station could not be removed: %1").arg(error));
         select();
         return false;
     }
@@ -787,12 +834,28 @@ bool TStationSettingsModel::removeStation(int idx)
     select();
     if (findStation(victim.name) < 0)
         setRelayPassword(victim.name, QString());
+    // The current record never stays on a removed station: its row now belongs to the station below, and
+    // the next edit would land there. The station that took the removed one's place becomes current.
     if (rowCount() == 0) {
         m_current = TStationSettings();
         m_current.row = -1;
         m_current.id = -1;
+    } else if (m_current.id == id) {
+        getStationSettings(qMin(idx, rowCount() - 1), m_current);
+    } else {
+        m_current.row = rowOfId(m_current.id);
     }
+    emit settingsChanged();
     return true;
+}
+
+int TStationSettingsModel::rowOfId(int id) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (idOfRow(row) == id)
+            return row;
+    }
+    return -1;
 }
 
 int TStationSettingsModel::findStation(const QString &name) const
@@ -853,10 +916,7 @@ bool TStationSettingsModel::permuteIds(const QVector<int> &from, const QVector<i
     select();
     if (at >= 0 && m_current.row >= 0) {
         m_current.id = to.at(at);
-        for (int row = 0; row < rowCount(); ++row) {
-            if (idOfRow(row) == m_current.id)
-                m_current.row = row;
-        }
+        m_current.row = rowOfId(m_current.id);
     }
     return true;
 }

@@ -75,9 +75,10 @@ public:
     static QString currentType(const QString &stored); // stored form -> current station-type text
     static QString newStationName();                    // "New Station" in the current language
 
-    // Relay passwords in the credential store, kept under the station's name (an empty one removes it).
-    static QString relayPassword(const QString &stationName);
-    static bool setRelayPassword(const QString &stationName, const QString &password);
+    // Relay passwords in the credential store, kept under the station's name (an empty one removes it); the
+    // placeholder row's entry does not depend on its name, which follows the language.
+    static QString relayPassword(const QString &stationName, bool placeholder = false);
+    static bool setRelayPassword(const QString &stationName, const QString &password, bool placeholder = false);
 
     // Inserts s as a new row (with s.id when it is not -1) and returns its id, or -1 (error logged).
     static int insertStation(const TStationSettings &s);
@@ -105,8 +106,14 @@ public:
     bool setRoleValue(int row, int role, const QVariant &value);
 
     // Field setters of the current record: each writes its column at once.
+    // Renames the current station; does nothing for the placeholder row.
     void setName(const QString &name);
+    // Writes the type field only (a station reporting its type keeps its setup).
     void setStationType(const QString &type);
+    // The user's change of the current station's type: the type's default picture, no stored setup, no
+    // pending changes, no sensor metadata, in one transaction; the old pictures' files are deleted once it has
+    // committed. False (nothing changed, errorOccurred) on failure.
+    bool changeStationType(const QString &type);
     void setImageSource(const QString &source);
     void setConnectType(const QString &type);
     void setTcpipHost(const QString &host);
@@ -184,6 +191,9 @@ public slots:
     bool select() override;
     void addStation();
     void addStation(const TStationSettings &s);
+    // Removes row idx with its pending changes and metadata (one transaction), then its picture files and
+    // password. Row 0, the placeholder, is never removed. The current record is re-read afterwards: the
+    // station now at idx (or the last one) when the removed station was current.
     bool removeStation(int idx);
     int findStation(const QString &name) const;
     void shiftStations(int idx1, int idx2);
@@ -202,6 +212,7 @@ signals:
 private:
     bool typeIs(const char *type) const { return m_current.stationType == QLatin1String(type); }
     int idOfRow(int row) const;
+    int rowOfId(int id) const;
     // Gives the stations of ids from[i] the ids to[i] (a permutation of the same set), with their change
     // rows and metadata rows, in one transaction.
     bool permuteIds(const QVector<int> &from, const QVector<int> &to);

@@ -11,12 +11,10 @@
 #include "tplatforminfo.h"
 #include "tassetfiles.h"
 #include "tbleserialscanner.h"
-#include "tchangelist.h"
 #include "tioclient.h"
 #include "trirovazidenamefetch.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
-#include "tsensormetadata.h"
 #include "tshareutils.h"
 #include "tstationsdatabase.h"
 #include "tstationsettings.h"
@@ -253,20 +251,17 @@ void TConnectView::changeStationType()
     if (!m_model || m_pendingStationType.isEmpty())
         return;
     const QString type = m_pendingStationType;
-    const QString oldImage = RECORD.imageSource;
-    m_model->setImageSource(TStationSettingsModel::defaultImageSource(type));
-    emit settingsChanged();
-    TAssetFiles::deleteIfCustom(oldImage);
-    updateDefaultStationName(type);
-    m_model->setStationType(type);
-    emit settingsChanged();
-    emit m_model->settingsChanged();
-    // The stored setup, its sensor metadata and its pending changes were made for the old type: none of
-    // them may reach a station of the new type.
-    m_model->setSetup(QByteArray());
-    const int id = m_model->currentStationId();
-    TSensorMetaData::removeStation(id);
-    TChangeList::removeStation(id);
+    // Whether the station still carries the old type's proposed name, decided before the type changes.
+    const bool defaultName = name() == TStationSettingsModel::defaultStationName(stationType());
+    // Type, default picture, no setup, no pending changes, no metadata: one step of the model, which
+    // deletes the old picture files only once the database has taken the change.
+    if (!m_model->changeStationType(type)) {
+        emit settingsChanged(); // the type list shows the stored type again
+        showError(m_model->lastErrorText());
+        return;
+    }
+    if (defaultName)
+        setName(TStationSettingsModel::defaultStationName(type));
     if (isPlaceholderSelected())
         m_model->setConnectType(TStationSettings::defaultConnectTypeFor(type));
     emit settingsChanged();
@@ -377,23 +372,30 @@ void TConnectView::shiftStations(int idx1, int idx2)
 
 void TConnectView::checkRemoveStation(int idx)
 {
+    // Row 0 is the placeholder for a new station: there is nothing to remove.
+    if (!m_model || idx <= 0 || idx >= m_model->rowCount())
+        return;
     m_pendingRemoveIndex = idx;
     messageBox(tr("Are you sure you want to delete station \"%1\" and all its settings (this action cannot be undone)?")
-                   .arg(name()),
+                   .arg(m_model->getName(idx)),
                TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { removeStation(); }, std::function<void()>());
 }
 
 void TConnectView::removeStation()
 {
-    if (!m_model || m_pendingRemoveIndex < 0 || m_pendingRemoveIndex >= m_model->rowCount())
+    if (!m_model || m_pendingRemoveIndex <= 0 || m_pendingRemoveIndex >= m_model->rowCount())
         return;
-    // Every type: a later station may receive this id again (new rows take the largest id plus one) and must
-    // not inherit another station's metadata or pending changes.
-    const int id = m_model->currentStationId();
-    TChangeList::removeStation(id);
-    TSensorMetaData::removeStation(id);
-    m_model->removeStation(m_pendingRemoveIndex);
+    // The model removes the row with its pending changes and metadata in one step (every type: a later
+    // station may receive this id again), deletes the picture files once that has committed and makes the
+    // station that took the row's place current.
+    const int idx = m_pendingRemoveIndex;
+    m_pendingRemoveIndex = -1;
+    if (!m_model->removeStation(idx)) {
+        showError(m_model->lastErrorText());
+        return;
+    }
     emit settingsChanged();
+    emit selectedStationChanged();
 }
 
 // --------------------------------------------------------------------------------------------------- BLE
@@ -572,6 +574,14 @@ QString TConnectView::devicePageForTypeIndex(int index)
 
 QString TConnectView::openStation(bool offline)
 {
+    // A type this program does not know (an imported or older record) has no family page: opening it as
+    // another family's station would send that family's commands to it.
+    const int typeIndex = TStationSettings::stationTypeIndexOf(stationType());
+    if (typeIndex < 0) {
+        qCDebug(lcConnectView) << "Internal error! Unknown device type!";
+        showError(tr("The station type \"%1\" is not supported by this version of Quillmar.").arg(stationType()));
+        return QString();
+    }
     if (QObject *corvane3 = contextObject(this, "corvane3"))
         QMetaObject::invokeMethod(corvane3, "setConnectViewActive", Q_ARG(bool, false));
     if (bleScanActive())
@@ -596,7 +606,7 @@ QString TConnectView::openStation(bool offline)
         for (int i = 0; i < labels.size(); ++i)
             QMetaObject::invokeMethod(menu, "removeItem", Q_ARG(QString, labels.at(i)), Q_ARG(QString, sections.at(i)));
     }
-    return devicePageForTypeIndex(TStationSettings::stationTypeIndexOf(stationType()));
+    return devicePageForTypeIndex(typeIndex);
 }
 
 void TConnectView::notifyDevicePageMissing()

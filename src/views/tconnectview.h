@@ -54,6 +54,9 @@ class TConnectView : public QQuickItem
     Q_PROPERTY(QStringList pics READ pics WRITE setPics NOTIFY settingsChanged)
     Q_PROPERTY(QString lastStation READ lastStation NOTIFY settingsChanged)
     Q_PROPERTY(bool unacknowledgedBleScanError READ unacknowledgedBleScanError NOTIFY unacknowledgedBleScanErrorChanged)
+    // Whether the selected row is the "New Station" placeholder (row 0), which the user cannot rename or
+    // remove. A saved station whose name happens to read like the placeholder's is not it.
+    Q_PROPERTY(bool isPlaceholder READ isPlaceholder NOTIFY settingsChanged)
 
 public:
     explicit TConnectView(QQuickItem *parent = nullptr);
@@ -122,6 +125,7 @@ public:
     void setPics(const QStringList &p);
     QString lastStation() const;
     bool unacknowledgedBleScanError() const { return m_unacknowledgedBleScanError; }
+    bool isPlaceholder() const { return getIndex() == 0; }
 
     // The device page of a station-type index.
     static QString devicePageForTypeIndex(int index);
@@ -170,6 +174,8 @@ public slots:
     void onRirovazideError(const QString &result);
     void resetRirovazideUpdate();
 
+    // The device page to push for the selected station, or an empty text when it cannot be opened (the user
+    // has been told why: a type without a family page, a relay that is not set up).
     QString onConnect();
     QString onWorkOffline();
     void onSelectMenuItem(const QString &label, const QString &section);

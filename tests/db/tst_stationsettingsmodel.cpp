@@ -276,12 +276,17 @@ private slots:
         addMarkedStation(QStringLiteral("A"), -1, type);
         addMarkedStation(QStringLiteral("B"), -1, type);
         m_model->setCurrentStation(1);
-        const int idA = m_model->currentStation().id;
-        const QString iconA = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(idA));
-        m_model->setStationType(QStringLiteral("Kyrex"));
-        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(idA)), QStringLiteral("0"));
-        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = %1;").arg(idA)), QStringLiteral("0"));
+        const TStationSettings a = m_model->currentStation();
+        const QString iconA = scalar(QStringLiteral("select iconSource from KyrexMeasurementMetaData where station_id = %1;").arg(a.id));
+        QVERIFY(m_model->changeStationType(QStringLiteral("Kyrex")));
+        QCOMPARE(m_model->roleValue(1, 258).toString(), QStringLiteral("Kyrex"));
+        QCOMPARE(m_model->roleValue(1, 259).toString(), TStationSettingsModel::defaultImageSource(QStringLiteral("Kyrex")));
+        QCOMPARE(m_model->currentStation().imageSource, TStationSettingsModel::defaultImageSource(QStringLiteral("Kyrex")));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from Changes where station_id = %1;").arg(a.id)), QStringLiteral("0"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = %1;").arg(a.id)), QStringLiteral("0"));
         QVERIFY(!QFile::exists(TAssetFiles::path(iconA)));
+        QVERIFY(!QFile::exists(TAssetFiles::path(a.imageSource)));
+        QVERIFY(QFile::exists(TAssetFiles::path(a.pics.first()))); // site pictures belong to the place, not the type
 
         m_model->setCurrentStation(2);
         TStationSettings b = m_model->currentStation();
@@ -294,6 +299,80 @@ private slots:
         QVERIFY(!m_model->removeStation(5));
     }
 
+    // Device pages write the type a station reports: that alone drops nothing of the station.
+    void typeFieldWriteKeepsEverything()
+    {
+        addMarkedStation(QStringLiteral("A"), -1, QStringLiteral("Quavon QV3-1"));
+        m_model->setCurrentStation(1);
+        m_model->setStationType(QStringLiteral("Quavon QV3-SDI"));
+        QCOMPARE(m_model->roleValue(1, 258).toString(), QStringLiteral("Quavon QV3-SDI"));
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-SDI"));
+        verifyMarks(1, QStringLiteral("A"));
+    }
+
+    void placeholderIsNeverRemoved()
+    {
+        addMarkedStation(QStringLiteral("A"));
+        m_model->setCurrentStation(0);
+        QVERIFY(!m_model->removeStation(0));
+        m_model->removeAllButFirst();
+        QCOMPARE(names(), QStringList{"New Station"});
+        QVERIFY(!m_model->removeStation(0));
+        QCOMPARE(m_model->getCount(), 1);
+    }
+
+    // After a removal the current record is a station that exists, at the row it really has: an edit never
+    // lands on the station that moved up into the removed one's row.
+    void removalSelectsTheStationInItsPlace_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("nowCurrent");
+        QTest::newRow("middle, current") << 2 << 2 << "C";
+        QTest::newRow("last, current") << 3 << 3 << "B";
+        QTest::newRow("another above") << 1 << 2 << "A";
+        QTest::newRow("another below") << 3 << 1 << "C";
+    }
+
+    void removalSelectsTheStationInItsPlace()
+    {
+        QFETCH(int, current);
+        QFETCH(int, removed);
+        QFETCH(QString, nowCurrent);
+        for (const char *name : {"A", "B", "C"})
+            addMarkedStation(QLatin1String(name));
+        m_model->setCurrentStation(current);
+        QSignalSpy changed(m_model.get(), &TStationSettingsModel::settingsChanged);
+        QVERIFY(m_model->removeStation(removed));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(m_model->currentStation().name, nowCurrent);
+        QCOMPARE(m_model->getName(m_model->currentStation().row), nowCurrent);
+        m_model->setNotes(QStringLiteral("edited after the removal"));
+        for (int row = 1; row < m_model->getCount(); ++row) {
+            const QString notes = m_model->roleValue(row, 269).toString();
+            QCOMPARE(notes.isEmpty(), m_model->getName(row) != nowCurrent);
+        }
+    }
+
+    // The placeholder's name follows the language; its relay password does not depend on it. A renamed
+    // station keeps its password too.
+    void passwordSurvivesLanguageAndRename()
+    {
+        m_model->setCurrentStation(0);
+        m_model->setRedirPassword(QStringLiteral("pw-new"));
+        QVERIFY(m_model->setRoleValue(0, 257, QStringLiteral("Neue Station"))); // as a German start would
+        m_model->setCurrentStation(0);
+        QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("pw-new"));
+
+        addMarkedStation(QStringLiteral("A"));
+        m_model->setCurrentStation(1);
+        m_model->setName(QStringLiteral("A renamed"));
+        m_model->setCurrentStation(0);
+        m_model->setCurrentStation(1);
+        QCOMPARE(m_model->currentStation().name, QStringLiteral("A renamed"));
+        QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("pw-A"));
+    }
+
     void failureRollsBackWholeOperation_data()
     {
         QTest::addColumn<QString>("trigger");
@@ -303,6 +382,9 @@ private slots:
         QTest::newRow("save as copy") << "BEFORE INSERT ON Changes" << "saveAs";
         QTest::newRow("save over other") << "BEFORE INSERT ON Changes" << "saveOver";
         QTest::newRow("remove") << "BEFORE DELETE ON KyrexMeasurementMetaData" << "remove";
+        QTest::newRow("remove, station row refused") << "BEFORE DELETE ON Stations" << "remove";
+        QTest::newRow("type change") << "BEFORE DELETE ON KyrexMeasurementMetaData" << "type";
+        QTest::newRow("type change, station row refused") << "BEFORE UPDATE ON Stations" << "type";
     }
 
     void failureRollsBackWholeOperation()
@@ -324,12 +406,16 @@ private slots:
             m_model->saveStationAs(QStringLiteral("A2"));
         else if (operation == QLatin1String("saveOver"))
             m_model->saveStationAs(QStringLiteral("C"));
+        else if (operation == QLatin1String("type"))
+            QVERIFY(!m_model->changeStationType(QStringLiteral("Pexar2")));
         else
             QVERIFY(!m_model->removeStation(1));
         QVERIFY(!m_model->lastErrorText().isEmpty());
         QCOMPARE(told.count(), 1);
         QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
         QCOMPARE(names(), (QStringList{"New Station", "A", "B", "C"}));
+        QCOMPARE(m_model->roleValue(1, 258).toString(), QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
         verifyMarks(1, QStringLiteral("A"));
         verifyMarks(2, QStringLiteral("B"));
         verifyMarks(3, QStringLiteral("C"));
@@ -388,6 +474,15 @@ private slots:
         m_model->addStation(s);
         m_model->setCurrentStation(1);
         QVERIFY(m_model->isNew());
+        // A station called like the placeholder (in any language) is still a station the user may rename.
+        m_model->setName(QStringLiteral("Weir"));
+        QCOMPARE(m_model->getName(1), QStringLiteral("Weir"));
+        s.name = QStringLiteral("New Station");
+        m_model->addStation(s);
+        m_model->setCurrentStation(2);
+        m_model->setName(QStringLiteral("Dam"));
+        QCOMPARE(m_model->getName(2), QStringLiteral("Dam"));
+        QCOMPARE(m_model->getName(0), QStringLiteral("New Station"));
     }
 
     void keepScannedBleDevice_data()

@@ -121,11 +121,43 @@ private slots:
         QCOMPARE(c.value(QLatin1String("kyrexmeasurementmetadata")).toArray().size(), 6);
         QCOMPARE(c.value(QLatin1String("assets")).toArray().size(), 9);
 
-        // Another station named like the placeholder is left out too.
-        TStationSettings s;
-        s.name = QStringLiteral("New Station");
-        m_model->addStation(s);
-        QCOMPARE(content(m_db->exportDatabase()).value(QLatin1String("stations")).toArray().size(), 3);
+    }
+
+    // Only the placeholder row stays behind: a station that is called like the placeholder (in this or
+    // another language) is exported and comes back with the import.
+    void stationNamedLikePlaceholderTravels()
+    {
+        for (const char *name : {"New Station", "Nueva Estación"}) {
+            TStationSettings s;
+            s.name = QString::fromUtf8(name);
+            s.notes = QStringLiteral("kept");
+            m_model->addStation(s);
+        }
+        const QJsonDocument exported = m_db->exportDatabase();
+        const QJsonArray stations = content(exported).value(QLatin1String("stations")).toArray();
+        QCOMPARE(stations.size(), 5);
+        QCOMPARE(stations.at(3).toObject().value(QLatin1String("name")).toString(), QStringLiteral("New Station"));
+        QJsonDocument decoded;
+        QString error;
+        QVERIFY(TStationsDatabase::decodeStationsFile(m_db->exportStationsFile(), &decoded, &error));
+        QCOMPARE(decoded, exported);
+        QVERIFY(m_db->importDatabase(decoded));
+        QCOMPARE(m_model->getCount(), 6);
+        QCOMPARE(m_model->getName(4), QStringLiteral("New Station"));
+        QCOMPARE(m_model->getName(5), QString::fromUtf8("Nueva Estación"));
+        QCOMPARE(m_model->roleValue(5, 269).toString(), QStringLiteral("kept"));
+    }
+
+    // A relay password that an older version left in the table (and that no keyring took) is never exported.
+    void clearTextPasswordColumnNeverExported()
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE Stations SET redirPassword = 'in-clear-from-v11'")));
+        const QJsonArray stations = content(m_db->exportDatabase()).value(QLatin1String("stations")).toArray();
+        QCOMPARE(stations.size(), 3);
+        for (const QJsonValue &station : stations)
+            QCOMPARE(station.toObject().value(QLatin1String("redirPassword")).toString(), QString());
+        QVERIFY(!qUncompress(m_db->exportStationsFile()).contains("in-clear-from-v11"));
     }
 
     void roundTripThroughStationsFile()

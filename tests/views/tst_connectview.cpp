@@ -347,6 +347,111 @@ private slots:
         QCOMPARE(count(QStringLiteral("select count(*) from Changes where station_id = ?"), id), 0);
     }
 
+    // Removing a station in the middle of the list: the station that moves up into its row becomes the
+    // selected one, the list follows, and the next edit goes to that station, not to a removed record.
+    void removingTheMiddleStationSelectsTheNext()
+    {
+        addStation("Alpha", "Kyrex", "TCP/IP");
+        addStation("Bravo", "Kyrex", "TCP/IP");
+        addStation("Charlie", "Kyrex", "TCP/IP");
+        auto v = makeView(2);
+        QSignalSpy selected(v.get(), &TConnectView::selectedStationChanged);
+        v->checkRemoveStation(2);
+        QVERIFY(answer(true).contains(QStringLiteral("\"Bravo\"")));
+        QCOMPARE(names(), (QStringList{m_model->getName(0), "Alpha", "Charlie"}));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(v->getIndex(), 2);
+        QCOMPARE(v->name(), QStringLiteral("Charlie"));
+        v->setNotes(QStringLiteral("typed after the removal"));
+        QCOMPARE(m_model->roleValue(2, 269).toString(), QStringLiteral("typed after the removal"));
+        QCOMPARE(m_model->roleValue(1, 269).toString(), QString());
+    }
+
+    void placeholderCannotBeRemoved()
+    {
+        addStation("Alpha", "Kyrex", "TCP/IP");
+        auto v = makeView(0);
+        v->checkRemoveStation(0);
+        QCOMPARE(m_dlg->text(), QString());
+        v->removeStation();
+        QCOMPARE(m_model->rowCount(), 2);
+    }
+
+    // A removal or type change that the database refuses leaves the station whole: its metadata, pending
+    // changes and picture files are still there.
+    void refusedRemovalOrTypeChangeStripsNothing_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("typeChange");
+        QTest::newRow("removal") << "BEFORE DELETE ON Stations" << false;
+        QTest::newRow("type change") << "BEFORE UPDATE ON Stations" << true;
+    }
+
+    void refusedRemovalOrTypeChangeStripsNothing()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, typeChange);
+        const int row = addStation("Weir", "Kyrex", "TCP/IP");
+        auto v = makeView(row);
+        const int id = m_model->currentStationId();
+        const QString icon = TAssetFiles::newPath(QStringLiteral("png"));
+        QImage(8, 8, QImage::Format_RGB32).save(icon);
+        TSensorMetaData meta;
+        meta.model = QStringLiteral("TB-200");
+        meta.iconSource = QFileInfo(icon).fileName();
+        TSensorMetaData::updateTable(id, 1, meta);
+        TChangeList::insertForStation(id, QStringLiteral("!M2 ACTIVE=On"));
+        const QString picture = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QImage(20, 20, QImage::Format_RGB32).save(picture);
+        v->setStationImage(picture);
+
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(trigger)));
+        if (typeChange) {
+            v->checkChangeStationType(QStringLiteral("Pexar2"));
+            answer(true);
+        } else {
+            v->checkRemoveStation(row);
+            answer(true);
+        }
+        QVERIFY(answer(true).contains(QStringLiteral("refused"))); // the failure is told
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse")));
+        QCOMPARE(m_model->findStation(QStringLiteral("Weir")), row);
+        QCOMPARE(m_model->roleValue(row, 258).toString(), QStringLiteral("Kyrex"));
+        QVERIFY(TSensorMetaData::containsStation(id));
+        QCOMPARE(count(QStringLiteral("select count(*) from Changes where station_id = ?"), id), 1);
+        QVERIFY(QFileInfo::exists(icon));
+        QVERIFY(QFileInfo::exists(picture));
+        QCOMPARE(m_model->roleValue(row, 3 + 256).toString(), QFileInfo(picture).fileName());
+        QVERIFY(!m_model->currentStation().setup.isEmpty());
+    }
+
+    // A station that came with a name like the placeholder's is an ordinary station: the user can rename it.
+    void stationNamedLikePlaceholderCanBeRenamed()
+    {
+        const int row = addStation("Neue Station", "Kyrex", "TCP/IP");
+        auto v = makeView(row);
+        QVERIFY(!v->isPlaceholder());
+        v->setName(QStringLiteral("Weir"));
+        QCOMPARE(m_dlg->text(), QString());
+        QCOMPARE(m_model->getName(row), QStringLiteral("Weir"));
+        auto p = makeView(0);
+        QVERIFY(p->isPlaceholder());
+    }
+
+    void unknownTypeOpensNoPage()
+    {
+        const int row = addStation("Odd", "Kyrex", "TCP/IP");
+        QVERIFY(m_model->setRoleValue(row, 258, QStringLiteral("Vanex 9000")));
+        auto v = makeView(row);
+        QVERIFY(!m_model->isKyrex());
+        QCOMPARE(v->onConnect(), QString());
+        QCOMPARE(answer(true), QStringLiteral("The station type \"Vanex 9000\" is not supported by this version of "
+                                              "Quillmar."));
+        QCOMPARE(v->onWorkOffline(), QString());
+        answer(true);
+    }
+
     void failedPictureKeepsTheOldOne()
     {
         const int row = addStation("Pictured", "Quavon QV3-1", "TCP/IP");
