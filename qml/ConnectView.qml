@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The connection screen: the station list (master) beside or over the editor of the selected station (detail).
@@ -40,6 +41,12 @@ TConnectView {
     StackView.onStatusChanged: {
         if (StackView.status === StackView.Active)
             connectView.returnedToConnectView()
+    }
+
+    // Closing the window while typing keeps the typed text.
+    Connections {
+        target: connectView.Window.window
+        function onClosing(close) { connectView.commitEdits() }
     }
 
     Connections {

@@ -70,13 +70,15 @@ Item {
                     border.color: notesArea.activeFocus ? ui.colorHighlightedOutline() : ui.colorOutline()
                     radius: 4
                 }
-                onEditingFinished: if (text !== connectView.notes) connectView.notes = text
+                // Written as they are typed, so they stay with the station they were typed for.
+                onTextChanged: if (activeFocus && text !== connectView.notes) connectView.notes = text
                 Connections {
                     target: connectView
                     function onSettingsChanged() {
                         if (!notesArea.activeFocus)
                             notesArea.text = connectView.notes
                     }
+                    function onCurrentRecordChanged() { notesArea.text = connectView.notes }
                 }
             }
 

@@ -48,6 +48,16 @@ ListView {
             asynchronous: true
             autoTransform: true
         }
+        Label {
+            visible: picture.status === Image.Error
+            anchors.centerIn: parent
+            width: parent.width - 8
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("No picture")
+            color: ui.colorDarkGray()
+            font.pixelSize: ui.pointsToPixels(9)
+        }
 
         MouseArea {
             id: tileMouse

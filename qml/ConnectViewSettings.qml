@@ -44,12 +44,32 @@ Item {
                 connectView.onStartStopBleScan()
             setupCheck.checked = connectView.getSetupOnConnect || !connectView.isRemote
             recentCheck.checked = connectView.getRecentDataOnConnect
-            // Fields follow the selected station unless the user is typing in them.
-            if (!hostField.activeFocus) hostField.text = connectView.tcpipHost
-            if (!portField.activeFocus) portField.text = connectView.tcpipPort
-            if (!userField.activeFocus) userField.text = connectView.redirUserName
-            if (!passwordField.activeFocus) passwordField.text = connectView.redirPassword
+            settingsSection.readFields(false)
         }
+        // Another station: every field shows its values, also the one being typed in (its text has been
+        // written to the station it was typed for already).
+        function onCurrentRecordChanged() { settingsSection.readFields(true) }
+        // The fields written when editing ends (Enter, focus leaving) give their text now.
+        function onFlushEdits() { settingsSection.writeFields() }
+    }
+
+    // Fields follow the selected station; while the user is typing in one, it keeps the typed text unless
+    // another station became current.
+    function readFields(all) {
+        if (all || !hostField.activeFocus) hostField.text = connectView.tcpipHost
+        if (all || !portField.activeFocus) portField.text = connectView.tcpipPort
+        if (all || !userField.activeFocus) userField.text = connectView.redirUserName
+        if (all || !passwordField.activeFocus) passwordField.text = connectView.redirPassword
+        if (all || !relayStationBox.activeFocus) relayStationBox.editText = connectView.redirStationName
+        if (all || !serialBox.activeFocus) serialBox.editText = connectView.serialPort
+        if (all || !usbBox.activeFocus) usbBox.editText = connectView.usbDevice
+    }
+
+    function writeFields() {
+        if (passwordField.text !== connectView.redirPassword) connectView.redirPassword = passwordField.text
+        if (relayStationBox.editText !== connectView.redirStationName) connectView.redirStationName = relayStationBox.editText
+        if (serialBox.visible && serialBox.editText !== connectView.serialPort) connectView.serialPort = serialBox.editText
+        if (usbBox.visible && usbBox.editText !== connectView.usbDevice) connectView.usbDevice = usbBox.editText
     }
 
     Timer {
@@ -131,7 +151,8 @@ Item {
             selectByMouse: true
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             text: connectView.tcpipHost
-            onEditingFinished: if (text !== connectView.tcpipHost) connectView.tcpipHost = text
+            // Written as it is typed: Connect follows at once, and no text waits for a focus change.
+            onTextEdited: connectView.tcpipHost = text
         }
         Label { text: qsTr("IP port:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("TCP/IP"); font.pixelSize: ui.pointsToPixels(10) }
         TextField {
@@ -145,7 +166,8 @@ Item {
             inputMethodHints: Qt.ImhDigitsOnly
             validator: IntValidator { bottom: 0; top: 65535 }
             text: connectView.tcpipPort
-            onEditingFinished: if (parseInt(text) !== connectView.tcpipPort) connectView.tcpipPort = parseInt(text)
+            onTextEdited: if (acceptableInput && parseInt(text) !== connectView.tcpipPort) connectView.tcpipPort = parseInt(text)
+            onActiveFocusChanged: if (!activeFocus) text = connectView.tcpipPort
         }
 
         // Serial and modem
@@ -229,7 +251,7 @@ Item {
             selectByMouse: true
             validator: RegExpValidator { regExp: /[ -~]*/ }
             text: connectView.redirUserName
-            onEditingFinished: if (text !== connectView.redirUserName) connectView.redirUserName = text
+            onTextEdited: connectView.redirUserName = text
         }
         Label { text: qsTr("Password:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
         TextField {

@@ -8,7 +8,8 @@ GridLayout {
     id: stationSection
     objectName: "connectViewStation"
 
-    readonly property bool isNew: connectView.stationModel ? connectView.stationModel.isNew : true
+    // The placeholder row has no name of its own; a saved station always shows (and may change) its name.
+    readonly property bool isPlaceholder: connectView.isPlaceholder
     readonly property bool isMRV: connectView.stationModel ? connectView.stationModel.isMRV : false
     readonly property bool cameraAvailable: QtMultimedia.availableCameras.length > 0
     readonly property bool narrow: width < ui.dpi(4.6)
@@ -49,14 +50,35 @@ GridLayout {
                 clip: true
                 Image {
                     id: stationImage
+                    objectName: "stationImage"
+                    // A picture that cannot be shown gives way to the not-found picture for this station
+                    // only: the next station's picture is tried again.
+                    readonly property string wanted: connectView.imageSource
+                    readonly property string notFound: "qrc:/Images/ImageNotFound.jpg"
+                    property bool failed: false
+                    readonly property bool showsNoPicture: failed || wanted === notFound
+                    onWantedChanged: failed = false
                     anchors.fill: parent
                     anchors.margins: 2
-                    source: connectView.imageSource
+                    source: failed ? notFound : wanted
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: width * 2
                     autoTransform: true
                     asynchronous: true
-                    onStatusChanged: if (status === Image.Error) source = "qrc:/Images/ImageNotFound.jpg"
+                    onStatusChanged: if (status === Image.Error) failed = true
+                }
+                Label {
+                    objectName: "noPictureLabel"
+                    visible: stationImage.showsNoPicture
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: parent.height * 0.08
+                    width: parent.width - 8
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    text: qsTr("No picture")
+                    color: ui.colorDarkGray()
+                    font.pixelSize: ui.pointsToPixels(10)
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -117,7 +139,7 @@ GridLayout {
 
             Label {
                 text: qsTr("Station name:")
-                visible: !stationSection.isNew
+                visible: !stationSection.isPlaceholder
                 font.pixelSize: ui.pointsToPixels(10)
             }
             TextField {
@@ -125,7 +147,7 @@ GridLayout {
                 objectName: "stationNameField"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 60
-                visible: !stationSection.isNew
+                visible: !stationSection.isPlaceholder
                 selectByMouse: true
                 text: connectView.name
                 font.pixelSize: ui.pointsToPixels(11)
@@ -133,23 +155,29 @@ GridLayout {
                 validator: RegExpValidator {
                     regExp: stationSection.isMRV ? /[^\\\/:*?"<>|&']*/ : /[ -~]*/
                 }
+                // A rename is checked (unique, not the placeholder's) when editing ends, or before another
+                // station becomes current, never against the half-typed name.
                 onEditingFinished: if (text !== connectView.name) connectView.name = text
                 Connections {
                     target: connectView
                     function onSettingsChanged() { nameField.text = connectView.name }
+                    function onFlushEdits() {
+                        if (nameField.visible && nameField.text !== connectView.name)
+                            connectView.name = nameField.text
+                    }
                 }
             }
 
             Label {
                 text: qsTr("New station")
-                visible: stationSection.isNew
+                visible: stationSection.isPlaceholder
                 font.pixelSize: ui.pointsToPixels(11)
                 font.bold: true
                 Layout.columnSpan: 2
                 color: ui.colorDarkGray()
             }
             Label {
-                visible: stationSection.isNew
+                visible: stationSection.isPlaceholder
                 Layout.columnSpan: 2
                 // A width taken from outside the layout: a wrapped text whose width the layout sets would
                 // feed its own height back into the layout.
@@ -245,7 +273,7 @@ GridLayout {
                 Button {
                     id: saveNewButton
                     objectName: "saveAsNewButton"
-                    visible: stationSection.isNew
+                    visible: stationSection.isPlaceholder
                     text: qsTr("Save as New Station...")
                     Layout.preferredHeight: Math.max(implicitHeight, ui.dpi(0.42))
                     font.pixelSize: ui.pointsToPixels(10)

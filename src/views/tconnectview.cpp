@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -72,6 +73,18 @@ TConnectView::TConnectView(QQuickItem *parent)
     if (m_model) {
         connect(m_model, &TStationSettingsModel::settingsChanged, this, &TConnectView::settingsChanged);
         connect(m_model, &TStationSettingsModel::settingsChanged, this, &TConnectView::connectTypesChanged);
+        // Whatever made another station current (a selection, a removal, a save under a new name, an
+        // import), the documents re-read every field, also the one the user is typing in.
+        m_shownRow = m_model->currentStation().row;
+        m_shownId = m_model->currentStation().id;
+        connect(m_model, &TStationSettingsModel::settingsChanged, this, [this] {
+            const TStationSettings &r = m_model->currentStation();
+            if (r.row == m_shownRow && r.id == m_shownId)
+                return;
+            m_shownRow = r.row;
+            m_shownId = r.id;
+            emit currentRecordChanged();
+        });
     }
     connect(this, &TConnectView::settingsChanged, this, &TConnectView::enableConnectChanged);
     connect(this, &TConnectView::wifiTimerChanged, this, &TConnectView::enableConnectChanged);
@@ -218,6 +231,7 @@ void TConnectView::checkCopyToNew(const QString &newStationName)
 {
     if (!m_model)
         return;
+    commitEdits(); // the copy takes what the user has typed
     if (m_model->findStation(newStationName) == -1 && !TStationSettings::isDefaultName(newStationName)
         && !newStationName.trimmed().isEmpty()) {
         qCDebug(lcConnectView) << "Creating new station" << newStationName << "from" << name();
@@ -349,6 +363,8 @@ void TConnectView::selectStation(int idx)
 {
     if (!m_model)
         return;
+    // A field being typed in belongs to the station selected so far: its text goes there first.
+    commitEdits();
     m_model->setCurrentStation(idx);
     emit selectedStationChanged();
 }
@@ -503,8 +519,14 @@ void TConnectView::onAcknowledgeError()
     emit unacknowledgedBleScanErrorChanged();
 }
 
+void TConnectView::commitEdits()
+{
+    emit flushEdits();
+}
+
 void TConnectView::onAboutToExitApp()
 {
+    commitEdits(); // text typed and not yet confirmed is kept
     if (!m_scanner)
         return;
     if (bleScanActive())
@@ -574,6 +596,7 @@ QString TConnectView::devicePageForTypeIndex(int index)
 
 QString TConnectView::openStation(bool offline)
 {
+    commitEdits();
     // A type this program does not know (an imported or older record) has no family page: opening it as
     // another family's station would send that family's commands to it.
     const int typeIndex = TStationSettings::stationTypeIndexOf(stationType());
@@ -721,31 +744,58 @@ void TConnectView::captureSiteImage(bool delayCall)
     requestPicture(&TConnectView::addSiteImage, true);
 }
 
+namespace {
+
+enum class PictureOutcome { Kept, Missing, NotAPicture };
+
 // A picked picture becomes a file of the assets folder (copied there when it came from elsewhere, as the
-// camera dialog's may); the station keeps only its bare name. Empty when the file is missing or cannot be kept.
-static QString keepPictureInAssets(const QString &path)
+// camera dialog's may); the station keeps only its bare name. A file that is no picture this program can read
+// is refused and not kept: one that the pick itself put into the assets folder is deleted again.
+PictureOutcome keepPictureInAssets(const QString &path, QString *keptName)
 {
     const QString local = path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile() : path;
     const QFileInfo fi(local);
     if (local.isEmpty() || !fi.isFile())
-        return QString();
-    if (QDir(fi.absolutePath()) == QDir(TAssetFiles::directory()) && TAssetFiles::isBareName(fi.fileName()))
-        return fi.fileName();
+        return PictureOutcome::Missing;
+    const bool inAssets = QDir(fi.absolutePath()) == QDir(TAssetFiles::directory()) && TAssetFiles::isBareName(fi.fileName());
+    QImageReader reader(local);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || reader.size().isEmpty()) {
+        qCDebug(lcConnectView) << "Picked file is no readable picture:" << fi.fileName() << reader.errorString();
+        if (inAssets)
+            QFile::remove(local);
+        return PictureOutcome::NotAPicture;
+    }
+    if (inAssets) {
+        *keptName = fi.fileName();
+        return PictureOutcome::Kept;
+    }
     const QString target = TAssetFiles::newPath(fi.suffix());
     if (!QFile::copy(local, target))
-        return QString();
-    return QFileInfo(target).fileName();
+        return PictureOutcome::Missing;
+    *keptName = QFileInfo(target).fileName();
+    return PictureOutcome::Kept;
+}
+
+} // namespace
+
+bool TConnectView::takePicture(const QString &path, QString *keptName)
+{
+    dropPendingPictureRequest();
+    const PictureOutcome outcome = m_model ? keepPictureInAssets(path, keptName) : PictureOutcome::Missing;
+    if (outcome == PictureOutcome::NotAPicture)
+        showError(tr("The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture."));
+    else if (outcome == PictureOutcome::Missing)
+        showError(tr("An error occurred retrieving the image. Is storage full?"));
+    return outcome == PictureOutcome::Kept;
 }
 
 void TConnectView::setStationImage(const QString &path)
 {
-    dropPendingPictureRequest();
     const QString old = localPictureFile(RECORD.imageSource);
-    const QString name = keepPictureInAssets(path);
-    if (name.isEmpty() || !m_model) {
-        showError(tr("An error occurred retrieving the image. Is storage full?"));
+    QString name;
+    if (!takePicture(path, &name))
         return;
-    }
     m_model->setImageSource(name);
     emit settingsChanged();
     if (!old.isEmpty() && old != TAssetFiles::path(name) && QFileInfo::exists(old))
@@ -772,12 +822,9 @@ void TConnectView::saveStationImage()
 
 void TConnectView::addSiteImage(const QString &path)
 {
-    dropPendingPictureRequest();
-    const QString name = keepPictureInAssets(path);
-    if (name.isEmpty() || !m_model) {
-        showError(tr("An error occurred retrieving the image. Is storage full?"));
+    QString name;
+    if (!takePicture(path, &name))
         return;
-    }
     m_model->addPic(name);
     emit settingsChanged();
 }
@@ -830,6 +877,7 @@ void TConnectView::onSelectMenuItem(const QString &label, const QString &section
 
 void TConnectView::exportDatabase()
 {
+    commitEdits();
     const auto settings = TAppSettings::scopedSettings();
     const QString folder = TPlatformInfo::isMobile() ? TFolders::tempDirectory() : TAppSettings::lastDocumentsDirectory(settings.get());
     QString base = QStringLiteral("stations");
@@ -904,6 +952,7 @@ void TConnectView::onImportFileReady(const QString &path)
 
 void TConnectView::importDatabase()
 {
+    commitEdits();
     if (!m_database->importDatabase(m_pendingImport)) {
         const QString text = m_database->lastErrorText().isEmpty()
                                  ? tr("The file does not appear to be a valid stations database file")

@@ -194,6 +194,11 @@ protected slots:
     void onAcknowledgeError();
     void onAboutToExitApp();
 
+public slots:
+    // Asks the documents to write the text of a field the user is typing in (flushEdits). Called before the
+    // current station changes, before a station is opened, copied or exported, and when the window closes.
+    void commitEdits();
+
 signals:
     void connectTypesChanged();
     void settingsChanged();
@@ -209,6 +214,10 @@ signals:
     void redirUpdateActiveChanged();
     void returnedToConnectView();
     void unacknowledgedBleScanErrorChanged();
+    // The documents write the text of the field being typed in now, synchronously, to the current station.
+    void flushEdits();
+    // Another station became current (or the current one moved): every field re-reads, focused or not.
+    void currentRecordChanged();
     // An export or import finished (for tests and the event log); text is empty on success.
     void stationsFileDone(bool ok, const QString &text);
 
@@ -222,6 +231,8 @@ private:
     // deliver its late result to the receiver of a later one.
     void requestPicture(void (TConnectView::*receiver)(const QString &), bool capture);
     void dropPendingPictureRequest();
+    // Ends a picture request with its result: true with the kept file's bare name, else the user was told why.
+    bool takePicture(const QString &path, QString *keptName);
     void showError(const QString &text);
     void showWarning(const QString &text);
 
@@ -239,4 +250,6 @@ private:
     int m_pendingRemoveIndex = -1;
     QString m_pendingSiteImagePath;
     bool m_unacknowledgedBleScanError = false;
+    int m_shownRow = -1;
+    int m_shownId = -1;
 };

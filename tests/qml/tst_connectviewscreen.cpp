@@ -19,6 +19,9 @@
 #include "ttestenv.h"
 #include "tui.h"
 
+#include <functional>
+#include <memory>
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,8 +31,166 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQuickStyle>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QtTest>
+
+// The program's connection screen in Main.qml over a fresh stations database with three saved stations, made
+// as start-up makes it (database, station model, sensor catalogue, menu, context properties). Members go in
+// reverse order: the engine first, before the objects its documents bind to.
+struct TScreen
+{
+    TTestApp t;
+    TUI ui;
+    TAppMenu appMenu;
+    TCorvane3 corvane3;
+    TStationsDatabase stationsDb;
+    TStationSettingsModel *model = nullptr;
+    std::unique_ptr<TStationSettingsModel> modelOwner;
+    std::unique_ptr<TSensorSelectModel> sensors;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QQuickItem *view = nullptr;
+    QObject *list = nullptr;
+    TMessageDlg *msgDlg = nullptr;
+
+    // Closes and deletes the stations database and the pictures of an earlier test of this program.
+    static void resetFiles()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Stations"), false);
+            if (db.isValid())
+                db.close();
+        }
+        QFile::remove(TStationsDatabase::databasePath());
+        QDir(TAssetFiles::directory()).removeRecursively();
+    }
+
+    // Sets up everything before the window; load() makes the window.
+    explicit TScreen(const std::function<void(TStationSettingsModel &)> &addStations)
+    {
+        ui.init();
+        if (!stationsDb.openStationsDatabase())
+            qWarning("stations database: %s", qPrintable(stationsDb.lastErrorText()));
+        TFolders::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
+        TSensorsDatabase::openSensorsDatabase();
+        modelOwner = std::make_unique<TStationSettingsModel>();
+        model = modelOwner.get();
+        TStationSettingsModel::setGlobal(model);
+        model->initializeTable();
+        if (addStations)
+            addStations(*model);
+        sensors = std::make_unique<TSensorSelectModel>();
+        sensors->setStationTypeSource([this] { return model->currentStation().stationType; });
+        registerQmlTypes();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->rootContext()->setContextProperty(QStringLiteral("app"), t.app());
+        engine->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
+        engine->rootContext()->setContextProperty(QStringLiteral("appMenu"), &appMenu);
+        engine->rootContext()->setContextProperty(QStringLiteral("corvane3"), &corvane3);
+        engine->rootContext()->setContextProperty(QStringLiteral("stationSettings"), model);
+        engine->rootContext()->setContextProperty(QStringLiteral("sensorsModel"), sensors.get());
+        engine->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+    }
+
+    ~TScreen()
+    {
+        setMessageDlg(nullptr);
+        if (engine)
+            engine->removeImageProvider(QStringLiteral("SensorImageProvider"));
+        engine.reset();
+        TStationSettingsModel::setGlobal(nullptr);
+    }
+
+    template <typename T = QQuickItem>
+    T *find(const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+
+    bool load(const QSize &size)
+    {
+        engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
+        if (engine->rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        if (!window)
+            return false;
+        window->resize(size);
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        for (int i = 0; i < 100 && !(view = find("connectView")); ++i)
+            QTest::qWait(50);
+        for (int i = 0; i < 100 && !(list = find<QObject>("stationListView")); ++i)
+            QTest::qWait(50);
+        msgDlg = find<TMessageDlg>("msgDlg");
+        if (msgDlg)
+            setMessageDlg(msgDlg); // this test's engine is not the application's
+        return view && list && msgDlg;
+    }
+
+    // The centre of an item in window coordinates.
+    static QPoint centre(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    QPoint rowCentre(int row) const
+    {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item ? centre(item) : QPoint();
+    }
+
+    void click(const QPoint &at) const { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at); }
+
+    // Types text into the item that has the keyboard focus, one key at a time.
+    void type(const QString &text) const
+    {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    // Selects a row through the screen, then clicks into a field and types text at its end; the field keeps
+    // the focus. Null when the field cannot be typed in.
+    QQuickItem *typeInto(int row, const char *field, const QString &text) const
+    {
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, row));
+        if (model->currentStation().row != row)
+            return nullptr;
+        auto *input = find(field);
+        if (!input || !input->isVisible() || !input->isEnabled())
+            return nullptr;
+        click(centre(input));
+        for (int i = 0; i < 50 && !input->hasActiveFocus(); ++i)
+            QTest::qWait(20);
+        if (!input->hasActiveFocus())
+            return nullptr;
+        QTest::keyClick(window, Qt::Key_End);
+        type(text);
+        return input;
+    }
+
+    // The text of the message on screen, after which it is answered.
+    QString answer(bool accept) const
+    {
+        // As its buttons do: the dialog window closes, then the answer goes out; the main window is the
+        // active one again.
+        const QString text = msgDlg->property("text").toString();
+        if (accept)
+            QMetaObject::invokeMethod(msgDlg, "doAccept", Q_ARG(QVariant, false));
+        else
+            QMetaObject::invokeMethod(msgDlg, "doReject");
+        msgDlg->setProperty("text", QString());
+        window->requestActivate();
+        (void)QTest::qWaitForWindowActive(window);
+        return text;
+    }
+};
 
 // The connection screen as the user first sees it, with three saved stations: wide (list and editor side by
 // side) and narrow (editor, with the list slid over it). The pictures are saved as test artefacts in
@@ -110,6 +271,27 @@ class TestConnectViewScreen : public QObject
         model.addStation(c);
     }
 
+    // Two saved stations reached over TCP/IP, the second without a host yet.
+    static void addTwoPlainStations(TStationSettingsModel &model)
+    {
+        TStationSettings a;
+        a.name = QStringLiteral("Upper Weir");
+        a.stationType = QStringLiteral("Quavon QV3-1");
+        a.imageSource = TStationSettingsModel::defaultImageSource(a.stationType);
+        a.connectSettings.connectType = QStringLiteral("TCP/IP");
+        a.connectSettings.tcpipHost = QStringLiteral("10.1.1.1");
+        a.connectSettings.redirUserName = QStringLiteral("crew");
+        a.notes = QStringLiteral("Gate code 4711.");
+        model.addStation(a);
+        TStationSettings b;
+        b.name = QStringLiteral("Lower Weir");
+        b.stationType = QStringLiteral("Kyrex");
+        b.imageSource = TStationSettingsModel::defaultImageSource(b.stationType);
+        b.connectSettings.connectType = QStringLiteral("TCP/IP");
+        b.notes = QStringLiteral("Ladder in the hut.");
+        model.addStation(b);
+    }
+
     QImage grab(QQuickWindow *window, const QString &name)
     {
         QTest::qWait(600); // asynchronous pictures and animations settle
@@ -126,6 +308,153 @@ class TestConnectViewScreen : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Fusion")); // as start-up sets it
+    }
+
+    void init()
+    {
+        TScreen::resetFiles();
+        TAppSettings::scopedSettings()->remove(QStringLiteral("Connect/StationName"));
+    }
+
+    // Text typed into a field belongs to the station it was typed for: clicking another station in the list
+    // and then another field never writes it into the second station, and the fields show the second
+    // station's values. Closing the window while typing keeps the text, also in a field written when editing
+    // ends.
+    void typingThenLeaving_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("notes, other station") << QByteArray("notesArea") << 269 << false;
+        QTest::newRow("host, other station") << QByteArray("hostField") << 261 << false;
+        QTest::newRow("name, other station") << QByteArray("stationNameField") << 257 << false;
+        QTest::newRow("notes, window closed") << QByteArray("notesArea") << 269 << true;
+        QTest::newRow("name, window closed") << QByteArray("stationNameField") << 257 << true;
+    }
+
+    void typingThenLeaving()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(int, role);
+        QFETCH(bool, close);
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        TStationSettingsModel &model = *screen.model;
+        const QString secondBefore = model.roleValue(2, role).toString();
+        auto *input = screen.typeInto(1, field.constData(), QStringLiteral(" typed"));
+        QVERIFY(input);
+        if (close) {
+            QVERIFY(QMetaObject::invokeMethod(screen.window, "close"));
+            model.select();
+            QVERIFY2(model.roleValue(1, role).toString().endsWith(QLatin1String(" typed")),
+                     qPrintable(model.roleValue(1, role).toString()));
+            return;
+        }
+        QCOMPARE(screen.list->property("currentIndex").toInt(), 1);
+        const QString typed = input->property("text").toString();
+        QVERIFY(typed.endsWith(QLatin1String(" typed")));
+
+        screen.click(screen.rowCentre(2)); // another station, the field keeps the focus
+        QTRY_COMPARE_WITH_TIMEOUT(model.currentStation().row, 2, 5000);
+        QCOMPARE(input->property("text").toString(), secondBefore); // the field shows the second station
+        QVERIFY(input->hasActiveFocus());
+        screen.click(TScreen::centre(screen.find(field == "notesArea" ? "hostField" : "notesArea")));
+        QTest::qWait(100);
+
+        QCOMPARE(model.roleValue(1, role).toString(), typed);
+        QCOMPARE(model.roleValue(2, role).toString(), secondBefore);
+        QCOMPARE(model.roleValue(0, role).toString(), role == 257 ? QStringLiteral("New Station") : QString());
+    }
+
+    // A host typed for a TCP/IP station enables Connect at once, without leaving the field.
+    void typedHostEnablesConnect()
+    {
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        QObject *connectButton = screen.find<QObject>("connectButton");
+        QVERIFY(screen.typeInto(2, "hostField", QString()));
+        QVERIFY(!connectButton->property("enabled").toBool()); // no host yet
+        auto *host = screen.typeInto(2, "hostField", QStringLiteral("127.0.0.1"));
+        QVERIFY(host);
+        QTRY_VERIFY_WITH_TIMEOUT(connectButton->property("enabled").toBool(), 2000);
+        QVERIFY(host->hasActiveFocus());
+    }
+
+    // Removing the middle station with the trash button: the station below takes its place in the list and
+    // in the editor, and what the user types next goes to that station.
+    void removingTheMiddleStation()
+    {
+        TScreen screen(&TestConnectViewScreen::addStations);
+        QVERIFY(screen.load(QSize(1180, 1120)));
+        TStationSettingsModel &model = *screen.model;
+        screen.click(screen.rowCentre(2));
+        QTRY_COMPARE_WITH_TIMEOUT(model.currentStation().row, 2, 5000);
+        const QString removed = model.getName(2);
+        const QString below = model.getName(3);
+        auto *trash = screen.find("trashButton");
+        QVERIFY(trash->isVisible());
+        screen.click(TScreen::centre(trash));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.msgDlg->property("text").toString().contains(removed), 5000);
+        screen.answer(true);
+        QTRY_COMPARE_WITH_TIMEOUT(screen.list->property("count").toInt(), 3, 5000);
+        QCOMPARE(screen.list->property("currentIndex").toInt(), 2);
+        QCOMPARE(screen.view->property("name").toString(), below);
+        QCOMPARE(screen.find<QObject>("stationNameField")->property("text").toString(), below);
+
+        QCOMPARE(screen.find("notesArea")->property("text").toString(), model.roleValue(2, 269).toString());
+        QVERIFY(screen.typeInto(2, "notesArea", QStringLiteral(" checked")));
+        QVERIFY(model.roleValue(2, 269).toString().endsWith(QLatin1String(" checked")));
+        QCOMPARE(model.getName(2), below);
+        QVERIFY(!model.roleValue(1, 269).toString().endsWith(QLatin1String(" checked")));
+    }
+
+    // A picture that cannot be shown shows "No picture" for its own station only.
+    void brokenPictureStaysWithItsStation()
+    {
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        TStationSettingsModel &model = *screen.model;
+        const QString broken = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xff\xd8 not really a picture");
+        f.close();
+        QVERIFY(model.setRoleValue(1, 259, QFileInfo(broken).fileName()));
+        auto *image = screen.find("stationImage");
+        auto *label = screen.find("noPictureLabel");
+        QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(label->isVisible(), 5000);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("No picture"));
+        QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1 /* Image.Ready */, 5000);
+        QCOMPARE(image->property("source").toUrl().toString(), model.roleValue(2, 259).toString());
+        QVERIFY(!label->isVisible());
+    }
+
+    // A file picked for import that is no stations file: one message, every station as it was.
+    void importingABadFile()
+    {
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        const QStringList before = {screen.model->getName(0), screen.model->getName(1), screen.model->getName(2)};
+        const QString picked = TAssetFiles::newPath(QString()) + QStringLiteral(".kvz");
+        QFile f(picked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(qCompress(QByteArray("{\"stations-database\": [1, 2, 3]}")));
+        f.close();
+        auto *connectView = qobject_cast<TConnectView *>(screen.view);
+        QVERIFY(connectView);
+        connectView->onImportFileReady(picked);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.msgDlg->property("visible").toBool(), 5000);
+        QCOMPARE(screen.answer(true), QStringLiteral("The file does not appear to be a valid stations database file"));
+        QCOMPARE(screen.list->property("count").toInt(), 3);
+        QCOMPARE((QStringList{screen.model->getName(0), screen.model->getName(1), screen.model->getName(2)}), before);
+        QVERIFY(!QFileInfo::exists(picked));
+    }
+
     void screenshots()
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") && !isChild()) {
@@ -148,48 +477,18 @@ private slots:
             return;
         }
 
-        TTestApp t;
-        TUI ui;
-        ui.init();
-        TAppMenu appMenu;
-        TCorvane3 corvane3;
-        TStationsDatabase stationsDb;
-        QVERIFY(stationsDb.openStationsDatabase());
-        TFolders::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
-        QVERIFY(TSensorsDatabase::openSensorsDatabase());
-        TStationSettingsModel model;
-        TStationSettingsModel::setGlobal(&model);
-        model.initializeTable();
-        addStations(model);
-        TSensorSelectModel sensors;
-        sensors.setStationTypeSource([&model] { return model.currentStation().stationType; });
-        // The engine goes first at the end of this scope, before the objects its documents bind to.
-        registerQmlTypes();
-        auto engineOwner = std::make_unique<QQmlApplicationEngine>();
-        QQmlApplicationEngine *engine = engineOwner.get();
-        engine->rootContext()->setContextProperty(QStringLiteral("app"), t.app());
-        engine->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
-        engine->rootContext()->setContextProperty(QStringLiteral("appMenu"), &appMenu);
-        engine->rootContext()->setContextProperty(QStringLiteral("corvane3"), &corvane3);
-        engine->rootContext()->setContextProperty(QStringLiteral("stationSettings"), &model);
-        engine->rootContext()->setContextProperty(QStringLiteral("sensorsModel"), &sensors);
-        engine->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+        TScreen screen(&TestConnectViewScreen::addStations);
         {
             const auto settings = TAppSettings::scopedSettings();
             settings->setValue(QStringLiteral("Connect/StationName"), QStringLiteral("Riverside Gauge 12"));
         }
-
-        engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->resize(1180, 1120);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
-        QQuickItem *view = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((view = find(window, "connectView")) != nullptr, 10000);
-        QObject *list = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((list = find<QObject>(window, "stationListView")) != nullptr, 10000);
+        QVERIFY(screen.load(QSize(1180, 1120)));
+        QQuickWindow *window = screen.window;
+        QQuickItem *view = screen.view;
+        QObject *list = screen.list;
+        TStationSettingsModel &model = *screen.model;
+        TAppMenu &appMenu = screen.appMenu;
+        TSensorSelectModel &sensors = *screen.sensors;
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 5000); // the last station
         QCOMPARE(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"));
@@ -202,13 +501,8 @@ private slots:
         QVERIFY(find<QObject>(window, "masterPane")->property("x").toInt() == 0);
 
         // Press and hold the last station, drag it onto the first saved row and let go: it moves there.
-        auto rowCentre = [list](int row) {
-            QQuickItem *item = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
-            return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
-        };
-        const QPoint from = rowCentre(3);
-        const QPoint to = rowCentre(1);
+        const QPoint from = screen.rowCentre(3);
+        const QPoint to = screen.rowCentre(1);
         QVERIFY(!from.isNull() && !to.isNull());
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
         QTest::qWait(1200); // longer than a press-and-hold
@@ -223,9 +517,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
 
         // Connect without a device page in this build: a notice, and the station is remembered.
-        auto *msgDlg = find<TMessageDlg>(window, "msgDlg");
-        QVERIFY(msgDlg);
-        setMessageDlg(msgDlg); // this test's engine is not the application's
+        TMessageDlg *msgDlg = screen.msgDlg;
         QObject *connectButton = find<QObject>(window, "connectButton");
         QVERIFY(QMetaObject::invokeMethod(connectButton, "clicked"));
         QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Quavon QV3-1")), 5000);
@@ -325,10 +617,6 @@ private slots:
         QCOMPARE(sensors.param(), QStringLiteral("Wind Speed"));
         const QImage picker = grab(window, QStringLiteral("sensorselect.png"));
         QVERIFY2(colourVariety(picker) > 100, "the sensor picker looks blank");
-
-        engine->removeImageProvider(QStringLiteral("SensorImageProvider"));
-        setMessageDlg(nullptr);
-        TStationSettingsModel::setGlobal(nullptr);
     }
 };
 

@@ -478,6 +478,45 @@ private slots:
         QVERIFY(v->isImageSourceDefault());
     }
 
+    // A picked file that is no readable picture is refused and not kept; the station keeps its picture.
+    void pickedFileThatIsNoPictureIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("inAssets");
+        QTest::newRow("text, picked into the assets folder") << QByteArray("just some notes\n") << true;
+        QTest::newRow("truncated JPEG from elsewhere") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) << false;
+    }
+
+    void pickedFileThatIsNoPictureIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, inAssets);
+        const int row = addStation("Pictured", "Quavon QV3-1", "TCP/IP");
+        auto v = makeView(row);
+        const QString path = inAssets ? TAssetFiles::newPath(QStringLiteral("jpg"))
+                                      : TFolders::rootOverride() + QStringLiteral("/picked.jpg");
+        QStringList before;
+        for (bool site : {false, true}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            before = QDir(TAssetFiles::directory()).entryList(QDir::Files);
+            if (site)
+                v->addSiteImage(path);
+            else
+                v->setStationImage(path);
+            QCOMPARE(answer(true), QStringLiteral("The selected file is not a picture that can be shown. Please choose "
+                                                  "a JPEG or PNG picture."));
+        }
+        QVERIFY(v->isImageSourceDefault());
+        QVERIFY(m_model->currentStation().pics.isEmpty());
+        QStringList expected = before;
+        if (inAssets)
+            expected.removeAll(QFileInfo(path).fileName());
+        QCOMPARE(QDir(TAssetFiles::directory()).entryList(QDir::Files), expected);
+    }
+
     void pictureNamesStayInTheAssetsFolder()
     {
         const QString outside = TFolders::rootOverride() + QStringLiteral("/outside.jpg");
