@@ -49,6 +49,19 @@ ListView {
             autoTransform: true
         }
         Label {
+            objectName: "addPictureLabel"
+            visible: tile.isAddTile
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.07
+            width: parent.width - 8
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: qsTr("Add picture")
+            color: ui.colorDarkGray()
+            font.pixelSize: ui.pointsToPixels(9)
+        }
+        Label {
             visible: picture.status === Image.Error
             anchors.centerIn: parent
             width: parent.width - 8

@@ -291,28 +291,37 @@ Item {
                 onAccepted: connectView.redirStationName = editText
                 onActivated: connectView.redirStationName = textAt(index)
             }
-            Button {
-                objectName: "updateNamesButton"
-                text: connectView.redirUpdateActive ? qsTr("Cancel Update") : qsTr("Update Station Names")
-                onClicked: connectView.onBtnGetStationNames()
-            }
+        }
+        // Its own row across the whole width: the label is long in some languages.
+        Button {
+            objectName: "updateNamesButton"
+            Layout.columnSpan: 2
+            Layout.alignment: Qt.AlignRight
+            visible: !settingsSection.isMRV
+            enabled: settingsSection.is("Rirovazide")
+            text: connectView.redirUpdateActive ? qsTr("Cancel Update") : qsTr("Update Station Names")
+            onClicked: connectView.onBtnGetStationNames()
         }
 
-        // Options
-        Item { width: 1; height: 1 }
+        // Options, across the whole width. The width of their wrapped labels comes from outside the layout, so
+        // that their height does not feed back into it.
         ColumnLayout {
+            Layout.columnSpan: 2
+            Layout.preferredWidth: settingsSection.width
             spacing: 0
-            CheckBox {
+            ConnectViewCheckBox {
                 id: setupCheck
                 objectName: "setupOnConnectCheck"
+                Layout.preferredWidth: settingsSection.width
                 visible: connectView.isRemote
                 text: settingsSection.isNew ? qsTr("Get setup on connect") : qsTr("Check setup on connect")
                 checked: connectView.getSetupOnConnect || !connectView.isRemote
                 onToggled: connectView.getSetupOnConnect = checked
             }
-            CheckBox {
+            ConnectViewCheckBox {
                 id: recentCheck
                 objectName: "recentDataCheck"
+                Layout.preferredWidth: settingsSection.width
                 text: qsTr("Get recent data on connect")
                 checked: connectView.getRecentDataOnConnect
                 onToggled: connectView.getRecentDataOnConnect = checked

@@ -217,7 +217,9 @@ GridLayout {
                 font.pixelSize: ui.pointsToPixels(10)
             }
 
-            RowLayout {
+            // The buttons wrap to a second line where the width (or a long translation) asks for it.
+            Flow {
+                id: buttonFlow
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 Layout.preferredWidth: 60
@@ -229,8 +231,8 @@ GridLayout {
                     objectName: "connectButton"
                     text: qsTr("Connect")
                     enabled: connectView.enableConnect
-                    Layout.preferredWidth: Math.max(implicitWidth, ui.dpi(1.2))
-                    Layout.preferredHeight: Math.max(implicitHeight, ui.dpi(0.42))
+                    width: Math.min(buttonFlow.width, Math.max(implicitWidth, ui.dpi(1.2)))
+                    height: Math.max(implicitHeight, ui.dpi(0.42))
                     font.pixelSize: ui.pointsToPixels(11)
                     font.bold: true
                     contentItem: Label {
@@ -252,8 +254,8 @@ GridLayout {
                     id: offlineButton
                     objectName: "workOfflineButton"
                     text: qsTr("Work Offline")
-                    Layout.preferredWidth: Math.max(implicitWidth, ui.dpi(1.2))
-                    Layout.preferredHeight: Math.max(implicitHeight, ui.dpi(0.42))
+                    width: Math.min(buttonFlow.width, Math.max(implicitWidth, ui.dpi(1.2)))
+                    height: Math.max(implicitHeight, ui.dpi(0.42))
                     font.pixelSize: ui.pointsToPixels(11)
                     contentItem: Label {
                         text: offlineButton.text
@@ -275,7 +277,8 @@ GridLayout {
                     objectName: "saveAsNewButton"
                     visible: stationSection.isPlaceholder
                     text: qsTr("Save as New Station...")
-                    Layout.preferredHeight: Math.max(implicitHeight, ui.dpi(0.42))
+                    width: Math.min(buttonFlow.width, implicitWidth)
+                    height: Math.max(implicitHeight, ui.dpi(0.42))
                     font.pixelSize: ui.pointsToPixels(10)
                     flat: true
                     contentItem: Label {
@@ -286,7 +289,6 @@ GridLayout {
                     }
                     onClicked: newNameDlg.open()
                 }
-                Item { Layout.fillWidth: true }
             }
         }
 

@@ -2,7 +2,9 @@
 """Draws the connection screen's pictures as SVG and renders them to the JPEG files under qml/Images.
 
 The station-type pictures (the default picture of each station type), the adding tile of the site-picture list,
-the tile of a measurement that has no wiring diagram yet and the picture shown when a picture cannot be found. Run after changing a drawing; needs rsvg-convert and
+the tile of a measurement that has no wiring diagram yet and the picture shown when a picture cannot be found.
+The site-picture adding tile and the not-found picture carry no words: the connection screen puts its translated
+texts ("Add picture", "No picture") over them. Run after changing a drawing; needs rsvg-convert and
 ImageMagick's convert (or JPEG_CONVERTER). The SVG sources are kept in data/images/svg.
 """
 import os
@@ -77,9 +79,8 @@ STATIONS = {
 def add_tile():
     s = ('<rect width="300" height="300" fill="#eef2f5"/>'
          '<rect x="12" y="12" width="276" height="276" rx="18" fill="none" stroke="#9aa7b3" stroke-width="6" stroke-dasharray="22 14"/>'
-         '<circle cx="150" cy="135" r="58" fill="#1f6fb2"/>'
-         '<rect x="142" y="100" width="16" height="70" rx="4" fill="#fff"/><rect x="115" y="127" width="70" height="16" rx="4" fill="#fff"/>'
-         '<text x="150" y="240" font-family="DejaVu Sans, sans-serif" font-size="26" fill="#3d4b57" text-anchor="middle">Add picture</text>')
+         '<circle cx="150" cy="150" r="62" fill="#1f6fb2"/>'
+         '<rect x="142" y="112" width="16" height="76" rx="4" fill="#fff"/><rect x="112" y="142" width="76" height="16" rx="4" fill="#fff"/>')
     return s, 300, 300
 
 
@@ -102,8 +103,7 @@ def not_found():
     s = ('<rect width="300" height="225" fill="#eef2f5"/>'
          '<rect x="95" y="50" width="110" height="80" rx="8" fill="none" stroke="#9aa7b3" stroke-width="6"/>'
          '<path d="M105 120 L135 85 L155 105 L170 92 L195 120 Z" fill="#9aa7b3"/><circle cx="178" cy="72" r="8" fill="#9aa7b3"/>'
-         '<line x1="85" y1="140" x2="215" y2="40" stroke="#c0392b" stroke-width="8" stroke-linecap="round"/>'
-         '<text x="150" y="180" font-family="DejaVu Sans, sans-serif" font-size="20" fill="#3d4b57" text-anchor="middle">No picture</text>')
+         '<line x1="85" y1="140" x2="215" y2="40" stroke="#c0392b" stroke-width="8" stroke-linecap="round"/>')
     return s, 300, 225
 
 

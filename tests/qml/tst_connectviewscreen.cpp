@@ -292,6 +292,16 @@ class TestConnectViewScreen : public QObject
         model.addStation(b);
     }
 
+    // Whether an item and all its ancestors are visible and not clipped away by a flickable's viewport.
+    static bool isShown(QQuickItem *item)
+    {
+        for (QQuickItem *p = item; p; p = p->parentItem()) {
+            if (!p->isVisible() || p->opacity() <= 0)
+                return false;
+        }
+        return true;
+    }
+
     QImage grab(QQuickWindow *window, const QString &name)
     {
         QTest::qWait(600); // asynchronous pictures and animations settle
@@ -432,6 +442,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1 /* Image.Ready */, 5000);
         QCOMPARE(image->property("source").toUrl().toString(), model.roleValue(2, 259).toString());
         QVERIFY(!label->isVisible());
+    }
+
+    // At the narrowest width a phone or a small window gives (640 px) and in German, whose labels are the
+    // longest: every button's label fits inside its button and nothing of the editor reaches past the
+    // window's right edge, for the placeholder and for saved stations of every connect type.
+    void fitsAt640PixelsInGerman()
+    {
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), QStringLiteral("de"));
+        TScreen screen(&TestConnectViewScreen::addStations);
+        TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
+        QVERIFY(screen.load(QSize(640, 1000)));
+        QCOMPARE(screen.find<QObject>("connectButton")->property("text").toString(), QStringLiteral("Verbinden"));
+        QStringList faults;
+        for (int row = 0; row < screen.model->getCount(); ++row) {
+            QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, row));
+            QTest::qWait(300);
+            QQuickItem *root = screen.view;
+            for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+                if (!item->isVisible() || item->width() <= 0 || !isShown(item))
+                    continue;
+                // What the user can see of it: a list or a flickable clips what lies beyond it.
+                QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+                    if (p->clip())
+                        r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                }
+                if (r.isEmpty())
+                    continue;
+                const QString what = QStringLiteral("row %1 %2 \"%3\"").arg(row).arg(
+                    QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
+                if (r.right() > screen.window->width() + 0.5 || r.left() < -0.5)
+                    faults << what + QStringLiteral(" reaches outside the window: %1..%2").arg(r.left()).arg(r.right());
+                if (item->inherits("QQuickAbstractButton")) {
+                    // A label that wraps must show all its lines; any other must fit in one.
+                    auto *content = item->property("contentItem").value<QQuickItem *>();
+                    const bool wraps = content && content->property("wrapMode").toInt() != 0;
+                    if (content && (wraps ? content->property("truncated").toBool()
+                                          : content->implicitWidth() > content->width() + 0.5))
+                        faults << what + QStringLiteral(" label %1 px in %2 px").arg(content->implicitWidth()).arg(content->width());
+                    if (wraps && content->property("contentHeight").toReal() > item->height() + 0.5)
+                        faults << what + QStringLiteral(" lines taller than the box");
+                }
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A file picked for import that is no stations file: one message, every station as it was.
