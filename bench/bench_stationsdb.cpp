@@ -1,7 +1,9 @@
 // Stations database: export and import of 200 stations with 50 MB of pictures (wall time and peak memory;
-// target: peak below 4x the pictures' size), and moving row 1 to row 300 in a 300-station list (target under
-// 1 s; statements counted).
+// target: peak below 4x the pictures' size), the refusal of small files that unpack to hundreds of megabytes
+// (target: well under 1 s, no growth), and moving row 1 to row 300 in a 300-station list (target under 1 s;
+// statements counted).
 #include "ttestenv.h"
+#include "tteststationsfiles.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
 #include "tsensormetadata.h"
@@ -15,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <QLoggingCategory>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -113,6 +116,22 @@ int main(int argc, char *argv[])
         phase.report(assetsMb);
     }
     std::printf("stations after import: %d\n", model->getCount() - 1);
+
+    // A small file of zeros that unpacks to 300 MB: announced truthfully, and announced as 1 MB.
+    {
+        constexpr qint64 kInflated = 300LL * 1024 * 1024;
+        QByteArray bomb = TTestStationsFiles::unpackingBomb(kInflated);
+        std::printf("bomb file: %.1f KB unpacking to %lld MB\n", bomb.size() / 1024.0, kInflated >> 20);
+        for (const quint32 announced : {quint32(kInflated), 1024u * 1024u}) {
+            qToBigEndian<quint32>(announced, reinterpret_cast<uchar *>(bomb.data()));
+            Phase phase(announced == kInflated ? "bomb" : "liar");
+            QJsonDocument doc;
+            QString error;
+            const bool taken = TStationsDatabase::decodeStationsFile(bomb, &doc, &error);
+            phase.report(assetsMb);
+            std::printf("         %s (target: refused well under 1000 ms)\n", taken ? "TAKEN" : "refused");
+        }
+    }
 
     // 300 stations (plus the placeholder), each with a pending change and a metadata row; move row 1 to 300.
     model->removeAllButFirst();

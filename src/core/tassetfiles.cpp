@@ -46,7 +46,9 @@ bool TAssetFiles::isBareName(const QString &name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+        // C0, DEL and C1 control characters: none belongs in a file name, and C1 ones pass many checks unseen.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20
+            || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
             return false;
     }
     return true;

@@ -5,7 +5,7 @@
 // The custom pictures of stations and measurements: plain files directly in the assets folder of the offline
 // storage, referred to by their bare file name (names come from database rows and imported documents). Every
 // function refuses, with one log line, a name that is empty, "." or "..", or holds "/", a backslash or a control
-// character, so that no name can reach outside the assets folder.
+// character (C0, DEL or C1), so that no name can reach outside the assets folder.
 //
 // A picture source that is empty, a resource URL ("qrc:/...") or an image-provider URL ("image:/...") is not
 // a file and is never copied or deleted. Any thread (new names are handed out under a lock).

@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcSensorMeta, "quillmar.db")
 
 namespace {
@@ -511,9 +513,11 @@ bool TSensorMetaData::importFromJsonArray(const QJsonArray &array)
             const QJsonValue v = o.value(kColumns.at(i));
             const QString name = QLatin1Char(':') + kColumns.at(i);
             if (i < 4) {
-                const double d = v.toDouble();
-                const bool whole = v.isDouble() && d == static_cast<double>(static_cast<qint64>(d));
-                q.bindValue(name, whole ? static_cast<qint64>(d) : 0);
+                // Range-checked as a double before any conversion; anything else is 0.
+                qint64 whole = 0;
+                if (!jsonWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &whole))
+                    whole = 0;
+                q.bindValue(name, whole);
             } else {
                 q.bindValue(name, v.isString() ? QVariant(v.toString()) : QVariant(QVariant::String));
             }

@@ -6,6 +6,8 @@
 #include "tcredentialstore.h"
 #include "tdbtransaction.h"
 #include "tsensormetadata.h"
+#include "tstationsfilelimits.h"
+#include "dbjson.h"
 #include "tstationsettingsmodel.h"
 
 #include <QCoreApplication>
@@ -37,27 +39,10 @@ QSqlDatabase db()
     return QSqlDatabase::database(kConnection);
 }
 
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    }
-    return false;
-}
-
 QString invalidFileText()
 {
     return QCoreApplication::translate("TStationsDatabase", "The file does not appear to be a valid stations database file");
 }
-
-// Everything an import will write, checked before anything is touched.
-struct ImportPlan
-{
-    QList<TStationSettings> stations;
-    QJsonArray metadata;
-    QJsonArray assets;
-};
 
 } // namespace
 
@@ -199,12 +184,7 @@ QJsonArray TStationsDatabase::tableToJsonArray(const QString &table) const
     }
     // The placeholder row (the lowest id) stays on this device. It is told by its place, not by its name: a
     // station that is called like the placeholder in some language is a station like any other.
-    qint64 placeholderId = -1;
-    if (stations) {
-        QSqlQuery first(db());
-        if (first.exec(QStringLiteral("SELECT MIN(id) FROM Stations")) && first.next() && !first.value(0).isNull())
-            placeholderId = first.value(0).toLongLong();
-    }
+    const qint64 placeholderId = stations ? this->placeholderId() : -1;
     const QSqlRecord rec = q.record();
     while (q.next()) {
         QJsonObject o;
@@ -293,11 +273,14 @@ public:
     ~TFramedDeflate() { deflateEnd(&m_zs); }
 
     void add(const QByteArray &text) { feed(text, Z_NO_FLUSH); }
+    // The text's length so far (uncompressed).
+    quint64 length() const { return m_length; }
 
+    // The framed stream; empty when compression failed. The caller checks the length against the limits.
     QByteArray finish()
     {
         feed(QByteArray(), Z_FINISH);
-        if (!m_ok || m_length > TStationsDatabase::kMaxDocumentBytes)
+        if (!m_ok)
             return QByteArray();
         qToBigEndian<quint32>(quint32(m_length), reinterpret_cast<uchar *>(m_out.data()));
         return std::move(m_out);
@@ -342,8 +325,30 @@ QByteArray jsonString(const QString &text)
 
 } // namespace
 
-QByteArray TStationsDatabase::exportStationsFile() const
+QByteArray TStationsDatabase::exportStationsFile()
 {
+    m_lastErrorText.clear();
+    // The tables first: a file the import would refuse, or one that would lose a station on its way, is
+    // never written.
+    const QJsonArray stations = tableToJsonArray(QStringLiteral("stations"));
+    const QJsonArray metadata = tableToJsonArray(QStringLiteral("kyrexmeasurementmetadata"));
+    if (stations.isEmpty()) {
+        fail(tr("There are no stations to export."));
+        return QByteArray();
+    }
+    QStringList unfit;
+    for (const QJsonValue &station : stations) {
+        TStationSettings record;
+        QString why;
+        if (!TStationSettingsModel::stationFromJson(station.toObject(), &record, &why))
+            unfit << tr("Station \"%1\": %2.").arg(station.toObject().value(QLatin1String("name")).toString(), why);
+    }
+    if (!unfit.isEmpty()) {
+        fail(tr("The stations file was not written: a stations file cannot carry these stations as they are.\n%1")
+                 .arg(unfit.join(QLatin1Char('\n'))));
+        return QByteArray();
+    }
+
     // Members in name order, as the document writer orders them: the pictures ("assets") go first, one file
     // at a time; the small tables follow as a document of their own, indented one level deeper.
     TFramedDeflate out;
@@ -352,6 +357,15 @@ QByteArray TStationsDatabase::exportStationsFile() const
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     bool first = true;
     for (const QFileInfo &info : files) {
+        if (!TAssetFiles::isBareName(info.fileName())) {
+            qCDebug(lcStationsDb) << "Export leaves out a file whose name no import takes:" << info.fileName();
+            continue;
+        }
+        if (info.size() > TStationsFileLimits::kMaxPictureBytes) {
+            fail(tr("The stations file was not written: the picture \"%1\" is larger than %2 MB, more than a stations "
+                    "file may carry.").arg(info.fileName()).arg(TStationsFileLimits::kMaxPictureBytes >> 20));
+            return QByteArray();
+        }
         QFile f(info.absoluteFilePath());
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -361,13 +375,15 @@ QByteArray TStationsDatabase::exportStationsFile() const
         out.add(entry);
         out.add(f.readAll().toBase64());
         out.add("\"\n            }");
+        if (qint64(out.length()) > TStationsFileLimits::kMaxDocumentBytes)
+            break; // refused below
     }
     out.add(first ? "        ],\n" : "\n        ],\n");
 
     QJsonObject rest;
-    rest.insert(QStringLiteral("kyrexmeasurementmetadata"), tableToJsonArray(QStringLiteral("kyrexmeasurementmetadata")));
+    rest.insert(QStringLiteral("kyrexmeasurementmetadata"), metadata);
     rest.insert(QStringLiteral("schema"), kSchemaVersion);
-    rest.insert(QStringLiteral("stations"), tableToJsonArray(QStringLiteral("stations")));
+    rest.insert(QStringLiteral("stations"), stations);
     const QByteArray restText = QJsonDocument(rest).toJson(QJsonDocument::Indented);
     // Drop the outer braces and indent every member line by one more level.
     const QList<QByteArray> lines = restText.split('\n');
@@ -377,30 +393,49 @@ QByteArray TStationsDatabase::exportStationsFile() const
         out.add("    " + lines.at(i) + "\n");
     }
     out.add("    }\n}\n");
-    return out.finish();
+    const qint64 length = qint64(out.length());
+    QByteArray file = out.finish();
+    if (file.isEmpty()) {
+        fail(tr("The stations file could not be compressed."));
+        return QByteArray();
+    }
+    if (!TStationsFileLimits::plausible(length, file.size() - 4)) {
+        fail(tr("The stations file was not written: with its pictures it would be larger than %1 MB, more than a "
+                "stations file may carry.").arg(TStationsFileLimits::kMaxDocumentBytes >> 20));
+        return QByteArray();
+    }
+    return file;
 }
 
 bool TStationsDatabase::decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText)
 {
-    auto refuse = [errorText](const char *why) {
+    auto refuse = [errorText](const char *why, const QString &text) {
         qCDebug(lcStationsDb) << "Stations file refused:" << why;
         if (errorText)
-            *errorText = invalidFileText();
+            *errorText = text;
         return false;
     };
     if (bytes.size() < 5)
-        return refuse("too short");
+        return refuse("too short", invalidFileText());
     const quint32 announced = qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData()));
     const qint64 compressed = bytes.size() - 4;
-    // zlib cannot expand more than about 1032:1; anything beyond that, or beyond the ceiling, is a lie.
-    if (announced == 0 || announced > kMaxDocumentBytes || qint64(announced) > compressed * 1032 + 64)
-        return refuse("implausible announced size");
+    // Decided on the announcement, before a byte is inflated: a document over the limit, or one that claims
+    // far more than its compressed bytes could honestly hold, is refused at once.
+    // zlib cannot expand more than about 1032:1: a header beyond that is no stations file at all.
+    if (announced == 0 || qint64(announced) > compressed * 1032 + 64)
+        return refuse("impossible announced size", invalidFileText());
+    if (!TStationsFileLimits::plausible(announced, compressed))
+        return refuse("implausible announced size",
+                      tr("The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, "
+                         "or %2 times its own size).")
+                          .arg(TStationsFileLimits::kMaxDocumentBytes >> 20)
+                          .arg(TStationsFileLimits::kCompressionRatio));
 
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        return refuse("inflate init");
+        return refuse("inflate init", invalidFileText());
     QByteArray text;
-    // Grow with what actually comes out of the stream, never to the announced size up front.
+    // Grow with what actually comes out of the stream, never past the announced size (+1 to notice a lie).
     constexpr int kChunk = 256 * 1024;
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData() + 4));
     zs.avail_in = static_cast<uInt>(compressed);
@@ -422,13 +457,13 @@ bool TStationsDatabase::decodeStationsFile(const QByteArray &bytes, QJsonDocumen
     }
     inflateEnd(&zs);
     if (rc != Z_STREAM_END || quint64(text.size()) != announced)
-        return refuse("does not inflate to its announced size");
+        return refuse("does not inflate to its announced size", invalidFileText());
 
     QJsonParseError parseError;
     QJsonDocument parsed = QJsonDocument::fromJson(text, &parseError);
     text.clear();
     if (parsed.isNull() || !looksLikeStationsDocument(parsed))
-        return refuse("not a stations document");
+        return refuse("not a stations document", invalidFileText());
     *document = parsed;
     return true;
 }
@@ -488,103 +523,7 @@ bool TStationsDatabase::importAssets(const QJsonArray &array, const QString &fol
 
 namespace {
 
-bool validate(const QJsonDocument &document, int placeholderId, ImportPlan *plan, QString *why)
-{
-    const QJsonValue contentValue = document.object().value(QLatin1String("stations-database"));
-    if (!contentValue.isObject()) {
-        *why = QStringLiteral("no stations-database object");
-        return false;
-    }
-    const QJsonObject content = contentValue.toObject();
-    const QJsonValue stations = content.value(QLatin1String("stations"));
-    const QJsonValue metadata = content.value(QLatin1String("kyrexmeasurementmetadata"));
-    const QJsonValue assets = content.value(QLatin1String("assets"));
-    if (!stations.isArray() || !metadata.isArray() || !assets.isArray()) {
-        *why = QStringLiteral("stations, metadata or assets is not an array");
-        return false;
-    }
-
-    for (const QJsonValue &element : assets.toArray()) {
-        if (!element.isObject() || element.toObject().isEmpty())
-            continue;
-        const QJsonObject o = element.toObject();
-        if (!TAssetFiles::isBareName(o.begin().key())) {
-            *why = QStringLiteral("asset name is not a bare file name: ") + o.begin().key();
-            return false;
-        }
-        if (!o.begin().value().isString()) {
-            *why = QStringLiteral("asset content is not text: ") + o.begin().key();
-            return false;
-        }
-    }
-    plan->assets = assets.toArray();
-
-    QSet<int> ids;
-    if (placeholderId >= 0)
-        ids.insert(placeholderId);
-    for (const QJsonValue &element : stations.toArray()) {
-        if (!element.isObject())
-            continue;
-        TStationSettings s;
-        if (!TStationSettingsModel::stationFromJson(element.toObject(), &s))
-            continue; // malformed: logged and skipped, as before
-        if (s.id != -1) {
-            if (s.id < 1) {
-                *why = QStringLiteral("station id out of range: %1").arg(s.id);
-                return false;
-            }
-            // The kept placeholder must stay the first row: ids at or below its id clash with it.
-            if (ids.contains(s.id) || s.id <= placeholderId) {
-                *why = QStringLiteral("station id %1 is taken").arg(s.id);
-                return false;
-            }
-            ids.insert(s.id);
-        }
-        const TConnectSettings &cs = s.connectSettings;
-        if (hasControlCharacter(cs.redirStationName) || hasControlCharacter(cs.redirUserName)
-            || hasControlCharacter(cs.redirPassword)) {
-            *why = QStringLiteral("control character in the relay fields of station ") + s.name;
-            return false;
-        }
-        if (!TAssetFiles::isAcceptableSource(s.imageSource)) {
-            *why = QStringLiteral("station image is not a bare file name: ") + s.imageSource;
-            return false;
-        }
-        for (const QString &pic : qAsConst(s.pics)) {
-            if (!TAssetFiles::isAcceptableSource(pic)) {
-                *why = QStringLiteral("site picture is not a bare file name: ") + pic;
-                return false;
-            }
-        }
-        plan->stations << s;
-    }
-
-    QSet<qint64> metaIds;
-    for (const QJsonValue &element : metadata.toArray()) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject o = element.toObject();
-        for (const char *source : {"iconSource", "imageSource", "wiringDiagramSource"}) {
-            const QJsonValue v = o.value(QLatin1String(source));
-            if (v.isString() && !TAssetFiles::isAcceptableSource(v.toString())) {
-                *why = QStringLiteral("metadata picture is not a bare file name: ") + v.toString();
-                return false;
-            }
-        }
-        if (o.contains(QLatin1String("id"))) {
-            const qint64 id = qint64(o.value(QLatin1String("id")).toDouble());
-            if (metaIds.contains(id)) {
-                *why = QStringLiteral("metadata id %1 appears twice").arg(id);
-                return false;
-            }
-            metaIds.insert(id);
-        }
-    }
-    plan->metadata = metadata.toArray();
-    return true;
-}
-
-// Moves a folder's place over to another name; empty target folder is removed first.
+// Moves a folder's place over to another name.
 bool renameDir(const QString &from, const QString &to)
 {
     return QDir().rename(from, to);
@@ -592,27 +531,41 @@ bool renameDir(const QString &from, const QString &to)
 
 } // namespace
 
+int TStationsDatabase::placeholderId() const
+{
+    QSqlQuery q(db());
+    if (q.exec(QStringLiteral("SELECT MIN(id) FROM Stations")) && q.next() && !q.value(0).isNull())
+        return q.value(0).toInt();
+    return -1;
+}
+
+TStationsImportPlan TStationsDatabase::checkImport(const QJsonDocument &document) const
+{
+    return TStationsImportPlan::check(document, placeholderId());
+}
+
 bool TStationsDatabase::importDatabase(const QJsonDocument &document)
+{
+    return importPlan(checkImport(document));
+}
+
+bool TStationsDatabase::importPlan(const TStationsImportPlan &plan)
 {
     m_lastErrorText.clear();
     QSqlDatabase d = db();
     TStationSettingsModel *model = TStationSettingsModel::global();
-
-    // The placeholder row (lowest id) stays with its fields.
-    int placeholderId = -1;
-    TStationSettings placeholder;
-    {
-        QSqlQuery q(d);
-        if (q.exec(QStringLiteral("SELECT MIN(id) FROM Stations")) && q.next() && !q.value(0).isNull())
-            placeholderId = q.value(0).toInt();
-    }
-
-    ImportPlan plan;
-    QString why;
-    if (!validate(document, placeholderId, &plan, &why)) {
-        qCDebug(lcStationsDb).noquote() << "Stations import refused:" << why;
-        m_lastErrorText = invalidFileText();
+    if (!plan.isValid()) {
+        m_lastErrorText = plan.error();
         return false;
+    }
+    // The placeholder row (lowest id) stays with its fields.
+    const int placeholderId = this->placeholderId();
+    for (const TStationSettings &s : plan.stations) {
+        if (s.id <= placeholderId) { // the database changed since the plan was made
+            fail(TStationsImportPlan::tr("The file cannot be imported: station %1 has the id %2, which this device keeps "
+                                         "for its \"New Station\" entry.").arg(QStringLiteral("\"%1\"").arg(s.name)).arg(s.id));
+            return false;
+        }
     }
 
     // Stage the files beside the assets folder; the folder itself is replaced only once the database is done.

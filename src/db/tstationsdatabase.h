@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tsensorsdatabase.h"
+#include "tstationsimportplan.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,8 +16,8 @@
 // - The upgrade, including the version write, is one transaction: a failure leaves the file as it was.
 // - An import validates the whole document first, stages its asset files beside the assets folder and only then
 //   replaces stations, metadata, pending changes of the removed stations and assets together.
-// - A stations file whose announced size is implausible, or that does not inflate to it, is refused before
-//   anything of that size is allocated.
+// - A stations file whose announced size is over the limits (TStationsFileLimits) or implausible for its
+//   compressed size, or that does not inflate to it, is refused before anything of that size is allocated.
 //
 // Main thread only. The sensors database is opened and closed here too (its block stands apart below).
 class TStationsDatabase : public QObject
@@ -25,8 +26,6 @@ class TStationsDatabase : public QObject
 
 public:
     static constexpr int kSchemaVersion = 12;
-    // Largest document a stations file may announce (the JSON text with Base64 assets).
-    static constexpr quint32 kMaxDocumentBytes = 1024u * 1024u * 1024u;
 
     explicit TStationsDatabase(QObject *parent = nullptr);
     ~TStationsDatabase() override;
@@ -43,9 +42,14 @@ public:
 
     // The stations document of the database as it is now.
     QJsonDocument exportDatabase() const;
-    // Replaces stations, metadata and asset files with those of the document; false, with the database and
-    // the files untouched, when the document is refused or a step fails (lastErrorText() tells why).
+    // Checks a document whole before anything is asked or touched (what would be imported, what is left out,
+    // or why the document is refused), for this database's placeholder row.
+    TStationsImportPlan checkImport(const QJsonDocument &document) const;
+    // Replaces stations, metadata and asset files with those of the document (checkImport, then importPlan).
     bool importDatabase(const QJsonDocument &document);
+    // Replaces stations, metadata and asset files with those of a checked plan; false, with the database and
+    // the files untouched, when the plan is refused or a step fails (lastErrorText() tells why).
+    bool importPlan(const TStationsImportPlan &plan);
     QJsonArray tableToJsonArray(const QString &table) const;
     QJsonArray assetsToJsonArray() const;
     void removeAssetsDirectory();
@@ -58,9 +62,11 @@ public:
     static QByteArray encodeStationsFile(const QJsonDocument &document);
     // The stations file of the database as it is now, written piece by piece: the same content as
     // encodeStationsFile(exportDatabase()), without holding the pictures as a document, as text and
-    // compressed at the same time. Empty when the database cannot be read whole.
-    QByteArray exportStationsFile() const;
+    // compressed at the same time. Empty (lastErrorText() tells why) when there is no station to export or
+    // the file would be one the import refuses or that loses a station on its way (TStationsFileLimits).
+    QByteArray exportStationsFile();
     // Inflates and parses a stations file; false with a message in the user's language for anything else.
+    // A file announcing more than the limits allow is refused before anything is inflated.
     static bool decodeStationsFile(const QByteArray &bytes, QJsonDocument *document, QString *errorText);
     // Whether a document has the shape of a stations document (the check before asking the user).
     static bool looksLikeStationsDocument(const QJsonDocument &document);
@@ -78,6 +84,8 @@ public:
     // --- end of the sensors database block -----------------------------------------------------------------
 
 private:
+    // The id of the "New Station" placeholder row (the lowest id), -1 for an empty table.
+    int placeholderId() const;
     void moveRelayPasswordsToCredentialStore();
     void fail(const QString &text);
 

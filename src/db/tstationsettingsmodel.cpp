@@ -7,6 +7,7 @@
 #include "tcredentialstore.h"
 #include "tdbtransaction.h"
 #include "tsensormetadata.h"
+#include "tstationsfilelimits.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -350,43 +351,78 @@ QJsonObject TStationSettingsModel::withoutSecrets(const QJsonObject &object)
     return copy;
 }
 
-bool TStationSettingsModel::stationFromJson(const QJsonObject &o, TStationSettings *out)
+bool TStationSettingsModel::stationFromJson(const QJsonObject &o, TStationSettings *out, QString *why)
 {
     logJsonFieldMismatch(o, columnNames(), lcStationModel(), "station");
+    auto refuse = [&o, why](const QString &reason) {
+        qCDebug(lcStationModel).noquote() << "Malformed station record:"
+                                          << QJsonDocument(withoutSecrets(o)).toJson(QJsonDocument::Compact);
+        if (why)
+            *why = reason;
+        return false;
+    };
     for (const char *required : {"name", "stationType", "connectType", "setup"}) {
-        if (!o.contains(QLatin1String(required))) {
-            qCDebug(lcStationModel).noquote() << "Malformed station record:"
-                                              << QJsonDocument(withoutSecrets(o)).toJson(QJsonDocument::Compact);
-            return false;
-        }
+        if (!o.contains(QLatin1String(required)))
+            return refuse(tr("the record is incomplete (no \"%1\")").arg(QLatin1String(required)));
+        if (!o.value(QLatin1String(required)).isString())
+            return refuse(tr("\"%1\" is not text").arg(QLatin1String(required)));
     }
+    const QString name = o.value(QLatin1String("name")).toString();
+    if (name.trimmed().isEmpty())
+        return refuse(tr("it has no name"));
+    if (hasControlCharacter(name))
+        return refuse(tr("its name holds control characters"));
+
     TStationSettings s;
     s.row = -1;
     s.id = -1;
-    auto takeInt = [&o](const char *name, int &field) {
-        const QJsonValue v = o.value(QLatin1String(name));
+    QString bad; // the first member whose value cannot be taken
+    auto takeInt = [&](const char *member, int &field) {
+        const QJsonValue v = o.value(QLatin1String(member));
         if (!v.isDouble())
-            return;
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)) && d >= std::numeric_limits<int>::min()
-            && d <= std::numeric_limits<int>::max())
-            field = static_cast<int>(d);
+            return; // not a number: the default stays
+        qint64 whole = 0;
+        if (jsonWholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &whole))
+            field = int(whole);
+        else if (bad.isEmpty())
+            bad = tr("the value of \"%1\" is out of range").arg(QLatin1String(member));
     };
-    auto takeBool = [&o](const char *name, bool &field) {
-        const QJsonValue v = o.value(QLatin1String(name));
+    auto takeBool = [&o](const char *member, bool &field) {
+        const QJsonValue v = o.value(QLatin1String(member));
         if (v.isBool())
             field = v.toBool();
         else if (v.isDouble())
             field = v.toDouble() != 0;
     };
-    auto takeText = [&o](const char *name, QString &field) {
-        const QJsonValue v = o.value(QLatin1String(name));
-        if (v.isString())
-            field = v.toString();
+    auto takeText = [&](const char *member, QString &field) {
+        const QJsonValue v = o.value(QLatin1String(member));
+        if (!v.isString())
+            return;
+        if (v.toString().size() > TStationsFileLimits::kMaxTextChars) {
+            if (bad.isEmpty())
+                bad = tr("\"%1\" is longer than %2 characters").arg(QLatin1String(member)).arg(TStationsFileLimits::kMaxTextChars);
+            return;
+        }
+        field = v.toString();
     };
-    auto takeBytes = [&o](const char *name, QByteArray &field) {
-        const QJsonValue v = o.value(QLatin1String(name));
-        field = v.isString() ? QByteArray::fromBase64(v.toString().toLatin1()) : QByteArray();
+    auto takeBytes = [&](const char *member, QByteArray &field) {
+        const QJsonValue v = o.value(QLatin1String(member));
+        field = QByteArray();
+        if (!v.isString())
+            return;
+        const QString text = v.toString();
+        if (text.size() > (TStationsFileLimits::kMaxBlobBytes + 2) / 3 * 4) {
+            if (bad.isEmpty())
+                bad = tr("\"%1\" is larger than %2 MB").arg(QLatin1String(member)).arg(TStationsFileLimits::kMaxBlobBytes >> 20);
+            return;
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) {
+            if (bad.isEmpty())
+                bad = tr("\"%1\" is not readable (no Base64)").arg(QLatin1String(member));
+            return;
+        }
+        field = *decoded;
     };
     TConnectSettings &cs = s.connectSettings;
     takeInt("id", s.id);
@@ -420,10 +456,13 @@ bool TStationSettingsModel::stationFromJson(const QJsonObject &o, TStationSettin
     takeText("initString", cs.initString);
     takeText("version", s.version);
     takeText("bleDevice", cs.bleDevice);
-    const QJsonValue pics = o.value(QLatin1String("pics"));
-    s.pics = pics.isString() ? splitPics(pics.toString()) : QStringList();
+    QString pics;
+    takeText("pics", pics);
+    s.pics = splitPics(pics);
     takeBytes("setup", s.setup);
     takeBytes("script", s.script);
+    if (!bad.isEmpty())
+        return refuse(bad);
     *out = s;
     return true;
 }

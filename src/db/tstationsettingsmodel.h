@@ -82,8 +82,11 @@ public:
 
     // Inserts s as a new row (with s.id when it is not -1) and returns its id, or -1 (error logged).
     static int insertStation(const TStationSettings &s);
-    // A station record from an exported JSON object; false for a malformed one (logged without secrets).
-    static bool stationFromJson(const QJsonObject &object, TStationSettings *out);
+    // A station record from an exported JSON object; false for a record that cannot be taken whole (logged
+    // without secrets; *why, in the user's language, says what is wrong): a required member missing or not
+    // text, no name or one with control characters, a number out of range, a text or blob over the stations
+    // file limits, a setup or script that is no Base64.
+    static bool stationFromJson(const QJsonObject &object, TStationSettings *out, QString *why = nullptr);
     // The object for the log: every member except secret ones.
     static QJsonObject withoutSecrets(const QJsonObject &object);
 

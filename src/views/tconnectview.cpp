@@ -17,6 +17,7 @@
 #include "tmessagedlg.h"
 #include "tshareutils.h"
 #include "tstationsdatabase.h"
+#include "tstationsfilelimits.h"
 #include "tstationsettings.h"
 #include "tstationsettingsmodel.h"
 
@@ -892,7 +893,15 @@ void TConnectView::exportDatabase()
     }
     if (path.isEmpty())
         return;
-    const QByteArray bytes = TStationsDatabase::encodeStationsFile(m_database->exportDatabase());
+    // Written piece by piece (the pictures are never held as a document), and only when the file is one the
+    // import takes back whole.
+    const QByteArray bytes = m_database->exportStationsFile();
+    if (bytes.isEmpty()) {
+        const QString text = m_database->lastErrorText();
+        showError(text);
+        emit stationsFileDone(false, text);
+        return;
+    }
     // Written under a temporary name and renamed on success: a failed export never leaves a truncated file
     // that a later import would take for a stations file.
     QSaveFile file(path);
@@ -932,28 +941,58 @@ void TConnectView::onImportFileReady(const QString &path)
         emit stationsFileDone(false, text);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    file.remove();
-    QJsonDocument doc;
-    QString error;
-    if (!TStationsDatabase::decodeStationsFile(bytes, &doc, &error) || !TStationsDatabase::looksLikeStationsDocument(doc)) {
-        const QString text = tr("The file does not appear to be a valid stations database file");
+    // A file larger than any stations file can be is not even read.
+    if (file.size() > TStationsFileLimits::kMaxDocumentBytes + 1024 * 1024) {
+        file.close();
+        file.remove();
+        const QString text = tr("The file cannot be imported: it is larger than a stations file may be (%1 MB).")
+                                 .arg(TStationsFileLimits::kMaxDocumentBytes >> 20);
         showError(text);
         emit stationsFileDone(false, text);
         return;
     }
-    m_pendingImport = doc;
-    messageBox(tr("This will replace all station definitions with those in the selected file. This action cannot be "
-                  "undone! Continue with import?"),
-               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { importDatabase(); },
-               [this] { emit stationsFileDone(false, QString()); });
+    QByteArray bytes = file.readAll();
+    file.close();
+    file.remove();
+    QJsonDocument doc;
+    QString error;
+    const bool decoded = TStationsDatabase::decodeStationsFile(bytes, &doc, &error);
+    bytes = QByteArray(); // the compressed copy is not needed any more
+    // The whole document is checked before the user is asked: a refused one says what is wrong and changes
+    // nothing; records that would be left out are listed in the question.
+    TStationsImportPlan plan = decoded ? m_database->checkImport(doc) : TStationsImportPlan();
+    doc = QJsonDocument();
+    if (!decoded || !plan.isValid()) {
+        const QString text = decoded ? plan.error() : error;
+        showError(text);
+        emit stationsFileDone(false, text);
+        return;
+    }
+    QString question = tr("This will replace all station definitions with those in the selected file. This action "
+                          "cannot be undone! Continue with import?");
+    const QStringList skipped = plan.skipped();
+    if (!skipped.isEmpty()) {
+        constexpr int kShown = 8;
+        question += QStringLiteral("\n\n") + tr("These records of the file cannot be imported and will be left out:");
+        for (int i = 0; i < skipped.size() && i < kShown; ++i)
+            question += QStringLiteral("\n") + skipped.at(i);
+        if (skipped.size() > kShown)
+            question += QStringLiteral("\n") + tr("... and %n more.", "", skipped.size() - kShown);
+    }
+    m_pendingImport = plan;
+    messageBox(question, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { importDatabase(); },
+               [this] {
+                   m_pendingImport = TStationsImportPlan();
+                   emit stationsFileDone(false, QString());
+               });
 }
 
 void TConnectView::importDatabase()
 {
     commitEdits();
-    if (!m_database->importDatabase(m_pendingImport)) {
+    const TStationsImportPlan plan = m_pendingImport;
+    m_pendingImport = TStationsImportPlan();
+    if (!m_database->importPlan(plan)) {
         const QString text = m_database->lastErrorText().isEmpty()
                                  ? tr("The file does not appear to be a valid stations database file")
                                  : m_database->lastErrorText();

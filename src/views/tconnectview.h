@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tstationsimportplan.h"
+
 #include <QJsonDocument>
 #include <QPointer>
 #include <QQuickItem>
@@ -243,7 +245,7 @@ private:
     QObject *m_scanner = nullptr;
     TStationsDatabase *m_database = nullptr;
     QMetaObject::Connection m_pictureConnection;
-    QJsonDocument m_pendingImport;
+    TStationsImportPlan m_pendingImport; // checked, waiting for the user's answer
     QString m_pendingStationType;
     bool m_redirUpdateActive = false;
     QStringList m_redirStationNames;

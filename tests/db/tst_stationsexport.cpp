@@ -2,11 +2,13 @@
 #include "tfolders.h"
 #include "tassetfiles.h"
 #include "ttestassets.h"
+#include "tteststationsfiles.h"
 #include "tchangelist.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
 #include "tstationsdbfixture.h"
 #include "tstationsettingsmodel.h"
+#include "tstationsfilelimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,6 +227,7 @@ private slots:
     void hostileDocumentRefused_data()
     {
         QTest::addColumn<DocEdit>("edit");
+        QTest::addColumn<QString>("says");
         auto station = [](int index, const char *member, const QJsonValue &value) {
             return DocEdit([=](QJsonObject &c) {
                 QJsonArray a = c.value(QLatin1String("stations")).toArray();
@@ -250,52 +253,199 @@ private slots:
                 c.insert(QStringLiteral("kyrexmeasurementmetadata"), a);
             });
         };
-        QTest::newRow("asset ../") << asset(QStringLiteral("../evil.sh"), QStringLiteral("AAAA"));
-        QTest::newRow("asset with folder") << asset(QStringLiteral("sub/evil"), QStringLiteral("AAAA"));
-        QTest::newRow("asset backslash") << asset(QStringLiteral("..\\evil"), QStringLiteral("AAAA"));
-        QTest::newRow("asset dotdot") << asset(QStringLiteral(".."), QStringLiteral("AAAA"));
-        QTest::newRow("asset bad base64") << asset(QStringLiteral("ok.png"), QStringLiteral("@@not base64@@"));
-        QTest::newRow("station image ../") << station(0, "imageSource", QStringLiteral("../../secret.jpg"));
-        QTest::newRow("site picture path") << station(0, "pics", QStringLiteral("a.jpg,/etc/passwd"));
-        QTest::newRow("metadata icon ../") << meta("iconSource", QStringLiteral("../x.png"));
-        QTest::newRow("metadata wiring path") << meta("wiringDiagramSource", QStringLiteral("/tmp/x.png"));
-        QTest::newRow("CR in relay user") << station(1, "redirUserName", QStringLiteral("user\r\nLOGIN other"));
-        QTest::newRow("CR in relay station") << station(1, "redirStationName", QStringLiteral("st\rx"));
-        QTest::newRow("LF in relay password") << station(1, "redirPassword", QStringLiteral("pw\nx"));
+        QTest::newRow("asset ../") << asset(QStringLiteral("../evil.sh"), QStringLiteral("AAAA")) << QStringLiteral("outside the pictures folder");
+        QTest::newRow("asset with folder") << asset(QStringLiteral("sub/evil"), QStringLiteral("AAAA")) << QStringLiteral("outside the pictures folder");
+        QTest::newRow("asset backslash") << asset(QStringLiteral("..\\evil"), QStringLiteral("AAAA")) << QStringLiteral("outside the pictures folder");
+        QTest::newRow("asset dotdot") << asset(QStringLiteral(".."), QStringLiteral("AAAA")) << QStringLiteral("outside the pictures folder");
+        QTest::newRow("asset bad base64") << asset(QStringLiteral("ok.png"), QStringLiteral("@@not base64@@")) << QStringLiteral("is not readable");
+        QTest::newRow("station image ../") << station(0, "imageSource", QStringLiteral("../../secret.jpg")) << QStringLiteral("names a picture outside");
+        QTest::newRow("site picture path") << station(0, "pics", QStringLiteral("a.jpg,/etc/passwd")) << QStringLiteral("names a picture outside");
+        QTest::newRow("metadata icon ../") << meta("iconSource", QStringLiteral("../x.png")) << QStringLiteral("sensor metadata names a picture outside");
+        QTest::newRow("metadata wiring path") << meta("wiringDiagramSource", QStringLiteral("/tmp/x.png")) << QStringLiteral("sensor metadata names a picture outside");
+        QTest::newRow("CR in relay user") << station(1, "redirUserName", QStringLiteral("user\r\nLOGIN other")) << QStringLiteral("control characters in its Rirovazide");
+        QTest::newRow("CR in relay station") << station(1, "redirStationName", QStringLiteral("st\rx")) << QStringLiteral("control characters in its Rirovazide");
+        QTest::newRow("LF in relay password") << station(1, "redirPassword", QStringLiteral("pw\nx")) << QStringLiteral("control characters in its Rirovazide");
         QTest::newRow("clashing ids") << DocEdit([](QJsonObject &c) {
             QJsonArray a = c.value(QLatin1String("stations")).toArray();
             QJsonObject o = a.at(1).toObject();
             o.insert(QStringLiteral("id"), a.at(0).toObject().value(QLatin1String("id")));
             a[1] = o;
             c.insert(QStringLiteral("stations"), a);
-        });
-        QTest::newRow("placeholder id") << station(1, "id", 1);
-        QTest::newRow("negative id") << station(1, "id", -7);
+        }) << QStringLiteral("two of its stations have the id");
+        QTest::newRow("placeholder id") << station(1, "id", 1) << QStringLiteral("keeps for its \"New Station\" entry");
         QTest::newRow("duplicate metadata id") << DocEdit([](QJsonObject &c) {
             QJsonArray a = c.value(QLatin1String("kyrexmeasurementmetadata")).toArray();
             QJsonObject o = a.at(0).toObject();
             o.insert(QStringLiteral("id"), a.at(1).toObject().value(QLatin1String("id")));
             a[0] = o;
             c.insert(QStringLiteral("kyrexmeasurementmetadata"), a);
-        });
-        QTest::newRow("stations not array") << DocEdit([](QJsonObject &c) { c.insert(QStringLiteral("stations"), 3); });
+        }) << QStringLiteral("two of its sensor metadata records have the id");
+        QTest::newRow("asset name with a C1 control character") << asset(QString::fromUtf8("a\u0085b.png"), QStringLiteral("AAAA")) << QStringLiteral("outside the pictures folder");
+        QTest::newRow("picture over the limit") << asset(QStringLiteral("big.jpg"), QString(TStationsFileLimits::kMaxPictureBytes / 3 * 4 + 8, QLatin1Char('A'))) << QStringLiteral("larger than 32 MB");
+        QTest::newRow("no station left") << DocEdit([](QJsonObject &c) {
+            QJsonArray a = c.value(QLatin1String("stations")).toArray();
+            for (int i = 0; i < a.size(); ++i) {
+                QJsonObject o = a.at(i).toObject();
+                o.remove(QStringLiteral("setup"));
+                a[i] = o;
+            }
+            c.insert(QStringLiteral("stations"), a);
+        }) << QStringLiteral("holds no station that can be imported");
+        QTest::newRow("empty station list") << DocEdit([](QJsonObject &c) { c.insert(QStringLiteral("stations"), QJsonArray()); })
+                                            << QStringLiteral("holds no station that can be imported");
+        QTest::newRow("schema not a number") << DocEdit([](QJsonObject &c) { c.insert(QStringLiteral("schema"), QStringLiteral("12")); })
+                                             << QStringLiteral("does not appear to be a valid stations database file");
+        QTest::newRow("stations not array") << DocEdit([](QJsonObject &c) { c.insert(QStringLiteral("stations"), 3); }) << QStringLiteral("does not appear to be a valid stations database file");
     }
 
     void hostileDocumentRefused()
     {
         QFETCH(DocEdit, edit);
+        QFETCH(QString, says);
         const QJsonDocument before = m_db->exportDatabase();
         const QMap<QString, QByteArray> files = assetFiles();
         const QString changes = scalar(QStringLiteral("select group_concat(station_id || change) from Changes;"));
         QJsonObject c = content(before);
         edit(c);
+        QVERIFY(!m_db->checkImport(withContent(c)).isValid());
         QVERIFY(!m_db->importDatabase(withContent(c)));
-        QVERIFY(!m_db->lastErrorText().isEmpty());
+        QVERIFY2(m_db->lastErrorText().contains(says), qPrintable(m_db->lastErrorText()));
         QCOMPARE(m_db->exportDatabase(), before);
         QCOMPARE(assetFiles(), files);
         QCOMPARE(scalar(QStringLiteral("select group_concat(station_id || change) from Changes;")), changes);
         QVERIFY(!QFile::exists(TFolders::offlineStoragePath() + QStringLiteral("/evil.sh")));
         QVERIFY(QDir(TFolders::offlineStoragePath()).entryList({QStringLiteral("assets.*")}, QDir::Dirs).isEmpty());
+    }
+
+    // Records that cannot be taken whole are left out and listed; the others are imported. Numbers are checked
+    // for range before any conversion (1e300 is no port and no id).
+    void unreadableRecordsAreListedAndLeftOut()
+    {
+        QJsonObject c = content(m_db->exportDatabase());
+        const QJsonArray original = c.value(QLatin1String("stations")).toArray();
+        QJsonObject good = original.at(0).toObject();
+        auto variant = [&good](const QString &name, const char *member, const QJsonValue &value) {
+            QJsonObject o = good;
+            o.remove(QStringLiteral("id"));
+            o.insert(QStringLiteral("name"), name);
+            if (member)
+                o.insert(QLatin1String(member), value);
+            return o;
+        };
+        QJsonObject noSetup = variant(QStringLiteral("No Setup"), nullptr, QJsonValue());
+        noSetup.remove(QStringLiteral("setup"));
+        const QJsonArray stations{
+            good,
+            noSetup,
+            variant(QStringLiteral("Line\nBreak"), nullptr, QJsonValue()),
+            variant(QString::fromUtf8("Nul\0Name", 8), nullptr, QJsonValue()),
+            variant(QStringLiteral("Huge Port"), "tcpipPort", 1e300),
+            variant(QStringLiteral("Huge Id"), "id", 1e300),
+            variant(QStringLiteral("Negative Id"), "id", -7),
+            variant(QStringLiteral("Largest Id"), "id", 2147483647.0),
+            variant(QStringLiteral("Long Notes"), "notes", QString(TStationsFileLimits::kMaxTextChars + 1, QLatin1Char('n'))),
+            variant(QStringLiteral("Bad Setup"), "setup", QStringLiteral("#not base64#")),
+            QJsonValue(42),
+            variant(QStringLiteral("Alpha"), nullptr, QJsonValue()), // a second "Alpha"
+            variant(QStringLiteral("Without Id"), nullptr, QJsonValue()),
+        };
+        c.insert(QStringLiteral("stations"), stations);
+        const TStationsImportPlan plan = m_db->checkImport(withContent(c));
+        QVERIFY2(plan.isValid(), qPrintable(plan.error()));
+        const QStringList skipped = plan.skipped();
+        for (const char *expected :
+             {"Station \"No Setup\": the record is incomplete (no \"setup\").",
+              "Station \"Line?Break\": its name holds control characters.",
+              "Station \"Nul?Name\": its name holds control characters.",
+              "Station \"Huge Port\": the value of \"tcpipPort\" is out of range.",
+              "Station \"Huge Id\": the value of \"id\" is out of range.",
+              "Station \"Negative Id\": its id -7 is outside 1 to 2147483646.",
+              "Station \"Largest Id\": its id 2147483647 is outside 1 to 2147483646.",
+              "Station \"Long Notes\": \"notes\" is longer than 65536 characters.",
+              "Station \"Bad Setup\": \"setup\" is not readable (no Base64).",
+              "Station 11 of the file is no station record.",
+              "Station \"Alpha\": another station of the file has this name."})
+            QVERIFY2(skipped.contains(QLatin1String(expected)), qPrintable(expected + QStringLiteral("\nin\n") + skipped.join('\n')));
+        QCOMPARE(skipped.size(), 11);
+        QVERIFY(m_db->importPlan(plan));
+        QCOMPARE(m_model->getCount(), 3);
+        QCOMPARE(m_model->getName(1), QStringLiteral("Alpha"));
+        QCOMPARE(m_model->getName(2), QStringLiteral("Without Id"));
+        TStationSettings withoutId;
+        m_model->getStationSettings(2, withoutId);
+        QCOMPARE(withoutId.id, good.value(QLatin1String("id")).toInt() + 1); // after the largest id of the file
+    }
+
+    // Metadata rows belong to the stations they name: rows of a station that is not imported are dropped;
+    // rows whose numbers are out of range are counted as unreadable.
+    void metadataOfStationsNotImportedIsDropped()
+    {
+        QJsonObject c = content(m_db->exportDatabase());
+        QJsonArray meta = c.value(QLatin1String("kyrexmeasurementmetadata")).toArray();
+        QJsonObject orphan = meta.at(0).toObject();
+        orphan.insert(QStringLiteral("id"), 900);
+        orphan.insert(QStringLiteral("station_id"), 777);
+        meta.append(orphan);
+        QJsonObject huge = meta.at(0).toObject();
+        huge.insert(QStringLiteral("id"), 1e300);
+        meta.append(huge);
+        c.insert(QStringLiteral("kyrexmeasurementmetadata"), meta);
+        const TStationsImportPlan plan = m_db->checkImport(withContent(c));
+        QVERIFY(plan.isValid());
+        QCOMPARE(plan.metadata.size(), 6);
+        QCOMPARE(plan.skipped(), QStringList{"1 sensor metadata record(s) of the file cannot be read."});
+        QVERIFY(m_db->importPlan(plan));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData where station_id = 777;")), QStringLiteral("0"));
+        QCOMPARE(scalar(QStringLiteral("select count(*) from KyrexMeasurementMetaData;")), QStringLiteral("6"));
+    }
+
+    // A small file that unpacks to hundreds of megabytes is refused from its announcement, before anything of
+    // that size is allocated; one whose announcement lies stops at the announced size.
+    void unpackingBombsRefused()
+    {
+        const QByteArray truthful = TTestStationsFiles::unpackingBomb(300LL * 1024 * 1024);
+        QVERIFY(truthful.size() < 2 * 1024 * 1024); // a small file
+        QJsonDocument doc;
+        QString error;
+        QVERIFY(!TStationsDatabase::decodeStationsFile(truthful, &doc, &error));
+        QVERIFY2(error.contains(QLatin1String("would unpack to more than")), qPrintable(error));
+
+        QByteArray lying = truthful;
+        qToBigEndian<quint32>(1024u * 1024u, reinterpret_cast<uchar *>(lying.data()));
+        QVERIFY(!TStationsDatabase::decodeStationsFile(lying, &doc, &error));
+        QCOMPARE(error, QStringLiteral("The file does not appear to be a valid stations database file"));
+    }
+
+    // The export writes only files the import takes back whole, and says why when it cannot.
+    void exportWritesOnlyWhatImportTakes()
+    {
+        QJsonDocument decoded;
+        QString error;
+        QVERIFY(TStationsDatabase::decodeStationsFile(m_db->exportStationsFile(), &decoded, &error));
+        const TStationsImportPlan plan = m_db->checkImport(decoded);
+        QVERIFY(plan.isValid());
+        QVERIFY(plan.skipped().isEmpty());
+        QCOMPARE(plan.stations.size(), 3);
+
+        m_model->setCurrentStation(1);
+        m_model->setNotes(QString(TStationsFileLimits::kMaxTextChars + 1, QLatin1Char('x')));
+        QVERIFY(m_db->exportStationsFile().isEmpty());
+        QVERIFY2(m_db->lastErrorText().contains(QLatin1String("Station \"Alpha\": \"notes\" is longer than")),
+                 qPrintable(m_db->lastErrorText()));
+        m_model->setNotes(QString());
+
+        const QString big = TAssetFiles::newPath(QStringLiteral("jpg"));
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(TStationsFileLimits::kMaxPictureBytes + 1));
+        f.close();
+        QVERIFY(m_db->exportStationsFile().isEmpty());
+        QVERIFY2(m_db->lastErrorText().contains(QFileInfo(big).fileName()), qPrintable(m_db->lastErrorText()));
+        QFile::remove(big);
+
+        m_model->removeAllButFirst();
+        QVERIFY(m_db->exportStationsFile().isEmpty());
+        QCOMPARE(m_db->lastErrorText(), QStringLiteral("There are no stations to export."));
     }
 
     void failedStepLeavesEverything()

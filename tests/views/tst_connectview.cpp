@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -567,6 +569,7 @@ private slots:
     {
         TShareUtils::setPlatformFactory([](QObject *parent) { return new TFakeShareUtils(parent); });
         TPlatformInfo::setMobileEmulationOverride(true);
+        addStation("Alpha", "Kyrex", "TCP/IP");
         auto v = makeView(0);
         TFakeShareUtils::shared.clear();
         QDir(TFolders::tempDirectory()).removeRecursively();
@@ -612,6 +615,56 @@ private slots:
         QCOMPARE(names(), before);
     }
 
+    // The whole file is checked before the question: records that will be left out are listed in it; a file
+    // with nothing to import is refused with the reason and empties nothing; a clash is named as one.
+    void importTellsWhatItLeavesOut_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("one record incomplete") << "noSetupOnFirst" << "Station \"Alpha\": the record is incomplete (no \"setup\")." << true;
+        QTest::newRow("no record importable") << "noSetupOnAll" << "The file holds no station that can be imported." << false;
+        QTest::newRow("ids clash") << "sameIds" << "The file cannot be imported: two of its stations have the id" << false;
+    }
+
+    void importTellsWhatItLeavesOut()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, says);
+        QFETCH(bool, asks);
+        addStation("Alpha", "Quavon QV3-1", "TCP/IP");
+        addStation("Bravo", "Kyrex", "TCP/IP");
+        QJsonObject content = m_db->exportDatabase().object().value(QLatin1String("stations-database")).toObject();
+        QJsonArray stations = content.value(QLatin1String("stations")).toArray();
+        for (int i = 0; i < stations.size(); ++i) {
+            QJsonObject o = stations.at(i).toObject();
+            if ((edit == QLatin1String("noSetupOnFirst") && i == 0) || edit == QLatin1String("noSetupOnAll"))
+                o.remove(QStringLiteral("setup"));
+            if (edit == QLatin1String("sameIds"))
+                o.insert(QStringLiteral("id"), 5);
+            stations[i] = o;
+        }
+        content.insert(QStringLiteral("stations"), stations);
+        m_model->removeStation(2); // the import must bring Bravo back, or keep it when it refuses
+        const QStringList before = names();
+        const QString picked = TAssetFiles::newPath(QString()) + QStringLiteral(".kvz");
+        QFile f(picked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TStationsDatabase::encodeStationsFile(QJsonDocument(QJsonObject{{"stations-database", content}})));
+        f.close();
+        auto v = makeView(1);
+        v->onImportFileReady(picked);
+        const QString text = answer(true);
+        QVERIFY2(text.contains(says), qPrintable(text));
+        if (asks) {
+            QVERIFY(text.startsWith(QStringLiteral("This will replace all station definitions")));
+            QVERIFY(text.contains(QStringLiteral("will be left out")));
+            QCOMPARE(names(), (QStringList{m_model->getName(0), "Bravo"}));
+        } else {
+            QCOMPARE(names(), before);
+        }
+    }
+
     void badStationsFileIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -639,6 +692,7 @@ private slots:
 
     void exportThatCannotWriteReportsIt()
     {
+        addStation("Alpha", "Kyrex", "TCP/IP");
         auto v = makeView(0);
         TConnectView::setSaveDialog([](const QString &) { return QStringLiteral("/proc/no-such-dir/stations.kvz"); });
         QSignalSpy done(v.get(), &TConnectView::stationsFileDone);
