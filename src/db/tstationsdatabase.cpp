@@ -1,5 +1,7 @@
 #include "tstationsdatabase.h"
 
+#include "apphelpers.h"
+
 #include "tfolders.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
@@ -64,34 +66,90 @@ QString TStationsDatabase::databasePath()
     return QDir(TFolders::offlineStoragePath()).absolutePath() + QStringLiteral("/Stations.sqlite");
 }
 
+QString TStationsDatabase::s_startupProblem;
+
+QString TStationsDatabase::takeStartupProblem()
+{
+    QString text;
+    text.swap(s_startupProblem);
+    return text;
+}
+
 bool TStationsDatabase::openStationsDatabase()
 {
     m_lastErrorText.clear();
+    s_startupProblem.clear();
     QDir().mkpath(TFolders::offlineStoragePath());
     QSqlDatabase d = QSqlDatabase::contains(kConnection)
         ? QSqlDatabase::database(kConnection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    d.close();
+    d.setConnectOptions(QString());
     d.setDatabaseName(databasePath());
     if (!d.open()) {
         qCDebug(lcStationsDb) << "Database failed to open!" << d.lastError();
         m_lastErrorText = tr("The stations database could not be opened: %1").arg(d.lastError().text());
+        s_startupProblem = m_lastErrorText;
         return false;
     }
-    return upgradeStationsDatabase();
+    if (upgradeStationsDatabase())
+        return true;
+    // Nothing may be written into a file this program could not read or bring up to date: for the rest of
+    // the run the stations are read only, and the user is told at start.
+    d.close();
+    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    d.open();
+    s_startupProblem = m_lastErrorText + QStringLiteral("\n\n")
+        + tr("The stations are shown as far as they can be read. Changes to them cannot be saved in this run.");
+    return false;
+}
+
+bool TStationsDatabase::copyAside(int version)
+{
+    QString base = QStringLiteral("Stations-before-upgrade-from-v%1").arg(version);
+    const QString path = uniqueFilePath(QFileInfo(databasePath()).absolutePath(), base, QStringLiteral(".sqlite"));
+    if (path.isEmpty() || !QFile::copy(databasePath(), path)) {
+        qCDebug(lcStationsDb) << "Copying the stations database aside failed:" << path;
+        return false;
+    }
+    qCDebug(lcStationsDb) << "Stations database copied to" << path << "before its upgrade";
+    return true;
 }
 
 bool TStationsDatabase::upgradeStationsDatabase()
 {
+    {
+        // A file that is no database (or no longer one) is left exactly as it is.
+        QSqlQuery probe(db());
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next()) {
+            qCDebug(lcStationsDb) << "Stations database cannot be read:" << probe.lastError();
+            fail(tr("The stations database cannot be read (%1). The file was left as it is.")
+                     .arg(probe.lastError().databaseText()));
+            return false;
+        }
+    }
     const int v = schemaVersion();
+    // Steps that drop a table (the stations of an early test layout, tables of older versions) go only with
+    // a copy of the file beside it.
+    const QStringList tables = db().tables(QSql::Tables);
+    const bool drops = TStationSettingsModel::upgradeDropsTable(v) || tables.contains(QStringLiteral("StationSensors"))
+        || tables.contains(QStringLiteral("KyrexChanges"));
+    if (drops && !copyAside(v)) {
+        fail(tr("The stations database needs an upgrade that removes old tables, and no copy of it could be made "
+                "first. Nothing was changed."));
+        return false;
+    }
     bool ok = true;
     {
         // One unit: a failed step or version write leaves the file exactly as it was, so the next start
         // repeats the upgrade from the same version instead of mistaking a new table for an old one.
         TDbTransaction unit(db());
         ok = unit.isActive();
-        TChangeList::createTable();
-        ok = ok && TStationSettingsModel::upgradeTable(v);
-        TSensorMetaData::createTable();
+        if (ok) {
+            TChangeList::createTable();
+            ok = TStationSettingsModel::upgradeTable(v);
+            TSensorMetaData::createTable();
+        }
         qCDebug(lcStationsDb) << "Current stations database schema user version:" << v;
         if (ok && v < kSchemaVersion)
             ok = setSchemaVersion(kSchemaVersion);

@@ -32,8 +32,14 @@ public:
 
     static QString databasePath();
 
-    // Creates the folder, opens the connection and upgrades; false (logged, lastErrorText()) on failure.
+    // Creates the folder, opens the connection and upgrades; false (logged, lastErrorText()) on failure. A
+    // file that cannot be read or brought up to date is then opened read only, so that nothing is written
+    // into a layout this program does not know; the text for the user waits in takeStartupProblem(). An
+    // upgrade step that drops a table first copies the file aside ("Stations-before-upgrade-from-v<N>").
     bool openStationsDatabase();
+    // The problem of the last opening, for the first screen to show (once: the text is taken); empty when
+    // the database opened and upgraded.
+    static QString takeStartupProblem();
     bool upgradeStationsDatabase();
     int schemaVersion() const;
     // Virtual so that a test can make the version write fail.
@@ -86,8 +92,10 @@ public:
 private:
     // The id of the "New Station" placeholder row (the lowest id), -1 for an empty table.
     int placeholderId() const;
+    bool copyAside(int version);
     void moveRelayPasswordsToCredentialStore();
     void fail(const QString &text);
 
     QString m_lastErrorText;
+    static QString s_startupProblem;
 };

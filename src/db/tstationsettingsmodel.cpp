@@ -176,17 +176,43 @@ bool TStationSettingsModel::createTable()
     return false;
 }
 
+bool TStationSettingsModel::upgradeDropsTable(int storedVersion)
+{
+    QSqlDatabase db = stationsDb();
+    if (storedVersion > 2 || !db.tables(QSql::Tables).contains(kTable))
+        return false;
+    // A table that already has every current column holds real stations (a file whose version was never
+    // written, say): it is upgraded in place. Only the layout of the early test versions is dropped.
+    const QSqlRecord record = db.record(kTable);
+    for (const QString &column : columnNames()) {
+        if (!record.contains(column))
+            return true;
+    }
+    return false;
+}
+
 bool TStationSettingsModel::upgradeTable(int v)
 {
     QSqlDatabase db = stationsDb();
     bool ok = true;
-    if (v <= 2 && db.tables(QSql::Tables).contains(kTable)) {
+    if (upgradeDropsTable(v)) {
         qCDebug(lcStationModel) << "Removing old test stations table";
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("drop table if exists Stations"))) {
             qCDebug(lcStationModel) << "Drop Stations table failed!" << q.lastError();
             return false;
         }
+        // The dropped stations' pending changes and metadata go with them: their ids will be given again.
+        for (const char *table : {"Changes", "KyrexMeasurementMetaData"}) {
+            if (!db.tables(QSql::Tables).contains(QLatin1String(table)))
+                continue;
+            if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)))) {
+                qCDebug(lcStationModel) << "Removing the rows of the dropped stations failed!" << q.lastError();
+                return false;
+            }
+        }
+    } else if (v <= 2 && db.tables(QSql::Tables).contains(kTable)) {
+        v = kCurrentLayoutVersion; // every column is there already
     }
     if (!db.tables(QSql::Tables).contains(kTable))
         return createTable();

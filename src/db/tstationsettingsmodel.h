@@ -55,6 +55,8 @@ class TStationSettingsModel : public QSqlTableModel, public TStationRecordLink, 
 public:
     static constexpr int kFirstRole = Qt::UserRole; // 256: role of column 0 (id)
     static constexpr int kColumnCount = 32;
+    // The schema version of the table layout in columnNames().
+    static constexpr int kCurrentLayoutVersion = 12;
     // Station id used while stations exchange ids. Valid ids are positive, so none can be caught up.
     static constexpr int kExchangeId = -2147483647 - 1;
 
@@ -69,8 +71,11 @@ public:
     static const QStringList &columnNames();
     static bool createTable();
     // Brings the table of stored version v to the current layout. False when a step failed (the caller
-    // rolls the whole upgrade back); a column that is already there is not an error.
+    // rolls the whole upgrade back); a column that is already there is not an error. A table of version 2
+    // or less is dropped, with every pending change and metadata row, unless it has every current column.
     static bool upgradeTable(int storedVersion);
+    // Whether upgradeTable(storedVersion) would drop the table (the caller copies the file aside first).
+    static bool upgradeDropsTable(int storedVersion);
     static QString storedType(const QString &type);   // current station-type text -> stored form
     static QString currentType(const QString &stored); // stored form -> current station-type text
     static QString newStationName();                    // "New Station" in the current language

@@ -115,6 +115,11 @@ TConnectView::~TConnectView()
 void TConnectView::componentComplete()
 {
     QQuickItem::componentComplete();
+    // A stations database that could not be read or brought up to date is the user's business, not only the
+    // log's: said once, when the first screen is up.
+    const QString problem = TStationsDatabase::takeStartupProblem();
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [this, problem] { showError(problem); });
     // The menu and the companion link are context properties of the page's engine.
     if (QObject *menu = contextObject(this, "appMenu"))
         connect(menu, SIGNAL(selectMenuItem(QString, QString)), this, SLOT(onSelectMenuItem(QString, QString)));

@@ -6,6 +6,7 @@
 #include "tstationsettingsmodel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -130,12 +131,19 @@ private slots:
         QVERIFY(tables.contains(QStringLiteral("Changes")));
         QVERIFY(!tables.contains(QStringLiteral("KyrexChanges")));
         QVERIFY(!tables.contains(QStringLiteral("StationSensors")));
-        QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = 2;")), QStringLiteral("!M1 LABEL=Stage"));
+        // Old tables were dropped: the file as it was lies beside it.
+        const QString copy = TFolders::offlineStoragePath() + QStringLiteral("/Stations-before-upgrade-from-v%1.sqlite").arg(version);
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(TStationsDbFixture::sqlite3(copy, QStringLiteral("select count(*) from Stations;")).trimmed(), QStringLiteral("3"));
+        QFile::remove(copy);
 
         if (version <= 2) {
+            // The stations of the early test layout are gone, and their pending changes with them.
             QCOMPARE(scalar(QStringLiteral("select count(*) from Stations;")), QStringLiteral("0"));
+            QCOMPARE(scalar(QStringLiteral("select count(*) from Changes;")), QStringLiteral("0"));
             return;
         }
+        QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = 2;")), QStringLiteral("!M1 LABEL=Stage"));
         TStationSettingsModel model;
         QCOMPARE(model.getCount(), 3);
         TStationSettings s;
@@ -160,6 +168,27 @@ private slots:
                      QStringLiteral("image://SensorImageProvider/sensor:Frequency DC 0-10kHz|"
                                     "image://SensorImageProvider/kyrexWiringDiagram:W1"));
         }
+    }
+
+    // A file whose version was never written (it reads 2 or less) but whose table has every current column
+    // holds real stations: they are upgraded in place, nothing is dropped, no copy is needed.
+    void currentLayoutWithAnOldVersionKept()
+    {
+        QDir().mkpath(TFolders::offlineStoragePath());
+        QString sql = TStationsDbFixture::stationsTableSql(12);
+        sql += QStringLiteral("create table Changes (id integer primary key, station_id integer, change text);\n"
+                              "insert into Stations (id, name, stationType, setup) values (1, 'New Station', 'Quavon3', x'');\n"
+                              "insert into Stations (id, name, stationType, setup) values (2, 'Weir', 'Kyrex', x'21413D310D0A');\n"
+                              "insert into Changes (station_id, change) values (2, '!M1 LABEL=Stage');\n"
+                              "pragma user_version=2;\n");
+        QVERIFY(!TStationsDbFixture::sqlite3(path(), sql).isNull());
+        TStationsDatabase db;
+        QVERIFY(db.openStationsDatabase());
+        QCOMPARE(scalar(QStringLiteral("pragma user_version;")), QStringLiteral("12"));
+        QCOMPARE(scalar(QStringLiteral("select group_concat(name) from Stations;")), QStringLiteral("New Station,Weir"));
+        QCOMPARE(scalar(QStringLiteral("select change from Changes where station_id = 2;")), QStringLiteral("!M1 LABEL=Stage"));
+        QVERIFY(QDir(TFolders::offlineStoragePath()).entryList({QStringLiteral("Stations-before-upgrade*")}).isEmpty());
+        QVERIFY(TStationsDatabase::takeStartupProblem().isEmpty());
     }
 
     void newFileInMissingFolder()
@@ -210,7 +239,16 @@ private slots:
         }
         TStationsDatabase db;
         QVERIFY(!db.openStationsDatabase());
-        QVERIFY(!db.lastErrorText().isEmpty());
+        QVERIFY(db.lastErrorText().contains(QLatin1String("cannot be read")));
+        // The user hears of it at start (once), and the run writes nothing into the file.
+        QVERIFY(TStationsDatabase::takeStartupProblem().contains(QLatin1String("cannot be read")));
+        QVERIFY(TStationsDatabase::takeStartupProblem().isEmpty());
+        {
+            TStationSettingsModel model;
+            model.initializeTable();
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+            QVERIFY(!q.exec(QStringLiteral("create table Stations (id integer primary key)")));
+        }
         db.closeStationsDatabase();
         QFile f(path());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -234,6 +272,12 @@ private slots:
             TFailingVersionWrite failing;
             QVERIFY(!failing.openStationsDatabase());
             QVERIFY(!failing.lastErrorText().isEmpty());
+            QVERIFY(TStationsDatabase::takeStartupProblem().contains(failing.lastErrorText()));
+            // Read only for the rest of the run: the program's own writes cannot reach the old layout.
+            TStationSettingsModel model;
+            model.initializeTable();
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+            QVERIFY(!q.exec(QStringLiteral("create table if not exists Changes (id integer primary key, station_id integer, change text)")));
             failing.closeStationsDatabase();
         }
         // Nothing of the failed upgrade stayed: same version, same layout, same rows.

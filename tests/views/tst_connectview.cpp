@@ -454,6 +454,29 @@ private slots:
         answer(true);
     }
 
+    // A stations database that cannot be read is told to the user when the screen comes up, not only logged.
+    void unreadableDatabaseIsToldAtStart()
+    {
+        m_db->closeStationsDatabase();
+        const QString path = TStationsDatabase::databasePath();
+        QFile::rename(path, path + QStringLiteral(".kept"));
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, 'Z'));
+        garbage.close();
+        TStationsDatabase broken;
+        QVERIFY(!broken.openStationsDatabase());
+        auto v = makeView(0);
+        v->componentComplete();
+        QTRY_VERIFY(m_dlg->text().contains(QStringLiteral("The stations database cannot be read")));
+        QVERIFY(m_dlg->text().contains(QStringLiteral("cannot be saved in this run")));
+        answer(true);
+        broken.closeStationsDatabase();
+        QFile::remove(path);
+        QFile::rename(path + QStringLiteral(".kept"), path);
+        QVERIFY(m_db->openStationsDatabase());
+    }
+
     void failedPictureKeepsTheOldOne()
     {
         const int row = addStation("Pictured", "Quavon QV3-1", "TCP/IP");
