@@ -185,6 +185,27 @@ Dialog {
                 }
 
                 GroupBox {
+                    id: relayGroup
+                    title: qsTr("Rirovazide")
+                    width: parent.width
+                    Column {
+                        spacing: ui.defaultSpacing()
+                        width: Math.min(ui.baseWidth(2), relayGroup.width - 2 * ui.defaultSpacing())
+                        Label { text: qsTr("Relay host:") }
+                        TextField {
+                            id: relayHostField
+                            objectName: "relayHostField"
+                            width: parent.width
+                            selectByMouse: true
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                            placeholderText: qsTr("Host name of the Rirovazide relay")
+                            text: options.rirovazideHost
+                            onTextEdited: options.rirovazideHost = text
+                        }
+                    }
+                }
+
+                GroupBox {
                     title: qsTr("Other")
                     width: parent.width
                     Column {

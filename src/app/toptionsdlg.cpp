@@ -13,6 +13,7 @@ const char *const TOptionsDlg::kPromptToSaveFileAfterDownloadKey = "PromptToSave
 const char *const TOptionsDlg::kDataTabDefaultViewToTableKey = "DataTabDefaultViewToTable";
 const char *const TOptionsDlg::kHideNimbrelCloudWarningsKey = "HideNimbrelCloudWarnings";
 const char *const TOptionsDlg::kHideActiveFtpWarningKey = "hideActiveFtpWarning";
+const char *const TOptionsDlg::kRirovazideHostKey = "Connect/RirovazideHost";
 
 TOptionsDlg::TOptionsDlg(QQuickItem *parent)
     : QQuickItem(parent)
@@ -46,6 +47,27 @@ void TOptionsDlg::setPathToDownloadedLogFiles(const QString &path)
         settings->setValue(QLatin1String(kDataDownloadsDirectoryKey), path);
     }
     emit pathToDownloadedLogFilesChanged();
+}
+
+QString TOptionsDlg::rirovazideHost() const
+{
+    std::unique_ptr<QSettings> settings(TApp::settings());
+    return settings->value(QLatin1String(kRirovazideHostKey)).toString();
+}
+
+void TOptionsDlg::setRirovazideHost(const QString &host)
+{
+    const QString trimmed = host.trimmed();
+    if (trimmed == rirovazideHost())
+        return;
+    {
+        std::unique_ptr<QSettings> settings(TApp::settings());
+        if (trimmed.isEmpty())
+            settings->remove(QLatin1String(kRirovazideHostKey));
+        else
+            settings->setValue(QLatin1String(kRirovazideHostKey), trimmed);
+    }
+    emit rirovazideHostChanged();
 }
 
 bool TOptionsDlg::promptToSaveFileAfterDownload() const

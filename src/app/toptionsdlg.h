@@ -21,6 +21,8 @@ class TOptionsDlg : public QQuickItem
                    NOTIFY enableNimbrelCloudWarningsChanged)
     Q_PROPERTY(bool enableActiveFtpWarnings READ enableActiveFtpWarnings WRITE setEnableActiveFtpWarnings NOTIFY
                    enableActiveFtpWarningsChanged)
+    // The Rirovazide relay host; empty until the user sets one (relay connections are refused until then).
+    Q_PROPERTY(QString rirovazideHost READ rirovazideHost WRITE setRirovazideHost NOTIFY rirovazideHostChanged)
 
 public:
     explicit TOptionsDlg(QQuickItem *parent = nullptr);
@@ -35,6 +37,8 @@ public:
     void setEnableNimbrelCloudWarnings(bool b);
     bool enableActiveFtpWarnings() const;
     void setEnableActiveFtpWarnings(bool b);
+    QString rirovazideHost() const;
+    void setRirovazideHost(const QString &host);
 
     // Opens a folder dialog at the current downloads folder; an existing folder chosen becomes the new one.
     // Cancelling changes nothing.
@@ -51,6 +55,7 @@ public:
     static const char *const kDataTabDefaultViewToTableKey;
     static const char *const kHideNimbrelCloudWarningsKey;
     static const char *const kHideActiveFtpWarningKey;
+    static const char *const kRirovazideHostKey;
 
 signals:
     void pathToDownloadedLogFilesChanged();
@@ -58,6 +63,7 @@ signals:
     void dataTabDefaultViewToTableChanged();
     void enableNimbrelCloudWarningsChanged();
     void enableActiveFtpWarningsChanged();
+    void rirovazideHostChanged();
 
 private:
     static bool readBool(const char *key, bool defaultValue);

@@ -16,7 +16,9 @@ QMutex g_mutex;
 TLinkEndpoints::Endpoint g_wifiOverride;
 TLinkEndpoints::Endpoint g_relayOverride;
 
-const char *const kDefaultRelayHost = "rirovazide.tavrin.com";
+// A reserved name (RFC 2606) that never resolves: the relay host is the user's to set (Options), and until
+// then no relay connection goes anywhere.
+const char *const kDefaultRelayHost = "rirovazide.invalid";
 
 // "host:port" from an environment variable (for demo runs against a loopback station); empty when unset.
 TLinkEndpoints::Endpoint fromEnvironment(const char *name)
@@ -56,6 +58,12 @@ TLinkEndpoints::Endpoint TLinkEndpoints::relay()
     const QString host =
         settings->value(QStringLiteral("Connect/RirovazideHost"), QString::fromLatin1(kDefaultRelayHost)).toString();
     return {host, RelayPort};
+}
+
+bool TLinkEndpoints::isRelayConfigured()
+{
+    const QString host = relay().host.trimmed();
+    return !host.isEmpty() && !host.endsWith(QLatin1String(".invalid"), Qt::CaseInsensitive);
 }
 
 void TLinkEndpoints::setStationWiFiOverride(const QString &host, quint16 port)

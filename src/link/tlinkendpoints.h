@@ -21,8 +21,11 @@ public:
 
     // 192.168.88.1 port 3001 unless overridden.
     static Endpoint stationWiFi();
-    // The relay host (setting "Connect/RirovazideHost", else the maker's host) port 80, unless overridden.
+    // The relay host (setting "Connect/RirovazideHost", else the reserved "rirovazide.invalid") port 80,
+    // unless overridden.
     static Endpoint relay();
+    // Whether a relay host has been set (override, environment or the setting), i.e. is not the default.
+    static bool isRelayConfigured();
 
     static void setStationWiFiOverride(const QString &host, quint16 port);
     static void setRelayOverride(const QString &host, quint16 port);

@@ -59,8 +59,11 @@ TStationSettings::TStationSettings()
     stationType = defaultStationType();
     name = defaultNameForType(stationType);
     imageSource = defaultImageForType(stationType);
+    // A new station starts on a link this platform can open: the station's own Wi-Fi on a phone or tablet,
+    // TCP/IP on a desktop (no USB, serial or modem transport exists there), BLE for the MRV.
     connectSettings.connectType = stationType == QLatin1String("Plovex lumeDax 1000") ? TConnectSettings::BLE
-                                                                                      : TConnectSettings::USB;
+                                  : isMobilePlatform()                                 ? TConnectSettings::StationWiFi
+                                                                                       : TConnectSettings::TCPIP;
 }
 
 QString TStationSettings::defaultStationType()
@@ -114,13 +117,12 @@ QString TStationSettings::defaultConnectTypeFor(const QString &type)
 {
     const int index = stationTypeIndexOf(type);
     const bool mobile = isMobilePlatform();
-    if (index >= 5 && index <= 10)
-        return mobile ? TConnectSettings::StationWiFi : TConnectSettings::USB;
+    // Only links this platform can open: a desktop has no USB, serial or modem transport.
     if (index >= 11 && index <= 14)
         return TConnectSettings::TCPIP;
     if (index == 15)
         return TConnectSettings::BLE;
-    return mobile ? TConnectSettings::StationWiFi : TConnectSettings::Serial;
+    return mobile ? TConnectSettings::StationWiFi : TConnectSettings::TCPIP;
 }
 
 QString TStationSettings::defaultConnectType() const

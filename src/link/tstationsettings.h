@@ -44,8 +44,8 @@ public:
 
     // Seams. The language code source gives the language the user chose (by default the application
     // object's, else the saved "UserSelectedLanguageCode" setting). Mobile platforms start the QV3 and Kyrex
-    // types on Station Wi-Fi, desktops on USB or Serial; by default the application object's platform
-    // query decides.
+    // types on Station Wi-Fi, desktops on TCP/IP (the links each can open); by default the application
+    // object's platform query decides.
     static void setLanguageCodeSource(std::function<QString()> source);
     static void setMobilePlatform(bool mobile);
     static bool isMobilePlatform();

@@ -74,12 +74,23 @@ TKeychainCredentialStore::Outcome TKeychainCredentialStore::runJob(JobKind kind,
                                                                     const QString &value)
 {
 #ifdef QUILLMAR_HAVE_KEYCHAIN
+    // A keyring that let the last caller time out is not asked again until that job has ended.
+    if (m_stalled->loadAcquire()) {
+        Outcome skipped;
+        skipped.skipped = true;
+        return skipped;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_jobsStarted;
+    }
     QObject *worker = keyringWorker();
     auto state = std::make_shared<JobState>();
     const QString service = m_service;
+    const std::shared_ptr<QAtomicInt> stalled = m_stalled;
     QMetaObject::invokeMethod(
         worker,
-        [state, kind, key, value, service] {
+        [state, kind, key, value, service, stalled] {
             QKeychain::Job *job = nullptr;
             if (kind == JobKind::Read) {
                 auto *read = new QKeychain::ReadPasswordJob(service);
@@ -94,7 +105,7 @@ TKeychainCredentialStore::Outcome TKeychainCredentialStore::runJob(JobKind kind,
             job->setAutoDelete(true);
             job->setInsecureFallback(false); // never a plain settings file when no keyring answers
             job->setKey(key);
-            QObject::connect(job, &QKeychain::Job::finished, [state, kind](QKeychain::Job *j) {
+            QObject::connect(job, &QKeychain::Job::finished, [state, kind, stalled](QKeychain::Job *j) {
                 Outcome &o = state->outcome;
                 o.finished = true;
                 o.ok = j->error() == QKeychain::NoError;
@@ -103,12 +114,22 @@ TKeychainCredentialStore::Outcome TKeychainCredentialStore::runJob(JobKind kind,
                 if (kind == JobKind::Read && o.ok)
                     o.value = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
                 state->done.release();
+                // The keyring answers again. Cleared after the release: a caller that timed out and marks
+                // the keyring stalled then either sees this answer or has its mark cleared here.
+                stalled->storeRelease(0);
             });
             job->start();
         },
         Qt::QueuedConnection);
-    if (!state->done.tryAcquire(1, m_timeoutMs))
+    if (!state->done.tryAcquire(1, m_timeoutMs)) {
+        // Marked stalled unless the job finished in between (it clears the mark when it does).
+        m_stalled->storeRelease(1);
+        if (state->done.tryAcquire(1, 0)) {
+            m_stalled->storeRelease(0);
+            return state->outcome;
+        }
         return Outcome();
+    }
     return state->outcome;
 #else
     Q_UNUSED(kind)
@@ -132,7 +153,10 @@ QString TKeychainCredentialStore::read(const QString &key)
     const Outcome o = runJob(JobKind::Read, key, QString());
     if (!o.finished) {
         setError(QStringLiteral("keyring did not answer"));
-        qCWarning(lcCredentials) << "Reading credential" << key << "timed out";
+        if (o.skipped)
+            qCDebug(lcCredentials) << "Reading credential" << key << "skipped: the keyring is not answering";
+        else
+            qCWarning(lcCredentials) << "Reading credential" << key << "timed out";
         return QString();
     }
     if (!o.ok && !o.notFound) {
@@ -183,4 +207,10 @@ QString TKeychainCredentialStore::lastError() const
 {
     QMutexLocker lock(&m_mutex);
     return m_lastError;
+}
+
+int TKeychainCredentialStore::jobsStarted() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_jobsStarted;
 }

@@ -3,7 +3,10 @@
 #include "tcredentialstore.h"
 
 #include <QHash>
+#include <QAtomicInt>
 #include <QMutex>
+
+#include <memory>
 
 
 // Credential store over the system keyring (Secret Service on Linux) through QtKeychain. Entries live under
@@ -12,12 +15,13 @@
 //
 // Keyring jobs run on one keyring thread of the process; the caller waits (at most timeoutMs) without
 // running an event loop, so nothing else of the caller's thread runs meanwhile and a job outlives a caller
-// that gave up on it. A keyring that does not answer gives an empty text, never a hang. Never falls back
-// to a plain file.
+// that gave up on it. A keyring that does not answer gives an empty text, never a hang, and costs one wait:
+// until that job has finished after all, every later call gives up at once (reads empty, writes false)
+// instead of waiting again. Never falls back to a plain file.
 class TKeychainCredentialStore : public TCredentialStore
 {
 public:
-    explicit TKeychainCredentialStore(const QString &service = QStringLiteral("Quillmar"), int timeoutMs = 10000);
+    explicit TKeychainCredentialStore(const QString &service = QStringLiteral("Quillmar"), int timeoutMs = 3000);
     ~TKeychainCredentialStore() override;
 
     static bool available();
@@ -28,11 +32,14 @@ public:
 
     // Last failure text of the keyring, for the log and tests.
     QString lastError() const;
+    // Keyring jobs started so far (a call while the keyring does not answer starts none), for tests.
+    int jobsStarted() const;
 
     enum class JobKind { Read, Write, Remove };
     struct Outcome
     {
         bool finished = false;   // false: no answer within the time-out
+        bool skipped = false;    // not asked at all: the keyring was not answering
         bool ok = false;
         bool notFound = false;
         QString errorText;
@@ -48,4 +55,7 @@ private:
     mutable QMutex m_mutex; // guards the cache and the error text
     QHash<QString, QString> m_cache;
     QString m_lastError;
+    int m_jobsStarted = 0;
+    // Set while a job that timed out has not finished: the keyring is not answering.
+    std::shared_ptr<QAtomicInt> m_stalled = std::make_shared<QAtomicInt>(0);
 };

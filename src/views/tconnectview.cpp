@@ -543,9 +543,19 @@ void TConnectView::onAboutToExitApp()
 
 // ------------------------------------------------------------------------------------ Rirovazide names
 
+bool TConnectView::relayReady()
+{
+    if (TLinkEndpoints::isRelayConfigured())
+        return true;
+    showError(tr("The Rirovazide relay host is not set. Please enter it in Options first."));
+    return false;
+}
+
 void TConnectView::onBtnGetStationNames()
 {
     if (!m_nameFetch)
+        return;
+    if (!redirUpdateActive() && !relayReady())
         return;
     // A second press while a fetch runs ends it.
     m_nameFetch->toggle(redirUserName(), redirPassword());
@@ -606,6 +616,8 @@ QString TConnectView::openStation(bool offline)
     // A type this program does not know (an imported or older record) has no family page: opening it as
     // another family's station would send that family's commands to it.
     const int typeIndex = TStationSettings::stationTypeIndexOf(stationType());
+    if (!offline && RECORD.connectSettings.connectType == QLatin1String("Rirovazide") && !relayReady())
+        return QString();
     if (typeIndex < 0) {
         qCDebug(lcConnectView) << "Internal error! Unknown device type!";
         showError(tr("The station type \"%1\" is not supported by this version of Quillmar.").arg(stationType()));

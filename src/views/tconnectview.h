@@ -225,6 +225,8 @@ signals:
 
 private:
     QString openStation(bool offline);
+    // Whether the Rirovazide relay host has been set; tells the user to set it in Options when not.
+    bool relayReady();
     void onRirovazideNames(const QStringList &names);
     QStringList foundDevices() const;
     QString bleDeviceName() const;

@@ -80,6 +80,19 @@ private slots:
         QVERIFY(dlg.promptToSaveFileAfterDownload());
     }
 
+    // The relay host the link reads; blanks around it are dropped and an empty one removes the setting.
+    void relayHostIsStoredForTheLink()
+    {
+        TOptionsDlg dlg;
+        QSignalSpy changed(&dlg, &TOptionsDlg::rirovazideHostChanged);
+        dlg.setRirovazideHost(QStringLiteral("  relay.example.org "));
+        QCOMPARE(stored("Connect/RirovazideHost").toString(), QStringLiteral("relay.example.org"));
+        QCOMPARE(changed.count(), 1);
+        dlg.setRirovazideHost(QStringLiteral(" "));
+        QVERIFY(!stored("Connect/RirovazideHost").isValid());
+        QCOMPARE(changed.count(), 2);
+    }
+
     void downloadFolderIsWrittenOnlyWhenItChanges()
     {
         TOptionsDlg dlg;

@@ -34,9 +34,9 @@ private slots:
         TConnectSettings cs;
         QCOMPARE(cs.connectType, TConnectSettings::Serial);
         QCOMPARE(cs.tcpipPort, 3001);
-        // A station record then overrides it with its own start type.
+        // A station record then overrides it with its own start type, one that opens a link here.
         TStationSettings st;
-        QCOMPARE(st.connectSettings.connectType, TConnectSettings::USB);
+        QCOMPARE(st.connectSettings.connectType, TConnectSettings::StationWiFi);
     }
 
     void followsTheCurrentStationsDefaultType()
@@ -47,7 +47,7 @@ private slots:
         TConnectSettings cs;
         QCOMPARE(cs.connectType, TConnectSettings::TCPIP);
         TStationSettings fresh;
-        QCOMPARE(fresh.connectSettings.connectType, TConnectSettings::USB);
+        QCOMPARE(fresh.connectSettings.connectType, TConnectSettings::StationWiFi);
     }
 
     void readsSettingsAndKeepsPasswordOutOfThem()
@@ -107,9 +107,9 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("connect");
         QTest::newRow("de") << "de" << "Plovex lumeDax 1000" << "BLE";
-        QTest::newRow("de-CH") << "de-CH" << "Quavon QV3-1" << "USB";
-        QTest::newRow("DE") << "DE" << "Quavon QV3-1" << "USB";
-        QTest::newRow("empty") << "" << "Quavon QV3-1" << "USB";
+        QTest::newRow("de-CH") << "de-CH" << "Quavon QV3-1" << "Station Wi-Fi";
+        QTest::newRow("DE") << "DE" << "Quavon QV3-1" << "Station Wi-Fi";
+        QTest::newRow("empty") << "" << "Quavon QV3-1" << "Station Wi-Fi";
     }
 
     void languageSelectsTheStartType()
@@ -124,19 +124,39 @@ private slots:
         QCOMPARE(st.name, TStationSettings::defaultNameForType(type));
     }
 
+    // A new record starts on a link the platform can open: never USB (no USB transport exists).
+    void freshRecordOpensALink_data()
+    {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("desktop") << false << "TCP/IP";
+        QTest::newRow("mobile") << true << "Station Wi-Fi";
+    }
+
+    void freshRecordOpensALink()
+    {
+        QFETCH(bool, mobile);
+        QFETCH(QString, expected);
+        TStationSettings::setMobilePlatform(mobile);
+        TStationSettings st;
+        TStationSettings::setMobilePlatform(true);
+        QCOMPARE(st.stationType, QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(st.connectSettings.connectType, expected);
+    }
+
     void defaultConnectType_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("mobile");
         QTest::addColumn<QString>("expected");
         QTest::newRow("qv3 mobile") << "Quavon QV3-1" << true << "Station Wi-Fi";
-        QTest::newRow("qv3 desktop") << "Quavon QV3-1" << false << "USB";
+        QTest::newRow("qv3 desktop") << "Quavon QV3-1" << false << "TCP/IP";
         QTest::newRow("wrong case") << "quavon qv3-1" << true << "Station Wi-Fi";
-        QTest::newRow("wrong case desktop") << "quavon qv3-1" << false << "Serial";
+        QTest::newRow("wrong case desktop") << "quavon qv3-1" << false << "TCP/IP";
         QTest::newRow("pexar") << "2850" << false << "TCP/IP";
         QTest::newRow("mrv") << "Plovex lumeDax 1000" << true << "BLE";
         QTest::newRow("kyrex mobile") << "HSPAVane" << true << "Station Wi-Fi";
-        QTest::newRow("kyrex desktop") << "HSPAVane" << false << "Serial";
+        QTest::newRow("kyrex desktop") << "HSPAVane" << false << "TCP/IP";
     }
 
     void defaultConnectType()

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tappsettings.h"
 #include "tlinkendpoints.h"
 
 #include <QApplication>
@@ -26,6 +27,20 @@ private slots:
         QCOMPARE(TLinkEndpoints::stationWiFi().port, quint16(4555));
         TLinkEndpoints::setStationWiFiOverride(QStringLiteral("127.0.0.1"), 4666);
         QCOMPARE(TLinkEndpoints::stationWiFi().port, quint16(4666)); // code before environment
+    }
+
+    // Until the user sets a relay host, the relay is the reserved name that never resolves, and a relay
+    // connection is known not to be set up.
+    void relayHostIsTheUsersToSet()
+    {
+        QCOMPARE(TLinkEndpoints::relay().host, QStringLiteral("rirovazide.invalid"));
+        QVERIFY(!TLinkEndpoints::isRelayConfigured());
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("Connect/RirovazideHost"), QStringLiteral("relay.example.org"));
+        QCOMPARE(TLinkEndpoints::relay().host, QStringLiteral("relay.example.org"));
+        QVERIFY(TLinkEndpoints::isRelayConfigured());
+        TAppSettings::scopedSettings()->remove(QStringLiteral("Connect/RirovazideHost"));
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), 4777);
+        QVERIFY(TLinkEndpoints::isRelayConfigured());
     }
 
     void malformedEnvironmentIsIgnored_data()

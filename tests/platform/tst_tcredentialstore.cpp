@@ -5,11 +5,16 @@
 #include "tmemorycredentialstore.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 class TestTCredentialStore : public QObject
 {
@@ -22,30 +27,41 @@ private:
     // keyring first, say) can disturb it.
     static constexpr const char *kChildVariable = "QUILLMAR_KEYRING_CHILD";
 
-    static QString runInPrivateKeyring(QString *output)
+    // Runs a command (by default this program again) inside a private session bus with childVariable set;
+    // its merged output comes back in *output. A reason to skip when that cannot be done.
+    static QString runInPrivateBus(const char *childVariable, const QStringList &command, QString *output)
     {
         const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (session.isEmpty() || daemon.isEmpty())
-            return QStringLiteral("dbus-run-session or gnome-keyring-daemon is not installed");
+        if (session.isEmpty())
+            return QStringLiteral("dbus-run-session is not installed");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        const QString script = QStringLiteral(
-            "printf test-keyring-password | \"$1\" --unlock --components=secrets >/dev/null && exec \"$2\" systemKeyring");
-        p.start(session, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                          daemon, QCoreApplication::applicationFilePath()});
+        p.start(session, QStringList{QStringLiteral("--")} + command);
         if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
-            return QStringLiteral("the private keyring session did not finish");
+            return QStringLiteral("the private session did not finish");
         }
         *output = QString::fromLocal8Bit(p.readAll());
         return QString();
+    }
+
+    static QString runInPrivateKeyring(QString *output)
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (daemon.isEmpty())
+            return QStringLiteral("gnome-keyring-daemon is not installed");
+        const QString script = QStringLiteral(
+            "printf test-keyring-password | \"$1\" --unlock --components=secrets >/dev/null && exec \"$2\" systemKeyring");
+        return runInPrivateBus(kChildVariable,
+                               {QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), daemon,
+                                QCoreApplication::applicationFilePath()},
+                               output);
     }
 
     static bool anyFileContains(const QString &root, const QByteArray &needle)
@@ -76,6 +92,44 @@ private slots:
         TCredentialStore::setInstance(&mine);
         QCOMPARE(TCredentialStore::instance(), static_cast<TCredentialStore *>(&mine));
         TCredentialStore::setInstance(nullptr);
+    }
+
+    // A keyring service that is there but never answers costs one wait: later calls give up at once.
+    void silentKeyringCostsOneWait()
+    {
+        if (!TKeychainCredentialStore::available())
+            QSKIP("built without QtKeychain");
+        constexpr const char *kSilentChild = "QUILLMAR_SILENT_KEYRING_CHILD";
+        if (qEnvironmentVariableIsEmpty(kSilentChild)) {
+            QString output;
+            const QString why = runInPrivateBus(
+                kSilentChild, {QCoreApplication::applicationFilePath(), QStringLiteral("silentKeyringCostsOneWait")}, &output);
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            QVERIFY2(output.contains(QStringLiteral("silent keyring: one wait")), qPrintable(output));
+            return;
+        }
+        // The secret service's name on this private bus, owned by an object that takes every call and never
+        // replies, as a keyring waiting on a prompt nobody answers does.
+        class TSilentService : public QDBusVirtualObject
+        {
+        public:
+            QString introspect(const QString &) const override { return QString(); }
+            bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return true; }
+        } silent;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.secrets")));
+        QVERIFY(bus.registerVirtualObject(QStringLiteral("/org/freedesktop/secrets"), &silent, QDBusConnection::SubPath));
+        TKeychainCredentialStore store(QStringLiteral("QuillmarSilentTest"), 300);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(store.read(QStringLiteral("Stations/RirovazidePassword/S%1").arg(i)), QString());
+        QVERIFY(!store.write(QStringLiteral("Connect/RirovazideUserPassword"), QStringLiteral("pw")));
+        QCOMPARE(store.jobsStarted(), 1);
+        QCOMPARE(store.lastError(), QStringLiteral("keyring did not answer"));
+        // The job still waits on the silent service: leave without tearing the keyring thread down.
+        std::printf("silent keyring: one wait\n");
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
     void systemKeyring()

@@ -772,6 +772,28 @@ private slots:
         TLinkEndpoints::clearOverrides();
     }
 
+    // Until a relay host is set in Options, a Rirovazide connect or station-name update says so and goes
+    // nowhere; working offline needs no relay.
+    void relayConnectWithoutRelayHostSaysSo()
+    {
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->setRedirStationName(QStringLiteral("NWEIR"));
+        const QString told = QStringLiteral("The Rirovazide relay host is not set. Please enter it in Options first.");
+        QCOMPARE(v->onConnect(), QString());
+        QCOMPARE(answer(true), told);
+        v->onBtnGetStationNames();
+        QVERIFY(!v->redirUpdateActive());
+        QCOMPARE(answer(true), told);
+        QCOMPARE(v->onWorkOffline(), QStringLiteral("qrc:///qml/KyrexDeviceView.qml"));
+        QCOMPARE(m_dlg->text(), QString());
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("Connect/RirovazideHost"), QStringLiteral("relay.example.org"));
+        QCOMPARE(v->onConnect(), QStringLiteral("qrc:///qml/KyrexDeviceView.qml"));
+        TAppSettings::scopedSettings()->remove(QStringLiteral("Connect/RirovazideHost"));
+    }
+
     void relayFailureIsOneMessage()
     {
         QTcpServer closed;
