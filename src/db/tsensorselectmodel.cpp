@@ -417,6 +417,14 @@ void TSensorSelectModel::initialize()
 
 // ------------------------------------------------------------------------------------------------ item data
 
+bool TSensorSelectModel::select()
+{
+    const bool ok = QSqlTableModel::select();
+    while (ok && canFetchMore())
+        fetchMore();
+    return ok;
+}
+
 QVariant TSensorSelectModel::data(const QModelIndex &idx, int role) const
 {
     if (role < kFirstRole)

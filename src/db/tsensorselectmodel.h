@@ -74,6 +74,9 @@ public:
     QString interfaceFilter() const;
     void setInterfaceFilter(const QString &text);
 
+    // Reads every row of the (filtered) catalogue at once: SQLite gives no row count, and a model that holds
+    // only the first batch would hide sensors from the lists, the filters and the selection.
+    bool select() override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QHash<int, QByteArray> roleNames() const override;

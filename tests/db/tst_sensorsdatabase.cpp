@@ -158,7 +158,9 @@ private slots:
             "PrecipAccum", "PrecipRate", "SDI-12", "SDI-12 Over RS485", "Voltage05", "VoltageDiff", "Current (4-20ma)",
             "GenericSensor", "Battery (Internal)", "Wind", "Counter", "Frequency DC 0-10kHz", "Frequency AC 0-10kHz",
             "Period 0-10sec", "Level", "MetaMeasurements", "ManualEntry", "Temp (Internal)", "GPRSVaneAndBaro",
-            "Modbus RS485", "Modbus RS232"};
+            "Modbus RS485", "Modbus RS232",
+            // the names the start-up repair of older metadata maps to
+            "GPRSVaneAndSPIBaro"};
         for (const QString &name : sensorPictures)
             QVERIFY2(!TSensorPictures::picture(QStringLiteral("sensor"), name).isNull(), qPrintable(name));
         const QStringList icons = {"PrecipAccum", "PrecipRate", "SDI-12", "LightningBolt", "Battery", "Wind",
@@ -185,6 +187,31 @@ private slots:
         QVERIFY(q.next());
         QVERIFY(q.value(0).toInt() > 40);
         QCOMPARE(q.value(1).toInt(), q.value(0).toInt());
+
+        // A sensor's templates are what its row and description say: an interface flag for every template
+        // interface (and a template for every flag), and an analog input of the kind the description names.
+        QVERIFY(q.exec(QStringLiteral(
+            "select s.model, s.description, s.sdi12, s.analog, s.digital, s.other, group_concat(t.interface, '|'), "
+            "group_concat(t.setup, '|') from Sensors s join KyrexMeasurementTemplates t on t.sensorId = s.id group by s.id")));
+        int checked = 0;
+        while (q.next()) {
+            const QString model = q.value(0).toString();
+            const QString description = q.value(1).toString().toLower();
+            const QStringList interfaces = q.value(6).toString().split(QLatin1Char('|'));
+            const QString setup = q.value(7).toString();
+            const char *const names[] = {"SDI-12", "Analog", "Digital", "Other"};
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(q.value(2 + i).toBool() == interfaces.contains(QLatin1String(names[i])),
+                         qPrintable(model + QStringLiteral(": flag and templates differ for ") + QLatin1String(names[i])));
+            if (description.contains(QLatin1String("4-20 ma")) && interfaces.contains(QStringLiteral("Analog")))
+                QVERIFY2(setup.contains(QLatin1String("ANALOG TYPE=4-20 mA")), qPrintable(model));
+            if (description.contains(QLatin1String("thermistor")))
+                QVERIFY2(!setup.contains(QLatin1String("ANALOG TYPE=0-5V")), qPrintable(model + QStringLiteral(": a thermistor is no voltage output")));
+            if (description.contains(QLatin1String("0-5 v")) && interfaces.contains(QStringLiteral("Analog")))
+                QVERIFY2(setup.contains(QLatin1String("ANALOG TYPE=0-5V")), qPrintable(model));
+            ++checked;
+        }
+        QVERIFY(checked >= 20);
     }
 };
 

@@ -96,6 +96,23 @@ private slots:
         addTemplate(6, "Value", "Analog");
     }
 
+    // A catalogue larger than the rows SQLite hands out in one batch: every sensor is listed.
+    void allRowsAreRead()
+    {
+        exec(QStringLiteral("begin"));
+        for (int id = 100; id < 700; ++id)
+            addSensor(id, QStringLiteral("Sensor %1").arg(id, 4, 10, QLatin1Char('0')), "Bulk", 0, 1, 0, 0, 1, 1);
+        exec(QStringLiteral("commit"));
+        auto m = makeModel();
+        QCOMPARE(m->rowCount(), 605); // "Echo QV3 only" is no Kyrex sensor
+        QCOMPARE(m->models().size(), 605);
+        QVERIFY(m->models().contains(QStringLiteral("Sensor 0699")));
+        m->setManufacturerFilter(QStringLiteral("Bulk"));
+        QCOMPARE(m->rowCount(), 600);
+        m->selectSensorByIdAndParam(699);
+        QCOMPARE(m->id(), 699);
+    }
+
     void familyCondition_data()
     {
         QTest::addColumn<QString>("type");

@@ -203,7 +203,7 @@ private slots:
         auto v = makeView(row);
         const int id = m_model->currentStationId();
         TSensorMetaData meta;
-        meta.model = QStringLiteral("HPT-12");
+        meta.model = QStringLiteral("HV-P312");
         TSensorMetaData::updateTable(id, 0, meta);
         TChangeList::insertForStation(id, QStringLiteral("!M1 LABEL=Stage"));
         QVERIFY(TSensorMetaData::containsStation(id));
@@ -339,7 +339,7 @@ private slots:
         auto v = makeView(row);
         const int id = m_model->currentStationId();
         TSensorMetaData meta;
-        meta.model = QStringLiteral("TB-200");
+        meta.model = QStringLiteral("PV-R820");
         TSensorMetaData::updateTable(id, 1, meta);
         TChangeList::insertForStation(id, QStringLiteral("!M2 ACTIVE=On"));
         v->checkRemoveStation(row);
@@ -399,7 +399,7 @@ private slots:
         const QString icon = TAssetFiles::newPath(QStringLiteral("png"));
         QImage(8, 8, QImage::Format_RGB32).save(icon);
         TSensorMetaData meta;
-        meta.model = QStringLiteral("TB-200");
+        meta.model = QStringLiteral("PV-R820");
         meta.iconSource = QFileInfo(icon).fileName();
         TSensorMetaData::updateTable(id, 1, meta);
         TChangeList::insertForStation(id, QStringLiteral("!M2 ACTIVE=On"));

@@ -204,7 +204,8 @@ def clipboard(label):
 
 
 SENSORS = {
-    # pictures that the measurement pages name by measurement type
+    # pictures that the measurement pages name by measurement type, and those the start-up repair of
+    # older metadata maps to
     'PrecipAccum': lambda: raingauge('Precipitation accumulation'),
     'PrecipRate': lambda: raingauge('Precipitation rate'),
     'SDI-12': lambda: probe('SDI-12 sensor'),
@@ -227,28 +228,28 @@ SENSORS = {
     'Seametrics AG-2000': lambda: flowmeter('Magnetic flow meter'),
     'Modbus RS485': lambda: box('Modbus RS-485 device', 'RS-485', '#8e44ad'),
     'Modbus RS232': lambda: box('Modbus RS-232 device', 'RS-232', '#c0392b'),
-    'Tensimar (SPI)': lambda: chip('Tensimar pressure', 'SPI'),
+    'GPRSVaneAndSPIBaro': lambda: box('Logger with SPI barometer', 'SPI BARO', '#2c3e50'),
     # catalogue sensors
-    'HPT-12': lambda: probe('HPT-12 pressure transducer'),
-    'MetPak SDI': lambda: weather('MetPak SDI weather station'),
-    'SoilTrace 5': lambda: soil('SoilTrace 5 soil probe'),
-    'RadarStage R30': lambda: radar('RadarStage R30'),
-    'SE-3 Shaft Encoder': lambda: encoder('SE-3 shaft encoder'),
-    'TRH-5': lambda: probe('TRH-5 temperature / RH probe', tip='#ecf0f1', band='#27ae60'),
-    'PyraSol SP-1': lambda: pyranometer('PyraSol SP-1 pyranometer'),
-    'Baro 600-1100': lambda: box('Baro 600-1100 barometer', 'BARO'),
-    'ThermoTip TT-10': lambda: probe('ThermoTip TT-10 water temperature', band='#c0392b'),
-    'WV-2 Wind Vane': lambda: vane('WV-2 wind vane'),
-    'LevelLine 420': lambda: probe('LevelLine 420 submersible', band='#e67e22'),
-    'TurbiClear 420': lambda: probe('TurbiClear 420 turbidity', tip='#1abc9c', band='#e67e22'),
-    'TB-200': lambda: raingauge('TB-200 tipping bucket'),
-    'TB-300H': lambda: raingauge('TB-300H heated tipping bucket', heated=True),
-    'CA-3 Anemometer': lambda: anemometer('CA-3 cup anemometer'),
-    'FW-1 Paddle Meter': lambda: flowmeter('FW-1 paddle wheel flow meter'),
-    'PM-25 Water Meter': lambda: flowmeter('PM-25 pulse water meter'),
-    'VW-1 Piezometer': lambda: vibrating('VW-1 vibrating wire piezometer'),
-    'U-485 Ultrasonic': lambda: flowmeter('U-485 ultrasonic flow meter', ultrasonic=True),
-    'MP-6 Multiprobe': lambda: probe('MP-6 water quality multiprobe', tip='#2980b9', band='#16a085'),
+    'HV-P312': lambda: probe('HV-P312 pressure transducer'),
+    'NW-A70': lambda: weather('NW-A70 compact weather station'),
+    'AS-S45': lambda: soil('AS-S45 soil probe'),
+    'OK-R930': lambda: radar('OK-R930 radar level sensor'),
+    'TV-E300': lambda: encoder('TV-E300 shaft encoder'),
+    'NW-H15': lambda: probe('NW-H15 temperature / RH probe', tip='#ecf0f1', band='#27ae60'),
+    'AS-Q21': lambda: pyranometer('AS-Q21 pyranometer'),
+    'TV-B611': lambda: box('TV-B611 barometer', 'BARO'),
+    'HV-T110': lambda: probe('HV-T110 water temperature probe', band='#c0392b'),
+    'NW-V22': lambda: vane('NW-V22 wind vane'),
+    'OK-L420': lambda: probe('OK-L420 submersible level transmitter', band='#e67e22'),
+    'MF-N420': lambda: probe('MF-N420 turbidity sensor', tip='#1abc9c', band='#e67e22'),
+    'PV-R820': lambda: raingauge('PV-R820 tipping bucket'),
+    'PV-R830H': lambda: raingauge('PV-R830H heated tipping bucket', heated=True),
+    'NW-W33': lambda: anemometer('NW-W33 cup anemometer'),
+    'MF-P11': lambda: flowmeter('MF-P11 paddle wheel flow meter'),
+    'MF-M25': lambda: flowmeter('MF-M25 pulse water meter'),
+    'AS-V71': lambda: vibrating('AS-V71 vibrating wire piezometer'),
+    'MF-U485': lambda: flowmeter('MF-U485 ultrasonic flow meter', ultrasonic=True),
+    'AS-M6': lambda: probe('AS-M6 water quality multiprobe', tip='#2980b9', band='#16a085'),
 }
 
 # ---------------------------------------------------------------- icons (64 x 64)
