@@ -462,16 +462,24 @@ private slots:
             for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
                 if (!item->isVisible() || item->width() <= 0 || !isShown(item))
                     continue;
-                // What the user can see of it: a list or a flickable clips what lies beyond it.
+                const QString what = QStringLiteral("row %1 %2 \"%3\"").arg(row).arg(
+                    QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
+                // What the user can see of it. A list that scrolls sideways may hide what lies beyond its
+                // edges, and any view what lies above or below; anything else cut off at the sides is lost.
                 QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-                for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-                    if (p->clip())
-                        r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                for (QQuickItem *p = item->parentItem(); p && !r.isEmpty(); p = p->parentItem()) {
+                    if (!p->clip())
+                        continue;
+                    const QRectF pr = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+                    const bool scrollsSideways = p->property("contentWidth").toReal() > p->width() + 0.5;
+                    if (!scrollsSideways && r.top() < pr.bottom() && r.bottom() > pr.top()
+                        && (r.right() > pr.right() + 0.5 || r.left() < pr.left() - 0.5))
+                        faults << what + QStringLiteral(" is cut off at the side: %1..%2 in %3..%4")
+                                             .arg(r.left()).arg(r.right()).arg(pr.left()).arg(pr.right());
+                    r &= pr;
                 }
                 if (r.isEmpty())
                     continue;
-                const QString what = QStringLiteral("row %1 %2 \"%3\"").arg(row).arg(
-                    QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
                 if (r.right() > screen.window->width() + 0.5 || r.left() < -0.5)
                     faults << what + QStringLiteral(" reaches outside the window: %1..%2").arg(r.left()).arg(r.right());
                 if (item->inherits("QQuickAbstractButton")) {
