@@ -599,7 +599,9 @@ int TStationsDatabase::placeholderId() const
 
 TStationsImportPlan TStationsDatabase::checkImport(const QJsonDocument &document) const
 {
-    return TStationsImportPlan::check(document, placeholderId());
+    // A table without its placeholder gets one with id 1 from the import (the first row must stay it).
+    const int keep = placeholderId();
+    return TStationsImportPlan::check(document, keep < 0 ? kNewPlaceholderId : keep);
 }
 
 bool TStationsDatabase::importDatabase(const QJsonDocument &document)
@@ -616,8 +618,9 @@ bool TStationsDatabase::importPlan(const TStationsImportPlan &plan)
         m_lastErrorText = plan.error();
         return false;
     }
-    // The placeholder row (lowest id) stays with its fields.
-    const int placeholderId = this->placeholderId();
+    // The placeholder row (lowest id) stays with its fields; a table without one gets one.
+    const bool makePlaceholder = this->placeholderId() < 0;
+    const int placeholderId = makePlaceholder ? kNewPlaceholderId : this->placeholderId();
     for (const TStationSettings &s : plan.stations) {
         if (s.id <= placeholderId) { // the database changed since the plan was made
             fail(TStationsImportPlan::tr("The file cannot be imported: station %1 has the id %2, which this device keeps "
@@ -679,6 +682,14 @@ bool TStationsDatabase::importPlan(const TStationsImportPlan &plan)
     run(QStringLiteral("DELETE FROM Stations WHERE id <> :keep"));
     run(QStringLiteral("DELETE FROM Changes WHERE station_id <> :keep"));
     run(QStringLiteral("DELETE FROM KyrexMeasurementMetaData"));
+    if (ok && makePlaceholder) {
+        TStationSettings placeholder;
+        placeholder.id = placeholderId;
+        placeholder.name = TStationSettingsModel::newStationName();
+        ok = TStationSettingsModel::insertStation(placeholder) == placeholderId;
+        if (!ok)
+            error = d.lastError().text();
+    }
     if (ok && !TSensorMetaData::importFromJsonArray(plan.metadata)) {
         ok = false;
         error = d.lastError().text();

@@ -26,6 +26,8 @@ class TStationsDatabase : public QObject
 
 public:
     static constexpr int kSchemaVersion = 12;
+    // The id an import gives the "New Station" placeholder row when the table has none.
+    static constexpr int kNewPlaceholderId = 1;
 
     explicit TStationsDatabase(QObject *parent = nullptr);
     ~TStationsDatabase() override;

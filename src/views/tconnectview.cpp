@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "apphelpers.h"
+#include "dbjson.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tassetfiles.h"
@@ -219,10 +220,21 @@ QString TConnectView::lastStation() const
 
 // --------------------------------------------------------------------------------------------- renaming
 
+// A name a station may have: not empty, and no control characters (a stations file could not carry it).
+static bool isUsableStationName(const QString &n)
+{
+    return !n.trimmed().isEmpty() && !hasControlCharacter(n);
+}
+
 void TConnectView::setName(const QString &n)
 {
     if (!m_model || n == name())
         return;
+    if (!isUsableStationName(n)) {
+        emit settingsChanged(); // the text field shows the stored name again
+        showWarning(tr("Please give the station a name without control characters."));
+        return;
+    }
     const int found = m_model->findStation(n);
     if (!TStationSettings::isDefaultName(n) && (found == -1 || found == getIndex())) {
         m_model->setName(n);
@@ -238,8 +250,11 @@ void TConnectView::checkCopyToNew(const QString &newStationName)
     if (!m_model)
         return;
     commitEdits(); // the copy takes what the user has typed
-    if (m_model->findStation(newStationName) == -1 && !TStationSettings::isDefaultName(newStationName)
-        && !newStationName.trimmed().isEmpty()) {
+    if (!isUsableStationName(newStationName)) {
+        showWarning(tr("Please give the station a name without control characters."));
+        return;
+    }
+    if (m_model->findStation(newStationName) == -1 && !TStationSettings::isDefaultName(newStationName)) {
         qCDebug(lcConnectView) << "Creating new station" << newStationName << "from" << name();
         m_model->saveStationAs(newStationName);
         emit selectedStationChanged();

@@ -448,6 +448,21 @@ private slots:
         QCOMPARE(m_db->lastErrorText(), QStringLiteral("There are no stations to export."));
     }
 
+    // A table without its placeholder row (nothing made it yet) gets one from the import: the first imported
+    // station is never taken for it (and renamed).
+    void importIntoATableWithoutPlaceholder()
+    {
+        const QJsonDocument exported = m_db->exportDatabase();
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Stations")));
+        QVERIFY2(m_db->importDatabase(exported), qPrintable(m_db->lastErrorText()));
+        m_model->initializeTable();
+        QCOMPARE(m_model->getCount(), 4);
+        QCOMPARE(m_model->getName(0), QStringLiteral("New Station"));
+        QCOMPARE(m_model->getName(1), QStringLiteral("Alpha"));
+        QCOMPARE(m_model->getName(3), QStringLiteral("Gamma"));
+    }
+
     void failedStepLeavesEverything()
     {
         const QJsonDocument before = m_db->exportDatabase();

@@ -165,14 +165,21 @@ private slots:
     void renameRefused_data()
     {
         QTest::addColumn<QString>("newName");
-        QTest::newRow("name of another station") << "Bravo";
-        QTest::newRow("placeholder in other letter case") << "new station";
-        QTest::newRow("placeholder in another language") << "Neue Station";
+        QTest::addColumn<QString>("says");
+        const QString taken = QStringLiteral("A station named \"%1\" already exists. Please name the station using a unique name.");
+        const QString control = QStringLiteral("Please give the station a name without control characters.");
+        QTest::newRow("name of another station") << "Bravo" << taken;
+        QTest::newRow("placeholder in other letter case") << "new station" << taken;
+        QTest::newRow("placeholder in another language") << "Neue Station" << taken;
+        QTest::newRow("line break") << "Weir\nNorth" << control;
+        QTest::newRow("C1 control character") << QString::fromUtf8("Weir\u0085") << control;
+        QTest::newRow("blanks only") << "   " << control;
     }
 
     void renameRefused()
     {
         QFETCH(QString, newName);
+        QFETCH(QString, says);
         addStation("Alpha", "Quavon QV3-1", "TCP/IP");
         addStation("Bravo", "Kyrex", "TCP/IP");
         auto v = makeView(1);
@@ -180,9 +187,11 @@ private slots:
         v->setName(newName);
         QCOMPARE(v->name(), QStringLiteral("Alpha"));
         QVERIFY(changed.count() >= 1); // the field shows the stored name again
-        QCOMPARE(answer(true), QStringLiteral("A station named \"%1\" already exists. Please name the station using a "
-                                              "unique name.").arg(newName));
+        QCOMPARE(answer(true), says.contains(QLatin1String("%1")) ? says.arg(newName) : says);
         QCOMPARE(m_model->getName(1), QStringLiteral("Alpha"));
+        v->checkCopyToNew(newName); // nor is a copy stored under that name
+        QCOMPARE(answer(true), says.contains(QLatin1String("%1")) ? says.arg(newName) : says);
+        QCOMPARE(m_model->rowCount(), 3);
     }
 
     void renameAcceptedAndOwnNameIgnored()
