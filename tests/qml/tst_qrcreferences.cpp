@@ -18,8 +18,8 @@ class TestQrcReferences : public QObject
         return {
             // The device pages of the station families: Connect tells that the family's page is not there.
             "qml/KyrexDeviceView.qml", "qml/QV3DeviceView.qml", "qml/PexarDeviceView.qml", "qml/MRVDeviceView.qml",
-            // The event log window and the station clock dialog, loaded on demand.
-            "qml/EventLogDlg.qml", "qml/SetClockDlg.qml"};
+            // The station clock dialog, loaded on demand.
+            "qml/SetClockDlg.qml"};
     }
 
 private slots:
