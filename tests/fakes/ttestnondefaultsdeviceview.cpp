@@ -1,0 +1,30 @@
+#include "ttestnondefaultsdeviceview.h"
+
+#include "tsetupsyncdlg.h"
+#include "tteststation.h"
+
+TTestNonDefaultsDeviceView::TTestNonDefaultsDeviceView(QQuickItem *parent, int measurementCount)
+    : TNonDefaultsDeviceView(parent, new TTestStation(measurementCount))
+{
+}
+
+TTestNonDefaultsDeviceView::~TTestNonDefaultsDeviceView() = default;
+
+TTestStation *TTestNonDefaultsDeviceView::testStation() const
+{
+    return static_cast<TTestStation *>(station());
+}
+
+void TTestNonDefaultsDeviceView::complete()
+{
+    classBegin();
+    componentComplete();
+}
+
+TSetupSyncDlg *TTestNonDefaultsDeviceView::createSyncDlg()
+{
+    auto *dlg = new TSetupSyncDlg(this);
+    // The page drops its own connections to the dialog before each showing; this one belongs to the dialog.
+    connect(dlg, &TSetupSyncDlg::show, dlg, [this] { ++syncDlgShows; });
+    return dlg;
+}
