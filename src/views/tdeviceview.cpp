@@ -796,7 +796,9 @@ bool TDeviceView::isSetupChangedByUser()
 void TDeviceView::initiateCheckSetup()
 {
     m_checkingSetup = true;
-    initiateGetSetup();
+    // The get itself, not a family's get: a family that does more before a get (the script pages read the
+    // script's details) has done so before its check already.
+    TDeviceView::initiateGetSetup();
 }
 
 void TDeviceView::initiateGetSetup()

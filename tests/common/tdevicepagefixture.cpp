@@ -1,9 +1,11 @@
 #include "tdevicepagefixture.h"
 
 #include "tdeviceview.h"
+#include "tfolders.h"
 #include "tpagelookup.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtTest>
 
 void TFakeDownload::start()
@@ -184,4 +186,19 @@ TFakeStation::Reply TDevicePageFixture::silent()
     TFakeStation::Reply r;
     r.silent = true;
     return r;
+}
+
+QString TDevicePageFixture::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = TFolders::tempDirectory() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray TDevicePageFixture::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -86,6 +86,10 @@ public:
     // Waits until a connect sequence of the watched page has run and ended.
     bool sequenceEnded(int timeoutMs = 10000);
 
+    // A file of bytes in the temporary folder (a file a user would pick); its path, empty when it failed.
+    static QString writeFile(const QString &name, const QByteArray &bytes);
+    static QByteArray readFile(const QString &path);
+
     // The commands the fake station received, wake-ups left out.
     QStringList commands() const;
     QStringList shownTexts() const;

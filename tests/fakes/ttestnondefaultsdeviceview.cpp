@@ -23,8 +23,13 @@ void TTestNonDefaultsDeviceView::complete()
 
 TSetupSyncDlg *TTestNonDefaultsDeviceView::createSyncDlg()
 {
-    auto *dlg = new TSetupSyncDlg(this);
+    return makeCountingSyncDlg(this, syncDlgShows);
+}
+
+TSetupSyncDlg *makeCountingSyncDlg(QQuickItem *page, int &shows)
+{
+    auto *dlg = new TSetupSyncDlg(page);
     // The page drops its own connections to the dialog before each showing; this one belongs to the dialog.
-    connect(dlg, &TSetupSyncDlg::show, dlg, [this] { ++syncDlgShows; });
+    QObject::connect(dlg, &TSetupSyncDlg::show, dlg, [&shows] { ++shows; });
     return dlg;
 }

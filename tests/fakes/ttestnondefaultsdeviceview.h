@@ -24,3 +24,6 @@ public:
 protected:
     TSetupSyncDlg *createSyncDlg() override;
 };
+
+// A sync dialog without a document for a test page, counting its showings in shows.
+TSetupSyncDlg *makeCountingSyncDlg(QQuickItem *page, int &shows);

@@ -50,22 +50,6 @@ class TestTDeviceViewMenu : public QObject, public TDevicePageFixture
         return openPage();
     }
 
-    static QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = TFolders::tempDirectory() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(bytes);
-        return path;
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     // Picks the file through the page's "Import Setup..." and waits until the page has read it.
     void importFile(const QString &path)
     {
