@@ -263,8 +263,10 @@ private slots:
         }
         QCOMPARE(m_context->deviceView(), page);
 
-        // The station answers again; a send now is one outside the sequence.
+        // The station answers again; a send now is one outside the sequence (once the failure's message is
+        // answered: a question asked while it shows would be dropped).
         answerStation();
+        QTRY_VERIFY(!m_dlg->isVisible());
         m_dlg->script({TScriptedMessageDlg::Accept});
         QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
         page->checkSendSetup();
