@@ -10,6 +10,7 @@
 #include "toptionsdlg.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
+#include "tsetupsyncdlg.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -47,6 +48,7 @@ void registerQmlTypes()
     qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
     qmlRegisterType<TQV3Upgrade>("Quillmar.Types", 1, 0, "TQV3Upgrade");
+    qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
 }
 
 void applyProgramStyle()

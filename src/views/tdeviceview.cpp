@@ -1,18 +1,26 @@
 #include "tdeviceview.h"
 
 #include "tappcontext.h"
+#include "tassetfiles.h"
 #include "tcmdclient.h"
+#include "tfileexport.h"
 #include "tioclient.h"
+#include "tlinkendpoints.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tpagelookup.h"
+#include "tplatforminfo.h"
 #include "trecentdatadownload.h"
+#include "tsecretmask.h"
+#include "tshareutils.h"
 #include "tstation.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -65,6 +73,7 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     }
 
     m_tabMgr = new TTabMgr(this);
+    m_shareUtils = new TShareUtils(this);
 
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
@@ -787,7 +796,9 @@ bool TDeviceView::isSetupChangedByUser()
 void TDeviceView::initiateCheckSetup()
 {
     m_checkingSetup = true;
-    initiateGetSetup();
+    // The get itself, not a family's get: a family that does more before a get (the script pages read the
+    // script's details) has done so before its check already.
+    TDeviceView::initiateGetSetup();
 }
 
 void TDeviceView::initiateGetSetup()
@@ -881,18 +892,11 @@ void TDeviceView::checkSaveReceivedSetup()
 void TDeviceView::saveReceivedSetup()
 {
     m_station->setSetupText(m_receivedSetup);
-    if (isSavedStation()) {
-        const TStationSettings rec = record();
-        TStationSettingsModel *model = stationModel();
-        const int row = model ? model->findStation(m_station->getStationName()) : -1;
-        if (row >= 1 && row != rec.row) {
-            m_station->changeStationName(rec.name);
-            messageBox(tr("Station name NOT changed to prevent duplicate in stations list."),
-                       TMessageDlg::WarningIcon, okText(), QString(), QString(), this,
-                       SLOT(onReceivedSetupComplete()));
-            return;
-        }
-    }
+    const QString refused = refuseRecordRename();
+    if (!refused.isEmpty()
+        && messageBox(refused, TMessageDlg::WarningIcon, okText(), QString(), QString(), this,
+                      SLOT(onReceivedSetupComplete())))
+        return;
     onReceivedSetupComplete();
 }
 
@@ -1269,7 +1273,11 @@ void TDeviceView::onDisconnect()
     removeMenuItem(tr("Get Setup from Station", "Menu item"), section);
     emit ioConnectedChanged();
     emit syncChanged();
-    if (m_exitViewRequested || m_exitAppRequested)
+    // Only the disconnection a leave asked for finishes it: a link that drops while the leave's question is on
+    // screen leaves the answer to the user, and a drop after the leave ended (a reboot) is no leave at all.
+    const bool leave = m_leaveDisconnectPending && isLeaving();
+    m_leaveDisconnectPending = false;
+    if (leave)
         cleanupAndExit();
 }
 
@@ -1282,11 +1290,20 @@ void TDeviceView::onSelectMenuItem(QString label, QString section)
     if (section == tr("Station", "Menu item")) {
         if (label == tr("Stations...", "Menu item"))
             checkExitDeviceView();
+        else if (label == tr("Save Station...", "Menu item"))
+            checkSaveStation(true);
         return;
     }
     if (section != tr("Setup", "Menu item"))
         return;
-    if (label == tr("Send Setup to Station", "Menu item"))
+    if (label == tr("Import Setup...", "Menu item"))
+        onImportSetup();
+    else if (label == tr("Export Setup...", "Menu item"))
+        checkInitiateExportSetup();
+    else if (label == tr("Send Setup to Corvane 3...", "Menu item")
+             || label == tr("Update Setup in Corvane 3...", "Menu item"))
+        sendSetupToCorvane3();
+    else if (label == tr("Send Setup to Station", "Menu item"))
         checkSendSetup(false);
     else if (label == tr("Get Setup from Station", "Menu item"))
         checkGetSetup();
@@ -1313,46 +1330,79 @@ void TDeviceView::checkDisconnect()
         QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
         return;
     }
-    messageBox(warning, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
-               SLOT(onCheckDisconnectAccepted()), this, SLOT(onCheckDisconnectRejected()));
+    leaveQuestionShown(messageBox(warning, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+                                  SLOT(onCheckDisconnectAccepted()), this, SLOT(onCheckDisconnectRejected())));
 }
 
 void TDeviceView::checkExitDeviceView()
 {
     m_exitViewRequested = true;
+    checkSaveStation(false);
+}
+
+void TDeviceView::checkExitApp()
+{
+    m_exitAppRequested = true;
+    if (!isSavedStation()) {
+        checkSaveStation(false);
+        return;
+    }
+    if (!ioConnected() && isRecording()) {
+        cleanupAndExit();
+        return;
+    }
     checkDisconnect();
 }
 
 void TDeviceView::onCheckDisconnectAccepted()
 {
     if (ioConnected()) {
+        if (isLeaving())
+            m_leaveDisconnectPending = true;
         closeConnection();
         return;
     }
-    if (m_exitViewRequested || m_exitAppRequested)
+    if (isLeaving())
         cleanupAndExit();
 }
 
 void TDeviceView::onCheckDisconnectRejected()
 {
+    dropLeave();
+}
+
+void TDeviceView::dropLeave()
+{
     m_exitViewRequested = false;
     m_exitAppRequested = false;
+    m_leaveDisconnectPending = false;
+}
+
+void TDeviceView::leaveQuestionShown(bool shown)
+{
+    if (shown || !isLeaving())
+        return;
+    qCDebug(lcDeviceView) << "Leave stopped: its question could not be shown";
+    dropLeave();
 }
 
 void TDeviceView::leaveDeviceView()
 {
     m_exitViewRequested = true;
     endConnectSequence();
-    if (ioConnected())
+    if (ioConnected()) {
+        m_leaveDisconnectPending = true;
         closeConnection(); // the disconnection finishes the leave (onDisconnect)
-    else
+    } else {
         cleanupAndExit();
+    }
 }
 
 void TDeviceView::cleanupAndExit()
 {
     if (m_cleanedUp)
         return;
+    m_leaveDisconnectPending = false;
     if (m_station && m_station->isSetupChanged())
         m_station->saveSetup();
     releaseApplication();
@@ -1406,4 +1456,337 @@ void TDeviceView::onSetupChanged(bool bMeta)
     emit setupChanged(bMeta);
     if (!bMeta)
         emit syncChanged();
+}
+
+// ============================================================================================ station save
+
+void TDeviceView::checkSaveStation(bool forceAskUser)
+{
+    if (!forceAskUser && (isSavedStation() || !m_station->hasSensorMetaData())) {
+        if (isLeaving())
+            checkDisconnect();
+        return;
+    }
+    leaveQuestionShown(messageBox(tr("Save as new entry in your stations list?"), TMessageDlg::WarningIcon, tr("Yes"),
+                                  tr("No"), tr("Cancel"), this, SLOT(onYesSaveStation()), this,
+                                  SLOT(onNoSaveStation()), this, SLOT(onCancelSaveStation()), true));
+}
+
+void TDeviceView::onYesSaveStation()
+{
+    const QString name = m_station->getStationName();
+    // A placeholder or empty name would be saved as no entry of its own (or over the scratch entry).
+    if (name.trimmed().isEmpty() || TStationSettings::isDefaultName(name.trimmed())) {
+        onNoReplaceStation();
+        return;
+    }
+    TStationSettingsModel *model = stationModel();
+    if (!model || model->findStation(name) < 0) {
+        saveStation();
+        return;
+    }
+    leaveQuestionShown(messageBox(tr("A station named \"%1\" already exists. Do you want to replace it?").arg(name),
+                                  TMessageDlg::WarningIcon, tr("Yes"), tr("No"), tr("Cancel"), this,
+                                  SLOT(saveStation()), this, SLOT(onNoReplaceStation()), this,
+                                  SLOT(onCancelSaveStation()), true));
+}
+
+void TDeviceView::saveStation()
+{
+    TStationSettingsModel *model = stationModel();
+    if (!model)
+        return;
+    model->saveStationAs(m_station->getStationName());
+    if (!model->lastErrorText().isEmpty()) {
+        // Nothing was saved: a leave would lose the station, so it stops here.
+        dropLeave();
+        messageBox(model->lastErrorText(), TMessageDlg::ErrorIcon, okText());
+        return;
+    }
+    if (isSavedStation())
+        removeMenuItem(tr("Save Station...", "Menu item"), tr("Station", "Menu item"));
+    updateTitleAddendum();
+    if (isLeaving())
+        checkDisconnect();
+}
+
+void TDeviceView::onNoSaveStation()
+{
+    if (isLeaving())
+        checkDisconnect();
+}
+
+void TDeviceView::onNoReplaceStation()
+{
+    const bool shown = messageBox(tr("Please change the station name to a unique name, and then try your save again. "
+                                     "The station name is changed using the Dashboard."),
+                                  TMessageDlg::InformationIcon, okText(), QString(), QString(), this,
+                                  SLOT(onCancelSaveStation()));
+    if (!shown)
+        onCancelSaveStation();
+}
+
+void TDeviceView::onCancelSaveStation()
+{
+    dropLeave();
+}
+
+// ============================================================================================ setup import
+
+void TDeviceView::onImportSetup()
+{
+    connect(m_shareUtils, &TShareUtils::imageReady, this, &TDeviceView::loadImportSetupFile);
+    if (isMrvType(stationType()))
+        m_shareUtils->selectFile(TAssetFiles::newPath(QString()), QStringLiteral("bin"), tr("Binary Files (*.bin)"));
+    else
+        m_shareUtils->selectFile(TAssetFiles::newPath(QString()), QStringLiteral("txt"), tr("Text Files (*.txt)"));
+}
+
+void TDeviceView::prepareSetupForImport(QByteArray &bytes)
+{
+    Q_UNUSED(bytes)
+}
+
+void TDeviceView::loadImportSetupFile(QString path)
+{
+    // Every pick connected since the last file arrived ends with this one: one file is imported once.
+    disconnect(m_shareUtils, &TShareUtils::imageReady, this, &TDeviceView::loadImportSetupFile);
+    if (!QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    const QIODevice::OpenMode mode = isMrvType(stationType()) ? QIODevice::ReadOnly
+                                                              : QIODevice::ReadOnly | QIODevice::Text;
+    if (!file.open(mode))
+        return;
+    QByteArray bytes = file.readAll();
+    file.close();
+    // The pick left a copy of the user's file in the program's folder; the setup (and any password in it) is
+    // not kept there once read.
+    file.remove();
+    prepareSetupForImport(bytes);
+    QString error;
+    if (m_station->isValidSetupText(bytes, error))
+        checkImportSetup(bytes);
+    else
+        messageBox(error, TMessageDlg::WarningIcon, okText());
+}
+
+void TDeviceView::checkImportSetup(QByteArray ba)
+{
+    m_importedSetup = ba;
+    if (!isSavedStation() && !m_station->isSetupChanged()) {
+        confirmImportSetup();
+        return;
+    }
+    m_differences = m_station->getSetupDifferencesToText(ba);
+    if (m_differences.isEmpty()) {
+        confirmImportSetup();
+        return;
+    }
+    messageBox(tr("This will replace the current setup in Quillmar with the selected setup. Continue with import?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), diffsButtonText(), this, SLOT(confirmImportSetup()),
+               this, SLOT(cancelImportSetup()), this, SLOT(onShowDifferencesInReceivedSetup()), false);
+}
+
+void TDeviceView::onShowDifferencesInReceivedSetup()
+{
+    QString text;
+    for (const QString &line : qAsConst(m_differences))
+        text += line + QLatin1Char('\r');
+    emit showSetupDifferences(text);
+}
+
+void TDeviceView::confirmImportSetup()
+{
+    importSetup(m_importedSetup);
+    onImportSetupComplete();
+}
+
+void TDeviceView::importSetup(QByteArray ba)
+{
+    m_station->clearSensorMetaData();
+    emit setupChanged(true);
+    if (ioConnected() && m_receivedSetupValid) {
+        // The station's setup is known: the file's differences from it become pending changes.
+        m_station->importSetupText(ba);
+        emit setupChanged(false);
+        return;
+    }
+    m_station->setSetupText(ba);
+    emit setupLoaded();
+    m_receivedSetupValid = false;
+}
+
+void TDeviceView::onImportSetupComplete()
+{
+    if (ioConnected()) {
+        emit syncChanged();
+    } else {
+        // What the page showed of the station belongs to the setup that was replaced.
+        if (!isSavedStation()) {
+            m_station->setVersion(QString());
+            emit versionChanged();
+        }
+        m_station->setStatus(QString());
+        m_station->batteryStatus = QCoreApplication::translate("QObject", "Unknown");
+        emit statusChanged();
+        m_station->setCurrentData(QString());
+        emit currentDataChanged();
+        m_station->setTxStatus(QString());
+        emit txStatusChanged();
+        m_station->setRecentData({});
+        if (TAppContext *context = TAppContext::instance())
+            emit context->recentDataChanged();
+        emit clearAllStatus();
+    }
+    if (!isSavedStation())
+        return;
+    const QString refused = refuseRecordRename();
+    if (refused.isEmpty()) {
+        if (TStationSettingsModel *model = stationModel())
+            model->setName(m_station->getStationName());
+        return;
+    }
+    emit setupChanged(false);
+    messageBox(refused, TMessageDlg::WarningIcon, okText());
+}
+
+QString TDeviceView::refuseRecordRename()
+{
+    if (!isSavedStation())
+        return QString();
+    const TStationSettings rec = record();
+    const QString name = m_station->getStationName().trimmed();
+    QString why;
+    if (name.isEmpty() || TStationSettings::isDefaultName(name)) {
+        why = tr("Station name NOT changed: \"%1\" is no name for a saved station.").arg(name);
+    } else {
+        TStationSettingsModel *model = stationModel();
+        const int row = model ? model->findStation(m_station->getStationName()) : -1;
+        if (row >= 1 && row != rec.row)
+            why = tr("Station name NOT changed to prevent duplicate in stations list.");
+    }
+    if (!why.isEmpty()) {
+        qCDebug(lcDeviceView) << "Station name kept:" << rec.name << "not" << name;
+        m_station->changeStationName(rec.name);
+    }
+    return why;
+}
+
+QString TDeviceView::diffsButtonText()
+{
+    if (TPlatformInfo::isiOS() || TPlatformInfo::isAndroid())
+        return tr("Diffs...", "Very short abbreviation of view differences");
+    return tr("View Diffs...", "Short abbreviation of view differences");
+}
+
+// ============================================================================================ setup export
+
+void TDeviceView::checkInitiateExportSetup()
+{
+    onExportSetup();
+}
+
+void TDeviceView::onExportSetup()
+{
+    confirmExport([this] { writeSetupExport(); });
+}
+
+bool TDeviceView::carriesSecrets(const QByteArray &setupText)
+{
+    const QString text = QString::fromUtf8(setupText);
+    return TSecretMask::maskCommandText(text) != text;
+}
+
+void TDeviceView::confirmExport(const std::function<void()> &then)
+{
+    if (isMrvType(stationType()) || !carriesSecrets(m_station->getSetupCommands())) {
+        then();
+        return;
+    }
+    messageBox(tr("The setup holds passwords or other secret values, and the exported file carries them readable "
+                  "to anyone who gets it. Continue with export?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), then, {});
+}
+
+bool TDeviceView::writeSetupExport()
+{
+    const bool mrv = isMrvType(stationType());
+    QByteArray bytes = m_station->getSetupCommands();
+    if (!mrv)
+        bytes.replace('\r', '\n'); // one setting a line, ended by a line feed
+    const QString name = m_station->reportedStationName.isEmpty() ? m_station->getStationName()
+                                                                  : m_station->reportedStationName;
+    const QString base = QStringLiteral("%1_%2_%3").arg(name, tr("setup"),
+                                                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString path = TFileExport::choosePath(base, mrv ? QStringLiteral(".bin") : QStringLiteral(".txt"),
+                                                 mrv ? tr("BIN Files (*.bin)") : tr("TXT Files (*.txt)"));
+    if (path.isEmpty())
+        return true;
+    qCDebug(lcDeviceView) << "Exporting setup to" << path;
+    if (!TFileExport::writeFile(path, bytes)) {
+        messageBox(tr("An error occurred saving the file. Is the destination write-protected?"),
+                   TMessageDlg::ErrorIcon, okText());
+        return false;
+    }
+    qCDebug(lcDeviceView) << "Setup export succeeded";
+    TFileExport::shareOnMobile(path);
+    return true;
+}
+
+// ============================================================================================ companion software
+
+void TDeviceView::sendSetupToCorvane3()
+{
+    QObject *corvane3 = TPageLookup::contextObject(QStringLiteral("corvane3"), this);
+    if (!corvane3)
+        return;
+    const auto send = [corvane3](bool update) {
+        QMetaObject::invokeMethod(corvane3, "sendSetup", Q_ARG(bool, update));
+    };
+    if (!corvane3->property("pending").toBool()) {
+        send(false);
+        return;
+    }
+    QPointer<QObject> guard(corvane3);
+    messageBox(tr("Should Corvane 3 net generate a command to update the station to this configuration?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), tr("Cancel"),
+               [guard, send] { if (guard) send(true); }, [guard, send] { if (guard) send(false); }, {}, true);
+}
+
+// ============================================================================================ header buttons
+
+void TDeviceView::onHeaderButton1Clicked()
+{
+    if (ioConnected())
+        checkDisconnect();
+    else
+        checkInitiateConnect();
+}
+
+void TDeviceView::onHeaderButton2Clicked()
+{
+    if (!ioConnected()) {
+        messageBox(tr("Connect to station %1?").arg(record().name), TMessageDlg::WarningIcon, tr("Yes"), tr("No"),
+                   QString(), this, SLOT(onHeaderButton1Clicked()));
+        return;
+    }
+    if (m_receivedSetupValid && !m_station->isSetupChanged()) {
+        if (!isRecording())
+            checkStartRecording();
+        return;
+    }
+    getInSync();
+}
+
+void TDeviceView::checkInitiateConnect()
+{
+    if (record().connectSettings.connectType == TConnectSettings::StationWiFi
+        && !TLinkEndpoints::isConnectedToStationWiFi()) {
+        messageBox(tr("Please check your device's Wi-Fi settings and connect to the station's Wi-Fi network first. "
+                      "The name of the network will include the station name."),
+                   TMessageDlg::WarningIcon, okText());
+        return;
+    }
+    initiateConnect();
 }

@@ -8,13 +8,16 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TCmdClient;
 class TIOClient;
 class TRecentDataDownload;
 class TStation;
+class TShareUtils;
 class TStationSettingsModel;
 class TTabMgr;
 
@@ -41,6 +44,18 @@ class TTabMgr;
 // closed, menu entries removed, title and reply terminators reset, the application context's page pointer cleared.
 // A page destroyed without that clean-up (popped by QML on an error, the program ending) does the same in its
 // destructor, short of emitting signals.
+//
+// Leaving. Leaving the page ("Stations...", Back) or the program passes through saving a new station, the
+// disconnect warnings and closing the link, each of which may ask and may end the leave. The leave's flags
+// (exit view, exit app) hold only while one of its own questions is on screen or its own disconnection is awaited:
+// a question that cannot be shown (another message is up) ends the leave, and a link that drops for another reason
+// (a reboot, a lost connection) never closes the page or the program.
+//
+// Setup files. A setup is imported from a file the user picks through the page's share utilities, with the
+// differences shown before it replaces the program's, and exported to a file (TFileExport), with a warning first
+// when the file would carry secret values (passwords, passphrases, PINs). A saved station never takes an empty or
+// placeholder station name ("New Station") or another entry's name from a setup: the name is set back and the user
+// is told.
 //
 // The parts found by name ("cmdClient", "appMenu", "ui") come through TPageLookup, so a test drives a page with a
 // fake station, a scripted message dialog and a menu stand-in and no window. Main thread only; the I/O client's
@@ -158,6 +173,10 @@ public slots:
     virtual void onSelectMenuItem(QString label, QString section);
     virtual void checkDisconnect();
     virtual void getInSync();
+    virtual void onYesSaveStation();
+    virtual void confirmImportSetup();
+    virtual void checkInitiateExportSetup();
+    virtual void onExportSetup();
 
     // --- Connect sequence ---------------------------------------------------------------------------------
     void initialLoad();
@@ -219,10 +238,36 @@ public slots:
     void refreshStatus() { initiateGetStatus(); }
     void refreshSetup() { checkGetSetup(); }
 
+    // --- Station save, setup import and export ----------------------------------------------------------------
+    // Asks whether to save a new station (one with sensor metadata, or always with forceAskUser) as an entry of
+    // the stations list; otherwise goes on with a leave in progress.
+    void checkSaveStation(bool forceAskUser);
+    void checkSaveStation() { checkSaveStation(false); }
+    void saveStation();
+    void onNoSaveStation();
+    void onNoReplaceStation();
+    void onCancelSaveStation();
+    void onImportSetup();
+    void loadImportSetupFile(QString path);
+    void checkImportSetup(QByteArray ba);
+    void cancelImportSetup() {}
+    void onShowDifferencesInReceivedSetup();
+    void importSetup(QByteArray ba);
+    void onImportSetupComplete();
+    void sendSetupToCorvane3();
+
+    // --- Header buttons ---------------------------------------------------------------------------------------
+    void onHeaderButton1Clicked();
+    void onHeaderButton2Clicked();
+    void checkInitiateConnect();
+
     // --- Leaving the page -----------------------------------------------------------------------------------
-    // Starts leaving: the disconnect warnings, closing the link, then cleanupAndExit().
+    // Starts leaving: saving a new station, the disconnect warnings, closing the link, then cleanupAndExit().
     void checkExitDeviceView();
     void cancelExitDeviceView() { m_exitViewRequested = false; }
+    // Starts leaving the program: as leaving the page, but ends with the application context's exitApp().
+    void checkExitApp();
+    void cancelExitApp() { m_exitAppRequested = false; }
     void onCheckDisconnectAccepted();
     void onCheckDisconnectRejected();
     // Leaves the page without questions, the way out after a failure (a type mismatch, a family's refused
@@ -263,6 +308,31 @@ protected:
     void addMenuItem(const QString &label, const QString &section, const QString &imageSource);
     void removeMenuItem(const QString &label, const QString &section);
 
+    // Families convert older setup files here before they are checked; the base leaves the bytes as they are.
+    virtual void prepareSetupForImport(QByteArray &bytes);
+    // The third button of a question that can show difference lines: "Diffs..." on phones, else "View Diffs...".
+    static QString diffsButtonText();
+    // Whether a leave (of the page or the program) is in progress.
+    bool isLeaving() const { return m_exitViewRequested || m_exitAppRequested; }
+    // Called with what messageBox() answered for a question on the way out: a question that could not be shown
+    // ends the leave, since no answer will ever carry it on.
+    void leaveQuestionShown(bool shown);
+    // Ends a leave: both flags and an awaited disconnection cleared.
+    void dropLeave();
+    // After a setup gave the program a new station name (adopted or imported): a saved entry may not take an empty
+    // or placeholder name, nor the name of another entry. Then the setup's name is set back to the entry's (a
+    // pending change) and the returned text tells the user why; empty when the entry may take the name.
+    QString refuseRecordRename();
+    // Runs then at once, or after the user agreed to export a setup that carries secret values.
+    void confirmExport(const std::function<void()> &then);
+    // Writes the setup file and shares it on phones. False only when the file could not be written (the user
+    // has been told); a cancelled dialog is no failure.
+    bool writeSetupExport();
+    // Whether text (setup lines) holds a secret value that an exported file would carry readable.
+    static bool carriesSecrets(const QByteArray &setupText);
+    // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
+    QString lastRecordingCommand() const { return m_lastRecordingCommand; }
+
     TStation *m_station = nullptr;
     std::unique_ptr<TRecentDataDownload> m_downloader;
     QByteArray m_receivedSetup;
@@ -283,6 +353,10 @@ protected:
     QPointer<TCmdClient> m_cmdClient;
     TTabMgr *m_tabMgr = nullptr;
     int m_measurementIndex = 0;
+    // Difference lines last shown or offered: of a received setup, a send's verification or an import.
+    QStringList m_differences;
+    QByteArray m_importedSetup; // the bytes of an import, from checkImportSetup until confirmImportSetup
+    TShareUtils *m_shareUtils = nullptr; // the page's own: file picks of imports
 
 private:
     // What cleanupAndExit() does short of saving and emitting; also the destructor's clean-up.
@@ -290,6 +364,7 @@ private:
     void disconnectApplication();
     QPointer<QObject> m_appMenu;
     bool m_cleanedUp = false;
+    bool m_leaveDisconnectPending = false; // a leave closed the link and waits for it to go down
     QString m_lastRecordingCommand; // the recording command sent last
     bool m_recentDataFromDownload = false;
 };

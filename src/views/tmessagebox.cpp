@@ -86,54 +86,58 @@ void setMessageDlg(TMessageDlg *dlg)
     installMessageBoxHandler();
 }
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const QString &optionText, QObject *acceptReceiver, const char *acceptMethod,
                 QObject *rejectReceiver, const char *rejectMethod, QObject *optionReceiver,
                 const char *optionMethod, bool optionClosesDialog)
 {
     TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, optionText, true);
     if (!dlg)
-        return;
+        return false;
     dlg->connectAccepted(acceptReceiver, acceptMethod);
     dlg->connectRejected(rejectReceiver, rejectMethod);
     dlg->connectOptionSelected(optionReceiver, optionMethod);
     dlg->setOptionClosesDialog(optionClosesDialog);
     emit dlg->show();
+    return true;
 }
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)
+bool messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)
 {
     TMessageDlg *dlg = prepare(text, icon, acceptText, QString(), QString(), true);
     if (!dlg)
-        return;
+        return false;
     dlg->onAccepted(onAccept);
     emit dlg->show();
+    return true;
 }
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const std::function<void()> &onAccept, const std::function<void()> &onReject)
 {
     TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, QString(), true);
     if (!dlg)
-        return;
+        return false;
     dlg->onAccepted(onAccept);
     dlg->onRejected(onReject);
     emit dlg->show();
+    return true;
 }
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const QString &optionText, const std::function<void()> &onAccept,
                 const std::function<void()> &onReject, const std::function<void()> &onOption,
                 bool optionClosesDialog)
 {
     TMessageDlg *dlg = prepare(text, icon, acceptText, rejectText, optionText, true);
     if (!dlg)
-        return;
+        return false;
     dlg->onAccepted(onAccept);
     dlg->onRejected(onReject);
     dlg->onOptionSelected(onOption);
     dlg->setOptionClosesDialog(optionClosesDialog);
     emit dlg->show();
+    return true;
 }
 
 void autoHideMessageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,

@@ -17,23 +17,25 @@ class TMessageDlg;
 // - Callable receivers run directly, in the main thread; an empty callable means no receiver.
 // - icon is a TMessageDlg::EIconType (1 question, 2 information, 3 warning, 4 error); an empty button text
 //   hides that button.
+// - Each returns whether the message is now on screen; false means it was dropped and no receiver will ever
+//   run, so a caller that waits for the answer knows to give up.
 // Main thread only.
 
 // The usual forms: a notice is messageBox(text, TMessageDlg::ErrorIcon, tr("OK")); a question passes "Yes" and
 // "No" with an accept receiver and often a reject receiver.
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText = QString(),
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText = QString(),
                 const QString &optionText = QString(), QObject *acceptReceiver = nullptr,
                 const char *acceptMethod = nullptr, QObject *rejectReceiver = nullptr,
                 const char *rejectMethod = nullptr, QObject *optionReceiver = nullptr,
                 const char *optionMethod = nullptr, bool optionClosesDialog = false);
 
 // Only the accept button shows; onAccept runs when it is pressed.
-void messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept);
+bool messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept);
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const std::function<void()> &onAccept, const std::function<void()> &onReject);
 
-void messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
+bool messageBox(const QString &text, int icon, const QString &acceptText, const QString &rejectText,
                 const QString &optionText, const std::function<void()> &onAccept,
                 const std::function<void()> &onReject, const std::function<void()> &onOption,
                 bool optionClosesDialog);

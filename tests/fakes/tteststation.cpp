@@ -1,32 +1,37 @@
 #include "tteststation.h"
 
-TTestStation::TTestStation(int measurementCount)
-    : TNonDefaultsStation(&testSetup)
-    , testSetup(qMax(0, measurementCount))
+#include "tnondefaultsscriptstation.h"
+
+template <class Base>
+TTestStationFamily<Base>::TTestStationFamily(TNonDefaultsSetup *store, int measurementCount)
+    : Base(store)
     , m_count(measurementCount)
 {
     for (int i = 0; i < measurementCount; ++i) {
-        currentData.append(TReading());
-        sensorMetaData.append(TSensorMetaData());
+        this->currentData.append(TReading());
+        this->sensorMetaData.append(TSensorMetaData());
     }
 }
 
-bool TTestStation::parseStatus()
+template <class Base>
+bool TTestStationFamily<Base>::parseStatus()
 {
-    measurementsEnabled = -1;
+    this->measurementsEnabled = -1;
+    const QString &status = this->status;
     const QString nameLabel = QStringLiteral("Station Name=");
     const int at = status.indexOf(nameLabel);
     if (at < 0)
         return false;
-    reportedStationName = readLineAt(status, at + nameLabel.size());
+    this->reportedStationName = TStation::readLineAt(status, at + nameLabel.size());
     const QString recLabel = QStringLiteral("Recording = ");
     const int rec = status.indexOf(recLabel);
     if (rec >= 0)
-        recordingStatus = readLineAt(status, rec + recLabel.size());
+        this->recordingStatus = TStation::readLineAt(status, rec + recLabel.size());
     return true;
 }
 
-bool TTestStation::parseTxStatusLine(const QString &line)
+template <class Base>
+bool TTestStationFamily<Base>::parseTxStatusLine(const QString &line)
 {
     const QStringList parts = line.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (parts.size() < 3)
@@ -35,55 +40,63 @@ bool TTestStation::parseTxStatusLine(const QString &line)
     entry.moniker = parts.at(0);
     entry.type = parts.at(1);
     entry.status = line.section(QLatin1Char(','), 2);
-    txStatusList.append(entry);
+    this->txStatusList.append(entry);
     return true;
 }
 
-bool TTestStation::parseCurrentData(const QString &reply)
+template <class Base>
+bool TTestStationFamily<Base>::parseCurrentData(const QString &reply)
 {
     bool ok = true;
     for (const QString &line : reply.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char(','));
         const int n = parts.value(0).mid(1).toInt();
-        if (parts.size() != 2 || n < 1 || n > currentData.size()) {
+        if (parts.size() != 2 || n < 1 || n > this->currentData.size()) {
             ok = false;
             continue;
         }
-        TReading &reading = currentData[n - 1];
+        TReading &reading = this->currentData[n - 1];
         reading.clear();
         reading.active = true;
-        reading.label = setup->value(QStringLiteral("M%1 LABEL").arg(n));
+        reading.label = this->setup->value(QStringLiteral("M%1 LABEL").arg(n));
         reading.name = parts.at(0);
         reading.value = parts.at(1);
     }
     return ok;
 }
 
-int TTestStation::getActiveMeasurementCount()
+template <class Base>
+int TTestStationFamily<Base>::getActiveMeasurementCount()
 {
     int active = 0;
     for (int n = 1; n <= m_count; ++n)
-        active += setup->isOn(QStringLiteral("M%1 ACTIVE").arg(n)) ? 1 : 0;
+        active += this->setup->isOn(QStringLiteral("M%1 ACTIVE").arg(n)) ? 1 : 0;
     return active;
 }
 
-QStringList TTestStation::getMeasurementLabels()
+template <class Base>
+QStringList TTestStationFamily<Base>::measurementValues(const char *name)
 {
-    QStringList labels;
+    QStringList values;
     for (int n = 1; n <= m_count; ++n)
-        labels << setup->value(QStringLiteral("M%1 LABEL").arg(n));
-    return labels;
+        values << this->setup->value(QStringLiteral("M%1 %2").arg(n).arg(QLatin1String(name)));
+    return values;
 }
 
-QStringList TTestStation::getMeasurementUnits()
+template <class Base>
+QStringList TTestStationFamily<Base>::getMeasurementLabels()
 {
-    QStringList units;
-    for (int n = 1; n <= m_count; ++n)
-        units << setup->value(QStringLiteral("M%1 UNITS").arg(n));
-    return units;
+    return measurementValues("LABEL");
 }
 
-QStringList TTestStation::getMeasurementErrorValueIndicators()
+template <class Base>
+QStringList TTestStationFamily<Base>::getMeasurementUnits()
+{
+    return measurementValues("UNITS");
+}
+
+template <class Base>
+QStringList TTestStationFamily<Base>::getMeasurementErrorValueIndicators()
 {
     QStringList indicators;
     for (int n = 1; n <= m_count; ++n)
@@ -91,7 +104,17 @@ QStringList TTestStation::getMeasurementErrorValueIndicators()
     return indicators;
 }
 
-QString TTestStation::getRecordingCommand(bool on)
+template <class Base>
+QString TTestStationFamily<Base>::getRecordingCommand(bool on)
 {
     return on ? QStringLiteral("!RECORDING=ON") : QStringLiteral("!RECORDING=OFF");
+}
+
+template class TTestStationFamily<TNonDefaultsStation>;
+template class TTestStationFamily<TNonDefaultsScriptStation>;
+
+TTestStation::TTestStation(int measurementCount)
+    : TTestStationFamily(&testSetup, measurementCount)
+    , testSetup(qMax(0, measurementCount))
+{
 }

@@ -3,18 +3,22 @@
 #include "tnondefaultsstation.h"
 #include "ttestschema.h"
 
-// A station family for tests, built the way a family builds on the non-defaults station: it owns its setup
-// schema (TTestSchema), appends one cleared reading and one empty metadata record per measurement slot, and
-// supplies small commands and parsers:
+// The commands and parsers of the test station families, over either station base (TNonDefaultsStation, or the
+// script station TNonDefaultsScriptStation): a family built the way a real one builds on its base, which owns its
+// setup schema, appends one cleared reading and one empty metadata record per measurement slot, and supplies small
+// commands and parsers:
 // - status: "Station Name=" and "Recording = " values; false when the reply names no station;
 // - transmission lines "TXn,type,status..." (at least three comma-separated parts);
 // - current data: one line per measurement, "Mn,value", for slots 1..measurementCount;
 // - an upgrade on offer when availableUpgrade is set.
 // A measurement count below 1 makes a family without slots (no metadata records, no recent-data groups).
-class TTestStation : public TNonDefaultsStation
+// The schema must have "Mn ACTIVE", "Mn LABEL" and "Mn UNITS" for every slot.
+template <class Base>
+class TTestStationFamily : public Base
 {
 public:
-    explicit TTestStation(int measurementCount = 4);
+    // store: the family's schema, a member of the derived class (built after this part, only kept here).
+    TTestStationFamily(TNonDefaultsSetup *store, int measurementCount);
 
     QString getVersionCommand() override { return QStringLiteral("!VER"); }
     QString getStatusCommand() override { return QStringLiteral("!STATUS"); }
@@ -41,8 +45,16 @@ public:
 
     QString availableUpgrade;
 
-    TTestSchema testSetup;
-
 private:
+    QStringList measurementValues(const char *name);
     int m_count;
+};
+
+// The test family on the non-defaults station, with the small test schema (TTestSchema).
+class TTestStation : public TTestStationFamily<TNonDefaultsStation>
+{
+public:
+    explicit TTestStation(int measurementCount = 4);
+
+    TTestSchema testSetup;
 };

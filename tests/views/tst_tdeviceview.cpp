@@ -1,17 +1,8 @@
 #include "ttestenv.h"
 
-#include "tappcontext.h"
-#include "tcmdclient.h"
+#include "tdevicepagefixture.h"
 #include "tdeviceview.h"
-#include "tfakeappmenu.h"
-#include "tfakestation.h"
-#include "tioclient.h"
 #include "tmessagedlg.h"
-#include "tpagelookup.h"
-#include "trecentdatadownload.h"
-#include "tscriptedmessagedlg.h"
-#include "tstationsdatabase.h"
-#include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 #include "ttestdeviceview.h"
 #include "tteststation.h"
@@ -21,244 +12,26 @@
 
 #include <memory>
 
-namespace {
-// Replies of the test station, written out as the station sends them.
-const QByteArray kWake = "\r\n";
-const QByteArray kVersion = "Quavon 3 Version 8.28 revision 3432\r\n";
-const QByteArray kStatusOn = "Station Name=Dam 3\r\nRecording = On\r\n";
-const QByteArray kStatusOff = "Station Name=Dam 3\r\nRecording = Off\r\n";
-const QByteArray kTxStatus = "TX1,GOES 300,Scheduled\r\n";
-const QByteArray kCurrentData = "M1,12.5\r\n";
-// The station's setup; the units carry a degree sign in UTF-8.
-const QByteArray kSetup = "!STATION NAME=Dam 3\r\n!RECORDING=ON\r\n!M1 ACTIVE=ON\r\n!M1 UNITS=\xC2\xB0"
-                          "C\r\n";
-
-const QString kType = QStringLiteral("Quavon QV3-1");
-}
-
-// The application context as a device page sees it, with the window title and the exit recorded.
-class TTestContext : public TAppContext
-{
-    Q_OBJECT
-public:
-    QStringList titles;
-    int exits = 0;
-    void setTitle(const QString &addendum) override { titles << addendum; }
-    void exitApp() override { ++exits; }
-};
-
-// A recent-data download that ends as the test says, one event-loop turn after it starts.
-class TFakeDownload : public TRecentDataDownload
-{
-    Q_OBJECT
-public:
-    static inline QString outcome = QStringLiteral("complete");
-    static inline int starts = 0;
-    void start() override
-    {
-        ++starts;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (outcome == QLatin1String("timeout"))
-                    emit timeout(QStringLiteral("Timed-out downloading recent data."));
-                else if (outcome == QLatin1String("cancel"))
-                    emit cancel();
-                else
-                    emit complete();
-            },
-            Qt::QueuedConnection);
-    }
-    QVector<TReading> readings() const override { return {}; }
-};
-
 // The device page base driven through a test family page against the fake station on loopback, with the real
 // command client, a real stations database, a scripted message dialog and a menu stand-in; no window.
-class TestTDeviceView : public QObject
+class TestTDeviceView : public QObject, public TDevicePageFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TIOClient> m_io;
-    std::unique_ptr<TTestContext> m_context;
-    std::unique_ptr<TStationsDatabase> m_db;
-    std::unique_ptr<TStationSettingsModel> m_model;
-    std::unique_ptr<TFakeStation> m_station;
-    std::unique_ptr<TCmdClient> m_client;
-    std::unique_ptr<TScriptedMessageDlg> m_dlg;
-    std::unique_ptr<TFakeAppMenu> m_menu;
     std::unique_ptr<TTestDeviceView> m_page;
-    QList<bool> m_sequenceStates; // inConnectSequence at each connectSequenceChanged
     QByteArray m_statusReply;
 
-    static TCmdClient::Timings fastTimings()
-    {
-        TCmdClient::Timings t;
-        t.responseLong = 1500;
-        t.responseShort = 1500;
-        t.wakeRemote = 1500;
-        t.connectDelay = 10;
-        t.wakeAfterConnect = 10;
-        t.commandAfterConnect = 10;
-        t.statusRefresh = 50;
-        t.cancelAfterClose = 10;
-        return t;
-    }
-
-    TStationSettings stationRecord(const QString &name) const
-    {
-        TStationSettings s;
-        s.name = name;
-        s.stationType = kType;
-        s.connectSettings.connectType = TConnectSettings::TCPIP;
-        s.connectSettings.tcpipHost = TFakeStation::host();
-        s.connectSettings.tcpipPort = m_station->port();
-        return s;
-    }
-
-    // A saved station as the current record.
-    void useSavedStation(const QString &name, const QByteArray &storedSetup, bool getSetupOnConnect = true)
-    {
-        TStationSettings s = stationRecord(name);
-        s.setup = storedSetup;
-        s.getSetupOnConnect = getSetupOnConnect;
-        m_model->addStation(s);
-        m_model->setCurrentStation(m_model->findStation(name));
-        QVERIFY(m_model->currentStation().row > 0);
-    }
-
-    // The scratch entry "New Station" (row 0) as the current record, pointing at the fake station.
-    void useNewStation()
-    {
-        m_model->setCurrentStation(0);
-        m_model->setStationType(kType);
-        m_model->setConnectType(TConnectSettings::TCPIP);
-        m_model->setTcpipHost(TFakeStation::host());
-        m_model->setTcpipPort(m_station->port());
-        m_model->setSetup(QByteArray());
-        m_model->setGetSetupOnConnect(true);
-        m_model->setGetRecentDataOnConnect(false);
-    }
-
-    TTestDeviceView *openPage()
-    {
-        m_page = std::make_unique<TTestDeviceView>();
-        m_sequenceStates.clear();
-        connect(m_page.get(), &TDeviceView::connectSequenceChanged, this,
-                [this] { m_sequenceStates << m_page->inConnectSequence(); });
-        m_page->complete();
-        return m_page.get();
-    }
-
-    // Waits until a connect sequence has run and ended.
-    bool sequenceEnded(int timeoutMs = 10000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            if (m_sequenceStates.contains(true) && !m_page->inConnectSequence())
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
-    }
-
-    QStringList commands() const
-    {
-        QStringList out;
-        const QList<QByteArray> all = m_station->commands();
-        for (const QByteArray &c : all) {
-            if (!c.isEmpty() && c != "!")
-                out << QString::fromUtf8(c);
-        }
-        return out;
-    }
-
-    QStringList shownTexts() const
-    {
-        QStringList out;
-        for (const auto &s : m_dlg->shown())
-            out << s.text;
-        return out;
-    }
-
-    static TFakeStation::Reply silent()
-    {
-        TFakeStation::Reply r;
-        r.silent = true;
-        return r;
-    }
-
-    void answerStation()
-    {
-        m_station->addReply("!", TFakeStation::etx(kWake));
-        m_station->addReply("!VER", TFakeStation::etx(kVersion));
-        m_station->addReply("!STATUS", TFakeStation::etx(kStatusOn));
-        m_station->addReply("!TXSTATUS", TFakeStation::etx(kTxStatus));
-        m_station->addReply("!CURDATA", TFakeStation::etx(kCurrentData));
-        m_station->addReply("!SETUP", TFakeStation::etx(kSetup));
-    }
+    TTestDeviceView *openPage() { return TDevicePageFixture::openPage(m_page); }
 
 private slots:
-    void initTestCase()
-    {
-        m_io = std::make_unique<TIOClient>();
-        TIOClient::setShared(m_io.get());
-        m_context = std::make_unique<TTestContext>();
-        TCmdClient::setDefaultTimings(fastTimings());
-        TRecentDataDownload::setFactory([] { return new TFakeDownload; });
-    }
-
-    void cleanupTestCase()
-    {
-        TRecentDataDownload::setFactory({});
-        m_context.reset();
-        TIOClient::setShared(nullptr);
-        m_io.reset();
-    }
-
-    void init()
-    {
-        m_db = std::make_unique<TStationsDatabase>();
-        QVERIFY(m_db->openStationsDatabase());
-        m_model = std::make_unique<TStationSettingsModel>();
-        TStationSettingsModel::setGlobal(m_model.get());
-        m_model->initializeTable();
-        m_model->removeAllButFirst();
-
-        m_station = std::make_unique<TFakeStation>();
-        QVERIFY(m_station->listen());
-        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
-        answerStation();
-
-        m_client = std::make_unique<TCmdClient>();
-        m_client->setIOClient(m_io.get());
-        m_client->setTimings(fastTimings());
-        TPageLookup::setStandIn(QStringLiteral("cmdClient"), m_client.get());
-        m_dlg = std::make_unique<TScriptedMessageDlg>();
-        m_menu = std::make_unique<TFakeAppMenu>();
-        m_context->titles.clear();
-        m_context->exits = 0;
-        m_context->setConnectOffline(false);
-        TFakeDownload::outcome = QStringLiteral("complete");
-        TFakeDownload::starts = 0;
-    }
+    void initTestCase() { initFixture(); }
+    void cleanupTestCase() { cleanupFixture(); }
+    void init() { initCase(); }
 
     void cleanup()
     {
         m_page.reset();
-        if (m_io->isConnected())
-            emit m_io->disconnect();
-        QTRY_VERIFY(!m_io->isConnected());
-        m_io->resetTerminators();
-        m_client.reset();
-        m_dlg.reset();
-        m_menu.reset();
-        m_context->setStation(nullptr);
-        m_station.reset();
-        TStationSettingsModel::setGlobal(nullptr);
-        m_model.reset();
-        m_db->closeStationsDatabase();
-        m_db.reset();
+        cleanupCase();
     }
 
     // --- Rules ------------------------------------------------------------------------------------------------
@@ -490,8 +263,10 @@ private slots:
         }
         QCOMPARE(m_context->deviceView(), page);
 
-        // The station answers again; a send now is one outside the sequence.
+        // The station answers again; a send now is one outside the sequence (once the failure's message is
+        // answered: a question asked while it shows would be dropped).
         answerStation();
+        QTRY_VERIFY(!m_dlg->isVisible());
         m_dlg->script({TScriptedMessageDlg::Accept});
         QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
         page->checkSendSetup();
@@ -538,8 +313,7 @@ private slots:
         TTestDeviceView *page = new TTestDeviceView;
         m_page.reset(page);
         page->testStation()->availableUpgrade = QStringLiteral("v8.30, r3500");
-        connect(page, &TDeviceView::connectSequenceChanged, this,
-                [this] { m_sequenceStates << m_page->inConnectSequence(); });
+        watchPage(page);
         page->complete();
         QVERIFY(sequenceEnded());
         QTRY_COMPARE(updateView.count(), 1);
@@ -757,7 +531,8 @@ private slots:
             QCOMPARE(m_dlg->shown().size(), 2);
             QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("This will issue the reboot command and then "
                                                                  "disconnect. Are you sure you want to continue?"));
-            QVERIFY(!page->isReceivedSetupValid());
+            // The page hears of the drop through a queued signal, a moment after the link reports it.
+            QTRY_VERIFY(!page->isReceivedSetupValid());
             QCOMPARE(page->syncIconText(), QStringLiteral("Offline"));
         }
         QCOMPARE(sendDone.count(), 0);

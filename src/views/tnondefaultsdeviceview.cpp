@@ -1,0 +1,315 @@
+#include "tnondefaultsdeviceview.h"
+
+#include "tcmdclient.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tnondefaultsstation.h"
+#include "tsecretmask.h"
+#include "tsetupsyncdlg.h"
+#include "tstationsettingsmodel.h"
+
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcNonDefaults, "quillmar.views.device")
+
+const QString kRecordingKey = QStringLiteral("RECORDING");
+} // namespace
+
+TNonDefaultsDeviceView::TNonDefaultsDeviceView(QQuickItem *parent, TNonDefaultsStation *station)
+    : TDeviceView(parent, station)
+    , m_nonDefaultsStation(station)
+{
+}
+
+TNonDefaultsDeviceView::~TNonDefaultsDeviceView()
+{
+    delete m_syncDlg;
+}
+
+// ============================================================================================ sync dialog
+
+TSetupSyncDlg *TNonDefaultsDeviceView::createSyncDlg()
+{
+    TSetupSyncDlg *dlg = createSetupSyncDlg(this);
+    if (!dlg)
+        qCWarning(lcNonDefaults) << "No setup sync dialog; the setup is left as it is";
+    return dlg;
+}
+
+TSetupSyncDlg *TNonDefaultsDeviceView::prepareSyncDlg()
+{
+    if (!m_syncDlg)
+        m_syncDlg = createSyncDlg();
+    if (!m_syncDlg)
+        return nullptr;
+    disconnect(m_syncDlg, nullptr, this, nullptr);
+    m_syncDlg->setRebootRequired(isRebootRequired());
+    return m_syncDlg;
+}
+
+void TNonDefaultsDeviceView::checkSyncReceivedSetup()
+{
+    m_differences = m_nonDefaultsStation->getSetupDifferences();
+    if (m_differences.isEmpty()) {
+        onReceivedSetupComplete();
+        return;
+    }
+    TSetupSyncDlg *dlg = prepareSyncDlg();
+    if (!dlg) {
+        onReceivedSetupComplete();
+        return;
+    }
+    // Member-function connections to virtual slots reach a family's overrides.
+    connect(dlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+    connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::saveReceivedSetup);
+    connect(dlg, &TSetupSyncDlg::viewDifferences, this, &TDeviceView::onShowDifferencesInReceivedSetup);
+    connect(dlg, &TSetupSyncDlg::doNothing, this, &TDeviceView::onReceivedSetupComplete);
+    dlg->setViewDifferencesEnabled(true);
+    emit dlg->show();
+}
+
+void TNonDefaultsDeviceView::checkSyncNoReceivedSetup()
+{
+    TSetupSyncDlg *dlg = prepareSyncDlg();
+    if (!dlg)
+        return;
+    connect(dlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+    connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::initiateGetSetup);
+    dlg->setViewDifferencesEnabled(false);
+    emit dlg->show();
+}
+
+void TNonDefaultsDeviceView::getInSync()
+{
+    if (m_receivedSetupValid)
+        checkSyncReceivedSetup();
+    else
+        checkSyncNoReceivedSetup();
+}
+
+// ============================================================================================ adopting a setup
+
+void TNonDefaultsDeviceView::checkSaveReceivedSetup()
+{
+    m_differences = m_nonDefaultsStation->getSetupDifferencesToText(m_receivedSetup);
+    if (m_differences.isEmpty()) {
+        saveReceivedSetup();
+        return;
+    }
+    messageBox(tr("Save received setup in Quillmar?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"),
+               diffsButtonText(), this, SLOT(cleanupSensorMetaData()), nullptr, nullptr, this,
+               SLOT(onShowDifferencesInReceivedSetup()), false);
+}
+
+void TNonDefaultsDeviceView::cleanupSensorMetaData()
+{
+    m_nonDefaultsStation->cleanupSensorMetaData();
+    saveReceivedSetup();
+}
+
+void TNonDefaultsDeviceView::checkGetSetup()
+{
+    initiateGetSetup();
+}
+
+// ============================================================================================ sending
+
+bool TNonDefaultsDeviceView::isRebootRequired()
+{
+    TNonDefaultsSetup *store = m_nonDefaultsStation->setup;
+    return store->hasPendingChange(QStringLiteral("SIM SELECTION"))
+        || store->hasPendingChange(QStringLiteral("CARRIER FIRMWARE"));
+}
+
+void TNonDefaultsDeviceView::checkSendSetup(bool getOption)
+{
+    Q_UNUSED(getOption)
+    m_differences.clear();
+    if (m_receivedSetupValid)
+        m_differences = m_nonDefaultsStation->getSetupDifferences();
+    const QString question = tr("Send setup to station?");
+    if (m_differences.isEmpty()) {
+        messageBox(question, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+                   SLOT(checkInitiateSendSetup()));
+        return;
+    }
+    messageBox(question, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), diffsButtonText(), this,
+               SLOT(checkInitiateSendSetup()), nullptr, nullptr, this, SLOT(onShowDifferencesInReceivedSetup()),
+               false);
+}
+
+void TNonDefaultsDeviceView::initiateSendSetup()
+{
+    m_rebootPending = isRebootRequired();
+    TNonDefaultsSetup *store = m_nonDefaultsStation->setup;
+    const char *complete = SLOT(onSendSetupCommand(QString));
+    const char *error = SLOT(onSendSetupError(QString));
+    const char *timeout = SLOT(onSendSetupTimeout(QString));
+    const char *cancel = SLOT(onSendSetupCancel());
+    if (m_receivedSetupValid && m_nonDefaultsStation->isSetupChanged()) {
+        // The station's setup is known and something is pending: only the pending lines go.
+        if (!m_cmdClient) {
+            sendStep(QString(), QString(), complete, error, timeout, cancel); // reports the missing client
+            return;
+        }
+        m_cmdClient->connectReceiver(this, complete, error, timeout, cancel);
+        store->changeList.initList();
+        onSendSetupCommand(QString());
+        return;
+    }
+    // The station's setup is unknown (or nothing differs): every program value that is not a default goes, on
+    // top of the station's defaults.
+    qCDebug(lcNonDefaults) << "Initializing change list to non-defaults";
+    m_nonDefaultsStation->setStationSetupText(QByteArray());
+    store->changeList.initList();
+    qCDebug(lcNonDefaults) << "Commanding station to defaults";
+    sendStep(QStringLiteral("!SETUP DEFAULT"), tr("Preparing to send setup..."), complete, error, timeout, cancel);
+}
+
+void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
+{
+    if (!result.isEmpty())
+        qCDebug(lcNonDefaults) << "Command response:" << TSecretMask::maskCommandText(result);
+    if (!m_cmdClient)
+        return;
+    const QString line = m_nonDefaultsStation->setup->changeList.takeNext();
+    if (!line.isEmpty()) {
+        m_cmdClient->sendCommand(line, tr("Sending setup..."), true, true, true);
+        return;
+    }
+    qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";
+    m_cmdClient->connectComplete(this, SLOT(onSendSetupNonDefaultsReceived(QString)));
+    m_receivedSetupValid = false;
+    m_cmdClient->sendCommand(QStringLiteral("!SETUP NONDEFAULT"), tr("Verifying setup..."), true, true, true);
+}
+
+void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
+{
+    qCDebug(lcNonDefaults) << "Non-defaults received";
+    // The reply is read as the setup store reads every setup text (UTF-8), so a value such as "°C", or a name
+    // outside Latin-1, is verified as it was sent.
+    m_nonDefaultsStation->setStationSetupText(s.toUtf8());
+    m_differences = m_nonDefaultsStation->getSetupDifferences();
+    if (m_differences.isEmpty()) {
+        onSendSetupComplete(true);
+        return;
+    }
+    qCDebug(lcNonDefaults).nospace() << "Received non-defaults differs from expected in " << m_differences.size()
+                                     << " ways";
+    QString text = tr("One or more setup changes failed! Differences:") + QStringLiteral("\r\r");
+    for (const QString &line : qAsConst(m_differences))
+        text += line + QLatin1Char('\r');
+    emit showSetupDifferences(text);
+    onSendSetupComplete(false);
+}
+
+// ============================================================================================ status and recording
+
+void TNonDefaultsDeviceView::checkClearStatus()
+{
+    messageBox(tr("This will clear the status and the transmission counts. Proceed?"), TMessageDlg::WarningIcon,
+               tr("Yes"), tr("No"), QString(), this, SLOT(initiateClearStatus()));
+}
+
+void TNonDefaultsDeviceView::initiateClearStatus()
+{
+    sendStep(QStringLiteral("!STATUS 0"), tr("Clearing status..."), SLOT(onClearStatusComplete(QString)));
+}
+
+void TNonDefaultsDeviceView::onClearStatusComplete(QString result)
+{
+    Q_UNUSED(result)
+    disconnectReceivers();
+    initiateGetStatus();
+}
+
+void TNonDefaultsDeviceView::onChangeRecordingComplete(QString result)
+{
+    // The setting follows the command that completed: a start means recording, a stop means not, whatever the
+    // setting said before (it may be stale, or written in another letter case).
+    const QString command = lastRecordingCommand();
+    if (command == m_station->getRecordingCommand(true))
+        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
+    else if (command == m_station->getRecordingCommand(false))
+        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("OFF"));
+    TDeviceView::onChangeRecordingComplete(result);
+}
+
+// ============================================================================================ menu
+
+void TNonDefaultsDeviceView::onConnect()
+{
+    TDeviceView::onConnect();
+    const QString section = tr("Station", "Menu item");
+    const QString logIn = tr("Log In...", "Menu item");
+    const QString changePassword = tr("Change Password...", "Menu item");
+    removeMenuItem(logIn, section);
+    removeMenuItem(changePassword, section);
+    addMenuItem(logIn, section, QStringLiteral("qrc:/Images/LogInIcon.png"));
+    addMenuItem(changePassword, section, QStringLiteral("qrc:/Images/ChangePasswordIcon.png"));
+}
+
+void TNonDefaultsDeviceView::onDisconnect()
+{
+    TDeviceView::onDisconnect();
+    const QString section = tr("Station", "Menu item");
+    removeMenuItem(tr("Log In...", "Menu item"), section);
+    removeMenuItem(tr("Change Password...", "Menu item"), section);
+}
+
+void TNonDefaultsDeviceView::onSelectMenuItem(QString label, QString section)
+{
+    if (section == tr("Station", "Menu item")) {
+        if (label == tr("Log In...", "Menu item")) {
+            onLogIn();
+            return;
+        }
+        if (label == tr("Change Password...", "Menu item")) {
+            emit showPasswordSettingsDlg();
+            return;
+        }
+    }
+    TDeviceView::onSelectMenuItem(label, section);
+}
+
+void TNonDefaultsDeviceView::onLogIn()
+{
+    if (m_cmdClient)
+        emit m_cmdClient->userLogIn();
+}
+
+// ============================================================================================ station save
+
+void TNonDefaultsDeviceView::onYesSaveStation()
+{
+    const QString name = m_station->getStationName();
+    TStationSettingsModel *model = stationModel();
+    const int row = model ? model->findStation(name) : -1;
+    if (row < 0 || TStationSettings::isDefaultName(name.trimmed())) {
+        TDeviceView::onYesSaveStation();
+        return;
+    }
+    TStationSettings other;
+    model->getStationSettings(row, other);
+    if (other.stationType != stationType()) {
+        TDeviceView::onYesSaveStation();
+        return;
+    }
+    m_differences = m_nonDefaultsStation->getSetupDifferencesToText(other.setup);
+    leaveQuestionShown(messageBox(tr("A station named \"%1\" already exists. Do you want to replace it?").arg(name),
+                                  TMessageDlg::WarningIcon, tr("Yes"), tr("No"), diffsButtonText(), this,
+                                  SLOT(saveStation()), this, SLOT(onNoReplaceStation()), this,
+                                  SLOT(onShowDifferencesInReceivedSetup()), false));
+}
+
+// ============================================================================================ measurements
+
+void TNonDefaultsDeviceView::onSelectMeasurement(int index)
+{
+    if (index < 0 || index >= m_station->getMeasurementCount()) {
+        qCDebug(lcNonDefaults) << "Invalid measurement index in onSelectMeasurement(index)" << index;
+        return;
+    }
+    setMeasurementIndex(index);
+}

@@ -1,0 +1,8 @@
+#include "tscripttransfer.h"
+
+TScriptTransfer::TScriptTransfer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TScriptTransfer::~TScriptTransfer() = default;
