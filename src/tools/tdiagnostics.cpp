@@ -125,19 +125,24 @@ bool TDiagnostics::supportsSetClock() const
     return TStationGroup::isKyrexFamily(type) || TStationGroup::isKyrex500Group(type) || TStationGroup::isMrvType(type);
 }
 
-bool TDiagnostics::supportsDeleteDatabase() const
+bool TDiagnostics::isMrvType() const
 {
     return TStationGroup::isMrvType(stationType());
+}
+
+bool TDiagnostics::supportsDeleteDatabase() const
+{
+    return isMrvType();
 }
 
 bool TDiagnostics::supportsResetPbat() const
 {
-    return TStationGroup::isMrvType(stationType());
+    return isMrvType();
 }
 
 bool TDiagnostics::supportsSystemLength() const
 {
-    return TStationGroup::isMrvType(stationType());
+    return isMrvType();
 }
 
 QString TDiagnostics::systemLengthUnit() const

@@ -38,6 +38,7 @@ class TDiagnostics : public QQuickItem
     Q_PROPERTY(bool supportsResetPbat READ supportsResetPbat CONSTANT)
     Q_PROPERTY(bool supportsSystemLength READ supportsSystemLength CONSTANT)
     Q_PROPERTY(QString systemLengthUnit READ systemLengthUnit NOTIFY systemLengthChanged)
+    Q_PROPERTY(bool isMrvType READ isMrvType CONSTANT)
     Q_PROPERTY(TIOHistoryListModel *ioHistoryModel READ ioHistoryModel CONSTANT)
 
 public:
@@ -71,6 +72,8 @@ public:
     bool supportsResetPbat() const;
     bool supportsSystemLength() const;
     QString systemLengthUnit() const;
+    // The page's boxes name the MRV type's versions "System Info".
+    bool isMrvType() const;
     TIOHistoryListModel *ioHistoryModel() const;
 
     // The station's diagnostics command, empty for types without one.
