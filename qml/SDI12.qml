@@ -61,7 +61,7 @@ TSDI12 {
                     visible: sdi12.showsPort
                     editable: true
                     model: sdi12.ports
-                    Layout.preferredWidth: metrics.averageCharacterWidth * 15
+                    Layout.preferredWidth: metrics.averageCharacterWidth * 15 + indicator.width
                     onPressedChanged: if (pressed) Qt.inputMethod.hide()
                 }
 
@@ -71,7 +71,7 @@ TSDI12 {
                     objectName: "addressBox"
                     editable: true
                     model: sdi12.sdi12Addresses
-                    Layout.preferredWidth: metrics.averageCharacterWidth * 15
+                    Layout.preferredWidth: metrics.averageCharacterWidth * 15 + indicator.width
                     Component.onCompleted: editText = sdi12.sdi12Address
                     onActivated: sdi12.sdi12Address = editText
                     onActiveFocusChanged: if (!activeFocus) sdi12.sdi12Address = editText
@@ -84,7 +84,7 @@ TSDI12 {
                     objectName: "commandBox"
                     editable: true
                     model: sdi12.sdi12Commands
-                    Layout.preferredWidth: metrics.averageCharacterWidth * 15
+                    Layout.preferredWidth: metrics.averageCharacterWidth * 15 + indicator.width
                     Component.onCompleted: editText = sdi12.sdi12Command
                     onActivated: sdi12.sdi12Command = textAt(index)
                     onActiveFocusChanged: if (!activeFocus) sdi12.sdi12Command = editText

@@ -11,6 +11,9 @@ TSetClock {
     readonly property bool linkUp: typeof deviceView !== "undefined" && deviceView !== null
                                    && deviceView.ioConnected === true
 
+    // The height the controls need, for a dialog that sizes itself to them.
+    readonly property real contentHeight: content.implicitHeight
+
     property bool completed: false
     Component.onCompleted: {
         completed = true
@@ -33,6 +36,7 @@ TSetClock {
         contentWidth: availableWidth
 
         ColumnLayout {
+            id: content
             width: scroll.availableWidth
             spacing: ui.defaultSpacing()
 
@@ -47,23 +51,35 @@ TSetClock {
                 Layout.fillWidth: true
                 title: setClock.responsePending ? qsTr("Current Station Time*") : qsTr("Current Station Time")
 
-                RowLayout {
+                GridLayout {
+                    id: stationRow
                     anchors.fill: parent
-                    spacing: ui.defaultSpacing()
+                    columnSpacing: ui.defaultSpacing()
+                    rowSpacing: ui.defaultSpacing()
+                    // The button goes below the fields when the three do not fit side by side.
+                    columns: dateMetrics.width * 1.2 + stationTimeField.implicitWidth + pollButton.implicitWidth
+                             + 2 * columnSpacing <= width ? 3 : 2
                     TextField {
+                        id: stationDateField
                         objectName: "stationDateField"
                         Layout.fillWidth: true
+                        Layout.minimumWidth: dateMetrics.width + leftPadding + rightPadding + 2
+                        TextMetrics { id: dateMetrics; font: stationDateField.font; text: "30 Sep 2024" }
                         readOnly: true
                         text: setClock.stationDate
                     }
                     TextField {
+                        id: stationTimeField
                         objectName: "stationTimeField"
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: timeMetrics.width + leftPadding + rightPadding + 2
                         readOnly: true
                         text: setClock.stationTime
+                        TextMetrics { id: timeMetrics; font: stationTimeField.font; text: "00:00:00" }
                     }
                     Button {
+                        id: pollButton
                         objectName: "pollButton"
+                        Layout.columnSpan: stationRow.columns === 3 ? 1 : 2
                         text: setClock.pollEnabled ? qsTr("Stop Update") : qsTr("Start Update")
                         enabled: setClock.linkUp
                         onClicked: setClock.pollEnabled = !setClock.pollEnabled
@@ -89,7 +105,8 @@ TSetClock {
                     TextField {
                         id: timeField
                         objectName: "newTimeField"
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: newTimeMetrics.width + leftPadding + rightPadding + 2
+                        TextMetrics { id: newTimeMetrics; font: timeField.font; text: "00:00:00" }
                         text: setClock.newTime
                         enabled: !localCheck.checked
                         validator: RegExpValidator { regExp: /[\x20-\x7E]*/ }

@@ -36,7 +36,10 @@ Dialog {
         id: frame
         color: "white"
         implicitWidth: Math.min(ui.dpi() * 3.2, ui.getMainWindowWidth() > 0 ? ui.getMainWindowWidth() : ui.dpi() * 3.2)
-        implicitHeight: Math.min(ui.dpi() * 4.1, ui.getMainWindowHeight() > 0 ? ui.getMainWindowHeight() : ui.dpi() * 4.1)
+        // At least the preferred height, more when the controls need it; never taller than the main window.
+        implicitHeight: Math.min(Math.max(ui.dpi() * 4.1, titleBar.height + page.contentHeight + closeButton.height
+                                          + 4 * ui.defaultMargin()),
+                                 ui.getMainWindowHeight() > 0 ? ui.getMainWindowHeight() : ui.dpi() * 4.1)
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
