@@ -30,13 +30,109 @@ TTerminal {
             closeTerminal()
     }
 
-    onClearTerminal: {
-        textArea.text = ""
-        textArea.cursorPosition = 0
+    // The shown text lives in chunks of about chunkMax characters (more where a line is longer), each a text item of its own, cut only after
+    // a line end: only the last chunk is edited as text arrives and only the chunks in view are laid out, so a
+    // full page costs no more per batch than an empty one.
+    readonly property int chunkMax: 2048
+    property int shownLength: 0
+    property bool allSelected: false
+    property Item selectionOwner: null
+
+    ListModel { id: chunks }
+
+    // The shown text as one string (line ends as carriage returns).
+    function shownText() {
+        var parts = []
+        for (var i = 0; i < chunks.count; ++i)
+            parts.push(chunks.get(i).text)
+        return parts.join("")
     }
 
-    // Drains the batch: a piece that is a backspace removes the character before it. The pieces are joined
-    // first and the text area is edited once, so that a batch full of backspaces costs one edit.
+    function clearText() {
+        chunks.clear()
+        shownLength = 0
+        allSelected = false
+        selectionOwner = null
+    }
+
+    function appendText(s) {
+        shownLength += s.length
+        var at = 0
+        while (at < s.length) {
+            var n = chunks.count
+            var last = n > 0 ? chunks.get(n - 1).text : null
+            var open = last !== null && (last.length < chunkMax || last.charAt(last.length - 1) !== "\r")
+            var end = Math.min(s.length, at + (open ? Math.max(0, chunkMax - last.length) : chunkMax))
+            if (end < s.length) {
+                // Up to the next line end, so that no line is cut in two.
+                var cr = s.indexOf("\r", Math.max(at, end - 1))
+                end = cr < 0 ? s.length : cr + 1
+            }
+            var piece = s.slice(at, end)
+            if (open)
+                chunks.setProperty(n - 1, "text", last + piece)
+            else
+                chunks.append({"text": piece})
+            at = end
+        }
+    }
+
+    function removeLast(count) {
+        while (count > 0 && chunks.count > 0) {
+            var n = chunks.count
+            var last = chunks.get(n - 1).text
+            if (last.length <= count) {
+                chunks.remove(n - 1)
+                count -= last.length
+                shownLength -= last.length
+            } else {
+                chunks.setProperty(n - 1, "text", last.slice(0, last.length - count))
+                shownLength -= count
+                count = 0
+            }
+        }
+    }
+
+    function trim() {
+        while (shownLength > bufferMax && chunks.count > 0) {
+            var first = chunks.get(0).text
+            var excess = shownLength - bufferMax
+            if (first.length <= excess) {
+                chunks.remove(0)
+                shownLength -= first.length
+            } else {
+                chunks.setProperty(0, "text", first.slice(excess))
+                shownLength -= excess
+            }
+        }
+    }
+
+    // The end of the shown text, with its line ends as the station's prompts are looked for.
+    function shownTail() {
+        var n = chunks.count
+        var tail = (n > 1 ? chunks.get(n - 2).text : "") + (n > 0 ? chunks.get(n - 1).text : "")
+        return tail.replace(/\r/g, "\n")
+    }
+
+    function copySelection() {
+        if (allSelected) {
+            clipboardHelper.text = shownText()
+            clipboardHelper.selectAll()
+            clipboardHelper.copy()
+            clipboardHelper.text = ""
+        } else if (selectionOwner && selectionOwner.selectedText.length > 0) {
+            selectionOwner.copy()
+        }
+    }
+
+    function hasSelection() {
+        return allSelected || (selectionOwner !== null && selectionOwner.selectedText.length > 0)
+    }
+
+    onClearTerminal: clearText()
+
+    // Drains the batch: a piece that is a backspace takes back the character before it. The pieces are joined
+    // first, so the shown text is edited once per batch.
     onTerminalChanged: {
         updateActive = true
         var text = ""
@@ -55,12 +151,11 @@ TTerminal {
             }
         }
         if (removals > 0)
-            textArea.remove(Math.max(0, textArea.length - removals), textArea.length)
+            removeLast(removals)
         if (text.length > 0)
-            textArea.insert(textArea.length, text)
-        if (textArea.length > bufferMax)
-            textArea.remove(0, textArea.length - bufferMax)
-        textArea.cursorPosition = textArea.length
+            appendText(text)
+        trim()
+        view.positionViewAtEnd()
         updateActive = false
     }
 
@@ -91,56 +186,91 @@ TTerminal {
             border.color: "gray"
             border.width: 1
 
-            Flickable {
-                id: flick
+            ListView {
+                id: view
+                objectName: "terminalView"
                 anchors.fill: parent
                 anchors.margins: 1
                 clip: true
+                model: chunks
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 pressDelay: 150
+                focus: !app.isMobile()
+                activeFocusOnTab: !app.isMobile()
                 ScrollBar.vertical: ScrollBar { id: scrollBar }
 
-                TextArea.flickable: TextArea {
-                    id: textArea
-                    objectName: "terminalText"
+                delegate: TextEdit {
+                    width: view.width - scrollBar.width
+                    leftPadding: 4
+                    rightPadding: 4
+                    text: model.text
+                    textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     font.family: app.isAndroid() ? "droid sans mono" : "courier new"
                     font.pixelSize: terminal.visible ? ui.terminalFontPixelSize(terminal.width) : ui.pointsToPixels(8)
-                    rightPadding: scrollBar.width
-                    readOnly: app.isMobile() || !terminal.linkUp
-                    activeFocusOnPress: !app.isMobile()
+                    readOnly: true
+                    activeFocusOnPress: false
                     selectByMouse: !app.isAndroid() && !app.isiOS()
-                    background: null
-
-                    // Keys become writes to the station; nothing typed goes into the area itself.
-                    Keys.onPressed: {
-                        if (event.matches(StandardKey.Copy)) {
-                            if (selectedText.length > 0)
-                                copy()
-                            event.accepted = true
-                            return
+                    selectionColor: ui.colorHighlight()
+                    onSelectedTextChanged: {
+                        if (selectedText.length > 0) {
+                            if (terminal.selectionOwner && terminal.selectionOwner !== this)
+                                terminal.selectionOwner.deselect()
+                            terminal.selectionOwner = this
+                            terminal.allSelected = false
                         }
-                        if (event.matches(StandardKey.Paste)) {
-                            if (selectedText.length === 0)
-                                terminal.mypaste(app.pasteBuffer())
-                            event.accepted = true
-                            return
+                    }
+                    Component.onCompleted: if (terminal.allSelected) selectAll()
+                    Connections {
+                        target: terminal
+                        function onAllSelectedChanged() {
+                            if (terminal.allSelected)
+                                parent.selectAll()
+                            else if (terminal.selectionOwner !== parent)
+                                parent.deselect()
                         }
-                        if (event.matches(StandardKey.SelectAll)) {
-                            selectAll()
-                            event.accepted = true
-                            return
-                        }
-                        var sent = terminal.keyText(event.key, event.text, terminal.isInterpreterMode(text))
-                        if (sent.length > 0) {
-                            terminal.send(sent)
-                        } else if (event.key === Qt.Key_Tab) {
-                            commandField.forceActiveFocus()
-                        }
-                        event.accepted = true
                     }
                 }
+
+                // Keys become writes to the station; nothing typed goes into the shown text. On phones, and
+                // while the device page reports no link, the text is only read.
+                Keys.onPressed: {
+                    if (event.matches(StandardKey.Copy)) {
+                        terminal.copySelection()
+                        event.accepted = true
+                        return
+                    }
+                    if (event.matches(StandardKey.Paste)) {
+                        if (!terminal.hasSelection() && terminal.linkUp && !app.isMobile())
+                            terminal.mypaste(app.pasteBuffer())
+                        event.accepted = true
+                        return
+                    }
+                    if (event.matches(StandardKey.SelectAll)) {
+                        terminal.allSelected = true
+                        event.accepted = true
+                        return
+                    }
+                    if (event.key === Qt.Key_Tab && !terminal.isInterpreterMode(terminal.shownTail())) {
+                        commandField.forceActiveFocus()
+                        event.accepted = true
+                        return
+                    }
+                    if (terminal.linkUp && !app.isMobile()) {
+                        var sent = terminal.keyText(event.key, event.text, true)
+                        if (sent.length > 0)
+                            terminal.send(sent)
+                    }
+                    event.accepted = true
+                }
+            }
+
+            // Holds the whole shown text for a copy of everything.
+            TextEdit {
+                id: clipboardHelper
+                visible: false
+                textFormat: TextEdit.PlainText
             }
         }
 

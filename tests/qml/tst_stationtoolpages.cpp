@@ -164,18 +164,30 @@ private slots:
         QVERIFY(connectLink());
         QObject *page = make(QStringLiteral("Terminal.qml"));
         QVERIFY(page);
-        auto *text = page->findChild<QObject *>(QStringLiteral("terminalText"));
-        QVERIFY(text);
+        auto shown = [page] {
+            QVariant text;
+            QMetaObject::invokeMethod(page, "shownText", Q_RETURN_ARG(QVariant, text));
+            return text.toString();
+        };
         TIOHistoryListModel *history = m_app->app()->ioHistory();
         history->addRxSlot("abc\bd\r\n");
-        QTRY_COMPARE(text->property("text").toString(), QStringLiteral("abd\n"));
+        QTRY_COMPARE(shown(), QStringLiteral("abd\r"));
+        history->addRxSlot("\b\b\bxyz");
+        QTRY_COMPARE(shown(), QStringLiteral("axyz"));
 
-        const QByteArray block(10000, 'x');
+        // Lines of 100 characters: the oldest go once the page holds 250000, and no line is cut in two
+        // except the oldest one shown.
+        QByteArray line(99, 'x');
+        line += '\r';
         for (int i = 0; i < 26; ++i)
-            history->addRxSlot(block);
+            history->addRxSlot(line.repeated(100));
         history->addRxSlot("END");
-        QTRY_VERIFY(text->property("text").toString().endsWith(QLatin1String("xxEND")));
-        QCOMPARE(text->property("length").toInt(), 250000);
+        QTRY_VERIFY(shown().endsWith(QLatin1String("\rEND")));
+        QCOMPARE(shown().size(), 250000);
+        QCOMPARE(page->property("shownLength").toInt(), 250000);
+        auto *view = page->findChild<QObject *>(QStringLiteral("terminalView"));
+        QVERIFY(view);
+        QVERIFY(view->property("count").toInt() > 1);
 
         auto *field = page->findChild<QObject *>(QStringLiteral("commandField"));
         QVERIFY(field);
