@@ -3,6 +3,7 @@
 #include "stationtoolslog.h"
 #include "tappcontext.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
@@ -10,6 +11,7 @@
 #include "tstation.h"
 #include "tstationgroup.h"
 #include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
 #include "ttoolpartners.h"
 
 #include <QCoreApplication>
@@ -232,9 +234,9 @@ void TDiagnostics::componentComplete()
     }
     if (TAppContext *context = TAppContext::instance())
         connect(context, &TAppContext::updateCurrentView, this, &TDiagnostics::onUpdateCurrentView);
-    m_deviceView = TToolPartners::deviceView();
+    m_deviceView = TToolPartners::deviceView(this);
     if (m_deviceView)
-        TToolPartners::connectDeviceSignal(m_deviceView, SIGNAL(clearAllStatus()), this, SLOT(onClearDiagnostics()));
+        connect(m_deviceView, &TDeviceView::clearAllStatus, this, &TDiagnostics::onClearDiagnostics);
     else
         qCDebug(lcStationTools) << "Diagnostics: no device page";
     QTimer::singleShot(ActivateDelayMs, this, &TDiagnostics::onActivated);
@@ -308,14 +310,17 @@ void TDiagnostics::onGetFirmwareVersionsComplete(QString result)
     if (TStationSettingsModel *model = TStationSettingsModel::global())
         model->setVersion(result);
     m_firmwareVersions = station ? station->getVersion() : result;
-    TToolPartners::emitDeviceSignal(m_deviceView, "versionChanged");
+    if (m_deviceView)
+        emit m_deviceView->versionChanged();
 
     const QString upgrade = station ? station->getAvailableUpgrade() : QString();
     if (!upgrade.isEmpty())
         m_firmwareVersions += QStringLiteral("\r") + tr("Upgrade available: ") + upgrade;
     emit firmwareVersionsChanged();
-    TToolPartners::enableTabBadge(m_deviceView, QStringLiteral("Diagnostics"), !upgrade.isEmpty(),
-                                  tr("An upgrade is available!"));
+    // The badge is kept by the tab's untranslated title.
+    if (m_deviceView && m_deviceView->tabMgr())
+        m_deviceView->tabMgr()->enableBadge(QStringLiteral("Diagnostics"), !upgrade.isEmpty(),
+                                            tr("An upgrade is available!"));
 
     if (m_upgradeJustCompleted) {
         messageBox(upgradeNoticeText(type, m_firmwareVersions), TMessageDlg::InformationIcon, tr("OK"));

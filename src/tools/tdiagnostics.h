@@ -7,6 +7,7 @@
 #include <functional>
 
 class TCmdClient;
+class TDeviceView;
 class TIOClient;
 class TIOHistoryListModel;
 
@@ -17,9 +18,9 @@ class TIOHistoryListModel;
 // offers depends on the station type (the supports* properties).
 //
 // Partners: the command client ("cmdClient" of the main window) and the open device page are found when QML
-// completes the item; without a command client the page shows its texts and sends nothing (logged). The
-// device page is reached by its signal names (versionChanged, clearAllStatus) and its tab manager's
-// enableBadge. Main thread only; the byte totals are read under the link's buffer lock.
+// completes the item; without a command client the page shows its texts and sends nothing, without a device
+// page it announces no version and sets no badge (both logged). Main thread only; the byte totals are read
+// under the link's buffer lock.
 class TDiagnostics : public QQuickItem
 {
     Q_OBJECT
@@ -123,6 +124,6 @@ private:
     QString m_quillmarDiagnostics;
     QString m_systemLength;
     QPointer<TCmdClient> m_cmdClient;
-    QPointer<QObject> m_deviceView;
+    QPointer<TDeviceView> m_deviceView;
     bool m_upgradeJustCompleted = false;
 };

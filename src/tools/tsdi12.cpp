@@ -3,43 +3,18 @@
 #include "stationtoolslog.h"
 #include "tcmdclient.h"
 #include "tconnectsettings.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
+#include "tqv3.h"
 #include "tstationgroup.h"
 #include "ttoolpartners.h"
 
-#include <QTextCodec>
-#include <QTextDecoder>
-
 namespace {
-const QString kPromptEnd = QStringLiteral("\r\n\r\n>");
-const QString kPasswordPrompt = QStringLiteral("Enter Password");
 const QString kNoReply = QStringLiteral("No reply");
-
-TSDI12::FirmwareSource &firmwareSource()
-{
-    static TSDI12::FirmwareSource source;
-    return source;
-}
-
-std::unique_ptr<QTextDecoder> newUtf8Decoder()
-{
-    return std::unique_ptr<QTextDecoder>(QTextCodec::codecForName("UTF-8")->makeDecoder());
-}
-
-QString keepLast(const QString &text, int count)
-{
-    return text.size() > count ? text.right(count) : text;
-}
-}
-
-void TSDI12::setFirmwareSource(FirmwareSource source)
-{
-    firmwareSource() = std::move(source);
 }
 
 TSDI12::TSDI12(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_findDecoder(newUtf8Decoder())
 {
     const QString addresses = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     for (const QChar c : addresses)
@@ -63,13 +38,13 @@ void TSDI12::componentComplete()
 {
     QQuickItem::componentComplete();
     // The firmware may become known (or change) while the dialog stays loaded.
-    if (QObject *view = TToolPartners::deviceView())
-        TToolPartners::connectDeviceSignal(view, SIGNAL(versionChanged()), this, SLOT(rebuildCommands()));
+    if (TDeviceView *view = TToolPartners::deviceView(this))
+        connect(view, &TDeviceView::versionChanged, this, &TSDI12::rebuildCommands, Qt::UniqueConnection);
 }
 
 // --- Lists and rules ----------------------------------------------------------------------------------------
 
-QStringList TSDI12::commandsFor(const QString &stationType, const Firmware &firmware)
+QStringList TSDI12::commandsFor(const QString &stationType, const TFirmwareVersion &firmware)
 {
     QStringList commands{QStringLiteral("?!"),   QStringLiteral("I!"),   QStringLiteral("V!"),
                          QStringLiteral("M!"),   QStringLiteral("C!"),   QStringLiteral("M1!"),
@@ -79,9 +54,7 @@ QStringList TSDI12::commandsFor(const QString &stationType, const Firmware &firm
                          QStringLiteral("RC0!"), QStringLiteral("RC1!")};
     const bool family = TStationGroup::isQv3Group(stationType) || TStationGroup::isKyrex500Group(stationType);
     // Firmware after 8.29 r3138 answers the high-volume commands; an unknown version is offered them.
-    const bool later = firmware.number == -1 || firmware.revision == -1 || firmware.number > 829
-                       || (firmware.number == 829 && firmware.revision > 3138);
-    if (family && later)
+    if (family && firmware.isAfter(829, 3138))
         commands << QStringLiteral("HA!") << QStringLiteral("HB!");
     return commands;
 }
@@ -141,10 +114,16 @@ QString TSDI12::findText(const QString &stationType, bool overRs485)
     return !portFamily && overRs485 ? QStringLiteral("SDI RS485 FIND\r") : QStringLiteral("SDI FIND\r");
 }
 
+TFirmwareVersion TSDI12::currentFirmware()
+{
+    if (const auto *qv3 = dynamic_cast<const TQV3 *>(TToolPartners::station()))
+        return qv3->firmware;
+    return TFirmwareVersion();
+}
+
 void TSDI12::rebuildCommands()
 {
-    const FirmwareSource &source = firmwareSource();
-    const QStringList commands = commandsFor(m_stationType, source ? source() : Firmware());
+    const QStringList commands = commandsFor(m_stationType, currentFirmware());
     if (commands == m_sdi12Commands)
         return;
     m_sdi12Commands = commands;
@@ -307,9 +286,7 @@ void TSDI12::startFind()
     if (!io || !m_cmdClient)
         return;
     endFind();
-    m_findPromptTail.clear();
-    m_passwordPromptTail.clear();
-    m_findDecoder = newUtf8Decoder();
+    m_findReader.reset();
     // Queued: the link reports in its own thread.
     m_findConnections << connect(io, &TIOClient::dataReceived, this, &TSDI12::onFindResponseReceived)
                       << connect(io, &TIOClient::error, this, &TSDI12::onFindError)
@@ -330,24 +307,11 @@ void TSDI12::onFindResponseReceived(QByteArray result)
     if (!m_isFindActive)
         return;
     m_findSilence.start();
-    QByteArray bytes = result;
-    bytes.replace('\0', QByteArray()); // a stray zero byte must not hide the rest of the chunk
-    const QString decoded = m_findDecoder->toUnicode(bytes);
-    QString text = decoded;
-    text.remove(QLatin1Char('\n'));
-
-    m_findPromptTail = keepLast(m_findPromptTail + decoded, kPromptEnd.size());
-    bool complete = false;
-    if (m_findPromptTail.contains(kPromptEnd)) {
-        text.replace(QLatin1Char('>'), tr("FIND COMPLETE") + QLatin1Char('\r'));
-        complete = true;
-    } else {
-        m_passwordPromptTail = keepLast(m_passwordPromptTail + text, kPasswordPrompt.size());
-        if (m_passwordPromptTail.contains(kPasswordPrompt, Qt::CaseInsensitive) && m_cmdClient)
-            emit m_cmdClient->enterPassword();
-    }
-    emit sdi12ResponseAvailable(text);
-    if (complete)
+    const TSdi12FindReader::Chunk chunk = m_findReader.feed(result, tr("FIND COMPLETE"));
+    if (chunk.passwordPrompt && m_cmdClient)
+        emit m_cmdClient->enterPassword();
+    emit sdi12ResponseAvailable(chunk.text);
+    if (chunk.complete)
         endFind();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tfirmwareversion.h"
+#include "tsdi12findreader.h"
+
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
@@ -8,10 +11,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
-#include <memory>
-
-class QTextDecoder;
 class TCmdClient;
 class TIOClient;
 
@@ -26,7 +25,7 @@ class TIOClient;
 // The page (SDI12.qml) calls onShow() and onHide(); the dialog (SDI12Dlg.qml) wraps the page. The command list
 // offers the high-volume commands "HA!" and "HB!" to the QV3 group and the Kyrex 500 group unless the
 // station's firmware is known to be 8.29 r3138 or older; it is built again whenever the device page reports a
-// new version. Main thread only.
+// new version, so a list built while the version was unknown follows it. Main thread only.
 class TSDI12 : public QQuickItem
 {
     Q_OBJECT
@@ -45,16 +44,6 @@ class TSDI12 : public QQuickItem
 
 public:
     static constexpr int ElapsedTickMs = 1000;
-
-    // The station's firmware: version number (major x 100 + minor) and revision, each -1 while unknown.
-    struct Firmware
-    {
-        int number = -1;
-        int revision = -1;
-    };
-    using FirmwareSource = std::function<Firmware()>;
-    // Where the firmware of the current station is read; without a source it counts as unknown.
-    static void setFirmwareSource(FirmwareSource source);
 
     explicit TSDI12(QQuickItem *parent = nullptr);
     ~TSDI12() override;
@@ -77,7 +66,10 @@ public:
     bool showsRs485() const;
 
     // The command choices of a station type and firmware.
-    static QStringList commandsFor(const QString &stationType, const Firmware &firmware);
+    static QStringList commandsFor(const QString &stationType, const TFirmwareVersion &firmware);
+    // The firmware of the current station: the QV3 station's (which also serves the Kyrex 500 group), else
+    // unknown.
+    static TFirmwareVersion currentFirmware();
     // The port choices of a station type.
     static QStringList portChoices(const QString &stationType);
     // What "Send" writes (the command client adds the carriage return): "!SDI ", the prefix of the station
@@ -142,11 +134,8 @@ private:
     QPointer<TCmdClient> m_cmdClient;
     QString m_stationType;
 
-    // The find: its link connections, the ends of the reply so far (prompt with line feeds, password prompt
-    // without), a decoder that finishes a character cut by a chunk boundary, and the silence timer.
+    // The find: its link connections, its reply so far and the silence timer.
     QList<QMetaObject::Connection> m_findConnections;
-    QString m_findPromptTail;
-    QString m_passwordPromptTail;
-    std::unique_ptr<QTextDecoder> m_findDecoder;
+    TSdi12FindReader m_findReader;
     QTimer m_findSilence;
 };

@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "stationtoolslog.h"
 #include "tappsettings.h"
+#include "tclockreply.h"
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
@@ -90,7 +91,7 @@ void TSetClock::setNewTime(const QString &text)
 {
     m_newTime = text;
     emit newTimeChanged();
-    m_newDateTime = QDateTime(m_newDateTime.date(), QTime::fromString(text, kTimeFormat));
+    m_newDateTime = QDateTime(m_newDateTime.date(), TClockReply::parseTime(text));
     emit newDateTimeChanged();
 }
 
@@ -163,17 +164,16 @@ int TSetClock::dstSecondsToRemove(const QDateTime &moment) const
     return m_clock.zone.daylightTimeOffset(moment);
 }
 
-QDateTime TSetClock::phoneTime() const
+QDateTime TSetClock::localWallClock(const QDateTime &moment) const
 {
-    const QDateTime local = m_clock.now().toTimeZone(m_clock.zone);
+    const QDateTime local = moment.toTimeZone(m_clock.zone);
     return wallClock(local.date(), local.time());
 }
 
 QDateTime TSetClock::phoneTimeToSend() const
 {
     const QDateTime moment = m_clock.now();
-    const QDateTime local = moment.toTimeZone(m_clock.zone);
-    return wallClock(local.date(), local.time()).addSecs(-dstSecondsToRemove(moment));
+    return localWallClock(moment).addSecs(-dstSecondsToRemove(moment));
 }
 
 // --- Commands of the families ------------------------------------------------------------------------------
@@ -333,22 +333,23 @@ void TSetClock::onGetStationTimeComplete(QString result)
     case TStationGroup::Group::Kyrex:
     case TStationGroup::Group::Kyrex500:
     case TStationGroup::Group::Mrv: {
-        const QStringList pieces = QString(result).remove(QStringLiteral("OK")).trimmed().split(QLatin1Char(' '));
-        if (pieces.size() == 2) {
-            parseStationTime(pieces.at(1).trimmed());
-            parseStationDate(pieces.at(0).trimmed());
+        QString date;
+        QString time;
+        if (TClockReply::splitDateTime(result, date, time)) {
+            parseStationTime(time);
+            parseStationDate(date);
         } else {
             qCDebug(lcStationTools) << "Unexpected format for time response:" << result;
         }
         break;
     }
     case TStationGroup::Group::Pexar: {
-        const QStringList pieces = result.split(QLatin1Char(' '));
-        if (pieces.size() != 4) {
+        QString time;
+        if (!TClockReply::fourthWord(result, time)) {
             qCDebug(lcStationTools) << "Unexpected format for pexar family time response:" << result;
             break;
         }
-        parseStationTime(pieces.at(3).trimmed());
+        parseStationTime(time);
         if (!m_cmdClient)
             break;
         // The read goes on with the date: still pending, so that no tick sends another read meanwhile.
@@ -369,12 +370,12 @@ void TSetClock::onGetStationTimeComplete(QString result)
 void TSetClock::onGetDateFromPexarFamilyStationComplete(QString result)
 {
     setResponsePending(false);
-    const QStringList pieces = result.split(QLatin1Char(' '));
-    if (pieces.size() != 4) {
+    QString word;
+    if (!TClockReply::fourthWord(result, word)) {
         qCDebug(lcStationTools) << "Unexpected format for pexar family date response:" << result;
         return;
     }
-    const QDate date = QDate::fromString(pieces.at(3).trimmed(), QStringLiteral("MM-dd-yyyy"));
+    const QDate date = TClockReply::parsePexarDate(word);
     if (!date.isValid()) {
         qCDebug(lcStationTools) << "Invalid date parsed from station";
         return;
@@ -384,7 +385,7 @@ void TSetClock::onGetDateFromPexarFamilyStationComplete(QString result)
 
 void TSetClock::parseStationTime(const QString &text)
 {
-    const QTime time = QTime::fromString(text, kTimeFormat);
+    const QTime time = TClockReply::parseTime(text);
     if (!time.isValid()) {
         qCDebug(lcStationTools) << "Time received from station appears to be invalid:" << text;
         return;
@@ -395,8 +396,7 @@ void TSetClock::parseStationTime(const QString &text)
 
 void TSetClock::parseStationDate(const QString &text)
 {
-    const QString format = text.contains(QLatin1Char('.')) ? QStringLiteral("yyyy.MM.dd") : QStringLiteral("yyyy/MM/dd");
-    const QDate date = QDate::fromString(text, format);
+    const QDate date = TClockReply::parseDate(text);
     if (!date.isValid()) {
         qCDebug(lcStationTools) << "Date received from station appears to be invalid:" << text;
         return;
@@ -413,8 +413,7 @@ void TSetClock::checkSetClock()
         // Decided once: the time compared with the station's is the time that is sent.
         const QDateTime moment = m_clock.now();
         m_removedDstSecs = dstSecondsToRemove(moment);
-        const QDateTime local = moment.toTimeZone(m_clock.zone);
-        m_timeToSet = wallClock(local.date(), local.time()).addSecs(-m_removedDstSecs);
+        m_timeToSet = localWallClock(moment).addSecs(-m_removedDstSecs);
     } else {
         if (!m_newDateTime.isValid()) {
             messageBox(tr("The date and/or time entered appears to be invalid. Please enter date and time in the "
@@ -471,8 +470,8 @@ void TSetClock::initiateSetClock()
         setResponsePending(false);
     }
     if (m_useLocal) {
-        const QDateTime local = m_clock.now().toTimeZone(m_clock.zone);
-        m_timeToSet = wallClock(local.date(), local.time()).addSecs(-m_removedDstSecs);
+        // The moment of sending, with the daylight-saving seconds the check decided on.
+        m_timeToSet = localWallClock(m_clock.now()).addSecs(-m_removedDstSecs);
     }
     const QString type = TToolPartners::stationType();
     const QStringList commands = setCommands(type, m_timeToSet);

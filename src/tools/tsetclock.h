@@ -89,8 +89,7 @@ public:
     QDateTime stationDateTime() const;
     // The value the last set formatted.
     QDateTime timeToSet() const { return m_timeToSet; }
-    // The phone's local wall-clock time, and the same less the daylight-saving offset unless that is kept.
-    QDateTime phoneTime() const;
+    // The phone's local wall-clock time, less the daylight-saving offset unless that is kept.
     QDateTime phoneTimeToSend() const;
 
     // The set commands of a station type for a wall-clock time, in order; empty for types without a set.
@@ -142,6 +141,8 @@ private:
     void abandonOwnRead();
     void failed();
     void watchLink();
+    // A moment as the phone's clock shows it in its zone.
+    QDateTime localWallClock(const QDateTime &moment) const;
     // The seconds to take off the phone's local time at that moment (0 when no daylight-saving time, or when
     // the offset is to be kept).
     int dstSecondsToRemove(const QDateTime &moment) const;

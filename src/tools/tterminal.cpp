@@ -7,19 +7,9 @@
 #include "ttoolpartners.h"
 
 #include <QMutexLocker>
-#include <QTextCodec>
-#include <QTextDecoder>
-
-namespace {
-std::unique_ptr<QTextDecoder> newUtf8Decoder()
-{
-    return std::unique_ptr<QTextDecoder>(QTextCodec::codecForName("UTF-8")->makeDecoder());
-}
-}
 
 TTerminal::TTerminal(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_decoder(newUtf8Decoder())
 {
     m_io = TIOClient::shared();
     m_history = TToolPartners::history(m_io);
@@ -157,11 +147,8 @@ void TTerminal::initializeTerminal()
     emit clearTerminal();
     {
         QMutexLocker lock(&m_pendingLock);
-        m_pending.truncate(0);
-        m_pendingPos = 0;
-        m_escapeSkip = 0;
+        m_pending.clear();
     }
-    m_decoder = newUtf8Decoder();
     if (m_history) {
         const int rows = m_history->rowCount();
         for (int row = 0; row < rows; ++row) {
@@ -209,62 +196,11 @@ void TTerminal::onTimeout()
     emit terminalChanged();
 }
 
-QByteArray TTerminal::takeNextPiece()
-{
-    QMutexLocker lock(&m_pendingLock);
-    const int n = m_pending.size();
-    const char *p = m_pending.constData();
-    int i = m_pendingPos;
-    QByteArray piece;
-    piece.reserve(n - i);
-    while (i < n) {
-        const char c = p[i];
-        if (m_escapeSkip > 0) {
-            --m_escapeSkip;
-            ++i;
-            continue;
-        }
-        if (c == '\n' || c == '\0') {
-            ++i;
-            continue;
-        }
-        if (c == '\x1B') {
-            m_escapeSkip = 2;
-            ++i;
-            continue;
-        }
-        if (c == '\b') {
-            if (piece.isEmpty()) {
-                piece.append(c);
-                ++i;
-            }
-            break;
-        }
-        piece.append(c);
-        ++i;
-    }
-    if (i >= n) {
-        m_pending.truncate(0);
-        m_pendingPos = 0;
-    } else {
-        m_pendingPos = i;
-    }
-    return piece;
-}
-
 QString TTerminal::getTerminalUpdate()
 {
     m_timer.stop();
-    // A piece that is only the first bytes of a character gives no text yet: go on with the next piece, so
-    // that an empty answer always means that nothing is pending.
-    for (;;) {
-        const QByteArray piece = takeNextPiece();
-        if (piece.isEmpty())
-            return QString();
-        const QString text = m_decoder->toUnicode(piece);
-        if (!text.isEmpty())
-            return text;
-    }
+    QMutexLocker lock(&m_pendingLock);
+    return m_pending.next();
 }
 
 void TTerminal::send(const QString &s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tterminalwalker.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QPointer>
@@ -8,9 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <memory>
-
-class QTextDecoder;
 class TIOClient;
 class TIOHistoryListModel;
 
@@ -19,11 +18,8 @@ class TIOHistoryListModel;
 // document (Terminal.qml) drains the received text through getTerminalUpdate() when terminalChanged() says a
 // batch is ready.
 //
-// Received chunks gather in the pending output and are announced at most once per 50 ms batch. The walk that
-// hands them out drops line feeds, zero bytes and three-byte escape sequences and stops at each backspace, so
-// that the page can remove a character; an escape sequence or a UTF-8 character cut by a chunk boundary is
-// finished with the next chunk. The walk keeps its place in the pending output, so a batch full of backspaces
-// costs no more than one pass over it.
+// Received chunks gather in the pending output (TTerminalWalker) and are announced at most once per 50 ms
+// batch; the page then takes them piece by piece, each backspace as a piece of its own.
 //
 // The link and its history are the program's (TIOClient::shared() and its history) as they are at
 // construction. Main thread only; the pending-output lock guards the pending output and is never held while
@@ -82,17 +78,11 @@ public slots:
 
 private:
     bool linkUp() const;
-    // One step of the walk over the pending output: the bytes up to the next backspace, or the backspace
-    // itself; empty when nothing is pending.
-    QByteArray takeNextPiece();
 
     QPointer<TIOClient> m_io;
     QPointer<TIOHistoryListModel> m_history;
     QTimer m_timer;
-    QByteArray m_pending;
-    int m_pendingPos = 0;   // bytes before it have been handed out
-    int m_escapeSkip = 0;   // bytes of an escape sequence still to drop (it may continue in the next chunk)
-    std::unique_ptr<QTextDecoder> m_decoder; // keeps a UTF-8 character cut by a chunk boundary
+    TTerminalWalker m_pending;
     QMutex m_pendingLock;
     QString m_command;
     bool m_updateActive = false;

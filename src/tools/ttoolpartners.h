@@ -6,6 +6,7 @@
 
 class QObject;
 class TCmdClient;
+class TDeviceView;
 class TIOClient;
 class TIOHistoryListModel;
 class TStation;
@@ -14,9 +15,6 @@ class TStation;
 // without owning any of it and without knowing the window: the command client, the open device page, the
 // link, its history, the current station and its record. Every call looks afresh; a partner that does not
 // exist gives null and the tool stays inert. Main thread only.
-//
-// The device page is reached by its signal and slot names: the tools need only a few of its notices and
-// neither include nor link the page's folder. A page that lacks one of them is logged and left alone.
 class TToolPartners
 {
 public:
@@ -24,16 +22,8 @@ public:
     // "cmdClient". Null when neither exists.
     static TCmdClient *cmdClient(QObject *item);
 
-    // The open device page: the one the application context holds, else an object named "deviceView" below
-    // the first root object of the user interface. Null when there is none.
-    static QObject *deviceView();
-    // Connects a signal of the device page, by its SIGNAL() signature, to a receiver's SLOT(); false (logged)
-    // when the page has no such signal.
-    static bool connectDeviceSignal(QObject *view, const char *signal, QObject *receiver, const char *slot);
-    // Emits a device page signal without arguments by name (e.g. "versionChanged"); false when it has none.
-    static bool emitDeviceSignal(QObject *view, const char *name);
-    // The page's tab manager (its property "tabMgr") sets or clears the badge of a tab.
-    static bool enableTabBadge(QObject *view, const QString &title, bool enable, const QString &tooltip);
+    // The open device page (as TPageLookup finds it for the item); null when there is none.
+    static TDeviceView *deviceView(const QObject *item);
 
     // The link of a command client, else the program's one link.
     static TIOClient *ioClient(TCmdClient *client = nullptr);

@@ -67,6 +67,7 @@ TCmdClient::Timings TToolRig::fastTimings()
     t.statusRefresh = 50;
     t.cancelAfterClose = 20;
     t.closeStepWait = 300;
+    t.lateReplyQuiet = 300;
     return t;
 }
 

@@ -2,14 +2,15 @@
 
 #include "tapp.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tfakestation.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
 #include "tmessageguard.h"
-#include "tstandindeviceview.h"
 #include "ttestapp.h"
 #include "ttooldialect.h"
 #include "ttoolrig.h"
+#include "ttoolteststation.h"
 #include "tui.h"
 
 #include <QQmlApplicationEngine>
@@ -29,7 +30,7 @@ class TestStationToolPages : public QObject
 
     std::unique_ptr<TTestApp> m_app;
     TUI m_ui;
-    TStandInDeviceView m_view;
+    std::unique_ptr<TDeviceView> m_view;
     TFakeStation m_station;
     TStationSettings m_record;
     QQuickWindow *m_main = nullptr;
@@ -67,8 +68,8 @@ class TestStationToolPages : public QObject
         client->sendCommand(QString(), QString());
         const bool ok = QTest::qWaitFor([&] { return done && m_app->app()->ioClient()->isConnected(); }, 8000);
         client->disconnectReceivers();
-        m_view.setIoConnected(ok);
-        return ok;
+        QTest::qWait(20); // the page learns of the link through the link's queued notice
+        return ok && m_view->ioConnected();
     }
 
     void useType(const QString &type)
@@ -94,7 +95,6 @@ private slots:
         m_ui.init();
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
-        root->setContextProperty(QStringLiteral("deviceView"), &m_view);
         // The parts of the main window the tools rely on.
         const QByteArray mainQml = "import QtQuick 2.12\n"
                                    "import QtQuick.Controls 2.12\n"
@@ -114,7 +114,9 @@ private slots:
         QVERIFY(!m_app->engine()->rootObjects().isEmpty());
         m_main = qobject_cast<QQuickWindow *>(m_app->engine()->rootObjects().first());
         QVERIFY(m_main);
-        m_app->app()->setDeviceView(&m_view);
+        // The open device page, as a family page publishes itself.
+        m_view = std::make_unique<TDeviceView>(nullptr, new TToolTestStation());
+        root->setContextProperty(QStringLiteral("deviceView"), m_view.get());
     }
 
     void cleanup()
@@ -126,12 +128,12 @@ private slots:
             loader->setProperty("active", false);
         emit m_app->app()->ioClient()->disconnect();
         QTRY_VERIFY(!m_app->app()->ioClient()->isConnected());
-        m_view.setIoConnected(false);
         m_station.clearRecorded();
     }
 
     void cleanupTestCase()
     {
+        m_view.reset();
         m_app.reset();
         TCmdClient::setDefaultRecordSource({});
         TCmdClient::setDefaultTimings(TCmdClient::Timings());

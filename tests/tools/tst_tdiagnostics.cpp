@@ -1,11 +1,12 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tdeviceview.h"
 #include "tdiagnostics.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
 #include "tscriptedmessagedlg.h"
-#include "tstandindeviceview.h"
+#include "ttabmgr.h"
 #include "ttooldialect.h"
 #include "ttoolrig.h"
 #include "ttoolteststation.h"
@@ -40,20 +41,26 @@ class TestTDiagnostics : public QObject
     Q_OBJECT
 
     std::unique_ptr<TToolRig> m_rig;
-    std::unique_ptr<TStandInDeviceView> m_view;
+    std::unique_ptr<TDeviceView> m_view;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    int m_versionChanges = 0;
 
-    // A connected rig of the type with the family's replies, a device page and a station object.
+    // A rig of the type with the family's replies, and a device page with its station object and a
+    // "Diagnostics" tab.
     TToolTestStation *rigUp(const QString &type, const QString &versionCommand)
     {
         m_rig = std::make_unique<TToolRig>(type);
         TToolDialect::addReplies(m_rig->station, type);
-        m_view = std::make_unique<TStandInDeviceView>();
-        m_rig->context->setDeviceView(m_view.get());
         auto *station = new TToolTestStation(versionCommand);
-        m_rig->setStationObject(station);
+        m_view = std::make_unique<TDeviceView>(nullptr, station);
+        m_view->tabMgr()->add(QStringLiteral("Diagnostics"), QStringLiteral("Diags"),
+                              QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"));
+        m_versionChanges = 0;
+        connect(m_view.get(), &TDeviceView::versionChanged, this, [this] { ++m_versionChanges; });
         return station;
     }
+
+    bool badged() const { return m_view->tabMgr()->tabBadgeEnabled(0); }
 
 private slots:
     void init()
@@ -67,8 +74,8 @@ private slots:
     void cleanup()
     {
         m_dlg.reset();
-        m_rig.reset();
         m_view.reset();
+        m_rig.reset();
         TDiagnostics::setMetricUnitsSource({});
     }
 
@@ -157,8 +164,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(toolCommands(m_rig->station), commands);
         QCOMPARE(d.firmwareVersions(), versions);
-        QCOMPARE(m_view->versionChangedCount, 1);
-        QVERIFY(m_view->tabs.badged.isEmpty());
+        QCOMPARE(m_versionChanges, 1);
+        QVERIFY(!badged());
         if (type == QLatin1String("Plovex lumeDax 1000"))
             QCOMPARE(diagnosticsTimeout, TToolRig::fastTimings().responseLong + TDiagnostics::MrvDiagnosticsExtraMs);
         QVERIFY(m_dlg->shown().isEmpty());
@@ -174,15 +181,15 @@ private slots:
         d.componentComplete();
         QTRY_VERIFY(d.firmwareVersions().endsWith(QLatin1String("\rUpgrade available: v8.31 r3300")));
         QVERIFY(d.firmwareVersions().startsWith(QLatin1String("Quavon QV3-1 Version 8.29")));
-        QCOMPARE(m_view->tabs.badged, QStringList{"Diagnostics"});
-        QCOMPARE(m_view->tabs.tooltips.value(QStringLiteral("Diagnostics")), QStringLiteral("An upgrade is available!"));
+        QVERIFY(badged());
+        QCOMPARE(m_view->tabMgr()->tabBadgeTooltip(0), QStringLiteral("An upgrade is available!"));
 
         station->availableUpgrade.clear();
         QTRY_VERIFY(!m_rig->cmdClient->active());
         QTest::qWait(100);
         d.refreshDetails();
         QTRY_COMPARE(d.firmwareVersions(), QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139\r\nPIC Version 1.4\r\n"));
-        QVERIFY(m_view->tabs.badged.isEmpty());
+        QVERIFY(!badged());
     }
 
     void upgradeNoticeText()

@@ -1,10 +1,11 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tdeviceview.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
+#include "tqv3.h"
 #include "tsdi12.h"
-#include "tstandindeviceview.h"
 #include "ttoolrig.h"
 
 #include <QSignalSpy>
@@ -25,8 +26,6 @@ class TCompletedSdi12 : public TSDI12
 public:
     using TSDI12::componentComplete;
 };
-
-TSDI12::Firmware g_firmware;
 }
 
 // The SDI-12 pass-through against the fake station: single commands through the command client, and the bus
@@ -62,12 +61,7 @@ class TestTSDI12 : public QObject
     }
 
 private slots:
-    void init()
-    {
-        TIOHistoryListModel::setCapacityOverride(256);
-        g_firmware = TSDI12::Firmware();
-        TSDI12::setFirmwareSource([] { return g_firmware; });
-    }
+    void init() { TIOHistoryListModel::setCapacityOverride(256); }
 
     void cleanup()
     {
@@ -75,8 +69,6 @@ private slots:
         m_history.reset();
         m_rig.reset();
     }
-
-    void cleanupTestCase() { TSDI12::setFirmwareSource({}); }
 
     void commandList_data()
     {
@@ -99,7 +91,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, revision);
         QFETCH(int, count);
-        const QStringList commands = TSDI12::commandsFor(type, {number, revision});
+        const QStringList commands = TSDI12::commandsFor(type, TFirmwareVersion(number, revision));
         QCOMPARE(commands.size(), count);
         QCOMPARE(commands.first(), QStringLiteral("?!"));
         QCOMPARE(commands.at(16), QStringLiteral("RC1!"));
@@ -107,20 +99,23 @@ private slots:
             QCOMPARE(commands.mid(17), (QStringList{"HA!", "HB!"}));
     }
 
-    // The list follows the firmware that a new version reply makes known.
+    // The list follows the firmware that a new version reply makes known to the QV3 station.
     void commandListFollowsVersion()
     {
         TToolRig rig(QStringLiteral("Quavon QV3-SDI"));
-        TStandInDeviceView view;
-        rig.context->setDeviceView(&view);
+        auto *station = new TQV3();
+        TDeviceView view(nullptr, station);
         TCompletedSdi12 tool;
         tool.componentComplete();
-        QCOMPARE(tool.sdi12Commands().size(), 19);
+        QCOMPARE(tool.sdi12Commands().size(), 19); // firmware not known yet
         QSignalSpy changed(&tool, &TSDI12::sdi12CommandsChanged);
-        g_firmware = {829, 3138};
+        station->setVersion(QStringLiteral("Quavon QV3-SDI Version 8.29 revision 3138"));
         emit view.versionChanged();
         QCOMPARE(tool.sdi12Commands().size(), 17);
         QCOMPARE(changed.count(), 1);
+        station->setVersion(QStringLiteral("Quavon QV3-SDI Version 8.29 revision 3139"));
+        emit view.versionChanged();
+        QCOMPARE(tool.sdi12Commands().size(), 19);
     }
 
     void sendText_data()

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "apphelpers.h"
+#include "tclockreply.h"
 #include "tcmdrecorder.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
@@ -419,6 +420,36 @@ private slots:
         QTest::qWait(300);
         QVERIFY(m_rig->station.commands().isEmpty());
         QVERIFY(m_dlg->shown().isEmpty());
+    }
+
+    // Replies are read as the stations write them; anything else is no time or date.
+    void strictReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("pexarDate");
+        QTest::newRow("time") << "14:07:09" << true << false << false;
+        QTest::newRow("signed seconds") << "14:07:+9" << false << false << false;
+        QTest::newRow("hour 24") << "24:00:00" << false << false << false;
+        QTest::newRow("one-digit hour") << "4:07:09" << false << false << false;
+        QTest::newRow("date") << "2024/03/05" << false << true << false;
+        QTest::newRow("dotted date") << "2024.03.05" << false << true << false;
+        QTest::newRow("mixed separators") << "2024.03/05" << false << false << false;
+        QTest::newRow("blank in date") << "2024/ 3/05" << false << false << false;
+        QTest::newRow("13th month") << "2024/13/05" << false << false << false;
+        QTest::newRow("Pexar date") << "03-05-2024" << false << false << true;
+    }
+
+    void strictReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, time);
+        QFETCH(bool, date);
+        QFETCH(bool, pexarDate);
+        QCOMPARE(TClockReply::parseTime(text).isValid(), time);
+        QCOMPARE(TClockReply::parseDate(text).isValid(), date);
+        QCOMPARE(TClockReply::parsePexarDate(text).isValid(), pexarDate);
     }
 
     void setCommands()

@@ -84,6 +84,8 @@ private slots:
         QTest::newRow("split character") << QList<QByteArray>{"caf\xC3", "\xA9!"} << QStringList{"caf", "\xC3\xA9!"};
         QTest::newRow("split before backspace")
             << QList<QByteArray>{"\xE2\x82", "\xAC\bz"} << QStringList{"\xE2\x82\xAC", "\b", "z"};
+        QTest::newRow("character cut by a backspace")
+            << QList<QByteArray>{"a\xE2\x82", "\bz"} << QStringList{"a", "\b", "z"};
     }
 
     void walker()
