@@ -2,11 +2,14 @@
 
 #include "tcmdclient.h"
 #include "tconnectview.h"
+#include "tdiagnostics.h"
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tprogressdlg.h"
+#include "tsdi12.h"
+#include "tsetclock.h"
 #include "toptionsdlg.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
@@ -14,6 +17,7 @@
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
+#include "tterminal.h"
 #include "ttransferdlg.h"
 #include "txymodemsend.h"
 #include "txymodemsenddlg.h"
@@ -42,6 +46,10 @@ void registerQmlTypes()
     qmlRegisterType<TEventLog>("Quillmar.Types", 1, 0, "TEventLog");
     qmlRegisterType<TSensorSelectModel>("Quillmar.Types", 1, 0, "TSensorSelectModel");
     qmlRegisterType<TIOHistoryListModel>("Quillmar.Types", 1, 0, "TIOHistoryListModel");
+    qmlRegisterType<TTerminal>("Quillmar.Types", 1, 0, "TTerminal");
+    qmlRegisterType<TDiagnostics>("Quillmar.Types", 1, 0, "TDiagnostics");
+    qmlRegisterType<TSetClock>("Quillmar.Types", 1, 0, "TSetClock");
+    qmlRegisterType<TSDI12>("Quillmar.Types", 1, 0, "TSDI12");
     qmlRegisterType<TXYModemSend>("Quillmar.Types", 1, 0, "TXYModemSend");
     qmlRegisterType<TXYModemSendDlg>("Quillmar.Types", 1, 0, "TXYModemSendDlg");
     qmlRegisterType<TTransferDlg>("Quillmar.Types", 1, 0, "TTransferDlg");

@@ -185,6 +185,18 @@ void TIOClient::resetBytesReceived()
     m_bytesReceived = 0;
 }
 
+quint32 TIOClient::bytesWrittenTotal() const
+{
+    QMutexLocker lock(&m_bufferLock);
+    return m_bytesWrittenTotal;
+}
+
+quint32 TIOClient::bytesReceivedTotal() const
+{
+    QMutexLocker lock(&m_bufferLock);
+    return m_bytesReceivedTotal;
+}
+
 TConnectSettings TIOClient::currentSettings() const
 {
     // A copy, not a default record: building one would read the settings and the keyring again.
@@ -605,6 +617,7 @@ void TIOClient::dataAvailable()
         QMutexLocker lock(&m_bufferLock);
         m_assembler.append(chunk);
         m_bytesReceived += chunk.size();
+        m_bytesReceivedTotal += quint32(chunk.size());
     }
     // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
     // password) into the history and the log; the masking works on the stream, so an echo split over
@@ -683,6 +696,10 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     } else {
         qCWarning(lcIOClient) << "nullptr i/o device during port write!";
         return;
+    }
+    if (written > 0) {
+        QMutexLocker lock(&m_bufferLock);
+        m_bytesWrittenTotal += quint32(written);
     }
     if (written != ba.size()) {
         qCWarning(lcIOClient) << "Write failed:" << written << "of" << ba.size() << "bytes";

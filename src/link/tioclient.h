@@ -76,6 +76,10 @@ public:
     // Bytes received since the last reset (under the buffer lock).
     int bytesReceived() const;
     void resetBytesReceived();
+    // All bytes handed to the transport and all bytes received since this client was made; never reset, and
+    // 32 bits wide, so they wrap after 4 GiB. Each read takes the buffer lock. Any thread.
+    quint32 bytesWrittenTotal() const;
+    quint32 bytesReceivedTotal() const;
     // Milliseconds since bytes last went out or came in on the link (any thread). A consumer that still
     // owes the station's late reply to an ended command waits for a quiet link before writing.
     qint64 msSinceTraffic() const;
@@ -186,6 +190,8 @@ private:
     mutable QMutex m_bufferLock;
     TReplyAssembler m_assembler;
     int m_bytesReceived = 0;
+    quint32 m_bytesWrittenTotal = 0;
+    quint32 m_bytesReceivedTotal = 0;
 
     QElapsedTimer m_clock;
     std::atomic<qint64> m_lastTrafficMs{0};

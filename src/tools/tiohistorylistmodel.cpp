@@ -4,9 +4,17 @@
 #include "tplatforminfo.h"
 
 #include <QAtomicInt>
+#include <QHash>
 
 namespace {
 QAtomicInt g_capacityOverride(0);
+
+// Link -> its history, for of(). Main thread only.
+QHash<const TIOClient *, TIOHistoryListModel *> &historyOfLink()
+{
+    static QHash<const TIOClient *, TIOHistoryListModel *> map;
+    return map;
+}
 
 int chooseCapacity()
 {
@@ -24,6 +32,17 @@ TIOHistoryListModel::TIOHistoryListModel(QObject *parent)
     connect(this, &TIOHistoryListModel::addRx, this, &TIOHistoryListModel::addRxSlot);
     connect(this, &TIOHistoryListModel::addTx, this, &TIOHistoryListModel::addTxSlot);
     resetSlot();
+}
+
+TIOHistoryListModel::~TIOHistoryListModel()
+{
+    auto &map = historyOfLink();
+    for (auto it = map.begin(); it != map.end();) {
+        if (it.value() == this)
+            it = map.erase(it);
+        else
+            ++it;
+    }
 }
 
 void TIOHistoryListModel::setCapacityOverride(int slotCount)
@@ -201,4 +220,10 @@ void TIOHistoryListModel::attachTo(const TIOClient *io)
     connect(io, &TIOClient::historyReset, this, &TIOHistoryListModel::reset);
     connect(io, &TIOClient::historyRx, this, &TIOHistoryListModel::addRx);
     connect(io, &TIOClient::historyTx, this, &TIOHistoryListModel::addTx);
+    historyOfLink().insert(io, this);
+}
+
+TIOHistoryListModel *TIOHistoryListModel::of(const TIOClient *io)
+{
+    return io ? historyOfLink().value(io, nullptr) : nullptr;
 }

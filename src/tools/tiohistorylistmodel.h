@@ -32,6 +32,7 @@ public:
     };
 
     explicit TIOHistoryListModel(QObject *parent = nullptr);
+    ~TIOHistoryListModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -48,8 +49,12 @@ public:
     static QString asciiText(const QByteArray &data);
     static QString timestampText(const QDateTime &timestamp);
 
-    // Records the history of this link from now on (its notices are queued into this model's thread).
+    // Records the history of this link from now on (its notices are queued into this model's thread), and
+    // becomes the history that of() gives for the link.
     void attachTo(const TIOClient *io);
+    // The history attached to this link (the latest attached one that still exists); null when none. Tools
+    // that are made by QML reach the history of the program's link this way. Main thread.
+    static TIOHistoryListModel *of(const TIOClient *io);
 
     // Ring size chosen at every reset: 256 on mobile platforms, 2048 otherwise. Tests may set another.
     static void setCapacityOverride(int slotCount);

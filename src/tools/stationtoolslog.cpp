@@ -1,0 +1,3 @@
+#include "stationtoolslog.h"
+
+Q_LOGGING_CATEGORY(lcStationTools, "quillmar.tools")

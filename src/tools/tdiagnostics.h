@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+#include <functional>
+
+class TCmdClient;
+class TDeviceView;
+class TIOClient;
+class TIOHistoryListModel;
+
+// The "Diagnostics" tab of a device page. When it opens on a connected station (100 ms after completion, and
+// again whenever a device page's connect sequence ends while it is visible) it reads the station's firmware
+// versions and its own diagnostics (for the Kyrex family also its asserts) through the command client, and it
+// shows beside them the program's byte counts on the link and the program's version. Which tools the page
+// offers depends on the station type (the supports* properties).
+//
+// Partners: the command client ("cmdClient" of the main window) and the open device page are found when QML
+// completes the item; without a command client the page shows its texts and sends nothing, without a device
+// page it announces no version and sets no badge (both logged). Main thread only; the byte totals are read
+// under the link's buffer lock.
+class TDiagnostics : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString firmwareVersions READ firmwareVersions WRITE setFirmwareVersions NOTIFY firmwareVersionsChanged)
+    Q_PROPERTY(QString firmwareDiagnostics READ firmwareDiagnostics WRITE setFirmwareDiagnostics
+                   NOTIFY firmwareDiagnosticsChanged)
+    Q_PROPERTY(QString commCounts READ commCounts WRITE setCommCounts NOTIFY commCountsChanged)
+    Q_PROPERTY(QString quillmarDiagnostics READ quillmarDiagnostics WRITE setQuillmarDiagnostics
+                   NOTIFY quillmarDiagnosticsChanged)
+    Q_PROPERTY(QString systemLength READ systemLength WRITE setSystemLength NOTIFY systemLengthChanged)
+    Q_PROPERTY(bool supportsFactoryDefaults READ supportsFactoryDefaults CONSTANT)
+    Q_PROPERTY(bool supportsUpgradeFirmware READ supportsUpgradeFirmware CONSTANT)
+    Q_PROPERTY(bool supportsSdi12PassThru READ supportsSdi12PassThru CONSTANT)
+    Q_PROPERTY(bool supportsSetClock READ supportsSetClock CONSTANT)
+    Q_PROPERTY(bool supportsDeleteDatabase READ supportsDeleteDatabase CONSTANT)
+    Q_PROPERTY(bool supportsResetPbat READ supportsResetPbat CONSTANT)
+    Q_PROPERTY(bool supportsSystemLength READ supportsSystemLength CONSTANT)
+    Q_PROPERTY(QString systemLengthUnit READ systemLengthUnit NOTIFY systemLengthChanged)
+    Q_PROPERTY(bool isMrvType READ isMrvType CONSTANT)
+    Q_PROPERTY(TIOHistoryListModel *ioHistoryModel READ ioHistoryModel CONSTANT)
+
+public:
+    static constexpr int ActivateDelayMs = 100;
+    static constexpr int MrvDiagnosticsExtraMs = 8000;
+
+    // Whether the MRV station's reference setup uses metric units (the system length in "m", else "ft");
+    // installed by the MRV family. Without it the MRV unit reads "ft".
+    using MetricUnitsSource = std::function<bool()>;
+    static void setMetricUnitsSource(MetricUnitsSource source);
+
+    explicit TDiagnostics(QQuickItem *parent = nullptr);
+    ~TDiagnostics() override;
+
+    QString firmwareVersions() const { return m_firmwareVersions; }
+    void setFirmwareVersions(const QString &text);
+    QString firmwareDiagnostics() const { return m_firmwareDiagnostics; }
+    void setFirmwareDiagnostics(const QString &text);
+    QString commCounts() const { return m_commCounts; }
+    void setCommCounts(const QString &text);
+    QString quillmarDiagnostics() const { return m_quillmarDiagnostics; }
+    void setQuillmarDiagnostics(const QString &text);
+    QString systemLength() const { return m_systemLength; }
+    void setSystemLength(const QString &text);
+
+    bool supportsFactoryDefaults() const;
+    bool supportsUpgradeFirmware() const;
+    bool supportsSdi12PassThru() const;
+    bool supportsSetClock() const;
+    bool supportsDeleteDatabase() const;
+    bool supportsResetPbat() const;
+    bool supportsSystemLength() const;
+    QString systemLengthUnit() const;
+    // The page's boxes name the MRV type's versions "System Info".
+    bool isMrvType() const;
+    TIOHistoryListModel *ioHistoryModel() const;
+
+    // The station's diagnostics command, empty for types without one.
+    static QString diagnosticsCommand(const QString &stationType);
+    // The version command when no station object gives it.
+    static QString versionCommand(const QString &stationType);
+    // A version text as the box after an upgrade shows it (the Kyrex 500 and QV3 texts up to "\r\nPIC").
+    static QString upgradeNoticeText(const QString &stationType, const QString &versions);
+    // A diagnostics reply as shown (the MRV reply from its modem block on).
+    static QString diagnosticsText(const QString &stationType, const QString &reply);
+
+signals:
+    void firmwareVersionsChanged();
+    void firmwareDiagnosticsChanged();
+    void commCountsChanged();
+    void quillmarDiagnosticsChanged();
+    void ioHistoryModelChanged();
+    void systemLengthChanged();
+
+public slots:
+    void onActivated();
+    void onUpdateCurrentView();
+    void onCommandTimeout(QString result);
+    void onCommandCancel();
+    void onCommandCancelGetDiagnostics();
+    void onCommandError(QString result);
+    void initiateGetDetails();
+    void onGetFirmwareVersionsComplete(QString result);
+    void onGetDiagComplete(QString result);
+    void onGetDetailsComplete(QString result);
+    void updateCommCounts();
+    void refreshDetails();
+    void onClearDiagnostics();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void send(const QString &command, const QString &statusText, const char *completeSlot, const char *cancelSlot);
+    void release();
+    TIOClient *link() const;
+    QString stationType() const;
+
+    QString m_firmwareVersions;
+    QString m_firmwareDiagnostics;
+    QString m_commCounts;
+    QString m_quillmarDiagnostics;
+    QString m_systemLength;
+    QPointer<TCmdClient> m_cmdClient;
+    QPointer<TDeviceView> m_deviceView;
+    bool m_upgradeJustCompleted = false;
+};

@@ -1,0 +1,223 @@
+#include "tterminal.h"
+
+#include "stationtoolslog.h"
+#include "tiohistorylistmodel.h"
+#include "tioclient.h"
+#include "tstationgroup.h"
+#include "ttoolpartners.h"
+
+#include <QMutexLocker>
+
+TTerminal::TTerminal(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    m_io = TIOClient::shared();
+    m_history = TToolPartners::history(m_io);
+    if (m_history)
+        connect(m_history, &TIOHistoryListModel::rx, this, &TTerminal::historyAvailable);
+    m_timer.setSingleShot(false);
+    connect(&m_timer, &QTimer::timeout, this, &TTerminal::onTimeout);
+    m_pending.reserve(PendingReserveBytes);
+    m_commandHistory = presets(TToolPartners::stationType());
+}
+
+TTerminal::~TTerminal() = default;
+
+QStringList TTerminal::presets(const QString &stationType)
+{
+    switch (TStationGroup::of(stationType)) {
+    case TStationGroup::Group::Kyrex:
+    case TStationGroup::Group::Kyrex500:
+    case TStationGroup::Group::Qv3:
+        return {QStringLiteral("HELP"), QStringLiteral("HI"),       QStringLiteral("LAST"),
+                QStringLiteral("MEAS"), QStringLiteral("SDI FIND"), QStringLiteral("TIME"),
+                QStringLiteral("VER")};
+    case TStationGroup::Group::Pexar:
+        return {QStringLiteral("about /c"), QStringLiteral("dir /c"), QStringLiteral("info /c"),
+                QStringLiteral("help /c"), QStringLiteral("ver")};
+    case TStationGroup::Group::Mrv:
+        return {QStringLiteral("cd"),
+                QStringLiteral("configuration info"),
+                QStringLiteral("data csv get"),
+                QStringLiteral("data plovexml meas"),
+                QStringLiteral("data plovexml inst"),
+                QStringLiteral("data plovexml last"),
+                QStringLiteral("db range"),
+                QStringLiteral("factory dump"),
+                QStringLiteral("factory serial get"),
+                QStringLiteral("firmware info"),
+                QStringLiteral("help"),
+                QStringLiteral("quit"),
+                QStringLiteral("system info"),
+                QStringLiteral("sdi start"),
+                QStringLiteral("time get")};
+    case TStationGroup::Group::Other:
+        break;
+    }
+    return {};
+}
+
+QString TTerminal::showText(const QString &stationType)
+{
+    return TStationGroup::isMrvType(stationType) ? QStringLiteral("cd\r") : QStringLiteral("\r");
+}
+
+QString TTerminal::hideText(const QString &stationType)
+{
+    return TStationGroup::isMrvType(stationType) ? QStringLiteral("cd\r") : QString();
+}
+
+QString TTerminal::keyText(int key, const QString &text, bool interpreterMode)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return QStringLiteral("\x1B[A");
+    case Qt::Key_Down:
+        return QStringLiteral("\x1B[B");
+    case Qt::Key_Right:
+    case Qt::Key_Forward:
+        return QStringLiteral("\x1B[C");
+    case Qt::Key_Left:
+    case Qt::Key_Back:
+        return QStringLiteral("\x1B[D");
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\b");
+    case Qt::Key_Tab:
+        return interpreterMode ? QStringLiteral("\t") : QString();
+    default:
+        return text;
+    }
+}
+
+bool TTerminal::isInterpreterMode(const QString &areaText)
+{
+    return areaText.lastIndexOf(QLatin1String("\n>>> ")) == areaText.lastIndexOf(QLatin1String("\n>"));
+}
+
+void TTerminal::setCommandHistory(const QStringList &list)
+{
+    if (list == m_commandHistory)
+        return;
+    m_commandHistory = list;
+    emit commandHistoryChanged();
+}
+
+void TTerminal::setCommand(const QString &command)
+{
+    if (command.compare(m_command, Qt::CaseInsensitive) != 0) {
+        m_command = command;
+        emit commandChanged();
+    }
+    if (command.isEmpty())
+        return;
+    for (const QString &entry : qAsConst(m_commandHistory)) {
+        if (entry.compare(command, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    m_commandHistory.prepend(command);
+    emit commandHistoryChanged();
+}
+
+void TTerminal::setUpdateActive(bool active)
+{
+    if (active == m_updateActive)
+        return;
+    m_updateActive = active;
+    emit updateActiveChanged();
+}
+
+bool TTerminal::linkUp() const
+{
+    return TToolPartners::isConnected(m_io);
+}
+
+void TTerminal::closeTerminal()
+{
+    if (!linkUp())
+        return;
+    const QString text = hideText(TToolPartners::stationType());
+    if (!text.isEmpty())
+        send(text);
+}
+
+void TTerminal::initializeTerminal()
+{
+    emit clearTerminal();
+    {
+        QMutexLocker lock(&m_pendingLock);
+        m_pending.clear();
+    }
+    if (m_history) {
+        const int rows = m_history->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            const int slot = m_history->slotOfRow(row);
+            if (slot >= 0)
+                updateTerminal(slot);
+        }
+    }
+    if (linkUp())
+        send(showText(TToolPartners::stationType()));
+}
+
+void TTerminal::historyAvailable(int idx)
+{
+    if (isVisible())
+        updateTerminal(idx);
+}
+
+void TTerminal::updateTerminal(int idx)
+{
+    if (!m_history)
+        return;
+    const TIOHistoryEntry e = m_history->entry(idx);
+    QByteArray text;
+    if (e.rx) {
+        text = e.data;
+    } else if (e.data.startsWith('!') && e.data.endsWith('\r')) {
+        // A station command that went out through the command client, marked; anything else sent (terminal
+        // keys, transfers, the placeholders of hidden commands) stays out.
+        text = QByteArray("\r[CMD:] ") + e.data;
+    }
+    if (text.isEmpty())
+        return;
+    {
+        QMutexLocker lock(&m_pendingLock);
+        m_pending.append(text);
+    }
+    if (!m_timer.isActive() && !m_updateActive)
+        m_timer.start(BatchMs);
+}
+
+void TTerminal::onTimeout()
+{
+    m_timer.stop();
+    emit terminalChanged();
+}
+
+QString TTerminal::getTerminalUpdate()
+{
+    m_timer.stop();
+    QMutexLocker lock(&m_pendingLock);
+    return m_pending.next();
+}
+
+void TTerminal::send(const QString &s)
+{
+    if (!linkUp())
+        return;
+    // Typed text may be a password: only its size goes to the log.
+    qCDebug(lcStationTools, "Sending %d characters", int(s.size()));
+    m_io->writeBytes(s, true, true, true);
+}
+
+void TTerminal::mypaste(const QString &s)
+{
+    qCDebug(lcStationTools, "Pasting %d characters", int(s.size()));
+    if (!linkUp())
+        return;
+    const QStringList lines = s.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        send(line + QLatin1Char('\r'));
+}

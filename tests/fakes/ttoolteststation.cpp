@@ -1,0 +1,6 @@
+#include "ttoolteststation.h"
+
+TToolTestStation::TToolTestStation(const QString &versionCommand)
+    : m_versionCommand(versionCommand)
+{
+}

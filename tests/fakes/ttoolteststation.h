@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tteststation.h"
+
+#include <QString>
+
+// The test station as the station tools see a family: its version command, whether its firmware can be
+// upgraded over the link and the newer firmware the program would offer, all set by the test. The version
+// reply is kept as the family keeps it (setVersion / getVersion).
+class TToolTestStation : public TTestStation
+{
+public:
+    explicit TToolTestStation(const QString &versionCommand = QStringLiteral("!VER"));
+
+    QString getVersionCommand() override { return m_versionCommand; }
+    bool canUpgrade() override { return upgradable; }
+    QString getAvailableUpgrade() override { return availableUpgrade; }
+
+    bool upgradable = false;
+    QString availableUpgrade;
+
+private:
+    QString m_versionCommand;
+};

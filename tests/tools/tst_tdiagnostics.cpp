@@ -1,0 +1,319 @@
+#include "ttestenv.h"
+
+#include "tappcontext.h"
+#include "tdeviceview.h"
+#include "tdiagnostics.h"
+#include "tiohistorylistmodel.h"
+#include "tioclient.h"
+#include "tscriptedmessagedlg.h"
+#include "ttabmgr.h"
+#include "ttooldialect.h"
+#include "ttoolrig.h"
+#include "ttoolteststation.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+class TCompletedDiagnostics : public TDiagnostics
+{
+public:
+    using TDiagnostics::componentComplete;
+};
+
+QList<QByteArray> toolCommands(const TFakeStation &station)
+{
+    QList<QByteArray> commands;
+    for (const QByteArray &c : station.commands()) {
+        if (c.startsWith('!'))
+            commands << c;
+    }
+    return commands;
+}
+}
+
+// The diagnostics tab: its details road on each family's fake station, the byte counts, the badge and the
+// family capabilities.
+class TestTDiagnostics : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TToolRig> m_rig;
+    std::unique_ptr<TDeviceView> m_view;
+    std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    int m_versionChanges = 0;
+
+    // A rig of the type with the family's replies, and a device page with its station object and a
+    // "Diagnostics" tab.
+    TToolTestStation *rigUp(const QString &type, const QString &versionCommand)
+    {
+        m_rig = std::make_unique<TToolRig>(type);
+        TToolDialect::addReplies(m_rig->station, type);
+        auto *station = new TToolTestStation(versionCommand);
+        m_view = std::make_unique<TDeviceView>(nullptr, station);
+        m_view->tabMgr()->add(QStringLiteral("Diagnostics"), QStringLiteral("Diags"),
+                              QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"));
+        m_versionChanges = 0;
+        connect(m_view.get(), &TDeviceView::versionChanged, this, [this] { ++m_versionChanges; });
+        return station;
+    }
+
+    bool badged() const { return m_view->tabMgr()->tabBadgeEnabled(0); }
+
+private slots:
+    void init()
+    {
+        TIOHistoryListModel::setCapacityOverride(256);
+        if (QCoreApplication::applicationVersion().isEmpty())
+            QCoreApplication::setApplicationVersion(QStringLiteral("3.7.18"));
+        m_dlg = std::make_unique<TScriptedMessageDlg>();
+    }
+
+    void cleanup()
+    {
+        m_dlg.reset();
+        m_view.reset();
+        m_rig.reset();
+        TDiagnostics::setMetricUnitsSource({});
+    }
+
+    void capabilities_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("connectType");
+        // factory defaults, upgrade, SDI-12, set clock, delete database, reset PBAT, system length
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("Kyrex, serial") << "Kyrex" << "Serial" << "1111000";
+        QTest::newRow("Kyrex, TCP/IP") << "CDMAVane" << "TCP/IP" << "1011000";
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << "TCP/IP" << "1111000";
+        QTest::newRow("QV3-SDI") << "Quavon QV3-SDI" << "BLE" << "1110000";
+        QTest::newRow("QV3-XMTR") << "Quavon QV3-XMTR" << "TCP/IP" << "1100000";
+        QTest::newRow("Pexar") << "3740" << "TCP/IP" << "0000000";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << "TCP/IP" << "1101111";
+    }
+
+    void capabilities()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, connectType);
+        QFETCH(QString, flags);
+        TToolRig rig(type, connectType);
+        TDiagnostics d;
+        const QString got = QString::number(d.supportsFactoryDefaults()) + QString::number(d.supportsUpgradeFirmware())
+                            + QString::number(d.supportsSdi12PassThru()) + QString::number(d.supportsSetClock())
+                            + QString::number(d.supportsDeleteDatabase()) + QString::number(d.supportsResetPbat())
+                            + QString::number(d.supportsSystemLength());
+        QCOMPARE(got, flags);
+    }
+
+    void systemLengthUnit()
+    {
+        {
+            TToolRig rig(QStringLiteral("Quavon QV3-1"));
+            QCOMPARE(TDiagnostics().systemLengthUnit(), QString());
+        }
+        TToolRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        QCOMPARE(TDiagnostics().systemLengthUnit(), QStringLiteral("ft"));
+        TDiagnostics::setMetricUnitsSource([] { return true; });
+        QCOMPARE(TDiagnostics().systemLengthUnit(), QStringLiteral("m"));
+    }
+
+    void detailsRoad_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("versionCommand");
+        QTest::addColumn<QList<QByteArray>>("commands");
+        QTest::addColumn<QString>("versions");
+        QTest::addColumn<QString>("diagnostics");
+        QTest::newRow("Pexar") << "Pexar2" << "!ABOUT /C"
+                               << QList<QByteArray>{"!ABOUT /C", "!DIR \\Windows\\DumpFiles /c"}
+                               << "Pexar2 firmware 2.07\r\n" << "0 File(s)\r\n";
+        QTest::newRow("Kyrex") << "Kyrex" << "!VER" << QList<QByteArray>{"!VER", "!DIAG", "!ASSERT"}
+                               << "Kyrex Version 4.51\r\n"
+                               << "Resets:   3\r\nBattery:   12.6 V\r\n\r\nAssert   0\r\n";
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << "!VER" << QList<QByteArray>{"!VER", "!DIAG"}
+                                   << "Quavon QV3-1 Version 8.29 revision 3139\r\nPIC Version 1.4\r\n"
+                                   << "Resets:\t3\r\n";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << "!system info"
+                             << QList<QByteArray>{"!system info", "!diagnosis read system"}
+                             << "serial=1234\r\nfirmware=1.2.3\r\n" << "*****MODEM INFO *****\r\nrssi=-71\r\n";
+    }
+
+    void detailsRoad()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, versionCommand);
+        QFETCH(QList<QByteArray>, commands);
+        QFETCH(QString, versions);
+        QFETCH(QString, diagnostics);
+        rigUp(type, versionCommand);
+        int diagnosticsTimeout = -1;
+        connect(&m_rig->station, &TFakeStation::commandReceived, this, [&](const QByteArray &c) {
+            if (c == "!diagnosis read system")
+                diagnosticsTimeout = m_rig->cmdClient->commandTimeout();
+        });
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QCOMPARE(d.firmwareVersions(), QStringLiteral("Disconnected"));
+        QCOMPARE(d.quillmarDiagnostics(), QStringLiteral("Quillmar v3.7.18\r\n"));
+        QTRY_COMPARE(d.firmwareDiagnostics(), diagnostics);
+        QTest::qWait(200);
+        QCOMPARE(toolCommands(m_rig->station), commands);
+        QCOMPARE(d.firmwareVersions(), versions);
+        QCOMPARE(m_versionChanges, 1);
+        QVERIFY(!badged());
+        if (type == QLatin1String("Plovex lumeDax 1000"))
+            QCOMPARE(diagnosticsTimeout, TToolRig::fastTimings().responseLong + TDiagnostics::MrvDiagnosticsExtraMs);
+        QVERIFY(m_dlg->shown().isEmpty());
+    }
+
+    // Every version reply sets or clears the tab's badge.
+    void upgradeBadge()
+    {
+        TToolTestStation *station = rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
+        station->availableUpgrade = QStringLiteral("v8.31 r3300");
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTRY_VERIFY(d.firmwareVersions().endsWith(QLatin1String("\rUpgrade available: v8.31 r3300")));
+        QVERIFY(d.firmwareVersions().startsWith(QLatin1String("Quavon QV3-1 Version 8.29")));
+        QVERIFY(badged());
+        QCOMPARE(m_view->tabMgr()->tabBadgeTooltip(0), QStringLiteral("An upgrade is available!"));
+
+        station->availableUpgrade.clear();
+        QTRY_VERIFY(!m_rig->cmdClient->active());
+        QTest::qWait(100);
+        d.refreshDetails();
+        QTRY_COMPARE(d.firmwareVersions(), QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139\r\nPIC Version 1.4\r\n"));
+        QVERIFY(!badged());
+    }
+
+    void upgradeNoticeText()
+    {
+        const QString text = QStringLiteral("Quavon QV3-1 Version 8.29\r\nPIC Version 1.4\r\n");
+        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Quavon QV3-SDI"), text),
+                 QStringLiteral("Quavon QV3-1 Version 8.29"));
+        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Kyrex"), text), text);
+        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Kyrex 100"), QStringLiteral("\r\nPIC 1")),
+                 QStringLiteral("\r\nPIC 1"));
+        QCOMPARE(TDiagnostics::diagnosticsText(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("a=1\r\n")),
+                 QStringLiteral("a=1\r\n"));
+    }
+
+    // With the link down the page sends nothing; traffic later updates the counts only.
+    void linkDown()
+    {
+        rigUp(QStringLiteral("Kyrex"), QStringLiteral("!VER"));
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(300);
+        QCOMPARE(m_rig->station.connectionCount(), 0);
+        QCOMPARE(d.firmwareVersions(), QStringLiteral("Disconnected"));
+        QCOMPARE(d.commCounts(), QStringLiteral("Disconnected"));
+        m_rig->history->addRxSlot("x");
+        QCOMPARE(d.commCounts(), QStringLiteral("Total bytes transmitted by Quillmar: 0\r\n"
+                                                "Total bytes received by Quillmar:    0\r\n"));
+    }
+
+    void byteCounts()
+    {
+        rigUp(QStringLiteral("Pexar2"), QStringLiteral("!ABOUT /C"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTRY_COMPARE(d.firmwareDiagnostics(), QStringLiteral("0 File(s)\r\n"));
+        QTest::qWait(100);
+        const quint32 written = m_rig->io->bytesWrittenTotal();
+        const quint32 received = m_rig->io->bytesReceivedTotal();
+        // Sent: the two commands with their carriage returns; received: the two replies with their ETX.
+        QCOMPARE(written, quint32(QByteArray("!ABOUT /C\r!DIR \\Windows\\DumpFiles /c\r").size()));
+        QCOMPARE(received, quint32(QByteArray("Pexar2 firmware 2.07\r\n\x03" "0 File(s)\r\n\x03").size()));
+        QCOMPARE(d.commCounts(), QStringLiteral("Total bytes transmitted by Quillmar: %1\r\n"
+                                                "Total bytes received by Quillmar:    %2\r\n")
+                                     .arg(written)
+                                     .arg(received));
+    }
+
+    void clearAllStatusAndHiddenPage()
+    {
+        rigUp(QStringLiteral("Kyrex 500"), QStringLiteral("!VER"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTRY_COMPARE(d.firmwareDiagnostics(), QStringLiteral("Resets:\t3\r\n"));
+        d.setSystemLength(QStringLiteral("12.5"));
+        emit m_view->clearAllStatus();
+        QCOMPARE(d.firmwareVersions(), QStringLiteral("Disconnected"));
+        QCOMPARE(d.firmwareDiagnostics(), QStringLiteral("Disconnected"));
+        QCOMPARE(d.commCounts(), QStringLiteral("Disconnected"));
+        QCOMPARE(d.systemLength(), QStringLiteral("12.5"));
+
+        QTest::qWait(100);
+        m_rig->station.clearRecorded();
+        d.setVisible(false);
+        emit m_rig->context->updateCurrentView();
+        QTest::qWait(200);
+        QVERIFY(m_rig->station.commands().isEmpty());
+        d.setVisible(true);
+        emit m_rig->context->updateCurrentView();
+        QTRY_COMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!VER", "!DIAG"}));
+    }
+
+    // Stopping the MRV diagnostics sends the logger's abort bytes, kept out of the history; other types send
+    // nothing.
+    void cancelDiagnostics_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("versionCommand");
+        QTest::addColumn<QByteArray>("diagnosticsCommand");
+        QTest::addColumn<QByteArray>("abort");
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << "!system info" << QByteArray("!diagnosis read system")
+                             << QByteArray("\x18\x18\x18\x18\r");
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << "!VER" << QByteArray("!DIAG") << QByteArray();
+    }
+
+    void cancelDiagnostics()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, versionCommand);
+        QFETCH(QByteArray, diagnosticsCommand);
+        QFETCH(QByteArray, abort);
+        rigUp(type, versionCommand);
+        TFakeStation::Reply silent;
+        silent.silent = true;
+        m_rig->station.addReply(diagnosticsCommand, silent);
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTRY_VERIFY(m_rig->station.commands().contains(diagnosticsCommand));
+        QTRY_VERIFY(m_rig->cmdClient->active());
+        const QByteArray before = m_rig->station.received();
+        m_rig->cmdClient->setUserCanceled(true);
+        QTest::qWait(200);
+        QCOMPARE(m_rig->station.received().mid(before.size()), abort);
+        for (int row = 0; row < m_rig->history->rowCount(); ++row)
+            QVERIFY(!m_rig->history->entry(m_rig->history->slotOfRow(row)).data.contains('\x18'));
+        QVERIFY(m_dlg->shown().isEmpty());
+    }
+
+    void failuresAreShown()
+    {
+        rigUp(QStringLiteral("Kyrex"), QStringLiteral("!VER"));
+        TDiagnostics d;
+        d.onCommandTimeout(QStringLiteral("text of the command client"));
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().at(0).text, m_rig->io->timeoutMessage());
+        QCOMPARE(m_dlg->shown().at(0).icon, int(TMessageDlg::ErrorIcon));
+        m_dlg->answer(TScriptedMessageDlg::Accept);
+        d.onCommandError(QStringLiteral("Failed sending data to station."));
+        QTRY_COMPARE(m_dlg->shown().size(), 2);
+        QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Failed sending data to station."));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTDiagnostics)
+#include "tst_tdiagnostics.moc"

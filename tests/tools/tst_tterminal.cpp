@@ -1,0 +1,312 @@
+#include "ttestenv.h"
+
+#include "tiohistorylistmodel.h"
+#include "tlogcapture.h"
+#include "tioclient.h"
+#include "tmessageguard.h"
+#include "tterminal.h"
+#include "ttoolrig.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// What the page does on terminalChanged: take pieces until the empty one.
+QStringList drain(TTerminal &t)
+{
+    QStringList pieces;
+    for (int guard = 0; guard < 100000; ++guard) {
+        const QString piece = t.getTerminalUpdate();
+        if (piece.isEmpty())
+            break;
+        pieces << piece;
+    }
+    return pieces;
+}
+
+// The sent chunks of the history, oldest first.
+QList<QByteArray> sentChunks(const TIOHistoryListModel &history)
+{
+    QList<QByteArray> sent;
+    for (int row = 0; row < history.rowCount(); ++row) {
+        const TIOHistoryEntry e = history.entry(history.slotOfRow(row));
+        if (!e.rx)
+            sent << e.data;
+    }
+    return sent;
+}
+}
+
+// The terminal against the program's link to the fake station: what it writes, and how received bytes reach
+// the page.
+class TestTTerminal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TIOHistoryListModel::setCapacityOverride(256); }
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("presets");
+        QTest::newRow("Pexar2") << "Pexar2"
+                                << QStringList{"about /c", "dir /c", "info /c", "help /c", "ver"};
+        QTest::newRow("Kyrex 500") << "Kyrex 500"
+                                   << QStringList{"HELP", "HI", "LAST", "MEAS", "SDI FIND", "TIME", "VER"};
+        QTest::newRow("unknown type") << "Kyrex 5000" << QStringList();
+    }
+
+    void presets()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, presets);
+        TToolRig rig(type);
+        TTerminal t;
+        QCOMPARE(t.commandHistory(), presets);
+        QCOMPARE(TTerminal::presets(QStringLiteral("Plovex lumeDax 1000")).size(), 15);
+    }
+
+    // Each chunk is received and the page drains after each one; the pieces of all drains in order.
+    void walker_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("backspace") << QList<QByteArray>{"abc\bd"} << QStringList{"abc", "\b", "d"};
+        QTest::newRow("two backspaces") << QList<QByteArray>{"\b\bx"} << QStringList{"\b", "\b", "x"};
+        QTest::newRow("cursor key echo") << QList<QByteArray>{"\x1B[Ax"} << QStringList{"x"};
+        QTest::newRow("line end") << QList<QByteArray>{"1\r\n2"} << QStringList{"1\r2"};
+        QTest::newRow("zero byte dropped") << QList<QByteArray>{QByteArray("ab\0cd", 5)} << QStringList{"abcd"};
+        QTest::newRow("escape split") << QList<QByteArray>{"a\x1B[", "Ax"} << QStringList{"a", "x"};
+        QTest::newRow("escape at end") << QList<QByteArray>{"a\x1B", "[Bx"} << QStringList{"a", "x"};
+        QTest::newRow("split character") << QList<QByteArray>{"caf\xC3", "\xA9!"} << QStringList{"caf", "\xC3\xA9!"};
+        QTest::newRow("split before backspace")
+            << QList<QByteArray>{"\xE2\x82", "\xAC\bz"} << QStringList{"\xE2\x82\xAC", "\b", "z"};
+        QTest::newRow("character cut by a backspace")
+            << QList<QByteArray>{"a\xE2\x82", "\bz"} << QStringList{"a", "\b", "z"};
+    }
+
+    void walker()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QStringList, pieces);
+        TToolRig rig(QStringLiteral("Kyrex"));
+        TTerminal t;
+        QStringList got;
+        for (const QByteArray &chunk : qAsConst(chunks)) {
+            rig.history->addRxSlot(chunk);
+            got += drain(t);
+        }
+        QCOMPARE(got, pieces);
+        QCOMPARE(t.getTerminalUpdate(), QString());
+    }
+
+    // Whatever the chunking of a stream, the page ends with the same text.
+    void walkerIgnoresChunking()
+    {
+        const QByteArray stream = QByteArray("HELP\r\n\x1B[A\xC3\xA9t\xC3\xA9 ok\b\bOK\r\n> ") + QByteArray("\0z", 2);
+        auto render = [](const QStringList &pieces) {
+            QString text;
+            for (const QString &p : pieces) {
+                if (p.startsWith(QLatin1Char('\b')))
+                    text.chop(1);
+                else
+                    text += p;
+            }
+            return text;
+        };
+        TToolRig rig(QStringLiteral("Kyrex"));
+        QString whole;
+        {
+            TTerminal t;
+            rig.history->addRxSlot(stream);
+            whole = render(drain(t));
+        }
+        QCOMPARE(whole, QString::fromUtf8("HELP\r\xC3\xA9t\xC3\xA9 OK\r> z"));
+        quint32 seed = 7;
+        for (int round = 0; round < 200; ++round) {
+            rig.history->resetSlot();
+            TTerminal t;
+            QStringList pieces;
+            int at = 0;
+            while (at < stream.size()) {
+                seed = seed * 1103515245u + 12345u;
+                const int len = 1 + int((seed >> 16) % 5);
+                rig.history->addRxSlot(stream.mid(at, len));
+                at += len;
+                if ((seed >> 8) & 1)
+                    pieces += drain(t);
+            }
+            pieces += drain(t);
+            QCOMPARE(render(pieces), whole);
+        }
+    }
+
+    void replayMarksStationCommands()
+    {
+        TToolRig rig(QStringLiteral("Kyrex"));
+        rig.history->addTxSlot("!STATUS\r");
+        rig.history->addTxSlot("HELP\r");
+        rig.history->addRxSlot("OK\r\n");
+        TTerminal t;
+        QSignalSpy cleared(&t, &TTerminal::clearTerminal);
+        t.initializeTerminal();
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(drain(t), QStringList{"\r[CMD:] !STATUS\rOK\r"});
+    }
+
+    // Chunks within one batch are announced once; a hidden terminal leaves them for the next showing.
+    void batchesAndHiding()
+    {
+        TToolRig rig(QStringLiteral("Kyrex"));
+        TTerminal t;
+        QSignalSpy changed(&t, &TTerminal::terminalChanged);
+        rig.history->addRxSlot("a");
+        rig.history->addRxSlot("b");
+        rig.history->addRxSlot("c");
+        QTRY_COMPARE(changed.count(), 1);
+        QTest::qWait(3 * TTerminal::BatchMs);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(drain(t), QStringList{"abc"});
+
+        // While the page drains, no timer starts.
+        t.setUpdateActive(true);
+        rig.history->addRxSlot("d");
+        QTest::qWait(3 * TTerminal::BatchMs);
+        QCOMPARE(changed.count(), 1);
+        t.setUpdateActive(false);
+        QCOMPARE(drain(t), QStringList{"d"});
+
+        t.setVisible(false);
+        rig.history->addRxSlot("hidden");
+        QCOMPARE(t.getTerminalUpdate(), QString());
+        t.setVisible(true);
+        t.initializeTerminal();
+        QCOMPARE(drain(t).join(QString()), QStringLiteral("abcdhidden"));
+    }
+
+    void commandField()
+    {
+        TToolRig rig(QStringLiteral("Kyrex"));
+        TTerminal t;
+        QSignalSpy command(&t, &TTerminal::commandChanged);
+        QSignalSpy historySpy(&t, &TTerminal::commandHistoryChanged);
+        t.setCommand(QStringLiteral("HELP"));
+        QCOMPARE(command.count(), 1);
+        t.setCommand(QStringLiteral("help"));
+        QCOMPARE(t.command(), QStringLiteral("HELP"));
+        QCOMPARE(command.count(), 1);
+        t.setCommand(QStringLiteral("Time"));
+        QCOMPARE(historySpy.count(), 0);
+        t.setCommand(QStringLiteral("!STATUS"));
+        QCOMPARE(t.commandHistory().first(), QStringLiteral("!STATUS"));
+        QCOMPARE(historySpy.count(), 1);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("interpreter");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("up") << int(Qt::Key_Up) << QString() << false << "\x1B[A";
+        QTest::newRow("back") << int(Qt::Key_Back) << QString() << false << "\x1B[D";
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << "\r" << false << "\r";
+        QTest::newRow("return") << int(Qt::Key_Return) << "\r" << false << "\r";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false << "\b";
+        QTest::newRow("tab at a prompt") << int(Qt::Key_Tab) << "\t" << false << QString();
+        QTest::newRow("tab in the interpreter") << int(Qt::Key_Tab) << "\t" << true << "\t";
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << false << "a";
+        QTest::newRow("shift") << int(Qt::Key_Shift) << QString() << false << QString();
+    }
+
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, interpreter);
+        QFETCH(QString, sent);
+        QCOMPARE(TTerminal::keyText(key, text, interpreter), sent);
+    }
+
+    void interpreterMode()
+    {
+        QVERIFY(TTerminal::isInterpreterMode(QStringLiteral("no prompt")));
+        QVERIFY(TTerminal::isInterpreterMode(QStringLiteral("x\n>>> ")));
+        QVERIFY(!TTerminal::isInterpreterMode(QStringLiteral("x\n>>> \nok\n>")));
+    }
+
+    // Writes go to the station raw, each line with a carriage return; the log learns sizes only.
+    void pasteWritesLines()
+    {
+        TToolRig rig(QStringLiteral("Pexar2"));
+        QVERIFY(rig.connectLink());
+        TTerminal t;
+        TLogCapture log;
+        t.mypaste(QStringLiteral("a\nsecretword\n"));
+        QTRY_COMPARE(rig.station.received(), QByteArray("a\rsecretword\r\r"));
+        QTRY_COMPARE(sentChunks(*rig.history), (QList<QByteArray>{"a\r", "secretword\r", "\r"}));
+        QVERIFY(log.contains(QStringLiteral("Pasting 13 characters")));
+        QVERIFY(!log.contains(QStringLiteral("secretword")));
+    }
+
+    void nothingWrittenWhileDown()
+    {
+        TToolRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        TTerminal t;
+        t.send(QStringLiteral("VER\r"));
+        t.mypaste(QStringLiteral("a\nb\n"));
+        t.initializeTerminal();
+        t.closeTerminal();
+        QTest::qWait(100);
+        QCOMPARE(rig.history->rowCount(), 0);
+        QCOMPARE(rig.station.connectionCount(), 0);
+    }
+
+    void showAndHideTexts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("onShow");
+        QTest::addColumn<QByteArray>("onHide");
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << QByteArray("cd\r") << QByteArray("cd\r");
+        QTest::newRow("Pexar") << "Pexar2" << QByteArray("\r") << QByteArray();
+    }
+
+    void showAndHideTexts()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, onShow);
+        QFETCH(QByteArray, onHide);
+        TToolRig rig(QStringLiteral("Pexar2"));
+        QVERIFY(rig.connectLink());
+        rig.setStationType(type);
+        TTerminal t;
+        t.initializeTerminal();
+        QTRY_COMPARE(rig.station.received(), onShow);
+        rig.station.clearRecorded();
+        t.closeTerminal();
+        QTest::qWait(100);
+        QCOMPARE(rig.station.received(), onHide);
+    }
+
+    // The station's answer travels the real link into the history and on to the page.
+    void echoesTheStation()
+    {
+        TToolRig rig(QStringLiteral("Pexar2"));
+        rig.station.addReply("ver", "ver 2.07\r\n> ");
+        QVERIFY(rig.connectLink());
+        TTerminal t;
+        t.initializeTerminal();
+        drain(t);
+        QSignalSpy changed(&t, &TTerminal::terminalChanged);
+        t.send(QStringLiteral("ver\r"));
+        QTRY_VERIFY(changed.count() >= 1);
+        QString shown;
+        QTRY_COMPARE((shown += drain(t).join(QString())), QStringLiteral("ver 2.07\r> "));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTTerminal)
+#include "tst_tterminal.moc"
