@@ -17,9 +17,7 @@ class TestQrcReferences : public QObject
     {
         return {
             // The device pages of the station families: Connect tells that the family's page is not there.
-            "qml/KyrexDeviceView.qml", "qml/QV3DeviceView.qml", "qml/PexarDeviceView.qml", "qml/MRVDeviceView.qml",
-            // The station clock dialog, loaded on demand.
-            "qml/SetClockDlg.qml"};
+            "qml/KyrexDeviceView.qml", "qml/QV3DeviceView.qml", "qml/PexarDeviceView.qml", "qml/MRVDeviceView.qml"};
     }
 
 private slots:
