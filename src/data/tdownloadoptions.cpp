@@ -198,6 +198,13 @@ bool TDownloadOptions::downloadFlagEvents(QSettings *settings)
     return settings->value(QStringLiteral("DownloadFlagEvents"), false).toBool();
 }
 
+void TDownloadOptions::appendTo(QVector<TReading> &list, const TReading &reading)
+{
+    if (list.size() == list.capacity())
+        list.reserve(qMax(list.size() + 10000, list.size() + list.size() / 2));
+    list.append(reading);
+}
+
 bool TDownloadOptions::isSpan(const QString &span, const char *name)
 {
     return span == QLatin1String(name) || span == QCoreApplication::translate("QObject", name);

@@ -56,6 +56,11 @@ public:
     static bool downloadFlagEvents(QSettings *settings);
     void readFormatSettings(QSettings *settings);
 
+    // Appends a reading to a reading list, growing its room in steps of at least 10000 readings (half the list
+    // once it is larger), so that a long download neither reallocates per reading nor copies the list over and
+    // over.
+    static void appendTo(QVector<TReading> &list, const TReading &reading);
+
     // Span texts: a span matches a name when it equals the name or its translation (context "QObject").
     static bool isSpan(const QString &span, const char *name);
     // Station families by station-type text.

@@ -244,8 +244,8 @@ QString TMrvDownloader::formatDataLine(TReading &reading)
     if (!o.optionalColumnText.isEmpty())
         line += csvField(o.optionalColumnText, sep) + sep;
     line += csvField(m_stationId, sep) + sep;
-    const QString date = reading.timestamp.toString(o.dateFormat);
-    const QString time = reading.timestamp.toString(o.timeFormat);
+    const QString date = dateText(reading.timestamp);
+    const QString time = timeText(reading.timestamp);
     if (o.separateDateTime)
         line += csvField(date, sep) + sep + csvField(time, sep) + sep;
     else

@@ -5,11 +5,17 @@
 #include "tdownloadoptions.h"
 #include "tdownloadtable.h"
 #include "tlogstationinfo.h"
+#include "ttimestampformat.h"
 #include "datalog.h"
 
 #include <QIODevice>
 #include <QTime>
 #include <QXmlStreamWriter>
+
+namespace {
+// Characters of row text converted and handed on at a time.
+constexpr int kTextChunk = 32768;
+} // namespace
 
 TMRVSaveFile::TMRVSaveFile(QObject *parent)
     : TDataFileWriter(parent)
@@ -98,31 +104,58 @@ bool TMRVSaveFile::writeCsv(QIODevice &out)
         if (!put(out, header.toLatin1()))
             return false;
     }
-    const QString prefix = (o.optionalColumnText.isEmpty() ? QString() : csvField(o.optionalColumnText, sep) + sep)
-                           + csvField(m_workingNumber, sep) + sep;
+    QString prefix;
+    if (!o.optionalColumnText.isEmpty()) {
+        appendCsvField(prefix, o.optionalColumnText, sep);
+        prefix += sep;
+    }
+    appendCsvField(prefix, m_workingNumber, sep);
+    prefix += sep;
+    const TTimestampFormat dateFormat(o.dateFormat);
+    const TTimestampFormat timeFormat(o.timeFormat);
     const QVector<TReading> &readings = o.dataPoints;
+    // Rows collect in one text that goes out in large pieces; each field is appended in place.
+    QString text;
+    text.reserve(kTextChunk + 1024);
+    QString stamp;
     for (int i = 0; i < readings.size() && !isCancelRequested(); ++i) {
         const TReading &r = readings.at(i);
-        const QString date = r.timestamp.toString(o.dateFormat);
-        const QString time = r.timestamp.toString(o.timeFormat);
-        QString line = prefix;
-        if (o.separateDateTime)
-            line += csvField(date, sep) + sep + csvField(time, sep) + sep;
-        else
-            line += csvField(date + QLatin1Char(' ') + time, sep) + sep;
-        line += csvField(o.useChannelNameNotId ? r.label : r.name, sep) + sep;
-        line += csvField(formatDataValue(r.value, r.isGood(), o.decimalSeparator, o.errorValue), sep) + sep;
-        line += csvField(r.units, sep) + sep + csvField(r.quality, sep) + m_lineEnd;
-        if (!put(out, line.toLatin1()))
-            return false;
+        text += prefix;
+        stamp.resize(0);
+        dateFormat.appendTo(stamp, r.timestamp);
+        if (o.separateDateTime) {
+            appendCsvField(text, stamp, sep);
+            text += sep;
+            stamp.resize(0);
+        } else {
+            stamp += QLatin1Char(' ');
+        }
+        timeFormat.appendTo(stamp, r.timestamp);
+        appendCsvField(text, stamp, sep);
+        text += sep;
+        appendCsvField(text, o.useChannelNameNotId ? r.label : r.name, sep);
+        text += sep;
+        appendCsvField(text, formatDataValue(r.value, r.isGood(), o.decimalSeparator, o.errorValue), sep);
+        text += sep;
+        appendCsvField(text, r.units, sep);
+        text += sep;
+        appendCsvField(text, r.quality, sep);
+        text += m_lineEnd;
+        if (text.size() >= kTextChunk) {
+            if (!put(out, text.toLatin1()))
+                return false;
+            text.resize(0);
+        }
         setRowsDone(i);
     }
-    return true;
+    return put(out, text.toLatin1());
 }
 
 bool TMRVSaveFile::writeMis(QIODevice &out)
 {
     const QVector<TReading> &readings = m_model->tableOptions()->dataPoints;
+    const TTimestampFormat dateFormat(QStringLiteral("yyyyMMdd"));
+    const TTimestampFormat timeFormat(QStringLiteral("hhmmss"));
     QString block;
     bool first = true;
     for (int i = 0; i < readings.size() && !isCancelRequested(); ++i) {
@@ -134,8 +167,8 @@ bool TMRVSaveFile::writeMis(QIODevice &out)
             text = QStringLiteral("<STATION>") + r.stationId + QStringLiteral("</STATION><SENSOR>") + r.name
                    + QStringLiteral("</SENSOR><DATEFORMAT>YYYYMMDD</DATEFORMAT>") + m_lineEnd;
         }
-        text += r.timestamp.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(';')
-                + r.timestamp.toString(QStringLiteral("hhmmss")) + QLatin1Char(';') + r.value + m_lineEnd;
+        text += dateFormat.format(r.timestamp) + QLatin1Char(';') + timeFormat.format(r.timestamp) + QLatin1Char(';')
+                + r.value + m_lineEnd;
         if (!put(out, text.toUtf8()))
             return false;
         setRowsDone(i);
@@ -146,6 +179,7 @@ bool TMRVSaveFile::writeMis(QIODevice &out)
 bool TMRVSaveFile::writeZrxp(QIODevice &out)
 {
     const QVector<TReading> &readings = m_model->tableOptions()->dataPoints;
+    const TTimestampFormat stampFormat(QStringLiteral("yyyyMMddhhmmss"));
     QString channel;
     bool first = true;
     const auto headerLine = [this](const char *key, const QString &value) {
@@ -165,7 +199,7 @@ bool TMRVSaveFile::writeZrxp(QIODevice &out)
                    + headerLine("RINVAL", QStringLiteral("-777"))
                    + headerLine("LAYOUT", QStringLiteral("(timestamp,value)"));
         }
-        text += r.timestamp.toString(QStringLiteral("yyyyMMddhhmmss")) + QLatin1Char(' ')
+        text += stampFormat.format(r.timestamp) + QLatin1Char(' ')
                 + (r.isGood() ? r.value : QStringLiteral("-777")) + m_lineEnd;
         if (!put(out, text.toUtf8()))
             return false;
@@ -187,6 +221,7 @@ bool TMRVSaveFile::writePlovexml(QIODevice &out)
     xml.writeAttribute(QStringLiteral("name"), m_referenceName);
     xml.writeAttribute(QStringLiteral("timezone"), timeZoneText(m_timeZoneMinutes));
     const QVector<TReading> &readings = m_model->tableOptions()->dataPoints;
+    const TTimestampFormat stampFormat(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
     QString channel;
     bool first = true;
     for (int i = 0; i < readings.size() && !isCancelRequested(); ++i) {
@@ -206,7 +241,7 @@ bool TMRVSaveFile::writePlovexml(QIODevice &out)
             xml.writeStartElement(QStringLiteral("Values"));
         }
         xml.writeStartElement(QStringLiteral("VT"));
-        xml.writeAttribute(QStringLiteral("t"), r.timestamp.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")));
+        xml.writeAttribute(QStringLiteral("t"), stampFormat.format(r.timestamp));
         if (r.isGood()) {
             xml.writeCharacters(r.value);
         } else {

@@ -1,21 +1,11 @@
 #include "tplovexmldecoder.h"
 
+#include "apphelpers.h"
 #include "datalog.h"
+#include "tdownloadoptions.h"
 
 namespace {
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
-
-int digits(const QChar *p, int n)
-{
-    int value = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort c = p[i].unicode();
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // "yyyy-MM-ddThh:mm:ss" as a clock reading marked UTC; invalid for any other text. Read by hand: this runs once
 // per value of a log that may hold millions.
@@ -24,8 +14,8 @@ QDateTime clockReading(const QStringRef &t)
     if (t.size() == 19 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char('T')
         && t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
         const QChar *p = t.constData();
-        const QDate date(digits(p, 4), digits(p + 5, 2), digits(p + 8, 2));
-        const QTime time(digits(p + 11, 2), digits(p + 14, 2), digits(p + 17, 2));
+        const QDate date(fixedDigitsValue(p, 4), fixedDigitsValue(p + 5, 2), fixedDigitsValue(p + 8, 2));
+        const QTime time(fixedDigitsValue(p + 11, 2), fixedDigitsValue(p + 14, 2), fixedDigitsValue(p + 17, 2));
         if (date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
         return QDateTime();
@@ -124,9 +114,7 @@ void TPlovexmlDecoder::endValue(QVector<TReading> &readings)
         const int dot = m_valueText.indexOf(QLatin1Char('.'));
         m_current.rightDigits = dot < 0 ? 0 : m_valueText.size() - dot - 1;
     }
-    readings.append(m_current);
-    if (readings.size() % 10000 == 0)
-        readings.reserve(readings.size() + 10000);
+    TDownloadOptions::appendTo(readings, m_current);
 }
 
 TPlovexmlDecoder::State TPlovexmlDecoder::decode(QVector<TReading> &readings, const std::function<bool()> &yield)

@@ -175,18 +175,12 @@ void TStationDownloader::removeTemporaryFiles()
 
 void TStationDownloader::appendReading(const TReading &reading)
 {
-    QVector<TReading> &list = options->dataPoints;
-    list.append(reading);
-    if (list.size() % 10000 == 0)
-        list.reserve(list.size() + 10000);
+    TDownloadOptions::appendTo(options->dataPoints, reading);
 }
 
 void TStationDownloader::appendEvent(const TReading &reading)
 {
-    QVector<TReading> &list = options->events;
-    list.append(reading);
-    if (list.size() % 10000 == 0)
-        list.reserve(list.size() + 10000);
+    TDownloadOptions::appendTo(options->events, reading);
 }
 
 bool TStationDownloader::writeBytes(QFile &file, const QByteArray &bytes)
@@ -273,24 +267,35 @@ void TStationDownloader::decodeTrailingFragment()
     decodeLine(line, reading);
 }
 
+QString TStationDownloader::dateText(const QDateTime &timestamp)
+{
+    if (m_dateFormat.pattern() != options->dateFormat)
+        m_dateFormat = TTimestampFormat(options->dateFormat);
+    return m_dateFormat.format(timestamp);
+}
+
+QString TStationDownloader::timeText(const QDateTime &timestamp)
+{
+    if (m_timeFormat.pattern() != options->timeFormat)
+        m_timeFormat = TTimestampFormat(options->timeFormat);
+    return m_timeFormat.format(timestamp);
+}
+
 QString TStationDownloader::formatDataLine(TReading &reading)
 {
     const TDownloadOptions &o = *options;
     const QString &sep = o.fieldSeparator;
-    if (reading.timestamp != m_lastStamp || m_lastStamp.isNull()) {
-        m_lastStamp = reading.timestamp;
-        m_lastDate = reading.timestamp.toString(o.dateFormat);
-        m_lastTime = reading.timestamp.toString(o.timeFormat);
-    }
+    const QString date = dateText(reading.timestamp);
+    const QString time = timeText(reading.timestamp);
     const QString col = csvField(o.useChannelNameNotId ? reading.label : reading.name, sep) + sep;
     QString line;
     line.reserve(96);
     if (o.labelFirst)
         line += col;
     if (o.separateDateTime)
-        line += csvField(m_lastDate, sep) + sep + csvField(m_lastTime, sep) + sep;
+        line += csvField(date, sep) + sep + csvField(time, sep) + sep;
     else
-        line += csvField(m_lastDate + QLatin1Char(' ') + m_lastTime, sep) + sep;
+        line += csvField(date + QLatin1Char(' ') + time, sep) + sep;
     if (!o.labelFirst)
         line += col;
     line += csvField(formatDataValue(reading.value, reading.isGood(), o.decimalSeparator, o.errorValue), sep) + sep;

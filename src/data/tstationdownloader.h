@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdownloadoptions.h"
+#include "ttimestampformat.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -105,6 +106,10 @@ protected:
     // (nothing is left open then). Families that keep state of their own reset it here.
     virtual bool prepare(TDownloadOptions *options, QString *errorText);
 
+    // A timestamp in the options' date format, and in its time format.
+    QString dateText(const QDateTime &timestamp);
+    QString timeText(const QDateTime &timestamp);
+
     TIOClient *ioClient() const;
     // Where received bytes come from: the I/O client's buffer (the bytes since the last call), and whether the
     // command has gone out. Virtual for tests and benchmarks that feed chosen chunks without a link.
@@ -143,8 +148,6 @@ private:
     bool m_ended = false;
     int m_pollIntervalMs = 200;
     QString m_lastCommand;
-    // Date and time texts of the last timestamp formatted: readings of one moment share them.
-    QDateTime m_lastStamp;
-    QString m_lastDate;
-    QString m_lastTime;
+    TTimestampFormat m_dateFormat;
+    TTimestampFormat m_timeFormat;
 };

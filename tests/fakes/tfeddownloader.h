@@ -3,6 +3,7 @@
 #include "tstationdownloader.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 
 // A family downloader driven without a link, for tests and benchmarks: prepare() as a download would, then each
@@ -33,6 +34,22 @@ public:
         int ticks = 0;
         while (!this->hasEnded() && ticks < maxTicks) {
             this->onTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // Runs the poll as the poll timer would, each tick given pollMs until the next is due, until the download
+    // ended; the number of ticks, and the longest tick in ns.
+    int runSliced(int pollMs, qint64 *longestNs)
+    {
+        int ticks = 0;
+        *longestNs = 0;
+        while (!this->hasEnded()) {
+            slice(pollMs);
+            QElapsedTimer timer;
+            timer.start();
+            this->onTimer();
+            *longestNs = qMax(*longestNs, timer.nsecsElapsed());
             ++ticks;
         }
         return ticks;
