@@ -25,15 +25,15 @@ TDownloader::~TDownloader()
     }
 }
 
-TDownloader::Family TDownloader::familyFor(const QString &stationType, const QString &connectType, int version,
-                                           int revision)
+TDownloader::Family TDownloader::familyFor(const QString &stationType, const QString &connectType,
+                                           const TFirmwareVersion &firmware)
 {
     if (TDownloadOptions::isPexarType(stationType))
         return Family::Pexar;
     if (TDownloadOptions::isMrvType(stationType))
         return Family::Mrv;
     if (TDownloadOptions::isQv3ClassType(stationType) && connectType == TConnectSettings::StationWiFi
-        && TLogStationInfo::supportsYModemLog(version, revision))
+        && TLogStationInfo::supportsYModemLog(firmware))
         return Family::YModem;
     return Family::Text;
 }
@@ -62,8 +62,7 @@ void TDownloader::start(TDownloadOptions *options)
     m_options = options;
     const TStationSettings record = TCmdClient::defaultRecord();
     const TLogStationInfo &info = TLogStationInfo::of(TDownloadContext::station());
-    m_downloader = create(familyFor(record.stationType, record.connectSettings.connectType,
-                                    info.firmwareVersionNumber(), info.firmwareRevision()));
+    m_downloader = create(familyFor(record.stationType, record.connectSettings.connectType, info.firmwareVersion()));
     m_connections << connect(m_downloader, &TStationDownloader::timeout, this, &TDownloader::onDownloadTimeout)
                   << connect(m_downloader, &TStationDownloader::cancel, this, &TDownloader::onDownloadCancel)
                   << connect(m_downloader, &TStationDownloader::error, this, &TDownloader::onDownloadError)

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class TDownloadOptions;
+class TFirmwareVersion;
 class TStationDownloader;
 
 // The one object through which the program downloads a station's log. A caller connects the four result
@@ -30,8 +31,8 @@ public:
     bool isRunning() const { return m_downloader != nullptr; }
     TStationDownloader *downloader() const { return m_downloader; }
 
-    // The family for a station type, connect type and firmware version number and revision (-1 unknown).
-    static Family familyFor(const QString &stationType, const QString &connectType, int version, int revision);
+    // The family for a station type, connect type and firmware.
+    static Family familyFor(const QString &stationType, const QString &connectType, const TFirmwareVersion &firmware);
     // A new downloader of the family, without a parent.
     static TStationDownloader *create(Family family);
 

@@ -23,7 +23,7 @@ bool TKyQv3Downloader::stationFlagsEvents() const
         return false;
     const TLogStationInfo &info = TLogStationInfo::of(station);
     return info.isStandardCsvLogFormat()
-           && TLogStationInfo::supportsFlaggedEvents(info.firmwareVersionNumber(), info.firmwareRevision());
+           && TLogStationInfo::supportsFlaggedEvents(info.firmwareVersion());
 }
 
 bool TKyQv3Downloader::prepare(TDownloadOptions *opts, QString *errorText)

@@ -21,12 +21,12 @@ const TLogStationInfo &TLogStationInfo::of(TStation *station)
     return info ? *info : defaults;
 }
 
-bool TLogStationInfo::supportsYModemLog(int v, int r)
+bool TLogStationInfo::supportsYModemLog(const TFirmwareVersion &firmware)
 {
-    return v == -1 || v >= 832 || r == -1 || (v == 831 && r >= 3230);
+    return firmware.isAfter(831, 3229);
 }
 
-bool TLogStationInfo::supportsFlaggedEvents(int v, int r)
+bool TLogStationInfo::supportsFlaggedEvents(const TFirmwareVersion &firmware)
 {
-    return v == -1 || v > 824 || r == -1 || (v == 824 && r >= 3005);
+    return firmware.isAfter(824, 3004);
 }

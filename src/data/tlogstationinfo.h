@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tfirmwareversion.h"
 #include "treading.h"
 
 #include <QString>
@@ -18,10 +19,8 @@ class TLogStationInfo
 public:
     virtual ~TLogStationInfo();
 
-    // The station's firmware version as major x 100 + minor (824 for 8.24) and its revision (build) number;
-    // -1 while unknown.
-    virtual int firmwareVersionNumber() const { return -1; }
-    virtual int firmwareRevision() const { return -1; }
+    // The station's firmware version and revision; unknown until the station has reported them.
+    virtual TFirmwareVersion firmwareVersion() const { return TFirmwareVersion(); }
     // The QV3 class's log formats: standard when the log format setting is empty or the standard one; legacy
     // when the label comes first and no units are written.
     virtual bool isStandardCsvLogFormat() const { return true; }
@@ -41,10 +40,9 @@ public:
     static const TLogStationInfo &of(TStation *station);
     static TLogStationInfo *find(TStation *station);
 
-    // Firmware tests on a version number v and revision r (-1 unknown).
-    // Sends its log by YModem over Station Wi-Fi (and takes 32768-byte blocks): v unknown, v >= 832, r unknown,
-    // or 831 with r >= 3230.
-    static bool supportsYModemLog(int v, int r);
-    // Marks its own event lines in the log (",!E"): v unknown, v > 824, r unknown, or 824 with r >= 3005.
-    static bool supportsFlaggedEvents(int v, int r);
+    // Firmware tests (an unknown version or revision passes):
+    // sends its log by YModem over Station Wi-Fi and takes 32768-byte blocks: after 8.31 revision 3229;
+    static bool supportsYModemLog(const TFirmwareVersion &firmware);
+    // marks its own event lines in the log (",!E"): after 8.24 revision 3004.
+    static bool supportsFlaggedEvents(const TFirmwareVersion &firmware);
 };

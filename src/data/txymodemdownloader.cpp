@@ -62,7 +62,7 @@ void TXYModemDownloader::onTimer()
                           << connect(m_receiver, &TXYModemReceive::bufferReceived, this,
                                      &TXYModemDownloader::onBufferReceived);
     const TLogStationInfo &info = TLogStationInfo::of(station);
-    m_receiver->bigBlock = TLogStationInfo::supportsYModemLog(info.firmwareVersionNumber(), info.firmwareRevision());
+    m_receiver->bigBlock = TLogStationInfo::supportsYModemLog(info.firmwareVersion());
     m_receiver->initiateReceive(true);
 }
 

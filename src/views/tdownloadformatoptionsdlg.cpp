@@ -238,7 +238,7 @@ bool TDownloadFormatOptionsDlg::supportsFlagEvents() const
         return false;
     const TLogStationInfo &info = TLogStationInfo::of(TDownloadContext::station());
     return info.isStandardCsvLogFormat()
-           && TLogStationInfo::supportsFlaggedEvents(info.firmwareVersionNumber(), info.firmwareRevision());
+           && TLogStationInfo::supportsFlaggedEvents(info.firmwareVersion());
 }
 
 bool TDownloadFormatOptionsDlg::flagEvents() const

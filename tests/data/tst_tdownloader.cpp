@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, connect);
         QFETCH(int, version);
         QFETCH(int, revision);
-        QTEST(int(TDownloader::familyFor(type, connect, version, revision)), "family");
+        QTEST(int(TDownloader::familyFor(type, connect, TFirmwareVersion(version, revision))), "family");
     }
 
     void textDownloadEndToEnd()

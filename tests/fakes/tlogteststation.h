@@ -23,8 +23,7 @@ public:
     bool parseDataLine(const QString &line, TReading &reading, int unitsColumn, int qualityColumn) override;
     void prepareChannelTable() override { ++prepareCalls; }
 
-    int firmwareVersionNumber() const override { return version; }
-    int firmwareRevision() const override { return revision; }
+    TFirmwareVersion firmwareVersion() const override { return TFirmwareVersion(version, revision); }
     bool isStandardCsvLogFormat() const override { return standardCsv; }
     bool isLegacyCsvLogFormat() const override { return legacyCsv; }
     QString referenceStationNumber() const override { return referenceNumber; }
