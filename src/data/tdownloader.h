@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tstationdownloader.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -8,7 +10,6 @@
 
 class TDownloadOptions;
 class TFirmwareVersion;
-class TStationDownloader;
 
 // The one object through which the program downloads a station's log. A caller connects the four result
 // signals, calls start with a record that stays alive until one of them arrives, and reads the readings, events,
