@@ -11,7 +11,7 @@ PACKAGES=(
   qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qt-labs-platform
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtpositioning qml-module-qttest qml-module-qtqml-models2
   zlib1g-dev qtkeychain-qt5-dev libqt5dbus5 qttranslations5-l10n
-  xvfb xauth lrzsz socat sqlite3 librsvg2-bin
+  xvfb xauth lrzsz socat sqlite3 librsvg2-bin libxml2-utils
   gnome-keyring dbus-x11 libsecret-tools
 )
 

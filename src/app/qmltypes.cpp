@@ -3,8 +3,10 @@
 #include "tcmdclient.h"
 #include "tconnectview.h"
 #include "tdiagnostics.h"
+#include "tdownloadformatoptionsdlg.h"
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
+#include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tprogressdlg.h"
@@ -57,6 +59,8 @@ void registerQmlTypes()
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
     qmlRegisterType<TQV3Upgrade>("Quillmar.Types", 1, 0, "TQV3Upgrade");
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
+    qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
+    qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");
 }
 
 void applyProgramStyle()

@@ -195,14 +195,7 @@ namespace {
 // The number of count ASCII digits at position, or -1 when any of them is not a digit.
 int fixedDigits(const QString &text, int position, int count)
 {
-    int value = 0;
-    for (int i = position; i < position + count; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return fixedDigitsValue(text.constData() + position, count);
 }
 
 } // namespace
@@ -260,4 +253,16 @@ QString normalizeUuid(const QString &s)
     QString t = s;
     t.remove(QRegularExpression(QStringLiteral("\\s")));
     return t.left(64);
+}
+
+int fixedDigitsValue(const QChar *text, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const ushort c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }

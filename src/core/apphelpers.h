@@ -63,3 +63,6 @@ QTime readTimeHms(const QString &text); // "hh:mm:ss"
 int daysInMonth(const QDateTime &dt);
 // White space removed, at most 64 characters.
 QString normalizeUuid(const QString &s);
+// The value of the count decimal digits at text; -1 when one of them is not a digit 0-9. For fixed-width fields
+// read by the million (log dates and times), where a general parser costs too much.
+int fixedDigitsValue(const QChar *text, int count);

@@ -351,6 +351,12 @@ void TCmdClient::setStatus2(const QString &s, bool force)
     emit status2Changed();
 }
 
+void TCmdClient::setProgressText(const QString &status, const QString &status2)
+{
+    setStatus(status);
+    setStatus2(status2, true);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Receivers
 

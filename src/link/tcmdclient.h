@@ -145,6 +145,11 @@ public:
     void setCommandTimeout(int ms);
     void endCommand(bool stayActive, bool cancelPendingRead);
 
+    // For a caller that reads the reply itself (log downloads, sent with bProcessResponse false): whether the
+    // current command has gone out on the link, and the two progress lines shown while the caller works on it.
+    bool isCommandWritten() const { return m_commandWritten; }
+    void setProgressText(const QString &status, const QString &status2);
+
     // Expected size of the next reply in bytes (-1 unknown); applies to the next command, reset when a phase ends.
     void setExpectedBytes(int bytes) { m_expectedBytes = bytes; }
     int expectedBytes() const { return m_expectedBytes; }

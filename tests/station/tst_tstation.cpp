@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("seven fields") << "01/31/2024,13:05:00,Stage,1,m,G,x" << false << "old" << 7 << false;
         QTest::newRow("day first") << "31/01/2024,13:05:00,Stage,1" << false << "old" << 7 << false;
         QTest::newRow("bad time") << "01/31/2024,25:05:00,Stage,1" << false << "old" << 7 << false;
+        QTest::newRow("no such day") << "02/30/2024,13:05:00,Stage,1" << false << "old" << 7 << false;
+        QTest::newRow("seconds out of range") << "01/31/2024,13:05:60,Stage,1" << false << "old" << 7 << false;
         // The clock of a station knows no daylight saving: a local-time gap hour is still a valid reading.
         QTest::newRow("spring-forward hour") << "03/10/2024,02:30:00,Stage,1" << true << "1" << 0 << true;
     }

@@ -1,0 +1,81 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Dialogs 1.3
+import QtQuick.Window 2.12
+
+// Asks for the data format before a data file is saved or shared; the data tab reads format on accepted().
+Dialog {
+    id: promptDlg
+    title: qsTr("Quillmar")
+    modality: Qt.ApplicationModal
+    width: frame.implicitWidth
+    height: frame.implicitHeight
+
+    property string format: "CSV"
+
+    function ok() {
+        promptDlg.format = formatCombo.currentText
+        promptDlg.accept()
+    }
+    function cancel() {
+        promptDlg.reject()
+    }
+
+    contentItem: Rectangle {
+        id: frame
+        color: "white"
+        radius: ui.defaultRadius()
+        implicitWidth: Math.max(column.implicitWidth, buttons.implicitWidth) + ui.defaultSpacing(4)
+        implicitHeight: column.implicitHeight + buttons.implicitHeight + ui.defaultSpacing(5)
+
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+                    || (app.isOSX() && event.key === Qt.Key_Period && (event.modifiers & Qt.ControlModifier))) {
+                event.accepted = true
+                promptDlg.cancel()
+            } else if ((event.key === Qt.Key_Enter || event.key === Qt.Key_Return) && !cancelButton.activeFocus) {
+                event.accepted = true
+                promptDlg.ok()
+            }
+        }
+
+        Column {
+            id: column
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.topMargin: ui.defaultSpacing(2)
+            spacing: ui.defaultSpacing()
+
+            Label { text: qsTr("Data format:") }
+            ComboBox {
+                id: formatCombo
+                objectName: "formatCombo"
+                width: ui.baseWidth(0.8)
+                model: [qsTr("CSV"), "MIS", "PLOVEXML", "ZRXP"]
+                onActivated: promptDlg.format = textAt(index)
+            }
+        }
+
+        Row {
+            id: buttons
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: ui.defaultSpacing(2)
+            spacing: ui.defaultSpacing(2)
+
+            Button {
+                id: okButton
+                objectName: "okButton"
+                text: qsTr("OK")
+                focus: true
+                onClicked: promptDlg.ok()
+            }
+            Button {
+                id: cancelButton
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                onClicked: promptDlg.cancel()
+            }
+        }
+    }
+}

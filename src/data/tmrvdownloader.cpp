@@ -1,0 +1,258 @@
+#include "tmrvdownloader.h"
+
+#include "datafiletext.h"
+#include "tcmdclient.h"
+#include "tdownloadcontext.h"
+#include "tioclient.h"
+#include "tlogstationinfo.h"
+#include "tstation.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QByteArray kHeaderEnd = QByteArrayLiteral("Content-Encoding: gzip\r\n");
+const QByteArray kDone = QByteArrayLiteral("\r\nDONE\r\n");
+const char *const kTimeFormat = "yyyyMMddhhmmss";
+// Decoding yields when less than this remains before the next poll.
+constexpr int kYieldMarginMs = 25;
+// A header that never ends is not kept whole.
+constexpr int kMaxHeaderBytes = 65536;
+
+void replaceCsvExtension(QString &path, const QString &extension)
+{
+    static const QRegularExpression csv(QStringLiteral("\\.csv$"), QRegularExpression::CaseInsensitiveOption);
+    path.replace(csv, extension);
+}
+} // namespace
+
+TMrvDownloader::TMrvDownloader(QObject *parent)
+    : TStationDownloader(parent)
+{
+}
+
+bool TMrvDownloader::prepare(TDownloadOptions *opts, QString *errorText)
+{
+    m_inflater.reset();
+    m_header.clear();
+    m_rawHeld.clear();
+    m_trailing.clear();
+    m_heldBack.clear();
+    m_eventsText.clear();
+    m_state = TPlovexmlDecoder::State::NeedsText;
+    m_eventsPhase = false;
+    m_stationId = TLogStationInfo::of(TDownloadContext::station()).referenceStationNumber();
+    m_decoder.reset(m_stationId);
+    if (opts) {
+        replaceCsvExtension(opts->dataFileName, QStringLiteral(".pvl"));
+        replaceCsvExtension(opts->eventsFileName, QStringLiteral(".xml"));
+    }
+    return TStationDownloader::prepare(opts, errorText);
+}
+
+QString TMrvDownloader::logCommand()
+{
+    const TDownloadOptions &o = *options;
+    const QString format = QLatin1String(kTimeFormat);
+    if (TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Start log to end time")))
+        return QStringLiteral("!data plovexml getzip 20000101000000 %1").arg(o.endTime.toString(format));
+    if (TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Start time to end log")))
+        return QStringLiteral("!data plovexml getzip %1 20990101000000").arg(o.startTime.toString(format));
+    if (TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Whole log")))
+        return QStringLiteral("!data plovexml getzip 20000101000000 20990101000000");
+    return QStringLiteral("!data plovexml getzip %1 %2").arg(o.startTime.toString(format), o.endTime.toString(format));
+}
+
+QString TMrvDownloader::eventsCommandFor(const QString &command)
+{
+    QString events = command;
+    events.replace(QStringLiteral("csv"), QStringLiteral("plovexml"));
+    events.replace(QStringLiteral("get"), QStringLiteral("info"));
+    return events;
+}
+
+void TMrvDownloader::sendAbort()
+{
+    if (TIOClient *io = ioClient())
+        io->writeText(QStringLiteral("\x18\x18\x18\x18\r"));
+}
+
+bool TMrvDownloader::decodeLine(QString &, TReading &)
+{
+    return true; // the reply is not line-based
+}
+
+void TMrvDownloader::onTimer()
+{
+    if (!isCommandWritten()) {
+        qCDebug(lcDownload) << "Downloader waiting to receive data";
+        return;
+    }
+    QByteArray bytes = takeReceived();
+    if (replyStartPending) {
+        if (bytes.isEmpty())
+            return;
+        m_header.append(bytes);
+        const int at = m_header.indexOf(kHeaderEnd);
+        if (at < 0) {
+            if (m_header.size() > kMaxHeaderBytes)
+                m_header = m_header.right(kHeaderEnd.size());
+            return;
+        }
+        bytes = m_header.mid(at + kHeaderEnd.size());
+        m_header.clear();
+        replyStartPending = false;
+    }
+    if (!endFound) {
+        if (!takeCompressed(bytes))
+            return;
+    } else if (!bytes.isEmpty()) {
+        qCDebug(lcDownload) << "Ignored" << bytes.size() << "bytes after the end of the reply";
+    }
+    passOn(m_inflater.takeOutput());
+    if (hasEnded())
+        return;
+    if (!m_eventsPhase)
+        receive();
+    if (hasEnded() || !endFound)
+        return;
+    finishPhase();
+}
+
+bool TMrvDownloader::takeCompressed(const QByteArray &bytes)
+{
+    if (m_inflater.isFinished()) {
+        m_trailing.append(bytes);
+    } else {
+        // The last seven bytes wait for the next tick: they may be the start of an end marker split over two
+        // ticks, which must never reach the decompressor.
+        m_rawHeld.append(bytes);
+        const bool marker = m_rawHeld.endsWith(kDone);
+        const int feed = marker ? m_rawHeld.size() - kDone.size() : qMax(0, m_rawHeld.size() - (kDone.size() - 1));
+        m_inflater.feed(m_rawHeld.left(feed));
+        const QByteArray rest = m_rawHeld.mid(feed);
+        m_rawHeld.clear();
+        if (m_inflater.hasError()) {
+            qCDebug(lcDownload).noquote() << "Terminating download due to deflate error:" << m_inflater.errorText();
+            failDownload(tr("The station's reply could not be decompressed (%1).").arg(m_inflater.errorText()));
+            return false;
+        }
+        if (m_inflater.isFinished()) {
+            m_trailing.append(m_inflater.takeTrailing());
+            m_trailing.append(rest);
+        } else if (marker) {
+            qCDebug(lcDownload) << "Reply ended inside its compressed data after" << m_inflater.bytesIn() << "bytes";
+            failDownload(tr("The station's reply ended before its compressed data was complete."));
+            return false;
+        } else {
+            m_rawHeld = rest;
+        }
+    }
+    if (m_inflater.isFinished() && m_trailing.contains(kDone)) {
+        endFound = true;
+        qCDebug(lcDownload) << "Downloader found terminating DONE";
+    }
+    return true;
+}
+
+void TMrvDownloader::passOn(const QByteArray &inflated)
+{
+    QByteArray text = m_heldBack + inflated;
+    m_heldBack.clear();
+    if (!m_inflater.isFinished()) {
+        // Only whole tags go on: the text after the last '>' waits for the rest of its tag.
+        const int gt = text.lastIndexOf('>');
+        m_heldBack = text.mid(gt + 1);
+        text.truncate(gt + 1);
+    }
+    if (text.isEmpty())
+        return;
+    if (!writeCapture(text))
+        return;
+    if (m_eventsPhase) {
+        m_eventsText.append(text);
+        return;
+    }
+    if (!writeBytes(dataFile, text))
+        return;
+    m_decoder.addText(text);
+}
+
+void TMrvDownloader::receive()
+{
+    const auto yield = [this] {
+        return pollTimer.isActive() && pollTimer.remainingTime() < kYieldMarginMs;
+    };
+    m_state = m_decoder.decode(options->dataPoints, yield);
+    if (m_state == TPlovexmlDecoder::State::Failed) {
+        qCDebug(lcDownload).noquote() << "Failed PLOVEXML decode:" << m_decoder.errorText();
+        failDownload(tr("The station's log could not be read: %1").arg(m_decoder.errorText()));
+        return;
+    }
+    if (m_state == TPlovexmlDecoder::State::Yielded && endFound && cmdClient) {
+        cmdClient->setProgressText(tr("Decoding..."), QString());
+        if (TIOClient *io = ioClient())
+            emit io->restartTimer();
+    }
+}
+
+void TMrvDownloader::finishPhase()
+{
+    if (!m_eventsPhase) {
+        if (m_state == TPlovexmlDecoder::State::Yielded)
+            return; // more to decode on the next ticks
+        if (m_state != TPlovexmlDecoder::State::Finished) {
+            qCDebug(lcDownload) << "Log document incomplete at the end of the reply";
+            failDownload(tr("The station's log ended before its document was complete."));
+            return;
+        }
+        if (options->includeEvents) {
+            m_eventsPhase = true;
+            endFound = false;
+            replyStartPending = true;
+            m_inflater.reset();
+            m_rawHeld.clear();
+            m_trailing.clear();
+            m_heldBack.clear();
+            m_eventsText.clear();
+            sendLogCommand(eventsCommandFor(lastCommand()), tr("Downloading events..."));
+            return;
+        }
+        onDownloadComplete(QString());
+        return;
+    }
+
+    const int xml = m_eventsText.indexOf("<?xml");
+    if (xml > 0)
+        m_eventsText.remove(0, xml);
+    if (!writeBytes(eventsFile, m_eventsText))
+        return;
+    const int nul = m_eventsText.indexOf('\0');
+    const QString text = QString::fromUtf8(nul < 0 ? m_eventsText : m_eventsText.left(nul));
+    if (!TLogStationInfo::of(station).parseEventsXml(text, options->events)) {
+        failDownload(tr("The station's event list could not be read."));
+        return;
+    }
+    onDownloadComplete(QString());
+}
+
+QString TMrvDownloader::formatDataLine(TReading &reading)
+{
+    const TDownloadOptions &o = *options;
+    const QString &sep = o.fieldSeparator;
+    reading.value = formatDataValue(reading.value, reading.isGood(), o.decimalSeparator, o.errorValue);
+    QString line;
+    if (!o.optionalColumnText.isEmpty())
+        line += csvField(o.optionalColumnText, sep) + sep;
+    line += csvField(m_stationId, sep) + sep;
+    const QString date = dateText(reading.timestamp);
+    const QString time = timeText(reading.timestamp);
+    if (o.separateDateTime)
+        line += csvField(date, sep) + sep + csvField(time, sep) + sep;
+    else
+        line += csvField(date + QLatin1Char(' ') + time, sep) + sep;
+    line += csvField(o.useChannelNameNotId ? reading.label : reading.name, sep) + sep;
+    line += csvField(reading.value, sep) + sep;
+    line += csvField(reading.units, sep) + sep;
+    line += csvField(reading.quality, sep) + lineEnd;
+    return line;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tmrvinflater.h"
+#include "tplovexmldecoder.h"
+#include "tstationdownloader.h"
+
+// Reads the log of an MRV station: one word command; the station answers with some text ending in the line
+// "Content-Encoding: gzip\r\n", one zlib-compressed Plovex-ML document and the end marker "\r\nDONE\r\n". The
+// document is inflated as it arrives, written to the data file (".pvl") and decoded in time slices into readings.
+// With events asked for, a second command fetches the event document the same way; it goes to the events file
+// (".xml") and to the station's event parser. The data file holds the one data document and nothing else.
+//
+// The download completes only when the compressed stream has ended, the end marker has arrived and the document
+// has been read to its end. A zlib error, a stream cut short before the end marker, or XML that cannot be read
+// ends it with error (and tells the station to stop).
+class TMrvDownloader : public TStationDownloader
+{
+    Q_OBJECT
+
+public:
+    explicit TMrvDownloader(QObject *parent = nullptr);
+
+    QString logCommand() override;
+    QString formatDataLine(TReading &reading) override;
+    // The events request made from a data request: "csv" becomes "plovexml", "get" becomes "info".
+    static QString eventsCommandFor(const QString &command);
+
+    QString stationId() const { return m_stationId; }
+
+public slots:
+    void onTimer() override;
+
+protected:
+    bool prepare(TDownloadOptions *options, QString *errorText) override;
+    void receive() override;
+    bool decodeLine(QString &line, TReading &reading) override;
+    void sendAbort() override;
+
+private:
+    // Feeds the compressed bytes of one tick, watching for the end marker; false after a failure.
+    bool takeCompressed(const QByteArray &bytes);
+    void passOn(const QByteArray &text);
+    void finishPhase();
+
+    TMrvInflater m_inflater;
+    TPlovexmlDecoder m_decoder;
+    QString m_stationId;
+    bool m_eventsPhase = false;
+    QByteArray m_header;       // reply text before the compressed stream, until its last line has come
+    QByteArray m_rawHeld;      // the last compressed bytes, held back until it is known they are no end marker
+    QByteArray m_trailing;     // bytes after the end of the stream
+    QByteArray m_heldBack;     // inflated text after its last '>', given on with the next piece
+    QByteArray m_eventsText;   // the inflated event document
+    TPlovexmlDecoder::State m_state = TPlovexmlDecoder::State::NeedsText;
+};

@@ -1,0 +1,487 @@
+#include "tstationdownloader.h"
+
+#include "apphelpers.h"
+#include "datafiletext.h"
+#include "tcmdclient.h"
+#include "tdownloadcontext.h"
+#include "tioclient.h"
+#include "tstation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+
+
+namespace {
+const char *const kPartSuffix = ".part";
+
+QString fileProblem(const QFile &file)
+{
+    return file.errorString();
+}
+} // namespace
+
+TStationDownloader::TStationDownloader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TStationDownloader::~TStationDownloader()
+{
+    // Destroyed while running (the front went away): the temporary files are not left behind.
+    if (m_running) {
+        pollTimer.stop();
+        closeFiles();
+        removeTemporaryFiles();
+    }
+}
+
+TIOClient *TStationDownloader::ioClient() const
+{
+    return cmdClient ? cmdClient->ioClient() : nullptr;
+}
+
+QByteArray TStationDownloader::takeReceived()
+{
+    TIOClient *io = ioClient();
+    return io ? io->takeBuffer() : QByteArray();
+}
+
+void TStationDownloader::start(TDownloadOptions *opts)
+{
+    cmdClient = TDownloadContext::cmdClient();
+    QString problem;
+    if (!prepare(opts, &problem)) {
+        m_ended = true;
+        emitErrorLater(problem);
+        return;
+    }
+    if (!cmdClient) {
+        closeFiles();
+        removeTemporaryFiles();
+        m_ended = true;
+        qCDebug(lcDownload) << "Download not started: no command client";
+        emitErrorLater(tr("The download could not start: there is no link to a station."));
+        return;
+    }
+    m_running = true;
+    station->prepareChannelTable();
+    cmdClient->connectReceiver(this, SLOT(onDownloadComplete(QString)), SLOT(onDownloadError(QString)),
+                               SLOT(onDownloadTimeout(QString)), SLOT(onDownloadCancel()));
+    sendLogCommand(logCommand(), tr("Downloading data..."));
+    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer, Qt::UniqueConnection);
+    pollTimer.start(m_pollIntervalMs);
+}
+
+bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
+{
+    options = opts;
+    buffer.clear();
+    replyStartPending = true;
+    endFound = false;
+    m_ended = false;
+    m_running = false;
+    lineEnd = dataFileLineEnd();
+    station = TDownloadContext::station();
+    if (!options || !station) {
+        qCDebug(lcDownload) << "Download not started: no options or no station";
+        *errorText = tr("The download could not start: no station is selected.");
+        return false;
+    }
+    return openFiles(errorText);
+}
+
+bool TStationDownloader::isCommandWritten() const
+{
+    return cmdClient && cmdClient->isCommandWritten();
+}
+
+void TStationDownloader::sendLogCommand(const QString &command, const QString &statusText)
+{
+    m_lastCommand = command;
+    if (cmdClient)
+        cmdClient->sendCommand(command, statusText, true, false, false);
+}
+
+void TStationDownloader::emitErrorLater(const QString &text)
+{
+    // The caller connects its slots before start and may still be inside start: the result follows from the
+    // event loop, as every other result does.
+    QMetaObject::invokeMethod(this, [this, text] { emit error(text); }, Qt::QueuedConnection);
+}
+
+bool TStationDownloader::openFiles(QString *errorText)
+{
+    const auto openOne = [&](QFile &file, const QString &path, const QString &openFailedText,
+                             const QString &noNameText) {
+        if (path.isEmpty()) {
+            qCDebug(lcDownload).noquote() << "Failed opening file: no free name";
+            *errorText = noNameText;
+            return false;
+        }
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+            *errorText = openFailedText.arg(QDir::toNativeSeparators(path), fileProblem(file));
+            return false;
+        }
+        return true;
+    };
+
+    bool ok = openOne(captureFile, options->captureFileName,
+                      tr("The capture file %1 could not be opened: %2"),
+                      tr("No capture file was named for the download."));
+    if (!ok)
+        qCDebug(lcDownload).noquote() << "Failed opening capture file" << options->captureFileName;
+    if (ok) {
+        ok = openOne(dataFile, options->dataFileName.isEmpty() ? QString() : options->dataFileName + kPartSuffix,
+                     tr("The data file %1 could not be opened: %2"),
+                     tr("No free name was left for the data file in the downloads folder."));
+        if (!ok)
+            qCDebug(lcDownload).noquote() << "Failed opening data file" << options->dataFileName;
+    }
+    if (ok && options->includeEvents && options->separateDataAndEvents) {
+        ok = openOne(eventsFile,
+                     options->eventsFileName.isEmpty() ? QString() : options->eventsFileName + kPartSuffix,
+                     tr("The events file %1 could not be opened: %2"),
+                     tr("No free name was left for the events file in the downloads folder."));
+        if (!ok)
+            qCDebug(lcDownload).noquote() << "Failed opening events file" << options->eventsFileName;
+    }
+    if (!ok) {
+        closeFiles();
+        removeTemporaryFiles();
+    }
+    return ok;
+}
+
+void TStationDownloader::closeFiles()
+{
+    for (QFile *file : {&captureFile, &dataFile, &eventsFile}) {
+        if (file->isOpen())
+            file->close();
+    }
+}
+
+void TStationDownloader::removeTemporaryFiles()
+{
+    for (QFile *file : {&dataFile, &eventsFile}) {
+        if (file->fileName().endsWith(QLatin1String(kPartSuffix)))
+            QFile::remove(file->fileName());
+    }
+}
+
+void TStationDownloader::appendReading(const TReading &reading)
+{
+    TDownloadOptions::appendTo(options->dataPoints, reading);
+}
+
+void TStationDownloader::appendEvent(const TReading &reading)
+{
+    TDownloadOptions::appendTo(options->events, reading);
+}
+
+bool TStationDownloader::writeBytes(QFile &file, const QByteArray &bytes)
+{
+    if (!file.isOpen() || bytes.isEmpty())
+        return true;
+    if (file.write(bytes) == bytes.size())
+        return true;
+    qCDebug(lcDownload).noquote() << "Failed writing file" << file.fileName() << file.errorString();
+    failDownload(tr("Writing the downloaded data to %1 failed: %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    return false;
+}
+
+bool TStationDownloader::writeData(const QString &line)
+{
+    return writeBytes(dataFile, line.toLatin1());
+}
+
+bool TStationDownloader::writeEvents(const QString &line)
+{
+    return writeBytes(eventsFile, line.toLatin1());
+}
+
+bool TStationDownloader::writeCapture(const QByteArray &bytes)
+{
+    return writeBytes(captureFile, bytes);
+}
+
+void TStationDownloader::receive()
+{
+    if (!buffer.isEmpty()) {
+        int pos = 0;
+        int lines = 0;
+        bool sliced = false;
+        while (pos < buffer.size()) {
+            const int crlf = buffer.indexOf("\r\n", pos);
+            if (crlf < 0)
+                break;
+            const char *start = buffer.constData() + pos;
+            int length = crlf - pos;
+            if (const void *nul = std::memchr(start, 0, size_t(length)))
+                length = int(static_cast<const char *>(nul) - start);
+            QString line = QString::fromUtf8(start, length);
+            TReading reading;
+            decodeLine(line, reading);
+            if (m_ended)
+                return; // a write failure ended the download inside decodeLine
+            pos = crlf + 2;
+            // The clock is read every 64 lines: often enough to yield within a fraction of a millisecond.
+            if ((++lines & 63) == 0 && pollTimer.isActive() && pollTimer.remainingTime() == 0) {
+                sliced = true;
+                break;
+            }
+        }
+        buffer.remove(0, pos);
+        if (!sliced && endFound && !buffer.isEmpty())
+            decodeTrailingFragment();
+    }
+    if (!buffer.isEmpty() && endFound && cmdClient) {
+        // The station has finished; the decoding is still going: keep the command's timer from firing.
+        cmdClient->setProgressText(tr("Decoding..."), QString::number(buffer.size()) + QStringLiteral(" bytes"));
+        if (TIOClient *io = ioClient())
+            emit io->restartTimer();
+    }
+}
+
+void TStationDownloader::decodeTrailingFragment()
+{
+    // A last line without its "\r\n" (or the padding of a last transfer block): decoded once as a line when it
+    // holds text, so that the download ends instead of waiting for a line end that will never come.
+    QByteArray rest = buffer;
+    buffer.clear();
+    const int nul = rest.indexOf('\0');
+    if (nul >= 0)
+        rest.truncate(nul);
+    while (!rest.isEmpty() && (rest.endsWith('\x1a') || rest.endsWith('\r') || rest.endsWith('\n')))
+        rest.chop(1);
+    if (rest.trimmed().isEmpty())
+        return;
+    qCDebug(lcDownload) << "Decoding last line without line end," << rest.size() << "bytes";
+    QString line = QString::fromUtf8(rest);
+    TReading reading;
+    decodeLine(line, reading);
+}
+
+QString TStationDownloader::dateText(const QDateTime &timestamp)
+{
+    if (m_dateFormat.pattern() != options->dateFormat)
+        m_dateFormat = TTimestampFormat(options->dateFormat);
+    return m_dateFormat.format(timestamp);
+}
+
+QString TStationDownloader::timeText(const QDateTime &timestamp)
+{
+    if (m_timeFormat.pattern() != options->timeFormat)
+        m_timeFormat = TTimestampFormat(options->timeFormat);
+    return m_timeFormat.format(timestamp);
+}
+
+QString TStationDownloader::formatDataLine(TReading &reading)
+{
+    const TDownloadOptions &o = *options;
+    const QString &sep = o.fieldSeparator;
+    const QString date = dateText(reading.timestamp);
+    const QString time = timeText(reading.timestamp);
+    const QString col = csvField(o.useChannelNameNotId ? reading.label : reading.name, sep) + sep;
+    QString line;
+    line.reserve(96);
+    if (o.labelFirst)
+        line += col;
+    if (o.separateDateTime)
+        line += csvField(date, sep) + sep + csvField(time, sep) + sep;
+    else
+        line += csvField(date + QLatin1Char(' ') + time, sep) + sep;
+    if (!o.labelFirst)
+        line += col;
+    line += csvField(formatDataValue(reading.value, reading.isGood(), o.decimalSeparator, o.errorValue), sep) + sep;
+    if (o.includeUnits)
+        line += csvField(reading.units, sep) + sep;
+    line += csvField(reading.quality, sep) + lineEnd;
+    return line;
+}
+
+void TStationDownloader::stopPolling()
+{
+    pollTimer.stop();
+    disconnect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer);
+}
+
+void TStationDownloader::onDownloadComplete(QString)
+{
+    if (m_ended)
+        return;
+    qCDebug(lcDownload) << "Download complete";
+    stopPolling();
+    if (cmdClient) {
+        cmdClient->endCommand(false, false);
+        cmdClient->disconnectReceivers();
+    }
+    QString problem;
+    for (QFile *file : {&captureFile, &dataFile, &eventsFile}) {
+        if (file->isOpen() && !file->flush() && problem.isEmpty())
+            problem = tr("Writing the downloaded data to %1 failed: %2")
+                          .arg(QDir::toNativeSeparators(file->fileName()), file->errorString());
+    }
+    closeFiles();
+    if (problem.isEmpty())
+        finishFiles(&problem);
+    if (!problem.isEmpty()) {
+        endWithFailure(Ending::Error, problem, false);
+        return;
+    }
+    m_ended = true;
+    m_running = false;
+    emit complete();
+}
+
+bool TStationDownloader::finishFiles(QString *errorText)
+{
+    TDownloadOptions &o = *options;
+    QDateTime newEnd = o.endTime;
+    if (TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Since last"))
+        || TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Since boot"))
+        || TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Start time to end log"))
+        || TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Whole log")))
+        newEnd = TDownloadOptions::stationClockNow(QDateTime::currentDateTime(), 0);
+
+    // The span of everything received, whatever order the station sent it in.
+    QDateTime first;
+    QDateTime last;
+    for (const QVector<TReading> *list : {&o.dataPoints, &o.events}) {
+        for (const TReading &r : *list) {
+            if (!r.timestamp.isValid())
+                continue;
+            if (!first.isValid() || r.timestamp < first)
+                first = r.timestamp;
+            if (!last.isValid() || r.timestamp > last)
+                last = r.timestamp;
+        }
+    }
+    if (last.isValid())
+        newEnd = last;
+    const QDateTime newStart = first.isValid() ? first : newEnd;
+
+    const bool changed = newStart.toMSecsSinceEpoch() != o.startTime.toMSecsSinceEpoch()
+                         || newEnd.toMSecsSinceEpoch() != o.endTime.toMSecsSinceEpoch();
+    if (changed) {
+        o.startTime = newStart;
+        o.endTime = newEnd;
+    }
+    if (!renameInto(dataFile, QStringLiteral("log"), o.dataFileName, changed, errorText))
+        return false;
+    if (!renameInto(eventsFile, QStringLiteral("events"), o.eventsFileName, changed, errorText))
+        return false;
+    if (changed) {
+        const QString dir = QFileInfo(o.dataFileName).absolutePath();
+        QString base = baseNameFor(QStringLiteral("loggrp"));
+        o.groupFileName = uniqueFilePath(dir, base, QStringLiteral(".csv"));
+    }
+    return true;
+}
+
+QString TStationDownloader::baseNameFor(const QString &kind) const
+{
+    return QStringLiteral("%1_%2_%3_%4")
+        .arg(station->reportedStationName, kind, options->startTime.toString(QStringLiteral("yyyyMMdd")),
+             options->endTime.toString(QStringLiteral("yyyyMMdd")));
+}
+
+// Gives a temporary file its final name: the name for the span received when the span changed, else the name
+// the download started with (or the next free one, should something have taken it meanwhile).
+bool TStationDownloader::renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged,
+                                    QString *errorText)
+{
+    const QString temp = file.fileName();
+    if (!temp.endsWith(QLatin1String(kPartSuffix)))
+        return true;
+    const QString original = temp.left(temp.size() - int(std::strlen(kPartSuffix)));
+    const QFileInfo info(original);
+    const QString dir = info.absolutePath();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString target;
+    if (spanChanged) {
+        QString base = baseNameFor(kind);
+        target = uniqueFilePath(dir, base, extension);
+    }
+    if (target.isEmpty()) {
+        QString stem = info.completeBaseName();
+        target = QFileInfo::exists(original) ? uniqueFilePath(dir, stem, extension) : original;
+    }
+    if (!target.isEmpty() && QFile::rename(temp, target)) {
+        file.setFileName(target);
+        finalPath = target;
+        return true;
+    }
+    qCDebug(lcDownload).noquote() << (kind == QLatin1String("log") ? "Failed renaming data file"
+                                                                    : "Failed renaming events file")
+                                  << temp << "TO" << target;
+    *errorText = tr("The downloaded file %1 could not be renamed to %2.")
+                     .arg(QDir::toNativeSeparators(temp), QDir::toNativeSeparators(target));
+    return false;
+}
+
+void TStationDownloader::onDownloadTimeout(QString result)
+{
+    endWithFailure(Ending::Timeout, result, true);
+}
+
+void TStationDownloader::onDownloadCancel()
+{
+    endWithFailure(Ending::Cancel, QString(), true);
+}
+
+void TStationDownloader::onDownloadError(QString result)
+{
+    endWithFailure(Ending::Error, result, false);
+}
+
+void TStationDownloader::abandon()
+{
+    if (m_running)
+        endRun(true);
+}
+
+void TStationDownloader::failDownload(const QString &text)
+{
+    endWithFailure(Ending::Error, text, true);
+}
+
+bool TStationDownloader::endRun(bool abort)
+{
+    if (m_ended)
+        return false;
+    m_ended = true;
+    m_running = false;
+    stopPolling();
+    if (cmdClient) {
+        cmdClient->endCommand(false, false);
+        cmdClient->disconnectReceivers();
+    }
+    if (abort)
+        sendAbort();
+    closeFiles();
+    removeTemporaryFiles();
+    return true;
+}
+
+void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort)
+{
+    if (!endRun(abort))
+        return;
+    switch (ending) {
+    case Ending::Timeout:
+        emit timeout(text);
+        break;
+    case Ending::Cancel:
+        emit cancel();
+        break;
+    case Ending::Error:
+        emit error(text);
+        break;
+    }
+}

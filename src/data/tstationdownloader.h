@@ -1,0 +1,153 @@
+#pragma once
+
+#include "tdownloadoptions.h"
+#include "ttimestampformat.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include "datalog.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+
+
+class TCmdClient;
+class TIOClient;
+class TStation;
+
+// The engine of one log download; a family downloader derived from it supplies the log command, the reading of
+// the reply and the decoding of one line. The base opens the output files, sends the log command through the
+// command client with response processing off, polls the received bytes every 200 ms, splits them into lines
+// decoded in time slices, formats data lines, and at the end fits the span to the data received, gives the files
+// their final names and reports exactly one of complete, timeout, cancel or error.
+//
+// Contracts:
+// - Main thread. Received bytes come only through the I/O client's takeBuffer.
+// - The options record is the caller's; it must outlive the download. Its readings, events, start and end times
+//   and final paths are valid after complete.
+// - The data and events files are written under a temporary name (the final path + ".part") and renamed when
+//   the download completes; on timeout, cancel or error they are removed, so no half log lies under a log's name.
+//   The capture file (a raw copy of everything received, the same path on every download) is written directly.
+// - A file that cannot be opened ends the download with error before the command is sent; a failed write ends
+//   it with error (and tells the station to stop); nothing reports complete after a write failure.
+// - One instance serves one download; the front deletes it after the result.
+class TStationDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TStationDownloader(QObject *parent = nullptr);
+    ~TStationDownloader() override;
+
+    virtual void start(TDownloadOptions *options);
+
+    // Ends a running download without a result (its owner is going away): the station is told to stop, the
+    // command ended, the temporary files removed.
+    void abandon();
+
+    // Whether a download runs (from a successful start until its result).
+    bool isRunning() const { return m_running; }
+    // The poll period in ms (200); tests and benchmarks may change it before start.
+    void setPollIntervalMs(int ms) { m_pollIntervalMs = ms; }
+
+    // The one data-file line of a reading (see the .cpp); families may add to it. Public for the table and for
+    // tests; the reading may be changed to what was written (the MRV family does).
+    virtual QString formatDataLine(TReading &reading);
+    // The command that asks the station for the log of the requested span.
+    virtual QString logCommand() = 0;
+
+signals:
+    void complete();
+    void timeout(QString result);
+    void cancel();
+    void error(QString result);
+
+public slots:
+    virtual void onTimer() = 0;
+    void onDownloadTimeout(QString result);
+    void onDownloadCancel();
+    void onDownloadError(QString result);
+    virtual void onDownloadComplete(QString result);
+
+protected:
+    // Splits buffer into "\r\n"-ended lines and decodes them; yields when the next poll is due.
+    virtual void receive();
+    // Decodes one line, writes its output line and stores the reading; false for a line it could not decode.
+    virtual bool decodeLine(QString &line, TReading &reading) = 0;
+    // Tells the station to stop sending.
+    virtual void sendAbort() = 0;
+
+    // Opens the capture, data and (events in their own file) events files; false with a user message.
+    bool openFiles(QString *errorText);
+    void closeFiles();
+    // Removes the temporary data and events files (after a failure).
+    void removeTemporaryFiles();
+    // Fits startTime and endTime to the data received and renames the files; false with a user message.
+    bool finishFiles(QString *errorText);
+    void appendReading(const TReading &reading);
+    void appendEvent(const TReading &reading);
+
+    // Writers of one line (as Latin-1) or of bytes; a failure ends the download with error and returns false.
+    // Writing to a file that is not open does nothing.
+    bool writeData(const QString &line);
+    bool writeEvents(const QString &line);
+    bool writeCapture(const QByteArray &bytes);
+    bool writeBytes(QFile &file, const QByteArray &bytes);
+    // Ends the download with error because of something found here (a write failure, a corrupt reply): the
+    // station is told to stop sending first, since its reply is still running.
+    void failDownload(const QString &text);
+    // After the end of the reply: the bytes left in buffer hold no further "\r\n"; decode them as a last line.
+    void decodeTrailingFragment();
+
+    // Sets up a download without sending anything: options, station, line end, files. False with a user message
+    // (nothing is left open then). Families that keep state of their own reset it here.
+    virtual bool prepare(TDownloadOptions *options, QString *errorText);
+
+    // A timestamp in the options' date format, and in its time format.
+    QString dateText(const QDateTime &timestamp);
+    QString timeText(const QDateTime &timestamp);
+
+    TIOClient *ioClient() const;
+    // Where received bytes come from: the I/O client's buffer (the bytes since the last call), and whether the
+    // command has gone out. Virtual for tests and benchmarks that feed chosen chunks without a link.
+    virtual QByteArray takeReceived();
+    virtual bool isCommandWritten() const;
+    // Sends a further command of the same download (the MRV and Pexar events requests).
+    void sendLogCommand(const QString &command, const QString &statusText);
+    QString lastCommand() const { return m_lastCommand; }
+    void setLastCommand(const QString &command) { m_lastCommand = command; }
+    bool hasEnded() const { return m_ended; }
+
+    TDownloadOptions *options = nullptr;
+    QByteArray buffer;
+    bool replyStartPending = false;
+    bool endFound = false;
+    QString lineEnd;
+    TStation *station = nullptr;
+    QPointer<TCmdClient> cmdClient;
+    QTimer pollTimer;
+    QFile captureFile;
+    QFile dataFile;
+    QFile eventsFile;
+
+private:
+    enum class Ending { Timeout, Cancel, Error };
+    // Stops polling, ends the command, optionally tells the station to stop, closes the files and removes the
+    // temporary ones; false when the download had already ended.
+    bool endRun(bool abort);
+    void endWithFailure(Ending ending, const QString &text, bool abort);
+    void stopPolling();
+    bool renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged, QString *errorText);
+    QString baseNameFor(const QString &kind) const;
+    void emitErrorLater(const QString &text);
+
+    bool m_running = false;
+    bool m_ended = false;
+    int m_pollIntervalMs = 200;
+    QString m_lastCommand;
+    TTimestampFormat m_dateFormat;
+    TTimestampFormat m_timeFormat;
+};

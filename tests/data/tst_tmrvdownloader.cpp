@@ -1,0 +1,319 @@
+#include "ttestenv.h"
+
+#include "tdownloader.h"
+#include "tdownloadlink.h"
+#include "tfakelogserver.h"
+#include "tfeddownloader.h"
+#include "tindependentreaders.h"
+#include "tdownloadscene.h"
+#include "tmrvdownloader.h"
+#include "tmrvinflater.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using TFedMrv = TFedDownloader<TMrvDownloader>;
+
+namespace {
+const QByteArray kHead = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n";
+const QByteArray kDone = "\r\nDONE\r\n";
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<no file>");
+}
+
+// The readings the fake's document holds, in document order.
+QStringList expected(const TFakeLogServer::MrvSpec &spec)
+{
+    QStringList list;
+    for (int c = 0; c < spec.channels.size(); ++c) {
+        for (int k = 0; k < TFakeLogServer::mrvReadingsOfChannel(spec, c); ++k) {
+            const QString t = TFakeLogServer::mrvTime(spec, k).toString(Qt::ISODate);
+            list << (TFakeLogServer::mrvErrored(spec, c, k)
+                         ? spec.channels.at(c) + QStringLiteral("|[17]|B|") + t
+                         : spec.channels.at(c) + QLatin1Char('|') + TFakeLogServer::mrvValue(spec, c, k)
+                               + QStringLiteral("|G|") + t);
+        }
+    }
+    return list;
+}
+
+QStringList got(const QVector<TReading> &readings)
+{
+    QStringList list;
+    for (const TReading &r : readings)
+        list << r.name + QLatin1Char('|') + r.value + QLatin1Char('|') + r.quality + QLatin1Char('|')
+                    + r.timestamp.toString(Qt::ISODate);
+    return list;
+}
+} // namespace
+
+// The MRV downloader: the compressed reply inflated as it arrives, the end marker wherever it falls, the
+// document decoded in slices, the events phase, and every way the reply can be broken.
+class TestTMrvDownloader : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDownloadScene> m_scene;
+    TDownloadOptions m_options;
+    TFakeLogServer::MrvSpec m_spec;
+
+    QByteArray compressedReply() const
+    {
+        return kHead + TFakeLogServer::zlibStream(TFakeLogServer::mrvDocument(m_spec));
+    }
+
+private slots:
+    void init()
+    {
+        m_scene.reset();
+        m_scene.reset(new TDownloadScene(QStringLiteral("Plovex lumeDax 1000")));
+        m_scene->station->referenceNumber = QStringLiteral("0000000777");
+        m_spec = TFakeLogServer::MrvSpec();
+        m_spec.readings = 40;
+        m_spec.errorEvery = 9;
+        m_scene->fillOptions(m_options, QStringLiteral("Whole log"));
+        m_options.endTime = QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC);
+    }
+    void cleanup() { m_scene.reset(); }
+
+    void inflaterInAnyPieces()
+    {
+        const QByteArray doc = TFakeLogServer::mrvDocument(m_spec);
+        const QByteArray z = TFakeLogServer::zlibStream(doc);
+        for (int piece : {1, 7, 4096, z.size()}) {
+            TMrvInflater inflater;
+            QByteArray out;
+            for (int i = 0; i < z.size(); i += piece) {
+                inflater.feed(z.mid(i, piece));
+                out += inflater.takeOutput();
+            }
+            QVERIFY(inflater.isFinished());
+            QCOMPARE(out, doc);
+            QCOMPARE(inflater.errorText(), QString());
+            inflater.feed(kDone);
+            QCOMPARE(inflater.takeTrailing(), kDone); // after the end nothing more is inflated
+            QCOMPARE(inflater.takeOutput(), QByteArray());
+        }
+        TMrvInflater broken;
+        broken.feed("<?xml this is not zlib");
+        QCOMPARE(broken.errorText(), QStringLiteral("Invalid or incomplete deflate data"));
+        broken.reset();
+        QCOMPARE(broken.errorText(), QString());
+        broken.feed(z);
+        QVERIFY(broken.isFinished());
+    }
+
+    void logCommand_data()
+    {
+        QTest::addColumn<QString>("span");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("start log to end time") << "Start log to end time" << "!data plovexml getzip 20000101000000 20240305000000";
+        QTest::newRow("start time to end log") << "Start time to end log" << "!data plovexml getzip 20240304000000 20990101000000";
+        QTest::newRow("whole log") << "Whole log" << "!data plovexml getzip 20000101000000 20990101000000";
+        QTest::newRow("past week") << "Past week" << "!data plovexml getzip 20240304000000 20240305000000";
+    }
+    void logCommand()
+    {
+        QFETCH(QString, span);
+        m_options.span = span;
+        TFedMrv d;
+        QVERIFY(d.begin(&m_options));
+        QTEST(d.logCommand(), "command");
+        QCOMPARE(TMrvDownloader::eventsCommandFor(d.logCommand()), QString(d.logCommand()).replace("getzip", "infozip"));
+        QCOMPARE(TMrvDownloader::eventsCommandFor(QStringLiteral("!data csv getzip 1 2")),
+                 QStringLiteral("!data plovexml infozip 1 2"));
+    }
+
+    // The end marker wherever it falls: with the data, alone later, or split over two ticks.
+    void endMarker_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("one tick") << 0;
+        QTest::newRow("DONE alone in a later tick") << 1;
+        QTest::newRow("DONE split over two ticks") << 2;
+        QTest::newRow("one byte a tick") << 3;
+        QTest::newRow("header split, DONE with stray bytes") << 4;
+    }
+    void endMarker()
+    {
+        QFETCH(int, layout);
+        const QByteArray reply = compressedReply();
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        switch (layout) {
+        case 0:
+            d.chunks << "text before\r\n" + reply + kDone;
+            break;
+        case 1:
+            d.chunks << reply << QByteArray() << kDone;
+            break;
+        case 2:
+            d.chunks << reply + kDone.left(3) << kDone.mid(3);
+            break;
+        case 3:
+            for (char c : reply + kDone)
+                d.chunks << QByteArray(1, c);
+            break;
+        case 4:
+            d.chunks << reply.left(10) << reply.mid(10, 30) << reply.mid(40) << kDone + "\r\n>";
+            break;
+        }
+        d.run(100000);
+        QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? QString() : error.first().first().toString()));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+        QCOMPARE(m_options.dataPoints.first().stationId, m_spec.stationId);
+        QCOMPARE(QFileInfo(m_options.dataFileName).suffix(), QStringLiteral("pvl"));
+        // The data file is the whole document, well-formed.
+        QCOMPARE(readFile(m_options.dataFileName).toUtf8(), TFakeLogServer::mrvDocument(m_spec));
+        if (TIndependentReaders::hasXmllint()) {
+            QString why;
+            QVERIFY2(TIndependentReaders::xmlWellFormed(m_options.dataFileName, &why), qPrintable(why));
+        }
+    }
+
+    // A broken reply ends with an error, never as complete, and leaves no data file.
+    void brokenReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        const QByteArray doc = TFakeLogServer::mrvDocument(TFakeLogServer::MrvSpec());
+        const QByteArray z = TFakeLogServer::zlibStream(doc);
+        QTest::newRow("not zlib") << doc << "decompressed";
+        QTest::newRow("truncated zlib") << z.left(z.size() / 2) << "ended before";
+        QByteArray badXml = doc;
+        badXml.replace("</Values>", "</Valuez>");
+        QTest::newRow("malformed XML") << TFakeLogServer::zlibStream(badXml) << "could not be read";
+        QByteArray cut = doc;
+        cut.truncate(cut.indexOf("</StationData>"));
+        QTest::newRow("document cut short") << TFakeLogServer::zlibStream(cut) << "document";
+        QByteArray child = doc;
+        child.replace("<VT t=\"2024-03-04T00:10:00\">", "<VT t=\"2024-03-04T00:10:00\"><b/>");
+        QTest::newRow("element inside a value") << TFakeLogServer::zlibStream(child) << "could not be read";
+    }
+    void brokenReplies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << kHead + body.left(body.size() / 2) << body.mid(body.size() / 2) + kDone;
+        d.run(1000);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(error.count(), 1);
+        QVERIFY2(error.first().first().toString().contains(message), qPrintable(error.first().first().toString()));
+        QVERIFY(d.ended());
+        QVERIFY(!QFile::exists(m_options.dataFileName));
+        QCOMPARE(m_scene->files(QStringLiteral("*.part")), QStringList());
+    }
+
+    void eventsPhase()
+    {
+        m_options.includeEvents = true;
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone;
+        d.run(5);
+        QVERIFY(!d.ended());
+        QCOMPARE(d.lastCommandSent(), QStringLiteral("!data plovexml infozip 20000101000000 20990101000000"));
+        d.chunks << "some text\r\nContent-Encoding: gzip\r\n"
+                        + TFakeLogServer::zlibStream("junk before <?xml" + TFakeLogServer::defaultEventsDocument().mid(5))
+                        + kDone;
+        d.run(10);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(m_options.events.size(), 2);
+        QCOMPARE(m_options.events.at(1).name, QStringLiteral("Door"));
+        QCOMPARE(m_options.events.at(1).value, QStringLiteral("Opened"));
+        // Each document in its own file: the data file stays one XML document.
+        QCOMPARE(readFile(m_options.dataFileName).toUtf8(), TFakeLogServer::mrvDocument(m_spec));
+        QVERIFY(readFile(m_options.eventsFileName).startsWith(QLatin1String("<?xml")));
+        QCOMPARE(QFileInfo(m_options.eventsFileName).suffix(), QStringLiteral("xml"));
+    }
+
+    void eventsThatCannotBeReadAreAnError()
+    {
+        m_options.includeEvents = true;
+        TFedMrv d;
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone << QByteArray() << QByteArray()
+                 << kHead + TFakeLogServer::zlibStream("<EventList><Event type=\"x\">no time</Event></EventList>") + kDone;
+        d.run(20);
+        QCOMPARE(error.count(), 1);
+    }
+
+    void channelIdInEitherSpelling()
+    {
+        m_spec.spellChannelIdUpper = true;
+        TFedMrv d;
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone;
+        d.run(10);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+    }
+
+    // Decoding yields while the poll is due; a large document takes several ticks and loses nothing.
+    void decodedInSlices()
+    {
+        m_spec.readings = 60000;
+        m_spec.errorEvery = 0;
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.slice(30);
+        d.chunks << compressedReply() + kDone;
+        const int ticks = d.run();
+        QVERIFY2(ticks > 1, qPrintable(QString::number(ticks)));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(m_options.dataPoints.size(), 60000);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+        QVERIFY(m_options.dataPoints.capacity() >= 60000);
+    }
+
+    // The whole exchange against the fake station: data and events commands on the wire, both files written.
+    void endToEndWithEvents()
+    {
+        TDownloadLink link(QStringLiteral("Plovex lumeDax 1000"));
+        link.logs->mrv.readings = 500;
+        link.logs->mrv.doneDelayMs = 250;
+        link.logs->mrv.doneSplit = 4;
+        link.logs->delivery.echo = false;
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        options.includeEvents = true;
+        TDownloader front;
+        QSignalSpy complete(&front, &TDownloader::complete);
+        QSignalSpy error(&front, &TDownloader::error);
+        front.start(&options);
+        QTRY_VERIFY_WITH_TIMEOUT(complete.count() + error.count() > 0, 20000);
+        QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? QString() : error.first().first().toString()));
+        QCOMPARE(link.logs->logCommands,
+                 (QList<QByteArray>{"!data plovexml getzip 20000101000000 20990101000000",
+                                    "!data plovexml infozip 20000101000000 20990101000000"}));
+        QCOMPARE(got(options.dataPoints), expected(link.logs->mrv));
+        QCOMPARE(options.events.size(), 2);
+        QVERIFY(options.dataFileName.endsWith(QLatin1String(".pvl")));
+        QVERIFY(options.eventsFileName.endsWith(QLatin1String(".xml")));
+        if (TIndependentReaders::hasXmllint()) {
+            QString why;
+            QVERIFY2(TIndependentReaders::xmlWellFormed(options.dataFileName, &why), qPrintable(why));
+            QVERIFY2(TIndependentReaders::xmlWellFormed(options.eventsFileName, &why), qPrintable(why));
+        }
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTMrvDownloader)
+#include "tst_tmrvdownloader.moc"

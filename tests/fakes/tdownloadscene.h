@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tlogteststation.h"
+#include "tstationsettings.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TDownloadOptions;
+
+// What a log download or a data file needs besides a link: the current station object (a TLogTestStation named
+// "Weir"), the current station record, and a fresh downloads folder, installed as the download context, the
+// command client's record and the downloads setting. One at a time; the sources are removed on destruction.
+class TDownloadScene
+{
+public:
+    explicit TDownloadScene(const QString &stationType = QStringLiteral("Quavon QV3-1"));
+    virtual ~TDownloadScene();
+
+    // Fills the record for the span (2024-03-04 to 2024-03-10 on the station's clock) with neutral formats
+    // (",", ".", MM/dd/yyyy, hh:mm:ss, units, no header or events) and fresh names in the downloads folder.
+    void fillOptions(TDownloadOptions &options, const QString &span = QStringLiteral("Past week"));
+    QString downloadsPath() const { return m_downloads.path(); }
+    // Names of the files in the downloads folder that match the pattern.
+    QStringList files(const QString &pattern = QStringLiteral("*")) const;
+
+    std::unique_ptr<TLogTestStation> station;
+    TStationSettings record;
+
+private:
+    QTemporaryDir m_downloads;
+};
