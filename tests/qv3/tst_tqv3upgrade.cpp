@@ -661,7 +661,8 @@ private slots:
         QCOMPARE(m_msg->shown().first().icon, int(TMessageDlg::WarningIcon));
         QCOMPARE(m_completes, QList<bool>{false});
         QCOMPARE(m_fake->versionRequests(), 0);
-        QVERIFY(!m_statusAtDisconnect.isEmpty());
+        // The station sees the link drop a moment after the panel ends: its event comes in on its own time.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_statusAtDisconnect.isEmpty(), 10000);
     }
 
     // A message that cannot be shown (another one is on screen) is taken as its closing answer: the panel
