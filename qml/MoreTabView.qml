@@ -16,8 +16,19 @@ Rectangle {
     readonly property alias count: tabView.count
 
     function addTabAt(index) {
-        var tab = tabView.insertTab(index, tabMgr.title(index), Qt.createComponent(tabMgr.source(index)))
+        var component = Qt.createComponent(tabMgr.source(index))
+        if (component.status !== Component.Ready) {
+            // A tab whose page this build lacks (or that fails to load) stays empty instead of taking the page down.
+            console.log("Tab page not available: " + tabMgr.source(index) + " " + component.errorString())
+            component = emptyTab
+        }
+        var tab = tabView.insertTab(index, tabMgr.title(index), component)
         tab.objectName = "tab" + index
+    }
+
+    Component {
+        id: emptyTab
+        Item {}
     }
 
     function showPage(index) {

@@ -128,6 +128,7 @@ int main(int argc, char *argv[])
 
     // 11. QML types.
     registerQmlTypes();
+    app->installPageServices();
 
     // 12. The MRV schedule choice table (Owned::ScheduleChoices).
 

@@ -13,6 +13,7 @@
 #include "tsdi12.h"
 #include "tsetclock.h"
 #include "toptionsdlg.h"
+#include "tqv3deviceview.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -58,6 +59,7 @@ void registerQmlTypes()
     qmlRegisterType<TProgressDlg>("Quillmar.Types", 1, 0, "TProgressDlg");
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
     qmlRegisterType<TQV3Upgrade>("Quillmar.Types", 1, 0, "TQV3Upgrade");
+    qmlRegisterType<TQV3DeviceView>("Quillmar.Types", 1, 0, "TQV3DeviceView");
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");

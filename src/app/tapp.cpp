@@ -2,10 +2,13 @@
 
 #include "apphelpers.h"
 #include "applog.h"
+#include "tdownloadcontext.h"
+#include "tlogrecentdatadownload.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tqmlroots.h"
 #include "tstation.h"
+#include "twriteprogressdlg.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,6 +20,8 @@
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -89,6 +94,25 @@ void TApp::init(QQmlApplicationEngine *engine)
     QLocale::setDefault(locale);
 
     chooseLanguage();
+}
+
+void TApp::installPageServices()
+{
+    const QPointer<TApp> self(this);
+    TDownloadContext::setStationSource([self]() -> TStation * { return self ? self->station() : nullptr; });
+    TWriteProgressDlg::install([self]() -> QQuickItem * { return self ? self->dialogParent() : nullptr; });
+    TLogRecentDataDownload::install();
+}
+
+QQuickItem *TApp::dialogParent() const
+{
+    if (auto *page = qobject_cast<QQuickItem *>(deviceView()))
+        return page;
+    if (!m_engine)
+        return nullptr;
+    const QList<QObject *> roots = m_engine->rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    return window ? window->contentItem() : nullptr;
 }
 
 void TApp::setTitle(const QString &addendum)

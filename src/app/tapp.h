@@ -26,6 +26,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QSettings;
 class TStation;
 
@@ -49,6 +50,13 @@ public:
     // message handler, writes the start-up lines, sets the default locale and installs the translations.
     void init(QQmlApplicationEngine *engine);
     QQmlApplicationEngine *engine() const { return m_engine; }
+
+    // Gives the layers below what they take from the running program: the current station to the log downloaders
+    // and data-file writers, the program's progress box (over dialogParent()) to the writers, and the log
+    // downloaders as the device pages' recent-data download. Start-up calls it once the QML types are registered.
+    void installPageServices();
+    // Where a box over the current screen goes: the open device page, else the main window's content.
+    QQuickItem *dialogParent() const;
 
     QString title() const { return m_title; }
     // "Quillmar" for an empty addendum, else "Quillmar - <addendum>"; titleChanged only on a real change.

@@ -243,7 +243,7 @@ void TQV3::setVersion(const QString &reply)
     if (versionToken.isEmpty() || revisionToken.isEmpty())
         return;
 
-    firmwareVersion = QStringLiteral("v") + versionToken + QStringLiteral("r") + revisionToken;
+    TStation::firmwareVersion = QStringLiteral("v") + versionToken + QStringLiteral("r") + revisionToken;
     if (versionToken.split(QLatin1Char('.')).size() != 2) {
         qCDebug(lcQv3Station) << "Failed to find \".\" in build version field of QV3 upgrade file";
         return;

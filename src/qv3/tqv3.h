@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tfirmwareversion.h"
+#include "tlogstationinfo.h"
 #include "tnondefaultsscriptstation.h"
 #include "tqv3setup.h"
 #include "tqv3stationinfo.h"
@@ -39,7 +40,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
 //
 // A plain class, main thread only. Parse failures are logged at debug level under quillmar.qv3 (the station's
 // text in double quotes, escaped, as the debug stream writes strings) and reported by results only.
-class TQV3 : public TNonDefaultsScriptStation, public TQV3StationInfo
+class TQV3 : public TNonDefaultsScriptStation, public TQV3StationInfo, public TLogStationInfo
 {
 public:
     static constexpr int kMeasurementCount = 32;
@@ -117,8 +118,11 @@ public:
     // The slot's next time in the program's date-time format; the stored text when it is no date; empty for an
     // index outside the slots.
     QString nextTimeText(int index) const;
-    bool isStandardCsvLogFormat() const;
-    bool isLegacyCsvLogFormat() const;
+    // Also what the log downloaders and data-file writers read of this station (TLogStationInfo).
+    bool isStandardCsvLogFormat() const override;
+    bool isLegacyCsvLogFormat() const override;
+    // The short text "v<x.y>r<r>" stays TStation::firmwareVersion; this name is the interface's.
+    TFirmwareVersion firmwareVersion() const override { return firmware; }
 
     // --- Firmware upgrade files -----------------------------------------------------------------------
     // The header version of an upgrade file for the current station type; unknown when the file is unusable.

@@ -937,7 +937,8 @@ void TDeviceView::checkInitiateSendSetup()
     autoHideMessageBox(tr("You must update your decode settings in Nimbrel Cloud after making this change! Continue "
                           "with this change?"),
                        TMessageDlg::WarningIcon, tr("Yes"), tr("No"), this, SLOT(checkRebootInitiateSendSetup()),
-                       nullptr, nullptr, tr("Don't show this again"), QStringLiteral("HideNimbrelCloudWarnings"));
+                       this, SLOT(onSendSetupDeclined()), tr("Don't show this again"),
+                       QStringLiteral("HideNimbrelCloudWarnings"));
 }
 
 void TDeviceView::checkRebootInitiateSendSetup()
@@ -946,8 +947,20 @@ void TDeviceView::checkRebootInitiateSendSetup()
         initiateSendSetup();
         return;
     }
-    messageBox(tr("This will issue the reboot command and then disconnect. Are you sure you want to continue?"),
-               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateSendSetup()));
+    if (!messageBox(tr("This will issue the reboot command and then disconnect. Are you sure you want to continue?"),
+                    TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateSendSetup()), this,
+                    SLOT(onSendSetupDeclined())))
+        onSendSetupDeclined();
+}
+
+void TDeviceView::onSendSetupDeclined()
+{
+    qCDebug(lcDeviceView) << "Send setup declined";
+    m_measureAllAfterSend = false;
+    // Declining the send the sync dialog offered during a connect sequence is "Do Nothing": the sequence goes on
+    // to its end instead of waiting for a send that will never come.
+    if (m_inConnectSequence)
+        onReceivedSetupComplete();
 }
 
 void TDeviceView::initiateSendSetup()

@@ -215,6 +215,9 @@ public slots:
     void onSendSetupTimeout(QString text);
     void onSendSetupError(QString text);
     void onSendSetupCancel();
+    // "No" to a question on the way to a send (cloud decode, reboot): nothing is sent; a running connect sequence
+    // goes on as after "Do Nothing".
+    void onSendSetupDeclined();
     void onGetStatusFollowingSendSetupComplete(QString reply);
     void onStatusFollowingSendSetupTimeout(QString text);
     void onStatusFollowingSendSetupError(QString text);

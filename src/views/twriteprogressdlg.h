@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tprogressdlg.h"
 #include "twriteprogress.h"
 
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <functional>
 
 class QQuickItem;
-class TProgressDlg;
 
 // The program's progress box as the data-file writers see it: forwards the writer's calls to a TProgressDlg it
 // owns (deleted with this object) and relays its Cancel. install() makes every writer's progress one of these,

@@ -580,16 +580,23 @@ private slots:
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
 
-        // Connect without a device page in this build: a notice, and the station is remembered.
+        // Connect to a station whose family has no device page in this build: a notice, and the station is
+        // remembered. (The QV3 station's page is part of this build; it is not opened here, as it would reach for
+        // the station's address.)
         TMessageDlg *msgDlg = screen.msgDlg;
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Lake Outlet lumeDax"), 5000);
         QObject *connectButton = find<QObject>(window, "connectButton");
         QVERIFY(QMetaObject::invokeMethod(connectButton, "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Quavon QV3-1")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Plovex lumeDax 1000")),
+                                 5000);
         QVERIFY(msgDlg->property("visible").toBool());
         grab(window, QStringLiteral("connectview-connect-notice.png"));
         QVERIFY(QMetaObject::invokeMethod(msgDlg, "accepted"));
         msgDlg->setProperty("visible", false);
-        QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Riverside Gauge 12"));
+        QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Lake Outlet lumeDax"));
+        QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
 
         // "Copy to new..." asks for a name; OK stores the copy and selects it.
         QObject *copyDlg = find<QObject>(window, "copyStationNameDlg");

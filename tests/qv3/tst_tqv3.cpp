@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(qv3.versionText, reply);
         QCOMPARE(qv3.getVersion(), reply);
         QCOMPARE(qv3.reportedModel, model);
-        QCOMPARE(qv3.firmwareVersion, shortVersion);
+        QCOMPARE(qv3.TStation::firmwareVersion, shortVersion);
         QCOMPARE(qv3.firmware.number(), number);
         QCOMPARE(qv3.firmware.revision(), revision);
     }
@@ -114,7 +114,7 @@ private slots:
         qv3.setVersion("Quavon 3 Version 8.28 revision 3432");
         qv3.setVersion("Quavon 3 (boot)");
         QCOMPARE(qv3.firmware, TFirmwareVersion(828, 3432));
-        QCOMPARE(qv3.firmwareVersion, QStringLiteral("v8.28r3432"));
+        QCOMPARE(qv3.TStation::firmwareVersion, QStringLiteral("v8.28r3432"));
         QCOMPARE(qv3.reportedModel, QStringLiteral("Quavon 3 (boot)"));
     }
 

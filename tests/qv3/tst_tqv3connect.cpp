@@ -106,7 +106,7 @@ private slots:
                  (QList<QByteArray>{"!VER", "!STATUS", "!TX", "!SCRIPTTASK", "!LAST", "!NEXT"}));
 
         QCOMPARE(qv3.reportedModel, QStringLiteral("Quavon 3"));
-        QCOMPARE(qv3.firmwareVersion, QStringLiteral("v8.28r3432"));
+        QCOMPARE(qv3.TStation::firmwareVersion, QStringLiteral("v8.28r3432"));
         QCOMPARE(qv3.firmware, TFirmwareVersion(828, 3432));
         QCOMPARE(qv3.firmware.text(), QStringLiteral("v8.28, r3432"));
 

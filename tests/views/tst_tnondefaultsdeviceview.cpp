@@ -259,6 +259,42 @@ private slots:
         QCOMPARE(commands().count(QStringLiteral("!STATUS")), send ? 2 : 1);
     }
 
+    // "Send" in the dialog of a connect sequence, then "No" to the question before the send (cloud decode, reboot):
+    // nothing is sent and the sequence ends as after "Do Nothing", so the page is idle again, not stuck in it.
+    void syncDialogSendDeclined_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("cloud decode") << "!TX1 ENABLE=ON"
+                                      << "You must update your decode settings in Nimbrel Cloud after making this "
+                                         "change! Continue with this change?";
+        QTest::newRow("reboot") << "!SIM SELECTION=2"
+                                << "This will issue the reboot command and then disconnect. Are you sure you want "
+                                   "to continue?";
+    }
+
+    void syncDialogSendDeclined()
+    {
+        QFETCH(QString, pending);
+        QFETCH(QString, question);
+        useSavedStation(QStringLiteral("Dam 3"), "!STATION NAME=Dam 3\r!RECORDING=ON\r");
+        TTestNonDefaultsDeviceView *page = openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(page->syncDlgShows, 1, 8000);
+        QVERIFY(page->inConnectSequence());
+        store()->changeList.insert(pending);
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        page->syncDlg()->pressSend();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts(), QStringList{question});
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(!page->inConnectSequence());
+        QVERIFY(!commands().contains(QStringLiteral("!SETUP DEFAULT")));
+        QVERIFY(!commands().contains(QStringLiteral("!REBOOT")));
+        QVERIFY(page->station()->isSetupChanged());
+        QVERIFY(m_io->isConnected());
+    }
+
     // The dialog is made once and reused; a showing closed by its window, not a button, reports "Do Nothing"
     // exactly once, the second showing too.
     void syncDialogReuse()

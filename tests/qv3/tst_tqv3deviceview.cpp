@@ -1,0 +1,419 @@
+#include "ttestenv.h"
+
+#include "tappsettings.h"
+#include "tdevicepagefixture.h"
+#include "tfakeqv3dialect.h"
+#include "tmessagedlg.h"
+#include "tqv3.h"
+#include "tqv3deviceview.h"
+#include "tsetupsyncdlg.h"
+#include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// The setup a QV3 station reports ("!SETUP NONDEFAULT"): its name, recording on, one measurement and a log format.
+const QByteArray kQv3Setup = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=Stage\r\n"
+                             "!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n";
+const QByteArray kScriptDir = "station.py,3,0x352441C2\r\n";
+
+QString versionOf(const QByteArray &model, const QByteArray &firmware = "8.28 revision 3432")
+{
+    return QString::fromLatin1(model + " Version " + firmware + "\r\n");
+}
+} // namespace
+
+// The QV3 page as the program makes it, but completed without a window and with a sync dialog that has no document.
+class TQV3TestPage : public TQV3DeviceView
+{
+    Q_OBJECT
+public:
+    TQV3TestPage() = default;
+    void complete()
+    {
+        classBegin();
+        componentComplete();
+    }
+    int syncDlgShows = 0;
+
+protected:
+    TSetupSyncDlg *createSyncDlg() override
+    {
+        auto *dlg = new TSetupSyncDlg(this);
+        connect(dlg, &TSetupSyncDlg::show, dlg, [this] { ++syncDlgShows; });
+        return dlg;
+    }
+};
+
+// The QV3 device page over the real QV3 station against the fake station on loopback: the connect sequence with
+// "!NEXT" before "!LAST", the tabs by station type, the sub-type check and fix-up, the Scripts tab following the
+// firmware, the quick status on disconnect and from the menu, the failsafe reset and the setup import.
+class TestTQV3DeviceView : public QObject, public TDevicePageFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<TQV3TestPage> m_page;
+
+    // A new station of this type on the fake station, which reports version.
+    TQV3TestPage *open(const QString &type, const QString &version, bool getSetup = true)
+    {
+        useNewStation();
+        m_model->setStationType(type);
+        m_model->setImageSource(TStationSettingsModel::defaultImageSource(type));
+        m_model->setGetSetupOnConnect(getSetup);
+        m_station->addReply("!VER", TFakeStation::etx(version.toLatin1()));
+        return openPage(m_page);
+    }
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (int i = 0; i < m_page->tabMgr()->count(); ++i)
+            out << m_page->tabMgr()->title(i);
+        return out;
+    }
+
+    static void setAutoShowQuickStatus(const QVariant &value)
+    {
+        const auto settings = TAppSettings::scopedSettings();
+        if (value.isValid())
+            settings->setValue(QStringLiteral("AutoShowQuickStatus"), value);
+        else
+            settings->remove(QStringLiteral("AutoShowQuickStatus"));
+    }
+
+private slots:
+    void initTestCase() { initFixture(); }
+    void cleanupTestCase() { cleanupFixture(); }
+
+    void init()
+    {
+        initCase();
+        TFakeQV3Dialect::install(*m_station);
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(kScriptDir));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+        m_station->addReply("!SCRIPT TYPE", TFakeStation::etx("abc"));
+        setAutoShowQuickStatus(QVariant());
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        cleanupCase();
+    }
+
+    // --- Connect sequence and tabs ----------------------------------------------------------------------------
+
+    void connectSequence_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QStringList>("commands");
+
+        // The station's script differs from the program's (none): adopting its setup fetches it.
+        const QStringList withScripts{"!VER", "!STATUS", "!TX", "!SCRIPTTASK", "!NEXT", "!LAST",
+                                      "!SCRIPT DIR", "!SCRIPT ISSAVED", "!SETUP NONDEFAULT", "!SCRIPT TYPE"};
+        const QStringList withoutScripts{"!VER", "!STATUS", "!TX", "!NEXT", "!LAST", "!SETUP NONDEFAULT"};
+        QTest::newRow("QV3-1") << "Quavon QV3-1" << versionOf("Quavon 3")
+                               << QStringList{"Dashboard", "Measurements", "Data", "Telemetry", "GPS", "Scripts",
+                                              "Other Setup", "Diagnostics"}
+                               << withScripts;
+        QTest::newRow("QV3-Lite") << "Quavon QV3-Lite" << versionOf("Quavon 3 Lite")
+                                  << QStringList{"Dashboard", "Measurements", "Data", "Telemetry", "GPS",
+                                                 "Other Setup", "Diagnostics"}
+                                  << withoutScripts;
+        QTest::newRow("QV3-XMTR") << "Quavon QV3-XMTR" << versionOf("Quavon 3 OEM TX Cassin")
+                                  << QStringList{"Dashboard", "Data", "Telemetry", "GPS", "Scripts", "Other Setup",
+                                                 "Diagnostics"}
+                                  << withScripts;
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << versionOf("Kyrex 500")
+                                   << QStringList{"Dashboard", "Measurements", "Data", "Telemetry", "Scripts",
+                                                  "Other Setup", "Diagnostics"}
+                                   << withScripts;
+        QTest::newRow("Kyrex 100") << "Kyrex 100" << versionOf("Kyrex 100")
+                                   << QStringList{"Dashboard", "Measurements", "Data", "Telemetry", "Other Setup",
+                                                  "Diagnostics"}
+                                   << withoutScripts;
+    }
+
+    void connectSequence()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, version);
+        QFETCH(QStringList, tabs);
+        QFETCH(QStringList, commands);
+
+        TQV3TestPage *page = open(type, version);
+        QCOMPARE(titles(), tabs);
+        QVERIFY(sequenceEnded());
+        QCOMPARE(this->commands(), commands);
+        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(page->syncDlgShows, 0);
+
+        // The station object holds what the replies said.
+        TQV3 *qv3 = page->qv3();
+        QCOMPARE(qv3->firmware.number(), 828);
+        QCOMPARE(qv3->firmware.revision(), 3432);
+        QCOMPARE(qv3->recordingStatus, QStringLiteral("On"));
+        QCOMPARE(qv3->reportedStationName, QStringLiteral("Weir 7"));
+        QCOMPARE(qv3->nextTimes.value(0), QStringLiteral("2024/03/01 12:15:00"));
+        QCOMPARE(qv3->nextTimes.value(1), QStringLiteral("2024/03/01 12:15:00"));
+        QCOMPARE(qv3->currentData.value(0).value, QStringLiteral("3.20"));
+        // The adopted setup's log format is the station object's.
+        QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));
+        QVERIFY(page->inSync());
+        QCOMPARE(qv3->script, commands.contains("!SCRIPT TYPE") ? QByteArray("abc") : QByteArray());
+        QCOMPARE(page->reportedStationType(), type);
+        QVERIFY(page->ioConnected());
+    }
+
+    // "!NEXT" that times out ends the sequence in the framework's handler: the current data is never asked for.
+    void nextTimesFailureStopsSequence()
+    {
+        m_station->addReply("!NEXT", silent());
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        QVERIFY(!commands().contains(QStringLiteral("!LAST")));
+        QCOMPARE(commands().last(), QStringLiteral("!NEXT"));
+        QCOMPARE(shownTexts().size(), 1);
+    }
+
+    // --- Sub-type check and fix-up ------------------------------------------------------------------------------
+
+    void reportedType_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("logger") << "Quavon 3 Logger Version 8.28" << "Quavon QV3-1";
+        QTest::newRow("lite") << "Quavon 3 Lite Version 8.28" << "Quavon QV3-Lite";
+        QTest::newRow("sdi") << "OEM TX Veloria Version 8.28" << "Quavon QV3-SDI";
+        QTest::newRow("xmtr") << "OEM TX Cassin Version 8.28" << "Quavon QV3-XMTR";
+        QTest::newRow("first in order wins") << "OEM TX Veloria Quavon 3 Logger" << "Quavon QV3-1";
+        QTest::newRow("case matters") << "quavon 3 lite Version 8.28" << "Kyrex 500";
+        QTest::newRow("none") << "Kyrex 500 Version 8.28" << "Kyrex 500";
+    }
+
+    void reportedType()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, reported);
+        QCOMPARE(TQV3DeviceView::reportedTypeFromVersion(version, QStringLiteral("Kyrex 500")), reported);
+    }
+
+    // Selected QV3-1, the station is a Lite: "Yes" drops the Scripts tab, stores the type, swaps the type's own
+    // picture and reads the status again before the sequence goes on.
+    void fixupToLite()
+    {
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3 Lite"));
+        QVERIFY(titles().contains(QStringLiteral("Scripts")));
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts(), QStringList{"Station type \"Quavon QV3-1\" conflicts with reported type of "
+                                           "\"Quavon QV3-Lite\"! Update station type to match?"});
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
+        QVERIFY(!titles().contains(QStringLiteral("Scripts")));
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-Lite"));
+        QCOMPARE(m_model->currentStation().imageSource,
+                 TStationSettingsModel::defaultImageSource(QStringLiteral("Quavon QV3-Lite")));
+        QCOMPARE(page->reportedStationType(), QStringLiteral("Quavon QV3-Lite"));
+        QCOMPARE(commands().count(QStringLiteral("!STATUS")), 2);
+        const int last = commands().indexOf(QStringLiteral("!LAST"));
+        QCOMPARE(commands().indexOf(QStringLiteral("!STATUS"), last), last + 1);
+        QVERIFY(commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
+    }
+
+    // Selected XMTR, the station is a logger: the Measurements tab comes back at position 1; a picture the user
+    // chose stays.
+    void fixupFromXmtr()
+    {
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        useNewStation();
+        m_model->setStationType(QStringLiteral("Quavon QV3-XMTR"));
+        m_model->setImageSource(QStringLiteral("file:///home/me/weir.jpg"));
+        m_station->addReply("!VER", TFakeStation::etx(versionOf("Quavon 3 Logger").toLatin1()));
+        openPage(m_page);
+        QVERIFY(!titles().contains(QStringLiteral("Measurements")));
+        QVERIFY(sequenceEnded());
+        QCOMPARE(titles().indexOf(QStringLiteral("Measurements")), 1);
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(m_model->currentStation().imageSource, QStringLiteral("file:///home/me/weir.jpg"));
+    }
+
+    // "No" leaves the page; the selected type stays.
+    void fixupRefused()
+    {
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        useNewStation();
+        m_model->setStationType(QStringLiteral("Quavon QV3-SDI"));
+        m_station->addReply("!VER", TFakeStation::etx(versionOf("Quavon 3 Logger").toLatin1()));
+        std::unique_ptr<TQV3TestPage> page = std::make_unique<TQV3TestPage>();
+        QSignalSpy exits(page.get(), &TDeviceView::exitDeviceView);
+        page->complete();
+        QVERIFY(exits.wait(10000));
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-SDI"));
+        QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
+    }
+
+    // --- Scripts tab and firmware ------------------------------------------------------------------------------
+
+    // A QV3-1 whose firmware has no scripts loses the tab; after an upgrade to one with scripts it comes back
+    // before "Other Setup". A Kyrex 100 never gains it.
+    void scriptsTabFollowsFirmware()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3", "8.10 revision 2000"));
+        QVERIFY(sequenceEnded());
+        QVERIFY(!titles().contains(QStringLiteral("Scripts")));
+        QVERIFY(!commands().contains(QStringLiteral("!SCRIPTTASK")));
+
+        QSignalSpy inserted(page->tabMgr(), &TTabMgr::tabInserted);
+        page->qv3()->setVersion(versionOf("Quavon 3", "8.31 revision 3300"));
+        emit page->versionChanged();
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(titles().indexOf(QStringLiteral("Scripts")), titles().indexOf(QStringLiteral("Other Setup")) - 1);
+        emit page->versionChanged();
+        QCOMPARE(titles().count(QStringLiteral("Scripts")), 1);
+    }
+
+    void kyrex100NeverGainsScripts()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Kyrex 100"), versionOf("Kyrex 100"));
+        QVERIFY(sequenceEnded());
+        page->qv3()->setVersion(versionOf("Kyrex 100", "9.00 revision 4000"));
+        emit page->versionChanged();
+        QVERIFY(!titles().contains(QStringLiteral("Scripts")));
+        QVERIFY(!titles().contains(QStringLiteral("GPS")));
+    }
+
+    // --- Disconnect, quick status and menu ---------------------------------------------------------------------
+
+    void disconnectShowsQuickStatus_data()
+    {
+        QTest::addColumn<QVariant>("autoShow");
+        QTest::addColumn<bool>("quickStatus");
+        QTest::newRow("unset") << QVariant() << true;
+        QTest::newRow("on") << QVariant(true) << true;
+        QTest::newRow("off") << QVariant(false) << false;
+    }
+
+    void disconnectShowsQuickStatus()
+    {
+        QFETCH(QVariant, autoShow);
+        QFETCH(bool, quickStatus);
+        setAutoShowQuickStatus(autoShow);
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        QSignalSpy shows(page, &TQV3DeviceView::showQuickStatus);
+        page->onHeaderButton1Clicked();
+        if (quickStatus) {
+            QTRY_COMPARE(shows.size(), 1);
+            QCOMPARE(shows.first().first().toInt(), 0);
+            QTest::qWait(100);
+            QVERIFY(page->ioConnected());
+            // The dialog's "Disconnect and Close".
+            page->onCheckDisconnectAccepted();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ioConnected(), 10000);
+        QCOMPARE(shows.size(), quickStatus ? 1 : 0);
+    }
+
+    // Unsent changes are asked about first; "No" keeps the link.
+    void disconnectWithChangedSetupAsks()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        page->qv3()->setup->setValue(QStringLiteral("M1 LABEL"), QStringLiteral("Level"));
+        QVERIFY(page->qv3()->isSetupChanged());
+        QSignalSpy shows(page, &TQV3DeviceView::showQuickStatus);
+        m_dlg->script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Accept});
+        page->checkDisconnect();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("The setup has changed! Continue with disconnect?"));
+        QTest::qWait(100);
+        QCOMPARE(shows.size(), 0);
+        page->checkDisconnect();
+        QTRY_COMPARE(shows.size(), 1);
+        QVERIFY(page->ioConnected());
+    }
+
+    void quickStatusMenuItem()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-SDI"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        const QString section = QStringLiteral("Station");
+        const QString label = QStringLiteral("Show Quick Status...");
+        QCOMPARE(m_menu->count(section, label), 1);
+        QVERIFY(m_menu->has(section, QStringLiteral("Log In...")));
+        QSignalSpy shows(page, &TQV3DeviceView::showQuickStatus);
+        m_menu->choose(label, section);
+        QCOMPARE(shows.size(), 1);
+        QCOMPARE(shows.first().first().toInt(), 1);
+        page->closeConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ioConnected(), 10000);
+        QCOMPARE(m_menu->count(section, label), 0);
+    }
+
+    // --- Failsafe reset -----------------------------------------------------------------------------------------
+
+    void resetFailsafe_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("done") << QByteArray("Failsafe reset\r\n") << QStringList();
+        QTest::newRow("refused") << QByteArray("ERROR: access level too low\r\n")
+                                 << QStringList{"The station did not reset the failsafe: ERROR: access level too low"};
+    }
+
+    void resetFailsafe()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, shown);
+        m_station->addReply("!FAILSAFE RESET", TFakeStation::etx(reply));
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        m_station->clearRecorded();
+        page->resetFailsafe();
+        QTRY_COMPARE(commands(), QStringList{"!FAILSAFE RESET"});
+        QTRY_VERIFY(!page->ioActive());
+        QTest::qWait(50);
+        QCOMPARE(shownTexts(), shown);
+    }
+
+    // --- Setup import -------------------------------------------------------------------------------------------
+
+    void importConvertsKyrexSetups_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << true;
+        QTest::newRow("Kyrex 100") << "Kyrex 100" << true;
+        QTest::newRow("QV3-SDI") << "Quavon QV3-SDI" << false;
+    }
+
+    void importConvertsKyrexSetups()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, converted);
+        QFile file(QStringLiteral(QUILLMAR_TEST_FILES "/qv3/legacy_kyrex500.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray legacy = file.readAll();
+        TQV3TestPage *page = open(type, versionOf(type.toLatin1()), false);
+        QByteArray bytes = legacy;
+        page->prepareSetupForImport(bytes);
+        QByteArray expected = legacy;
+        if (converted)
+            TQV3Setup::convertLegacySetup(expected);
+        QCOMPARE(bytes, expected);
+        QCOMPARE(bytes != legacy, converted);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTQV3DeviceView)
+#include "tst_tqv3deviceview.moc"
