@@ -1,0 +1,242 @@
+#include "ttestenv.h"
+
+#include "tapp.h"
+#include "tcmdclient.h"
+#include "tfakeappmenu.h"
+#include "tfakeqv3dialect.h"
+#include "tfakeqv3upgrade.h"
+#include "tfakestation.h"
+#include "tfolders.h"
+#include "tioclient.h"
+#include "tmessageguard.h"
+#include "tqv3.h"
+#include "tqv3deviceview.h"
+#include "tqv3upgrade.h"
+#include "tscriptedmessagedlg.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
+#include "ttestapp.h"
+#include "tui.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QByteArray kSetup = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=Stage\r\n";
+const QByteArray kSetupSent = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=Level\r\n";
+} // namespace
+
+// The QV3 page as the program shows it: its document pushed onto the main window's page stack, the connect sequence
+// against the fake QV3 station on loopback, the setup read and adopted, the upgrade offered at the end of the
+// sequence and carried out through the upgrade panel, the new version read, a setup change sent and verified, and
+// the page popped when it is left.
+class TestQV3DeviceViewDoc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    std::unique_ptr<TStationsDatabase> m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+    std::unique_ptr<TFakeStation> m_station;
+    std::unique_ptr<TFakeQV3Upgrade> m_upgrade;
+    std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    std::unique_ptr<TFakeAppMenu> m_menu;
+    QQuickWindow *m_main = nullptr;
+
+    QObject *stack() const { return m_main->findChild<QObject *>(QStringLiteral("stackView")); }
+    TQV3DeviceView *page() const
+    {
+        QQuickItem *top = stack()->property("currentItem").value<QQuickItem *>();
+        return qobject_cast<TQV3DeviceView *>(top);
+    }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const auto &s : m_dlg->shown())
+            out << s.text;
+        return out;
+    }
+    QStringList commands() const
+    {
+        QStringList out;
+        for (const QByteArray &c : m_station->commands()) {
+            if (!c.isEmpty() && c != "!" && !c.startsWith("QV3U"))
+                out << QString::fromUtf8(c);
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TCmdClient::Timings t;
+        t.responseLong = 3000;
+        t.responseShort = 3000;
+        t.wakeRemote = 3000;
+        t.connectDelay = 10;
+        t.wakeAfterConnect = 10;
+        t.commandAfterConnect = 10;
+        t.cancelAfterClose = 10;
+        TCmdClient::setDefaultTimings(t);
+        TQV3Upgrade::Timings u;
+        u.flashTickMs = 50;
+        u.reconnectDelayMs = 50;
+        u.errorRetryMs = 100;
+        u.noVersionRetryMs = 50;
+        u.cancelCloseMs = 50;
+        u.upgCancelWaitMs = 50;
+        TQV3Upgrade::setDefaultTimings(u);
+
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_ui.init();
+        m_db = std::make_unique<TStationsDatabase>();
+        QVERIFY(m_db->openStationsDatabase());
+        m_model = std::make_unique<TStationSettingsModel>();
+        TStationSettingsModel::setGlobal(m_model.get());
+        m_model->initializeTable();
+        QQmlContext *root = m_app->engine()->rootContext();
+        root->setContextProperty(QStringLiteral("ui"), &m_ui);
+        root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        m_dlg = std::make_unique<TScriptedMessageDlg>();
+        m_menu = std::make_unique<TFakeAppMenu>();
+
+        // The parts of the main window the page relies on: the page stack and the shared command client.
+        const QByteArray mainQml = "import QtQuick 2.12\n"
+                                   "import QtQuick.Controls 2.12\n"
+                                   "ApplicationWindow {\n"
+                                   "    id: mainWindow\n"
+                                   "    visible: true\n"
+                                   "    width: 800; height: 600\n"
+                                   "    function menuIconClicked() {}\n"
+                                   // What the connection screen does on Connect.
+                                   "    function openPage(url) {\n"
+                                   "        var component = Qt.createComponent(url)\n"
+                                   "        if (component.status !== Component.Ready) {\n"
+                                   "            console.warn(component.errorString())\n"
+                                   "            return false\n"
+                                   "        }\n"
+                                   "        var page = stackView.push(component)\n"
+                                   "        page.forceActiveFocus()\n"
+                                   "        return true\n"
+                                   "    }\n"
+                                   "    StackView { id: stackView; objectName: \"stackView\"; anchors.fill: parent\n"
+                                   "                initialItem: Item {} }\n"
+                                   "    CmdClientDlg { id: cmdClientDlg; objectName: \"cmdClientDlg\"; z: 50 }\n"
+                                   "}\n";
+        m_app->engine()->loadData(mainQml, QUrl(QStringLiteral("qrc:///qml/TestMain.qml")));
+        QVERIFY(!m_app->engine()->rootObjects().isEmpty());
+        m_main = qobject_cast<QQuickWindow *>(m_app->engine()->rootObjects().first());
+        QVERIFY(m_main);
+    }
+
+    void cleanupTestCase()
+    {
+        m_menu.reset();
+        m_dlg.reset();
+        m_app.reset();
+        TStationSettingsModel::setGlobal(nullptr);
+        m_model.reset();
+        m_db->closeStationsDatabase();
+        m_db.reset();
+        TQV3Upgrade::setDefaultTimings(TQV3Upgrade::Timings());
+    }
+
+    void connectUpgradeSendLeave()
+    {
+        TMessageGuard guard;
+        m_station = std::make_unique<TFakeStation>();
+        QVERIFY(m_station->listen());
+        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
+        TFakeQV3Dialect::install(*m_station);
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        m_upgrade = std::make_unique<TFakeQV3Upgrade>(*m_station);
+        m_upgrade->flashChunks = {QByteArray("Flashing..."), QByteArray(">")};
+
+        // The firmware installed with the program is newer than the station's 8.28 r3432.
+        const QByteArray file = TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 5000);
+        m_upgrade->imageSize = file.size();
+        QVERIFY(QDir().mkpath(TFolders::upgradeFilesDirectory()));
+        QVERIFY(TFakeQV3Upgrade::writeFile(TFolders::upgradeFilesDirectory() + QStringLiteral("/QV3_830.qv3u"), file));
+
+        m_model->setCurrentStation(0);
+        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
+        m_model->setConnectType(TConnectSettings::TCPIP);
+        m_model->setTcpipHost(TFakeStation::host());
+        m_model->setTcpipPort(m_station->port());
+        m_model->setSetup(QByteArray());
+        m_model->setGetSetupOnConnect(true);
+        m_model->setGetRecentDataOnConnect(false);
+
+        // Connect as the connection screen does: the page's document pushed onto the stack.
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
+                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
+        QVERIFY(pushed.toBool());
+        QTRY_VERIFY(page());
+        TQV3DeviceView *view = page();
+        QCOMPARE(view->objectName(), QStringLiteral("deviceView"));
+        QCOMPARE(view->tabMgr()->count(), 8);
+        QQuickItem *tabArea = view->findChild<QQuickItem *>(QStringLiteral("tabArea"));
+        QVERIFY(tabArea);
+        QTRY_COMPARE(tabArea->property("count").toInt(), 9); // the eight tabs and "More..."
+
+        // The sequence, then the offer of the installed firmware, accepted: the upgrade runs to its end and the
+        // page reads and shows the new version.
+        QTRY_VERIFY_WITH_TIMEOUT(m_upgrade->flashed(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
+        QCOMPARE(shownTexts().first(), QStringLiteral("An upgrade for this station is available! Upgrade now to "
+                                                      "v8.30, r3117?"));
+        QVERIFY(shownTexts().at(1).startsWith(QLatin1String("Quavon 3 Version 8.30 revision 3117")));
+        QCOMPARE(m_upgrade->image(), file);
+        QCOMPARE(view->qv3()->firmware.number(), 830);
+        QCOMPARE(view->qv3()->firmware.revision(), 3117);
+        QStringList expected{"!VER", "!STATUS", "!TX", "!SCRIPTTASK", "!NEXT", "!LAST", "!SCRIPT DIR",
+                             "!SCRIPT ISSAVED", "!SETUP NONDEFAULT", "!UPG"};
+        QCOMPARE(commands().mid(0, expected.size()), expected);
+        QCOMPARE(commands().mid(expected.size()).count(QStringLiteral("!VER")), 2); // reconnect, then the page
+        QTRY_VERIFY(view->ioConnected());
+        QVERIFY(view->inSync()); // the drop and reconnect of the upgrade did not lose the received setup
+        QVERIFY(view->findChildren<TQV3Upgrade *>().isEmpty());
+
+        // A change sent and verified.
+        m_station->clearRecorded();
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetupSent));
+        view->qv3()->setup->setValue(QStringLiteral("M1 LABEL"), QStringLiteral("Level"));
+        QVERIFY(!view->inSync());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy sent(view, &TDeviceView::sendSetupComplete);
+        view->checkSendSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 10000);
+        QCOMPARE(sent.first().first().toBool(), true);
+        QCOMPARE(commands(), (QStringList{"!M1 LABEL=Level", "!SETUP NONDEFAULT", "!STATUS"}));
+        QVERIFY(view->inSync());
+
+        // Leaving: disconnect (the quick-status dialog is not part of this build: it goes on as "Disconnect and
+        // Close") and the page pops itself.
+        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
+        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
+        const QPointer<TQV3DeviceView> guarded(view);
+        view->checkExitDeviceView();
+        QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
+        QVERIFY(!m_app->app()->ioClient()->isConnected());
+        QTRY_VERIFY(guarded.isNull());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+        m_upgrade.reset();
+        m_station.reset();
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestQV3DeviceViewDoc)
+#include "tst_qv3deviceviewdoc.moc"
