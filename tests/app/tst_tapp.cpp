@@ -1,15 +1,23 @@
 #include "tapp.h"
+#include "tdownloadcontext.h"
+#include "tlogrecentdatadownload.h"
 #include "tmessageguard.h"
+#include "tprogressdlg.h"
 #include "tplatforminfo.h"
 #include "ttestapp.h"
 #include "ttestenv.h"
 #include "tteststation.h"
+#include "tui.h"
+#include "twriteprogressdlg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -401,6 +409,63 @@ private slots:
             QCOMPARE(saves, 2); // unchanged setup: nothing stored
         }
         QCOMPARE(deletions, 2); // the application object deletes the current station
+    }
+
+    // What start-up gives the layers below: the current station to the downloads, the program's progress box over
+    // the open page (else the main window) to the writers, and the log downloaders as the pages' recent data.
+    void pageServicesInstalled()
+    {
+        TMessageGuard guard;
+        TUI ui; // outlives the engine, whose documents read it
+        ui.init();
+        {
+            TTestApp t(TTestApp::WithEngine);
+            t.engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &ui);
+            t->installPageServices();
+
+            QVERIFY(!TDownloadContext::station());
+            auto *station = new TTestStation;
+            t->setStation(station);
+            QCOMPARE(TDownloadContext::station(), station);
+
+            std::unique_ptr<TRecentDataDownload> recent(TRecentDataDownload::create());
+            QVERIFY(dynamic_cast<TLogRecentDataDownload *>(recent.get()));
+
+            // No window yet: no box, and the writer does not start.
+            QVERIFY(!TDownloadContext::createProgress());
+            t.engine()->loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                                 "Window { width: 400; height: 300 }",
+                                 QUrl(QStringLiteral("qrc:/test/Main.qml")));
+            auto *window = qobject_cast<QQuickWindow *>(t.engine()->rootObjects().value(0));
+            QVERIFY(window);
+            std::unique_ptr<TWriteProgress> progress(TDownloadContext::createProgress());
+            auto *box = dynamic_cast<TWriteProgressDlg *>(progress.get());
+            QVERIFY(box);
+            QCOMPARE(box->dialog()->parentItem(), window->contentItem());
+
+            // Over the open device page when there is one.
+            QQmlComponent pageDocument(t.engine());
+            pageDocument.setData("import QtQuick 2.12\nItem {}", QUrl(QStringLiteral("qrc:/test/Page.qml")));
+            std::unique_ptr<QQuickItem> pageItem(qobject_cast<QQuickItem *>(pageDocument.create()));
+            QVERIFY(pageItem);
+            QQuickItem &page = *pageItem;
+            page.setParentItem(window->contentItem());
+            t->setDeviceView(&page);
+            progress.reset(TDownloadContext::createProgress());
+            box = dynamic_cast<TWriteProgressDlg *>(progress.get());
+            QVERIFY(box);
+            QCOMPARE(box->dialog()->parentItem(), &page);
+            progress.reset();
+            t->setDeviceView(nullptr);
+            pageItem.reset();
+        }
+        // The program is gone: the sources answer nothing rather than a dangling station.
+        QVERIFY(!TDownloadContext::station());
+        QVERIFY(!TDownloadContext::createProgress());
+        TDownloadContext::setStationSource({});
+        TWriteProgressDlg::install({});
+        TRecentDataDownload::setFactory({});
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
     void qmlCallsSlots()

@@ -1,6 +1,7 @@
 #include "apphelpers.h"
 #include "tappsettings.h"
 #include "tfakeqv3dialect.h"
+#include "tlogstationinfo.h"
 #include "ttestenv.h"
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
@@ -494,6 +495,17 @@ private slots:
         QCOMPARE(qv3.isStandardCsvLogFormat(), standard);
         QCOMPARE(qv3.isLegacyCsvLogFormat(), legacy);
         QCOMPARE(qv3.isStandardLogFormat(), standard || legacy);
+        // The log downloaders and data-file writers read the same answers, and the firmware, through their
+        // station interface.
+        const TLogStationInfo &info = TLogStationInfo::of(&qv3);
+        QCOMPARE(&info, static_cast<const TLogStationInfo *>(&qv3));
+        QCOMPARE(info.isStandardCsvLogFormat(), standard);
+        QCOMPARE(info.isLegacyCsvLogFormat(), legacy);
+        QVERIFY(!info.firmwareVersion().isKnown());
+        qv3.setVersion(QStringLiteral("Quavon 3 Version 8.31 revision 3230"));
+        QCOMPARE(info.firmwareVersion().number(), 831);
+        QCOMPARE(info.firmwareVersion().revision(), 3230);
+        QVERIFY(TLogStationInfo::supportsYModemLog(info.firmwareVersion()));
     }
 
     void recentDataGroupedByMeasurement()
