@@ -142,11 +142,12 @@ void TQV3DeviceView::verifyStationSubType()
         checkReportedStationName();
         return;
     }
-    // The sequence waits for the answer; "No" leaves the page with the selected type unchanged.
+    // The sequence waits for the answer; "No" leaves the page (link closed, menu and title given back, then
+    // exitDeviceView()) with the selected type unchanged.
     messageBox(tr("Station type \"%1\" conflicts with reported type of \"%2\"! Update station type to match?")
                    .arg(selected, m_reportedStationType),
                TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(fixupStationType()), this,
-               SIGNAL(exitDeviceView()));
+               SLOT(leaveDeviceView()));
 }
 
 void TQV3DeviceView::fixupStationType()

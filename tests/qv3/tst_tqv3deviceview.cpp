@@ -258,6 +258,10 @@ private slots:
         QSignalSpy exits(page.get(), &TDeviceView::exitDeviceView);
         page->complete();
         QVERIFY(exits.wait(10000));
+        // Left as after any failure: the link closed first, the menu given back.
+        QVERIFY(!m_io->isConnected());
+        QVERIFY(m_menu->resetCount > 0);
+        QVERIFY(!page->inConnectSequence());
         QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-SDI"));
         QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
     }
