@@ -28,7 +28,17 @@ Rectangle {
 
     Component {
         id: emptyTab
-        Item {}
+        Rectangle {
+            color: ui.colorBackground()
+            Label {
+                anchors.centerIn: parent
+                width: parent.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: ui.colorMediumGray()
+                text: qsTr("This page is not part of this version of Quillmar.")
+            }
+        }
     }
 
     function showPage(index) {

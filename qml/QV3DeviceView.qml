@@ -78,6 +78,16 @@ TQV3DeviceView {
 
     onSyncIconSourceChanged: updateSyncHint()
 
+    // The header's buttons keep their white text readable: a faint light wash on hover and press instead of the
+    // style's light button face.
+    component HeaderButtonBackground: Rectangle {
+        property Item button
+        implicitWidth: ui.dpi(0.6)
+        radius: 3
+        color: "white"
+        opacity: button && button.down ? 0.25 : (button && button.hovered ? 0.12 : 0)
+    }
+
     Rectangle {
         id: header
         objectName: "deviceViewHeader"
@@ -124,6 +134,7 @@ TQV3DeviceView {
                                          : qsTr("Connect", "As in, press to connect to station")
             font.pixelSize: ui.pointsToPixels(8)
             palette.buttonText: "white"
+            background: HeaderButtonBackground { button: connectButton }
             onClicked: deviceView.onHeaderButton1Clicked()
         }
 
@@ -140,6 +151,7 @@ TQV3DeviceView {
             text: deviceView.syncIconText
             font.pixelSize: ui.pointsToPixels(8)
             palette.buttonText: "white"
+            background: HeaderButtonBackground { button: syncButton }
             onClicked: deviceView.onHeaderButton2Clicked()
 
             ToolTip.visible: hovered && !syncHint.visible

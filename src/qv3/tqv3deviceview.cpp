@@ -46,6 +46,8 @@ TQV3DeviceView::TQV3DeviceView(QQuickItem *parent, TQV3 *station)
     addTabs();
     m_setupConnection = connect(this, &TDeviceView::setupChanged, this, &TQV3DeviceView::onSetupLoaded);
     m_versionConnection = connect(this, &TDeviceView::versionChanged, this, &TQV3DeviceView::onVersionChanged);
+    // The name shown in the header is the setup's: a setup adopted or imported may bring another.
+    connect(this, &TDeviceView::setupChanged, this, &TDeviceView::stationNameChanged);
 }
 
 TQV3DeviceView::~TQV3DeviceView()
