@@ -360,8 +360,9 @@ private slots:
         QCOMPARE(shows.size(), 1);
         QCOMPARE(shows.first().first().toInt(), 1);
         page->closeConnection();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->ioConnected(), 10000);
-        QCOMPARE(m_menu->count(section, label), 0);
+        // The page hears of the drop through the link's queued notice.
+        QTRY_COMPARE_WITH_TIMEOUT(m_menu->count(section, label), 0, 10000);
+        QVERIFY(!page->ioConnected());
     }
 
     // --- Failsafe reset -----------------------------------------------------------------------------------------
