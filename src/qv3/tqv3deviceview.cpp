@@ -231,6 +231,11 @@ void TQV3DeviceView::onResetFailsafeComplete(QString result)
 
 void TQV3DeviceView::initiateUpgrade()
 {
+    // One upgrade at a time: a second start while the panel is up would talk to the station in the middle of it.
+    if (findChild<TQV3Upgrade *>(QString(), Qt::FindDirectChildrenOnly)) {
+        qCDebug(lcQv3View) << "An upgrade is running already";
+        return;
+    }
     TQV3Upgrade *upgrade = TQV3Upgrade::create(this);
     if (!upgrade)
         return; // the reason is logged; no upgrade starts

@@ -162,6 +162,7 @@ private slots:
         m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
         m_upgrade = std::make_unique<TFakeQV3Upgrade>(*m_station);
         m_upgrade->flashChunks = {QByteArray("Flashing..."), QByteArray(">")};
+        m_upgrade->flashDelayMs = 400; // time to try a second start while the station flashes
 
         // The firmware installed with the program is newer than the station's 8.28 r3432.
         const QByteArray file = TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 5000);
@@ -194,6 +195,11 @@ private slots:
 
         // The sequence, then the offer of the installed firmware, accepted: the upgrade runs to its end and the
         // page reads and shows the new version.
+        QTRY_VERIFY_WITH_TIMEOUT(m_upgrade->image().size() == file.size(), 20000);
+        // A second start while the upgrade runs starts nothing.
+        QCOMPARE(view->findChildren<TQV3Upgrade *>().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(view, "initiateUpgrade"));
+        QCOMPARE(view->findChildren<TQV3Upgrade *>().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_upgrade->flashed(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
         QCOMPARE(shownTexts().first(), QStringLiteral("An upgrade for this station is available! Upgrade now to "
@@ -210,7 +216,8 @@ private slots:
         QVERIFY(view->inSync()); // the drop and reconnect of the upgrade did not lose the received setup
         QVERIFY(view->findChildren<TQV3Upgrade *>().isEmpty());
 
-        // A change sent and verified.
+        // A change sent and verified, once the version notice has been answered (one message at a time).
+        QTRY_VERIFY(!m_dlg->isVisible());
         m_station->clearRecorded();
         m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetupSent));
         view->qv3()->setup->setValue(QStringLiteral("M1 LABEL"), QStringLiteral("Level"));
