@@ -941,6 +941,18 @@ void TDeviceView::checkInitiateSendSetup()
                        QStringLiteral("HideNimbrelCloudWarnings"));
 }
 
+void TDeviceView::onSendSetupDeclined()
+{
+    // Whoever waits for this send hears that it will not come.
+    qCDebug(lcDeviceView) << "Send setup declined";
+    m_measureAllAfterSend = false;
+    emit sendSetupComplete(false);
+    // Declining the send the sync dialog offered during a connect sequence is "Do Nothing": the sequence goes on
+    // to its end instead of waiting for a send that will never come.
+    if (m_inConnectSequence)
+        onReceivedSetupComplete();
+}
+
 void TDeviceView::checkRebootInitiateSendSetup()
 {
     if (!isRebootRequired()) {
@@ -951,16 +963,6 @@ void TDeviceView::checkRebootInitiateSendSetup()
                     TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateSendSetup()), this,
                     SLOT(onSendSetupDeclined())))
         onSendSetupDeclined();
-}
-
-void TDeviceView::onSendSetupDeclined()
-{
-    qCDebug(lcDeviceView) << "Send setup declined";
-    m_measureAllAfterSend = false;
-    // Declining the send the sync dialog offered during a connect sequence is "Do Nothing": the sequence goes on
-    // to its end instead of waiting for a send that will never come.
-    if (m_inConnectSequence)
-        onReceivedSetupComplete();
 }
 
 void TDeviceView::initiateSendSetup()

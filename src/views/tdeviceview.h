@@ -212,12 +212,12 @@ public slots:
     // --- Send, reboot, measure-all, version after an upgrade, recording -------------------------------------
     void checkSendSetup() { checkSendSetup(false); }
     void onSendSetupComplete() { onSendSetupComplete(true); }
+    // The user turned a send down at one of its questions: sendSetupComplete(false); a running connect sequence
+    // goes on as after "Do Nothing".
+    void onSendSetupDeclined();
     void onSendSetupTimeout(QString text);
     void onSendSetupError(QString text);
     void onSendSetupCancel();
-    // "No" to a question on the way to a send (cloud decode, reboot): nothing is sent; a running connect sequence
-    // goes on as after "Do Nothing".
-    void onSendSetupDeclined();
     void onGetStatusFollowingSendSetupComplete(QString reply);
     void onStatusFollowingSendSetupTimeout(QString text);
     void onStatusFollowingSendSetupError(QString text);

@@ -284,8 +284,11 @@ private slots:
         store()->changeList.insert(pending);
         m_dlg->script({TScriptedMessageDlg::Reject});
         QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
         page->syncDlg()->pressSend();
         QVERIFY(sequenceEnded());
+        QCOMPARE(sendDone.count(), 1);
+        QCOMPARE(sendDone.first().first().toBool(), false);
         QCOMPARE(shownTexts(), QStringList{question});
         QCOMPARE(loaded.count(), 1);
         QVERIFY(!page->inConnectSequence());
