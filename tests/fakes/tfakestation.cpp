@@ -24,9 +24,9 @@ TFakeStation::~TFakeStation()
         m_client->abort();
 }
 
-bool TFakeStation::listen()
+bool TFakeStation::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 quint16 TFakeStation::port() const

@@ -55,8 +55,8 @@ public:
     explicit TFakeStation(QObject *parent = nullptr);
     ~TFakeStation() override;
 
-    // Listens on 127.0.0.1, port 0 (a free one). False when it could not.
-    bool listen();
+    // Listens on 127.0.0.1, on the given port or a free one (0). False when it could not.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     static QString host() { return QStringLiteral("127.0.0.1"); }
 
@@ -81,6 +81,8 @@ public:
     void setAsleep(bool asleep) { m_asleep = asleep; }
 
     void setCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
+    // The handler in place, so a further one can pass on what it does not take.
+    CommandHandler commandHandler() const { return m_commandHandler; }
     void setRawHandler(RawHandler handler) { m_rawHandler = std::move(handler); }
 
     // Queues bytes to the client behind whatever is still being sent (use from handlers too).

@@ -1,0 +1,83 @@
+// A fake station to try the program by hand: listens on 127.0.0.1 and speaks a family's dialect, keeps the setup
+// lines it is sent and serves a generated log. Not a test; nothing runs it automatically.
+//
+//   build/tests/fakestation [--port 3001] [--lines 500] [--password PW]
+//
+// Then connect a "Quavon QV3-1" station over TCP/IP to host 127.0.0.1 and the port.
+#include "tfakelogserver.h"
+#include "tfakeqv3dialect.h"
+#include "tfakestation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QMap>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fake QV3 station on 127.0.0.1 for trying the program by hand."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (default 3001)."),
+                                        QStringLiteral("port"), QStringLiteral("3001"));
+    const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("Log lines (default 500)."),
+                                         QStringLiteral("count"), QStringLiteral("500"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
+                                            QStringLiteral("password"));
+    parser.addOptions({portOption, linesOption, passwordOption});
+    parser.process(app);
+
+    TFakeStation station;
+    if (!station.listen(quint16(parser.value(portOption).toUInt()))) {
+        QTextStream(stderr) << "Cannot listen on 127.0.0.1:" << parser.value(portOption) << "\n";
+        return 1;
+    }
+    if (parser.isSet(passwordOption))
+        station.setLoginPassword(parser.value(passwordOption).toUtf8());
+    station.setDefaultReply(TFakeStation::etx("\r\n"));
+    TFakeQV3Dialect::install(station);
+    station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
+    station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+
+    TFakeLogServer logs(&station);
+    logs.log.lines = parser.value(linesOption).toInt();
+    logs.log.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.log.lines) * logs.log.stepSecs);
+
+    // The station's non-default setup: what it was sent, in the order first sent.
+    QList<QByteArray> keys{"STATION NAME", "RECORDING", "M1 ACTIVE", "M1 LABEL"};
+    QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Weir 7"}, {"RECORDING", "On"}, {"M1 ACTIVE", "On"},
+                                       {"M1 LABEL", "Stage"}};
+    const auto setupText = [&] {
+        QByteArray text;
+        for (const QByteArray &key : keys)
+            text += '!' + key + '=' + setup.value(key) + "\r\n";
+        return text;
+    };
+    const TFakeStation::CommandHandler logHandler = station.commandHandler();
+    station.setCommandHandler([&](const QByteArray &command) {
+        QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+        if (command == "!SETUP NONDEFAULT") {
+            station.send(TFakeStation::etx(setupText()));
+            return true;
+        }
+        if (command == "!SETUP DEFAULT") {
+            keys.clear();
+            setup.clear();
+            station.send(TFakeStation::etx("\r\n"));
+            return true;
+        }
+        const int eq = command.indexOf('=');
+        if (command.startsWith('!') && eq > 1 && !command.startsWith("!LOGIN")) {
+            const QByteArray key = command.mid(1, eq - 1);
+            if (!setup.contains(key))
+                keys << key;
+            setup.insert(key, command.mid(eq + 1));
+            station.send(TFakeStation::etx("\r\n"));
+            return true;
+        }
+        return logHandler && logHandler(command);
+    });
+    QTextStream(stdout) << "Fake QV3 station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+    return app.exec();
+}
