@@ -29,6 +29,6 @@ public:
     QByteArray version = versionText();
     QByteArray modem = "GPRS GC864";
     bool recording = true;
-    QMap<QByteArray, QByteArray> setup; // upper-case key -> value
+    QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}}; // upper-case key -> value
     QList<QByteArray> setCommands;      // every "!KEY=value" received, in order
 };
