@@ -69,6 +69,7 @@ TKyrexDeviceView {
             anchors.left: menuButton.right
             anchors.verticalCenter: parent.verticalCenter
             display: AbstractButton.TextUnderIcon
+            palette.buttonText: "white"
             icon.source: deviceView.ioConnected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
             icon.color: "white"
             text: deviceView.ioConnected ? qsTr("Disconnect", "As in, press to disconnect from stations")
@@ -97,6 +98,7 @@ TKyrexDeviceView {
             anchors.rightMargin: ui.defaultMargin()
             anchors.verticalCenter: parent.verticalCenter
             display: AbstractButton.TextUnderIcon
+            palette.buttonText: "white"
             icon.source: deviceView.syncIconSource
             icon.color: "transparent"
             text: deviceView.syncIconText
