@@ -7,6 +7,7 @@
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexupgrade.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -65,6 +66,7 @@ void registerQmlTypes()
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");
     qmlRegisterType<TKyrexDeviceView>("Quillmar.Types", 1, 0, "TKyrexDeviceView");
+    qmlRegisterType<TKyrexUpgrade>("Quillmar.Types", 1, 0, "TKyrexUpgrade");
 }
 
 void applyProgramStyle()

@@ -31,6 +31,8 @@ void TFakeKyrexDialect::install(TFakeStation &station)
 {
     station.addReply("!", TFakeStation::etx("\r\n"));
     station.setCommandHandler([this, &station](const QByteArray &command) {
+        if (extraHandler && extraHandler(command))
+            return true;
         if (command == "!VER") {
             station.send(TFakeStation::etx(version));
             return true;

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 class TFakeStation;
 
 // A station of the older Kyrex family for the fake station: its replies as literal bytes (each ended by ETX on the
@@ -31,4 +33,6 @@ public:
     bool recording = true;
     QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}}; // upper-case key -> value
     QList<QByteArray> setCommands;      // every "!KEY=value" received, in order
+    // Sees every command first (further commands, such as "!UPG"); true when it answered.
+    std::function<bool(const QByteArray &command)> extraHandler;
 };

@@ -24,7 +24,7 @@ class TestQrcReferences : public QObject
             "qml/QV3PasswordDlg.qml", "qml/SendSMSDlg.qml",
             // Tabs and dialogs of the Kyrex page that their own parts add.
             "qml/KyrexDashboard.qml", "qml/KyrexMeasurementsTab.qml", "qml/KyrexTelemetry.qml",
-            "qml/KyrexUpgrade.qml", "qml/KyrexPasswordDlg.qml"};
+            "qml/KyrexPasswordDlg.qml"};
     }
 
 private slots:
