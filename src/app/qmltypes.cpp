@@ -7,6 +7,7 @@
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
@@ -67,6 +68,7 @@ void registerQmlTypes()
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");
     qmlRegisterType<TKyrexDeviceView>("Quillmar.Types", 1, 0, "TKyrexDeviceView");
     qmlRegisterType<TKyrexUpgrade>("Quillmar.Types", 1, 0, "TKyrexUpgrade");
+    qmlRegisterType<TKyrexTelemetry>("Quillmar.Types", 1, 0, "TKyrexTelemetry");
 }
 
 void applyProgramStyle()
