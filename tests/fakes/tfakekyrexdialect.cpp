@@ -45,6 +45,14 @@ void TFakeKyrexDialect::install(TFakeStation &station)
             station.send(TFakeStation::etx(lastText()));
             return true;
         }
+        if (telemetryReplies.contains(command)) {
+            station.send(TFakeStation::etx(telemetryReplies.value(command)));
+            return true;
+        }
+        if (command.startsWith("!TXNOW SMS ")) {
+            station.send(TFakeStation::etx("SMS request queued\r\n"));
+            return true;
+        }
         if (command == "!MEAS") {
             station.send(TFakeStation::etx("Measuring...\r\n"));
             return true;

@@ -14,7 +14,8 @@ class TFakeStation;
 // "!SETUP NONDEFAULT" lists what it holds, one "!KEY=value" line each, in key order. "!RECORDING=ON" and
 // "!RECORDING=OFF" switch the recording state that the status reports; "!MEAS" measures.
 //
-// install() teaches a fake station "!", "!VER", "!STATUS", "!LAST", "!MEAS" and the setup commands. The object
+// install() teaches a fake station "!", "!VER", "!STATUS", "!LAST", "!MEAS", the setup commands and the
+// telemetry commands. The object
 // must outlive the station's use of it.
 class TFakeKyrexDialect
 {
@@ -33,6 +34,15 @@ public:
     bool recording = true;
     QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}}; // upper-case key -> value
     QList<QByteArray> setCommands;      // every "!KEY=value" received, in order
+    // The telemetry commands and their replies ("!TXNOW SMS <n>" is answered as well).
+    QMap<QByteArray, QByteArray> telemetryReplies{
+        {"!STATUS TX", "Modem: GPRS GC864 registered\r\nTx good/bad: 3/0\r\n"},
+        {"!TXNOW", "Transmitting now\r\n"},
+        {"!TXLISTEN 3600", "Listening for 3600 s\r\n"},
+        {"!TXMSG", "Checking messages\r\n"},
+        {"!TXBUF", "M1 Stage,3.41,2024/05/01 10:00:00\r\n"},
+        {"!STATUS 0", "Status cleared\r\n"},
+    };
     // Sees every command first (further commands, such as "!UPG"); true when it answered.
     std::function<bool(const QByteArray &command)> extraHandler;
 };
