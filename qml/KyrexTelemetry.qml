@@ -1,4 +1,4 @@
-import QtQuick 2.12
+import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import Quillmar.Types 1.0
@@ -21,7 +21,7 @@ TKyrexTelemetry {
     component Row2: RowLayout {
         property alias label: rowLabel.text
         Layout.fillWidth: true
-        Label { id: rowLabel; Layout.preferredWidth: ui.dpi(1.5); wrapMode: Text.Wrap }
+        Label { id: rowLabel; Layout.preferredWidth: ui.dpi(1.3); wrapMode: Text.Wrap }
     }
     component SettingField: TextField {
         Layout.preferredWidth: telem.fieldWidth

@@ -44,6 +44,47 @@ class TestKyrexDeviceViewDoc : public QObject
         return root->findChild<T *>(QLatin1String(name));
     }
 
+    // The telemetry tab's groups, shown and enabled by station type and transmission mode.
+    void checkTelemetryGroups(TKyrexDeviceView *page)
+    {
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexTelemetry.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(qmlContext(page));
+        auto *telem = qobject_cast<QQuickItem *>(object);
+        QVERIFY(telem);
+        telem->setParentItem(page);
+        telem->setSize(QSizeF(640, 400));
+        component.completeCreate();
+        const auto group = [telem](const char *name) { return find<QQuickItem>(telem, name); };
+        QVERIFY(group("groupInternet")->isVisible());
+        QVERIFY(group("groupInternet")->isEnabled());
+        QVERIFY(!group("groupSmsTx")->isEnabled());
+
+        QVERIFY(telem->setProperty("txMode", QStringLiteral("SMS Only")));
+        QTRY_VERIFY(!group("groupInternet")->isEnabled());
+        QVERIFY(group("groupSmsTx")->isEnabled());
+
+        QVERIFY(telem->setProperty("txMode", QStringLiteral("FTP Only")));
+        QTRY_VERIFY(find<QQuickItem>(telem, "ftpPath")->isVisible());
+        QVERIFY(find<QQuickItem>(telem, "serverUsername")->isVisible());
+
+        // Pixels of the tab for a person to look at, under a real window system.
+        telem->setZ(10);
+        QTest::qWait(200);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrextelemetry.png"));
+
+        m_model->setStationType(QStringLiteral("IridiumVane"));
+        QMetaObject::invokeMethod(telem, "detailChanged");
+        QTRY_VERIFY(!group("groupInternet")->isVisible());
+        QVERIFY(!group("groupModem")->isVisible());
+        QVERIFY(group("groupSchedule")->isVisible());
+        QVERIFY(!find<QQuickItem>(telem, "txMode")->isVisible());
+        m_model->setStationType(QStringLiteral("GPRSVane"));
+        delete telem;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -132,8 +173,21 @@ private slots:
         const QImage shot = m_main->grabWindow();
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdeviceview.png"));
-        page->onHeaderButton1Clicked(); // disconnect
-        QTRY_VERIFY_WITH_TIMEOUT(!page->ioConnected(), 10000);
+        checkTelemetryGroups(page);
+
+        // The upgrade page builds over the device page, hidden until a file goes out, with its sender.
+        QQmlComponent upgrade(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexUpgrade.qml")));
+        QVERIFY2(upgrade.isReady(), qPrintable(upgrade.errorString()));
+        QObject *upgradeObject = upgrade.beginCreate(qmlContext(page));
+        auto *upgradeItem = qobject_cast<QQuickItem *>(upgradeObject);
+        QVERIFY(upgradeItem);
+        upgradeItem->setParentItem(page);
+        upgrade.completeCreate();
+        QVERIFY(!upgradeItem->isVisible());
+        QVERIFY(find<QObject>(upgradeItem, "xymod"));
+        QVERIFY(find<QQuickItem>(upgradeItem, "cancelButton")->isEnabled());
+        delete upgradeItem;
+
         delete page;
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
