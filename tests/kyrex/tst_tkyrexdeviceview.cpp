@@ -2,7 +2,6 @@
 
 #include "tdevicepagefixture.h"
 #include "tfakekyrexdialect.h"
-#include "tiohistorylistmodel.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
 #include "tlogcapture.h"
@@ -191,8 +190,9 @@ private slots:
         m_kyrex.setup.insert("TX ENABLE", "On");
         useSavedStation(QStringLiteral("Creek 4"), "!STATION NAME=Creek 4\r!TX ENABLE=On\r");
         m_model->setStationType(QStringLiteral("GPRSVane"));
-        TIOHistoryListModel history;
-        history.attachTo(m_io.get());
+        // What the I/O history records of the traffic.
+        QList<QByteArray> sentHistory;
+        connect(m_io.get(), &TIOClient::historyTx, this, [&sentHistory](const QByteArray &b) { sentHistory << b; });
         TTestKyrexPage *page = TDevicePageFixture::openPage(m_page);
         QVERIFY(sequenceEnded());
         QCOMPARE(page->kyrex()->setup->value(QStringLiteral("TX ENABLE")), QStringLiteral("On"));
@@ -213,13 +213,10 @@ private slots:
         QVERIFY(!page->kyrex()->isSetupChanged());
         QVERIFY(!log.lines().join('\n').contains(QStringLiteral("Sesame7")));
         QVERIFY(log.contains(QStringLiteral("<hidden>")));
-        bool sentInHistory = false;
-        for (int row = 0; row < history.rowCount(); ++row) {
-            const TIOHistoryEntry e = history.entry(history.slotOfRow(row));
-            if (!e.rx && e.data.contains("Sesame7"))
-                sentInHistory = true;
-        }
-        QVERIFY(!sentInHistory);
+        QTRY_VERIFY(!sentHistory.isEmpty());
+        for (const QByteArray &chunk : qAsConst(sentHistory))
+            QVERIFY2(!chunk.contains("Sesame7"), chunk.constData());
+        QVERIFY(sentHistory.join().contains("command not stored"));
     }
 };
 
