@@ -5,7 +5,11 @@
 #include "tdevicepagefixture.h"
 #include "tfakekyrexdialect.h"
 #include "tfakestation.h"
+#include "tkyrex.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexupgrade.h"
+#include "tfolders.h"
+#include "tscriptedmessagedlg.h"
 #include "tmessageguard.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
@@ -83,6 +87,34 @@ class TestKyrexDeviceViewDoc : public QObject
         QVERIFY(!find<QQuickItem>(telem, "txMode")->isVisible());
         m_model->setStationType(QStringLiteral("GPRSVane"));
         delete telem;
+    }
+
+    // The page hands the found file to its upgrade page, whose panel shows while the file goes out; the user's
+    // cancel ends it quietly.
+    void checkUpgradeHandOver(TKyrexDeviceView *page)
+    {
+        TScriptedMessageDlg dlg;
+        QDir dir(TFolders::upgradeFilesDirectory());
+        dir.mkpath(QStringLiteral("."));
+        QFile file(dir.filePath(QStringLiteral("v1_80main.upg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(50000, 'x'));
+        file.close();
+        QCOMPARE(page->kyrex()->getAvailableUpgrade(), QStringLiteral("main v1.80"));
+        // The warning, then (the fake station does not answer "!UPG") the reset question.
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        page->initiateUpgrade();
+        QPointer<TKyrexUpgrade> upgrade = page->findChild<TKyrexUpgrade *>();
+        QVERIFY(upgrade);
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade->isVisible(), 15000);
+        QTest::qWait(300);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexupgrade.png"));
+        dlg.script({TScriptedMessageDlg::Accept});
+        QMetaObject::invokeMethod(upgrade, "onCancelPress");
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade.isNull(), 20000);
+        QVERIFY(dir.remove(QStringLiteral("v1_80main.upg")));
     }
 
 private slots:
@@ -187,6 +219,8 @@ private slots:
         QVERIFY(find<QObject>(upgradeItem, "xymod"));
         QVERIFY(find<QQuickItem>(upgradeItem, "cancelButton")->isEnabled());
         delete upgradeItem;
+
+        checkUpgradeHandOver(page);
 
         delete page;
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
