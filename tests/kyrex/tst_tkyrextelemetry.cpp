@@ -11,6 +11,7 @@
 
 #include <QQmlParserStatus>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +33,23 @@ protected:
 };
 
 using Field = TKyrexTelemetry::Field;
+
+// A German translation of two of the page's choices.
+class TGermanChoices : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TKyrexTelemetry") != 0)
+            return QString();
+        if (qstrcmp(source, "SMS Only") == 0)
+            return QStringLiteral("Nur SMS");
+        if (qstrcmp(source, "All Meas") == 0)
+            return QStringLiteral("Alle Messungen");
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -155,6 +173,23 @@ private slots:
             QCOMPARE(changed.count(), 0);
             QCOMPARE(detail.count(), 1);
         }
+    }
+
+    // A choice made in the user's language is stored as its English item and shown translated.
+    void translatedChoice()
+    {
+        TKyrexTelemetry *t = open();
+        QVERIFY(t);
+        TGermanChoices german;
+        QCoreApplication::installTranslator(&german);
+        QVERIFY(t->txModes().contains(QStringLiteral("Nur SMS")));
+        t->setTxMode(QStringLiteral("nur sms"));
+        t->setTxAlarmData(QStringLiteral("Alle Messungen"));
+        QCOMPARE(station()->setup->value("TX MODE"), QStringLiteral("SMS Only"));
+        QCOMPARE(station()->setup->value("TX ALARM DATA"), QStringLiteral("All Meas"));
+        QCOMPARE(t->txMode(), QStringLiteral("Nur SMS"));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(t->txMode(), QStringLiteral("SMS Only"));
     }
 
     void onOffAndPending()
