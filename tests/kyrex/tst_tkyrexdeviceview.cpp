@@ -217,6 +217,14 @@ private slots:
         for (const QByteArray &chunk : qAsConst(sentHistory))
             QVERIFY2(!chunk.contains("Sesame7"), chunk.constData());
         QVERIFY(sentHistory.join().contains("command not stored"));
+
+        // The export carries the password readable: the user is warned first ("No" writes nothing).
+        QVERIFY(page->kyrex()->getSetupCommands().contains("!SERVER PASSWORD=Sesame7\r"));
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        const int before = m_dlg->shown().size();
+        page->checkInitiateExportSetup();
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY(m_dlg->shown().last().text.startsWith(QStringLiteral("The setup holds passwords")));
     }
 };
 
