@@ -339,6 +339,45 @@ private slots:
         QCOMPARE(QDir(TAppSettings::lastUpgradeDirectory(settings.get())), QDir(QFileInfo(path).absolutePath()));
     }
 
+    // Found files are offered by name, the main file first; "No" falls back to the manual choice.
+    void offerOfFoundFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("main only") << QStringList{"v1_80main.upg"} << "Upgrade using v1_80main.upg?";
+        QTest::newRow("both") << QStringList{"v1_6boot.upg", "v1_80main.upg"}
+                              << "Upgrade using v1_80main.upg and v1_6boot.upg?";
+    }
+
+    void offerOfFoundFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, question);
+        prepare();
+        QMap<QString, QByteArray> map;
+        for (const QString &f : files)
+            map.insert(f, patterned(10, 12));
+        makeUpgradeFiles(map);
+        m_station->getAvailableUpgrade();
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        bool completed = false;
+        bool success = false;
+        int picks = 0;
+        QPointer<TKyrexUpgrade> u = newUpgrade(completed, success);
+        u->setFilePicker([&picks](const QString &caption, const QString &, const QString &filter) {
+            ++picks;
+            return caption == QLatin1String("Select Upgrade") && filter == QLatin1String("UPG Files (*.upg)")
+                ? QString()
+                : QStringLiteral("wrong");
+        });
+        u->checkUpgradeFirmware();
+        QTRY_VERIFY_WITH_TIMEOUT(u.isNull(), 10000);
+        QCOMPARE(m_dlg->shown().first().text, question);
+        QCOMPARE(picks, 1);
+        QCOMPARE(m_upgrade->upgCommands, 0);
+        QVERIFY(!completed);
+    }
+
     void refusalWords()
     {
         QVERIFY(TKyrexUpgrade::isUpgradeRefusal("Error: no flash"));
