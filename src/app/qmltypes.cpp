@@ -6,6 +6,9 @@
 #include "tdownloadformatoptionsdlg.h"
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
+#include "tkyrexdeviceview.h"
+#include "tkyrextelemetry.h"
+#include "tkyrexupgrade.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -63,6 +66,9 @@ void registerQmlTypes()
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");
+    qmlRegisterType<TKyrexDeviceView>("Quillmar.Types", 1, 0, "TKyrexDeviceView");
+    qmlRegisterType<TKyrexUpgrade>("Quillmar.Types", 1, 0, "TKyrexUpgrade");
+    qmlRegisterType<TKyrexTelemetry>("Quillmar.Types", 1, 0, "TKyrexTelemetry");
 }
 
 void applyProgramStyle()

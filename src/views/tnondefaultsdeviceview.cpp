@@ -175,7 +175,10 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
         return;
     const QString line = m_nonDefaultsStation->setup->changeList.takeNext();
     if (!line.isEmpty()) {
-        m_cmdClient->sendCommand(line, tr("Sending setup..."), true, true, true);
+        // A line that carries a secret value (a password, a PIN) goes unstored: the event log shows "<hidden>"
+        // and the I/O history a marker in its place.
+        const bool secret = m_nonDefaultsStation->setup->maskedLine(line) != line;
+        m_cmdClient->sendCommand(line, tr("Sending setup..."), !secret, true, true);
         return;
     }
     qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";

@@ -1,0 +1,505 @@
+#include "tkyrex.h"
+
+#include "apphelpers.h"
+#include "tcurrentrecord.h"
+#include "tfolders.h"
+#include "tstationrecordlink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcKyrexStation, "quillmar.kyrex")
+
+namespace {
+
+QString trObject(const char *text, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("QObject", text, disambiguation);
+}
+
+// "yyyy/MM/dd hh:mm:ss" as the station's wall-clock fields, marked UTC; invalid for any other form.
+QDateTime stationDateTime(const QString &text)
+{
+    if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
+        return QDateTime();
+    const QDate date = readDateYmd(text.left(10));
+    const QTime time = readTimeHms(text.mid(11));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// "1.72" as 1072: pieces read as decimal integers (0 when not a number), the pieces after the second ignored.
+int versionFromWord(const QString &word)
+{
+    const QStringList pieces = word.split(QLatin1Char('.'));
+    const int major = pieces.value(0).toInt(nullptr, 10);
+    const int minor = pieces.value(1).toInt(nullptr, 10);
+    return major * 1000 + minor;
+}
+
+QString versionLabel(int version)
+{
+    return QStringLiteral("v%1.%2").arg(quint32(version) / 1000).arg(quint32(version) % 1000);
+}
+
+QString mKey(int n, const char *suffix)
+{
+    return QStringLiteral("M%1 %2").arg(n).arg(QLatin1String(suffix));
+}
+
+} // namespace
+
+TKyrex::TKyrex()
+    : TNonDefaultsStation(&m_setup)
+    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
+{
+    for (int i = 0; i < kMeasurementCount; ++i) {
+        currentData.append(TReading());
+        sensorMetaData.append(TSensorMetaData());
+    }
+}
+
+TKyrex::~TKyrex() = default;
+
+QString TKyrex::getVersionCommand()
+{
+    return QStringLiteral("!VER");
+}
+
+QString TKyrex::getStatusCommand()
+{
+    return QStringLiteral("!STATUS");
+}
+
+QString TKyrex::getTxStatusCommand()
+{
+    return QString();
+}
+
+QString TKyrex::getScriptTaskStatusCommand()
+{
+    return QString();
+}
+
+bool TKyrex::parseScriptTaskStatus(const QString &)
+{
+    return true;
+}
+
+QString TKyrex::getCurrentDataCommand()
+{
+    return QStringLiteral("!LAST");
+}
+
+QString TKyrex::getMeasureCommand()
+{
+    return QStringLiteral("!MEAS");
+}
+
+QString TKyrex::getSetupCommand()
+{
+    return QStringLiteral("!SETUP NONDEFAULT");
+}
+
+QString TKyrex::getRecordingCommand(bool on)
+{
+    return on ? QStringLiteral("!RECORDING=ON") : QStringLiteral("!RECORDING=OFF");
+}
+
+int TKyrex::getMeasurementCount()
+{
+    return kMeasurementCount;
+}
+
+void TKyrex::importSetupText(const QByteArray &text)
+{
+    m_setup.setImporting(true);
+    TNonDefaultsStation::importSetupText(text);
+    m_setup.setImporting(false);
+}
+
+// ============================================================================================ version
+
+void TKyrex::setVersion(const QString &reply)
+{
+    versionText = reply;
+    const QStringList words = reply.split(QLatin1Char(' '));
+    if (words.size() >= 4 && words.at(3).contains(QLatin1Char('.')) && words.last().contains(QLatin1Char('.'))) {
+        mainVersion = versionFromWord(words.at(3));
+        bootVersion = versionFromWord(words.last());
+        return;
+    }
+    if (!reply.isEmpty())
+        qCDebug(lcKyrexStation).noquote() << "Failed parsing version information: " + reply;
+}
+
+bool TKyrex::canUpgrade()
+{
+    const TCurrentRecord *record = TCurrentRecord::installed();
+    return record && record->currentRecord().connectSettings.connectType == QLatin1String("Serial");
+}
+
+int TKyrex::upgradeFileVersion(const QString &fileName)
+{
+    int word = fileName.indexOf(QLatin1String("main"));
+    if (word < 0)
+        word = fileName.indexOf(QLatin1String("boot"));
+    if (word < 0)
+        return 0;
+    // What follows the word beyond 100 characters stays, as the station's own tool reads names.
+    QString rest = fileName;
+    rest.remove(word, 100);
+    const QStringList pieces = rest.split(QLatin1Char('_'));
+    if (pieces.size() != 2)
+        return 0;
+    const int major = QString(pieces.at(0)).remove(QLatin1Char('v')).trimmed().toInt(nullptr, 10);
+    const int minor = pieces.at(1).trimmed().toInt(nullptr, 10);
+    return major * 1000 + minor;
+}
+
+QString TKyrex::getAvailableUpgrade()
+{
+    const QDir dir(TFolders::upgradeFilesDirectory());
+    const QStringList names = dir.entryList({QStringLiteral("*.upg")}, QDir::Files,
+                                            QDir::Name | QDir::IgnoreCase);
+    int bestMain = 0;
+    int bestBoot = 0;
+    QString mainCandidate;
+    QString bootCandidate;
+    for (const QString &name : names) {
+        const int version = upgradeFileVersion(name);
+        const QString path = dir.absolutePath() + QLatin1Char('/') + name;
+        if (name.contains(QLatin1String("main"))) {
+            if (versionAbove(version, bestMain)) {
+                bestMain = version;
+                mainCandidate = path;
+            }
+        } else if (name.contains(QLatin1String("boot"))) {
+            if (versionAbove(version, bestBoot)) {
+                bestBoot = version;
+                bootCandidate = path;
+            }
+        }
+    }
+
+    QString result;
+    mainUpgradeFile.clear();
+    bootUpgradeFile.clear();
+    if (versionAbove(bestMain, mainVersion)) {
+        result = QStringLiteral("main ") + versionLabel(bestMain);
+        mainUpgradeFile = mainCandidate;
+    }
+    if (versionAbove(bestBoot, bootVersion)) {
+        if (!result.isEmpty())
+            result += QStringLiteral(", ");
+        result += QStringLiteral("boot ") + versionLabel(bestBoot);
+        bootUpgradeFile = bootCandidate;
+    }
+    upgradeAvailable = !result.isEmpty();
+    return result;
+}
+
+void TKyrex::checkUpgradeFileName(const QString &path, bool &badName, bool &downgrade) const
+{
+    badName = true;
+    downgrade = true;
+    const QString name = QFileInfo(path).fileName();
+    const bool named = name.contains(QLatin1Char('_')) && name.endsWith(QLatin1String(".upg"));
+    if (named && name.contains(QLatin1String("main"))) {
+        badName = false;
+        downgrade = versionAbove(mainVersion, upgradeFileVersion(name));
+    } else if (named && name.contains(QLatin1String("boot"))) {
+        badName = false;
+        downgrade = versionAbove(bootVersion, upgradeFileVersion(name));
+    }
+}
+
+// ============================================================================================ status
+
+bool TKyrex::parseStatus()
+{
+    const QString unknown = trObject("Unknown");
+    recordingStatus = trObject("Unknown", "Recording status");
+    stationTime = QDateTime();
+    recordingSince = QDateTime();
+    measurementsEnabled = -1;
+    alarmStatus = unknown;
+    batteryStatus = unknown;
+    transmitStatus = trObject("Transmit status: Unknown");
+    errors.clear();
+
+    const QString &text = status;
+    if (text.isEmpty())
+        return false;
+
+    int p = text.indexOf(QLatin1String("Recording = "));
+    if (p >= 0) {
+        const QByteArray state = readLineAt(text, p + 12).toUtf8();
+        recordingStatus = QCoreApplication::translate("QObject", state.constData(), "Recording status");
+    }
+
+    p = text.indexOf(QLatin1String("Station Name="));
+    if (p >= 0)
+        reportedStationName = readLineAt(text, p + 13);
+
+    p = text.indexOf(QLatin1String("!!!SYSTEM ERROR!!!"));
+    if (p >= 0) {
+        errors = text.mid(p);
+        int end = errors.indexOf(QLatin1String("\r\n\r\n"));
+        if (end < 0)
+            end = errors.indexOf(QLatin1String("\r\r"));
+        if (end >= 0)
+            errors.truncate(end);
+        errors.remove(QLatin1Char('\n'));
+    }
+
+    p = text.indexOf(QLatin1String("System Time\t"));
+    if (p >= 0) {
+        stationTime = stationDateTime(readLineAt(text, p + 12));
+        clockOffset = 0;
+        if (stationTime.isValid()) {
+            // Both clocks as wall-clock readings: neither time zone nor daylight saving enters the difference.
+            const QDateTime local = currentUtc().toLocalTime();
+            clockOffset = stationTime.secsTo(QDateTime(local.date(), local.time(), Qt::UTC));
+        }
+    }
+
+    p = text.indexOf(QLatin1String("Recording since\t"));
+    if (p >= 0)
+        recordingSince = stationDateTime(readLineAt(text, p + 16));
+
+    p = text.indexOf(QLatin1String(" Meas Active"));
+    if (p >= 1) {
+        int start = p - 1;
+        while (start > 0 && text.at(start - 1).isDigit() && text.at(start - 1).unicode() < 128)
+            --start;
+        measurementsEnabled = text.midRef(start, p - start).toInt(nullptr, 10);
+    } else if (p == 0) {
+        measurementsEnabled = 0;
+    }
+
+    alarmStatus = text.contains(QLatin1String("System In Alarm")) ? trObject("In Alarm!")
+                                                                   : trObject("Normal", "Alarm status");
+
+    static const QRegularExpression batteryLine(QStringLiteral("\nBattery .*V"));
+    const QRegularExpressionMatch battery = batteryLine.match(text);
+    if (battery.hasMatch())
+        batteryStatus = readLineAt(text, battery.capturedStart() + 8);
+
+    p = text.indexOf(QLatin1String("Modem: "));
+    if (p >= 0)
+        transmitStatus = trObject("Modem: ") + readLineAt(text, p + 7);
+    p = text.indexOf(QLatin1String("Iridium status: "));
+    if (p >= 0)
+        transmitStatus = trObject("Modem: ") + readLineAt(text, p + 16);
+
+    if (text.contains(QLatin1String("HSPA")))
+        modemType = text.contains(QLatin1String("HE910")) ? QStringLiteral("HSPA HE910") : QStringLiteral("HSPA UC864");
+    else if (text.contains(QLatin1String("GPRS")))
+        modemType = QStringLiteral("GPRS GC864");
+    else if (text.contains(QLatin1String("CDMA")))
+        modemType = QStringLiteral("CDMA");
+    else if (text.contains(QLatin1String("Iridium")))
+        modemType = QStringLiteral("Iridium");
+    else
+        modemType.clear();
+
+    return recordingStatus != trObject("Unknown", "Recording status") && stationTime.isValid()
+        && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
+        && batteryStatus != unknown;
+}
+
+bool TKyrex::hasHe910Modem() const
+{
+    if (versionAbove(1071, mainVersion))
+        return false;
+    if (modemType.contains(QLatin1String("HE910")))
+        return true;
+    if (!modemType.isEmpty())
+        return false;
+    const QString type = TStationRecordLink::currentStationType();
+    return type == QLatin1String("HSPAVane") || type == QLatin1String("GPRSVane");
+}
+
+// ============================================================================================ current data
+
+bool TKyrex::parseCurrentData(const QString &reply)
+{
+    for (TReading &reading : currentData)
+        reading.clear();
+    if (reply.isEmpty())
+        return true;
+    const QStringList lines = reply.trimmed().split(QStringLiteral("\r\n"));
+    if (lines.first().contains(QLatin1String("0 Meas Active"), Qt::CaseInsensitive))
+        return true;
+    bool result = true;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!parseCurrentDataLine(lines.at(i))) {
+            qCDebug(lcKyrexStation).noquote()
+                << "Unexpected format, current data line " + QString::number(i) + QStringLiteral(": ") + reply;
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool TKyrex::parseCurrentDataLine(const QString &line)
+{
+    const QStringList fields = line.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (fields.size() < 3 || fields.size() > 8)
+        return false;
+    const QString &first = fields.at(0);
+    if (first.size() < 2 || !first.startsWith(QLatin1Char('M')) || !first.contains(QLatin1Char(' ')))
+        return false;
+    const QString word = first.section(QLatin1Char(' '), 0, 0);
+    bool ok = false;
+    const int n = word.midRef(1).toInt(&ok, 10);
+    if (!ok || n < 1 || n > kMeasurementCount || n > currentData.size())
+        return false;
+
+    TReading &reading = currentData[n - 1];
+    reading.active = true;
+    reading.label = first.mid(word.size()).trimmed();
+    reading.name = reading.label;
+    const QString &valueField = fields.at(1);
+    reading.quality = valueField.contains(QLatin1Char('?')) ? QStringLiteral("?") : QStringLiteral("G");
+    reading.value = QString(valueField).remove(QLatin1Char('?')).trimmed();
+    reading.rightDigits = setup->value(mKey(n, "RIGHT DIGITS")).toInt(nullptr, 10);
+    reading.units = n - 1 < sensorMetaData.size() ? sensorMetaData.at(n - 1).units : QString();
+    reading.alarmStatus = trObject("Disabled", "Alarm status");
+    reading.timestamp = QDateTime();
+
+    QString time;
+    if (fields.size() == 4) {
+        const QString &third = fields.at(2);
+        const QString &fourth = fields.at(3);
+        const bool fourthIsTime = fourth.contains(QLatin1Char('/')) && fourth.contains(QLatin1Char(':'));
+        reading.alarmStatus = (fourthIsTime ? third : fourth).trimmed();
+        time = (fourthIsTime ? fourth : third).trimmed();
+    } else {
+        time = fields.last().trimmed();
+    }
+    reading.timestamp = stationDateTime(time);
+    return reading.timestamp.isValid();
+}
+
+bool TKyrex::parseDataLine(const QString &line, TReading &reading, int, int)
+{
+    return TStation::parseDataLine(line, reading, -1, 4);
+}
+
+// ============================================================================================ measurement lists
+
+QString TKyrex::measurementValue(int index, const char *suffix)
+{
+    return setup->value(mKey(index + 1, suffix));
+}
+
+int TKyrex::getActiveMeasurementCount()
+{
+    int count = 0;
+    for (int n = 1; n <= kMeasurementCount; ++n) {
+        if (setup->isOn(mKey(n, "ACTIVE")))
+            ++count;
+    }
+    return count;
+}
+
+QStringList TKyrex::getMeasurementIds()
+{
+    return getMeasurementLabels();
+}
+
+QStringList TKyrex::getMeasurementLabels()
+{
+    QStringList labels;
+    for (int n = 1; n <= kMeasurementCount; ++n) {
+        if (setup->isOn(mKey(n, "ACTIVE")))
+            labels.append(setup->value(mKey(n, "LABEL")));
+    }
+    return labels;
+}
+
+QStringList TKyrex::getMeasurementUnits()
+{
+    QStringList units;
+    for (int n = 1; n <= kMeasurementCount; ++n) {
+        if (setup->isOn(mKey(n, "ACTIVE")))
+            units.append(n - 1 < sensorMetaData.size() ? sensorMetaData.at(n - 1).units : QString());
+    }
+    return units;
+}
+
+QStringList TKyrex::getMeasurementErrorValueIndicators()
+{
+    QStringList values;
+    for (int n = 1; n <= kMeasurementCount; ++n) {
+        if (setup->isOn(mKey(n, "ACTIVE")))
+            values.append(setup->stationValue(mKey(n, "LOG ERROR VALUE")));
+    }
+    return values;
+}
+
+// ============================================================================================ pictures
+
+QString TKyrex::getDefaultImageSource(int index)
+{
+    if (index >= 0 && index < kMeasurementCount && measurementValue(index, "MEAS TYPE") == QLatin1String("SDI-12")) {
+        const bool rs485 = measurementValue(index, "SDI-12 OVER RS-485").contains(QLatin1String("ON"),
+                                                                                  Qt::CaseInsensitive);
+        return rs485 ? QStringLiteral("image://SensorImageProvider/sensor:SDI-12 Over RS485")
+                     : QStringLiteral("image://SensorImageProvider/sensor:SDI-12");
+    }
+    return TNonDefaultsStation::getDefaultImageSource(index);
+}
+
+QString TKyrex::getDefaultWiringDiagramSource(int index)
+{
+    const QString fallback = QStringLiteral("qrc:///Images/AddWiringDiagram.jpg");
+    if (index < 0 || index >= kMeasurementCount)
+        return fallback;
+    const QString type = measurementValue(index, "MEAS TYPE");
+    const QString analog = measurementValue(index, "ANALOG TYPE");
+    const QString digital = measurementValue(index, "DIGITAL TYPE");
+    const auto is = [](const QString &v, std::initializer_list<const char *> options) {
+        for (const char *o : options) {
+            if (v == QLatin1String(o))
+                return true;
+        }
+        return false;
+    };
+
+    QString file;
+    if (is(type, {"Precip Accumulation", "Precip Rate"}))
+        file = QStringLiteral("GenericTippingBucket.jpg");
+    else if (type == QLatin1String("SDI-12"))
+        file = measurementValue(index, "SDI-12 OVER RS-485").contains(QLatin1String("ON"), Qt::CaseInsensitive)
+            ? QStringLiteral("GenericSDI12RS485Diagram.jpg")
+            : QStringLiteral("GenericSDI12Diagram.jpg");
+    else if (type == QLatin1String("Analog") && is(analog, {"0-5V A", "0-5V B"}))
+        file = QStringLiteral("Voltage05VDiagram.jpg");
+    else if (type == QLatin1String("Analog") && is(analog, {"Diff C", "Diff D"}))
+        file = QStringLiteral("VoltageDifferentialDiagram.jpg");
+    else if (type == QLatin1String("Analog") && analog == QLatin1String("4-20 mA"))
+        file = QStringLiteral("4-20mA_generic_sensor_Diagram.jpg");
+    else if (type == QLatin1String("Battery"))
+        file = QStringLiteral("BatteryDiagram.jpg");
+    else if (type == QLatin1String("Digital") && is(digital, {"Counter 1", "Counter 2"}))
+        file = QStringLiteral("GenericCounterDiagram.jpg");
+    else if (type == QLatin1String("Digital") && is(digital, {"Frequency 1", "Frequency 2"}))
+        file = QStringLiteral("GenericFrequencyDiagram.jpg");
+    else if (type == QLatin1String("Digital") && is(digital, {"Period 1", "Period 2"}))
+        file = QStringLiteral("GenericPeriodDiagram.jpg");
+    else if (type == QLatin1String("Digital") && is(digital, {"Level 1", "Level 2"}))
+        file = QStringLiteral("GenericLevelDiagram.jpg");
+    else if (is(type, {"Seametrics Flow", "Seametrics Rate"}))
+        file = QStringLiteral("SeametricsFlowSensor.jpg");
+    else if (type == QLatin1String("Modbus"))
+        file = QStringLiteral("GenericModbusRS485Diagram.jpg");
+    if (file.isEmpty())
+        return fallback;
+    return QStringLiteral("image://SensorImageProvider/kyrexWiringDiagram:") + file;
+}

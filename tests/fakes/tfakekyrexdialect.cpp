@@ -1,0 +1,85 @@
+#include "tfakekyrexdialect.h"
+
+#include "tfakestation.h"
+
+QByteArray TFakeKyrexDialect::versionText()
+{
+    return QByteArray("Tavrin Kyrex Version 1.72 Boot 1.05\r\n");
+}
+
+QByteArray TFakeKyrexDialect::statusText(const QByteArray &modem, bool recording)
+{
+    QByteArray text = QByteArray("Recording = ") + (recording ? "On" : "Off") + "\r\n"
+        "Station Name=Creek 4\r\n"
+        "System Time\t2024/05/01 10:00:00\r\n";
+    if (recording)
+        text += "Recording since\t2024/04/01 00:00:00\r\n";
+    text += "2 Meas Active\r\n"
+            "Battery 12.8V\r\n";
+    if (!modem.isEmpty())
+        text += "Modem: " + modem + " registered, signal -71 dBm\r\n";
+    return text;
+}
+
+QByteArray TFakeKyrexDialect::lastText()
+{
+    return QByteArray("M1 Stage, 3.41?, 2024/05/01 10:00:00\r\n"
+                      "M3 Air Temp, 21.5, High, 2024/05/01 10:00:00\r\n");
+}
+
+void TFakeKyrexDialect::install(TFakeStation &station)
+{
+    station.addReply("!", TFakeStation::etx("\r\n"));
+    station.setCommandHandler([this, &station](const QByteArray &command) {
+        if (extraHandler && extraHandler(command))
+            return true;
+        if (command == "!VER") {
+            station.send(TFakeStation::etx(version));
+            return true;
+        }
+        if (command == "!STATUS") {
+            station.send(TFakeStation::etx(statusText(modem, recording)));
+            return true;
+        }
+        if (command == "!LAST") {
+            station.send(TFakeStation::etx(lastText()));
+            return true;
+        }
+        if (telemetryReplies.contains(command)) {
+            station.send(TFakeStation::etx(telemetryReplies.value(command)));
+            return true;
+        }
+        if (command.startsWith("!TXNOW SMS ")) {
+            station.send(TFakeStation::etx("SMS request queued\r\n"));
+            return true;
+        }
+        if (command == "!MEAS") {
+            station.send(TFakeStation::etx("Measuring...\r\n"));
+            return true;
+        }
+        if (command == "!SETUP DEFAULT") {
+            setup.clear();
+            station.send(TFakeStation::etx("Setup set to defaults\r\n"));
+            return true;
+        }
+        if (command == "!SETUP NONDEFAULT") {
+            QByteArray text;
+            for (auto it = setup.constBegin(); it != setup.constEnd(); ++it)
+                text += "!" + it.key() + "=" + it.value() + "\r\n";
+            station.send(TFakeStation::etx(text));
+            return true;
+        }
+        const int eq = command.indexOf('=');
+        if (command.startsWith('!') && eq > 1) {
+            const QByteArray key = command.mid(1, eq - 1).toUpper();
+            const QByteArray value = command.mid(eq + 1);
+            setCommands << command;
+            if (key == "RECORDING")
+                recording = value.toUpper() == "ON";
+            setup.insert(key, value);
+            station.send(TFakeStation::etx("OK\r\n"));
+            return true;
+        }
+        return false;
+    });
+}

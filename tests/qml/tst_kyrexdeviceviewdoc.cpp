@@ -1,0 +1,231 @@
+#include "ttestenv.h"
+
+#include "tapp.h"
+#include "tcmdclient.h"
+#include "tdevicepagefixture.h"
+#include "tfakekyrexdialect.h"
+#include "tfakestation.h"
+#include "tkyrex.h"
+#include "tkyrexdeviceview.h"
+#include "tkyrexupgrade.h"
+#include "tfolders.h"
+#include "tscriptedmessagedlg.h"
+#include "tmessageguard.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
+#include "ttabmgr.h"
+#include "ttestapp.h"
+#include "tui.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+// "KyrexDeviceView.qml" as the program shows it: inside a main window with the shared command client, connected
+// to the fake Kyrex station; the header buttons, the six tabs (their pages may still be missing from the build),
+// the "Setup Differences" window. Under a real window system a screenshot of the connected page is written to
+// <build>/screenshots/kyrexdeviceview.png for a person to look at.
+class TestKyrexDeviceViewDoc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    TStationsDatabase m_db;
+    std::unique_ptr<TStationSettingsModel> m_model;
+    TFakeStation m_station;
+    TFakeKyrexDialect m_kyrex;
+    QQuickWindow *m_main = nullptr;
+
+    template <class T = QObject>
+    static T *find(QObject *root, const char *name)
+    {
+        return root->findChild<T *>(QLatin1String(name));
+    }
+
+    // The telemetry tab's groups, shown and enabled by station type and transmission mode.
+    void checkTelemetryGroups(TKyrexDeviceView *page)
+    {
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexTelemetry.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(qmlContext(page));
+        auto *telem = qobject_cast<QQuickItem *>(object);
+        QVERIFY(telem);
+        telem->setParentItem(page);
+        telem->setSize(QSizeF(640, 400));
+        component.completeCreate();
+        const auto group = [telem](const char *name) { return find<QQuickItem>(telem, name); };
+        QVERIFY(group("groupInternet")->isVisible());
+        QVERIFY(group("groupInternet")->isEnabled());
+        QVERIFY(!group("groupSmsTx")->isEnabled());
+
+        QVERIFY(telem->setProperty("txMode", QStringLiteral("SMS Only")));
+        QTRY_VERIFY(!group("groupInternet")->isEnabled());
+        QVERIFY(group("groupSmsTx")->isEnabled());
+
+        QVERIFY(telem->setProperty("txMode", QStringLiteral("FTP Only")));
+        QTRY_VERIFY(find<QQuickItem>(telem, "ftpPath")->isVisible());
+        QVERIFY(find<QQuickItem>(telem, "serverUsername")->isVisible());
+
+        // Pixels of the tab for a person to look at, under a real window system.
+        telem->setZ(10);
+        QTest::qWait(200);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrextelemetry.png"));
+
+        m_model->setStationType(QStringLiteral("IridiumVane"));
+        QMetaObject::invokeMethod(telem, "detailChanged");
+        QTRY_VERIFY(!group("groupInternet")->isVisible());
+        QVERIFY(!group("groupModem")->isVisible());
+        QVERIFY(group("groupSchedule")->isVisible());
+        QVERIFY(!find<QQuickItem>(telem, "txMode")->isVisible());
+        m_model->setStationType(QStringLiteral("GPRSVane"));
+        delete telem;
+    }
+
+    // The page hands the found file to its upgrade page, whose panel shows while the file goes out; the user's
+    // cancel ends it quietly.
+    void checkUpgradeHandOver(TKyrexDeviceView *page)
+    {
+        TScriptedMessageDlg dlg;
+        QDir dir(TFolders::upgradeFilesDirectory());
+        dir.mkpath(QStringLiteral("."));
+        QFile file(dir.filePath(QStringLiteral("v1_80main.upg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(50000, 'x'));
+        file.close();
+        QCOMPARE(page->kyrex()->getAvailableUpgrade(), QStringLiteral("main v1.80"));
+        // The warning, then (the fake station does not answer "!UPG") the reset question.
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        page->initiateUpgrade();
+        QPointer<TKyrexUpgrade> upgrade = page->findChild<TKyrexUpgrade *>();
+        QVERIFY(upgrade);
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade->isVisible(), 15000);
+        QTest::qWait(300);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexupgrade.png"));
+        dlg.script({TScriptedMessageDlg::Accept});
+        QMetaObject::invokeMethod(upgrade, "onCancelPress");
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade.isNull(), 20000);
+        QVERIFY(dir.remove(QStringLiteral("v1_80main.upg")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TCmdClient::setDefaultTimings(TDevicePageFixture::fastTimings());
+        QVERIFY(m_station.listen());
+        m_kyrex.install(m_station);
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_ui.init();
+        QVERIFY(m_db.openStationsDatabase());
+        m_model = std::make_unique<TStationSettingsModel>();
+        TStationSettingsModel::setGlobal(m_model.get());
+        m_model->initializeTable();
+        TStationSettings s;
+        s.name = QStringLiteral("Creek 4");
+        s.stationType = QStringLiteral("GPRSVane");
+        s.setup = "!STATION NAME=Creek 4\r";
+        s.connectSettings.connectType = TConnectSettings::TCPIP;
+        s.connectSettings.tcpipHost = TFakeStation::host();
+        s.connectSettings.tcpipPort = m_station.port();
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(s.name));
+
+        QQmlContext *root = m_app->engine()->rootContext();
+        root->setContextProperty(QStringLiteral("ui"), &m_ui);
+        root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        const QByteArray mainQml = "import QtQuick 2.12\n"
+                                   "import QtQuick.Controls 2.12\n"
+                                   "ApplicationWindow {\n"
+                                   "    id: mainWindow\n"
+                                   "    visible: true\n"
+                                   "    width: 640; height: 480\n"
+                                   "    function menuIconClicked() {}\n"
+                                   "    CmdClientDlg { id: cmdClientDlg; objectName: \"cmdClientDlg\"; z: 50 }\n"
+                                   "}\n";
+        m_app->engine()->loadData(mainQml, QUrl(QStringLiteral("qrc:///qml/TestMain.qml")));
+        QVERIFY(!m_app->engine()->rootObjects().isEmpty());
+        m_main = qobject_cast<QQuickWindow *>(m_app->engine()->rootObjects().first());
+        QVERIFY(m_main);
+    }
+
+    void cleanupTestCase()
+    {
+        emit m_app->app()->ioClient()->disconnect();
+        QTRY_VERIFY(!m_app->app()->ioClient()->isConnected());
+        m_app.reset();
+        TStationSettingsModel::setGlobal(nullptr);
+        m_model.reset();
+        m_db.closeStationsDatabase();
+    }
+
+    void connectsAndShowsSixTabs()
+    {
+        TMessageGuard guard;
+        // Tab pages that other parts of the program bring are not all in this build yet.
+        for (int i = 0; i < 8; ++i)
+            guard.expect(QRegularExpression(QStringLiteral("Kyrex(Dashboard|MeasurementsTab|Telemetry)|DataView|"
+                                                           "KYQV3OtherSetup|Component is not ready|Tab page")));
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexDeviceView.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(qmlContext(m_main));
+        auto *page = qobject_cast<TKyrexDeviceView *>(object);
+        QVERIFY(page);
+        page->setParentItem(m_main->contentItem());
+        page->setSize(QSizeF(640, 480));
+        component.completeCreate();
+        QCOMPARE(page->objectName(), QStringLiteral("deviceView"));
+        QCOMPARE(page->tabMgr()->count(), 6);
+
+        QTRY_VERIFY_WITH_TIMEOUT(page->ioConnected() && !page->inConnectSequence()
+                                     && m_station.commands().contains("!SETUP NONDEFAULT"),
+                                 10000);
+        QVERIFY(page->inSync());
+        auto *button1 = find<QQuickItem>(page, "headerButton1");
+        QVERIFY(button1);
+        QCOMPARE(button1->property("text").toString(), QStringLiteral("Disconnect"));
+
+        // The differences window shows what the page hands it.
+        emit page->showSetupDifferences(QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
+        auto *diffs = find<QObject>(page, "setupDifferencesText");
+        QVERIFY(diffs);
+        QCOMPARE(diffs->property("text").toString(), QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
+        QMetaObject::invokeMethod(find<QObject>(page, "setupDifferencesDlg"), "close");
+
+        QTest::qWait(200);
+        // Pixels need a real window system (xvfb-run); under the offscreen platform there are none to keep.
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdeviceview.png"));
+        checkTelemetryGroups(page);
+
+        // The upgrade page builds over the device page, hidden until a file goes out, with its sender.
+        QQmlComponent upgrade(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexUpgrade.qml")));
+        QVERIFY2(upgrade.isReady(), qPrintable(upgrade.errorString()));
+        QObject *upgradeObject = upgrade.beginCreate(qmlContext(page));
+        auto *upgradeItem = qobject_cast<QQuickItem *>(upgradeObject);
+        QVERIFY(upgradeItem);
+        upgradeItem->setParentItem(page);
+        upgrade.completeCreate();
+        QVERIFY(!upgradeItem->isVisible());
+        QVERIFY(find<QObject>(upgradeItem, "xymod"));
+        QVERIFY(find<QQuickItem>(upgradeItem, "cancelButton")->isEnabled());
+        delete upgradeItem;
+
+        checkUpgradeHandOver(page);
+
+        delete page;
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestKyrexDeviceViewDoc)
+#include "tst_kyrexdeviceviewdoc.moc"
