@@ -584,7 +584,6 @@ TKyrexTelemetry {
         objectName: "smsLoader"
         active: false
         source: "qrc:///qml/SendSMSDlg.qml"
-        onLoaded: item.open()
         Connections {
             target: smsLoader.item
             function onAccepted() {

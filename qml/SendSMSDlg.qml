@@ -14,6 +14,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
 
     onOpened: phoneField.forceActiveFocus()
+    // Loaded when it is needed: it shows at once.
+    Component.onCompleted: open()
 
     RowLayout {
         anchors.fill: parent
