@@ -399,12 +399,15 @@ bool TKyrexSetup::isSchemaKey(const QString &key)
 void TKyrexSetup::setDefaults(Map &map)
 {
     map.clear();
+    // Read once a call: every setup text read starts from the defaults.
+    const QString mainServer = defaultMainServer();
+    const QString apn = defaultApn();
     for (const KeyRow &row : kStationKeys) {
         QString value = QLatin1String(row.value);
         if (row.source == Source::MainServer)
-            value = defaultMainServer();
+            value = mainServer;
         else if (row.source == Source::Apn)
-            value = defaultApn();
+            value = apn;
         map.insert(QLatin1String(row.name), value);
     }
     for (int n = 1; n <= kMeasurementCount; ++n) {
