@@ -3,7 +3,11 @@
 //
 //   build/tests/fakestation [--port 3001] [--lines 500] [--password PW]
 //
-// Then connect a "Quavon QV3-1" station over TCP/IP to host 127.0.0.1 and the port.
+// Then connect a "Quavon QV3-1" station over TCP/IP to host 127.0.0.1 and the port. With --family kyrex it speaks
+// the older Kyrex family's dialect instead (connect a "GPRSVane" station); with --upgrade-dir DIR, "!UPG" hands
+// the link to the standard YModem receiver (rb, through socat), which writes the files into DIR.
+#include "tfakekyrexdialect.h"
+#include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakeqv3dialect.h"
 #include "tfakestation.h"
@@ -25,7 +29,12 @@ int main(int argc, char *argv[])
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
-    parser.addOptions({portOption, linesOption, passwordOption});
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default) or kyrex."),
+                                          QStringLiteral("family"), QStringLiteral("qv3"));
+    const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
+                                           QStringLiteral("Kyrex: receive upgrade files into this folder."),
+                                           QStringLiteral("folder"));
+    parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption});
     parser.process(app);
 
     TFakeStation station;
@@ -43,6 +52,21 @@ int main(int argc, char *argv[])
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();
     logs.log.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.log.lines) * logs.log.stepSecs);
+
+    if (parser.value(familyOption) == QLatin1String("kyrex")) {
+        static TFakeKyrexDialect kyrex;
+        kyrex.install(station);
+        static std::unique_ptr<TFakeKyrexUpgrade> upgrade;
+        if (parser.isSet(upgradeOption))
+            upgrade = std::make_unique<TFakeKyrexUpgrade>(station, kyrex, parser.value(upgradeOption));
+        const TFakeStation::CommandHandler kyrexHandler = station.commandHandler();
+        station.setCommandHandler([kyrexHandler](const QByteArray &command) {
+            QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+            return kyrexHandler(command);
+        });
+        QTextStream(stdout) << "Fake Kyrex station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+        return app.exec();
+    }
 
     // The station's non-default setup: what it was sent, in the order first sent.
     QList<QByteArray> keys{"STATION NAME", "RECORDING", "M1 ACTIVE", "M1 LABEL"};

@@ -30,7 +30,9 @@ QByteArray TFakeKyrexDialect::lastText()
 void TFakeKyrexDialect::install(TFakeStation &station)
 {
     station.addReply("!", TFakeStation::etx("\r\n"));
-    station.setCommandHandler([this, &station](const QByteArray &command) {
+    // What the dialect does not take goes on to the handler in place before (a log server's, say).
+    const TFakeStation::CommandHandler previous = station.commandHandler();
+    station.setCommandHandler([this, &station, previous](const QByteArray &command) {
         if (extraHandler && extraHandler(command))
             return true;
         if (command == "!VER") {
@@ -80,6 +82,6 @@ void TFakeKyrexDialect::install(TFakeStation &station)
             station.send(TFakeStation::etx("OK\r\n"));
             return true;
         }
-        return false;
+        return previous && previous(command);
     });
 }
