@@ -17,6 +17,9 @@
 #include "tsetclock.h"
 #include "toptionsdlg.h"
 #include "tqv3deviceview.h"
+#include "tkyrexmeasurementslistmodel.h"
+#include "tqv3measurements.h"
+#include "tqv3measurementtxlistmodel.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -63,6 +66,9 @@ void registerQmlTypes()
     qmlRegisterType<TTabMgr>("Quillmar.Types", 1, 0, "TTabMgr");
     qmlRegisterType<TQV3Upgrade>("Quillmar.Types", 1, 0, "TQV3Upgrade");
     qmlRegisterType<TQV3DeviceView>("Quillmar.Types", 1, 0, "TQV3DeviceView");
+    qmlRegisterType<TKyrexMeasurementsListModel>("Quillmar.Types", 1, 0, "TKyrexMeasurementsListModel");
+    qmlRegisterType<TQV3Measurements>("Quillmar.Types", 1, 0, "TQV3Measurements");
+    qmlRegisterType<TQV3MeasurementTxListModel>("Quillmar.Types", 1, 0, "TQV3MeasurementTxListModel");
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");

@@ -1,0 +1,947 @@
+#include "tqv3measurements.h"
+
+#include "apphelpers.h"
+#include "tappcontext.h"
+#include "tappsettings.h"
+#include "tcmdclient.h"
+#include "tdeviceview.h"
+#include "tnondefaultsscriptstation.h"
+#include "tnondefaultsstation.h"
+#include "tpagelookup.h"
+#include "tqv3.h"
+#include "tqv3stationinfo.h"
+#include "tsensormetadata.h"
+#include "tshareutils.h"
+#include "tstationrecordlink.h"
+#include "tstationsettingsmodel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+Q_LOGGING_CATEGORY(lcQv3Measurements, "quillmar.qv3.measurements")
+
+namespace {
+
+const QString kModbus = QStringLiteral("MODBUS");
+const QString kModbusPort = QStringLiteral("MODBUS PORT");
+const QString kRs232 = QStringLiteral("RS232");
+constexpr int kMaxEquationLength = 125;
+
+} // namespace
+
+TQV3Measurements::TQV3Measurements(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_shareUtils(new TShareUtils(this))
+{
+}
+
+TQV3Measurements::~TQV3Measurements() = default;
+
+void TQV3Measurements::componentComplete()
+{
+    QQuickItem::componentComplete();
+    attach();
+}
+
+// Creation order: station, equation help, lists, device page and its four connections, metadata, command client,
+// then the unit list completed from the setup.
+void TQV3Measurements::attach()
+{
+    TAppContext *context = TAppContext::instance();
+    m_station = context ? dynamic_cast<TNonDefaultsStation *>(context->station()) : nullptr;
+    loadEquationHelp();
+    buildLists(false);
+    m_deviceView = qobject_cast<TDeviceView *>(TPageLookup::deviceView(this));
+    if (!m_station || !m_deviceView) {
+        qCWarning(lcQv3Measurements) << "Measurement editor without" << (m_station ? "device page" : "QV3 station")
+                                     << "- editing is off";
+        m_station = nullptr;
+        return;
+    }
+    connect(m_deviceView, &TDeviceView::setupLoaded, this, &TQV3Measurements::detailChanged);
+    connect(m_deviceView, &TDeviceView::measurementIndexChanged, this, &TQV3Measurements::detailChanged);
+    connect(m_deviceView, &TDeviceView::measurementIndexChanged, this, &TQV3Measurements::measurementSelected);
+    connect(m_deviceView, &TDeviceView::setupChanged, this, qOverload<bool>(&TQV3Measurements::onSetupChanged));
+    connect(this, &TQV3Measurements::setupChanged, m_deviceView, qOverload<bool>(&TDeviceView::onSetupChanged));
+    connect(m_deviceView, &TDeviceView::versionChanged, this, &TQV3Measurements::onVersionChanged);
+    m_forceAfterSetupSend = false;
+    m_calibrating = false;
+    m_readingOffset = false;
+    m_cmdClient = TPageLookup::cmdClient(this);
+    if (!m_cmdClient)
+        qCWarning(lcQv3Measurements) << "Measurement editor without command client";
+    onSetupChanged(true);
+}
+
+void TQV3Measurements::loadEquationHelp()
+{
+    QString path = QStringLiteral(":/Help/QV3EquationHelp_%1.txt").arg(TAppSettings::currentLanguageCode());
+    if (!QFile::exists(path))
+        path = QStringLiteral(":/Help/QV3EquationHelp.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_equationHelp.clear();
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    // The help files are written in UTF-8 so that the translations keep their accents.
+    m_equationHelp = QString::fromUtf8(bytes);
+}
+
+void TQV3Measurements::buildLists(bool firmwareOnly)
+{
+    const QString type = stationType();
+    const TFirmwareVersion fw = firmware();
+    for (int i = 0; i < TQV3MeasurementChoices::kListCount; ++i) {
+        const auto which = List(i);
+        if (which == List::UnitTypes && !m_lists[size_t(i)].isEmpty())
+            continue; // the unit list only grows while the editor lives
+        if (firmwareOnly && !TQV3MeasurementChoices::dependsOnFirmware(which))
+            continue;
+        m_lists[size_t(i)] = TQV3MeasurementChoices::build(which, type, fw);
+    }
+}
+
+void TQV3Measurements::onVersionChanged()
+{
+    buildLists(true);
+    emit detailChanged();
+}
+
+QString TQV3Measurements::stationType() const
+{
+    return TStationRecordLink::currentStationType();
+}
+
+TFirmwareVersion TQV3Measurements::firmware() const
+{
+    TAppContext *context = TAppContext::instance();
+    TStation *station = m_station ? m_station : (context ? context->station() : nullptr);
+    if (auto *info = dynamic_cast<TQV3StationInfo *>(station))
+        return TFirmwareVersion(info->schemaFirmwareVersion(), info->schemaFirmwareRevision());
+    return TFirmwareVersion();
+}
+
+// --- Key operations ----------------------------------------------------------------------------------------
+
+int TQV3Measurements::measurementIndex() const
+{
+    return m_deviceView ? m_deviceView->measurementIndex() : 0;
+}
+
+QString TQV3Measurements::key(const QString &name) const
+{
+    return QStringLiteral("M%1 %2").arg(measurementIndex() + 1).arg(name);
+}
+
+QString TQV3Measurements::getMeasurementValue(const QString &name) const
+{
+    if (!isAttached())
+        return QString();
+    return m_station->setup->value(key(name));
+}
+
+bool TQV3Measurements::store(const QString &fullKey, const QString &value)
+{
+    return m_station->setSetupValue(fullKey, value);
+}
+
+void TQV3Measurements::finishWrite(bool changed)
+{
+    if (changed)
+        emit setupChanged(false);
+    else
+        emit detailChanged();
+}
+
+void TQV3Measurements::setMeasurementValue(const QString &name, const QString &value)
+{
+    if (!isAttached())
+        return;
+    finishWrite(store(key(name), value));
+}
+
+bool TQV3Measurements::isMeasurementOn(const QString &name) const
+{
+    return getMeasurementValue(name).toUpper() == QLatin1String("ON");
+}
+
+void TQV3Measurements::setMeasurementOnOff(const QString &name, bool on)
+{
+    if (!isAttached())
+        return;
+    finishWrite(m_station->setup->setOnOff(key(name), on));
+}
+
+void TQV3Measurements::setChoice(const QString &name, List which, const QString &text)
+{
+    const QString item = TQV3MeasurementChoices::match(list(which), text);
+    if (item.isEmpty())
+        return;
+    setMeasurementValue(name, item);
+}
+
+// --- Change flow -------------------------------------------------------------------------------------------
+
+void TQV3Measurements::onSetupChanged(bool bMeta)
+{
+    if (bMeta && completeUnitTypes())
+        emit unitTypesChanged();
+    emit detailChanged();
+}
+
+// Every measurement's units join the list (compared without regard to case); the list stays sorted by character
+// codes. Always the 32 QV3 slots, whatever the station.
+bool TQV3Measurements::completeUnitTypes()
+{
+    if (!isAttached())
+        return false;
+    QStringList &units = m_lists[size_t(List::UnitTypes)];
+    bool added = false;
+    for (int n = 1; n <= TQV3::kMeasurementCount; ++n) {
+        const QString u = m_station->setup->value(QStringLiteral("M%1 UNITS").arg(n));
+        bool present = false;
+        for (const QString &known : qAsConst(units)) {
+            if (known.compare(u, Qt::CaseInsensitive) == 0) {
+                present = true;
+                break;
+            }
+        }
+        if (!present) {
+            units.append(u);
+            std::sort(units.begin(), units.end());
+            added = true;
+        }
+    }
+    return added;
+}
+
+void TQV3Measurements::setUnitTypes(const QStringList &units)
+{
+    if (units == m_lists[size_t(List::UnitTypes)])
+        return;
+    m_lists[size_t(List::UnitTypes)] = units;
+    emit unitTypesChanged();
+}
+
+// --- Measurement type --------------------------------------------------------------------------------------
+
+QString TQV3Measurements::measurementType() const
+{
+    return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("MEAS TYPE")));
+}
+
+// The QV3-Lite and QV3-SDI have no RS485 Modbus port while the schema's default port is RS485: a measurement that
+// becomes Modbus moves to RS232, and one that stops being Modbus before the setup went out takes the station's
+// port back, so no forced change stays pending and the page shows what the station keeps. The whole write ends
+// with one signal.
+void TQV3Measurements::setMeasurementType(const QString &value)
+{
+    if (!isAttached())
+        return;
+    const QString item = TQV3MeasurementChoices::match(list(List::MeasurementTypes), value);
+    if (item.isEmpty())
+        return;
+    bool changed = store(key(QStringLiteral("MEAS TYPE")), item);
+    if (TQV3MeasurementChoices::hasRs232OnlyModbus(stationType())) {
+        const QString portKey = key(kModbusPort);
+        const bool modbus = getMeasurementValue(QStringLiteral("MEAS TYPE")).toUpper() == kModbus;
+        if (modbus) {
+            if (m_station->setup->value(portKey).toUpper() != kRs232)
+                changed = store(portKey, kRs232) || changed;
+        } else if (m_station->setup->pendingValue(portKey) == kRs232) {
+            changed = store(portKey, m_station->setup->stationValue(portKey)) || changed;
+        }
+    }
+    finishWrite(changed);
+}
+
+bool TQV3Measurements::hasConfiguration(const QString &measType) const
+{
+    return TQV3MeasurementChoices::hasConfiguration(measType);
+}
+
+void TQV3Measurements::selectMeasurement(int index)
+{
+    if (m_deviceView)
+        QMetaObject::invokeMethod(m_deviceView, "onSelectMeasurement", Q_ARG(int, index));
+}
+
+// --- Special writes ----------------------------------------------------------------------------------------
+
+QString TQV3Measurements::interval() const
+{
+    return getMeasurementValue(QStringLiteral("MEAS INTERVAL"));
+}
+
+void TQV3Measurements::setInterval(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("MEAS INTERVAL"),
+                        clampTimeText(value, QStringLiteral("00:00:01"), QStringLiteral("24:00:00")));
+}
+
+void TQV3Measurements::pickInterval(const QString &value)
+{
+    if (!isAttached())
+        return;
+    const QString old = interval();
+    const bool followed = loggingInterval() == old;
+    const QString clamped = clampTimeText(value, QStringLiteral("00:00:01"), QStringLiteral("24:00:00"));
+    bool changed = store(key(QStringLiteral("MEAS INTERVAL")), clamped);
+    if (followed)
+        changed = store(key(QStringLiteral("LOGGING INTERVAL")), clamped) || changed;
+    finishWrite(changed);
+}
+
+QString TQV3Measurements::sdi12Param() const
+{
+    return getMeasurementValue(QStringLiteral("SDI-12 PARAM"));
+}
+
+void TQV3Measurements::setSdi12Param(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("SDI-12 PARAM"),
+                        clampIntText(value, 1, TQV3MeasurementChoices::sdi12ParamMax(firmware())));
+}
+
+QString TQV3Measurements::equation() const
+{
+    return getMeasurementValue(QStringLiteral("EQUATION"));
+}
+
+// The station takes the equation as one line of at most 125 characters.
+void TQV3Measurements::setEquation(const QString &value)
+{
+    if (!isAttached())
+        return;
+    QString e = value;
+    e.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    e.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (e.size() > kMaxEquationLength) {
+        e.truncate(kMaxEquationLength);
+        qCDebug(lcQv3Measurements) << "Truncating equation to 125 for M" << measurementIndex() + 1;
+    }
+    setMeasurementValue(QStringLiteral("EQUATION"), e);
+}
+
+QString TQV3Measurements::stationName() const
+{
+    return isAttached() ? m_station->setup->value(QStringLiteral("STATION NAME")) : QString();
+}
+
+void TQV3Measurements::setStationName(const QString &value)
+{
+    if (!isAttached())
+        return;
+    finishWrite(store(QStringLiteral("STATION NAME"), value));
+    if (auto *model = qobject_cast<TStationSettingsModel *>(TPageLookup::contextObject(QStringLiteral("stationSettings"), this)))
+        model->setName(value);
+}
+
+// --- Live readings -----------------------------------------------------------------------------------------
+
+QString TQV3Measurements::lastReading() const
+{
+    const int i = measurementIndex();
+    if (!isAttached() || i >= m_station->currentData.size())
+        return QString();
+    return m_station->currentData.at(i).valueText();
+}
+
+double TQV3Measurements::lastReadingValue() const
+{
+    const int i = measurementIndex();
+    if (!isAttached() || i >= m_station->currentData.size())
+        return 0.0;
+    bool ok = false;
+    const double v = m_station->currentData.at(i).value.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString TQV3Measurements::lastReadingTimestamp() const
+{
+    const int i = measurementIndex();
+    if (!isAttached() || i >= m_station->currentData.size())
+        return QString();
+    return m_station->currentData.at(i).timestampText();
+}
+
+QString TQV3Measurements::nextReadingTimestamp() const
+{
+    auto *qv3 = dynamic_cast<TQV3 *>(m_station);
+    return qv3 && isAttached() ? qv3->nextTimeText(measurementIndex()) : QString();
+}
+
+QStringList TQV3Measurements::scriptFunctions() const
+{
+    auto *script = dynamic_cast<TNonDefaultsScriptStation *>(m_station);
+    return script && isAttached() ? script->measurementFunctionNames : QStringList();
+}
+
+// --- Support flags and page rules ----------------------------------------------------------------------------
+
+bool TQV3Measurements::supportsSensorTemplates() const
+{
+    return TQV3MeasurementChoices::supportsSensorTemplates(stationType());
+}
+
+bool TQV3Measurements::supportsModbusMaster() const
+{
+    return TQV3MeasurementChoices::supportsModbusMaster(stationType(), firmware());
+}
+
+bool TQV3Measurements::supportsModbusMasterMSW() const
+{
+    return TQV3MeasurementChoices::supportsModbusMasterMSW(firmware());
+}
+
+bool TQV3Measurements::supportsScripts() const
+{
+    auto *script = dynamic_cast<TNonDefaultsScriptStation *>(m_station);
+    return script && script->supportsScripts();
+}
+
+bool TQV3Measurements::supportsLogReading() const
+{
+    return TQV3MeasurementChoices::supportsLogReading(firmware());
+}
+
+bool TQV3Measurements::supportsTxDataDuration() const
+{
+    return TQV3MeasurementChoices::supportsTxDataDuration(firmware());
+}
+
+bool TQV3Measurements::isQuavonFamily() const
+{
+    return TQV3MeasurementChoices::isQuavonType(stationType());
+}
+
+TQV3MeasurementFields::Values TQV3Measurements::fieldValues() const
+{
+    TQV3MeasurementFields::Values v;
+    v.type = getMeasurementValue(QStringLiteral("MEAS TYPE"));
+    v.typeOffered = !TQV3MeasurementChoices::match(list(List::MeasurementTypes), v.type).isEmpty();
+    v.analogType = getMeasurementValue(QStringLiteral("ANALOG TYPE"));
+    v.digitalType = getMeasurementValue(QStringLiteral("DIGITAL TYPE"));
+    v.modbusRegType = getMeasurementValue(QStringLiteral("MODBUS REG TYPE"));
+    v.modbusValue = getMeasurementValue(QStringLiteral("MODBUS VALUE"));
+    v.accumulationReset = getMeasurementValue(QStringLiteral("ACCUMULATION RESET"));
+    v.averagingTime = getMeasurementValue(QStringLiteral("AVERAGING TIME"));
+    v.samplingInterval = getMeasurementValue(QStringLiteral("SAMPLING INTERVAL"));
+    v.loggingInterval = getMeasurementValue(QStringLiteral("LOGGING INTERVAL"));
+    v.useScript = isMeasurementOn(QStringLiteral("USE SCRIPT"));
+    v.ioConnected = m_deviceView && m_deviceView->ioConnected();
+    v.supportsModbusMaster = supportsModbusMaster();
+    v.supportsModbusMasterMSW = supportsModbusMasterMSW();
+    v.supportsScripts = supportsScripts();
+    v.supportsLogReading = supportsLogReading();
+    v.supportsTxDataDuration = supportsTxDataDuration();
+    v.supportsSensorTemplates = supportsSensorTemplates();
+    // "LOG READING" exists only on firmware that can switch logging off.
+    v.logReading = !v.supportsLogReading || isMeasurementOn(QStringLiteral("LOG READING"));
+    return v;
+}
+
+QVariantMap TQV3Measurements::shownFields() const
+{
+    return TQV3MeasurementFields::shown(fieldValues());
+}
+
+QVariantMap TQV3Measurements::enabledFields() const
+{
+    return TQV3MeasurementFields::enabled(fieldValues());
+}
+
+QStringList TQV3Measurements::loggingChoices() const
+{
+    return TQV3MeasurementFields::loggingChoices(supportsLogReading());
+}
+
+QString TQV3Measurements::loggingChoice() const
+{
+    return TQV3MeasurementFields::loggingText(TQV3MeasurementFields::derivedLogging(fieldValues()));
+}
+
+void TQV3Measurements::setLoggingChoice(const QString &choice)
+{
+    TQV3MeasurementFields::Logging logging;
+    if (!isAttached() || !TQV3MeasurementFields::loggingFromText(choice, logging))
+        return;
+    const bool logReadingKey = supportsLogReading();
+    const QString intervalKey = key(QStringLiteral("LOGGING INTERVAL"));
+    bool changed = false;
+    switch (logging) {
+    case TQV3MeasurementFields::Logging::LogAll:
+        changed = store(intervalKey, QStringLiteral("00:00:00"));
+        break;
+    case TQV3MeasurementFields::Logging::LogOnInterval:
+        if (loggingInterval() == QLatin1String("00:00:00"))
+            changed = store(intervalKey, interval());
+        break;
+    case TQV3MeasurementFields::Logging::DoNotLog:
+        if (logReadingKey)
+            changed = m_station->setup->setOnOff(key(QStringLiteral("LOG READING")), false);
+        finishWrite(changed);
+        return;
+    }
+    if (logReadingKey)
+        changed = m_station->setup->setOnOff(key(QStringLiteral("LOG READING")), true) || changed;
+    finishWrite(changed);
+}
+
+QVariantMap TQV3Measurements::txRowFields(const QString &content, const QString &duration) const
+{
+    const QString english = TQV3MeasurementChoices::match(list(List::TxContents), content);
+    return TQV3MeasurementFields::txRow(english.isEmpty() ? content : english, duration, interval(),
+                                       supportsTxDataDuration());
+}
+
+QStringList TQV3Measurements::txContentsForRow(int row) const
+{
+    return row == 1 && isQuavonFamily() ? txContents2() : txContents();
+}
+
+// --- Sensor metadata ---------------------------------------------------------------------------------------
+
+TSensorMetaData *TQV3Measurements::metaData() const
+{
+    const int i = measurementIndex();
+    if (!isAttached() || i < 0 || i >= m_station->sensorMetaData.size())
+        return nullptr;
+    return &m_station->sensorMetaData[i];
+}
+
+// Stores one field of the shown measurement's record and its table row; a write of the present value does nothing.
+void TQV3Measurements::setMetaField(const QString &field, const QVariant &value)
+{
+    TSensorMetaData *record = metaData();
+    if (!record)
+        return;
+    QVariant present;
+    if (field == QLatin1String("sensorId"))
+        present = record->sensorId;
+    else if (field == QLatin1String("paramName"))
+        present = record->paramName;
+    else if (field == QLatin1String("manufacturer"))
+        present = record->manufacturer;
+    else if (field == QLatin1String("model"))
+        present = record->model;
+    else if (field == QLatin1String("description"))
+        present = record->description;
+    else if (field == QLatin1String("iconSource"))
+        present = record->iconSource;
+    else if (field == QLatin1String("imageSource"))
+        present = record->imageSource;
+    else if (field == QLatin1String("wiringDiagramSource"))
+        present = record->wiringDiagramSource;
+    if (present == value)
+        return;
+    if (field == QLatin1String("sensorId"))
+        record->sensorId = value.toInt();
+    else if (field == QLatin1String("paramName"))
+        record->paramName = value.toString();
+    else if (field == QLatin1String("manufacturer"))
+        record->manufacturer = value.toString();
+    else if (field == QLatin1String("model"))
+        record->model = value.toString();
+    else if (field == QLatin1String("description"))
+        record->description = value.toString();
+    else if (field == QLatin1String("iconSource"))
+        record->iconSource = value.toString();
+    else if (field == QLatin1String("imageSource"))
+        record->imageSource = value.toString();
+    else if (field == QLatin1String("wiringDiagramSource"))
+        record->wiringDiagramSource = value.toString();
+    TSensorMetaData::updateTable(measurementIndex(), field, value);
+    emit setupChanged(true);
+}
+
+int TQV3Measurements::sensorId() const
+{
+    const TSensorMetaData *record = metaData();
+    return record ? record->sensorId : -1;
+}
+
+void TQV3Measurements::setSensorId(int value)
+{
+    setMetaField(QStringLiteral("sensorId"), value);
+}
+
+QString TQV3Measurements::paramName() const
+{
+    const TSensorMetaData *record = metaData();
+    return record ? record->paramName : QString();
+}
+
+void TQV3Measurements::setParamName(const QString &value)
+{
+    setMetaField(QStringLiteral("paramName"), value);
+}
+
+QString TQV3Measurements::manufacturer() const
+{
+    const TSensorMetaData *record = metaData();
+    return record ? record->manufacturer : QString();
+}
+
+void TQV3Measurements::setManufacturer(const QString &value)
+{
+    setMetaField(QStringLiteral("manufacturer"), value);
+}
+
+QString TQV3Measurements::sensorModel() const
+{
+    const TSensorMetaData *record = metaData();
+    return record ? record->model : QString();
+}
+
+void TQV3Measurements::setSensorModel(const QString &value)
+{
+    setMetaField(QStringLiteral("model"), value);
+}
+
+QString TQV3Measurements::description() const
+{
+    const TSensorMetaData *record = metaData();
+    return record ? record->description : QString();
+}
+
+void TQV3Measurements::setDescription(const QString &value)
+{
+    setMetaField(QStringLiteral("description"), value);
+}
+
+QString TQV3Measurements::iconSource() const
+{
+    return isAttached() ? m_station->getIconSource(measurementIndex()) : QString();
+}
+
+void TQV3Measurements::setIconSource(const QString &value)
+{
+    setMetaField(QStringLiteral("iconSource"), value);
+}
+
+bool TQV3Measurements::isIconSourceDefault() const
+{
+    const TSensorMetaData *record = metaData();
+    return !record || record->iconSource.isEmpty();
+}
+
+QString TQV3Measurements::imageSource() const
+{
+    return isAttached() ? m_station->getImageSource(measurementIndex()) : QString();
+}
+
+void TQV3Measurements::setImageSource(const QString &value)
+{
+    setMetaField(QStringLiteral("imageSource"), value);
+}
+
+bool TQV3Measurements::isImageSourceDefault() const
+{
+    const TSensorMetaData *record = metaData();
+    return !record || record->imageSource.isEmpty();
+}
+
+QString TQV3Measurements::wiringDiagramSource() const
+{
+    return isAttached() ? m_station->getWiringDiagramSource(measurementIndex()) : QString();
+}
+
+void TQV3Measurements::setWiringDiagramSource(const QString &value)
+{
+    setMetaField(QStringLiteral("wiringDiagramSource"), value);
+}
+
+bool TQV3Measurements::isWiringDiagramSourceDefault() const
+{
+    const TSensorMetaData *record = metaData();
+    return !record || record->wiringDiagramSource.isEmpty();
+}
+
+// A diagram whose file suffix names no picture format is a document (a PDF), which the page opens externally.
+bool TQV3Measurements::isWiringDiagramADocument() const
+{
+    QString source = wiringDiagramSource();
+    source = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = source.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString suffix = source.mid(dot + 1).toLower();
+    if (suffix.isEmpty())
+        return false;
+    for (const char *picture : {"jpg", "jpeg", "bmp", "gif", "png"}) {
+        if (suffix.endsWith(QLatin1String(picture)))
+            return false;
+    }
+    return true;
+}
+
+// --- Plain settings ----------------------------------------------------------------------------------------
+
+QString TQV3Measurements::measurementLabel() const { return getMeasurementValue(QStringLiteral("LABEL")); }
+void TQV3Measurements::setMeasurementLabel(const QString &value) { setMeasurementValue(QStringLiteral("LABEL"), value); }
+
+QString TQV3Measurements::units() const { return getMeasurementValue(QStringLiteral("UNITS")); }
+void TQV3Measurements::setUnits(const QString &value) { setMeasurementValue(QStringLiteral("UNITS"), value); }
+
+QString TQV3Measurements::time() const { return getMeasurementValue(QStringLiteral("MEAS TIME")); }
+void TQV3Measurements::setTime(const QString &value) { setMeasurementValue(QStringLiteral("MEAS TIME"), value); }
+
+QString TQV3Measurements::averagingTime() const { return getMeasurementValue(QStringLiteral("AVERAGING TIME")); }
+void TQV3Measurements::setAveragingTime(const QString &value) { setMeasurementValue(QStringLiteral("AVERAGING TIME"), value); }
+
+QString TQV3Measurements::sdi12Address() const { return getMeasurementValue(QStringLiteral("SDI-12 ADDRESS")); }
+void TQV3Measurements::setSdi12Address(const QString &value) { setMeasurementValue(QStringLiteral("SDI-12 ADDRESS"), value); }
+
+QString TQV3Measurements::sdi12Command() const { return getMeasurementValue(QStringLiteral("SDI-12 COMMAND")); }
+void TQV3Measurements::setSdi12Command(const QString &value) { setMeasurementValue(QStringLiteral("SDI-12 COMMAND"), value); }
+
+QString TQV3Measurements::accumulationReset() const { return getMeasurementValue(QStringLiteral("ACCUMULATION RESET")); }
+void TQV3Measurements::setAccumulationReset(const QString &value) { setMeasurementValue(QStringLiteral("ACCUMULATION RESET"), value); }
+
+QString TQV3Measurements::modbusPort() const { return getMeasurementValue(QStringLiteral("MODBUS PORT")); }
+void TQV3Measurements::setModbusPort(const QString &value) { setMeasurementValue(QStringLiteral("MODBUS PORT"), value); }
+
+QString TQV3Measurements::scriptFunction() const { return getMeasurementValue(QStringLiteral("SCRIPT FUNCTION")); }
+void TQV3Measurements::setScriptFunction(const QString &value) { setMeasurementValue(QStringLiteral("SCRIPT FUNCTION"), value); }
+
+QString TQV3Measurements::loggingInterval() const { return getMeasurementValue(QStringLiteral("LOGGING INTERVAL")); }
+void TQV3Measurements::setLoggingInterval(const QString &value) { setMeasurementValue(QStringLiteral("LOGGING INTERVAL"), value); }
+
+QString TQV3Measurements::rightDigits() const { return getMeasurementValue(QStringLiteral("RIGHT DIGITS")); }
+void TQV3Measurements::setRightDigits(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("RIGHT DIGITS"), clampIntText(value, 0, 7));
+}
+
+QString TQV3Measurements::subsamples() const { return getMeasurementValue(QStringLiteral("SUBSAMPLES")); }
+void TQV3Measurements::setSubsamples(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("SUBSAMPLES"), clampIntText(value, 1, 1000));
+}
+
+QString TQV3Measurements::speedIndex() const { return getMeasurementValue(QStringLiteral("SPEED INDEX")); }
+void TQV3Measurements::setSpeedIndex(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("SPEED INDEX"), clampIntText(value, 1, 32));
+}
+
+QString TQV3Measurements::directionIndex() const { return getMeasurementValue(QStringLiteral("DIRECTION INDEX")); }
+void TQV3Measurements::setDirectionIndex(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("DIRECTION INDEX"), clampIntText(value, 1, 32));
+}
+
+QString TQV3Measurements::warmupSecs() const { return getMeasurementValue(QStringLiteral("WARMUP")); }
+void TQV3Measurements::setWarmupSecs(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("WARMUP"), clampIntText(value, 0, 254));
+}
+
+QString TQV3Measurements::metaIndex() const { return getMeasurementValue(QStringLiteral("META INDEX")); }
+void TQV3Measurements::setMetaIndex(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("META INDEX"), clampIntText(value, 1, 32));
+}
+
+QString TQV3Measurements::accuResetMonth() const { return getMeasurementValue(QStringLiteral("ACCU RESET MONTH")); }
+void TQV3Measurements::setAccuResetMonth(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ACCU RESET MONTH"), clampIntText(value, 1, 12));
+}
+
+QString TQV3Measurements::accuResetDay() const { return getMeasurementValue(QStringLiteral("ACCU RESET DAY")); }
+void TQV3Measurements::setAccuResetDay(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ACCU RESET DAY"), clampIntText(value, 1, 31));
+}
+
+QString TQV3Measurements::accuResetHour() const { return getMeasurementValue(QStringLiteral("ACCU RESET HOUR")); }
+void TQV3Measurements::setAccuResetHour(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ACCU RESET HOUR"), clampIntText(value, 0, 23));
+}
+
+QString TQV3Measurements::modbusDeviceId() const { return getMeasurementValue(QStringLiteral("MODBUS DEVICE ID")); }
+void TQV3Measurements::setModbusDeviceId(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("MODBUS DEVICE ID"), clampIntText(value, 1, 247));
+}
+
+QString TQV3Measurements::modbusRegNumber() const { return getMeasurementValue(QStringLiteral("MODBUS REG NUMBER")); }
+void TQV3Measurements::setModbusRegNumber(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("MODBUS REG NUMBER"), clampIntText(value, 1, 65534));
+}
+
+QString TQV3Measurements::modbusTimeout() const { return getMeasurementValue(QStringLiteral("MODBUS TIMEOUT")); }
+void TQV3Measurements::setModbusTimeout(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("MODBUS TIMEOUT"), clampIntText(value, 1, 90));
+}
+
+QString TQV3Measurements::modbusRetries() const { return getMeasurementValue(QStringLiteral("MODBUS RETRIES")); }
+void TQV3Measurements::setModbusRetries(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("MODBUS RETRIES"), clampIntText(value, 0, 10));
+}
+
+QString TQV3Measurements::samplingInterval() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SAMPLING INTERVAL"))); }
+void TQV3Measurements::setSamplingInterval(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("SAMPLING INTERVAL"), clampRealText(delocalizeDecimalPoint(value), 0.1, 86400));
+}
+
+QString TQV3Measurements::slope() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SLOPE"))); }
+void TQV3Measurements::setSlope(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("SLOPE"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::offset() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("OFFSET"))); }
+void TQV3Measurements::setOffset(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("OFFSET"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::alarm1Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 1 THRESHOLD"))); }
+void TQV3Measurements::setAlarm1Threshold(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ALARM 1 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::alarm2Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 2 THRESHOLD"))); }
+void TQV3Measurements::setAlarm2Threshold(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ALARM 2 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::alarm3Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 3 THRESHOLD"))); }
+void TQV3Measurements::setAlarm3Threshold(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ALARM 3 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::alarmDeadband() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM DEADBAND"))); }
+void TQV3Measurements::setAlarmDeadband(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ALARM DEADBAND"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+QString TQV3Measurements::logErrorValue() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("LOG ERROR VALUE"))); }
+void TQV3Measurements::setLogErrorValue(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("LOG ERROR VALUE"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+}
+
+bool TQV3Measurements::measurementEnabled() const { return isMeasurementOn(QStringLiteral("ACTIVE")); }
+void TQV3Measurements::setMeasurementEnabled(bool value) { setMeasurementOnOff(QStringLiteral("ACTIVE"), value); }
+
+bool TQV3Measurements::debounce() const { return isMeasurementOn(QStringLiteral("DEBOUNCE")); }
+void TQV3Measurements::setDebounce(bool value) { setMeasurementOnOff(QStringLiteral("DEBOUNCE"), value); }
+
+bool TQV3Measurements::useEquation() const { return isMeasurementOn(QStringLiteral("USE EQUATION")); }
+void TQV3Measurements::setUseEquation(bool value) { setMeasurementOnOff(QStringLiteral("USE EQUATION"), value); }
+
+bool TQV3Measurements::useScript() const { return isMeasurementOn(QStringLiteral("USE SCRIPT")); }
+void TQV3Measurements::setUseScript(bool value) { setMeasurementOnOff(QStringLiteral("USE SCRIPT"), value); }
+
+bool TQV3Measurements::details() const { return isMeasurementOn(QStringLiteral("DETAILS")); }
+void TQV3Measurements::setDetails(bool value) { setMeasurementOnOff(QStringLiteral("DETAILS"), value); }
+
+bool TQV3Measurements::logReading() const { return isMeasurementOn(QStringLiteral("LOG READING")); }
+void TQV3Measurements::setLogReading(bool value) { setMeasurementOnOff(QStringLiteral("LOG READING"), value); }
+
+QString TQV3Measurements::averagingResult() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("RESULT"))); }
+void TQV3Measurements::setAveragingResult(const QString &value) { setChoice(QStringLiteral("RESULT"), List::AveragingResults, value); }
+
+QString TQV3Measurements::analogType() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ANALOG TYPE"))); }
+void TQV3Measurements::setAnalogType(const QString &value) { setChoice(QStringLiteral("ANALOG TYPE"), List::AnalogTypes, value); }
+
+QString TQV3Measurements::inputRange() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("INPUT RANGE"))); }
+void TQV3Measurements::setInputRange(const QString &value) { setChoice(QStringLiteral("INPUT RANGE"), List::InputRanges, value); }
+
+QString TQV3Measurements::windResult() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("WIND RESULT"))); }
+void TQV3Measurements::setWindResult(const QString &value) { setChoice(QStringLiteral("WIND RESULT"), List::WindResults, value); }
+
+QString TQV3Measurements::digitalType() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("DIGITAL TYPE"))); }
+void TQV3Measurements::setDigitalType(const QString &value) { setChoice(QStringLiteral("DIGITAL TYPE"), List::DigitalTypes, value); }
+
+QString TQV3Measurements::dcHighOrAcLow() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("DC HIGH OR AC LOW"))); }
+void TQV3Measurements::setDcHighOrAcLow(const QString &value) { setChoice(QStringLiteral("DC HIGH OR AC LOW"), List::DcHighOrAcLowTypes, value); }
+
+QString TQV3Measurements::sdi12Port() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("SDI-12 PORT"))); }
+void TQV3Measurements::setSdi12Port(const QString &value) { setChoice(QStringLiteral("SDI-12 PORT"), List::Sdi12Ports, value); }
+
+QString TQV3Measurements::modbusRegType() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("MODBUS REG TYPE"))); }
+void TQV3Measurements::setModbusRegType(const QString &value) { setChoice(QStringLiteral("MODBUS REG TYPE"), List::ModbusRegTypes, value); }
+
+QString TQV3Measurements::modbusValue() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("MODBUS VALUE"))); }
+void TQV3Measurements::setModbusValue(const QString &value) { setChoice(QStringLiteral("MODBUS VALUE"), List::ModbusValues, value); }
+
+QString TQV3Measurements::modbusMSW() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("MODBUS MSW"))); }
+void TQV3Measurements::setModbusMSW(const QString &value) { setChoice(QStringLiteral("MODBUS MSW"), List::ModbusMSWs, value); }
+
+QString TQV3Measurements::alarm1Type() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM 1 TYPE"))); }
+void TQV3Measurements::setAlarm1Type(const QString &value) { setChoice(QStringLiteral("ALARM 1 TYPE"), List::AlarmTypes, value); }
+
+QString TQV3Measurements::alarm2Type() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM 2 TYPE"))); }
+void TQV3Measurements::setAlarm2Type(const QString &value) { setChoice(QStringLiteral("ALARM 2 TYPE"), List::AlarmTypes, value); }
+
+QString TQV3Measurements::alarm3Type() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM 3 TYPE"))); }
+void TQV3Measurements::setAlarm3Type(const QString &value) { setChoice(QStringLiteral("ALARM 3 TYPE"), List::AlarmTypes, value); }
+
+QString TQV3Measurements::alarmTxMode() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM TX MODE"))); }
+void TQV3Measurements::setAlarmTxMode(const QString &value) { setChoice(QStringLiteral("ALARM TX MODE"), List::AlarmTxModes, value); }
+
+QString TQV3Measurements::alarmLogging() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM LOGGING"))); }
+void TQV3Measurements::setAlarmLogging(const QString &value) { setChoice(QStringLiteral("ALARM LOGGING"), List::AlarmLoggingTypes, value); }
+
+QString TQV3Measurements::alarmROCInterval() const { return TQV3MeasurementChoices::translate(getMeasurementValue(QStringLiteral("ALARM ROC INTERVAL"))); }
+void TQV3Measurements::setAlarmROCInterval(const QString &value) { setChoice(QStringLiteral("ALARM ROC INTERVAL"), List::AlarmROCIntervals, value); }
+
+QStringList TQV3Measurements::measurementTypes() const { return TQV3MeasurementChoices::translated(list(List::MeasurementTypes)); }
+
+QStringList TQV3Measurements::analogTypes() const { return TQV3MeasurementChoices::translated(list(List::AnalogTypes)); }
+
+QStringList TQV3Measurements::inputRanges() const { return TQV3MeasurementChoices::translated(list(List::InputRanges)); }
+
+QStringList TQV3Measurements::windResults() const { return TQV3MeasurementChoices::translated(list(List::WindResults)); }
+
+QStringList TQV3Measurements::digitalTypes() const { return TQV3MeasurementChoices::translated(list(List::DigitalTypes)); }
+
+QStringList TQV3Measurements::dcHighOrAcLowTypes() const { return TQV3MeasurementChoices::translated(list(List::DcHighOrAcLowTypes)); }
+
+QStringList TQV3Measurements::sdi12Ports() const { return TQV3MeasurementChoices::translated(list(List::Sdi12Ports)); }
+
+QStringList TQV3Measurements::averagingResults() const { return TQV3MeasurementChoices::translated(list(List::AveragingResults)); }
+
+QStringList TQV3Measurements::modbusRegTypes() const { return TQV3MeasurementChoices::translated(list(List::ModbusRegTypes)); }
+
+QStringList TQV3Measurements::modbusValues() const { return TQV3MeasurementChoices::translated(list(List::ModbusValues)); }
+
+QStringList TQV3Measurements::modbusMSWs() const { return TQV3MeasurementChoices::translated(list(List::ModbusMSWs)); }
+
+QStringList TQV3Measurements::alarmTypes() const { return TQV3MeasurementChoices::translated(list(List::AlarmTypes)); }
+
+QStringList TQV3Measurements::alarmTxModes() const { return TQV3MeasurementChoices::translated(list(List::AlarmTxModes)); }
+
+QStringList TQV3Measurements::alarmLoggingTypes() const { return TQV3MeasurementChoices::translated(list(List::AlarmLoggingTypes)); }
+
+QStringList TQV3Measurements::alarmROCIntervals() const { return TQV3MeasurementChoices::translated(list(List::AlarmROCIntervals)); }
+
+QStringList TQV3Measurements::txContents() const { return TQV3MeasurementChoices::translated(list(List::TxContents)); }
+
+QStringList TQV3Measurements::txContents2() const { return TQV3MeasurementChoices::translated(list(List::TxContents2)); }
+
+QStringList TQV3Measurements::sdi12Addresses() const { return list(List::Sdi12Addresses); }
+
+QStringList TQV3Measurements::sdi12Commands() const { return list(List::Sdi12Commands); }
+
+QStringList TQV3Measurements::accumulationResets() const { return list(List::AccumulationResets); }
+
+QStringList TQV3Measurements::modbusPorts() const { return list(List::ModbusPorts); }
