@@ -69,7 +69,7 @@ void TQV3Measurements::attach()
     m_readingOffset = false;
     m_cmdClient = TPageLookup::cmdClient(this);
     if (!m_cmdClient)
-        qCWarning(lcQv3Measurements) << "Measurement editor without command client";
+        qCDebug(lcQv3Measurements) << "Measurement editor without command client";
     onSetupChanged(true);
 }
 
@@ -294,6 +294,17 @@ void TQV3Measurements::pickInterval(const QString &value)
     if (followed)
         changed = store(key(QStringLiteral("LOGGING INTERVAL")), clamped) || changed;
     finishWrite(changed);
+}
+
+QString TQV3Measurements::rollover() const
+{
+    return getMeasurementValue(QStringLiteral("ROLLOVER"));
+}
+
+// The counter rollover: an unsigned 32-bit count, at most 4294967280.
+void TQV3Measurements::setRollover(const QString &value)
+{
+    setMeasurementValue(QStringLiteral("ROLLOVER"), clampUIntText(value, 0, 4294967280u));
 }
 
 QString TQV3Measurements::sdi12Param() const

@@ -60,6 +60,7 @@ class TQV3Measurements : public QQuickItem
     Q_PROPERTY(QString measurementType READ measurementType WRITE setMeasurementType NOTIFY detailChanged)
     Q_PROPERTY(QStringList unitTypes READ unitTypes WRITE setUnitTypes NOTIFY unitTypesChanged)
     Q_PROPERTY(QString interval READ interval WRITE setInterval NOTIFY detailChanged)
+    Q_PROPERTY(QString rollover READ rollover WRITE setRollover NOTIFY detailChanged)
     Q_PROPERTY(QString sdi12Param READ sdi12Param WRITE setSdi12Param NOTIFY detailChanged)
     Q_PROPERTY(QString equation READ equation WRITE setEquation NOTIFY detailChanged)
     Q_PROPERTY(QString equationHelp READ equationHelp CONSTANT)
@@ -200,6 +201,8 @@ public:
     void setUnitTypes(const QStringList &units);
     QString interval() const;
     void setInterval(const QString &value);
+    QString rollover() const;
+    void setRollover(const QString &value);
     QString sdi12Param() const;
     void setSdi12Param(const QString &value);
     QString equation() const;
