@@ -102,7 +102,7 @@ QVariant TQV3MeasurementTxListModel::data(const QModelIndex &index, int role) co
         return QString::number(slot);
     const QString k = key(role, slot);
     if (k.isEmpty())
-        return QString();
+        return QVariant(); // other roles (display, size hints) have no value here
     const QString value = st->setup->value(k);
     if (role == TxEnabledRole)
         return value.toUpper() == QLatin1String("ON");

@@ -22,17 +22,16 @@ TNonDefaultsStation *TKyrexMeasurementsListModel::station() const
     return context ? dynamic_cast<TNonDefaultsStation *>(context->station()) : nullptr;
 }
 
+// A flat list: rows under a row would make views recurse into the list itself.
 int TKyrexMeasurementsListModel::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
     TNonDefaultsStation *st = station();
-    return st ? st->getMeasurementCount() : 0;
+    return st && !parent.isValid() ? st->getMeasurementCount() : 0;
 }
 
 int TKyrexMeasurementsListModel::columnCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
-    return 1;
+    return parent.isValid() ? 0 : 1;
 }
 
 QHash<int, QByteArray> TKyrexMeasurementsListModel::roleNames() const
