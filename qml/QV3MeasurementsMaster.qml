@@ -48,7 +48,7 @@ Item {
             width: list.width
             height: master.rowHeight
             highlighted: ListView.isCurrentItem
-            opacity: model.active ? 1.0 : 0.25
+            opacity: active ? 1.0 : 0.25
 
             onClicked: {
                 measurementsDetail.selectMeasurement(index)
@@ -59,12 +59,12 @@ Item {
                 spacing: ui.defaultSpacing()
 
                 Label {
-                    text: model.moniker
+                    text: moniker
                     font.pointSize: 11
                     Layout.preferredWidth: fontMetrics.averageCharacterWidth * 6
                 }
                 Image {
-                    source: model.iconSource
+                    source: iconSource
                     fillMode: Image.PreserveAspectFit
                     Layout.preferredHeight: Math.round(master.rowHeight * 0.65)
                     Layout.preferredWidth: Math.round(master.rowHeight * 0.65)
@@ -72,9 +72,10 @@ Item {
                 }
                 Column {
                     Layout.fillWidth: true
-                    Label { text: model.label; font.pointSize: 8; elide: Text.ElideRight; width: parent.width }
-                    Label { text: model.model; font.pointSize: 6; elide: Text.ElideRight; width: parent.width }
-                    Label { text: model.measurementInterval; font.pointSize: 6 }
+                    Label { text: label; font.pointSize: 8; elide: Text.ElideRight; width: parent.width }
+                    // the role "model" (the sensor's model) stands in for the delegate's model object here
+                    Label { text: String(model); font.pointSize: 6; elide: Text.ElideRight; width: parent.width }
+                    Label { text: measurementInterval; font.pointSize: 6 }
                 }
             }
         }

@@ -92,6 +92,10 @@ private:
     {
         static const QMap<QString, QString> kSkipped{
             // {"Foo.qml", "why it cannot be created on its own"},
+            {"QV3MeasurementsTab.qml", "lives in the QV3 device page, which makes the station first; "
+                                       "tst_qv3measurementspages creates it there"},
+            {"QV3MeasurementsMaster.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
+            {"QV3MeasurementsDetail.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
         };
         return kSkipped;
     }

@@ -1,0 +1,195 @@
+#include "ttestenv.h"
+
+#include "tapp.h"
+#include "tmessageguard.h"
+#include "tnondefaultsdeviceview.h"
+#include "tqv3.h"
+#include "tqv3measurements.h"
+#include "ttestapp.h"
+#include "tteststationrecord.h"
+#include "tsensorimageprovider.h"
+#include "tui.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class TQV3Page : public TNonDefaultsDeviceView
+{
+public:
+    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
+    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
+};
+
+} // namespace
+
+// The QV3 measurements tab as a user meets it: inside a window, beside a QV3 device page over a QV3 station.
+// It loads without a warning, shows the rows that apply to each measurement type and no others, steps through
+// all measurements without recording anything, and the equation templates reach the editor.
+class TestQV3MeasurementsPages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    std::unique_ptr<TTestStationRecord> m_record;
+    std::unique_ptr<TQV3Page> m_page;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_tab = nullptr;
+
+    TQV3Measurements *editor() const { return qobject_cast<TQV3Measurements *>(m_tab); }
+
+    QQuickItem *item(const char *name) const { return m_tab->findChild<QQuickItem *>(QLatin1String(name)); }
+
+    bool shown(const char *name) const
+    {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+
+    void openTab(const QString &type, int version, int revision)
+    {
+        closeTab();
+        m_record = std::make_unique<TTestStationRecord>(1, type);
+        m_page = std::make_unique<TQV3Page>();
+        m_page->qv3()->firmware = TFirmwareVersion(version, revision);
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/QV3MeasurementsTab.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(qmlContext(m_window));
+        m_tab = qobject_cast<QQuickItem *>(object);
+        QVERIFY(m_tab);
+        m_tab->setParentItem(m_window->contentItem());
+        component.completeCreate();
+        QVERIFY(editor() && editor()->isAttached());
+        QTRY_VERIFY(item("qv3MeasurementsDetail"));
+        QTRY_VERIFY(item("qv3MeasurementsMaster"));
+    }
+
+    void closeTab()
+    {
+        delete m_tab;
+        m_tab = nullptr;
+        m_page.reset();
+        m_record.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_ui.init();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &m_ui);
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+        QQmlComponent window(m_app->engine());
+        window.setData("import QtQuick.Controls 2.12\nApplicationWindow { width: 900; height: 700; visible: true }",
+                       QUrl());
+        m_window = qobject_cast<QQuickWindow *>(window.create(m_app->engine()->rootContext()));
+        QVERIFY(m_window);
+    }
+
+    void cleanupTestCase()
+    {
+        closeTab();
+        delete m_window;
+        m_app.reset();
+    }
+
+    void cleanup() { closeTab(); }
+
+    void rowsFollowTheType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList all{"windResultRow", "analogTypeRow", "digitalTypeRow", "sdi12PortRow", "sendSdi12Button",
+                              "modbusPortRow", "accumulationResetRow", "metaIndexRow", "warmupSecsRow",
+                              "noConfigurationNote"};
+        auto others = [&all](const QStringList &shown) {
+            QStringList rest;
+            for (const QString &name : all)
+                if (!shown.contains(name))
+                    rest << name;
+            return rest;
+        };
+        const QStringList sdi{"sdi12PortRow", "sendSdi12Button", "warmupSecsRow"};
+        const QStringList wind{"windResultRow"};
+        const QStringList modbus{"modbusPortRow", "warmupSecsRow", "modbusMSWRow"};
+        const QStringList battery{"noConfigurationNote"};
+        const QStringList precip{"accumulationResetRow"};
+        QTest::newRow("SDI-12") << "SDI-12" << sdi << others(sdi);
+        QTest::newRow("Wind") << "Wind" << wind << (others(wind) << "averagingResultRow");
+        QTest::newRow("Modbus") << "Modbus" << modbus << others(modbus);
+        QTest::newRow("Battery") << "Battery" << battery << others(battery);
+        QTest::newRow("Precip") << "Precip Accumulation" << precip << (others(precip) << "accuResetHourRow");
+    }
+
+    void rowsFollowTheType()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        openTab(QStringLiteral("Quavon QV3-1"), 840, 3400);
+        TMessageGuard guard;
+        editor()->setAveragingTime(QStringLiteral("00:05:00"));
+        editor()->setMeasurementType(type);
+        for (const QString &name : visible)
+            QVERIFY2(shown(qPrintable(name)), qPrintable(name));
+        for (const QString &name : hidden)
+            QVERIFY2(!shown(qPrintable(name)), qPrintable(name));
+        QVERIFY(shown("samplingIntervalRow"));
+        QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join('\n')));
+    }
+
+    // A QV3-SDI offers no Analog: a stored "Analog" shows no type row and the note with no type name.
+    void typeNotOffered()
+    {
+        openTab(QStringLiteral("Quavon QV3-SDI"), -1, -1);
+        m_page->qv3()->setup->programSetup[QStringLiteral("M1 MEAS TYPE")] = QStringLiteral("Analog");
+        emit m_page->setupLoaded();
+        QVERIFY(shown("noConfigurationNote"));
+        QVERIFY(!shown("analogTypeRow"));
+    }
+
+    // Stepping through every measurement with the whole page bound records no change line.
+    void steppingWritesNothing()
+    {
+        openTab(QStringLiteral("Quavon QV3-Lite"), 839, 3387);
+        TMessageGuard guard;
+        for (int i = 0; i < TQV3::kMeasurementCount; ++i) {
+            editor()->selectMeasurement(i);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(m_page->measurementIndex(), 31);
+        QVERIFY(TTestStationRecord::changeRows(1).isEmpty());
+        QVERIFY(!m_page->qv3()->isSetupChanged());
+        QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join('\n')));
+    }
+
+    void equationTemplateReachesTheEditor()
+    {
+        openTab(QStringLiteral("Quavon QV3-1"), -1, -1);
+        editor()->setUseEquation(true);
+        QObject *dlg = m_tab->findChild<QObject *>(QStringLiteral("equationDlg"));
+        QVERIFY(dlg);
+        const QVariantList templates = dlg->property("templates").toList();
+        QCOMPARE(templates.size(), 11);
+        QCOMPARE(templates.last().toMap().value("name").toString(), QStringLiteral("Thermistor 2.5V Vref"));
+        QObject *box = m_tab->findChild<QObject *>(QStringLiteral("equationTemplateBox"));
+        QVERIFY(box);
+        box->setProperty("currentIndex", 10);
+        QMetaObject::invokeMethod(dlg, "accept");
+        QTRY_VERIFY(editor()->equation().startsWith(QStringLiteral("{Red=+2.5Vref")));
+        QVERIFY(editor()->equation().size() <= 125);
+        QCOMPARE(m_page->qv3()->setup->value(QStringLiteral("M1 EQUATION")), editor()->equation());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestQV3MeasurementsPages)
+#include "tst_qv3measurementspages.moc"
