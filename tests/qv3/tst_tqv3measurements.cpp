@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tappsettings.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
 #include "tqv3measurementchoices.h"
@@ -500,6 +501,31 @@ private slots:
         m_editor->setLoggingInterval(QStringLiteral("01:00:00"));
         m_editor->pickInterval(QStringLiteral("00:20:00"));
         QCOMPARE(m_editor->loggingInterval(), QStringLiteral("01:00:00"));
+    }
+
+    // --- Equation help -------------------------------------------------------------------------------------
+
+    void equationHelpByLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("english") << "en" << "STEINHART";
+        QTest::newRow("german") << "de" << "Gleichungen";
+        QTest::newRow("french") << "fr" << "Équations";
+        QTest::newRow("no such language") << "xx" << "Equations";
+    }
+
+    void equationHelpByLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, word);
+        QVERIFY(QFile::exists(QStringLiteral(":/Help/QV3EquationHelp.txt")));
+        const QString before = TAppSettings::currentLanguageCode();
+        TAppSettings::setCurrentLanguageCode(code);
+        TEditor editor;
+        editor.complete();
+        TAppSettings::setCurrentLanguageCode(before);
+        QVERIFY2(editor.equationHelp().contains(word), qPrintable(editor.equationHelp().left(80)));
     }
 
     // --- Without partners ---------------------------------------------------------------------------------
