@@ -1,6 +1,9 @@
 #include "tqv3measurements.h"
 
 #include "apphelpers.h"
+#include "tassetfiles.h"
+#include "tdbtransaction.h"
+#include "tqv3setup.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
@@ -17,6 +20,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaProperty>
+#include <QSqlDatabase>
 
 Q_LOGGING_CATEGORY(lcQv3Measurements, "quillmar.qv3.measurements")
 
@@ -151,6 +156,10 @@ bool TQV3Measurements::store(const QString &fullKey, const QString &value)
 
 void TQV3Measurements::finishWrite(bool changed)
 {
+    if (m_batchDepth > 0) {
+        m_batchSetupChanged = m_batchSetupChanged || changed;
+        return;
+    }
     if (changed)
         emit setupChanged(false);
     else
@@ -567,7 +576,182 @@ void TQV3Measurements::setMetaField(const QString &field, const QVariant &value)
     else if (field == QLatin1String("wiringDiagramSource"))
         record->wiringDiagramSource = value.toString();
     TSensorMetaData::updateTable(measurementIndex(), field, value);
+    emitMetaChanged();
+}
+
+void TQV3Measurements::emitMetaChanged()
+{
+    if (m_batchDepth > 0)
+        m_batchMetaChanged = true;
+    else
+        emit setupChanged(true);
+}
+
+void TQV3Measurements::beginBatch()
+{
+    if (m_batchDepth++ == 0) {
+        m_batchSetupChanged = false;
+        m_batchMetaChanged = false;
+    }
+}
+
+void TQV3Measurements::endBatch(bool detail)
+{
+    if (--m_batchDepth > 0)
+        return;
+    if (m_batchSetupChanged)
+        emit setupChanged(false);
+    if (m_batchMetaChanged)
+        emit setupChanged(true);
+    if (detail)
+        emit detailChanged();
+}
+
+// --- Pictures ----------------------------------------------------------------------------------------------
+
+// The field goes back to empty (the station's default shows again); a custom file it named is deleted. Only bare
+// names of the assets folder count as custom files, so a stored path never reaches another file.
+void TQV3Measurements::useDefaultPicture(const QString &field, QString stored)
+{
+    if (!metaData())
+        return;
+    setMetaField(field, QString());
+    if (TAssetFiles::isCustom(stored))
+        TAssetFiles::deleteIfCustom(stored);
+}
+
+void TQV3Measurements::useDefaultSensorIconSource()
+{
+    if (TSensorMetaData *record = metaData())
+        useDefaultPicture(QStringLiteral("iconSource"), record->iconSource);
+}
+
+void TQV3Measurements::useDefaultSensorImage()
+{
+    if (TSensorMetaData *record = metaData())
+        useDefaultPicture(QStringLiteral("imageSource"), record->imageSource);
+}
+
+void TQV3Measurements::useDefaultWiringDiagramSource()
+{
+    if (TSensorMetaData *record = metaData())
+        useDefaultPicture(QStringLiteral("wiringDiagramSource"), record->wiringDiagramSource);
+}
+
+// --- Defaults and rearranging ------------------------------------------------------------------------------
+
+namespace {
+
+// The settings a reset puts back, in order, each through the editor's own setter (its limits apply). The
+// transmission-content keys of every slot follow "SCRIPT FUNCTION".
+struct TResetEntry
+{
+    const char *key;
+    const char *property;
+};
+constexpr TResetEntry kResetBeforeTx[] = {
+    {"ACTIVE", "measurementEnabled"}, {"LABEL", "measurementLabel"}, {"UNITS", "units"},
+    {"RIGHT DIGITS", "rightDigits"}, {"MEAS TYPE", "measurementType"}, {"SDI-12 PORT", "sdi12Port"},
+    {"SDI-12 ADDRESS", "sdi12Address"}, {"SDI-12 COMMAND", "sdi12Command"}, {"SDI-12 PARAM", "sdi12Param"},
+    {"ANALOG TYPE", "analogType"}, {"INPUT RANGE", "inputRange"}, {"WIND RESULT", "windResult"},
+    {"SPEED INDEX", "speedIndex"}, {"DIRECTION INDEX", "directionIndex"}, {"META INDEX", "metaIndex"},
+    {"DIGITAL TYPE", "digitalType"}, {"DC HIGH OR AC LOW", "dcHighOrAcLow"}, {"DEBOUNCE", "debounce"},
+    {"ROLLOVER", "rollover"}, {"ACCUMULATION RESET", "accumulationReset"}, {"ACCU RESET MONTH", "accuResetMonth"},
+    {"ACCU RESET DAY", "accuResetDay"}, {"ACCU RESET HOUR", "accuResetHour"}, {"MODBUS PORT", "modbusPort"},
+    {"MODBUS DEVICE ID", "modbusDeviceId"}, {"MODBUS REG TYPE", "modbusRegType"},
+    {"MODBUS REG NUMBER", "modbusRegNumber"}, {"MODBUS VALUE", "modbusValue"}, {"MODBUS MSW", "modbusMSW"},
+    {"MODBUS TIMEOUT", "modbusTimeout"}, {"MODBUS RETRIES", "modbusRetries"}, {"WARMUP", "warmupSecs"},
+    {"MEAS INTERVAL", "interval"}, {"MEAS TIME", "time"}, {"AVERAGING TIME", "averagingTime"},
+    {"SAMPLING INTERVAL", "samplingInterval"}, {"SUBSAMPLES", "subsamples"}, {"RESULT", "averagingResult"},
+    {"LOGGING INTERVAL", "loggingInterval"}, {"LOG READING", "logReading"}, {"LOG ERROR VALUE", "logErrorValue"},
+    {"DETAILS", "details"}, {"SLOPE", "slope"}, {"OFFSET", "offset"}, {"USE EQUATION", "useEquation"},
+    {"EQUATION", "equation"}, {"USE SCRIPT", "useScript"}, {"SCRIPT FUNCTION", "scriptFunction"},
+};
+constexpr TResetEntry kResetAfterTx[] = {
+    {"ALARM 1 TYPE", "alarm1Type"}, {"ALARM 1 THRESHOLD", "alarm1Threshold"}, {"ALARM 2 TYPE", "alarm2Type"},
+    {"ALARM 2 THRESHOLD", "alarm2Threshold"}, {"ALARM 3 TYPE", "alarm3Type"},
+    {"ALARM 3 THRESHOLD", "alarm3Threshold"}, {"ALARM TX MODE", "alarmTxMode"},
+    {"ALARM ROC INTERVAL", "alarmROCInterval"}, {"ALARM DEADBAND", "alarmDeadband"},
+    {"ALARM LOGGING", "alarmLogging"},
+};
+constexpr const char *kResetTxKeys[] = {"TX DATA CONTENT", "TX DATA TIME", "TX DATA INTERVAL", "TX DATA DURATION",
+                                        "NUMBER OF VALUES TO TX"};
+
+} // namespace
+
+void TQV3Measurements::setMeasurementToDefaults()
+{
+    if (!isAttached() || !metaData())
+        return;
+    const int i = measurementIndex();
+    TDbTransaction transaction(QSqlDatabase::database(QStringLiteral("Stations")));
+    beginBatch();
+    setSensorId(-1);
+    setParamName(QString());
+    setSensorModel(QString());
+    setDescription(QString());
+    setManufacturer(QString());
+    useDefaultSensorIconSource();
+    useDefaultSensorImage();
+    useDefaultWiringDiagramSource();
+    TSensorMetaData::removeKey(i, TSensorMetaData::currentStationId());
+
+    TQV3Setup defaults(dynamic_cast<TQV3StationInfo *>(m_station));
+    const QMetaObject *mo = metaObject();
+    auto apply = [&](const TResetEntry &entry) {
+        const QString fullKey = key(QLatin1String(entry.key));
+        if (!defaults.isKnownKey(fullKey))
+            return; // a key this firmware does not have (the Modbus word order of older firmware)
+        const QString value = defaults.value(fullKey);
+        const QMetaProperty property = mo->property(mo->indexOfProperty(entry.property));
+        if (property.type() == QVariant::Bool)
+            property.write(this, value.toUpper() == QLatin1String("ON"));
+        else
+            property.write(this, value);
+    };
+    for (const TResetEntry &entry : kResetBeforeTx)
+        apply(entry);
+    auto *info = dynamic_cast<TQV3StationInfo *>(m_station);
+    const int slotCount = info ? info->schemaTxCount() : 0;
+    for (int k = 1; k <= slotCount; ++k) {
+        for (const char *name : kResetTxKeys) {
+            const QString keyName = QStringLiteral("%1%2").arg(QLatin1String(name)).arg(k);
+            if (defaults.isKnownKey(key(keyName)))
+                setMeasurementValue(keyName, defaults.value(key(keyName)));
+        }
+    }
+    for (const TResetEntry &entry : kResetAfterTx)
+        apply(entry);
+    if (!transaction.commit())
+        qCWarning(lcQv3Measurements) << "Measurement reset of M" << i + 1 << "could not be stored";
+    endBatch(true);
+}
+
+void TQV3Measurements::rearrange(const std::function<void()> &work)
+{
+    if (!isAttached())
+        return;
+    TDbTransaction transaction(QSqlDatabase::database(QStringLiteral("Stations")));
+    work();
+    if (!transaction.commit())
+        qCWarning(lcQv3Measurements) << "Rearranged measurements could not be stored";
+    emit setupChanged(false);
     emit setupChanged(true);
+}
+
+void TQV3Measurements::swapMeasurements(int idx1, int idx2)
+{
+    rearrange([=] { m_station->swapMeasurements(idx1, idx2); });
+}
+
+void TQV3Measurements::shiftMeasurements(int idx1, int idx2)
+{
+    rearrange([=] { m_station->moveMeasurement(idx1, idx2); });
+}
+
+void TQV3Measurements::copyMeasurement(int idxFrom, int idxTo)
+{
+    rearrange([=] { m_station->copyMeasurement(idxFrom, idxTo); });
 }
 
 int TQV3Measurements::sensorId() const

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 
 class TCmdClient;
 #include "tdeviceview.h"
@@ -364,6 +365,13 @@ public:
     Q_INVOKABLE QVariantMap txRowFields(const QString &content, const QString &duration) const;
     // The data-content list of a transmission row: the short list for the second slot of the four QV3 types.
     Q_INVOKABLE QStringList txContentsForRow(int row) const;
+    // Every setting of the shown measurement back to the QV3 defaults, its sensor metadata and custom pictures
+    // gone; one database transaction, then setupChanged for what changed and detailChanged().
+    Q_INVOKABLE void setMeasurementToDefaults();
+    // The three pictures back to the station's defaults; a custom picture file of the measurement is deleted.
+    Q_INVOKABLE void useDefaultSensorIconSource();
+    Q_INVOKABLE void useDefaultSensorImage();
+    Q_INVOKABLE void useDefaultWiringDiagramSource();
     // Shows another measurement (the device page checks the index).
     Q_INVOKABLE void selectMeasurement(int index);
     // A new measurement interval picked on the page: the logging interval follows when it equalled the old one.
@@ -389,6 +397,11 @@ public slots:
     void onSetupChanged() { onSetupChanged(false); }
     // The device page reported a new firmware version: the gated lists follow it.
     void onVersionChanged();
+    // Whole measurements rearranged in the station's setup and metadata (zero-based indexes), each in one
+    // database transaction; then setupChanged(false) and setupChanged(true).
+    void swapMeasurements(int idx1, int idx2);
+    void shiftMeasurements(int idx1, int idx2);
+    void copyMeasurement(int idxFrom, int idxTo);
 
 protected:
     void componentComplete() override;
@@ -407,6 +420,12 @@ private:
     void setMetaField(const QString &field, const QVariant &value);
     bool completeUnitTypes();
     TQV3MeasurementFields::Values fieldValues() const;
+    void emitMetaChanged();
+    // Writes inside a batch (a reset) note what changed instead of signalling; the batch signals once.
+    void beginBatch();
+    void endBatch(bool detail);
+    void useDefaultPicture(const QString &field, QString stored);
+    void rearrange(const std::function<void()> &work);
 
     TNonDefaultsStation *m_station = nullptr;
     QPointer<TDeviceView> m_deviceView;
@@ -417,4 +436,7 @@ private:
     bool m_forceAfterSetupSend = false;
     bool m_calibrating = false;
     bool m_readingOffset = false;
+    int m_batchDepth = 0;
+    bool m_batchSetupChanged = false;
+    bool m_batchMetaChanged = false;
 };

@@ -1,0 +1,205 @@
+#include "ttestenv.h"
+
+#include "tappcontext.h"
+#include "tassetfiles.h"
+#include "tnondefaultsdeviceview.h"
+#include "tqv3.h"
+#include "tqv3measurements.h"
+#include "tteststationrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class TEditor : public TQV3Measurements
+{
+public:
+    void complete()
+    {
+        classBegin();
+        componentComplete();
+    }
+};
+
+class TQV3Page : public TNonDefaultsDeviceView
+{
+public:
+    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
+    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
+};
+
+QString makeAsset(const QString &name)
+{
+    QFile f(TAssetFiles::directory() + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("picture");
+    return name;
+}
+
+bool assetExists(const QString &name)
+{
+    return QFile::exists(TAssetFiles::directory() + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+// Whole measurements: the reset to the QV3 defaults with its metadata and pictures, and swap, shift and copy with
+// the references of wind measurements and the signals the page relies on.
+class TestTQV3MeasurementDefaults : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestStationRecord> m_record;
+    std::unique_ptr<TAppContext> m_context;
+    std::unique_ptr<TQV3Page> m_page;
+    std::unique_ptr<TEditor> m_editor;
+
+    void open(const QString &type, int version = -1, int revision = -1)
+    {
+        m_editor.reset();
+        m_page.reset();
+        m_context.reset();
+        m_record.reset();
+        m_record = std::make_unique<TTestStationRecord>(1, type);
+        m_context = std::make_unique<TAppContext>();
+        m_page = std::make_unique<TQV3Page>();
+        m_page->qv3()->firmware = TFirmwareVersion(version, revision);
+        m_editor = std::make_unique<TEditor>();
+        m_editor->complete();
+    }
+
+    TNonDefaultsSetup *store() const { return m_page->qv3()->setup; }
+    static QStringList changes() { return TTestStationRecord::changeRows(1); }
+    QString value(const QString &key) const { return store()->value(key); }
+
+private slots:
+    void init() { open(QStringLiteral("Quavon QV3-1")); }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_page.reset();
+        m_context.reset();
+        m_record.reset();
+    }
+
+    void resetToDefaults()
+    {
+        open(QStringLiteral("Quavon QV3-SDI"), 820, 2838); // four transmission slots
+        m_page->onSelectMeasurement(2);
+        m_editor->setMeasurementEnabled(true);
+        m_editor->setMeasurementLabel(QStringLiteral("Stage"));
+        m_editor->setMeasurementType(QStringLiteral("Modbus"));
+        m_editor->setInterval(QStringLiteral("00:01:00"));
+        store()->setValue(QStringLiteral("M3 TX DATA CONTENT2"), QStringLiteral("Exclude"));
+        store()->setValue(QStringLiteral("M4 LABEL"), QStringLiteral("Other"));
+        m_editor->setManufacturer(QStringLiteral("Acme"));
+        const QString icon = makeAsset(QStringLiteral("1700000000001"));
+        m_editor->setIconSource(icon);
+        m_editor->setImageSource(QStringLiteral("qrc:/Images/QV3.jpg"));
+
+        QStringList events;
+        connect(m_editor.get(), &TQV3Measurements::setupChanged, this,
+                [&events](bool meta) { events << QStringLiteral("setupChanged(%1)").arg(meta); });
+        connect(m_editor.get(), &TQV3Measurements::detailChanged, this, [&events] { events << "detailChanged"; });
+        m_editor->setMeasurementToDefaults();
+
+        QCOMPARE(value("M3 LABEL"), QStringLiteral("Sense3"));
+        QCOMPARE(value("M3 MEAS TYPE"), QStringLiteral("SDI-12"));
+        QCOMPARE(value("M3 MEAS INTERVAL"), QStringLiteral("00:15:00"));
+        QCOMPARE(value("M3 ACTIVE").toUpper(), QStringLiteral("OFF"));
+        QCOMPARE(value("M3 TX DATA CONTENT2"), QStringLiteral("Last"));
+        QCOMPARE(value("M3 TX DATA CONTENT1"), QStringLiteral("All Logged"));
+        QCOMPARE(value("M3 TX DATA CONTENT4"), QStringLiteral("All Logged"));
+        // The station holds the defaults: nothing of M3 stays pending; M4 keeps its change.
+        QCOMPARE(changes(), QStringList{"!M4 LABEL=Other"});
+        QCOMPARE(events.last(), QStringLiteral("detailChanged"));
+        QVERIFY(events.contains(QStringLiteral("setupChanged(1)")));
+
+        QVERIFY(!assetExists(icon));
+        QVERIFY(m_editor->isIconSourceDefault());
+        QVERIFY(m_editor->isImageSourceDefault());
+        QCOMPARE(m_editor->manufacturer(), QString());
+        TSensorMetaData row;
+        QVERIFY(!TSensorMetaData::loadFromTable(2, row));
+    }
+
+    // A stored name that is not a bare file name of the assets folder counts as no custom file: nothing outside
+    // the folder is deleted.
+    void resetTouchesNothingOutsideTheAssets()
+    {
+        const QString outside = QDir(TAssetFiles::directory()).absoluteFilePath(QStringLiteral("../Stations.sqlite"));
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::Append));
+        }
+        m_page->qv3()->sensorMetaData[0].iconSource = QStringLiteral("../Stations.sqlite");
+        m_editor->setMeasurementToDefaults();
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(m_editor->isIconSourceDefault());
+    }
+
+    void useDefaultDeletesOnlyTheCustomFile()
+    {
+        const QString image = makeAsset(QStringLiteral("1700000000002"));
+        const QString other = makeAsset(QStringLiteral("1700000000003"));
+        m_editor->setImageSource(image);
+        QVERIFY(!m_editor->isImageSourceDefault());
+        m_editor->useDefaultSensorImage();
+        QVERIFY(m_editor->isImageSourceDefault());
+        QVERIFY(!assetExists(image));
+        QVERIFY(assetExists(other));
+        QCOMPARE(m_editor->imageSource(), m_page->qv3()->getDefaultImageSource(0));
+    }
+
+    // Shifting index 0 to 3 swaps (0,1), (1,2), (2,3): the old M1 is M4, M2..M4 move up one.
+    void shiftIsNeighbourSwaps()
+    {
+        for (int n = 1; n <= 4; ++n)
+            store()->setValue(QStringLiteral("M%1 LABEL").arg(n), QStringLiteral("L%1").arg(n));
+        QStringList events;
+        connect(m_editor.get(), &TQV3Measurements::setupChanged, this,
+                [&events](bool meta) { events << QStringLiteral("setupChanged(%1)").arg(meta); });
+        m_editor->shiftMeasurements(0, 3);
+        QCOMPARE(value("M1 LABEL"), QStringLiteral("L2"));
+        QCOMPARE(value("M2 LABEL"), QStringLiteral("L3"));
+        QCOMPARE(value("M3 LABEL"), QStringLiteral("L4"));
+        QCOMPARE(value("M4 LABEL"), QStringLiteral("L1"));
+        QCOMPARE(events, (QStringList{"setupChanged(0)", "setupChanged(1)"}));
+    }
+
+    // Swapping M3 and M6 turns a wind measurement's speed index 3 into 6 and its direction index 6 into 3.
+    void swapCarriesWindReferences()
+    {
+        store()->setValue(QStringLiteral("M10 MEAS TYPE"), QStringLiteral("Wind"));
+        store()->setValue(QStringLiteral("M10 SPEED INDEX"), QStringLiteral("3"));
+        store()->setValue(QStringLiteral("M10 DIRECTION INDEX"), QStringLiteral("6"));
+        m_editor->swapMeasurements(2, 5);
+        QCOMPARE(value("M10 SPEED INDEX"), QStringLiteral("6"));
+        QCOMPARE(value("M10 DIRECTION INDEX"), QStringLiteral("3"));
+    }
+
+    void copyGivesOwnPictures()
+    {
+        const QString icon = makeAsset(QStringLiteral("1700000000004"));
+        m_editor->setIconSource(icon);
+        m_editor->setMeasurementLabel(QStringLiteral("Stage"));
+        m_editor->copyMeasurement(0, 1);
+        QCOMPARE(value("M2 LABEL"), QStringLiteral("Stage"));
+        const QString copied = m_page->qv3()->sensorMetaData.at(1).iconSource;
+        QVERIFY(!copied.isEmpty());
+        QVERIFY(copied != icon);
+        QVERIFY(assetExists(copied));
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).iconSource, icon);
+        QCOMPARE(value("M1 LABEL"), QStringLiteral("Stage"));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTQV3MeasurementDefaults)
+#include "tst_tqv3measurementdefaults.moc"
