@@ -200,6 +200,12 @@ Item {
                 }
             }
 
+            Button {
+                objectName: "defaultsButton"
+                //: Button text to set measurement to default values
+                text: qsTr("M%1 Defaults").arg(measurementsDetail.measurementNumber)
+                onClicked: measurementsDetail.checkSetMeasurementToDefaults()
+            }
             CheckRow {
                 objectName: "activeRow"
                 label: qsTr("Active:")

@@ -8,6 +8,8 @@
 #include "tappsettings.h"
 #include "tcmdclient.h"
 #include "tdeviceview.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tnondefaultsscriptstation.h"
 #include "tnondefaultsstation.h"
 #include "tpagelookup.h"
@@ -678,6 +680,17 @@ constexpr const char *kResetTxKeys[] = {"TX DATA CONTENT", "TX DATA TIME", "TX D
                                         "NUMBER OF VALUES TO TX"};
 
 } // namespace
+
+void TQV3Measurements::checkSetMeasurementToDefaults()
+{
+    if (!isAttached())
+        return;
+    const QString text = tr("Set measurement M%1 %2 to default values?")
+                             .arg(measurementIndex() + 1)
+                             .arg(measurementLabel());
+    messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(setMeasurementToDefaults()));
+}
 
 void TQV3Measurements::setMeasurementToDefaults()
 {

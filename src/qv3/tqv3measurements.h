@@ -365,9 +365,8 @@ public:
     Q_INVOKABLE QVariantMap txRowFields(const QString &content, const QString &duration) const;
     // The data-content list of a transmission row: the short list for the second slot of the four QV3 types.
     Q_INVOKABLE QStringList txContentsForRow(int row) const;
-    // Every setting of the shown measurement back to the QV3 defaults, its sensor metadata and custom pictures
-    // gone; one database transaction, then setupChanged for what changed and detailChanged().
-    Q_INVOKABLE void setMeasurementToDefaults();
+    // Asks "Set measurement M<n> <label> to default values?" and resets on "Yes".
+    Q_INVOKABLE void checkSetMeasurementToDefaults();
     // The three pictures back to the station's defaults; a custom picture file of the measurement is deleted.
     Q_INVOKABLE void useDefaultSensorIconSource();
     Q_INVOKABLE void useDefaultSensorImage();
@@ -397,6 +396,9 @@ public slots:
     void onSetupChanged() { onSetupChanged(false); }
     // The device page reported a new firmware version: the gated lists follow it.
     void onVersionChanged();
+    // Every setting of the shown measurement back to the QV3 defaults, its sensor metadata and custom pictures
+    // gone; one database transaction, then setupChanged for what changed and detailChanged().
+    void setMeasurementToDefaults();
     // Whole measurements rearranged in the station's setup and metadata (zero-based indexes), each in one
     // database transaction; then setupChanged(false) and setupChanged(true).
     void swapMeasurements(int idx1, int idx2);

@@ -96,6 +96,7 @@ private:
                                        "tst_qv3measurementspages creates it there"},
             {"QV3MeasurementsMaster.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
             {"QV3MeasurementsDetail.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
+            {"KyrexMeasurementsMaster.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
         };
         return kSkipped;
     }

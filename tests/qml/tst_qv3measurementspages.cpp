@@ -172,6 +172,25 @@ private slots:
         QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join('\n')));
     }
 
+    // "Copy" on M1, "Paste" on M2: M2 takes M1's settings.
+    void copyAndPasteFromTheList()
+    {
+        openTab(QStringLiteral("Quavon QV3-1"), -1, -1);
+        editor()->setMeasurementLabel(QStringLiteral("Stage"));
+        QObject *menu = m_tab->findChild<QObject *>(QStringLiteral("measurementContextMenu"));
+        QObject *copy = m_tab->findChild<QObject *>(QStringLiteral("copyMeasurementItem"));
+        QObject *paste = m_tab->findChild<QObject *>(QStringLiteral("pasteMeasurementItem"));
+        QVERIFY(menu && copy && paste);
+        menu->setProperty("row", 0);
+        QVERIFY(!paste->property("enabled").toBool());
+        QMetaObject::invokeMethod(copy, "triggered");
+        menu->setProperty("row", 1);
+        QVERIFY(paste->property("enabled").toBool());
+        QCOMPARE(paste->property("text").toString(), QStringLiteral("Paste (M1)"));
+        QMetaObject::invokeMethod(paste, "triggered");
+        QCOMPARE(m_page->qv3()->setup->value(QStringLiteral("M2 LABEL")), QStringLiteral("Stage"));
+    }
+
     void equationTemplateReachesTheEditor()
     {
         openTab(QStringLiteral("Quavon QV3-1"), -1, -1);
