@@ -20,8 +20,8 @@ QStringList TKyrexParamSelector::paramList(int sensorId, const QString &interfac
     QStringList list;
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Sensors"));
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral(
-            "SELECT paramName FROM KyrexMeasurementTemplates WHERE sensorId = :sensorId AND interface = :interface"))) {
+    if (!query.prepare(QStringLiteral("SELECT paramName FROM ") + templatesTable()
+                       + QStringLiteral(" WHERE sensorId = :sensorId AND interface = :interface"))) {
         qCDebug(lcKyrexParams) << "kyrex measurement paramList(), sql prepare SELECT error" << query.lastError();
         return list;
     }

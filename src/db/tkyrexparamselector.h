@@ -9,4 +9,8 @@ class TKyrexParamSelector : public TSensorParamSelector
 public:
     QString paramLabel() const override;
     QStringList paramList(int sensorId, const QString &interface) const override;
+
+protected:
+    // The template table whose rows are listed; a family with its own table names it (a fixed name, never input).
+    virtual QString templatesTable() const { return QStringLiteral("KyrexMeasurementTemplates"); }
 };

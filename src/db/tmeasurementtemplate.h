@@ -31,6 +31,6 @@ public:
     // Fills out from the first row of the sensor and parameter; false (out untouched) when there is none.
     static bool selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out);
 
-private:
+    // Stores a picture file's bytes in a picture table (a fixed table name) unless a row of that name exists.
     static void addImage(const QString &table, const char *what, const QString &filePath, const QString &name);
 };

@@ -64,6 +64,8 @@ public:
     void setInterface(const QString &text);
     QStringList params() const;
     QString param() const;
+    // The selected parameter as the catalogue stores it (param() shows it translated).
+    QString untranslatedParam() const { return m_param; }
     void setParamName(const QString &text);
     QString description() const;
     QImage image() const;

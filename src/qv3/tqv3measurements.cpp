@@ -3,7 +3,10 @@
 #include "apphelpers.h"
 #include "tassetfiles.h"
 #include "tdbtransaction.h"
+#include "tqv3measurementtemplate.h"
+#include "tqv3paramselector.h"
 #include "tqv3setup.h"
+#include "tsensorselectmodel.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
@@ -22,6 +25,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QMetaProperty>
 #include <QSqlDatabase>
 
@@ -78,6 +82,8 @@ void TQV3Measurements::attach()
     if (!m_cmdClient)
         qCDebug(lcQv3Measurements) << "Measurement editor without command client";
     onSetupChanged(true);
+    if (auto *sensors = qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this)))
+        sensors->setParamSelector(new TQv3ParamSelector);
 }
 
 void TQV3Measurements::loadEquationHelp()
@@ -1153,3 +1159,190 @@ QStringList TQV3Measurements::sdi12Commands() const { return list(List::Sdi12Com
 QStringList TQV3Measurements::accumulationResets() const { return list(List::AccumulationResets); }
 
 QStringList TQV3Measurements::modbusPorts() const { return list(List::ModbusPorts); }
+
+// --- Templates ---------------------------------------------------------------------------------------------
+
+void TQV3Measurements::getTemplateChangeCommandsAndInterface(int option, QString &changeCmds, QString &interface) const
+{
+    interface = QStringLiteral("Other");
+    QStringList lines{QStringLiteral("!Mx ACTIVE=ON")};
+    auto add = [&](const char *name) {
+        lines << QStringLiteral("!Mx %1=%2").arg(QLatin1String(name), getMeasurementValue(QLatin1String(name)));
+    };
+    add("LABEL");
+    add("RIGHT DIGITS");
+    if (option == 2) {
+        for (const char *name : {"MEAS INTERVAL", "MEAS TIME", "AVERAGING TIME", "SAMPLING INTERVAL", "SUBSAMPLES",
+                                 "RESULT"})
+            add(name);
+    }
+    add("MEAS TYPE");
+    const QString type = getMeasurementValue(QStringLiteral("MEAS TYPE"));
+    if (type == QLatin1String("SDI-12")) {
+        for (const char *name : {"SDI-12 PORT", "SDI-12 ADDRESS", "SDI-12 COMMAND", "SDI-12 PARAM", "WARMUP"})
+            add(name);
+        interface = QStringLiteral("SDI-12");
+    } else if (type == QLatin1String("Analog")) {
+        add("ANALOG TYPE");
+        add("WARMUP");
+        if (getMeasurementValue(QStringLiteral("ANALOG TYPE")).contains(QLatin1String("Diff")))
+            add("INPUT RANGE");
+        interface = QStringLiteral("Analog");
+    } else if (type == QLatin1String("Wind")) {
+        for (const char *name : {"WIND RESULT", "SPEED INDEX", "DIRECTION INDEX"})
+            add(name);
+    } else if (type == QLatin1String("Digital")) {
+        add("DIGITAL TYPE");
+        add("WARMUP");
+        if (getMeasurementValue(QStringLiteral("DIGITAL TYPE")).contains(QLatin1String("Counter"))) {
+            add("DEBOUNCE");
+            add("ROLLOVER");
+        }
+        interface = QStringLiteral("Digital");
+    } else if (type == QLatin1String("Modbus")) {
+        for (const char *name : {"MODBUS PORT", "MODBUS DEVICE ID", "MODBUS REG TYPE", "MODBUS REG NUMBER",
+                                 "MODBUS VALUE", "MODBUS MSW", "MODBUS TIMEOUT", "MODBUS RETRIES", "WARMUP"})
+            add(name);
+    } else if (type.contains(QLatin1String("Precip"), Qt::CaseInsensitive)) {
+        if (type.contains(QLatin1String("Accumulation"), Qt::CaseInsensitive)) {
+            add("ACCUMULATION RESET");
+            if (!getMeasurementValue(QStringLiteral("ACCUMULATION RESET")).contains(QLatin1String("Off"),
+                                                                                  Qt::CaseInsensitive)) {
+                for (const char *name : {"ACCU RESET MONTH", "ACCU RESET DAY", "ACCU RESET HOUR"})
+                    add(name);
+            }
+        }
+        interface = QStringLiteral("Digital");
+    } else if (type == QLatin1String("Meta")) {
+        add("META INDEX");
+    }
+    add("SLOPE");
+    add("OFFSET");
+    add("USE EQUATION");
+    if (getMeasurementValue(QStringLiteral("USE EQUATION")).toUpper() == QLatin1String("ON"))
+        add("EQUATION");
+    if (getMeasurementValue(QStringLiteral("USE SCRIPT")).contains(QLatin1String("On"), Qt::CaseInsensitive)) {
+        add("USE SCRIPT");
+        add("SCRIPT FUNCTION");
+    }
+    changeCmds = lines.join(QLatin1Char('\n'));
+}
+
+void TQV3Measurements::addNewTemplate(int option)
+{
+    const TSensorMetaData *record = metaData();
+    if (!record)
+        return;
+    TQv3MeasurementTemplate t;
+    t.sensorId = record->sensorId;
+    t.paramName = record->paramName;
+    t.units = units();
+    getTemplateChangeCommandsAndInterface(option, t.setup, t.interface);
+    t.wiringDiagramName = m_station->getWiringDiagramSource(measurementIndex());
+    t.iconName = m_station->getIconSource(measurementIndex());
+    if (t.addTemplate())
+        messageBox(tr("New measurement template added based on current measurement settings."),
+                   TMessageDlg::InformationIcon, tr("OK"));
+    else
+        messageBox(tr("The measurement template could not be stored."), TMessageDlg::ErrorIcon, tr("OK"));
+}
+
+void TQV3Measurements::checkConfigureWithTemplate(const QString &paramName)
+{
+    auto *sensors = qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this));
+    if (!isAttached() || !sensors)
+        return;
+    QString text = sensors->model();
+    sensors->setParamName(paramName);
+    if (!paramName.isEmpty())
+        text += QStringLiteral(" - ") + paramName;
+    messageBox(tr("Configure measurement with default settings for %1?").arg(text), TMessageDlg::WarningIcon,
+               tr("Yes"), tr("No"), QString(), this, SLOT(configureWithTemplate()));
+}
+
+QString TQV3Measurements::templateLineFor(const QString &line, int n)
+{
+    static const QRegularExpression prefix(QStringLiteral("^!M([0-9]+|x) "));
+    const QRegularExpressionMatch m = prefix.match(line);
+    if (!m.hasMatch())
+        return QString();
+    return QStringLiteral("!M%1 ").arg(n) + line.mid(m.capturedLength());
+}
+
+void TQV3Measurements::configureWithTemplate()
+{
+    auto *sensors = qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this));
+    if (!isAttached() || !sensors || !metaData())
+        return;
+    const int id = sensors->id();
+    const QString param = sensors->untranslatedParam();
+    TQv3MeasurementTemplate t;
+    if (!TQv3MeasurementTemplate::selectTemplate(id, param, t)) {
+        QString name = sensors->model();
+        if (!param.isEmpty())
+            name += QStringLiteral(" - ") + sensors->param();
+        messageBox(tr("No measurement template was found for %1. The measurement was not changed.").arg(name),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    const int i = measurementIndex();
+    const int n = i + 1;
+    TDbTransaction transaction(QSqlDatabase::database(QStringLiteral("Stations")));
+    beginBatch();
+    setMeasurementToDefaults();
+    setSensorId(id);
+    setParamName(param);
+    const QString generic = tr("Generic");
+    if (sensors->description().contains(generic, Qt::CaseInsensitive)) {
+        setSensorModel(QString());
+        setManufacturer(QString());
+        setDescription(QString());
+    } else {
+        setSensorModel(sensors->model());
+        setManufacturer(sensors->manufacturer());
+        setDescription(sensors->description());
+    }
+    setUnits(t.units);
+    for (const QString &line : t.setup.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString own = templateLineFor(line, n);
+        if (own.isEmpty()) {
+            qCWarning(lcQv3Measurements) << "Template line for another setting skipped:" << line;
+            continue;
+        }
+        finishWrite(m_station->setup->updateFromChange(own));
+    }
+    TSensorMetaData *record = metaData();
+    useDefaultPicture(QStringLiteral("imageSource"), record->imageSource);
+    const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + sensors->currentSensor().imageName;
+    if (!sensors->currentSensor().imageName.isEmpty() && image != m_station->getDefaultImageSource(i))
+        setImageSource(image);
+    useDefaultPicture(QStringLiteral("iconSource"), record->iconSource);
+    if (!t.iconName.isEmpty()) {
+        const QString icon = QStringLiteral("image://SensorImageProvider/icon:") + t.iconName;
+        if (icon != m_station->getDefaultIconSource(i))
+            setIconSource(icon);
+    }
+    useDefaultPicture(QStringLiteral("wiringDiagramSource"), record->wiringDiagramSource);
+    if (!t.wiringDiagramName.isEmpty()) {
+        const QString type = stationType();
+        QString prefix = QStringLiteral("image://SensorImageProvider/qv3WiringDiagram:");
+        if (type == QLatin1String("Quavon QV3-SDI"))
+            prefix = QStringLiteral("image://SensorImageProvider/qv3SdiWiringDiagram:");
+        else if (type == QLatin1String("Quavon QV3-Lite"))
+            prefix = QStringLiteral("image://SensorImageProvider/qv3LiteWiringDiagram:");
+        else if (type == QLatin1String("Kyrex 100"))
+            prefix = QStringLiteral("image://SensorImageProvider/kyrex100WiringDiagram:");
+        else if (type == QLatin1String("Kyrex 500"))
+            prefix = QStringLiteral("image://SensorImageProvider/kyrex500WiringDiagram:");
+        if (prefix + t.wiringDiagramName != m_station->getDefaultWiringDiagramSource(i))
+            setWiringDiagramSource(prefix + t.wiringDiagramName);
+    }
+    if (!transaction.commit())
+        qCWarning(lcQv3Measurements) << "Template for M" << n << "could not be stored";
+    --m_batchDepth;
+    emit setupChanged(true);
+    emit setupChanged(false);
+    emit detailChanged();
+}

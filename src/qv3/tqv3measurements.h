@@ -376,6 +376,12 @@ public:
     // A new measurement interval picked on the page: the logging interval follows when it equalled the old one.
     Q_INVOKABLE void pickInterval(const QString &value);
 
+    // The template lines ("!Mx KEY=value", joined by "\n") and interface kind of the shown measurement.
+    void getTemplateChangeCommandsAndInterface(int option, QString &changeCmds, QString &interface) const;
+    // A template line for measurement n: "!Mx " or "!M<digits> " becomes "!M<n> "; any other line gives an
+    // empty text (a template only ever sets the measurement it is applied to).
+    static QString templateLineFor(const QString &line, int n);
+
     // The station type and firmware the rules use (the current record's type, the station's firmware).
     QString stationType() const;
     TFirmwareVersion firmware() const;
@@ -404,6 +410,17 @@ public slots:
     void swapMeasurements(int idx1, int idx2);
     void shiftMeasurements(int idx1, int idx2);
     void copyMeasurement(int idxFrom, int idxTo);
+
+    // --- Templates ----------------------------------------------------------------------------------------
+    // Stores the shown measurement as a template of its catalogue sensor and parameter (option 1: type,
+    // configuration and processing; option 2: also the schedule) and tells the user whether it was stored.
+    void addNewTemplate(int option);
+    // Selects the parameter in the sensor catalogue and asks whether to configure the shown measurement from it.
+    void checkConfigureWithTemplate(const QString &paramName);
+    // The shown measurement from the template of the catalogue's selected sensor and parameter, in one database
+    // transaction: defaults first, then the template's lines, the sensor's metadata and pictures. Without such
+    // a template nothing changes and the user is told.
+    void configureWithTemplate();
 
 protected:
     void componentComplete() override;

@@ -1,0 +1,104 @@
+#include "tqv3measurementtemplate.h"
+
+#include "tmeasurementtemplate.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+Q_LOGGING_CATEGORY(lcQv3Templates, "quillmar.db")
+
+QSqlDatabase sensorsDb()
+{
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Sensors"));
+    if (db.isValid() && !db.isOpen())
+        db.open();
+    return db;
+}
+
+// A "file:" source becomes its bare file name and the local path to read; anything else (a built-in or default
+// picture) names no file and leaves the field empty.
+QString takeFileSource(QString &source)
+{
+    if (!source.startsWith(QLatin1String("file:"))) {
+        source.clear();
+        return QString();
+    }
+    const QString path = QUrl(source, QUrl::TolerantMode).toLocalFile();
+    source = QFileInfo(path).fileName();
+    return path;
+}
+
+QString textUpToNul(const QVariant &value)
+{
+    QByteArray b = value.toByteArray();
+    const int nul = b.indexOf('\0');
+    if (nul >= 0)
+        b.truncate(nul);
+    return QString::fromUtf8(b);
+}
+
+} // namespace
+
+bool TQv3MeasurementTemplate::addTemplate()
+{
+    const QString diagramPath = takeFileSource(wiringDiagramName);
+    if (!diagramPath.isEmpty())
+        TMeasurementTemplate::addImage(QStringLiteral("Qv3WiringDiagrams"), "addWiringDiagram()", diagramPath,
+                                       wiringDiagramName);
+    const QString iconPath = takeFileSource(iconName);
+    if (!iconPath.isEmpty())
+        TMeasurementTemplate::addIcon(iconPath, iconName);
+
+    QSqlQuery query(sensorsDb());
+    if (!query.prepare(QStringLiteral(
+            "INSERT INTO Qv3MeasurementTemplates (sensorId, paramName, interface, setup, wiringDiagramName, iconName) "
+            "VALUES (:sensorId, :paramName, :interface, :setup, :wiringDiagramName, :iconName)"))) {
+        qCDebug(lcQv3Templates) << "addTemplate(), sql prepare INSERT error" << query.lastError();
+        return false;
+    }
+    query.bindValue(QStringLiteral(":sensorId"), sensorId);
+    query.bindValue(QStringLiteral(":paramName"), paramName);
+    query.bindValue(QStringLiteral(":interface"), interface);
+    query.bindValue(QStringLiteral(":setup"), setup);
+    query.bindValue(QStringLiteral(":wiringDiagramName"), wiringDiagramName);
+    query.bindValue(QStringLiteral(":iconName"), iconName);
+    if (!query.exec()) {
+        qCDebug(lcQv3Templates) << "addTemplate(), sql exec INSERT error:" << query.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool TQv3MeasurementTemplate::selectTemplate(int sensorId, const QString &paramName, TQv3MeasurementTemplate &out)
+{
+    QSqlQuery query(sensorsDb());
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT id, sensorId, paramName, interface, setup, wiringDiagramName, iconName FROM Qv3MeasurementTemplates "
+        "WHERE sensorId = :sensorId AND paramName = :paramName"));
+    if (!ok) {
+        qCDebug(lcQv3Templates) << "selectTemplate(), sql prepare SELECT error" << query.lastError();
+    } else {
+        query.bindValue(QStringLiteral(":sensorId"), sensorId);
+        query.bindValue(QStringLiteral(":paramName"), paramName);
+        ok = query.exec();
+        if (!ok)
+            qCDebug(lcQv3Templates) << "selectTemplate(), sql exec SELECT error:" << query.lastError();
+    }
+    if (!ok || !query.next()) {
+        qCDebug(lcQv3Templates) << "Template NOT FOUND" << sensorId << paramName;
+        return false;
+    }
+    out.id = query.value(0).toInt();
+    out.sensorId = query.value(1).toInt();
+    out.paramName = query.value(2).toString();
+    out.interface = query.value(3).toString();
+    out.setup = query.value(4).toString();
+    out.wiringDiagramName = textUpToNul(query.value(5));
+    out.iconName = textUpToNul(query.value(6));
+    return true;
+}
