@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import QtMultimedia 5.12
 import Quillmar.Types 1.0
 
 // The editor of one QV3 measurement (measurementsDetail): sensor, configuration, schedule, processing, alarms,
@@ -14,6 +15,15 @@ Item {
     readonly property var enabledRows: measurementsDetail.enabledFields
     readonly property int labelWidth: Math.min(ui.dpi(1.8), width * 0.4)
     readonly property int sideMargin: ui.defaultMargin() * 2
+    readonly property bool cameraAvailable: QtMultimedia.availableCameras.length > 0
+
+    // The application's camera page; its photo goes to adopt(path).
+    function takePicture(adopt) {
+        if (typeof cameraDlgLoader === "undefined")
+            return
+        cameraDlgLoader.active = true
+        cameraDlgLoader.item.show(function (path) { adopt(path) })
+    }
 
     function pickTime(title, value, f) {
         timePicker.show(title, value, f, true)
@@ -24,6 +34,7 @@ Item {
         target: measurementsDetail
         function onMeasurementSelected() {
             timePicker.close()
+            sensorSelectLoader.active = false
         }
     }
 
@@ -156,6 +167,43 @@ Item {
         }
     }
 
+    // Ctrl+Shift+A stores the shown measurement as a template; Ctrl+Shift+S with its schedule.
+    Shortcut {
+        sequence: "Ctrl+Shift+A"
+        onActivated: measurementsDetail.addNewTemplate(1)
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        onActivated: measurementsDetail.addNewTemplate(2)
+    }
+
+    // The sensor catalogue over the page while a template is chosen.
+    Loader {
+        id: sensorSelectLoader
+        objectName: "sensorSelectLoader"
+        anchors.fill: parent
+        z: 10
+        active: false
+
+        function openPicker() {
+            setSource("qrc:///qml/SensorSelect.qml",
+                      { "sensorId": measurementsDetail.sensorId, "paramName": measurementsDetail.paramName })
+            active = true
+        }
+
+        Connections {
+            target: sensorSelectLoader.item
+            ignoreUnknownSignals: true
+            function onSensorSelected(param) {
+                measurementsDetail.checkConfigureWithTemplate(param)
+                sensorSelectLoader.active = false
+            }
+            function onSensorSelectCanceled() {
+                sensorSelectLoader.active = false
+            }
+        }
+    }
+
     Loader {
         id: sdi12DlgLoader
         objectName: "sdi12DlgLoader"
@@ -190,8 +238,36 @@ Item {
                     objectName: "sensorIcon"
                     source: measurementsDetail.iconSource
                     fillMode: Image.PreserveAspectFit
-                    Layout.preferredWidth: ui.dpi(0.6)
-                    Layout.preferredHeight: ui.dpi(0.6)
+                    autoTransform: true
+                    Layout.preferredWidth: ui.dpi(0.33)
+                    Layout.preferredHeight: ui.dpi(0.33)
+                }
+                Label {
+                    objectName: "changeIconLink"
+                    //: Text of button to change icon image
+                    text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
+                    onLinkActivated: iconMenu.popup()
+                    Menu {
+                        id: iconMenu
+                        objectName: "iconMenu"
+                        MenuItem {
+                            //: As in, use default image
+                            text: qsTr("Use Default")
+                            enabled: !measurementsDetail.isIconSourceDefault
+                            onTriggered: measurementsDetail.useDefaultSensorIconSource()
+                        }
+                        MenuItem { text: qsTr("Choose Image..."); onTriggered: measurementsDetail.selectSensorIcon(false) }
+                        MenuItem {
+                            text: qsTr("Take Picture...")
+                            enabled: detail.cameraAvailable
+                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setSensorIcon(path) })
+                        }
+                        MenuItem {
+                            text: qsTr("Save As...")
+                            enabled: !measurementsDetail.isIconSourceDefault
+                            onTriggered: measurementsDetail.saveSensorIcon()
+                        }
+                    }
                 }
                 Label {
                     Layout.fillWidth: true
@@ -200,6 +276,12 @@ Item {
                 }
             }
 
+            Button {
+                objectName: "sensorTemplateButton"
+                visible: detail.shown.sensorTemplate
+                text: qsTr("Sensor Template...")
+                onClicked: sensorSelectLoader.openPicker()
+            }
             Button {
                 objectName: "defaultsButton"
                 //: Button text to set measurement to default values
@@ -249,6 +331,44 @@ Item {
                     selectByMouse: true
                     onTextEdited: measurementsDetail.description = text
                 }
+            }
+            RowLayout {
+                width: column.width
+                Image {
+                    objectName: "sensorImage"
+                    source: measurementsDetail.imageSource
+                    fillMode: Image.PreserveAspectFit
+                    autoTransform: true
+                    asynchronous: true
+                    Layout.preferredWidth: ui.dpi(1.2)
+                    Layout.preferredHeight: ui.dpi(1.2)
+                }
+                Label {
+                    objectName: "changeImageLink"
+                    text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
+                    onLinkActivated: imageMenu.popup()
+                    Menu {
+                        id: imageMenu
+                        objectName: "imageMenu"
+                        MenuItem {
+                            text: qsTr("Use Default")
+                            enabled: !measurementsDetail.isImageSourceDefault
+                            onTriggered: measurementsDetail.useDefaultSensorImage()
+                        }
+                        MenuItem { text: qsTr("Choose Image..."); onTriggered: measurementsDetail.selectSensorImage(false) }
+                        MenuItem {
+                            text: qsTr("Take Picture...")
+                            enabled: detail.cameraAvailable
+                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setSensorImage(path) })
+                        }
+                        MenuItem {
+                            text: qsTr("Save As...")
+                            enabled: !measurementsDetail.isImageSourceDefault
+                            onTriggered: measurementsDetail.saveSensorImage()
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
             }
             TextRow {
                 objectName: "rightDigitsRow"
@@ -540,13 +660,66 @@ Item {
                 objectName: "wiringDiagramFrame"
                 visible: detail.shown.wiringDiagram
                 width: column.width
-                height: ui.dpi(1.5)
+                height: ui.dpi(1.5) + optionsLink.height
                 Image {
-                    anchors.fill: parent
+                    id: wiringDiagram
+                    width: parent.width
+                    height: ui.dpi(1.5)
                     fillMode: Image.PreserveAspectFit
                     source: measurementsDetail.isWiringDiagramADocument ? "qrc:/Images/Document.jpg"
                                                                         : measurementsDetail.wiringDiagramSource
                     asynchronous: true
+                    Image {
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        visible: wiringDiagram.status === Image.Error
+                        source: visible ? "qrc:/Images/ImageNotFound.jpg" : ""
+                    }
+                }
+                Label {
+                    id: optionsLink
+                    objectName: "wiringDiagramOptionsLink"
+                    anchors.top: wiringDiagram.bottom
+                    text: "<a href=\"#\">" + qsTr("Options...") + "</a>"
+                    onLinkActivated: wiringMenu.popup()
+                    Menu {
+                        id: wiringMenu
+                        objectName: "wiringDiagramMenu"
+                        MenuItem {
+                            text: qsTr("Expand...")
+                            visible: !measurementsDetail.isWiringDiagramADocument
+                            height: visible ? implicitHeight : 0
+                            onTriggered: expandedDiagram.opacity = 1
+                        }
+                        MenuItem {
+                            //: As in, image in external program
+                            text: qsTr("Open Externally...")
+                            visible: measurementsDetail.isWiringDiagramADocument
+                            height: visible ? implicitHeight : 0
+                            onTriggered: measurementsDetail.openWiringDiagramExternally(false)
+                        }
+                        MenuItem {
+                            text: qsTr("Use Default")
+                            enabled: !measurementsDetail.isWiringDiagramSourceDefault
+                            onTriggered: measurementsDetail.useDefaultWiringDiagramSource()
+                        }
+                        MenuItem {
+                            //: As in, choose image
+                            text: qsTr("Choose...")
+                            onTriggered: measurementsDetail.selectWiringDiagram(false)
+                        }
+                        MenuItem {
+                            text: qsTr("Take Picture...")
+                            enabled: detail.cameraAvailable
+                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setWiringDiagram(path) })
+                        }
+                        MenuItem {
+                            text: qsTr("Save As...")
+                            visible: !measurementsDetail.isWiringDiagramSourceDefault
+                            height: visible ? implicitHeight : 0
+                            onTriggered: measurementsDetail.saveWiringDiagram()
+                        }
+                    }
                 }
             }
 
@@ -892,6 +1065,28 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // The wiring diagram over the whole page; a click anywhere closes it.
+    Rectangle {
+        id: expandedDiagram
+        objectName: "expandedDiagram"
+        anchors.fill: parent
+        z: 20
+        color: Qt.rgba(0, 0, 0, 0.8)
+        opacity: 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        Image {
+            anchors.fill: parent
+            anchors.margins: ui.defaultMargin()
+            fillMode: Image.PreserveAspectFit
+            source: expandedDiagram.visible ? measurementsDetail.wiringDiagramSource : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: expandedDiagram.opacity = 0
         }
     }
 }

@@ -24,7 +24,11 @@
 #include "tstationsettingsmodel.h"
 
 #include <QFile>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QMetaProperty>
 #include <QSqlDatabase>
@@ -644,6 +648,120 @@ void TQV3Measurements::useDefaultWiringDiagramSource()
 {
     if (TSensorMetaData *record = metaData())
         useDefaultPicture(QStringLiteral("wiringDiagramSource"), record->wiringDiagramSource);
+}
+
+QString TQV3Measurements::pictureField(Picture which)
+{
+    switch (which) {
+    case Picture::Icon:
+        return QStringLiteral("iconSource");
+    case Picture::Image:
+        return QStringLiteral("imageSource");
+    case Picture::WiringDiagram:
+        return QStringLiteral("wiringDiagramSource");
+    }
+    return QString();
+}
+
+QString TQV3Measurements::storedPicture(Picture which) const
+{
+    const TSensorMetaData *record = metaData();
+    if (!record)
+        return QString();
+    switch (which) {
+    case Picture::Icon:
+        return record->iconSource;
+    case Picture::Image:
+        return record->imageSource;
+    case Picture::WiringDiagram:
+        return record->wiringDiagramSource;
+    }
+    return QString();
+}
+
+void TQV3Measurements::pickPicture(Picture which, bool capture, bool delayCall)
+{
+    if (delayCall) {
+        QTimer::singleShot(1000, this, [this, which, capture] { pickPicture(which, capture, false); });
+        return;
+    }
+    if (!isAttached())
+        return;
+    disconnect(m_shareUtils, nullptr, this, nullptr);
+    connect(m_shareUtils, &TShareUtils::imageReady, this, [this, which](const QString &path) { adoptPicture(which, path); });
+    const QString path = TAssetFiles::newPath(capture ? QStringLiteral("jpg") : QString());
+    if (capture)
+        m_shareUtils->captureImage(path);
+    else
+        m_shareUtils->selectImage(path);
+}
+
+void TQV3Measurements::adoptPicture(Picture which, const QString &path)
+{
+    if (!metaData())
+        return;
+    const QString previous = storedPicture(which);
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists()) {
+        messageBox(which == Picture::Icon ? tr("An error occurred retrieving the icon. Is storage full?")
+                                          : tr("An error occurred retrieving the image. Is storage full?"),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    // Records keep bare names of the assets folder only: a file elsewhere is copied in under a new name.
+    QString name = file.fileName();
+    if (QDir(file.absolutePath()) != QDir(TAssetFiles::directory())) {
+        const QString copy = TAssetFiles::newPath(file.suffix());
+        if (!QFile::copy(path, copy)) {
+            messageBox(which == Picture::Icon ? tr("An error occurred retrieving the icon. Is storage full?")
+                                              : tr("An error occurred retrieving the image. Is storage full?"),
+                       TMessageDlg::ErrorIcon, tr("OK"));
+            return;
+        }
+        name = QFileInfo(copy).fileName();
+    }
+    setMetaField(pictureField(which), name);
+    disconnect(m_shareUtils, nullptr, this, nullptr);
+    if (previous != name && TAssetFiles::isCustom(previous))
+        TAssetFiles::deleteIfCustom(previous);
+}
+
+void TQV3Measurements::sharePicture(Picture which)
+{
+    const QString stored = storedPicture(which);
+    if (!TAssetFiles::isCustom(stored) || !TAssetFiles::isBareName(stored))
+        return;
+    const QString path = TAssetFiles::path(stored);
+    if (!path.isEmpty() && QFile::exists(path))
+        m_shareUtils->shareFile(path);
+}
+
+void TQV3Measurements::selectSensorIcon(bool delayCall) { pickPicture(Picture::Icon, false, delayCall); }
+void TQV3Measurements::captureSensorIcon(bool delayCall) { pickPicture(Picture::Icon, true, delayCall); }
+void TQV3Measurements::selectSensorImage(bool delayCall) { pickPicture(Picture::Image, false, delayCall); }
+void TQV3Measurements::captureSensorImage(bool delayCall) { pickPicture(Picture::Image, true, delayCall); }
+void TQV3Measurements::selectWiringDiagram(bool delayCall) { pickPicture(Picture::WiringDiagram, false, delayCall); }
+void TQV3Measurements::captureWiringDiagram(bool delayCall) { pickPicture(Picture::WiringDiagram, true, delayCall); }
+void TQV3Measurements::setSensorIcon(const QString &path) { adoptPicture(Picture::Icon, path); }
+void TQV3Measurements::setSensorImage(const QString &path) { adoptPicture(Picture::Image, path); }
+void TQV3Measurements::setWiringDiagram(const QString &path) { adoptPicture(Picture::WiringDiagram, path); }
+void TQV3Measurements::saveSensorIcon() { sharePicture(Picture::Icon); }
+void TQV3Measurements::saveSensorImage() { sharePicture(Picture::Image); }
+void TQV3Measurements::saveWiringDiagram() { sharePicture(Picture::WiringDiagram); }
+
+// Only a custom diagram of the assets folder is handed to the system's opener; built-in pictures have no file.
+void TQV3Measurements::openWiringDiagramExternally(bool delayCall)
+{
+    if (delayCall) {
+        QTimer::singleShot(1000, this, [this] { openWiringDiagramExternally(false); });
+        return;
+    }
+    const QString stored = storedPicture(Picture::WiringDiagram);
+    if (!TAssetFiles::isCustom(stored) || !TAssetFiles::isBareName(stored))
+        return;
+    const QString path = TAssetFiles::path(stored);
+    if (!path.isEmpty() && QFile::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 // --- Defaults and rearranging ------------------------------------------------------------------------------

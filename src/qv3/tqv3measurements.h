@@ -371,6 +371,10 @@ public:
     Q_INVOKABLE void useDefaultSensorIconSource();
     Q_INVOKABLE void useDefaultSensorImage();
     Q_INVOKABLE void useDefaultWiringDiagramSource();
+    // A picture shared through the system (desktop: saved where the user chooses); only an existing custom file.
+    Q_INVOKABLE void saveSensorIcon();
+    Q_INVOKABLE void saveSensorImage();
+    Q_INVOKABLE void saveWiringDiagram();
     // Shows another measurement (the device page checks the index).
     Q_INVOKABLE void selectMeasurement(int index);
     // A new measurement interval picked on the page: the logging interval follows when it equalled the old one.
@@ -411,6 +415,29 @@ public slots:
     void shiftMeasurements(int idx1, int idx2);
     void copyMeasurement(int idxFrom, int idxTo);
 
+    // --- Pictures -----------------------------------------------------------------------------------------
+    // Choose from the picture library or take with the camera: the picked file arrives through the share
+    // utilities' imageReady and is adopted by the matching set operation. With delayCall the call runs 1 s later.
+    void selectSensorIcon(bool delayCall);
+    void selectSensorIcon() { selectSensorIcon(false); }
+    void captureSensorIcon(bool delayCall);
+    void captureSensorIcon() { captureSensorIcon(false); }
+    void selectSensorImage(bool delayCall);
+    void selectSensorImage() { selectSensorImage(false); }
+    void captureSensorImage(bool delayCall);
+    void captureSensorImage() { captureSensorImage(false); }
+    void selectWiringDiagram(bool delayCall);
+    void selectWiringDiagram() { selectWiringDiagram(false); }
+    void captureWiringDiagram(bool delayCall);
+    void captureWiringDiagram() { captureWiringDiagram(false); }
+    void openWiringDiagramExternally(bool delayCall);
+    void openWiringDiagramExternally() { openWiringDiagramExternally(false); }
+    // Adopts a picture file as the measurement's picture: a file outside the assets folder is copied in first;
+    // the previous custom file of that picture is deleted. A missing file is reported and changes nothing.
+    void setSensorIcon(const QString &path);
+    void setSensorImage(const QString &path);
+    void setWiringDiagram(const QString &path);
+
     // --- Templates ----------------------------------------------------------------------------------------
     // Stores the shown measurement as a template of its catalogue sensor and parameter (option 1: type,
     // configuration and processing; option 2: also the schedule) and tells the user whether it was stored.
@@ -445,6 +472,12 @@ private:
     void endBatch(bool detail);
     void useDefaultPicture(const QString &field, QString stored);
     void rearrange(const std::function<void()> &work);
+    enum class Picture { Icon, Image, WiringDiagram };
+    static QString pictureField(Picture which);
+    QString storedPicture(Picture which) const;
+    void pickPicture(Picture which, bool capture, bool delayCall);
+    void adoptPicture(Picture which, const QString &path);
+    void sharePicture(Picture which);
 
     TNonDefaultsStation *m_station = nullptr;
     QPointer<TDeviceView> m_deviceView;

@@ -158,6 +158,52 @@ private slots:
         QCOMPARE(m_editor->imageSource(), m_page->qv3()->getDefaultImageSource(0));
     }
 
+    // An icon chosen twice leaves one file; a file from elsewhere is copied in; a missing one changes nothing.
+    void adoptedPicturesKeepOneFile()
+    {
+        const QString first = makeAsset(QStringLiteral("1700000000010"));
+        const QString second = makeAsset(QStringLiteral("1700000000011"));
+        m_editor->setSensorIcon(TAssetFiles::directory() + QLatin1Char('/') + first);
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).iconSource, first);
+        m_editor->setSensorIcon(TAssetFiles::directory() + QLatin1Char('/') + second);
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).iconSource, second);
+        QVERIFY(!assetExists(first));
+        QVERIFY(assetExists(second));
+
+        const QString outside = QDir(TAssetFiles::directory()).absoluteFilePath(QStringLiteral("../picked.png"));
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("png");
+        }
+        m_editor->setWiringDiagram(outside);
+        const QString stored = m_page->qv3()->sensorMetaData.at(0).wiringDiagramSource;
+        QVERIFY(TAssetFiles::isBareName(stored));
+        QVERIFY(stored.endsWith(QLatin1String(".png")));
+        QVERIFY(assetExists(stored));
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(!m_editor->isWiringDiagramADocument());
+
+        m_editor->setSensorIcon(TAssetFiles::directory() + QStringLiteral("/no-such-file"));
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).iconSource, second);
+    }
+
+    void documentsBySuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("document");
+        QTest::newRow("pdf") << "1700000000020.PDF" << true;
+        QTest::newRow("png capitals") << "1700000000021.PNG" << false;
+        QTest::newRow("no suffix") << "1700000000022" << false;
+    }
+
+    void documentsBySuffix()
+    {
+        QFETCH(QString, name);
+        m_editor->setWiringDiagramSource(makeAsset(name));
+        QTEST(m_editor->isWiringDiagramADocument(), "document");
+    }
+
     // Shifting index 0 to 3 swaps (0,1), (1,2), (2,3): the old M1 is M4, M2..M4 move up one.
     void shiftIsNeighbourSwaps()
     {
