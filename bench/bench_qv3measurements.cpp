@@ -4,10 +4,17 @@
 // change on a QV3-Lite (which also asks the pending line of its Modbus port) with 500 pending lines in the
 // change list. Target: each under 16 ms (one frame). SQL statements per write are counted on the stations
 // database connection.
+//
+// Whole-measurement operations on the same on-disk database with 500 pending lines: shift M1 to M32, copy,
+// reset to defaults, and applying a sensor template. Target: each under 300 ms, one transaction each.
 #include "benchsupport.h"
 #include "benchtiming.h"
 #include "tappcontext.h"
 #include "tkyrexmeasurementslistmodel.h"
+#include "tpagelookup.h"
+#include "tqv3measurementtemplate.h"
+#include "tsensorsdatabase.h"
+#include "tsensorselectmodel.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
 #include "tqv3measurements.h"
@@ -18,6 +25,8 @@
 #include <QMetaProperty>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -26,11 +35,22 @@
 namespace {
 
 constexpr double kTargetMs = 16.0;
+constexpr double kWholeTargetMs = 300.0;
 int g_statements = 0;
+int g_transactions = 0; // outermost savepoints: nested ones are parts of the same transaction
+int g_depth = 0;
 
-int countStatement(unsigned, void *, void *, void *)
+// SQLITE_TRACE_STMT: P is the statement, X its SQL text as prepared.
+int countStatement(unsigned, void *, void *, void *text)
 {
     ++g_statements;
+    const char *sql = static_cast<const char *>(text);
+    if (sql && qstrnicmp(sql, "SAVEPOINT", 9) == 0) {
+        if (g_depth++ == 0)
+            ++g_transactions;
+    } else if (sql && qstrnicmp(sql, "RELEASE", 7) == 0) {
+        g_depth = qMax(0, g_depth - 1);
+    }
     return 0;
 }
 
@@ -47,6 +67,8 @@ class TQV3Page : public TNonDefaultsDeviceView
 {
 public:
     TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
+    // The pending lines folded into the program's setup, as a saved station's page loads them.
+    void loadSetupForBench() { station()->loadSetup(); }
 };
 
 class TEditor : public TQV3Measurements
@@ -95,6 +117,34 @@ bool run(const QString &type, const char *what, const std::function<void(TEditor
     return met;
 }
 
+// One whole-measurement operation, timed once per run on a fresh state of 500 pending lines.
+bool runWhole(const char *what, const std::function<void(TEditor &)> &operation)
+{
+    TTestStationRecord record(1, QStringLiteral("Quavon QV3-1"));
+    TTestStationRecord::exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < 500; ++i)
+        TTestStationRecord::insertRow(1, QStringLiteral("!M%1 LABEL=Pending %2").arg(i % 32 + 1).arg(i));
+    TTestStationRecord::exec(QStringLiteral("COMMIT"));
+    TAppContext context;
+    TQV3Page page;
+    page.loadSetupForBench();
+    TEditor editor;
+    editor.complete();
+    TKyrexMeasurementsListModel list;
+    QObject::connect(&editor, &TQV3Measurements::detailChanged, [&editor] { rereadAll(&editor); });
+    traceStatements();
+    g_statements = 0;
+    g_transactions = 0;
+    // One run on the fresh state: a repeated copy or reset would find its work already done.
+    constexpr int runs = 1;
+    const double ms = medianMs(runs, [&] { operation(editor); });
+    const bool met = ms <= kWholeTargetMs;
+    std::printf("%-40s %7.2f ms  %6.1f SQL statements, %.1f transactions per operation  (target <= %.0f ms) %s\n",
+                what, ms, double(g_statements) / runs, double(g_transactions) / runs, kWholeTargetMs,
+                met ? "ok" : "MISSED");
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -108,5 +158,44 @@ int main(int argc, char *argv[])
     met &= run(QStringLiteral("Quavon QV3-Lite"), "type write, 500 pending lines", [](TEditor &e, bool flip) {
         e.setMeasurementType(flip ? QStringLiteral("Modbus") : QStringLiteral("Precip Rate"));
     });
+
+    QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
+    TSensorsDatabase::openSensorsDatabase();
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        q.exec(QStringLiteral("insert into Sensors (id, model, manufacturer, description, sdi12, analog, digital, "
+                              "other, kyrex, quavon3, pexar, qv3Sdi, kyrex100, kyrex500, sensorImage, qv3lite) values "
+                              "(1, 'Alpha SDI', 'Hydrovane', 'Stage', 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 'AlphaPic', 1)"));
+        TQv3MeasurementTemplate t;
+        t.sensorId = 1;
+        t.paramName = QStringLiteral("Stage");
+        t.interface = QStringLiteral("SDI-12");
+        t.setup = QStringLiteral("!Mx ACTIVE=ON\n!Mx LABEL=Stage\n!Mx MEAS TYPE=SDI-12\n!Mx SDI-12 COMMAND=M1!");
+        t.addTemplate();
+    }
+    TSensorSelectModel sensors;
+    sensors.setStationTypeSource([] { return QStringLiteral("Quavon QV3-1"); });
+    TPageLookup::setStandIn(QStringLiteral("sensorsModel"), &sensors);
+    sensors.initialize();
+    sensors.selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+
+    met &= runWhole("shift M1 -> M32, 500 pending lines", [](TEditor &e) { e.shiftMeasurements(0, 31); });
+    met &= runWhole("copy M1 -> M2, 500 pending lines", [](TEditor &e) {
+        e.selectMeasurement(0);
+        e.setMeasurementType(QStringLiteral("Analog"));
+        e.copyMeasurement(0, 1);
+    });
+    met &= runWhole("reset M3, 500 pending lines", [](TEditor &e) {
+        e.selectMeasurement(2);
+        e.setMeasurementType(QStringLiteral("Analog"));
+        e.setSensorModel(QStringLiteral("Alpha SDI"));
+        e.setMeasurementToDefaults();
+    });
+    met &= runWhole("template apply on M3, 500 pending lines", [&sensors](TEditor &e) {
+        sensors.selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+        e.selectMeasurement(2);
+        e.configureWithTemplate();
+    });
+    TPageLookup::setStandIn(QStringLiteral("sensorsModel"), nullptr);
     return met ? 0 : 1;
 }
