@@ -4,6 +4,7 @@
 #include "tmessageguard.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
 #include "tqv3measurements.h"
 #include "ttestapp.h"
 #include "tteststationrecord.h"
@@ -19,16 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
-} // namespace
 
 // The QV3 measurements tab as a user meets it: inside a window, beside a QV3 device page over a QV3 station.
 // It loads without a warning, shows the rows that apply to each measurement type and no others, steps through
@@ -40,7 +31,7 @@ class TestQV3MeasurementsPages : public QObject
     std::unique_ptr<TTestApp> m_app;
     TUI m_ui;
     std::unique_ptr<TTestStationRecord> m_record;
-    std::unique_ptr<TQV3Page> m_page;
+    std::unique_ptr<TTestQV3Page> m_page;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_tab = nullptr;
 
@@ -58,7 +49,7 @@ class TestQV3MeasurementsPages : public QObject
     {
         closeTab();
         m_record = std::make_unique<TTestStationRecord>(1, type);
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
         m_page->qv3()->firmware = TFirmwareVersion(version, revision);
         QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/QV3MeasurementsTab.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));

@@ -4,6 +4,7 @@
 #include "tkyrexmeasurementslistmodel.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
 #include "tteststationrecord.h"
 
 #include <QAbstractItemModelTester>
@@ -13,16 +14,6 @@
 
 #include <memory>
 
-namespace {
-
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
-} // namespace
 
 // The measurement list of the measurements tab over a QV3 station: 32 rows read live from the setup, invalid
 // answers outside the rows and roles, and one refresh of every row and the active count per setup change.
@@ -32,14 +23,14 @@ class TestQV3MeasurementList : public QObject
 
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TQV3Page> m_page;
+    std::unique_ptr<TTestQV3Page> m_page;
 
 private slots:
     void init()
     {
         m_record = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
     }
 
     void cleanup()

@@ -4,6 +4,8 @@
 #include "tassetfiles.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
+#include "ttestqv3editor.h"
 #include "tqv3measurements.h"
 #include "tteststationrecord.h"
 
@@ -16,22 +18,7 @@
 
 namespace {
 
-class TEditor : public TQV3Measurements
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-};
 
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
 
 QString makeAsset(const QString &name)
 {
@@ -57,8 +44,8 @@ class TestTQV3MeasurementDefaults : public QObject
 
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TQV3Page> m_page;
-    std::unique_ptr<TEditor> m_editor;
+    std::unique_ptr<TTestQV3Page> m_page;
+    std::unique_ptr<TTestQV3Editor> m_editor;
 
     void open(const QString &type, int version = -1, int revision = -1)
     {
@@ -68,9 +55,9 @@ class TestTQV3MeasurementDefaults : public QObject
         m_record.reset();
         m_record = std::make_unique<TTestStationRecord>(1, type);
         m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
         m_page->qv3()->firmware = TFirmwareVersion(version, revision);
-        m_editor = std::make_unique<TEditor>();
+        m_editor = std::make_unique<TTestQV3Editor>();
         m_editor->complete();
     }
 

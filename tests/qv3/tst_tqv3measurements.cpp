@@ -4,6 +4,8 @@
 #include "tappsettings.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
+#include "ttestqv3editor.h"
 #include "tqv3measurementchoices.h"
 #include "tqv3measurementfields.h"
 #include "tqv3measurements.h"
@@ -16,28 +18,6 @@
 
 #include <memory>
 
-namespace {
-
-// The editor as QML completes it.
-class TEditor : public TQV3Measurements
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-};
-
-// A QV3 device page over a real QV3 station: the partner the editor finds as "deviceView".
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
-} // namespace
 
 // The QV3 measurement editor over a real QV3 station and schema, a device page and the stations database's
 // change list: where writes go, which signals end them, the limits, the lists per station type and firmware,
@@ -49,8 +29,8 @@ class TestTQV3Measurements : public QObject
 
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TQV3Page> m_page;
-    std::unique_ptr<TEditor> m_editor;
+    std::unique_ptr<TTestQV3Page> m_page;
+    std::unique_ptr<TTestQV3Editor> m_editor;
 
     void open(const QString &type, int version = -1, int revision = -1)
     {
@@ -60,9 +40,9 @@ class TestTQV3Measurements : public QObject
         m_record.reset();
         m_record = std::make_unique<TTestStationRecord>(1, type);
         m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
         m_page->qv3()->firmware = TFirmwareVersion(version, revision);
-        m_editor = std::make_unique<TEditor>();
+        m_editor = std::make_unique<TTestQV3Editor>();
         m_editor->complete();
     }
 
@@ -522,7 +502,7 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(":/Help/QV3EquationHelp.txt")));
         const QString before = TAppSettings::currentLanguageCode();
         TAppSettings::setCurrentLanguageCode(code);
-        TEditor editor;
+        TTestQV3Editor editor;
         editor.complete();
         TAppSettings::setCurrentLanguageCode(before);
         QVERIFY2(editor.equationHelp().contains(word), qPrintable(editor.equationHelp().left(80)));
@@ -535,7 +515,7 @@ private slots:
         m_editor.reset();
         m_page.reset();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Measurement editor without"));
-        TEditor editor;
+        TTestQV3Editor editor;
         editor.complete();
         QVERIFY(!editor.isAttached());
         QSignalSpy detail(&editor, &TQV3Measurements::detailChanged);

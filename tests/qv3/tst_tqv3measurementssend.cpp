@@ -2,11 +2,8 @@
 
 #include "tdevicepagefixture.h"
 #include "tfakeqv3dialect.h"
-#include "tnondefaultsdeviceview.h"
-#include "tqv3.h"
-#include "tqv3measurements.h"
-#include "tsetupsyncdlg.h"
-#include "ttestnondefaultsdeviceview.h"
+#include "ttestqv3page.h"
+#include "ttestqv3editor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,33 +14,6 @@ namespace {
 
 const QByteArray kQv3Setup = "!STATION NAME=Weir 7\r\n!M3 ACTIVE=ON\r\n";
 
-// A QV3 device page over a real QV3 station, completed as QML would.
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-
-protected:
-    TSetupSyncDlg *createSyncDlg() override { return makeCountingSyncDlg(this, syncShows); }
-
-public:
-    int syncShows = 0;
-};
-
-class TEditor : public TQV3Measurements
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-};
 
 } // namespace
 
@@ -53,8 +23,8 @@ class TestTQV3MeasurementsSend : public QObject, public TDevicePageFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TQV3Page> m_page;
-    std::unique_ptr<TEditor> m_editor;
+    std::unique_ptr<TTestQV3Page> m_page;
+    std::unique_ptr<TTestQV3Editor> m_editor;
 
 private slots:
     void initTestCase() { initFixture(); }
@@ -79,7 +49,7 @@ private slots:
         TDevicePageFixture::openPage(m_page);
         QVERIFY(sequenceEnded());
         QTRY_VERIFY_WITH_TIMEOUT(m_page->inSync(), 10000);
-        m_editor = std::make_unique<TEditor>();
+        m_editor = std::make_unique<TTestQV3Editor>();
         m_editor->complete();
         QVERIFY(m_editor->isAttached());
 

@@ -5,6 +5,8 @@
 #include "tnondefaultsdeviceview.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
+#include "ttestqv3editor.h"
 #include "tqv3measurements.h"
 #include "tqv3measurementtemplate.h"
 #include "tqv3paramselector.h"
@@ -21,22 +23,7 @@
 
 namespace {
 
-class TEditor : public TQV3Measurements
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-};
 
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
 
 void exec(const QString &sql)
 {
@@ -77,9 +64,9 @@ class TestTQV3MeasurementTemplates : public QObject
 
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TQV3Page> m_page;
+    std::unique_ptr<TTestQV3Page> m_page;
     std::unique_ptr<TSensorSelectModel> m_sensors;
-    std::unique_ptr<TEditor> m_editor;
+    std::unique_ptr<TTestQV3Editor> m_editor;
 
     TNonDefaultsSetup *store() const { return m_page->qv3()->setup; }
     QString value(const QString &key) const { return store()->value(key); }
@@ -114,11 +101,11 @@ private slots:
         addTemplate(2, QStringLiteral("Value"), QStringLiteral("SDI-12"), QStringLiteral("!Mx LABEL=Any"));
         m_record = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
         m_sensors = std::make_unique<TSensorSelectModel>();
         m_sensors->setStationTypeSource([] { return QStringLiteral("Quavon QV3-1"); });
         TPageLookup::setStandIn(QStringLiteral("sensorsModel"), m_sensors.get());
-        m_editor = std::make_unique<TEditor>();
+        m_editor = std::make_unique<TTestQV3Editor>();
         m_editor->complete();
         m_sensors->initialize();
     }

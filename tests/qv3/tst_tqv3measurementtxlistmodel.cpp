@@ -3,6 +3,7 @@
 #include "tappcontext.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
+#include "ttestqv3page.h"
 #include "tqv3measurementtxlistmodel.h"
 #include "tteststationrecord.h"
 
@@ -13,16 +14,6 @@
 
 #include <memory>
 
-namespace {
-
-class TQV3Page : public TNonDefaultsDeviceView
-{
-public:
-    TQV3Page() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
-} // namespace
 
 // The "Tx Content" rows of the QV3 measurement page: one row per transmission slot, the shown measurement's
 // keys per slot, writes with their limits and signals, and the row count following the firmware.
@@ -32,7 +23,7 @@ class TestTQV3MeasurementTxListModel : public QObject
 
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TQV3Page> m_page;
+    std::unique_ptr<TTestQV3Page> m_page;
     std::unique_ptr<TQV3MeasurementTxListModel> m_model;
 
     TNonDefaultsSetup *store() const { return m_page->qv3()->setup; }
@@ -43,7 +34,7 @@ private slots:
     {
         m_record = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TQV3Page>();
+        m_page = std::make_unique<TTestQV3Page>();
         m_model = std::make_unique<TQV3MeasurementTxListModel>();
     }
 

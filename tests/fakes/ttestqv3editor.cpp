@@ -1,0 +1,1 @@
+#include "ttestqv3editor.h"
