@@ -31,9 +31,9 @@ void createTable(const QSqlDatabase &db, const QString &name, const QString &col
         qCDebug(lcTemplates).noquote() << QStringLiteral("Create table ") + name + QStringLiteral(" failed!")
                                        << query.lastError();
 }
+} // namespace
 
-// A "file:" source becomes its bare file name and the local path to read; anything else names no file.
-QString takeFileSource(QString &source)
+QString TMeasurementTemplate::takeFileSource(QString &source)
 {
     if (!source.startsWith(QLatin1String("file:"))) {
         source.clear();
@@ -43,7 +43,6 @@ QString takeFileSource(QString &source)
     source = QFileInfo(path).fileName();
     return path;
 }
-} // namespace
 
 void TMeasurementTemplate::createTables()
 {

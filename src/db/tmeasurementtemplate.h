@@ -31,6 +31,9 @@ public:
     // Fills out from the first row of the sensor and parameter; false (out untouched) when there is none.
     static bool selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out);
 
+    // A "file:" source becomes its bare file name and the local path to read is returned; anything else (a
+    // built-in or default picture) names no file: the source is emptied and the result is empty.
+    static QString takeFileSource(QString &source);
     // Stores a picture file's bytes in a picture table (a fixed table name) unless a row of that name exists.
     static void addImage(const QString &table, const char *what, const QString &filePath, const QString &name);
 };

@@ -1,13 +1,9 @@
 #include "tqv3measurementtemplate.h"
 
-#include "tmeasurementtemplate.h"
-
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 
 namespace {
 Q_LOGGING_CATEGORY(lcQv3Templates, "quillmar.db")
@@ -18,19 +14,6 @@ QSqlDatabase sensorsDb()
     if (db.isValid() && !db.isOpen())
         db.open();
     return db;
-}
-
-// A "file:" source becomes its bare file name and the local path to read; anything else (a built-in or default
-// picture) names no file and leaves the field empty.
-QString takeFileSource(QString &source)
-{
-    if (!source.startsWith(QLatin1String("file:"))) {
-        source.clear();
-        return QString();
-    }
-    const QString path = QUrl(source, QUrl::TolerantMode).toLocalFile();
-    source = QFileInfo(path).fileName();
-    return path;
 }
 
 QString textUpToNul(const QVariant &value)

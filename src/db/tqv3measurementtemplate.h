@@ -1,25 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "tmeasurementtemplate.h"
 
-// A QV3 measurement template: how one measurement was set up for a catalogue sensor and parameter, a row of
-// Qv3MeasurementTemplates in the sensors database, with its wiring diagram (Qv3WiringDiagrams) and icon
-// (IconImages) stored by name. Before addTemplate, iconName and wiringDiagramName hold the measurement's picture
-// sources (URLs); afterwards the picture names. The table keeps no units: a template leaves a measurement's
-// units as the template record has them (empty after selectTemplate unless the caller set them).
+// A QV3 measurement template: the record of a Kyrex template (same fields), stored as a row of
+// Qv3MeasurementTemplates in the sensors database with its wiring diagram in Qv3WiringDiagrams and its icon in
+// IconImages, by name. That table keeps no units: a template read back leaves units as the record had them.
 // All operations use the "Sensors" connection of the main thread; values are bound, never spliced.
-class TQv3MeasurementTemplate
+class TQv3MeasurementTemplate : public TMeasurementTemplate
 {
 public:
-    int id = -1;
-    int sensorId = -1;
-    QString paramName;
-    QString interface;
-    QString units;
-    QString iconName;
-    QString wiringDiagramName;
-    QString setup; // "!Mx KEY=value" lines separated by line feeds; x is the measurement number
-
     // Stores the "file:" pictures under their file names (once per name) and inserts this record as a new row.
     // False (logged) when the row could not be stored.
     bool addTemplate();

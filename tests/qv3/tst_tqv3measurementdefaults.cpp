@@ -1,5 +1,7 @@
 #include "ttestenv.h"
 
+#include "tqv3editorrig.h"
+
 #include "tappcontext.h"
 #include "tassetfiles.h"
 #include "tnondefaultsdeviceview.h"
@@ -38,31 +40,10 @@ bool assetExists(const QString &name)
 
 // Whole measurements: the reset to the QV3 defaults with its metadata and pictures, and swap, shift and copy with
 // the references of wind measurements and the signals the page relies on.
-class TestTQV3MeasurementDefaults : public QObject
+class TestTQV3MeasurementDefaults : public QObject, public TQV3EditorRig
 {
     Q_OBJECT
 
-    std::unique_ptr<TTestStationRecord> m_record;
-    std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TTestQV3Page> m_page;
-    std::unique_ptr<TTestQV3Editor> m_editor;
-
-    void open(const QString &type, int version = -1, int revision = -1)
-    {
-        m_editor.reset();
-        m_page.reset();
-        m_context.reset();
-        m_record.reset();
-        m_record = std::make_unique<TTestStationRecord>(1, type);
-        m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TTestQV3Page>();
-        m_page->qv3()->firmware = TFirmwareVersion(version, revision);
-        m_editor = std::make_unique<TTestQV3Editor>();
-        m_editor->complete();
-    }
-
-    TNonDefaultsSetup *store() const { return m_page->qv3()->setup; }
-    static QStringList changes() { return TTestStationRecord::changeRows(1); }
     QString value(const QString &key) const { return store()->value(key); }
 
 private slots:
@@ -70,10 +51,7 @@ private slots:
 
     void cleanup()
     {
-        m_editor.reset();
-        m_page.reset();
-        m_context.reset();
-        m_record.reset();
+        close();
     }
 
     void resetToDefaults()

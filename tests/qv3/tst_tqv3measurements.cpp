@@ -1,5 +1,7 @@
 #include "ttestenv.h"
 
+#include "tqv3editorrig.h"
+
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tnondefaultsdeviceview.h"
@@ -23,41 +25,17 @@
 // change list: where writes go, which signals end them, the limits, the lists per station type and firmware,
 // choice matching in English and translated, the Modbus port rule of the QV3-Lite and QV3-SDI, and the page's
 // field rules.
-class TestTQV3Measurements : public QObject
+class TestTQV3Measurements : public QObject, public TQV3EditorRig
 {
     Q_OBJECT
 
-    std::unique_ptr<TTestStationRecord> m_record;
-    std::unique_ptr<TAppContext> m_context;
-    std::unique_ptr<TTestQV3Page> m_page;
-    std::unique_ptr<TTestQV3Editor> m_editor;
-
-    void open(const QString &type, int version = -1, int revision = -1)
-    {
-        m_editor.reset();
-        m_page.reset();
-        m_context.reset();
-        m_record.reset();
-        m_record = std::make_unique<TTestStationRecord>(1, type);
-        m_context = std::make_unique<TAppContext>();
-        m_page = std::make_unique<TTestQV3Page>();
-        m_page->qv3()->firmware = TFirmwareVersion(version, revision);
-        m_editor = std::make_unique<TTestQV3Editor>();
-        m_editor->complete();
-    }
-
-    TNonDefaultsSetup *store() const { return m_page->qv3()->setup; }
-    static QStringList changes() { return TTestStationRecord::changeRows(1); }
 
 private slots:
     void init() { open(QStringLiteral("Quavon QV3-1")); }
 
     void cleanup()
     {
-        m_editor.reset();
-        m_page.reset();
-        m_context.reset();
-        m_record.reset();
+        close();
         QLocale::setDefault(QLocale::c());
     }
 
