@@ -243,6 +243,10 @@ Item {
                     Layout.preferredHeight: ui.dpi(0.33)
                 }
                 Label {
+                    font.pointSize: 11
+                    text: "M" + measurementsDetail.measurementNumber
+                }
+                Label {
                     objectName: "changeIconLink"
                     //: Text of button to change icon image
                     text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
@@ -269,11 +273,7 @@ Item {
                         }
                     }
                 }
-                Label {
-                    Layout.fillWidth: true
-                    font.pointSize: 11
-                    text: "M" + measurementsDetail.measurementNumber
-                }
+                Item { Layout.fillWidth: true }
             }
 
             Button {
