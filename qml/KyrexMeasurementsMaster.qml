@@ -5,5 +5,6 @@ import QtQuick 2.12
 MeasurementsMasterList {
     objectName: "kyrexMeasurementsMaster"
     editor: measurementsDetail
+    devicePage: typeof deviceView !== "undefined" ? deviceView : null
     onRowChosen: masterDetailView.showDetail()
 }

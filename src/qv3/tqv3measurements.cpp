@@ -79,6 +79,8 @@ void TQV3Measurements::attach()
     connect(m_deviceView, &TDeviceView::setupChanged, this, qOverload<bool>(&TQV3Measurements::onSetupChanged));
     connect(this, &TQV3Measurements::setupChanged, m_deviceView, qOverload<bool>(&TDeviceView::onSetupChanged));
     connect(m_deviceView, &TDeviceView::versionChanged, this, &TQV3Measurements::onVersionChanged);
+    // "Send SDI-12 Command" follows the link.
+    connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Measurements::detailChanged);
     m_forceAfterSetupSend = false;
     m_calibrating = false;
     m_readingOffset = false;
