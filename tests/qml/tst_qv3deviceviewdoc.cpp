@@ -11,8 +11,10 @@
 #include "tmessageguard.h"
 #include "tqv3.h"
 #include "tqv3deviceview.h"
+#include "tqv3measurements.h"
 #include "tqv3upgrade.h"
 #include "tscriptedmessagedlg.h"
+#include "tsensorimageprovider.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -27,6 +29,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,6 +78,34 @@ class TestQV3DeviceViewDoc : public QObject
         return out;
     }
 
+
+    // An item of the window by name, searched through the visual tree (tab pages hang below their tab view).
+    template <class T>
+    T *find(const QString &name) const
+    {
+        std::function<T *(QQuickItem *)> walk = [&](QQuickItem *item) -> T * {
+            if (item->objectName() == name)
+                if (auto *t = qobject_cast<T *>(item))
+                    return t;
+            const auto children = item->childItems();
+            for (QQuickItem *child : children)
+                if (T *t = walk(child))
+                    return t;
+            return nullptr;
+        };
+        return walk(m_main->contentItem());
+    }
+
+    // With QUILLMAR_SCREENSHOT_DIR set (under a real display) the window is saved as <dir>/<name>.png.
+    void snapshot(const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(500);
+        m_main->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -106,6 +137,7 @@ private slots:
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_dlg = std::make_unique<TScriptedMessageDlg>();
         m_menu = std::make_unique<TFakeAppMenu>();
 
@@ -241,6 +273,63 @@ private slots:
         QTRY_VERIFY(guarded.isNull());
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
         m_upgrade.reset();
+        m_station.reset();
+    }
+    // The measurements tab as a user opens it on the connected page: the editor finds the page and the station,
+    // shows M1 as the station has it, an edit reaches the setup and takes the page out of sync, and the rows follow
+    // the measurement type.
+    void measurementsTabEditsTheStation()
+    {
+        m_station = std::make_unique<TFakeStation>();
+        QVERIFY(m_station->listen());
+        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
+        TFakeQV3Dialect::install(*m_station);
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        QDir(TFolders::upgradeFilesDirectory()).removeRecursively(); // no upgrade offer this time
+        m_model->setCurrentStation(0);
+        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
+        m_model->setConnectType(TConnectSettings::TCPIP);
+        m_model->setTcpipHost(TFakeStation::host());
+        m_model->setTcpipPort(m_station->port());
+        m_model->setSetup(QByteArray());
+        m_model->setGetSetupOnConnect(true);
+        m_model->setGetRecentDataOnConnect(false);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
+                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
+        QVERIFY(pushed.toBool());
+        QTRY_VERIFY(page());
+        TQV3DeviceView *view = page();
+        QTRY_VERIFY_WITH_TIMEOUT(view->inSync(), 20000);
+
+        TMessageGuard guard;
+        emit view->selectTab(1);
+        TQV3Measurements *editor = nullptr;
+        QTRY_VERIFY((editor = find<TQV3Measurements>(QStringLiteral("measurementsDetail"))));
+        QVERIFY(editor->isAttached());
+        QTRY_VERIFY(find<QQuickItem>(QStringLiteral("qv3MeasurementsDetail")));
+        QCOMPARE(editor->measurementLabel(), QStringLiteral("Stage"));
+        QVERIFY(editor->measurementEnabled());
+        snapshot(QStringLiteral("qv3-measurements-tab"));
+
+        editor->selectMeasurement(2);
+        QCOMPARE(view->measurementIndex(), 2);
+        editor->pickInterval(QStringLiteral("00:10:00"));
+        QVERIFY(!view->inSync());
+        QCOMPARE(view->qv3()->setup->value(QStringLiteral("M3 MEAS INTERVAL")), QStringLiteral("00:10:00"));
+        editor->setMeasurementType(QStringLiteral("Analog"));
+        QTRY_VERIFY(find<QQuickItem>(QStringLiteral("analogTypeRow"))->isVisible());
+        snapshot(QStringLiteral("qv3-measurements-analog"));
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+
+        // Leaving without sending: the page asks nothing more of the test than to go.
+        const QPointer<TQV3DeviceView> guarded(view);
+        guard.expect(QRegularExpression(QStringLiteral(".")));
+        view->leaveDeviceView();
+        QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
         m_station.reset();
     }
 };
