@@ -6,6 +6,7 @@
 #include "tcmdclient.h"
 #include "tcurrentrecord.h"
 #include "tdeviceview.h"
+#include "tdownloadcontext.h"
 #include "tfolders.h"
 #include "tlogstationinfo.h"
 #include "tmessagebox.h"
@@ -209,6 +210,8 @@ int TDataView::baseWidth() const
 
 TStation *TDataView::station() const
 {
+    if (TStation *s = TDownloadContext::station())
+        return s;
     TAppContext *context = TAppContext::instance();
     return context ? context->station() : nullptr;
 }

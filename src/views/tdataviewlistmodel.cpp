@@ -53,6 +53,9 @@ QString TDataViewListModel::valueText(const TDownloadOptions &cache, const TRead
 
 QVariant TDataViewListModel::data(const QModelIndex &index, int role) const
 {
+    // Qt's own roles (size hints, fonts, ...) have no value here; every named role answers with a text.
+    if (role <= Qt::UserRole)
+        return QVariant();
     const int row = index.row();
     if (!m_cache || !index.isValid() || row < 0 || row >= m_rows.size())
         return QString();

@@ -27,6 +27,9 @@ int TEventsViewListModel::rowCount(const QModelIndex &parent) const
 
 QVariant TEventsViewListModel::data(const QModelIndex &index, int role) const
 {
+    // Qt's own roles (size hints, fonts, ...) have no value here; every named role answers with a text.
+    if (role <= Qt::UserRole)
+        return QVariant();
     const int row = index.row();
     if (!m_cache || !index.isValid() || row < 0 || row >= m_rows || row >= m_cache->events.size())
         return QString();

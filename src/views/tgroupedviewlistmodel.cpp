@@ -44,6 +44,9 @@ QStringList TGroupedViewListModel::rowValues(int index) const
 
 QVariant TGroupedViewListModel::data(const QModelIndex &index, int role) const
 {
+    // Qt's own roles (size hints, fonts, ...) have no value here; every named role answers with a text.
+    if (role <= Qt::UserRole)
+        return QVariant();
     const int row = index.row();
     if (!index.isValid() || row < 0 || row >= m_times.size())
         return QString();
