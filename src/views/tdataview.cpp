@@ -1249,7 +1249,9 @@ void TDataView::checkInitiateDownload()
         qCDebug(lcDataView) << "Download refused: the page is busy";
         return;
     }
-    m_cmdClient = TPageLookup::cmdClient(this);
+    m_cmdClient = TDownloadContext::cmdClient();
+    if (!m_cmdClient)
+        m_cmdClient = TPageLookup::cmdClient(this);
     TAppSettings::scopedSettings()->setValue(QLatin1String(kLastDownloadSpan), m_span);
     const QString type = stationType();
     bool check = false;
