@@ -41,6 +41,8 @@ TDataView {
     }
 
     ListModel { id: tableLegendModel }
+    // One entry per series of the chart, following the series the chart gains and loses.
+    ListModel { id: chartLegendModel }
 
     Loader {
         id: formatLoader
@@ -121,6 +123,16 @@ TDataView {
                     margins.left: 0
                     margins.right: 0
                     localizeNumbers: true
+
+                    onSeriesAdded: chartLegendModel.append({"name": series.name, "lineColor": "" + series.color})
+                    onSeriesRemoved: {
+                        for (var i = 0; i < chartLegendModel.count; ++i) {
+                            if (chartLegendModel.get(i).name === series.name) {
+                                chartLegendModel.remove(i)
+                                return
+                            }
+                        }
+                    }
 
                     Component.onCompleted: {
                         var s = chartView.createSeries(ChartView.SeriesTypeLine, "tempname")
@@ -376,10 +388,9 @@ TDataView {
                     columns: Math.max(1, Math.floor(dataView.width / (ui.baseWidth() / 1.5)))
                     Repeater {
                         id: legendRepeater
-                        model: chartView.count
+                        model: chartLegendModel
                         delegate: ColumnLayout {
-                            readonly property var series: chartView.series(index)
-                            readonly property string name: series ? series.name : ""
+                            readonly property string name: model.name
                             spacing: 0
                             CheckBox {
                                 id: legendBox
@@ -396,7 +407,7 @@ TDataView {
                             Rectangle {
                                 Layout.fillWidth: true
                                 height: Math.max(0.04 * dataView.inch, 1)
-                                color: series ? series.color : "transparent"
+                                color: model.lineColor
                             }
                         }
                     }

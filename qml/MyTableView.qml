@@ -71,12 +71,13 @@ TableView {
 
     // Overlay scroll bars where the native ones are off.
     Rectangle {
-        visible: !app.isWindows() && table.flickableItem.visibleArea.heightRatio < 1
-        anchors.right: parent.right
+        visible: !app.isWindows() && table.flickableItem !== null
+                 && table.flickableItem.visibleArea.heightRatio < 1
+        x: table.width - width
         width: 4
         radius: 2
         color: "#80000000"
-        y: table.flickableItem.visibleArea.yPosition * table.height
-        height: Math.max(8, table.flickableItem.visibleArea.heightRatio * table.height)
+        y: table.flickableItem ? table.flickableItem.visibleArea.yPosition * table.height : 0
+        height: table.flickableItem ? Math.max(8, table.flickableItem.visibleArea.heightRatio * table.height) : 0
     }
 }

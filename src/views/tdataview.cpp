@@ -919,15 +919,16 @@ void TDataView::addChartPoint(int index)
         pen.setWidth(1);
         pen.setColor(QColor(m_colors.at(m_seriesCount % m_colors.size())));
         series->setPen(pen);
+        // Known before the chart announces the series, so the legend reads its state at once.
+        d = new TSeriesDescriptor(series, x, y, this);
+        m_seriesByKey.insert(key, d);
+        ++m_seriesCount;
         m_chart->addSeries(series);
         if (m_dateAxis)
             series->attachAxis(m_dateAxis);
         if (m_valueAxis)
             series->attachAxis(m_valueAxis);
-        d = new TSeriesDescriptor(series, x, y, this);
         connect(series, &QLineSeries::hovered, d, &TSeriesDescriptor::onHovered);
-        m_seriesByKey.insert(key, d);
-        ++m_seriesCount;
         if (!m_record.measurementIds.contains(r.name)) {
             series->hide();
             emit legendChanged();
