@@ -35,6 +35,16 @@ TDataView {
         formatLoader.item.visible = true
     }
 
+    // "Save Image..." / "Share Image...": a picture of the chart view.
+    function grabChartImage() {
+        chartView.grabToImage(function(result) {
+            if (dataView.mobile)
+                dataView.onClickShareImage(result)
+            else
+                dataView.onClickSaveImage(result)
+        })
+    }
+
     function showView(index) {
         viewIndex = index
         setActiveViewType(index)
@@ -243,12 +253,7 @@ TDataView {
                         MenuItem {
                             text: dataView.mobile ? qsTr("Share Image...") : qsTr("Save Image...")
                             enabled: dataView.chartHasData
-                            onTriggered: chartView.grabToImage(function(result) {
-                                if (dataView.mobile)
-                                    dataView.onClickShareImage(result)
-                                else
-                                    dataView.onClickSaveImage(result)
-                            })
+                            onTriggered: dataView.grabChartImage()
                         }
                         MenuSeparator { }
                         MenuItem { text: "Zoom-out"; enabled: dataView.isChartZoomed; onTriggered: dataView.initZoom() }

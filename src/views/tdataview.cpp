@@ -125,8 +125,14 @@ TDataView::~TDataView()
         disconnect(c);
     if (m_cmdClient && m_checkingFormat)
         m_cmdClient->disconnectReceivers();
-    delete m_groupFileWriter.data();
-    delete m_dataFileWriter.data();
+    for (TDataFileWriter *writer : {static_cast<TDataFileWriter *>(m_groupFileWriter.data()),
+                                    static_cast<TDataFileWriter *>(m_dataFileWriter.data())}) {
+        if (!writer)
+            continue;
+        disconnect(writer, nullptr, this, nullptr);
+        writer->stopAndWait();
+        delete writer;
+    }
     qDeleteAll(m_seriesByKey);
     m_seriesByKey.clear();
 }
@@ -1671,8 +1677,10 @@ QString TDataView::imageBaseName() const
     return name;
 }
 
-void TDataView::onClickSaveImage(const QQuickItemGrabResult *result)
+void TDataView::onClickSaveImage(QObject *grabResult)
 {
+    // QML hands the grab result over as a plain object.
+    const auto *result = qobject_cast<QQuickItemGrabResult *>(grabResult);
     if (!result)
         return;
     auto settings = TAppSettings::scopedSettings();
@@ -1691,8 +1699,9 @@ void TDataView::onClickSaveImage(const QQuickItemGrabResult *result)
     }
 }
 
-void TDataView::onClickShareImage(const QQuickItemGrabResult *result)
+void TDataView::onClickShareImage(QObject *grabResult)
 {
+    const auto *result = qobject_cast<QQuickItemGrabResult *>(grabResult);
     if (!result)
         return;
     const QString path = TFolders::tempDirectory() + QLatin1Char('/') + imageBaseName() + QStringLiteral(".png");

@@ -224,10 +224,10 @@ public slots:
     void checkPromptToSaveFileAfterDownload();
     void checkFileFormatOnSaveFile();
     void doSaveFile(QString format);
-    void onClickSaveImage(const QQuickItemGrabResult *result);
+    void onClickSaveImage(QObject *grabResult);
     void checkFileFormatOnShareFile();
     void doShareFile(QString format);
-    void onClickShareImage(const QQuickItemGrabResult *result);
+    void onClickShareImage(QObject *grabResult);
     void saveEventsFile();
     void shareEventsFile();
     bool seriesEnabled(QString label);

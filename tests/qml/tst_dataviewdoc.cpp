@@ -9,6 +9,8 @@
 #include "ttestapp.h"
 #include "tui.h"
 
+#include <QDir>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -135,6 +137,27 @@ private slots:
         QTRY_VERIFY(qobject_cast<QQuickItem *>(grouped)->isVisible());
         snapshot(m_main, QStringLiteral("dataview-grouped"));
         combo->setProperty("currentIndex", 0);
+
+        // "Save Image...": a PNG picture of the chart under the proposed name (the station's name, "graph", the
+        // date of the chart's end).
+        QTemporaryDir images;
+        QStringList proposed;
+        TDataView::setSaveDialog([&](const QString &, const QString &path, const QString &filter) {
+            proposed << path;
+            return images.path() + QStringLiteral("/chart.png");
+        });
+        QMetaObject::invokeMethod(page, "grabChartImage");
+        QTRY_COMPARE(proposed.size(), 1);
+        TDataView::setSaveDialog({});
+        QVERIFY2(QFileInfo(proposed.first()).fileName().startsWith(QStringLiteral("Weir_graph_")),
+                 qPrintable(proposed.first()));
+        QFile png(images.path() + QStringLiteral("/chart.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QCOMPARE(png.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        png.close();
+        QImage picture(png.fileName());
+        QVERIFY(!picture.isNull() && picture.width() >= 800);
+        QCOMPARE(QDir(images.path()).entryList(QDir::Files), QStringList{"chart.png"});
 
         // A dashboard's "View on data tab": one series when the tab shows next.
         TDataView::setDataTabSeriesToView(QStringLiteral("M2"));

@@ -324,6 +324,96 @@ private slots:
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(TFakeShareUtils::sharedBytes.at(1), source.readAll());
     }
+
+    // One busy state: recent data announced while the grouped file is written wait for it.
+    void recentDataWaitForTheGroupedFile()
+    {
+        Page page(QStringLiteral("Kyrex"), 30);
+        page.link.record.groupFormat = true;
+        QVERIFY(page.link.connect());
+        page.view->checkInitiateDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->isDownloading(), 20000);
+        QVERIFY(page.view->busy()); // the grouped file is being written
+        TReading r;
+        r.name = r.label = QStringLiteral("M1");
+        r.value = QStringLiteral("1");
+        r.quality = QStringLiteral("G");
+        r.timestamp = QDateTime(QDate::currentDate(), QTime(0, 0), Qt::UTC);
+        page.link.station->recentData = {{r, r}};
+        page.view->onRecentDataChanged();
+        QCOMPARE(page.view->tableModel()->rowCount(), 30);
+        page.view->doSaveFile(QStringLiteral("CSV")); // refused while busy: no dialog
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->busy(), 20000);
+        QVERIFY(QFile::exists(page.view->downloadRecord().groupFileName) || page.view->recentDataShown());
+        QTRY_COMPARE(page.view->tableModel()->rowCount(), 2);
+        QVERIFY(page.view->recentDataShown());
+    }
+
+    // Leaving the page while the grouped file is written: the writer is stopped and waited for, nothing is left
+    // half-written under the file's name.
+    void pageClosedMidWrite()
+    {
+        Page page(QStringLiteral("Kyrex"), 20000);
+        page.link.record.groupFormat = true;
+        QVERIFY(page.link.connect());
+        page.view->checkInitiateDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->isDownloading(), 60000);
+        QVERIFY(page.view->busy());
+        const QString grouped = page.view->downloadRecord().groupFileName;
+        page.view.reset();
+        QTest::qWait(100);
+        if (QFile::exists(grouped)) {
+            // The write had finished: the whole table is there.
+            QFile f(grouped);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll().count('\n'), 20000 / 3 + (20000 % 3 ? 1 : 0));
+        }
+    }
+
+    void mrvFiles()
+    {
+        Page page(QStringLiteral("Plovex lumeDax 1000"), 0);
+        page.link.station->ids = QStringList{"001", "002"};
+        page.link.station->labels = page.link.station->ids;
+        page.view->setSpan(QStringLiteral("Whole log"));
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        QVERIFY(page.view->tableModel()->rowCount() > 0);
+        const QString raw = page.view->downloadRecord().dataFileName;
+        QVERIFY2(raw.endsWith(QStringLiteral(".pvl")), qPrintable(raw));
+        QTemporaryDir target;
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("LastDocumentsDirectory"), target.path());
+        QStringList proposed;
+        TDataView::setSaveDialog([&](const QString &, const QString &path, const QString &) {
+            proposed << path;
+            return path;
+        });
+        // In the graph the format is asked for first.
+        page.view->setActiveViewType(0);
+        QSignalSpy prompt(page.view.get(), &TDataView::promptForFormatOnSaveFile);
+        page.view->checkFileFormatOnSaveFile();
+        QCOMPARE(prompt.count(), 1);
+        page.view->doSaveFile(QStringLiteral("PlovexML"));
+        QCOMPARE(proposed.size(), 1);
+        QVERIFY(proposed.first().endsWith(QStringLiteral(".pvl")));
+        QFile a(raw);
+        QFile b(proposed.first());
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        // CSV is written from the table by the writer.
+        page.view->doSaveFile(QStringLiteral("CSV"));
+        QCOMPARE(proposed.size(), 2);
+        QVERIFY(proposed.at(1).endsWith(QStringLiteral(".csv")));
+        QVERIFY(page.view->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->busy(), 20000);
+        QFile csv(proposed.at(1));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().count('\n') >= page.view->tableModel()->rowCount());
+        // In the events view no format is asked for.
+        page.view->setActiveViewType(5);
+        page.view->checkFileFormatOnSaveFile();
+        QCOMPARE(prompt.count(), 1);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTDataViewDownload)
