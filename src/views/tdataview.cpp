@@ -1245,11 +1245,6 @@ void TDataView::showHoverPoint(const QPointF &hovered, const QPointF &nearest)
 
 // --- Download -------------------------------------------------------------------------------------------------
 
-void TDataView::setBusyFlags(bool)
-{
-    updateBusy();
-}
-
 void TDataView::checkInitiateDownload()
 {
     if (busy()) {

@@ -303,7 +303,6 @@ private:
     static void widenDegenerate(Range &range);
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
-    void setBusyFlags(bool downloading);
     void updateBusy();
     void showError(const QString &text);
     QString sourceFilePath() const;

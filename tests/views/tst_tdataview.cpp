@@ -378,6 +378,16 @@ private slots:
         QVERIFY(view.isChartZoomed());
         view.initZoom();
         QCOMPARE(view.viewRange(), view.dataRange());
+
+        // Hover: onto a point shows it; 0.15 in (15 px here) beside the nearest point leaves the label as it was.
+        const TDataView::Range v = view.viewRange();
+        const double x0 = double(TStationTime::wallMs(t0));
+        view.showHoverPoint(QPointF(x0, 0), QPointF(x0, 0));
+        const QString shown = view.pointText();
+        QVERIFY(shown.startsWith(QStringLiteral("0.00\r\n")));
+        const double msPerPixel = (v.maxX - v.minX) / plot.width();
+        view.showHoverPoint(QPointF(x0 + 15 * msPerPixel, 100), QPointF(x0, 0));
+        QCOMPARE(view.pointText(), shown);
     }
 
     void seriesToViewOnce()

@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QFile>
 #include <QLineSeries>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -176,8 +177,20 @@ private slots:
         QVERIFY(page.view->dataFileAvailable());
         QVERIFY(page.view->graphSynced());
         QVERIFY(page.dlg.shown().isEmpty());
-        // The grouped file was written from the grouped table.
-        QVERIFY(QFile::exists(page.view->downloadRecord().groupFileName));
+        // The grouped file was written from the grouped table: read back by another reader, one row per
+        // timestamp with its three values.
+        const QString grouped = page.view->downloadRecord().groupFileName;
+        QVERIFY(QFile::exists(grouped));
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import csv,sys\nrows=list(csv.reader(open(sys.argv[1],newline='')))\n"
+                                     "print(len(rows), len(set(len(r) for r in rows)), rows[0][2] if rows else '')"),
+                      grouped});
+        QVERIFY(python.waitForFinished(30000));
+        const QStringList out = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '));
+        QCOMPARE(out.value(0), QStringLiteral("2000"));
+        QCOMPARE(out.value(1), QStringLiteral("1"));
     }
 
     void outcomes_data()
@@ -413,6 +426,42 @@ private slots:
         page.view->setActiveViewType(5);
         page.view->checkFileFormatOnSaveFile();
         QCOMPARE(prompt.count(), 1);
+    }
+    // A download the user cancels keeps what arrived, without a message.
+    void cancelKeepsPartialData()
+    {
+        Page page(QStringLiteral("Kyrex"), 4000);
+        page.link.logs->delivery.chunkBytes = 512;
+        page.link.logs->delivery.pieceDelayMs = 10;
+        QVERIFY(page.link.connect());
+        page.view->checkInitiateDownload();
+        QTRY_VERIFY_WITH_TIMEOUT(page.view->tableModel()->rowCount() > 100, 20000);
+        page.link.cmd->setUserCanceled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->busy(), 20000);
+        const int rows = page.view->tableModel()->rowCount();
+        QVERIFY(rows > 100 && rows < 4000);
+        QCOMPARE(page.chartPoints(), rows);
+        QVERIFY(page.dlg.shown().isEmpty());
+        QVERIFY(!page.view->graphSynced());
+    }
+
+    // The MRV header choice follows into the shown data, so the page stays in step; without files nothing is.
+    void mrvHeaderKeepsSync()
+    {
+        Page page(QStringLiteral("Plovex lumeDax 1000"), 0);
+        page.link.station->ids = QStringList{"001", "002"};
+        QVERIFY(!page.view->graphSynced()); // no files yet
+        TDataView::setChoiceWriter([&](const QString &choice, bool on) {
+            if (choice == QLatin1String("includeHeader"))
+                page.link.record.includeHeader = on;
+        });
+        page.view->setSpan(QStringLiteral("Whole log"));
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        QVERIFY(page.view->graphSynced());
+        page.view->setIncludeHeader(!page.view->includeHeader());
+        QVERIFY(page.view->graphSynced());
+        TDataView::setChoiceWriter({});
     }
 };
 
