@@ -23,17 +23,14 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QLoggingCategory>
 #include <QQuickItemGrabResult>
-#include <QScreen>
 #include <QSettings>
 #include <QValueAxis>
-#include <QGuiApplication>
 
 #include <cmath>
 
