@@ -185,7 +185,7 @@ private slots:
         TFakeLogServer logs(m_station.get());
         logs.log.lines = 400;
         logs.log.labels = QStringList{"Stage", "Air Temp"};
-        logs.log.start = QDateTime(QDate::currentDate().addDays(-2), QTime(0, 0), Qt::UTC);
+        logs.log.start = QDateTime(QDate(2023, 12, 30), QTime(0, 0), Qt::UTC); // the station's clock reads 2024/01/01
         logs.log.stepSecs = 600;
 
         m_model->setCurrentStation(0);
