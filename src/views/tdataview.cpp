@@ -291,10 +291,12 @@ bool TDataView::parsingSupported() const
     return s->isStandardLogFormat();
 }
 
+// Only a QV3-class station logging in the legacy layout writes the label first. The data files of the other
+// families keep the date first, as the log downloads write them, so the table and a download agree.
 bool TDataView::labelFirst() const
 {
     if (!TDownloadOptions::isQv3ClassType(stationType()))
-        return true;
+        return false;
     return TLogStationInfo::of(station()).isLegacyCsvLogFormat();
 }
 

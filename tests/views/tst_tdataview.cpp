@@ -243,6 +243,7 @@ private slots:
         TDataView other;
         QVERIFY(other.includeHeader());
         QVERIFY(!other.includeUnits());
+        QVERIFY(!other.labelFirst()); // as the downloaded files are written
     }
 
     void includeChoicesWriteTheRow()
