@@ -2,6 +2,7 @@
 
 #include "tcmdclient.h"
 #include "tconnectview.h"
+#include "tdataview.h"
 #include "tdiagnostics.h"
 #include "tdownloadformatoptionsdlg.h"
 #include "teventlog.h"
@@ -9,6 +10,7 @@
 #include "tkyrexdeviceview.h"
 #include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
+#include "tlinegraph.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -75,6 +77,14 @@ void registerQmlTypes()
     qmlRegisterType<TKyrexDeviceView>("Quillmar.Types", 1, 0, "TKyrexDeviceView");
     qmlRegisterType<TKyrexUpgrade>("Quillmar.Types", 1, 0, "TKyrexUpgrade");
     qmlRegisterType<TKyrexTelemetry>("Quillmar.Types", 1, 0, "TKyrexTelemetry");
+    qmlRegisterType<TLineGraph>("Quillmar.Types", 1, 0, "TLineGraph");
+    qmlRegisterType<TDataView>("Quillmar.Types", 1, 0, "TDataView");
+    qmlRegisterUncreatableType<TDataViewListModel>("Quillmar.Types", 1, 0, "TDataViewListModel",
+                                                   QStringLiteral("The data tab owns its table models"));
+    qmlRegisterUncreatableType<TEventsViewListModel>("Quillmar.Types", 1, 0, "TEventsViewListModel",
+                                                     QStringLiteral("The data tab owns its table models"));
+    qmlRegisterUncreatableType<TGroupedViewListModel>("Quillmar.Types", 1, 0, "TGroupedViewListModel",
+                                                      QStringLiteral("The data tab owns its table models"));
 }
 
 void applyProgramStyle()

@@ -35,6 +35,14 @@ TDataFileWriter::~TDataFileWriter()
         m_shareUtils->preventSleep(false);
 }
 
+void TDataFileWriter::stopAndWait()
+{
+    if (!m_watcher.isRunning())
+        return;
+    m_cancelRequested = true;
+    m_watcher.waitForFinished();
+}
+
 int TDataFileWriter::rowsDone() const
 {
     QMutexLocker lock(&m_rowsLock);

@@ -38,6 +38,9 @@ public:
     QString outputFilePath() const { return m_succeeded ? m_path : QString(); }
     // Rows written so far (read under the lock).
     int rowsDone() const;
+    // Asks a running write to stop and waits for its worker, which reads the derived writer and its table: an
+    // owner that must release a writer before its completion calls this before deleting it.
+    void stopAndWait();
     // The pause the worker makes after closing the file (ms), so that the dialog is seen even for a short file.
     void setFinishPauseMs(int ms) { m_finishPauseMs = ms; }
 

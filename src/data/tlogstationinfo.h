@@ -25,6 +25,9 @@ public:
     // when the label comes first and no units are written.
     virtual bool isStandardCsvLogFormat() const { return true; }
     virtual bool isLegacyCsvLogFormat() const { return false; }
+    // Stores the station's reply to the log format request (trimmed) as its log format; families without one
+    // ignore it.
+    virtual void setLogMeasurementFormat(const QString &format) { Q_UNUSED(format) }
 
     // MRV: the station number (ten digits), station name, time-zone offset in minutes and first UUID of the
     // reference setup (the setup as last exchanged with the station), and the station number of the working setup.

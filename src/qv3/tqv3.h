@@ -123,6 +123,8 @@ public:
     bool isLegacyCsvLogFormat() const override;
     // The short text "v<x.y>r<r>" stays TStation::firmwareVersion; this name is the interface's.
     TFirmwareVersion firmwareVersion() const override { return firmware; }
+    // The data tab stores the station's answer to the log format request here.
+    void setLogMeasurementFormat(const QString &format) override { logFormat = format; }
 
     // --- Firmware upgrade files -----------------------------------------------------------------------
     // The header version of an upgrade file for the current station type; unknown when the file is unusable.

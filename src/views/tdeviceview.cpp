@@ -747,6 +747,11 @@ void TDeviceView::onGetRecentDataComplete()
     nextInConnectSequence();
 }
 
+const TDownloadOptions *TDeviceView::recentDataRecord() const
+{
+    return m_recentDataFromDownload && m_downloader ? m_downloader->record() : nullptr;
+}
+
 void TDeviceView::onGetRecentDataCancel()
 {
     qCDebug(lcDeviceView) << "User canceled get recent data";

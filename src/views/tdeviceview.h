@@ -14,6 +14,7 @@
 #include <memory>
 
 class TCmdClient;
+class TDownloadOptions;
 class TIOClient;
 class TRecentDataDownload;
 class TStation;
@@ -102,6 +103,9 @@ public:
     TCmdClient *cmdClient() const;
     bool isReceivedSetupValid() const { return m_receivedSetupValid; }
     QByteArray receivedSetup() const { return m_receivedSetup; }
+    // The record of the last recent-data download (options, files, readings, events); null when the recent data
+    // came from the cache file or no download kept one.
+    const TDownloadOptions *recentDataRecord() const;
 
     // --- Rules the page applies, open to tests ----------------------------------------------------------------
     // Whether a station that reports model (TStation::modelNameFromVersion) may be opened as stationType.

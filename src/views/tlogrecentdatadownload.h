@@ -17,6 +17,7 @@ public:
     void start() override;
     QVector<TReading> readings() const override { return m_options.dataPoints; }
     const TDownloadOptions &options() const { return m_options; }
+    const TDownloadOptions *record() const override { return &m_options; }
 
     static void install();
 

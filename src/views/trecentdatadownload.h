@@ -3,6 +3,8 @@
 #include "treading.h"
 
 #include <QObject>
+
+class TDownloadOptions;
 #include <QVector>
 
 #include <functional>
@@ -33,6 +35,8 @@ public:
 
     virtual void start() = 0;
     virtual QVector<TReading> readings() const = 0;
+    // The download's record (options, file names, readings, events) when the implementation keeps one.
+    virtual const TDownloadOptions *record() const { return nullptr; }
 
 signals:
     void complete();

@@ -160,6 +160,12 @@ void TFakeLogServer::reply(const QByteArray &command, const QByteArray &body)
 
 bool TFakeLogServer::handle(const QByteArray &command)
 {
+    if (command == "!LOG MEASUREMENT FORMAT") {
+        ++formatRequests;
+        if (m_station)
+            m_station->send(TFakeStation::etx(measurementFormat + "\r\n"));
+        return true;
+    }
     if (command.startsWith("!LOG")) {
         logCommands << command;
         const QList<QByteArray> words = command.split(' ');

@@ -80,6 +80,11 @@ public:
     // A zlib stream (header, deflate data, Adler-32) of the bytes, made with Qt's own compressor.
     static QByteArray zlibStream(const QByteArray &bytes);
 
+    // The reply to "!LOG MEASUREMENT FORMAT" (without its line end and ETX): the standard layout by default. The
+    // requests are counted.
+    QByteArray measurementFormat = "MM/DD/YYYY,HH:MM:SS,<NAME>,<VALUE>,<UNITS>,<Q>\\r\\n";
+    int formatRequests = 0;
+
     LogSpec log;       // "!LOG" and the Pexar measurement log
     LogSpec systemLog; // the Pexar "system" log
     Delivery delivery;

@@ -46,3 +46,11 @@ bool TLogTestStation::parseEventsXml(const QString &text, QVector<TReading> &eve
     }
     return !xml.hasError();
 }
+
+void TLogTestStation::setLogMeasurementFormat(const QString &format)
+{
+    logFormat = format;
+    standardCsv = format.isEmpty() || format == QLatin1String("MM/DD/YYYY,HH:MM:SS,<NAME>,<VALUE>,<UNITS>,<Q>\\r\\n");
+    legacyCsv = format == QLatin1String("<NAME>,MM/DD/YYYY,HH:MM:SS,<VALUE>,<Q>\\r\\n");
+    standardLogFormat = standardCsv || legacyCsv;
+}

@@ -26,6 +26,9 @@ public:
     TFirmwareVersion firmwareVersion() const override { return TFirmwareVersion(version, revision); }
     bool isStandardCsvLogFormat() const override { return standardCsv; }
     bool isLegacyCsvLogFormat() const override { return legacyCsv; }
+    // The QV3 rule: an empty text or the standard layout is standard CSV, the label-first layout legacy CSV; both
+    // are standard log formats, any other text is a custom one.
+    void setLogMeasurementFormat(const QString &format) override;
     QString referenceStationNumber() const override { return referenceNumber; }
     QString referenceStationName() const override { return referenceName; }
     int referenceTimeZoneOffsetMinutes() const override { return timeZoneMinutes; }
@@ -48,4 +51,5 @@ public:
     QString uuid;
     QString workingNumber = QStringLiteral("0000000001");
     int prepareCalls = 0;
+    QString logFormat;
 };

@@ -1,0 +1,1708 @@
+#include "tdataview.h"
+
+#include "apphelpers.h"
+#include "tappcontext.h"
+#include "tappsettings.h"
+#include "tcmdclient.h"
+#include "tcurrentrecord.h"
+#include "tdeviceview.h"
+#include "tdownloadcontext.h"
+#include "tfolders.h"
+#include "tlogstationinfo.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tmrvsavefile.h"
+#include "tpagelookup.h"
+#include "tplatforminfo.h"
+#include "tsavegroupformatfile.h"
+#include "tseriesdescriptor.h"
+#include "tshareutils.h"
+#include "tstation.h"
+#include "tstationsettingsmodel.h"
+#include "tstationtime.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QLoggingCategory>
+#include <QQuickItemGrabResult>
+#include <QSettings>
+#include <QValueAxis>
+
+#include <cmath>
+
+using namespace QtCharts;
+
+namespace {
+Q_LOGGING_CATEGORY(lcDataView, "quillmar.views.data")
+
+constexpr int kTimerMs = 200;
+constexpr double kMinuteMs = 60000.0;
+constexpr int kFallbackBaseWidth = 300;
+constexpr int kFallbackDpi = 120;
+const char *const kLastDownloadSpan = "LastDownloadSpan";
+const char *const kPromptToSave = "PromptToSaveFileAfterDownload";
+
+QString &seriesToView()
+{
+    static QString key;
+    return key;
+}
+
+TDataView::ChoiceWriter &choiceWriter()
+{
+    static TDataView::ChoiceWriter writer;
+    return writer;
+}
+
+TDataView::SaveDialog &saveDialog()
+{
+    static TDataView::SaveDialog dialog;
+    return dialog;
+}
+
+double numberOf(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int metric(const QObject *item, const char *method, int fallback)
+{
+    QObject *ui = TPageLookup::contextObject(QStringLiteral("ui"), item);
+    int value = fallback;
+    if (!ui || !QMetaObject::invokeMethod(ui, method, Q_RETURN_ARG(int, value)))
+        return fallback;
+    return value;
+}
+
+// Position of the first of a letter in a date format, or a large number when absent.
+int firstOf(const QString &format, QChar c)
+{
+    const int at = format.indexOf(c);
+    return at < 0 ? 1 << 20 : at;
+}
+} // namespace
+
+// --- Construction ---------------------------------------------------------------------------------------------
+
+TDataView::TDataView(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    m_colors = seriesColors();
+    m_stationType = TCmdClient::defaultRecord().stationType;
+    const bool mrv = TDownloadOptions::isMrvType(m_stationType);
+    if (!mrv)
+        m_spans << tr("Since last");
+    if (TDownloadOptions::isQv3ClassType(m_stationType))
+        m_spans << tr("Since boot");
+    m_spans << tr("Past week") << tr("Past month") << tr("Past 6 months") << tr("Start time to end time")
+            << tr("Start log to end time") << tr("Start time to end log") << tr("Whole log");
+
+    m_downloadTimer.setInterval(kTimerMs);
+    m_record.dataPoints.reserve(10000);
+
+    if (TAppContext *context = TAppContext::instance())
+        connect(context, &TAppContext::recentDataChanged, this, &TDataView::onRecentDataChanged);
+    findDeviceView();
+    connect(this, &TDataView::includeEventsChanged, this, &TDataView::viewTypesChanged);
+    connect(this, &TDataView::groupFormatChanged, this, &TDataView::viewTypesChanged);
+}
+
+TDataView::~TDataView()
+{
+    // Leaving the page stops the download (the front stops its family downloader without a result) and stops a
+    // running writer, waiting for its worker, which reads the models that go with this page.
+    m_downloadTimer.stop();
+    for (const auto &c : qAsConst(m_downloadConnections))
+        disconnect(c);
+    if (m_cmdClient && m_checkingFormat)
+        m_cmdClient->disconnectReceivers();
+    for (TDataFileWriter *writer : {static_cast<TDataFileWriter *>(m_groupFileWriter.data()),
+                                    static_cast<TDataFileWriter *>(m_dataFileWriter.data())}) {
+        if (!writer)
+            continue;
+        disconnect(writer, nullptr, this, nullptr);
+        writer->stopAndWait();
+        delete writer;
+    }
+    qDeleteAll(m_seriesByKey);
+    m_seriesByKey.clear();
+}
+
+void TDataView::classBegin()
+{
+}
+
+void TDataView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (!m_deviceView)
+        findDeviceView();
+}
+
+void TDataView::findDeviceView()
+{
+    auto *view = qobject_cast<TDeviceView *>(TPageLookup::deviceView(this));
+    if (!view) {
+        if (!m_noDeviceViewLogged)
+            qCDebug(lcDataView) << "Data tab without a device page: nothing to show";
+        m_noDeviceViewLogged = true;
+        return;
+    }
+    if (view == m_deviceView)
+        return;
+    m_deviceView = view;
+    connect(view, &TDeviceView::ioConnectedChanged, this, &TDataView::onIoConnectedChanged);
+    connect(view, &TDeviceView::setupLoaded, this, &TDataView::onSetupLoaded);
+    connect(view, &TDeviceView::setupChanged, this, QOverload<bool>::of(&TDataView::onSetupChanged));
+    connect(view, &TDeviceView::versionChanged, this, &TDataView::onVersionChanged);
+}
+
+QStringList TDataView::seriesColors()
+{
+    return {"#5A9BD4",     "#7AC36A",   "#FAA75B",       "#F15A60",   "#9E67AB",    "#CE7058",        "#D77FB4",
+            "#737373",     "cyan",      "magenta",       "yellow",    "gray",       "lightblue",      "lightgreen",
+            "lightpink",   "lightcyan", "lavenderblush", "lightgray", "darkblue",   "darkgreen",      "darkgoldenrod",
+            "crimson",     "darkcyan",  "darkmagenta",   "darkkhaki", "darkgray",   "aqua",           "black",
+            "brown",       "yellowgreen", "orange",      "indigo",    "darkolivegreen", "purple",     "azure",
+            "cadetblue",   "sandybrown"};
+}
+
+QString TDataView::dataTabSeriesToView()
+{
+    return seriesToView();
+}
+
+void TDataView::setDataTabSeriesToView(const QString &key)
+{
+    seriesToView() = key;
+}
+
+void TDataView::setChoiceWriter(ChoiceWriter writer)
+{
+    choiceWriter() = std::move(writer);
+}
+
+void TDataView::setSaveDialog(SaveDialog dialog)
+{
+    saveDialog() = std::move(dialog);
+}
+
+void TDataView::setScreenMetrics(int baseWidth, int dpi)
+{
+    m_fixedBaseWidth = baseWidth;
+    m_fixedDpi = dpi;
+}
+
+int TDataView::dpi() const
+{
+    return m_fixedDpi > 0 ? m_fixedDpi : metric(this, "dpi", kFallbackDpi);
+}
+
+int TDataView::baseWidth() const
+{
+    return m_fixedBaseWidth > 0 ? m_fixedBaseWidth : metric(this, "baseWidth", kFallbackBaseWidth);
+}
+
+// --- The station and its row ----------------------------------------------------------------------------------
+
+TStation *TDataView::station() const
+{
+    if (TStation *s = TDownloadContext::station())
+        return s;
+    TAppContext *context = TAppContext::instance();
+    return context ? context->station() : nullptr;
+}
+
+QString TDataView::stationType() const
+{
+    return TCmdClient::defaultRecord().stationType;
+}
+
+bool TDataView::ioConnected() const
+{
+    return m_deviceView && m_deviceView->ioConnected();
+}
+
+QStringList TDataView::measurementIds() const
+{
+    if (m_downloadTimer.isActive())
+        return m_record.measurementIds;
+    TStation *s = station();
+    return s ? s->getMeasurementIds() : QStringList();
+}
+
+bool TDataView::rowIncludeEvents() const
+{
+    return TCmdClient::defaultRecord().includeEvents;
+}
+
+bool TDataView::rowGroupFormat() const
+{
+    return TCmdClient::defaultRecord().groupFormat;
+}
+
+bool TDataView::rowIncludeHeader() const
+{
+    return TCmdClient::defaultRecord().includeHeader;
+}
+
+void TDataView::writeChoice(const QString &choice, bool on)
+{
+    if (choiceWriter()) {
+        choiceWriter()(choice, on);
+        return;
+    }
+    auto *model = dynamic_cast<TStationSettingsModel *>(TCurrentRecord::installed());
+    if (!model) {
+        qCWarning(lcDataView) << "No station table to store" << choice;
+        return;
+    }
+    if (choice == QLatin1String("includeHeader"))
+        model->setIncludeHeader(on);
+    else if (choice == QLatin1String("includeEvents"))
+        model->setIncludeEvents(on);
+    else if (choice == QLatin1String("groupFormat"))
+        model->setGroupFormat(on);
+}
+
+bool TDataView::isPexarFamily() const
+{
+    return TDownloadOptions::isPexarType(m_stationType);
+}
+
+bool TDataView::isMrv() const
+{
+    return TDownloadOptions::isMrvType(m_stationType);
+}
+
+// --- Station flags --------------------------------------------------------------------------------------------
+
+bool TDataView::parsingSupported() const
+{
+    TStation *s = station();
+    if (!s || !TDownloadOptions::isQv3ClassType(stationType()))
+        return true;
+    return s->isStandardLogFormat();
+}
+
+// Only a QV3-class station logging in the legacy layout writes the label first. The data files of the other
+// families keep the date first, as the log downloads write them, so the table and a download agree.
+bool TDataView::labelFirst() const
+{
+    if (!TDownloadOptions::isQv3ClassType(stationType()))
+        return false;
+    return TLogStationInfo::of(station()).isLegacyCsvLogFormat();
+}
+
+bool TDataView::includeUnits() const
+{
+    const QString type = stationType();
+    if (TDownloadOptions::isQv3ClassType(type))
+        return !TLogStationInfo::of(station()).isLegacyCsvLogFormat();
+    return !TDownloadOptions::isKyrexClassicType(type);
+}
+
+bool TDataView::includeHeader() const
+{
+    return rowIncludeHeader() && !TDownloadOptions::isPexarType(stationType());
+}
+
+void TDataView::setIncludeHeader(bool on)
+{
+    if (on == includeHeader())
+        return;
+    // The MRV header is written by the writers from the table: the shown data stay in step with the choice.
+    if (TDownloadOptions::isMrvType(stationType()) && graphSynced())
+        m_record.includeHeader = on;
+    writeChoice(QStringLiteral("includeHeader"), on);
+    emit graphSyncChanged();
+    emit includeHeaderChanged();
+}
+
+bool TDataView::includeEvents() const
+{
+    return rowIncludeEvents();
+}
+
+void TDataView::setIncludeEvents(bool on)
+{
+    if (on == rowIncludeEvents())
+        return;
+    writeChoice(QStringLiteral("includeEvents"), on);
+    emit graphSyncChanged();
+    emit includeEventsChanged();
+    emit groupFormatChanged();
+    emit groupFormatPossibleChanged();
+    emit disableGraphChanged();
+}
+
+bool TDataView::groupFormat() const
+{
+    return groupFormatPossible() && rowGroupFormat();
+}
+
+void TDataView::setGroupFormat(bool on)
+{
+    if (on == rowGroupFormat())
+        return;
+    writeChoice(QStringLiteral("groupFormat"), on);
+    emit graphSyncChanged();
+    emit includeEventsChanged();
+    emit groupFormatChanged();
+    emit disableGraphChanged();
+}
+
+bool TDataView::separateDataAndEventsPossible() const
+{
+    TStation *s = station();
+    if (s && !s->isStandardLogFormat())
+        return false;
+    const QString type = stationType();
+    const bool mrv = TDownloadOptions::isMrvType(type);
+    if (!TDownloadOptions::downloadSeparateDataAndEvents(TAppSettings::scopedSettings().get()) && !mrv)
+        return false;
+    if (mrv)
+        return true;
+    if (!measurementIds().isEmpty())
+        return true;
+    if (TDownloadOptions::isQv3ClassType(type)) {
+        const TLogStationInfo &info = TLogStationInfo::of(s);
+        const TFirmwareVersion fw = info.firmwareVersion();
+        const int v = fw.number();
+        const int r = fw.revision();
+        // Stations mark their own event lines from 8.24 revision 3005 on.
+        if (info.isStandardCsvLogFormat() && (v == -1 || v > 824 || r == -1 || (v == 824 && r > 3004)))
+            return true;
+    }
+    return !ioConnected();
+}
+
+bool TDataView::groupFormatPossible() const
+{
+    TStation *s = station();
+    const bool idsOrOffline = !measurementIds().isEmpty() || !ioConnected();
+    const bool standard = !s || s->isStandardLogFormat();
+    if (rowIncludeEvents())
+        return standard && idsOrOffline && separateDataAndEventsPossible();
+    return standard && idsOrOffline;
+}
+
+bool TDataView::disableGraph() const
+{
+    return rowIncludeEvents() && !separateDataAndEventsPossible();
+}
+
+bool TDataView::dataTabDefaultViewToTable() const
+{
+    return TAppSettings::scopedSettings()->value(QStringLiteral("DataTabDefaultViewToTable"), false).toBool();
+}
+
+bool TDataView::separateDateTime() const
+{
+    return TDownloadOptions::downloadSeparateDateTime(TAppSettings::scopedSettings().get());
+}
+
+QStringList TDataView::viewTypes() const
+{
+    QStringList types{tr("Graph"), tr("Table")};
+    if (rowIncludeEvents() && separateDataAndEventsPossible())
+        types << tr("Events");
+    if (groupFormatPossible() && rowGroupFormat())
+        types << tr("Table (grouped)");
+    return types;
+}
+
+bool TDataView::busy() const
+{
+    return m_downloadTimer.isActive() || m_checkingFormat || m_groupFileWriter || m_dataFileWriter;
+}
+
+void TDataView::updateBusy()
+{
+    const bool now = busy();
+    if (now == m_lastBusy)
+        return;
+    m_lastBusy = now;
+    emit busyChanged();
+    // Recent data announced while busy are shown once the page is idle again.
+    if (!now && m_recentDataWaiting) {
+        m_recentDataWaiting = false;
+        loadChartWithRecentData();
+    }
+}
+
+// --- Spans and times ------------------------------------------------------------------------------------------
+
+void TDataView::setSpan(const QString &span)
+{
+    if (span == m_span)
+        return;
+    m_span = span;
+    setStartAndEndTimes();
+    emit graphSyncChanged();
+    emit spanChanged();
+}
+
+QPair<QDateTime, QDateTime> TDataView::spanWindow(const QString &span, const QDateTime &stationNow, int days)
+{
+    const QDateTime midnight(stationNow.date(), QTime(0, 0), Qt::UTC);
+    if (span == tr("Past week")) {
+        const QDateTime start = midnight.addDays(1 - days);
+        return {start, start.addDays(days).addSecs(-1)};
+    }
+    if (span == tr("Past month")) {
+        const QDateTime start = midnight.addMonths(-1).addDays(1);
+        return {start, start.addMonths(1).addSecs(-1)};
+    }
+    if (span == tr("Past 6 months")) {
+        const QDateTime start = midnight.addMonths(-6).addDays(1);
+        return {start, start.addMonths(6).addSecs(-1)};
+    }
+    return {QDateTime(), QDateTime()};
+}
+
+void TDataView::setStartAndEndTimes()
+{
+    TStation *s = station();
+    const QDateTime stationNow = TStationTime::stationNow(s ? s->clockOffset : 0);
+    const int days = s ? s->getDefaultDownloadDays() : 7;
+    if (!m_startTime.isValid() || !m_endTime.isValid()) {
+        const auto week = spanWindow(tr("Past week"), stationNow, days);
+        storeStart(week.first);
+        storeEnd(week.second);
+    }
+    const auto window = spanWindow(m_span, stationNow, days);
+    storeStart(window.first);
+    storeEnd(window.second);
+}
+
+void TDataView::storeStart(const QDateTime &time)
+{
+    if (!time.isValid() || time == m_startTime)
+        return;
+    m_startTime = time;
+    emit graphSyncChanged();
+    emit startTimeChanged();
+}
+
+void TDataView::storeEnd(const QDateTime &time)
+{
+    if (!time.isValid() || time == m_endTime)
+        return;
+    m_endTime = time;
+    emit graphSyncChanged();
+    emit endTimeChanged();
+}
+
+QString TDataView::spanTimeFormat(const QLocale &locale)
+{
+    if (locale.name().toLower() == QLatin1String("en_us"))
+        return QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    const QString f = locale.dateFormat(QLocale::ShortFormat);
+    const int m = firstOf(f, QLatin1Char('M'));
+    const int d = firstOf(f, QLatin1Char('d'));
+    const int y = firstOf(f, QLatin1Char('y'));
+    if (m < d && d < y)
+        return QStringLiteral("MM/dd/yyyy hh:mm:ss");
+    if (m < y && y <= d)
+        return QStringLiteral("MM/yyyy/dd hh:mm:ss");
+    if (y <= m && m < d)
+        return QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    if (d <= m && m < y)
+        return QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    if (d < y && y <= m)
+        return QStringLiteral("dd/yyyy/MM hh:mm:ss");
+    return QStringLiteral("yyyy/dd/MM hh:mm:ss");
+}
+
+QString TDataView::axisDateFormat(const QLocale &locale)
+{
+    if (locale.name().toLower() == QLatin1String("en_us"))
+        return QStringLiteral("MM/dd hh:mm:ss");
+    const QString f = locale.dateFormat(QLocale::ShortFormat);
+    return firstOf(f, QLatin1Char('M')) >= firstOf(f, QLatin1Char('d')) ? QStringLiteral("dd/MM hh:mm:ss")
+                                                                         : QStringLiteral("MM/dd hh:mm:ss");
+}
+
+QString TDataView::startTime() const
+{
+    return m_startTime.toString(spanTimeFormat(QLocale()));
+}
+
+QString TDataView::endTime() const
+{
+    return m_endTime.toString(spanTimeFormat(QLocale()));
+}
+
+void TDataView::setStartTime(const QString &text)
+{
+    QDateTime t = QDateTime::fromString(text, appDateTimeFormat());
+    t.setTimeSpec(Qt::UTC);
+    storeStart(t);
+}
+
+void TDataView::setEndTime(const QString &text)
+{
+    QDateTime t = QDateTime::fromString(text, appDateTimeFormat());
+    t.setTimeSpec(Qt::UTC);
+    storeEnd(t);
+}
+
+// QML shows a date-time in local time: the clock fields go out as local times and come back the same way.
+QDateTime TDataView::startTimeDt() const
+{
+    return m_startTime.isValid() ? QDateTime(m_startTime.date(), m_startTime.time(), Qt::LocalTime) : QDateTime();
+}
+
+QDateTime TDataView::endTimeDt() const
+{
+    return m_endTime.isValid() ? QDateTime(m_endTime.date(), m_endTime.time(), Qt::LocalTime) : QDateTime();
+}
+
+void TDataView::setStartTimeDt(const QDateTime &time)
+{
+    if (!time.isValid())
+        return;
+    const QDateTime local = time.toLocalTime();
+    storeStart(QDateTime(local.date(), local.time(), Qt::UTC));
+}
+
+void TDataView::setEndTimeDt(const QDateTime &time)
+{
+    if (!time.isValid())
+        return;
+    const QDateTime local = time.toLocalTime();
+    storeEnd(QDateTime(local.date(), local.time(), Qt::UTC));
+}
+
+// --- Snapshot and sync ----------------------------------------------------------------------------------------
+
+void TDataView::prepareDownloadOptions()
+{
+    const QString type = stationType();
+    const bool mrv = TDownloadOptions::isMrvType(type);
+    TDownloadOptions &o = m_record;
+    o.span = m_span;
+    o.startTime = m_startTime;
+    o.endTime = m_endTime;
+    o.includeHeader = includeHeader();
+    o.includeEvents = rowIncludeEvents();
+    o.groupFormat = groupFormatPossible() && rowGroupFormat();
+    o.readFormatSettings(TAppSettings::scopedSettings().get());
+    if (!mrv)
+        o.optionalColumnValue.clear();
+    o.optionalColumnText = (!o.optionalColumnValue.isEmpty() && mrv)
+                               ? o.expandOptionalColumnValue(o.optionalColumnValue) : QString();
+    o.separateDataAndEvents = o.separateDataAndEvents || mrv;
+    o.labelFirst = labelFirst();
+    o.includeUnits = includeUnits();
+    o.parsingSupported = parsingSupported();
+    m_recordDisableGraph = disableGraph();
+    if (TStation *s = station()) {
+        o.measurementIds = s->getMeasurementIds();
+        o.measurementLabels = s->getMeasurementLabels();
+        o.measurementUnits = s->getMeasurementUnits();
+    }
+    o.makeFileNames();
+}
+
+bool TDataView::dataFileAvailable() const
+{
+    return (!m_record.dataFileName.isEmpty() && QFile::exists(m_record.dataFileName))
+        || (!m_record.eventsFileName.isEmpty() && QFile::exists(m_record.eventsFileName));
+}
+
+bool TDataView::graphSynced() const
+{
+    if (!dataFileAvailable())
+        return false;
+    const TDownloadOptions &r = m_record;
+    if (r.span != m_span || r.includeHeader != includeHeader() || r.includeEvents != rowIncludeEvents()
+        || r.groupFormat != groupFormat())
+        return false;
+    TDownloadOptions now;
+    now.readFormatSettings(TAppSettings::scopedSettings().get());
+    const bool mrv = TDownloadOptions::isMrvType(stationType());
+    if (r.separateDateTime != now.separateDateTime || r.dateFormat != now.dateFormat || r.timeFormat != now.timeFormat
+        || r.errorValue != now.errorValue)
+        return false;
+    if (r.fieldSeparator.size() != 1 || r.decimalSeparator.size() != 1 || r.fieldSeparator != now.fieldSeparator
+        || r.decimalSeparator != now.decimalSeparator)
+        return false;
+    if (r.optionalColumnValue != (mrv ? now.optionalColumnValue : QString()))
+        return false;
+    if (r.useChannelNameNotId != now.useChannelNameNotId || r.flagEvents != now.flagEvents
+        || r.separateDataAndEvents != (now.separateDataAndEvents || mrv))
+        return false;
+    if (r.labelFirst != labelFirst() || r.includeUnits != includeUnits() || r.parsingSupported != parsingSupported())
+        return false;
+    if (m_span == tr("Start time to end time")
+        && (r.startTime.toMSecsSinceEpoch() != m_startTime.toMSecsSinceEpoch()
+            || r.endTime.toMSecsSinceEpoch() != m_endTime.toMSecsSinceEpoch()))
+        return false;
+    return true;
+}
+
+// --- Reactions ------------------------------------------------------------------------------------------------
+
+void TDataView::onIoConnectedChanged()
+{
+    onSetupChanged(false);
+}
+
+void TDataView::onSetupLoaded()
+{
+    onSetupChanged(false);
+}
+
+void TDataView::onVersionChanged()
+{
+    onSetupChanged(false);
+}
+
+void TDataView::onSetupChanged()
+{
+    onSetupChanged(false);
+}
+
+void TDataView::onSetupChanged(bool bMeta)
+{
+    if (bMeta)
+        return;
+    emit groupFormatPossibleChanged();
+    emit separateDataAndEventsPossibleChanged();
+    emit disableGraphChanged();
+}
+
+void TDataView::onActivate()
+{
+    if (!m_chart)
+        return;
+    emit parsingSupportedChanged();
+    const QString key = seriesToView();
+    if (key.isEmpty())
+        return;
+    deselectAllSeries();
+    onCheckEnableSeries(key, true);
+    seriesToView().clear();
+}
+
+void TDataView::onDeactivate()
+{
+}
+
+void TDataView::viewLogFiles()
+{
+}
+
+// --- Chart ----------------------------------------------------------------------------------------------------
+
+void TDataView::setChartFromSeries(QAbstractSeries *series)
+{
+    m_chart = series ? series->chart() : nullptr;
+}
+
+void TDataView::createDefaultAxes()
+{
+    if (!m_chart)
+        return;
+    const auto axes = m_chart->axes();
+    for (QAbstractAxis *axis : axes) {
+        m_chart->removeAxis(axis);
+        axis->deleteLater();
+    }
+    QFont font;
+    int pixels = 8;
+    if (QObject *ui = TPageLookup::contextObject(QStringLiteral("ui"), this))
+        QMetaObject::invokeMethod(ui, "pointsToPixels", Q_RETURN_ARG(int, pixels), Q_ARG(int, 6));
+    if (!TPlatformInfo::isiOS() && !TPlatformInfo::isAndroid())
+        ++pixels;
+    font.setPixelSize(qMax(1, pixels));
+    m_dateAxis = new QDateTimeAxis(m_chart);
+    m_dateAxis->setFormat(axisDateFormat(QLocale()));
+    m_dateAxis->setLabelsFont(font);
+    m_chart->addAxis(m_dateAxis, Qt::AlignBottom);
+    m_valueAxis = new QValueAxis(m_chart);
+    m_valueAxis->setLabelsFont(font);
+    m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
+}
+
+void TDataView::onRecentDataChanged()
+{
+    if (!m_chart)
+        return;
+    if (busy()) {
+        m_recentDataWaiting = true;
+        return;
+    }
+    loadChartWithRecentData();
+}
+
+void TDataView::clearChart()
+{
+    if (m_chart)
+        m_chart->removeAllSeries();
+    setChartPopulated(false);
+    setChartHasData(false);
+    qDeleteAll(m_seriesByKey);
+    m_seriesByKey.clear();
+    m_seriesCount = 0;
+    m_tableModel.clear();
+    m_tableSeries.clear();
+    m_tableSeriesOrder.clear();
+    emit tableSeriesCleared();
+    m_eventsModel.clear();
+    m_groupedModel.clear();
+    m_record.dataPoints.clear();
+    m_record.dataPoints.reserve(10000);
+    m_record.events.clear();
+}
+
+// The device page's recent data into the record: the readings the page's download decoded, with the options
+// it was made with, else the station's recent groups under the page's own snapshot.
+bool TDataView::loadRecentRecord()
+{
+    TStation *s = station();
+    if (!s)
+        return false;
+    QVector<TReading> readings;
+    for (const QVector<TReading> &group : qAsConst(s->recentData))
+        readings += group;
+    if (readings.isEmpty())
+        return false;
+    const TDownloadOptions *source = m_deviceView ? m_deviceView->recentDataRecord() : nullptr;
+    if (source && !source->dataPoints.isEmpty()) {
+        TDownloadOptions &o = m_record;
+        o.span = source->span;
+        o.startTime = source->startTime;
+        o.endTime = source->endTime;
+        o.includeHeader = source->includeHeader;
+        o.includeEvents = source->includeEvents;
+        o.groupFormat = source->groupFormat;
+        o.separateDateTime = source->separateDateTime;
+        o.dateFormat = source->dateFormat;
+        o.timeFormat = source->timeFormat;
+        o.fieldSeparator = source->fieldSeparator;
+        o.decimalSeparator = source->decimalSeparator;
+        o.errorValue = source->errorValue;
+        o.optionalColumnValue = source->optionalColumnValue;
+        o.optionalColumnText = source->optionalColumnText;
+        o.useChannelNameNotId = source->useChannelNameNotId;
+        o.separateDataAndEvents = source->separateDataAndEvents;
+        o.flagEvents = source->flagEvents;
+        o.labelFirst = source->labelFirst;
+        o.includeUnits = source->includeUnits;
+        o.parsingSupported = source->parsingSupported;
+        o.measurementIds = source->measurementIds;
+        o.measurementLabels = source->measurementLabels;
+        o.measurementUnits = source->measurementUnits;
+        o.captureFileName = source->captureFileName;
+        o.dataFileName = source->dataFileName;
+        o.eventsFileName = source->eventsFileName;
+        o.groupFileName = source->groupFileName;
+        o.dataPoints = source->dataPoints;
+        o.events = source->events;
+    } else {
+        // Read from the page's cache file: the past week under the present options.
+        const auto week = spanWindow(tr("Past week"), TStationTime::stationNow(s->clockOffset),
+                                     s->getDefaultDownloadDays());
+        m_record.span = tr("Past week");
+        m_record.startTime = week.first;
+        m_record.endTime = week.second;
+        m_record.dataPoints = readings;
+        m_record.events.clear();
+    }
+    return true;
+}
+
+void TDataView::loadChartWithRecentData()
+{
+    if (!m_chart)
+        return;
+    if (busy()) {
+        m_recentDataWaiting = true;
+        return;
+    }
+    clearChart();
+    const QString type = stationType();
+    const bool mrv = TDownloadOptions::isMrvType(type);
+    QString last = TAppSettings::scopedSettings()->value(QLatin1String(kLastDownloadSpan)).toString();
+    if (last.isEmpty() || !m_spans.contains(last))
+        last = mrv ? tr("Past week") : tr("Since last");
+    setSpan(last);
+    m_dataRange = Range{double(TStationTime::wallMs(m_startTime)), double(TStationTime::wallMs(m_endTime)), 0, 1};
+    prepareDownloadOptions();
+
+    if (loadRecentRecord()) {
+        m_recentDataShown = true;
+        emit graphSyncChanged();
+        setSpan(m_record.span);
+        m_dataRange.minX = double(TStationTime::wallMs(m_record.startTime));
+        m_dataRange.maxX = double(TStationTime::wallMs(m_record.endTime));
+        m_tableModel.setDownloadCache(&m_record);
+        if (m_record.groupFormat)
+            m_groupedModel.setDownloadCache(&m_record);
+        feedRecord(0, false);
+        if (m_record.groupFormat)
+            QTimer::singleShot(500, this, [this] { saveGroupFormatFile(); });
+        TStation *s = station();
+        if (s && s->getDefaultDownloadDays() != 7)
+            setSpan(tr("Start time to end time"));
+        emit graphSyncChanged();
+        if (m_record.includeEvents) {
+            m_eventsModel.setDownloadCache(&m_record);
+            for (int i = 0; i < m_record.events.size(); ++i)
+                m_eventsModel.updatePoint(i);
+        }
+    }
+    refreshChart();
+    emit dataFileAvailableChanged();
+    resetZoom();
+    applyPointMarkers();
+}
+
+// Hands readings from index on to table, chart and grouped table. Sliced: stops when the timer is due.
+void TDataView::feedRecord(int from, bool sliced)
+{
+    const bool chartOn = m_record.parsingSupported && !m_recordDisableGraph;
+    const int count = m_record.dataPoints.size();
+    int i = from;
+    for (; i < count; ++i) {
+        addTablePoint(i);
+        if (m_record.parsingSupported) {
+            if (chartOn)
+                addChartPoint(i);
+            if (m_record.groupFormat)
+                m_groupedModel.updatePoint(i);
+        }
+        if (sliced && m_downloadTimer.isActive() && m_downloadTimer.remainingTime() == 0) {
+            ++i;
+            break;
+        }
+    }
+    m_processedCount = i;
+}
+
+void TDataView::addTablePoint(int index)
+{
+    const TReading &r = m_record.dataPoints.at(index);
+    const QString &key = TDataViewListModel::seriesKey(m_record, r);
+    if (!key.isEmpty() && !m_tableSeries.contains(key)) {
+        m_tableSeries.insert(key, true);
+        m_tableSeriesOrder << key;
+        emit tableSeriesAdded();
+    }
+    m_tableModel.updatePoint(index);
+}
+
+void TDataView::addChartPoint(int index)
+{
+    if (!m_chart)
+        return;
+    const TReading &r = m_record.dataPoints.at(index);
+    if (TDownloadOptions::isMrvType(stationType()) && !r.isGood())
+        return;
+    const double x = double(TStationTime::wallMs(r.timestamp));
+    const double y = numberOf(r.value);
+    const QString &key = TDataViewListModel::seriesKey(m_record, r);
+    TSeriesDescriptor *d = m_seriesByKey.value(key);
+    if (d) {
+        d->minX = qMin(d->minX, x);
+        d->maxX = qMax(d->maxX, x);
+        d->minY = qMin(d->minY, y);
+        d->maxY = qMax(d->maxY, y);
+    } else {
+        auto *series = new QLineSeries();
+        series->setName(key);
+        QPen pen = series->pen();
+        pen.setWidth(1);
+        pen.setColor(QColor(m_colors.at(m_seriesCount % m_colors.size())));
+        series->setPen(pen);
+        // Known before the chart announces the series, so the legend reads its state at once.
+        d = new TSeriesDescriptor(series, x, y, this);
+        m_seriesByKey.insert(key, d);
+        ++m_seriesCount;
+        m_chart->addSeries(series);
+        if (m_dateAxis)
+            series->attachAxis(m_dateAxis);
+        if (m_valueAxis)
+            series->attachAxis(m_valueAxis);
+        connect(series, &QLineSeries::hovered, d, &TSeriesDescriptor::onHovered);
+        if (!m_record.measurementIds.contains(r.name)) {
+            series->hide();
+            emit legendChanged();
+        }
+    }
+    d->addPoint(x, y);
+    const double lo = d->minY - std::fabs(d->minY) * 0.05;
+    const double hi = d->maxY + std::fabs(d->maxY) * 0.05;
+    if (m_seriesByKey.size() == 1 && d->points.size() == 1) {
+        m_dataRange.minY = lo;
+        m_dataRange.maxY = hi;
+        const double now = double(TStationTime::wallMs(TStationTime::stationNow(station() ? station()->clockOffset : 0)));
+        const double last = d->minX < now ? now : d->minX + kMinuteMs;
+        const double start = double(TStationTime::wallMs(m_startTime));
+        const double end = double(TStationTime::wallMs(m_endTime));
+        if (m_span == tr("Since last") || m_span == tr("Since boot") || m_span == tr("Whole log")) {
+            m_dataRange.minX = d->minX;
+            m_dataRange.maxX = last;
+        } else if (m_span == tr("Start log to end time")) {
+            m_dataRange.minX = d->minX;
+            m_dataRange.maxX = end;
+        } else if (m_span == tr("Start time to end log")) {
+            m_dataRange.minX = start;
+            m_dataRange.maxX = last;
+        } else {
+            m_dataRange.minX = start;
+            m_dataRange.maxX = end;
+        }
+    } else if (d->series->isVisible()) {
+        m_dataRange.minY = qMin(m_dataRange.minY, lo);
+        m_dataRange.maxY = qMax(m_dataRange.maxY, hi);
+        m_dataRange.minX = qMin(m_dataRange.minX, d->minX);
+        m_dataRange.maxX = qMax(m_dataRange.maxX, d->maxX);
+    }
+    if (!m_pointText.isEmpty())
+        setPointText(QString());
+}
+
+void TDataView::widenDegenerate(Range &r)
+{
+    if (!std::isfinite(r.minX) || !std::isfinite(r.maxX)) {
+        r.minX = 0;
+        r.maxX = 0;
+    }
+    if (!std::isfinite(r.minY) || !std::isfinite(r.maxY)) {
+        r.minY = 0;
+        r.maxY = 0;
+    }
+    if (r.maxX <= r.minX) {
+        const double mid = r.minX;
+        r.minX = qMin(mid, r.maxX) - kMinuteMs;
+        r.maxX = qMax(mid, r.maxX) + kMinuteMs;
+    }
+    if (r.maxY <= r.minY) {
+        const double mid = r.minY;
+        r.minY = qMin(mid, r.maxY) - 1;
+        r.maxY = qMax(mid, r.maxY) + 1;
+    }
+}
+
+void TDataView::applyAxes()
+{
+    widenDegenerate(m_dataRange);
+    if (m_dateAxis) {
+        m_dateAxis->setMin(TStationTime::fromWallMs(qint64(m_dataRange.minX)));
+        m_dateAxis->setMax(TStationTime::fromWallMs(qint64(m_dataRange.maxX)));
+    }
+    if (m_valueAxis) {
+        m_valueAxis->setMin(m_dataRange.minY);
+        m_valueAxis->setMax(m_dataRange.maxY);
+    }
+}
+
+void TDataView::refreshChart()
+{
+    applyAxes();
+    if (m_dateAxis && m_xTickCount > 1)
+        m_dateAxis->setTickCount(m_xTickCount);
+    if (m_valueAxis && m_yTickCount > 1)
+        m_valueAxis->setTickCount(m_yTickCount);
+    for (TSeriesDescriptor *d : qAsConst(m_seriesByKey)) {
+        if (!d->flushPoints())
+            continue;
+        setChartPopulated(true);
+        setChartHasData(m_chartHasData || !d->points.isEmpty());
+    }
+}
+
+void TDataView::setChartPopulated(bool on)
+{
+    if (on == m_chartPopulated)
+        return;
+    m_chartPopulated = on;
+    emit chartPopulatedChanged();
+}
+
+void TDataView::setChartHasData(bool on)
+{
+    if (on == m_chartHasData)
+        return;
+    m_chartHasData = on;
+    emit chartHasDataChanged();
+}
+
+void TDataView::setPointsVisible(bool on)
+{
+    m_pointsVisible = on;
+    emit pointsVisibleChanged();
+}
+
+void TDataView::togglePointsVisible()
+{
+    m_pointsVisible = !m_pointsVisible;
+    emit pointsVisibleChanged();
+    applyPointMarkers();
+}
+
+void TDataView::applyPointMarkers()
+{
+    for (TSeriesDescriptor *d : qAsConst(m_seriesByKey))
+        d->series->setPointsVisible(m_pointsVisible);
+}
+
+void TDataView::onWidthChanged(int width)
+{
+    const int base = qMax(1, baseWidth());
+    m_xTickCount = width / base + 2;
+}
+
+void TDataView::onHeightChanged(int height)
+{
+    const int d = dpi();
+    m_yTickCount = height > int(6.5 * d) ? 7 : height > int(5 * d) ? 6 : 5;
+}
+
+bool TDataView::seriesEnabled(QString label)
+{
+    TSeriesDescriptor *d = m_seriesByKey.value(label);
+    return d && d->series->isVisible();
+}
+
+void TDataView::onCheckEnableSeries(QString label, bool checked)
+{
+    TSeriesDescriptor *d = m_seriesByKey.value(label);
+    if (!d)
+        return;
+    d->series->setVisible(checked);
+    bool any = false;
+    Range r;
+    for (TSeriesDescriptor *e : qAsConst(m_seriesByKey)) {
+        if (!e->series->isVisible())
+            continue;
+        if (!any) {
+            r = Range{e->minX, e->maxX, e->minY, e->maxY};
+            any = true;
+            continue;
+        }
+        r.minX = qMin(r.minX, e->minX);
+        r.maxX = qMax(r.maxX, e->maxX);
+        r.minY = qMin(r.minY, e->minY);
+        r.maxY = qMax(r.maxY, e->maxY);
+    }
+    m_dataRange = Range{r.minX, r.maxX, r.minY - std::fabs(r.minY) * 0.05, r.maxY + std::fabs(r.maxY) * 0.05};
+    applyAxes();
+    emit legendChanged();
+}
+
+void TDataView::selectSeries(QString label)
+{
+    if (m_seriesByKey.contains(label))
+        onCheckEnableSeries(label, true);
+}
+
+void TDataView::deselectSeries(QString label)
+{
+    if (m_seriesByKey.contains(label))
+        onCheckEnableSeries(label, false);
+}
+
+void TDataView::selectAllSeries()
+{
+    const QStringList keys = m_seriesByKey.keys();
+    for (const QString &k : keys)
+        onCheckEnableSeries(k, true);
+}
+
+void TDataView::deselectAllSeries()
+{
+    const QStringList keys = m_seriesByKey.keys();
+    for (const QString &k : keys)
+        onCheckEnableSeries(k, false);
+}
+
+void TDataView::invertSeriesSelection()
+{
+    const QStringList keys = m_seriesByKey.keys();
+    for (const QString &k : keys)
+        onCheckEnableSeries(k, !m_seriesByKey.value(k)->series->isVisible());
+}
+
+void TDataView::onCheckEnableTableSeries(QString label, bool checked)
+{
+    if (!m_tableSeries.contains(label))
+        m_tableSeriesOrder << label;
+    m_tableSeries.insert(label, checked);
+    m_tableModel.setSeriesEnabled(label, checked);
+    emit tableLegendChanged();
+}
+
+bool TDataView::tableSeriesEnabled(QString label)
+{
+    return m_tableSeries.value(label, false);
+}
+
+QString TDataView::tableSeriesLabel(int index)
+{
+    return index >= 0 && index < m_tableSeriesOrder.size() ? m_tableSeriesOrder.at(index) : QString();
+}
+
+void TDataView::resetZoom()
+{
+    if (!m_chart)
+        return;
+    m_chart->zoomReset();
+    widenDegenerate(m_dataRange);
+    m_viewRange = m_dataRange;
+    emit zoomChanged();
+}
+
+void TDataView::initZoom()
+{
+    resetZoom();
+}
+
+bool TDataView::isChartZoomed() const
+{
+    if (!m_chart)
+        return false;
+    return m_chart->isZoomed() || m_viewRange != m_dataRange;
+}
+
+void TDataView::chartRelease(int x, int y, int width, int height)
+{
+    if (!m_chart)
+        return;
+    // A drag of a tenth of an inch or less is a tap, never a zoom.
+    const int least = int(0.1 * dpi());
+    if (width <= least || height <= least)
+        return;
+    const QRectF plot = m_chart->plotArea();
+    const double pw = plot.width();
+    const double ph = plot.height();
+    if (!(pw > 0) || !(ph > 0))
+        return;
+    widenDegenerate(m_viewRange);
+    const double dx = x - int(plot.x());
+    const double dy = y - int(plot.y());
+    const double a = m_viewRange.minX;
+    const double b = m_viewRange.maxX;
+    const double c = m_viewRange.minY;
+    const double d = m_viewRange.maxY;
+    m_viewRange.minX = a + (b - a) * dx / pw;
+    m_viewRange.maxX = b - (pw - dx - width) * (b - a) / pw;
+    m_viewRange.minY = c + (ph - dy - height) * (d - c) / ph;
+    m_viewRange.maxY = d - (d - c) * dy / ph;
+    m_chart->zoomIn(QRectF(x, y, width, height));
+    emit zoomChanged();
+}
+
+void TDataView::setPointText(const QString &text)
+{
+    m_pointText = text;
+    emit pointChanged();
+}
+
+void TDataView::clearHoverPoint()
+{
+    setPointText(QString());
+}
+
+void TDataView::showHoverPoint(const QPointF &hovered, const QPointF &nearest)
+{
+    if (!m_chart)
+        return;
+    const QRectF plot = m_chart->plotArea();
+    const double px = plot.x();
+    const double py = plot.y();
+    const double pw = plot.width();
+    const double ph = plot.height();
+    Range v = m_viewRange;
+    widenDegenerate(v);
+    const int d = dpi();
+    if (!(pw > 0) || !(ph > 0))
+        return;
+    if (pw / (v.maxX - v.minX) * std::fabs(hovered.x() - nearest.x()) >= int(0.1 * d))
+        return;
+    const int lift = int(0.4 * d);
+    double yPos = (py + ph) - ph * (hovered.y() - v.minY) / (v.maxY - v.minY) - lift;
+    yPos = qBound(double(int(py) - lift), yPos, double(int(py + ph - lift)));
+    double xPos = px + pw * (hovered.x() - v.minX) / (v.maxX - v.minX) - int(0.18 * d);
+    xPos = qBound(double(int(px)), xPos, double(int(px + pw)));
+    m_pointY = int(yPos);
+    m_pointX = int(xPos);
+    m_pointText = QStringLiteral("%L1\r\n").arg(nearest.y(), 0, 'f', 2)
+        + TStationTime::fromWallMs(qint64(nearest.x())).toString(appDateTimeFormat());
+    emit pointChanged();
+}
+
+// --- Download -------------------------------------------------------------------------------------------------
+
+void TDataView::checkInitiateDownload()
+{
+    if (busy()) {
+        qCDebug(lcDataView) << "Download refused: the page is busy";
+        return;
+    }
+    m_cmdClient = TDownloadContext::cmdClient();
+    if (!m_cmdClient)
+        m_cmdClient = TPageLookup::cmdClient(this);
+    TAppSettings::scopedSettings()->setValue(QLatin1String(kLastDownloadSpan), m_span);
+    const QString type = stationType();
+    bool check = false;
+    if (TDownloadOptions::isQv3ClassType(type)) {
+        const TFirmwareVersion fw = TLogStationInfo::of(station()).firmwareVersion();
+        const int v = fw.number();
+        const int r = fw.revision();
+        check = v == -1 || v > 805 || r == -1 || (v == 805 && r >= 2258);
+    }
+    if (check && m_cmdClient) {
+        m_checkingFormat = true;
+        updateBusy();
+        m_cmdClient->connectReceiver(this, SLOT(onCheckQv3FormatComplete(QString)), SLOT(onDownloadError(QString)),
+                                     SLOT(onDownloadTimeout(QString)), SLOT(onDownloadCancel()));
+        m_cmdClient->sendCommand(QStringLiteral("!LOG MEASUREMENT FORMAT"), tr("Checking format..."), true, true,
+                                 true);
+        return;
+    }
+    initiateDownload();
+}
+
+void TDataView::onCheckQv3FormatComplete(QString result)
+{
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+    m_checkingFormat = false;
+    const QString format = result.trimmed();
+    // A refusal is no format: the station keeps what it had, and the download goes on with it.
+    if (!format.contains(QLatin1String("ERROR"))) {
+        if (TLogStationInfo *info = TLogStationInfo::find(station()))
+            info->setLogMeasurementFormat(format);
+    } else {
+        qCWarning(lcDataView) << "Log format request refused:" << format;
+    }
+    emit parsingSupportedChanged();
+    initiateDownload();
+}
+
+void TDataView::initiateDownload()
+{
+    m_checkingFormat = false;
+    if (m_downloadTimer.isActive() || m_groupFileWriter || m_dataFileWriter) {
+        qCDebug(lcDataView) << "Download refused: the page is busy";
+        updateBusy();
+        return;
+    }
+    m_dataRange.minX = double(TStationTime::wallMs(m_startTime));
+    m_dataRange.maxX = double(TStationTime::wallMs(m_endTime));
+    clearChart();
+    prepareDownloadOptions();
+    m_processedCount = 0;
+    m_downloadConnections = {
+        connect(&m_downloader, &TDownloader::timeout, this, &TDataView::onDownloadTimeout),
+        connect(&m_downloader, &TDownloader::cancel, this, &TDataView::onDownloadCancel),
+        connect(&m_downloader, &TDownloader::error, this, &TDataView::onDownloadError),
+        connect(&m_downloader, &TDownloader::complete, this, &TDataView::onDownloadComplete),
+        connect(&m_downloadTimer, &QTimer::timeout, this, &TDataView::onTimer)};
+    m_resetModelsOnTimer = true;
+    m_recentDataShown = false;
+    m_downloadTimer.start(kTimerMs);
+    updateBusy();
+    m_downloader.start(&m_record);
+}
+
+void TDataView::onTimer()
+{
+    if (!m_chart)
+        return;
+    if (m_resetModelsOnTimer) {
+        m_resetModelsOnTimer = false;
+        m_tableModel.setDownloadCache(&m_record);
+        if (groupFormatPossible() && rowGroupFormat())
+            m_groupedModel.setDownloadCache(&m_record);
+        emit separateDateTimeChanged();
+        emit graphSyncChanged();
+    }
+    const int before = m_processedCount;
+    feedRecord(m_processedCount, true);
+    if (before == 0 && m_processedCount > 0)
+        emit dataFileAvailableChanged();
+    if (m_record.parsingSupported && !m_recordDisableGraph)
+        refreshChart();
+}
+
+void TDataView::onDownloadTimeout(QString result)
+{
+    if (m_checkingFormat && m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+    m_checkingFormat = false;
+    cleanupAfterDownload(false);
+    showError(result);
+}
+
+void TDataView::onDownloadError(QString result)
+{
+    if (m_checkingFormat && m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+    m_checkingFormat = false;
+    cleanupAfterDownload(false);
+    showError(result);
+}
+
+void TDataView::onDownloadCancel()
+{
+    if (m_checkingFormat && m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+    m_checkingFormat = false;
+    cleanupAfterDownload(false);
+}
+
+void TDataView::onDownloadComplete()
+{
+    emit graphSyncChanged();
+    cleanupAfterDownload(true);
+    if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
+        messageBox(tr("No data available for the current span"), TMessageDlg::WarningIcon, tr("OK"));
+}
+
+void TDataView::showError(const QString &text)
+{
+    messageBox(text, TMessageDlg::ErrorIcon, tr("OK"));
+}
+
+void TDataView::cleanupAfterDownload(bool success)
+{
+    emit dataFileAvailableChanged();
+    m_downloadTimer.stop();
+    for (const auto &c : qAsConst(m_downloadConnections))
+        disconnect(c);
+    m_downloadConnections.clear();
+    // One last tick with the timer stopped hands over everything decoded so far (also when the download ended
+    // before its first tick).
+    onTimer();
+    resetZoom();
+    if (!dataFileAvailable()) {
+        updateBusy();
+        return;
+    }
+    applyPointMarkers();
+    if (rowIncludeEvents()) {
+        m_eventsModel.setDownloadCache(&m_record);
+        for (int i = 0; i < m_record.events.size(); ++i)
+            m_eventsModel.updatePoint(i);
+    }
+    if (groupFormatPossible() && rowGroupFormat()) {
+        // The save prompt follows the grouped file, and only after a successful download.
+        m_groupWriteAfterDownload = success;
+        saveGroupFormatFile();
+        return;
+    }
+    updateBusy();
+    if (success && !m_recentDataShown && TAppSettings::scopedSettings()->value(QLatin1String(kPromptToSave), false).toBool())
+        emit promptSaveAs();
+}
+
+// --- Files ----------------------------------------------------------------------------------------------------
+
+void TDataView::saveGroupFormatFile()
+{
+    if (m_groupFileWriter || m_downloadTimer.isActive()) {
+        qCDebug(lcDataView) << "Grouped file not written: the page is busy";
+        return;
+    }
+    if (m_groupedModel.tableOptions() == nullptr) {
+        updateBusy();
+        return;
+    }
+    auto *writer = new TSaveGroupFormatFile();
+    m_groupFileWriter = writer;
+    connect(writer, &TDataFileWriter::complete, this, &TDataView::onSaveGroupFormatFileComplete);
+    updateBusy();
+    writer->initiate(&m_groupedModel);
+}
+
+void TDataView::onSaveGroupFormatFileComplete()
+{
+    auto *writer = qobject_cast<TSaveGroupFormatFile *>(sender());
+    if (!writer)
+        writer = m_groupFileWriter;
+    if (!writer)
+        return;
+    disconnect(writer, nullptr, this, nullptr);
+    const bool written = writer->succeeded();
+    writer->deleteLater();
+    if (writer == m_groupFileWriter)
+        m_groupFileWriter = nullptr;
+    const bool afterDownload = m_groupWriteAfterDownload;
+    m_groupWriteAfterDownload = false;
+    updateBusy();
+    if (written && afterDownload && !m_recentDataShown
+        && TAppSettings::scopedSettings()->value(QLatin1String(kPromptToSave), false).toBool())
+        emit promptSaveAs();
+}
+
+void TDataView::checkPromptToSaveFileAfterDownload()
+{
+    if (!m_recentDataShown && TAppSettings::scopedSettings()->value(QLatin1String(kPromptToSave), false).toBool())
+        emit promptSaveAs();
+}
+
+void TDataView::checkFileFormatOnSaveFile()
+{
+    const QString view = viewTypes().value(m_activeViewType);
+    if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
+        emit promptForFormatOnSaveFile();
+    else
+        doSaveFile(QStringLiteral("CSV"));
+}
+
+void TDataView::checkFileFormatOnShareFile()
+{
+    const QString view = viewTypes().value(m_activeViewType);
+    if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
+        emit promptForFormatOnShareFile();
+    else
+        doShareFile(QStringLiteral("CSV"));
+}
+
+QString TDataView::sourceFilePath() const
+{
+    return viewTypes().value(m_activeViewType) == tr("Table (grouped)") ? m_record.groupFileName
+                                                                         : m_record.dataFileName;
+}
+
+QString TDataView::baseNameOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+namespace {
+struct FormatInfo
+{
+    QString extension;
+    QString filter;
+};
+
+FormatInfo formatInfo(const QString &format)
+{
+    if (format == QLatin1String("CSV"))
+        return {QStringLiteral(".csv"), TDataView::tr("CSV Files (*.csv);;TXT Files (*.txt)")};
+    if (format == QLatin1String("MIS"))
+        return {QStringLiteral(".mis"), TDataView::tr("MIS Files (*.mis);;TXT Files (*.txt)")};
+    if (format == QLatin1String("PlovexML"))
+        return {QStringLiteral(".pvl"), TDataView::tr("PlovexML Files (*.pvl);;TXT Files (*.txt)")};
+    return {QStringLiteral(".zrx"), TDataView::tr("ZRXP Files (*.zrx);;TXT Files (*.txt)")};
+}
+} // namespace
+
+QString TDataView::proposePath(QSettings *settings, QString base, const QString &extension) const
+{
+    const QString dir = settings->value(QStringLiteral("LastDocumentsDirectory")).toString();
+    return uniqueFilePath(dir.isEmpty() ? TAppSettings::lastDocumentsDirectory(settings) : dir, base, extension);
+}
+
+QString TDataView::chooseSavePath(const QString &caption, const QString &proposed, const QString &filter)
+{
+    const QString path = saveDialog() ? saveDialog()(caption, proposed, filter)
+                                      : QFileDialog::getSaveFileName(nullptr, caption, proposed, filter);
+    if (!path.isEmpty())
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("LastDocumentsDirectory"),
+                                                 QFileInfo(path).absolutePath());
+    return path;
+}
+
+// Copies under a temporary name beside the target and then replaces it, so a failed copy keeps the old file.
+bool TDataView::copyReplacing(const QString &source, const QString &target)
+{
+    if (source.isEmpty() || !QFile::exists(source))
+        return false;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return true;
+    const QString temp = target + QStringLiteral(".part");
+    QFile::remove(temp);
+    if (!QFile::copy(source, temp))
+        return false;
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        QFile::remove(temp);
+        return false;
+    }
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+void TDataView::startDataFileWriter(const QString &path, const QString &format, bool share)
+{
+    auto *writer = new TMRVSaveFile();
+    m_dataFileWriter = writer;
+    writer->setFormatByName(format);
+    connect(writer, &TDataFileWriter::complete, this,
+            share ? &TDataView::onShareMRVFileComplete : &TDataView::onSaveMRVFileComplete);
+    updateBusy();
+    writer->initiate(path, &m_tableModel);
+}
+
+void TDataView::doSaveFile(QString format)
+{
+    if (busy()) {
+        qCDebug(lcDataView) << "Save refused: the page is busy";
+        return;
+    }
+    const QString source = sourceFilePath();
+    const FormatInfo info = formatInfo(format);
+    auto settings = TAppSettings::scopedSettings();
+    const QString proposed = proposePath(settings.get(), baseNameOf(source), info.extension);
+    const QString path = chooseSavePath(tr("Save File As"), proposed, info.filter);
+    if (path.isEmpty())
+        return;
+    qCDebug(lcDataView) << "Saving data file to" << path;
+    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
+        startDataFileWriter(path, format, false);
+        return;
+    }
+    if (!copyReplacing(source, path))
+        showError(tr("An error occurred saving the file. Is the destination write-protected?"));
+}
+
+void TDataView::doShareFile(QString format)
+{
+    if (busy()) {
+        qCDebug(lcDataView) << "Share refused: the page is busy";
+        return;
+    }
+    const QString source = sourceFilePath();
+    const FormatInfo info = formatInfo(format);
+    QString base = baseNameOf(source);
+    sanitizeFileName(base);
+    const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base + info.extension;
+    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
+        startDataFileWriter(target, format, true);
+        return;
+    }
+    if (!copyReplacing(source, target)) {
+        showError(tr("An error occurred sharing the file. Is internal storage full?"));
+        return;
+    }
+    shareFile(target);
+}
+
+void TDataView::shareFile(const QString &path)
+{
+    TShareUtils share;
+    share.shareFile(path);
+}
+
+void TDataView::onSaveMRVFileComplete()
+{
+    TMRVSaveFile *writer = m_dataFileWriter;
+    if (!writer)
+        return;
+    disconnect(writer, nullptr, this, nullptr);
+    writer->deleteLater();
+    m_dataFileWriter = nullptr;
+    updateBusy();
+}
+
+void TDataView::onShareMRVFileComplete()
+{
+    TMRVSaveFile *writer = m_dataFileWriter;
+    if (!writer)
+        return;
+    disconnect(writer, nullptr, this, nullptr);
+    // A failed or cancelled write has no output path and is never shared.
+    const QString path = writer->outputFilePath();
+    writer->deleteLater();
+    m_dataFileWriter = nullptr;
+    updateBusy();
+    if (!path.isEmpty())
+        shareFile(path);
+}
+
+void TDataView::saveEventsFile()
+{
+    if (busy())
+        return;
+    const bool mrv = TDownloadOptions::isMrvType(stationType());
+    const QString ext = mrv ? QStringLiteral(".xml") : QStringLiteral(".csv");
+    const QString filter = mrv ? tr("XML Files (*.xml);;TXT Files (*.txt)") : tr("CSV Files (*.csv);;TXT Files (*.txt)");
+    auto settings = TAppSettings::scopedSettings();
+    const QString proposed = proposePath(settings.get(), baseNameOf(m_record.eventsFileName), ext);
+    const QString path = chooseSavePath(tr("Save File As"), proposed, filter);
+    if (path.isEmpty())
+        return;
+    qCDebug(lcDataView) << "Saving events file to" << path;
+    if (!copyReplacing(m_record.eventsFileName, path))
+        showError(tr("An error occurred saving the file. Is the destination write-protected?"));
+}
+
+void TDataView::shareEventsFile()
+{
+    if (busy())
+        return;
+    const bool mrv = TDownloadOptions::isMrvType(stationType());
+    QString base = baseNameOf(m_record.eventsFileName);
+    sanitizeFileName(base);
+    const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base
+        + (mrv ? QStringLiteral(".xml") : QStringLiteral(".csv"));
+    if (!copyReplacing(m_record.eventsFileName, target)) {
+        showError(tr("An error occurred sharing the file. Is internal storage full?"));
+        return;
+    }
+    shareFile(target);
+}
+
+QString TDataView::imageBaseName() const
+{
+    TStation *s = station();
+    QString name = QStringLiteral("%1_%2_%3")
+                       .arg(s ? s->reportedStationName : QString(), tr("graph"),
+                            TStationTime::fromWallMs(qint64(m_dataRange.maxX)).toString(QStringLiteral("yyyyMMdd")));
+    sanitizeFileName(name);
+    return name;
+}
+
+void TDataView::onClickSaveImage(QObject *grabResult)
+{
+    // QML hands the grab result over as a plain object.
+    const auto *result = qobject_cast<QQuickItemGrabResult *>(grabResult);
+    if (!result)
+        return;
+    auto settings = TAppSettings::scopedSettings();
+    const QString proposed = proposePath(settings.get(), imageBaseName(), QStringLiteral(".png"));
+    const QString path = chooseSavePath(tr("Save File As"), proposed, tr("Image Files (*.png)"));
+    if (path.isEmpty())
+        return;
+    qCDebug(lcDataView) << "Saving graph image file to" << path;
+    const QString temp = path + QStringLiteral(".part.png");
+    QFile::remove(temp);
+    const bool ok = result->image().save(temp, "PNG")
+        && (!QFile::exists(path) || QFile::remove(path)) && QFile::rename(temp, path);
+    if (!ok) {
+        QFile::remove(temp);
+        showError(tr("An error occurred saving the file. Is the destination write-protected?"));
+    }
+}
+
+void TDataView::onClickShareImage(QObject *grabResult)
+{
+    const auto *result = qobject_cast<QQuickItemGrabResult *>(grabResult);
+    if (!result)
+        return;
+    const QString path = TFolders::tempDirectory() + QLatin1Char('/') + imageBaseName() + QStringLiteral(".png");
+    QFile::remove(path);
+    if (!result->image().save(path, "PNG")) {
+        showError(tr("An error occurred sharing the image. Is internal storage full?"));
+        return;
+    }
+    shareFile(path);
+}

@@ -1,0 +1,72 @@
+#include "tseriesdescriptor.h"
+
+#include "tdataview.h"
+
+#include <QLineSeries>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+namespace {
+Q_LOGGING_CATEGORY(lcSeries, "quillmar.views.data")
+constexpr int kPointsStep = 10000;
+}
+
+TSeriesDescriptor::TSeriesDescriptor(QtCharts::QLineSeries *s, double x, double y, TDataView *v)
+    : series(s)
+    , minX(x)
+    , maxX(x)
+    , minY(y)
+    , maxY(y)
+    , view(v)
+{
+    points.reserve(kPointsStep);
+}
+
+void TSeriesDescriptor::addPoint(double x, double y)
+{
+    // The store grows by at least 10000 points and by half once it is larger, so a long series is not copied
+    // over and over.
+    if (points.size() == points.capacity()) {
+        points.reserve(points.size() + qMax(kPointsStep, points.size() / 2));
+        qCDebug(lcSeries) << "Increasing points memory allocation";
+    }
+    points.append(QPointF(x, y));
+    pendingPoints = true;
+}
+
+bool TSeriesDescriptor::flushPoints()
+{
+    if (!pendingPoints)
+        return false;
+    if (series)
+        series->replace(points);
+    pendingPoints = false;
+    return true;
+}
+
+void TSeriesDescriptor::onHovered(QPointF point, bool state)
+{
+    if (!view)
+        return;
+    if (!state) {
+        view->clearHoverPoint();
+        return;
+    }
+    if (points.isEmpty())
+        return;
+    QPointF nearest = points.first();
+    double dx = std::fabs(point.x() - nearest.x());
+    double dy = std::fabs(point.y() - nearest.y());
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF &p = points.at(i);
+        const double ex = std::fabs(point.x() - p.x());
+        const double ey = std::fabs(point.y() - p.y());
+        if (ex <= dx && ey <= dy) {
+            nearest = p;
+            dx = ex;
+            dy = ey;
+        }
+    }
+    view->showHoverPoint(point, nearest);
+}
