@@ -17,6 +17,13 @@
 #include "tsetclock.h"
 #include "toptionsdlg.h"
 #include "tqv3deviceview.h"
+#include "tlinegraph.h"
+#include "tqv3dashboard.h"
+#include "tqv3dashboardlistmodel.h"
+#include "tqv3dashboardscripttasklistmodel.h"
+#include "tqv3dashboardtxlistmodel.h"
+#include "tqv3gps.h"
+#include "tqv3quickstatus.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -69,6 +76,13 @@ void registerQmlTypes()
     qmlRegisterType<TKyrexDeviceView>("Quillmar.Types", 1, 0, "TKyrexDeviceView");
     qmlRegisterType<TKyrexUpgrade>("Quillmar.Types", 1, 0, "TKyrexUpgrade");
     qmlRegisterType<TKyrexTelemetry>("Quillmar.Types", 1, 0, "TKyrexTelemetry");
+    qmlRegisterType<TQV3Dashboard>("Quillmar.Types", 1, 0, "TQV3Dashboard");
+    qmlRegisterType<TQV3DashboardListModel>("Quillmar.Types", 1, 0, "TQV3DashboardListModel");
+    qmlRegisterType<TQV3DashboardTxListModel>("Quillmar.Types", 1, 0, "TQV3DashboardTxListModel");
+    qmlRegisterType<TQV3DashboardScriptTaskListModel>("Quillmar.Types", 1, 0, "TQV3DashboardScriptTaskListModel");
+    qmlRegisterType<TQv3Gps>("Quillmar.Types", 1, 0, "TQv3Gps");
+    qmlRegisterType<TQV3QuickStatus>("Quillmar.Types", 1, 0, "TQV3QuickStatus");
+    qmlRegisterType<TLineGraph>("Quillmar.Types", 1, 0, "TLineGraph");
 }
 
 void applyProgramStyle()

@@ -53,7 +53,8 @@ QByteArray TFakeQV3Dialect::gpsText()
 {
     return QByteArray("GPS fix 3D\r\n"
                       "Lat N 45o 30' 36\" Long W 122o 40' 48\"\r\n"
-                      "Alt 52 m\r\n");
+                      "Alt 52 m\r\n"
+                      "Signal Quality (SatID/Signal CNo): 5/42 12/38 at 2024/03/01 12:00:00\r\n");
 }
 
 void TFakeQV3Dialect::install(TFakeStation &station)
@@ -66,4 +67,5 @@ void TFakeQV3Dialect::install(TFakeStation &station)
     station.addReply("!LAST", TFakeStation::etx(lastText()));
     station.addReply("!NEXT", TFakeStation::etx(nextText()));
     station.addReply("!STATUS GPS", TFakeStation::etx(gpsText()));
+    station.addReply("!GPS SYNC", TFakeStation::etx("GPS sync started\r\n"));
 }

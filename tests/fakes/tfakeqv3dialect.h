@@ -9,7 +9,7 @@ class TFakeStation;
 // without it, as the command client hands them over.
 //
 // install() teaches a fake station the family's commands: the wake-up "!", "!VER", "!STATUS", "!TX",
-// "!SCRIPTTASK", "!LAST", "!NEXT" and "!STATUS GPS".
+// "!SCRIPTTASK", "!LAST", "!NEXT", "!STATUS GPS" and "!GPS SYNC".
 class TFakeQV3Dialect
 {
 public:
@@ -29,6 +29,6 @@ public:
     static QByteArray lastText();
     // M1 and M2 next reading times.
     static QByteArray nextText();
-    // A GPS status with the position 45.51, -122.68.
+    // A GPS status with the position 45.51, -122.68 and two satellites in view, (5, 42) and (12, 38).
     static QByteArray gpsText();
 };

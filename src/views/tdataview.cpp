@@ -1,0 +1,3 @@
+#include "tdataview.h"
+
+QString TDataView::seriesToSelect;

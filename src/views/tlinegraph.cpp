@@ -1,0 +1,6 @@
+#include "tlinegraph.h"
+
+TLineGraph::TLineGraph(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
