@@ -66,19 +66,16 @@ TQV3Dashboard {
     TextMetrics { id: mMetrics; text: "M" }
     TextMetrics { id: alarmMetrics; text: qsTr("Alarms Enabled") }
 
-    Flickable {
+    ScrollView {
         id: flick
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: content.implicitHeight + 2 * dashboard.margin
+        anchors.margins: dashboard.margin
+        contentWidth: availableWidth
         clip: true
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: content
-            x: dashboard.margin
-            y: dashboard.margin
-            width: flick.width - 2 * dashboard.margin
+            width: flick.availableWidth
             spacing: ui.defaultSpacing()
 
             // Header: type, name, edit link, pending name.
@@ -102,7 +99,6 @@ TQV3Dashboard {
                     text: qsTr("edit", "As in, click here to edit the station name")
                     color: ui.colorBlue()
                     font.underline: nameArea.containsMouse || editArea.containsMouse
-                    anchors.baseline: nameLabel.baseline
                     MouseArea { id: editArea; anchors.fill: parent; hoverEnabled: true; onClicked: dashboard.openNameDialog() }
                 }
                 Label {

@@ -15,6 +15,10 @@ Dialog {
     title: qsTr("Station Status")
     modality: Qt.ApplicationModal
 
+    property alias quickStatus: status
+    // The dialog may report its hiding more than once; the device page unloads it once.
+    property bool unloadSent: false
+
     signal unload()
 
     function setMode(m) { status.mode = m }
@@ -39,7 +43,8 @@ Dialog {
                 window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
                 window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
             }
-        } else {
+        } else if (!unloadSent) {
+            unloadSent = true
             dlg.unload()
         }
     }
