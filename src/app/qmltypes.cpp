@@ -18,15 +18,20 @@
 #include "toptionsdlg.h"
 #include "tqv3deviceview.h"
 #include "tlinegraph.h"
+#include "tkyrexsignalstrength.h"
+#include "tqv3antennaaim.h"
+#include "tqv3celldiags.h"
 #include "tqv3dashboard.h"
 #include "tqv3dashboardlistmodel.h"
 #include "tqv3dashboardscripttasklistmodel.h"
 #include "tqv3dashboardtxlistmodel.h"
 #include "tqv3gps.h"
+#include "tqv3iridiumdiags.h"
 #include "tqv3quickstatus.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
+#include "tsignalstrength.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -83,6 +88,11 @@ void registerQmlTypes()
     qmlRegisterType<TQv3Gps>("Quillmar.Types", 1, 0, "TQv3Gps");
     qmlRegisterType<TQV3QuickStatus>("Quillmar.Types", 1, 0, "TQV3QuickStatus");
     qmlRegisterType<TLineGraph>("Quillmar.Types", 1, 0, "TLineGraph");
+    qmlRegisterType<TSignalStrength>("Quillmar.Types", 1, 0, "TSignalStrength");
+    qmlRegisterType<TQV3AntennaAim>("Quillmar.Types", 1, 0, "TQV3AntennaAim");
+    qmlRegisterType<TQv3IridiumDiags>("Quillmar.Types", 1, 0, "TQv3IridiumDiags");
+    qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
+    qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
 }
 
 void applyProgramStyle()
