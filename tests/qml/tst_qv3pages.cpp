@@ -2,6 +2,7 @@
 
 #include "tapp.h"
 #include "tcmdclient.h"
+#include "tfakekyrexaim.h"
 #include "tfakeqv3dialect.h"
 #include "tfakestation.h"
 #include "tioclient.h"
@@ -155,7 +156,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : {"QV3Dashboard.qml", "QV3GPS.qml", "QV3QuickStatusDlg.qml", "TextDlg.qml",
-                                 "LineGraph.qml"})
+                                 "LineGraph.qml", "QV3IridiumDiagsDlg.qml", "QV3CellDiagsDlg.qml", "SendSMSDlg.qml",
+                                 "KyrexSignalStrengthDlg.qml", "QV3AntennaAim.qml", "SignalStrength.qml"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -185,6 +187,11 @@ private slots:
         QVERIFY(!child(page, "measurementRow1")->property("visible").toBool());
         QVERIFY(child(page, "measurementRow2")->property("visible").toBool());
         QVERIFY(child(page, "refreshStatusButton")->property("enabled").toBool() || m_view->ioActive());
+        const QString shot = qEnvironmentVariable("QV3PAGES_DASHBOARD_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            QTest::qWait(500);
+            QVERIFY(m_main->grabWindow().save(shot));
+        }
         QTest::qWait(100);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
@@ -199,6 +206,61 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->property("satsInView").toInt(), 2, 10000);
         QVERIFY(child(page, "gpsStatusText")->property("text").toString().contains(QLatin1String("Signal Quality")));
         QCOMPARE(m_station.commands(), (QList<QByteArray>{"!STATUS GPS"}));
+        QTest::qWait(100);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The cellular diagnostics shown with the link up: polling on its own client, the signal charted. With
+    // QV3PAGES_SCREENSHOT set (under a real display, Xvfb), the dialog is saved there as a picture.
+    void cellDiagsChartsTheSignal()
+    {
+        QVERIFY(connectLink());
+        TMessageGuard guard;
+        QObject *dlg = make(QStringLiteral("QV3CellDiagsDlg.qml"));
+        QVERIFY(dlg);
+        auto *diags = qvariant_cast<QObject *>(dlg->property("diags"));
+        QVERIFY(diags);
+        QSignalSpy mainActive(mainClient(), &TCmdClient::activeChanged);
+        dlg->setProperty("visible", true);
+        auto *chart = diags->findChild<QQuickItem *>(QStringLiteral("signalStrength"));
+        QVERIFY(chart);
+        QTRY_VERIFY_WITH_TIMEOUT(diags->property("status").toString().contains(QLatin1String("Cell signal")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_station.commands().count("!STATUS CELL") >= 3, 15000);
+        QCOMPARE(chart->property("yMax").toInt(), 5);
+        QCOMPARE(mainActive.count(), 0);
+        const QString shot = qEnvironmentVariable("QV3PAGES_SCREENSHOT");
+        if (!shot.isEmpty() && chart->window()) {
+            QTest::qWait(500);
+            QVERIFY(chart->window()->grabWindow().save(shot));
+        }
+        QSignalSpy unload(dlg, SIGNAL(unload()));
+        dlg->setProperty("visible", false);
+        QTRY_COMPARE(unload.count(), 1);
+        QVERIFY(!diags->property("autoUpdate").toBool());
+        QTest::qWait(100);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The Kyrex signal-strength dialog, opened as the Kyrex telemetry page will open it: reports charted while it
+    // shows, ESC once when it closes, the link's terminators as before.
+    void kyrexSignalStrengthDialog()
+    {
+        QVERIFY(connectLink());
+        TFakeKyrexAim aim(m_station);
+        const QList<QByteArray> terminators = m_app->app()->ioClient()->terminators();
+        TMessageGuard guard;
+        QObject *dlg = make(QStringLiteral("KyrexSignalStrengthDlg.qml"));
+        QVERIFY(dlg);
+        auto *readout = qvariant_cast<QObject *>(dlg->property("readout"));
+        QVERIFY(readout);
+        dlg->setProperty("visible", true);
+        auto *chart = readout->findChild<QQuickItem *>(QStringLiteral("signalStrength"));
+        QVERIFY(chart);
+        QTRY_VERIFY_WITH_TIMEOUT(aim.reportsSent() >= 3, 10000);
+        dlg->setProperty("visible", false);
+        QTRY_COMPARE_WITH_TIMEOUT(aim.escapes(), 1, 10000);
+        QCOMPARE(m_app->app()->ioClient()->terminators(), terminators);
+        m_station.setCommandHandler({});
         QTest::qWait(100);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
