@@ -10,7 +10,7 @@
 #include "tkyrexsignalstrength.h"
 #include "tsignalstrength.h"
 #include "ttestenv.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
         const int seconds = qEnvironmentVariableIntValue("QUILLMAR_BENCH_SECONDS") > 0
                                 ? qEnvironmentVariableIntValue("QUILLMAR_BENCH_SECONDS")
                                 : 3;
-        TToolRig rig(QStringLiteral("Kyrex"));
+        TLinkRig rig(QStringLiteral("Kyrex"));
         TFakeKyrexAim aim(rig.station);
         if (!rig.connectLink()) {
             std::printf("FAIL: no link to the fake station\n");
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         auto *client = new TCmdClient(&readout);
         client->setObjectName(QStringLiteral("cmdClient"));
         client->setIOClient(rig.io.get());
-        client->setTimings(TToolRig::fastTimings());
+        client->setTimings(TLinkRig::fastTimings());
         QElapsedTimer t;
         t.start();
         readout.onShow();

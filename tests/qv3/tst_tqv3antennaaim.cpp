@@ -7,7 +7,7 @@
 #include "tqv3.h"
 #include "tqv3antennaaim.h"
 #include "tscriptedmessagedlg.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QFile>
 #include <QNmeaPositionInfoSource>
@@ -189,7 +189,7 @@ private slots:
     // The station's GPS position through the main window's command client.
     void stationGps()
     {
-        TToolRig rig(QStringLiteral("Quavon QV3-1"));
+        TLinkRig rig(QStringLiteral("Quavon QV3-1"));
         TFakeQV3Dialect::install(rig.station);
         rig.setStationObject(new TQV3);
         QVERIFY(rig.connectLink());
@@ -225,7 +225,7 @@ private slots:
             source->setDevice(file);
             return source;
         });
-        TToolRig rig(QStringLiteral("Quavon QV3-1"));
+        TLinkRig rig(QStringLiteral("Quavon QV3-1"));
         TQV3AntennaAim aim;
         QVERIFY(aim.positionSource());
         QSignalSpy located(&aim, &TQV3AntennaAim::deviceLocationChanged);

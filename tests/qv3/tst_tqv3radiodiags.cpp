@@ -11,7 +11,7 @@
 #include "tqv3iridiumdiags.h"
 #include "tscriptedmessagedlg.h"
 #include "tsignalstrength.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -34,7 +34,7 @@ struct TDialogRig
         client = new TCmdClient(item.get());
         client->setObjectName(QStringLiteral("cmdClient"));
         client->setIOClient(io);
-        client->setTimings(TToolRig::fastTimings());
+        client->setTimings(TLinkRig::fastTimings());
     }
 };
 
@@ -52,12 +52,12 @@ class TestTQV3RadioDiags : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TToolRig> m_rig;
+    std::unique_ptr<TLinkRig> m_rig;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
 
     void open(const QString &type, bool connectLink = true)
     {
-        m_rig = std::make_unique<TToolRig>(type);
+        m_rig = std::make_unique<TLinkRig>(type);
         TFakeQV3Dialect::install(m_rig->station);
         if (connectLink)
             QVERIFY(m_rig->connectLink());
