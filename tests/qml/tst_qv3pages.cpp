@@ -6,6 +6,7 @@
 #include "tfakeqv3dialect.h"
 #include "tfakestation.h"
 #include "tioclient.h"
+#include "tlinkrig.h"
 #include "tmessageguard.h"
 #include "tqv3.h"
 #include "tsensorimageprovider.h"
@@ -92,15 +93,7 @@ class TestQV3Pages : public QObject
 private slots:
     void initTestCase()
     {
-        TCmdClient::Timings t;
-        t.responseLong = 5000;
-        t.responseShort = 5000;
-        t.connectDelay = 10;
-        t.wakeAfterConnect = 10;
-        t.commandAfterConnect = 10;
-        t.statusRefresh = 50;
-        t.cancelAfterClose = 10;
-        TCmdClient::setDefaultTimings(t);
+        TCmdClient::setDefaultTimings(TLinkRig::fastTimings());
         QVERIFY(m_station.listen());
         TFakeQV3Dialect::install(m_station);
         m_record.stationType = QStringLiteral("Quavon QV3-1");
