@@ -157,6 +157,7 @@ void TQV3RadioDiags::initiateGetStatus()
 
 void TQV3RadioDiags::onGetStatusComplete(QString result)
 {
+    releaseReceivers();
     m_commandOutstanding = false;
     setStatus(result);
     int n = 0;
@@ -173,7 +174,6 @@ void TQV3RadioDiags::onGetStatusComplete(QString result)
         qCDebug(lcQv3Station).noquote() << "Unexpected format to signal strength:" << result;
         break;
     }
-    releaseReceivers();
     if (m_actionPending)
         initiateAction();
     else if (m_autoUpdate)
