@@ -5,7 +5,7 @@ import QtQuick.Layouts 1.12
 import Quillmar.Types 1.0
 
 // The signal strength a Kyrex-family station's modem reports, charted while the dialog shows. The Kyrex telemetry
-// page declares it once and shows it on its "Signal Strength" button.
+// page loads it on its "Signal Strength" button, shows it and unloads it on unload().
 Dialog {
     id: dlg
     objectName: "kyrexSignalStrengthDlg"
@@ -14,8 +14,21 @@ Dialog {
     visible: false
 
     property alias readout: readout
+    property bool unloadSent: false
+    // Emitted once the dialog has closed, for a page that loads it on demand.
+    signal unload()
 
-    onVisibleChanged: visible ? readout.onShow() : readout.onHide()
+    onVisibleChanged: {
+        if (visible) {
+            readout.onShow()
+        } else {
+            readout.onHide()
+            if (!unloadSent) {
+                unloadSent = true
+                dlg.unload()
+            }
+        }
+    }
 
     contentItem: Rectangle {
         readonly property real mainWidth: ui.getMainWindowWidth() > 0 ? ui.getMainWindowWidth() : ui.dpi(7.0)

@@ -20,6 +20,34 @@ Dialog {
     readonly property bool connected: typeof deviceView !== "undefined" && deviceView !== null
                                       && deviceView.ioConnected === true
 
+    property var smsLoader: null
+
+    function pageSmsLoader() {
+        if (typeof deviceView === "undefined" || deviceView === null)
+            return null
+        for (var i = 0; i < deviceView.children.length; ++i) {
+            if (deviceView.children[i].objectName === "sendSmsLoader")
+                return deviceView.children[i]
+        }
+        return null
+    }
+
+    function openSmsDialog() {
+        smsLoader = pageSmsLoader() || ownSmsLoader
+        smsLoader.active = true
+        if (!smsLoader.item)
+            return
+        smsConnections.target = smsLoader.item
+        smsLoader.item.open()
+    }
+
+    function closeSmsDialog() {
+        smsConnections.target = null
+        if (smsLoader)
+            smsLoader.active = false
+        smsLoader = null
+    }
+
     onVisibleChanged: {
         if (visible) {
             startStopButton.forceActiveFocus()
@@ -75,10 +103,7 @@ Dialog {
                     ToolTip.visible: hovered
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Command logger to send an SMS message")
-                    onClicked: {
-                        smsDlgLoader.active = true
-                        smsDlgLoader.item.visible = true
-                    }
+                    onClicked: dlg.openSmsDialog()
                 }
                 Button {
                     visible: app.isMobile()
@@ -92,20 +117,24 @@ Dialog {
 
             CmdClientDlg { }
 
+            // The SMS dialog is a popup of the device page (it cannot open inside this dialog's window); a page
+            // without one (a test harness) gets this dialog's own.
             Loader {
-                id: smsDlgLoader
+                id: ownSmsLoader
                 objectName: "smsDlgLoader"
                 active: false
                 source: "qrc:///qml/SendSMSDlg.qml"
             }
             Connections {
-                target: smsDlgLoader.item
+                id: smsConnections
+                target: null
+                ignoreUnknownSignals: true
                 function onAccepted() {
-                    var number = smsDlgLoader.item.phoneNumber
-                    smsDlgLoader.active = false
+                    var number = smsConnections.target.value
+                    dlg.closeSmsDialog()
                     diags.onSendSms(number)
                 }
-                function onRejected() { smsDlgLoader.active = false }
+                function onRejected() { dlg.closeSmsDialog() }
             }
         }
     }

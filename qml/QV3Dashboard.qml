@@ -155,6 +155,8 @@ TQV3Dashboard {
                     TextArea {
                         Layout.columnSpan: statusBlock.columns
                         Layout.fillWidth: true
+                        // Its width comes from the layout alone: a wrapped text's own width would chase it.
+                        Layout.preferredWidth: 1
                         visible: dashboard.errors.length > 0
                         readOnly: true
                         wrapMode: TextEdit.Wrap
@@ -274,20 +276,21 @@ TQV3Dashboard {
                                 font.bold: !row.alarmQuiet
                             }
                         }
-                        Column {
+                        ColumnLayout {
                             Layout.fillWidth: true
                             visible: row.graphShown || row.lines === 1
+                            spacing: 0
                             LineGraph {
                                 id: graph
                                 dataIndex: row.rowIndex
                                 visible: row.graphShown
-                                width: parent.width
-                                height: visible ? ui.dpi(0.5) : 0
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: visible ? ui.dpi(0.5) : 0
                             }
                             Label {
                                 visible: row.graphShown
                                 text: qsTr("days")
-                                anchors.horizontalCenter: parent.horizontalCenter
+                                Layout.alignment: Qt.AlignHCenter
                             }
                             Label {
                                 visible: !row.graphShown && row.lines === 1 && dashboard.connected
