@@ -36,6 +36,12 @@ TQV3Dashboard {
         nameDlg.open()
     }
 
+    // The page draws on white, whatever the device page shows behind its tabs.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
     StationNameDlg {
         id: nameDlg
         onAccepted: dashboard.checkChangeStationName(stationName)

@@ -21,6 +21,12 @@ TQv3Gps {
         return "#00FF00"
     }
 
+    // The page draws on white, whatever the device page shows behind its tabs.
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+    }
+
     Flickable {
         id: flick
         anchors.fill: parent
