@@ -149,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : {"QV3Dashboard.qml", "QV3GPS.qml", "QV3QuickStatusDlg.qml", "TextDlg.qml",
-                                 "LineGraph.qml", "QV3IridiumDiagsDlg.qml", "QV3CellDiagsDlg.qml", "SendSMSDlg.qml",
+                                 "LineGraph.qml", "QV3IridiumDiagsDlg.qml", "QV3CellDiagsDlg.qml",
                                  "KyrexSignalStrengthDlg.qml", "QV3AntennaAim.qml", "SignalStrength.qml"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
@@ -226,6 +226,18 @@ private slots:
             QTest::qWait(500);
             QVERIFY(chart->window()->grabWindow().save(shot));
         }
+        // "Send SMS": the phone-number dialog, accepted, has the station send the SMS between two polls.
+        QVERIFY(QMetaObject::invokeMethod(dlg, "openSmsDialog"));
+        auto *smsLoader = qvariant_cast<QObject *>(dlg->property("smsLoader"));
+        QVERIFY(smsLoader);
+        auto *sms = qvariant_cast<QObject *>(smsLoader->property("item"));
+        QVERIFY(sms);
+        QTRY_VERIFY(sms->property("visible").toBool());
+        sms->setProperty("value", QStringLiteral("5551234"));
+        QVERIFY(QMetaObject::invokeMethod(sms, "accept"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_station.commands().contains("!SMS SEND 5551234"), 10000);
+        QVERIFY(!smsLoader->property("active").toBool());
+
         QSignalSpy unload(dlg, SIGNAL(unload()));
         dlg->setProperty("visible", false);
         QTRY_COMPARE(unload.count(), 1);
