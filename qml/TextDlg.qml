@@ -17,6 +17,14 @@ Dialog {
     width: parent ? Math.min(preferredWidth, parent.width - ui.defaultMargin() * 2) : preferredWidth
     height: parent ? Math.min(preferredHeight, parent.height - ui.defaultMargin() * 2) : preferredHeight
     standardButtons: Dialog.Close
+    modal: true
+
+    function show(title, label, text) {
+        textDlg.title = title
+        textLabel.text = label
+        textArea.text = text
+        open()
+    }
 
     Column {
         anchors.fill: parent

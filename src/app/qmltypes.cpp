@@ -22,9 +22,20 @@
 #include "tkyrexmeasurementslistmodel.h"
 #include "tqv3measurements.h"
 #include "tqv3measurementtxlistmodel.h"
+#include "tkyrexsignalstrength.h"
+#include "tqv3antennaaim.h"
+#include "tqv3celldiags.h"
+#include "tqv3dashboard.h"
+#include "tqv3dashboardlistmodel.h"
+#include "tqv3dashboardscripttasklistmodel.h"
+#include "tqv3dashboardtxlistmodel.h"
+#include "tqv3gps.h"
+#include "tqv3iridiumdiags.h"
+#include "tqv3quickstatus.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
+#include "tsignalstrength.h"
 #include "tshareutils.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -85,6 +96,17 @@ void registerQmlTypes()
                                                      QStringLiteral("The data tab owns its table models"));
     qmlRegisterUncreatableType<TGroupedViewListModel>("Quillmar.Types", 1, 0, "TGroupedViewListModel",
                                                       QStringLiteral("The data tab owns its table models"));
+    qmlRegisterType<TQV3Dashboard>("Quillmar.Types", 1, 0, "TQV3Dashboard");
+    qmlRegisterType<TQV3DashboardListModel>("Quillmar.Types", 1, 0, "TQV3DashboardListModel");
+    qmlRegisterType<TQV3DashboardTxListModel>("Quillmar.Types", 1, 0, "TQV3DashboardTxListModel");
+    qmlRegisterType<TQV3DashboardScriptTaskListModel>("Quillmar.Types", 1, 0, "TQV3DashboardScriptTaskListModel");
+    qmlRegisterType<TQv3Gps>("Quillmar.Types", 1, 0, "TQv3Gps");
+    qmlRegisterType<TQV3QuickStatus>("Quillmar.Types", 1, 0, "TQV3QuickStatus");
+    qmlRegisterType<TSignalStrength>("Quillmar.Types", 1, 0, "TSignalStrength");
+    qmlRegisterType<TQV3AntennaAim>("Quillmar.Types", 1, 0, "TQV3AntennaAim");
+    qmlRegisterType<TQv3IridiumDiags>("Quillmar.Types", 1, 0, "TQv3IridiumDiags");
+    qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
+    qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
 }
 
 void applyProgramStyle()

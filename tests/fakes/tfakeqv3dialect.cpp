@@ -2,6 +2,8 @@
 
 #include "tfakestation.h"
 
+#include <QRegularExpression>
+
 QByteArray TFakeQV3Dialect::versionText()
 {
     return QByteArray("Quavon 3 Version 8.28 revision 3432\r\n");
@@ -53,7 +55,22 @@ QByteArray TFakeQV3Dialect::gpsText()
 {
     return QByteArray("GPS fix 3D\r\n"
                       "Lat N 45o 30' 36\" Long W 122o 40' 48\"\r\n"
-                      "Alt 52 m\r\n");
+                      "Alt 52 m\r\n"
+                      "Signal Quality (SatID/Signal CNo): 5/42 12/38 at 2024/03/01 12:00:00\r\n");
+}
+
+QByteArray TFakeQV3Dialect::cellText()
+{
+    return QByteArray("Cell modem: registered, home network\r\n"
+                      "Cell signal: 3/5 bars (-87 dBm)\r\n"
+                      "SMS: ready\r\n");
+}
+
+QByteArray TFakeQV3Dialect::iridiumText()
+{
+    return QByteArray("Iridium modem: ready\r\n"
+                      "Iridium signal: 4/5 bars\r\n"
+                      "Messages waiting: 0\r\n");
 }
 
 void TFakeQV3Dialect::install(TFakeStation &station)
@@ -66,4 +83,10 @@ void TFakeQV3Dialect::install(TFakeStation &station)
     station.addReply("!LAST", TFakeStation::etx(lastText()));
     station.addReply("!NEXT", TFakeStation::etx(nextText()));
     station.addReply("!STATUS GPS", TFakeStation::etx(gpsText()));
+    station.addReply("!GPS SYNC", TFakeStation::etx("GPS sync started\r\n"));
+    station.addReply("!STATUS CELL", TFakeStation::etx(cellText()));
+    station.addReply("!STATUS IRIDIUM", TFakeStation::etx(iridiumText()));
+    station.addReply("!IRIDIUM MSG CHECK", TFakeStation::etx("Checking for messages\r\n"));
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!SMS SEND \\+?[0-9]+$")),
+                            TFakeStation::etx("SMS queued\r\n"));
 }

@@ -9,7 +9,8 @@ class TFakeStation;
 // without it, as the command client hands them over.
 //
 // install() teaches a fake station the family's commands: the wake-up "!", "!VER", "!STATUS", "!TX",
-// "!SCRIPTTASK", "!LAST", "!NEXT" and "!STATUS GPS".
+// "!SCRIPTTASK", "!LAST", "!NEXT", "!STATUS GPS", "!GPS SYNC", "!STATUS CELL", "!SMS SEND <number>",
+// "!STATUS IRIDIUM" and "!IRIDIUM MSG CHECK".
 class TFakeQV3Dialect
 {
 public:
@@ -29,6 +30,10 @@ public:
     static QByteArray lastText();
     // M1 and M2 next reading times.
     static QByteArray nextText();
-    // A GPS status with the position 45.51, -122.68.
+    // A GPS status with the position 45.51, -122.68 and two satellites in view, (5, 42) and (12, 38).
     static QByteArray gpsText();
+    // A cell status reporting "Cell signal: 3/5".
+    static QByteArray cellText();
+    // An Iridium status reporting "Iridium signal: 4/5".
+    static QByteArray iridiumText();
 };

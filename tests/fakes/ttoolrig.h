@@ -1,29 +1,21 @@
 #pragma once
 
-#include "tcmdclient.h"
-#include "tfakestation.h"
-#include "tstationsettings.h"
+#include "tlinkrig.h"
 
-#include <QObject>
 #include <QString>
 
 #include <memory>
 
-class TAppContext;
-class TIOClient;
 class TIOHistoryListModel;
-class TStation;
 
-// What a station tool finds around it in the running program, for tests without a window: the fake station
-// on loopback, the program's one link (installed as TIOClient::shared()) with its I/O history, an application
-// context, a stand-in main window (the first user-interface root) that holds the shared command client
-// "cmdClient", and the current station record, whose type and connection the test chooses. Command timings
-// are shortened to test speed. One rig at a time; it uninstalls everything it installed when it goes.
+// What a station tool finds around it in the running program, for tests without a window: the link rig
+// (TLinkRig: the fake station, the program's one link, an application context, a stand-in main window with the
+// shared command client "cmdClient", the current station record) and the link's I/O history.
 //
 //   TToolRig rig(QStringLiteral("Kyrex"));
 //   rig.station.addReply("!TIME", TFakeStation::etx("2024/03/05 14:07:09\r\nOK\r\n"));
 //   QVERIFY(rig.connectLink());
-class TToolRig : public QObject
+class TToolRig : public TLinkRig
 {
     Q_OBJECT
 
@@ -31,22 +23,5 @@ public:
     explicit TToolRig(const QString &stationType, const QString &connectType = QStringLiteral("TCP/IP"));
     ~TToolRig() override;
 
-    static TCmdClient::Timings fastTimings();
-
-    void setStationType(const QString &stationType) { record.stationType = stationType; }
-    // Opens the link through the command client (an empty command) and waits until it is up; false when it
-    // did not come up. The command client's receivers are left empty.
-    bool connectLink();
-    // Closes the link and waits until it is down.
-    bool disconnectLink();
-    // The current station object (owned by the context from now on).
-    void setStationObject(TStation *station);
-
-    TFakeStation station;
-    TStationSettings record;
-    std::unique_ptr<TIOClient> io;
     std::unique_ptr<TIOHistoryListModel> history;
-    std::unique_ptr<TAppContext> context;
-    std::unique_ptr<QObject> mainWindow;
-    TCmdClient *cmdClient = nullptr; // child of mainWindow
 };

@@ -137,6 +137,7 @@ private slots:
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        // The dashboard's measurement icons come from the sensors database, as in the program.
         m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_dlg = std::make_unique<TScriptedMessageDlg>();
         m_menu = std::make_unique<TFakeAppMenu>();
@@ -262,12 +263,20 @@ private slots:
         QCOMPARE(commands(), (QStringList{"!M1 LABEL=Level", "!SETUP NONDEFAULT", "!STATUS"}));
         QVERIFY(view->inSync());
 
-        // Leaving: disconnect (the quick-status dialog is not part of this build: it goes on as "Disconnect and
-        // Close") and the page pops itself.
-        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
-        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
+        // Leaving: disconnect, the quick status first (it reads the status on its own command client), then
+        // "Disconnect and Close", and the page pops itself.
         const QPointer<TQV3DeviceView> guarded(view);
         view->checkExitDeviceView();
+        auto *quickStatusLoader = view->findChild<QObject *>(QStringLiteral("quickStatusLoader"));
+        QVERIFY(quickStatusLoader);
+        QTRY_VERIFY(qvariant_cast<QObject *>(quickStatusLoader->property("item")));
+        QObject *quickStatus = qvariant_cast<QObject *>(quickStatusLoader->property("item"));
+        QTRY_COMPARE_WITH_TIMEOUT(commands().count(QStringLiteral("!STATUS")), 2, 10000);
+        QTRY_VERIFY(!qvariant_cast<QObject *>(quickStatus->property("quickStatus"))
+                         ->findChild<QObject *>(QStringLiteral("cmdClient"))
+                         ->property("active")
+                         .toBool());
+        QVERIFY(QMetaObject::invokeMethod(quickStatus, "acceptAndClose"));
         QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
         QVERIFY(!m_app->app()->ioClient()->isConnected());
         QTRY_VERIFY(guarded.isNull());
