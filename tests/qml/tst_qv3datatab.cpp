@@ -15,6 +15,7 @@
 #include "tqv3deviceview.h"
 #include "tqv3upgrade.h"
 #include "tscriptedmessagedlg.h"
+#include "tsensorimageprovider.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -107,6 +108,8 @@ private slots:
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        // The page opens on its dashboard, whose measurement icons come from the sensors database.
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_dlg = std::make_unique<TScriptedMessageDlg>();
         m_menu = std::make_unique<TFakeAppMenu>();
 
