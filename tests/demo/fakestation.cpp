@@ -69,9 +69,13 @@ int main(int argc, char *argv[])
     }
 
     // The station's non-default setup: what it was sent, in the order first sent.
-    QList<QByteArray> keys{"STATION NAME", "RECORDING", "M1 ACTIVE", "M1 LABEL"};
+    QList<QByteArray> keys{"STATION NAME", "RECORDING", "M1 ACTIVE", "M1 LABEL", "M2 ACTIVE", "M2 LABEL",
+                           "M3 ACTIVE", "M3 LABEL"};
     QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Weir 7"}, {"RECORDING", "On"}, {"M1 ACTIVE", "On"},
-                                       {"M1 LABEL", "Stage"}};
+                                       {"M1 LABEL", "Stage"}, {"M2 ACTIVE", "On"}, {"M2 LABEL", "Air Temp"},
+                                       {"M3 ACTIVE", "On"}, {"M3 LABEL", "Battery"}};
+    // The log carries the labels of the measurements the setup has on, as a station's log does.
+    logs.log.labels = QStringList{QStringLiteral("Stage"), QStringLiteral("Air Temp"), QStringLiteral("Battery")};
     const auto setupText = [&] {
         QByteArray text;
         for (const QByteArray &key : keys)
