@@ -95,6 +95,14 @@
         <source>Take Picture...</source>
         <translation>Tomar foto...</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectViewMaster</name>
@@ -256,6 +264,10 @@
         <source>New Station</source>
         <translation>Nueva Estación</translation>
     </message>
+    <message>
+        <source>No picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataFlow</name>
@@ -285,6 +297,586 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show diagnostics details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show communications history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show communications history in hexidecimal format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 Cmd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used to send SDI-12 pass-thru commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used to set the station clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade station firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all recorded data!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset PBAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsDetails</name>
+    <message>
+        <source>System Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar Data Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh diagnostics details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Diagnostics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save all diagnostics details to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFormatOptionsDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Format Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separate date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content of column inserted in first position (no column inserted if blank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use channel name (not ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use channel name, instead of channel ID, in label field of output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separate data and events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store data and events in separate output files, when possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append &quot;,!E&quot; to events in output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>EquationDlg</name>
+    <message>
+        <source>Equation Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratiometric half bridge resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type K thermocouple +/-40C, 0.03C error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type T thermocouple +/-40C, 0.03C error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CS107/205 Thermistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSI 44006, 44031 Thermistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSI 44005, 44030 Thermistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSI 44007, 44034 Thermistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YSI 44008, 44032 Thermistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermistor 2.5V Vref</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select equation template:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventLogDlg</name>
+    <message>
+        <source>Quillmar Event Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FormatPromptDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from stations</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KyrexTelemetry</name>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx alarm data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server select:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS (Text message) Transmissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS notify enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS notify phone A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS notify phone B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Contraseña:</translation>
+    </message>
+    <message>
+        <source>SIM PIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the data currently in the transmission buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn modem on to listen for an hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for incoming messages (e.g., SMS or SBD message)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SMS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have Kyrex send you an SMS message containing its IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KyrexUpgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilesDlg</name>
+    <message>
+        <source>Downloaded Log Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Please log in:</source>
@@ -297,6 +889,21 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsMasterList</name>
+    <message>
+        <source>Measurements (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -340,6 +947,18 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MoreTabView</name>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <comment>As in, more tabs to display...</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -396,6 +1015,25 @@
         <source>Close this dialog and return to previous window</source>
         <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
+    <message>
+        <source>Rirovazide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host name of the Rirovazide relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -408,60 +1046,12 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Use ANGLE graphics library (requires DirectX)</source>
-        <translation>Usar la biblioteca gráfica ANGLE (requiere DirectX)</translation>
-    </message>
-    <message>
-        <source>Use soft implementation of OpenGL</source>
-        <translation>Usar la implementación por software de OpenGL</translation>
-    </message>
-    <message>
         <source>Load recent data from csv &lt;file&gt;</source>
         <translation>Cargar datos recientes del archivo CSV &lt;file&gt;</translation>
     </message>
     <message>
         <source>file</source>
         <translation>archivo</translation>
-    </message>
-    <message>
-        <source>Load and test script &lt;file&gt;</source>
-        <translation>Cargar y probar el script &lt;file&gt;</translation>
-    </message>
-    <message>
-        <source>Command station to save current script</source>
-        <translation>Ordenar a la estación que guarde el script actual</translation>
-    </message>
-    <message>
-        <source>Connect using WiFi</source>
-        <translation>Conectar por WiFi</translation>
-    </message>
-    <message>
-        <source>Connect to first found USB device</source>
-        <translation>Conectar con el primer dispositivo USB encontrado</translation>
-    </message>
-    <message>
-        <source>Connect USB &lt;device-id&gt;</source>
-        <translation>Conectar el USB &lt;device-id&gt;</translation>
-    </message>
-    <message>
-        <source>device-id</source>
-        <translation>id-dispositivo</translation>
-    </message>
-    <message>
-        <source>Connect to serial &lt;port&gt;, e.g., COM1, COM2</source>
-        <translation>Conectar al puerto serie &lt;port&gt;, p. ej., COM1, COM2</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>puerto</translation>
-    </message>
-    <message>
-        <source>Connect to station &lt;name&gt;</source>
-        <translation>Conectar con la estación &lt;name&gt;</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>nombre</translation>
     </message>
     <message>
         <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
@@ -479,6 +1069,697 @@
     <message>
         <source>Invalid setup entry:</source>
         <translation>Entrada de configuración no válida:</translation>
+    </message>
+    <message>
+        <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python scripts differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python script not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Recording status</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3DeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Errors</name>
+    <message>
+        <source>!!!SYSTEM ERROR!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operational Errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> once at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: %1 times; first at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, last at </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsDetail</name>
+    <message>
+        <source>Equation Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equation Syntax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation type="unfinished">Cambiar...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation type="unfinished">Usar imagen predeterminada</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation type="unfinished">Elegir imagen...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation type="unfinished">Tomar foto...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished">Guardar como...</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <extracomment>Button text to set measurement to default values</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished">Modelo:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished">Fabricante:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished">Descripción:</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC high or AC low:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accumulation reset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accu reset hour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accu reset day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accu reset month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation type="unfinished">Opciones...</translation>
+    </message>
+    <message>
+        <source>Expand...</source>
+        <translation type="unfinished">Ampliar...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No redundant data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of values to tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3TxStatusString</name>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rescheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was a test tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modem not detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modem comm error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx good/bad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3Upgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12</name>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 Over RS-485:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the command to the SDI-12 device at the indicated address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12 history:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the SDI-12 command history, above</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SDI12Dlg</name>
+    <message>
+        <source>Quillmar SDI-12 Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SendSMSDlg</name>
+    <message>
+        <source>Phone number:</source>
+        <translation type="unfinished">Número de teléfono:</translation>
     </message>
 </context>
 <context>
@@ -526,6 +1807,111 @@
     <message>
         <source>Select</source>
         <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>SetClock</name>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Station Time*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Station Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Station Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set clock using PC time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply DST offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetClockDlg</name>
+    <message>
+        <source>Set Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSyncDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>The setup has changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station reboot is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Setup to Station and Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends the setup you currently see in Quillmar to the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station will reboot and Quillmar will disconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gets the setup from the station and saves it in Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -753,10 +2139,6 @@
         <source>The station link is not ready.</source>
         <translation>El enlace con la estación no está listo.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>TConnectView</name>
@@ -840,6 +2222,68 @@
         <source>This will replace all station definitions with those in the selected file. This action cannot be undone! Continue with import?</source>
         <translation>Esto reemplazará todas las definiciones de estaciones por las del archivo seleccionado. ¡Esta acción no se puede deshacer! ¿Continuar con la importación?</translation>
     </message>
+    <message>
+        <source>Please give the station a name without control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These records of the file cannot be imported and will be left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDataFileWriter</name>
+    <message>
+        <source>The file could not be saved: the data to save is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened for writing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation type="unfinished">Cancelando...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopShareUtils</name>
@@ -902,6 +2346,429 @@
     <message>
         <source>Working with a station</source>
         <translation>Trabajo con una estación</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceView</name>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Station...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Setup...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Setup...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>Describes connection status. Must be very short descriptive term</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown!</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>Describes setup status. Must be very short descriptive term</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rec Off!</source>
+        <comment>Describes recording status. Must be very short descriptive term</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-sync</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to connect to station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station setup matches Quillmar, and recording is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connection to the station is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station reports errors!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving tx status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving task status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Station time needs to be set! Set time now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upgrade for this station is available! Upgrade now to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Recording...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get setup from station?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out sending setup!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred sending setup: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station did not reboot: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting recording...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping recording...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out starting recording!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out stopping recording!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Setup to Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Setup in Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as new entry in your stations list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binary Files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name NOT changed to prevent duplicate in stations list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffs...</source>
+        <comment>Very short abbreviation of view differences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Diffs...</source>
+        <comment>Short abbreviation of view differences</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIN Files (*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to station %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnostics</name>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving firmware version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade available: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Retrieving diagnostics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving asserts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bytes transmitted by Quillmar: %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total bytes received by Quillmar:    %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadFormatOptionsDlg</name>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The column separator and the decimal separator cannot be the same character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFileExport</name>
+    <message>
+        <source>Save File As</source>
+        <translation type="unfinished">Guardar archivo como</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +2889,347 @@
         <source>command not stored</source>
         <translation>comando no almacenado</translation>
     </message>
+    <message>
+        <source>Failed sending data to station. Is the device still in range?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKyQv3Downloader</name>
+    <message>
+        <source>The events file %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDeviceView</name>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation type="unfinished">Otros</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexTelemetry</name>
+    <message>
+        <source>Internet Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Fallback SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTPS Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Meas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Meas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS request for %1 sent to station</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexUpgrade</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPG Files (*.upg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Continue with upgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade failed due to the following communications error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist or is protected against read</source>
+        <translation type="unfinished">El archivo no existe o está protegido contra lectura</translation>
+    </message>
+    <message>
+        <source>The station experienced a problem and canceled the upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This may break the station, leaving it completely inaccessible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLogFilesModel</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Delete all log files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred deleting the file. Is the destination write-protected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>
@@ -1058,6 +3266,165 @@
     </message>
 </context>
 <context>
+    <name>TMrvDownloader</name>
+    <message>
+        <source>The station&apos;s reply could not be decompressed (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply ended before its compressed data was complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s log could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s log ended before its document was complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s event list could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsDeviceView</name>
+    <message>
+        <source>Save received setup in Quillmar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to send setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more setup changes failed! Differences:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsScriptDeviceView</name>
+    <message>
+        <source>Checking script CRC...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking script save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station script cannot be transferred from this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Script Files (*.py)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When finished saving the setup, press OK to save the script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PY Files (*.py)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDownloader</name>
+    <message>
+        <source>Downloading events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPlatformShareUtils</name>
     <message>
         <source>Sorry, the selected feature hasn&apos;t been implemented for the current platform</source>
@@ -1066,6 +3433,821 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3DeviceView</name>
+    <message>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dasboard tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <comment>Abbreviation for GPS tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation type="unfinished">Otros</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Abbreviation for Scripts Setup tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Resetting failsafe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station did not reset the failsafe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Quick Status...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Measurements</name>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-39 to +39mV with Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-312 to +312mV with Bias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Speed Scalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Direction Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean Direction Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STD Speed Scalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STD Direction Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STD Direction Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Speed Scalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Speed Scalar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of Max Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC High Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Low Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Since Last Tx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log on interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation type="unfinished">Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Upgrade</name>
+    <message>
+        <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QV3U Files (*.qv3u)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KY2U Files (*.ky2u)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file does not appear to be a valid upgrade file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed opening and/or reading upgrade file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station reports upgrade failed due to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring upgrade...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 kb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation type="unfinished">Cancelando...</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> max sec</source>
+        <comment>Abbreviation for maximum seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to reconnect...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting version...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version mismatch! The upgrade may have failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed out waiting to reconnect! Try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Serial port error during upgrade. Is the serial cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB error during upgrade. Is the USB cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error during upgrade: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time-out during upgrade!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation type="unfinished"> ¿Está conectado el cable USB?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSDI12</name>
+    <message>
+        <source>Sending command...</source>
+        <translation type="unfinished">Enviando comando...</translation>
+    </message>
+    <message>
+        <source>No response from SDI device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - timeout receiving response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - error receiving response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIND COMPLETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error during SDI FIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSaveGroupFormatFile</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScriptTransfer</name>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSetClock</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>An unknown date or time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving station time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving station date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Setting date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting date-time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSyncDlg</name>
+    <message>
+        <source>The setup has changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStationDownloader</name>
+    <message>
+        <source>The download could not start: there is no link to a station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download could not start: no station is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The capture file %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No capture file was named for the download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name was left for the data file in the downloads folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The events file %1 could not be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free name was left for the events file in the downloads folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the downloaded data to %1 failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be renamed to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1081,6 +4263,42 @@
     <message>
         <source>The station could not be saved: %1</source>
         <translation>No se pudo guardar la estación: %1</translation>
+    </message>
+    <message>
+        <source>the record is incomplete (no &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name holds control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not readable (no Base64)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station type could not be changed: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1112,6 +4330,133 @@
     <message>
         <source>The stations could not be imported: %1</source>
         <translation>No se pudieron importar las estaciones: %1</translation>
+    </message>
+    <message>
+        <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations database cannot be read (%1). The file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no stations to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations file was not written: a stations file cannot carry these stations as they are.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations file could not be compressed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStationsImportPlan</name>
+    <message>
+        <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not appear to be a valid stations database file</source>
+        <translation type="unfinished">El archivo no parece ser un archivo de base de datos de estaciones válido</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1 of the file is no station record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1: its id %2 is outside 1 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1: another station of the file has this name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its stations have the id %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no station that can be imported. The stations on this device are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it holds too many stations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sensor metadata record(s) of the file cannot be read.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTabMgr</name>
+    <message>
+        <source>More...</source>
+        <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1196,6 +4541,14 @@
         <source>Canceling...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <source>The sender canceled the transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TXYModemSend</name>
@@ -1253,6 +4606,29 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Communications history:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send command to station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Button text to send command to station</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDlg</name>
+    <message>
+        <source>Quillmar Terminal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
