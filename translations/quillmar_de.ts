@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild hinzufügen</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild</translation>
     </message>
 </context>
 <context>
@@ -300,294 +300,294 @@
     <name>Diagnostics</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Show diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedetails anzeigen</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Show communications history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsverlauf anzeigen</translation>
     </message>
     <message>
         <source>Data Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Show communications history in hexidecimal format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsverlauf im Hexadezimalformat anzeigen</translation>
     </message>
     <message>
         <source>SDI-12 Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Befehl</translation>
     </message>
     <message>
         <source>Open dialog used to send SDI-12 pass-thru commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zum Senden von SDI-12-Durchleitungsbefehlen öffnen</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr stellen</translation>
     </message>
     <message>
         <source>Open dialog used to set the station clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zum Stellen der Stationsuhr öffnen</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Upgrade station firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware der Station aktualisieren</translation>
     </message>
     <message>
         <source>Factory Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Station auf Werkseinstellungen zurücksetzen (löscht Konfiguration, Status usw. der Station!)</translation>
     </message>
     <message>
         <source>Delete Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank löschen</translation>
     </message>
     <message>
         <source>Delete all recorded data!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufgezeichneten Daten löschen!!!</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Reboot the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station neu starten</translation>
     </message>
     <message>
         <source>Reset PBAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PBAT zurücksetzen</translation>
     </message>
     <message>
         <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den gemeldeten Energieverbrauch auf 0 zurück (üblicherweise beim Batteriewechsel).</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDetails</name>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Firmware Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Versionen</translation>
     </message>
     <message>
         <source>Firmware Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Diagnose</translation>
     </message>
     <message>
         <source>Quillmar Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Datennutzung von Quillmar</translation>
     </message>
     <message>
         <source>Quillmar Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar-Diagnose</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedetails aktualisieren</translation>
     </message>
     <message>
         <source>Share Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose teilen...</translation>
     </message>
     <message>
         <source>Save Diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose speichern...</translation>
     </message>
     <message>
         <source>Save all diagnostics details to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Diagnosedetails in einer Datei speichern</translation>
     </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatoptionen</translation>
     </message>
     <message>
         <source>Separate date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit trennen</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentrennzeichen:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerwert:</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Spalte:</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Spalte, die an erster Stelle eingefügt wird (leer lassen, um keine Spalte einzufügen)</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalname verwenden (nicht ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in label field of output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Beschriftungsfeld der Ausgabedatei den Kanalnamen statt der Kanal-ID verwenden</translation>
     </message>
     <message>
         <source>Separate data and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Ereignisse trennen</translation>
     </message>
     <message>
         <source>Store data and events in separate output files, when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Ereignisse nach Möglichkeit in getrennten Ausgabedateien speichern</translation>
     </message>
     <message>
         <source>Flag events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse kennzeichnen</translation>
     </message>
     <message>
         <source>Append &quot;,!E&quot; to events in output file</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Ausgabedatei &quot;,!E&quot; an Ereignisse anhängen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
 </context>
 <context>
     <name>EquationDlg</name>
     <message>
         <source>Equation Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungsvorlage</translation>
     </message>
     <message>
         <source>Ratiometric half bridge resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratiometrischer Halbbrückenwiderstand</translation>
     </message>
     <message>
         <source>Type K thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermoelement Typ K +/-40C, 0.03C Fehler</translation>
     </message>
     <message>
         <source>Type T thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermoelement Typ T +/-40C, 0.03C Fehler</translation>
     </message>
     <message>
         <source>CS107/205 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor CS107/205</translation>
     </message>
     <message>
         <source>YSI 44006, 44031 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor YSI 44006, 44031</translation>
     </message>
     <message>
         <source>YSI 44005, 44030 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor YSI 44005, 44030</translation>
     </message>
     <message>
         <source>YSI 44007, 44034 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor YSI 44007, 44034</translation>
     </message>
     <message>
         <source>YSI 44008, 44032 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor YSI 44008, 44032</translation>
     </message>
     <message>
         <source>Thermistor 2.5V Vref</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistor 2,5 V Vref</translation>
     </message>
     <message>
         <source>Select equation template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungsvorlage auswählen:</translation>
     </message>
 </context>
 <context>
     <name>EventLogDlg</name>
     <message>
         <source>Quillmar Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar-Ereignisprotokoll</translation>
     </message>
     <message>
         <source>Event log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisprotokoll:</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei teilen...</translation>
     </message>
     <message>
         <source>Save File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>FormatPromptDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenformat:</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -595,285 +595,285 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from stations</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsunterschiede</translation>
     </message>
 </context>
 <context>
     <name>KyrexTelemetry</name>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Konfiguration</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeplan</translation>
     </message>
     <message>
         <source>Tx enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx aktiviert:</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Zeit:</translation>
     </message>
     <message>
         <source>Tx interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Intervall:</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungseinstellungen</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Modus:</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Pfad:</translation>
     </message>
     <message>
         <source>Tx protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Protokoll:</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Format:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Tx alarm data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Alarmdaten:</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut senden:</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Tx-Dauer (min):</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Server select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverauswahl:</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptserver:</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzserver:</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverport:</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Benutzername:</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Passwort:</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsbereitschaft</translation>
     </message>
     <message>
         <source>Listening:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsbereit:</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur SMS-Empfang:</translation>
     </message>
     <message>
         <source>Listen port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsport:</translation>
     </message>
     <message>
         <source>Message checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenabfrage</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrageintervall:</translation>
     </message>
     <message>
         <source>SMS (Text message) Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragungen (Textnachrichten)</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Tx Telefon A:</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Tx Telefon B:</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Tx Telefon C:</translation>
     </message>
     <message>
         <source>SMS Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Benachrichtigungen</translation>
     </message>
     <message>
         <source>SMS notify enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Benachrichtigung aktiviert:</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Benachr. Telefon A:</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Benachr. Telefon B:</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-PIN:</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriestatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Telemetriestatus von der Station abrufen</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler löschen</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht den Status und die Übertragungszähler</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Station anweisen, jetzt zu senden</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Daten anzeigen</translation>
     </message>
     <message>
         <source>Show the data currently in the transmission buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten anzeigen, die sich derzeit im Sendepuffer befinden</translation>
     </message>
     <message>
         <source>Listen Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt empfangsbereit</translation>
     </message>
     <message>
         <source>Turn modem on to listen for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem einschalten, um eine Stunde lang empfangsbereit zu sein</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten abfragen</translation>
     </message>
     <message>
         <source>Check for incoming messages (e.g., SMS or SBD message)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eingehende Nachrichten prüfen (z. B. SMS- oder SBD-Nachricht)</translation>
     </message>
     <message>
         <source>Send SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS senden...</translation>
     </message>
     <message>
         <source>Have Kyrex send you an SMS message containing its IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrex eine SMS mit seiner IP-Adresse an Sie senden lassen</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalstärke</translation>
     </message>
     <message>
         <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Modem gemeldete Signalstärke anzeigen (nur bei seriell und WLAN verfügbar)</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Daten:</translation>
     </message>
 </context>
 <context>
     <name>KyrexUpgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>LogFilesDlg</name>
     <message>
         <source>Downloaded Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Logdateien</translation>
     </message>
     <message>
         <source>Delete all log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logdateien löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
 </context>
 <context>
@@ -895,15 +895,15 @@
     <name>MeasurementsMasterList</name>
     <message>
         <source>Measurements (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen (%1/%2)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -953,12 +953,12 @@
     <name>MoreTabView</name>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist in dieser Version von Quillmar nicht enthalten.</translation>
     </message>
     <message>
         <source>More...</source>
         <comment>As in, more tabs to display...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
 </context>
 <context>
@@ -1017,22 +1017,22 @@
     </message>
     <message>
         <source>Rirovazide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rirovazide</translation>
     </message>
     <message>
         <source>Relay host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-Host:</translation>
     </message>
     <message>
         <source>Host name of the Rirovazide relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname des Rirovazide-Relays</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1072,64 +1072,64 @@
     </message>
     <message>
         <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar läuft bereits mit dem Datenordner %1. Verwenden Sie das geöffnete Fenster.</translation>
     </message>
     <message>
         <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensorkatalog dieser Installation fehlt (%1). Bitte installieren Sie Quillmar erneut.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit aktuellen Daten „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit aktuellen Daten „%1“ ist keine Datei.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei mit aktuellen Daten „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangene Woche</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit letztem Download</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit Neustart</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbeginn bis Endzeit</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit bis Logende</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtes Log</translation>
     </message>
     <message>
         <source>Python scripts differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Skripte unterscheiden sich</translation>
     </message>
     <message>
         <source>Python script not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Python-Skript nicht gespeichert</translation>
     </message>
     <message>
         <source>On</source>
         <comment>Recording status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1137,571 +1137,571 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsunterschiede</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!SYSTEMFEHLER!!!</translation>
     </message>
     <message>
         <source>Operational Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsfehler:</translation>
     </message>
     <message>
         <source>Hardware Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarefehler:</translation>
     </message>
     <message>
         <source> once at </source>
-        <translation type="unfinished"></translation>
+        <translation> einmal um </translation>
     </message>
     <message>
         <source>: %1 times; first at </source>
-        <translation type="unfinished"></translation>
+        <translation>: %1-mal; zuerst um </translation>
     </message>
     <message>
         <source>, last at </source>
-        <translation type="unfinished"></translation>
+        <translation>, zuletzt um </translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsDetail</name>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Gleichungen</translation>
     </message>
     <message>
         <source>Equation Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungssyntax:</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Ändern...</translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Standardbild verwenden</translation>
+        <translation>Standardbild verwenden</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Bild auswählen...</translation>
+        <translation>Bild auswählen...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Foto aufnehmen...</translation>
+        <translation>Foto aufnehmen...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Speichern unter...</translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorvorlage...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
         <extracomment>Button text to set measurement to default values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>M%1-Standardwerte</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung:</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modell:</translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Hersteller:</translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten:</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ erfordert keine weitere Konfiguration</translation>
     </message>
     <message>
         <source>Wind result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Windergebnis:</translation>
     </message>
     <message>
         <source>Speed index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitsindex:</translation>
     </message>
     <message>
         <source>Direction index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsindex:</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogtyp:</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsbereich:</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitaltyp:</translation>
     </message>
     <message>
         <source>DC high or AC low:</source>
-        <translation type="unfinished"></translation>
+        <translation>DC hoch oder AC niedrig:</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf:</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entprellung:</translation>
     </message>
     <message>
         <source>SDI-12 port:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Port:</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Adresse:</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Befehl:</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Param.:</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Befehl senden</translation>
     </message>
     <message>
         <source>Modbus port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Port:</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Geräte-ID:</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Registertyp:</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Registernr.:</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Wert:</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-MSW:</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Timeout (s):</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Wiederholungen:</translation>
     </message>
     <message>
         <source>Accumulation reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen-Reset:</translation>
     </message>
     <message>
         <source>Accu reset hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen-Reset Stunde:</translation>
     </message>
     <message>
         <source>Accu reset day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen-Reset Tag:</translation>
     </message>
     <message>
         <source>Accu reset month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen-Reset Monat:</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärmzeit (s):</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-Index:</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Optionen...</translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Vergrößern...</translation>
+        <translation>Vergrößern...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extern öffnen...</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelungszeit:</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelungszeit</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilmessungen:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Use script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript verwenden:</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptfunktion:</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichung verwenden</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Die Gleichung ist länger als 125 Zeichen!</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle</translation>
     </message>
     <message>
         <source>Alarm 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1:</translation>
     </message>
     <message>
         <source>Alarm 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2:</translation>
     </message>
     <message>
         <source>Alarm 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 3:</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm-Tx-Modus:</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totband:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ROC-Intervall:</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmaufzeichnung:</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung:</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsintervall:</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsintervall</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerwert aufzeichnen:</translation>
     </message>
     <message>
         <source>Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Inhalt</translation>
     </message>
     <message>
         <source>Telemetry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie:</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>Tx data content</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Dateninhalt</translation>
     </message>
     <message>
         <source>Tx data time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenzeit</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenzeit</translation>
     </message>
     <message>
         <source>Tx data interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenintervall</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenintervall</translation>
     </message>
     <message>
         <source>No redundant data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine redundanten Daten:</translation>
     </message>
     <message>
         <source>Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendauer</translation>
     </message>
     <message>
         <source>Tx data duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datendauer</translation>
     </message>
     <message>
         <source>Tx Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datendauer</translation>
     </message>
     <message>
         <source>Number of values to tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl zu sendender Werte</translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TxStatusString</name>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Last Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Tx:</translation>
     </message>
     <message>
         <source>Next Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Tx:</translation>
     </message>
     <message>
         <source>Next tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Tx:</translation>
     </message>
     <message>
         <source>succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>erfolgreich</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>rescheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>neu geplant</translation>
     </message>
     <message>
         <source>was a test tx</source>
-        <translation type="unfinished"></translation>
+        <translation>war eine Test-Tx</translation>
     </message>
     <message>
         <source>modem not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem nicht erkannt</translation>
     </message>
     <message>
         <source>modem comm error</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem-Kommunikationsfehler</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Netz</translation>
     </message>
     <message>
         <source>SIM error</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Fehler</translation>
     </message>
     <message>
         <source>server not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht gefunden</translation>
     </message>
     <message>
         <source>cannot register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung nicht möglich</translation>
     </message>
     <message>
         <source>no data service</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datendienst</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Tx good/bad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx gut/schlecht:</translation>
     </message>
 </context>
 <context>
     <name>QV3Upgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SDI12</name>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl:</translation>
     </message>
     <message>
         <source>SDI-12 Over RS-485:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12 über RS-485:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>

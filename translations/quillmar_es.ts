@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imagen</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin imagen</translation>
     </message>
 </context>
 <context>
@@ -300,294 +300,294 @@
     <name>Diagnostics</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Show diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del diagnóstico</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Show communications history</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el historial de comunicaciones</translation>
     </message>
     <message>
         <source>Data Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de datos</translation>
     </message>
     <message>
         <source>Show communications history in hexidecimal format</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el historial de comunicaciones en formato hexadecimal</translation>
     </message>
     <message>
         <source>SDI-12 Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando SDI-12</translation>
     </message>
     <message>
         <source>Open dialog used to send SDI-12 pass-thru commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para enviar comandos SDI-12 de paso directo</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar reloj</translation>
     </message>
     <message>
         <source>Open dialog used to set the station clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para ajustar el reloj de la estación</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Upgrade station firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el firmware de la estación</translation>
     </message>
     <message>
         <source>Factory Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica</translation>
     </message>
     <message>
         <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores de fábrica de la estación (¡borra la configuración, el estado, etc. de la estación!)</translation>
     </message>
     <message>
         <source>Delete Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar base de datos</translation>
     </message>
     <message>
         <source>Delete all recorded data!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Borrar todos los datos registrados!!!</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Reboot the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar la estación</translation>
     </message>
     <message>
         <source>Reset PBAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer PBAT</translation>
     </message>
     <message>
         <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece a 0 el consumo de energía informado (normalmente al sustituir la batería).</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDetails</name>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema</translation>
     </message>
     <message>
         <source>Firmware Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones de firmware</translation>
     </message>
     <message>
         <source>Firmware Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico del firmware</translation>
     </message>
     <message>
         <source>Quillmar Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de datos de Quillmar</translation>
     </message>
     <message>
         <source>Quillmar Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de Quillmar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar los detalles del diagnóstico</translation>
     </message>
     <message>
         <source>Share Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir diagnóstico...</translation>
     </message>
     <message>
         <source>Save Diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar diagnóstico...</translation>
     </message>
     <message>
         <source>Save all diagnostics details to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todos los detalles del diagnóstico en un archivo</translation>
     </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de formato</translation>
     </message>
     <message>
         <source>Separate date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar fecha y hora</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de columnas:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de error:</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna opcional:</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la columna que se inserta en primera posición (si se deja vacío, no se inserta ninguna columna)</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar nombre de canal (no ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in label field of output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el nombre del canal, en lugar de su ID, en el campo de etiqueta del archivo de salida</translation>
     </message>
     <message>
         <source>Separate data and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar datos y eventos</translation>
     </message>
     <message>
         <source>Store data and events in separate output files, when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos y los eventos en archivos de salida separados, cuando sea posible</translation>
     </message>
     <message>
         <source>Flag events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar eventos</translation>
     </message>
     <message>
         <source>Append &quot;,!E&quot; to events in output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &quot;,!E&quot; a los eventos en el archivo de salida</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
     <name>EquationDlg</name>
     <message>
         <source>Equation Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de ecuación</translation>
     </message>
     <message>
         <source>Ratiometric half bridge resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistencia de medio puente radiométrica</translation>
     </message>
     <message>
         <source>Type K thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Termopar tipo K +/-40C, error 0.03C</translation>
     </message>
     <message>
         <source>Type T thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Termopar tipo T +/-40C, error 0.03C</translation>
     </message>
     <message>
         <source>CS107/205 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor CS107/205</translation>
     </message>
     <message>
         <source>YSI 44006, 44031 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor YSI 44006, 44031</translation>
     </message>
     <message>
         <source>YSI 44005, 44030 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor YSI 44005, 44030</translation>
     </message>
     <message>
         <source>YSI 44007, 44034 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor YSI 44007, 44034</translation>
     </message>
     <message>
         <source>YSI 44008, 44032 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor YSI 44008, 44032</translation>
     </message>
     <message>
         <source>Thermistor 2.5V Vref</source>
-        <translation type="unfinished"></translation>
+        <translation>Termistor Vref 2,5 V</translation>
     </message>
     <message>
         <source>Select equation template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una plantilla de ecuación:</translation>
     </message>
 </context>
 <context>
     <name>EventLogDlg</name>
     <message>
         <source>Quillmar Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos de Quillmar</translation>
     </message>
     <message>
         <source>Event log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos:</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir archivo...</translation>
     </message>
     <message>
         <source>Save File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>FormatPromptDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de datos:</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -595,285 +595,285 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from stations</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias de configuración</translation>
     </message>
 </context>
 <context>
     <name>KyrexTelemetry</name>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de telemetría</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de transmisión</translation>
     </message>
     <message>
         <source>Tx enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx activada:</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Tx:</translation>
     </message>
     <message>
         <source>Tx interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Tx:</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de transmisión</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de Tx:</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta FTP:</translation>
     </message>
     <message>
         <source>Tx protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de Tx:</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de Tx:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Tx alarm data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de alarma en Tx:</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintento</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransmitir:</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo máx. de Tx (min):</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Server select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de servidor:</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor principal:</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de respaldo:</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del servidor:</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del servidor:</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del servidor:</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha</translation>
     </message>
     <message>
         <source>Listening:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha:</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo escucha de SMS:</translation>
     </message>
     <message>
         <source>Listen port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de escucha:</translation>
     </message>
     <message>
         <source>Message checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de mensajes</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de mensajes:</translation>
     </message>
     <message>
         <source>SMS (Text message) Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones SMS (mensajes de texto)</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono A de Tx SMS:</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono B de Tx SMS:</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono C de Tx SMS:</translation>
     </message>
     <message>
         <source>SMS Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones SMS</translation>
     </message>
     <message>
         <source>SMS notify enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación SMS activada:</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono A de notificación SMS:</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono B de notificación SMS:</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de la SIM:</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la telemetría</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener el estado de telemetría actual de la estación</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar contadores</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el estado y los contadores de transmisiones</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitir ahora</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a la estación que transmita ahora</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar datos de Tx</translation>
     </message>
     <message>
         <source>Show the data currently in the transmission buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los datos que hay actualmente en el búfer de transmisión</translation>
     </message>
     <message>
         <source>Listen Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar ahora</translation>
     </message>
     <message>
         <source>Turn modem on to listen for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Encender el módem para que escuche durante una hora</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar mensajes</translation>
     </message>
     <message>
         <source>Check for incoming messages (e.g., SMS or SBD message)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar si hay mensajes entrantes (p. ej., mensajes SMS o SBD)</translation>
     </message>
     <message>
         <source>Send SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar SMS...</translation>
     </message>
     <message>
         <source>Have Kyrex send you an SMS message containing its IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer que Kyrex le envíe un SMS con su dirección IP</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal</translation>
     </message>
     <message>
         <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la intensidad de señal que informa el módem (solo disponible con serie y WiFi)</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de Tx:</translation>
     </message>
 </context>
 <context>
     <name>KyrexUpgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LogFilesDlg</name>
     <message>
         <source>Downloaded Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro descargados</translation>
     </message>
     <message>
         <source>Delete all log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los archivos de registro</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
@@ -895,15 +895,15 @@
     <name>MeasurementsMasterList</name>
     <message>
         <source>Measurements (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones (%1/%2)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -953,12 +953,12 @@
     <name>MoreTabView</name>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página no forma parte de esta versión de Quillmar.</translation>
     </message>
     <message>
         <source>More...</source>
         <comment>As in, more tabs to display...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -1017,22 +1017,22 @@
     </message>
     <message>
         <source>Rirovazide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rirovazide</translation>
     </message>
     <message>
         <source>Relay host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host de retransmisión:</translation>
     </message>
     <message>
         <source>Host name of the Rirovazide relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de host del relé de Rirovazide</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1072,64 +1072,64 @@
     </message>
     <message>
         <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar ya se está ejecutando con la carpeta de datos %1. Use la ventana que está abierta.</translation>
     </message>
     <message>
         <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el catálogo de sensores de esta instalación (%1). Vuelva a instalar Quillmar.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos recientes «%1» no existe.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos recientes «%1» no es un archivo.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos recientes «%1»: %2</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la última descarga</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el arranque</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del registro a hora final</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio a fin del registro</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completo</translation>
     </message>
     <message>
         <source>Python scripts differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Los scripts de Python difieren</translation>
     </message>
     <message>
         <source>Python script not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de Python no guardado</translation>
     </message>
     <message>
         <source>On</source>
         <comment>Recording status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -1137,571 +1137,571 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias de configuración</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡ERROR DEL SISTEMA!!!</translation>
     </message>
     <message>
         <source>Operational Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores operativos:</translation>
     </message>
     <message>
         <source>Hardware Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores de hardware:</translation>
     </message>
     <message>
         <source> once at </source>
-        <translation type="unfinished"></translation>
+        <translation> una vez a las </translation>
     </message>
     <message>
         <source>: %1 times; first at </source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 veces; la primera a las </translation>
     </message>
     <message>
         <source>, last at </source>
-        <translation type="unfinished"></translation>
+        <translation>, la última a las </translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsDetail</name>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre ecuaciones</translation>
     </message>
     <message>
         <source>Equation Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxis de las ecuaciones:</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Cambiar...</translation>
+        <translation>Cambiar...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Usar imagen predeterminada</translation>
+        <translation>Usar imagen predeterminada</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Elegir imagen...</translation>
+        <translation>Elegir imagen...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Tomar foto...</translation>
+        <translation>Tomar foto...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Guardar como...</translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de sensor...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
         <extracomment>Button text to set measurement to default values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados M%1</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medición:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modelo:</translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Fabricante:</translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Descripción:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades:</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no requiere ninguna configuración adicional</translation>
     </message>
     <message>
         <source>Wind result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de viento:</translation>
     </message>
     <message>
         <source>Speed index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de velocidad:</translation>
     </message>
     <message>
         <source>Direction index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de dirección:</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo analógico:</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de entrada:</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo digital:</translation>
     </message>
     <message>
         <source>DC high or AC low:</source>
-        <translation type="unfinished"></translation>
+        <translation>CC alta o CA baja:</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento:</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antirrebote:</translation>
     </message>
     <message>
         <source>SDI-12 port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto SDI-12:</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección SDI-12:</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando SDI-12:</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parám. SDI-12:</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comando SDI-12</translation>
     </message>
     <message>
         <source>Modbus port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Modbus:</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo Modbus:</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de registro Modbus:</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de registro Modbus:</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Modbus:</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW Modbus:</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera Modbus (s):</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentos Modbus:</translation>
     </message>
     <message>
         <source>Accumulation reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio de acumulación:</translation>
     </message>
     <message>
         <source>Accu reset hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de reinicio acum.:</translation>
     </message>
     <message>
         <source>Accu reset day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de reinicio acum.:</translation>
     </message>
     <message>
         <source>Accu reset month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de reinicio acum.:</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calentamiento (s):</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice meta:</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Opciones...</translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Ampliar...</translation>
+        <translation>Ampliar...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir externamente...</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de promediado:</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de promediado</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Submuestras:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento:</translation>
     </message>
     <message>
         <source>Use script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar script:</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de script:</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ecuación</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: ¡la ecuación supera los 125 caracteres!</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral</translation>
     </message>
     <message>
         <source>Alarm 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 1:</translation>
     </message>
     <message>
         <source>Alarm 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 2:</translation>
     </message>
     <message>
         <source>Alarm 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 3:</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de Tx de alarma:</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda muerta:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo ROC:</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de alarmas:</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro:</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de registro:</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de registro</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar valor de error:</translation>
     </message>
     <message>
         <source>Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de Tx</translation>
     </message>
     <message>
         <source>Telemetry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría:</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>Tx data content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de datos Tx</translation>
     </message>
     <message>
         <source>Tx data time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de datos Tx</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de datos Tx</translation>
     </message>
     <message>
         <source>Tx data interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de datos Tx</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de datos Tx</translation>
     </message>
     <message>
         <source>No redundant data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos redundantes:</translation>
     </message>
     <message>
         <source>Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de datos</translation>
     </message>
     <message>
         <source>Tx data duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de datos Tx</translation>
     </message>
     <message>
         <source>Tx Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de datos Tx</translation>
     </message>
     <message>
         <source>Number of values to tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de valores a transmitir</translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TxStatusString</name>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Programada</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoria</translation>
     </message>
     <message>
         <source>Last Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última Tx:</translation>
     </message>
     <message>
         <source>Next Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima Tx:</translation>
     </message>
     <message>
         <source>Next tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima Tx:</translation>
     </message>
     <message>
         <source>succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>correcta</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallida</translation>
     </message>
     <message>
         <source>aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelada</translation>
     </message>
     <message>
         <source>rescheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>reprogramada</translation>
     </message>
     <message>
         <source>was a test tx</source>
-        <translation type="unfinished"></translation>
+        <translation>fue una Tx de prueba</translation>
     </message>
     <message>
         <source>modem not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>módem no detectado</translation>
     </message>
     <message>
         <source>modem comm error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de comunicación del módem</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>sin red</translation>
     </message>
     <message>
         <source>SIM error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de SIM</translation>
     </message>
     <message>
         <source>server not found</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor no encontrado</translation>
     </message>
     <message>
         <source>cannot register</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede registrar</translation>
     </message>
     <message>
         <source>no data service</source>
-        <translation type="unfinished"></translation>
+        <translation>sin servicio de datos</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada</translation>
     </message>
     <message>
         <source>Tx good/bad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx correctas/fallidas:</translation>
     </message>
 </context>
 <context>
     <name>QV3Upgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SDI12</name>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando:</translation>
     </message>
     <message>
         <source>SDI-12 Over RS-485:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12 sobre RS-485:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>

@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Add picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
 </context>
 <context>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image</translation>
     </message>
 </context>
 <context>
@@ -300,294 +300,294 @@
     <name>Diagnostics</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Show diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails du diagnostic</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Show communications history</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;historique des communications</translation>
     </message>
     <message>
         <source>Data Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de données</translation>
     </message>
     <message>
         <source>Show communications history in hexidecimal format</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;historique des communications au format hexadécimal</translation>
     </message>
     <message>
         <source>SDI-12 Cmd</source>
-        <translation type="unfinished"></translation>
+        <translation>Cmd SDI-12</translation>
     </message>
     <message>
         <source>Open dialog used to send SDI-12 pass-thru commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue d&apos;envoi de commandes SDI-12 transparentes</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
     <message>
         <source>Open dialog used to set the station clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue de réglage de l&apos;horloge de la station</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Upgrade station firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel de la station</translation>
     </message>
     <message>
         <source>Factory Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages d&apos;usine de la station (efface la configuration, l&apos;état, etc. de la station !)</translation>
     </message>
     <message>
         <source>Delete Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la base de données</translation>
     </message>
     <message>
         <source>Delete all recorded data!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les données enregistrées !!!</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Reboot the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer la station</translation>
     </message>
     <message>
         <source>Reset PBAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser PBAT</translation>
     </message>
     <message>
         <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remet à 0 la consommation d&apos;énergie signalée (généralement lors du remplacement de la batterie).</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsDetails</name>
     <message>
         <source>System Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
     <message>
         <source>Firmware Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versions du micrologiciel</translation>
     </message>
     <message>
         <source>Firmware Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic du micrologiciel</translation>
     </message>
     <message>
         <source>Quillmar Data Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation des données par Quillmar</translation>
     </message>
     <message>
         <source>Quillmar Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de Quillmar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh diagnostics details</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les détails du diagnostic</translation>
     </message>
     <message>
         <source>Share Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le diagnostic...</translation>
     </message>
     <message>
         <source>Save Diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le diagnostic...</translation>
     </message>
     <message>
         <source>Save all diagnostics details to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les détails du diagnostic dans un fichier</translation>
     </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Format Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de format</translation>
     </message>
     <message>
         <source>Separate date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer la date et l&apos;heure</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure :</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de colonnes :</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal :</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;erreur :</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne facultative :</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de la colonne insérée en première position (aucune colonne insérée si vide)</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom du canal (pas l&apos;ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in label field of output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom du canal, au lieu de son ID, dans le champ d&apos;étiquette du fichier de sortie</translation>
     </message>
     <message>
         <source>Separate data and events</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer données et événements</translation>
     </message>
     <message>
         <source>Store data and events in separate output files, when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données et les événements dans des fichiers de sortie séparés, si possible</translation>
     </message>
     <message>
         <source>Flag events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les événements</translation>
     </message>
     <message>
         <source>Append &quot;,!E&quot; to events in output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter &quot;,!E&quot; aux événements dans le fichier de sortie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
     <name>EquationDlg</name>
     <message>
         <source>Equation Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle d&apos;équation</translation>
     </message>
     <message>
         <source>Ratiometric half bridge resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance en demi-pont ratiométrique</translation>
     </message>
     <message>
         <source>Type K thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermocouple type K +/-40C, erreur 0.03C</translation>
     </message>
     <message>
         <source>Type T thermocouple +/-40C, 0.03C error</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermocouple type T +/-40C, erreur 0.03C</translation>
     </message>
     <message>
         <source>CS107/205 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance CS107/205</translation>
     </message>
     <message>
         <source>YSI 44006, 44031 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance YSI 44006, 44031</translation>
     </message>
     <message>
         <source>YSI 44005, 44030 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance YSI 44005, 44030</translation>
     </message>
     <message>
         <source>YSI 44007, 44034 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance YSI 44007, 44034</translation>
     </message>
     <message>
         <source>YSI 44008, 44032 Thermistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance YSI 44008, 44032</translation>
     </message>
     <message>
         <source>Thermistor 2.5V Vref</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermistance Vref 2,5 V</translation>
     </message>
     <message>
         <source>Select equation template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle d&apos;équation :</translation>
     </message>
 </context>
 <context>
     <name>EventLogDlg</name>
     <message>
         <source>Quillmar Event Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements Quillmar</translation>
     </message>
     <message>
         <source>Event log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements :</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le fichier...</translation>
     </message>
     <message>
         <source>Save File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>FormatPromptDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des données :</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -595,285 +595,285 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from stations</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences de configuration</translation>
     </message>
 </context>
 <context>
     <name>KyrexTelemetry</name>
     <message>
         <source>SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS</translation>
     </message>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la télémétrie</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification des transmissions</translation>
     </message>
     <message>
         <source>Tx enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx activée :</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure Tx :</translation>
     </message>
     <message>
         <source>Tx interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle Tx :</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la transmission</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Tx :</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin FTP :</translation>
     </message>
     <message>
         <source>Tx protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Tx :</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format Tx :</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Tx alarm data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;alarme Tx :</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tentative</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retransmettre :</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée Tx max. (min) :</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Server select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du serveur :</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur principal :</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de secours :</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du serveur :</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur du serveur :</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du serveur :</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute</translation>
     </message>
     <message>
         <source>Listening:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute :</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute SMS uniquement :</translation>
     </message>
     <message>
         <source>Listen port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port d&apos;écoute :</translation>
     </message>
     <message>
         <source>Message checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des messages</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle messages :</translation>
     </message>
     <message>
         <source>SMS (Text message) Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions SMS (messages texte)</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone A Tx SMS :</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone B Tx SMS :</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone C Tx SMS :</translation>
     </message>
     <message>
         <source>SMS Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications SMS</translation>
     </message>
     <message>
         <source>SMS notify enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification SMS activée :</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone A notification SMS :</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone B notification SMS :</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN SIM :</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la télémétrie</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le nouvel état de télémétrie auprès de la station</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les compteurs</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l&apos;état et les compteurs de transmissions</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre maintenant</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à la station de transmettre maintenant</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les données Tx</translation>
     </message>
     <message>
         <source>Show the data currently in the transmission buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les données actuellement dans le tampon de transmission</translation>
     </message>
     <message>
         <source>Listen Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter maintenant</translation>
     </message>
     <message>
         <source>Turn modem on to listen for an hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumer le modem pour qu&apos;il écoute pendant une heure</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les messages</translation>
     </message>
     <message>
         <source>Check for incoming messages (e.g., SMS or SBD message)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les messages entrants (par ex. message SMS ou SBD)</translation>
     </message>
     <message>
         <source>Send SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un SMS...</translation>
     </message>
     <message>
         <source>Have Kyrex send you an SMS message containing its IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à Kyrex de vous envoyer un SMS contenant son adresse IP</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du signal</translation>
     </message>
     <message>
         <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la force du signal signalée par le modem (disponible uniquement en série et en WiFi)</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données Tx :</translation>
     </message>
 </context>
 <context>
     <name>KyrexUpgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>LogFilesDlg</name>
     <message>
         <source>Downloaded Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux téléchargés</translation>
     </message>
     <message>
         <source>Delete all log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les fichiers journaux</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
@@ -895,15 +895,15 @@
     <name>MeasurementsMasterList</name>
     <message>
         <source>Measurements (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures (%1/%2)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -953,12 +953,12 @@
     <name>MoreTabView</name>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page ne fait pas partie de cette version de Quillmar.</translation>
     </message>
     <message>
         <source>More...</source>
         <comment>As in, more tabs to display...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>
@@ -1017,22 +1017,22 @@
     </message>
     <message>
         <source>Rirovazide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rirovazide</translation>
     </message>
     <message>
         <source>Relay host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte relais :</translation>
     </message>
     <message>
         <source>Host name of the Rirovazide relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte du relais Rirovazide</translation>
     </message>
 </context>
 <context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1072,64 +1072,64 @@
     </message>
     <message>
         <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar est déjà en cours d&apos;exécution avec le dossier de données %1. Utilisez la fenêtre ouverte.</translation>
     </message>
     <message>
         <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue des capteurs de cette installation est manquant (%1). Veuillez réinstaller Quillmar.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données récentes « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données récentes « %1 » n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données récentes « %1 » ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine écoulée</translation>
     </message>
     <message>
         <source>Since last</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le dernier téléchargement</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le démarrage</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du journal à l&apos;heure de fin</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début à la fin du journal</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal complet</translation>
     </message>
     <message>
         <source>Python scripts differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scripts Python diffèrent</translation>
     </message>
     <message>
         <source>Python script not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Script Python non enregistré</translation>
     </message>
     <message>
         <source>On</source>
         <comment>Recording status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -1137,571 +1137,571 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences de configuration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>!!!ERREUR SYSTÈME!!!</translation>
     </message>
     <message>
         <source>Operational Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de fonctionnement :</translation>
     </message>
     <message>
         <source>Hardware Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs matérielles :</translation>
     </message>
     <message>
         <source> once at </source>
-        <translation type="unfinished"></translation>
+        <translation> une fois à </translation>
     </message>
     <message>
         <source>: %1 times; first at </source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 fois ; la première à </translation>
     </message>
     <message>
         <source>, last at </source>
-        <translation type="unfinished"></translation>
+        <translation>, la dernière à </translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsDetail</name>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les équations</translation>
     </message>
     <message>
         <source>Equation Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe des équations :</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Modifier...</translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Utiliser l&apos;image par défaut</translation>
+        <translation>Utiliser l&apos;image par défaut</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Choisir une image...</translation>
+        <translation>Choisir une image...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Prendre une photo...</translation>
+        <translation>Prendre une photo...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Enregistrer sous...</translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de capteur...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
         <extracomment>Button text to set measurement to default values</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut M%1</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Active :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé :</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mesure :</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modèle :</translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Fabricant :</translation>
+        <translation>Fabricant :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales :</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités :</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne nécessite aucune configuration supplémentaire</translation>
     </message>
     <message>
         <source>Wind result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat vent :</translation>
     </message>
     <message>
         <source>Speed index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de vitesse :</translation>
     </message>
     <message>
         <source>Direction index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de direction :</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type analogique :</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d&apos;entrée :</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type numérique :</translation>
     </message>
     <message>
         <source>DC high or AC low:</source>
-        <translation type="unfinished"></translation>
+        <translation>CC haut ou CA bas :</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Débordement :</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-rebond :</translation>
     </message>
     <message>
         <source>SDI-12 port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SDI-12 :</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse SDI-12 :</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande SDI-12 :</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished"></translation>
+        <translation>Param. SDI-12 :</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une commande SDI-12</translation>
     </message>
     <message>
         <source>Modbus port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port Modbus :</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;appareil Modbus :</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de registre Modbus :</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de registre Modbus :</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur Modbus :</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished"></translation>
+        <translation>MSW Modbus :</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai Modbus (s) :</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives Modbus :</translation>
     </message>
     <message>
         <source>Accumulation reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZ du cumul :</translation>
     </message>
     <message>
         <source>Accu reset hour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure RAZ cumul :</translation>
     </message>
     <message>
         <source>Accu reset day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour RAZ cumul :</translation>
     </message>
     <message>
         <source>Accu reset month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois RAZ cumul :</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préchauffage (s) :</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice méta :</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Options...</translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Agrandir...</translation>
+        <translation>Agrandir...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en externe...</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de moyennage :</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de moyennage</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-échantillons :</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat :</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Use script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un script :</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction du script :</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une équation</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : l&apos;équation dépasse 125 caractères !</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Alarm 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 1 :</translation>
     </message>
     <message>
         <source>Alarm 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 2 :</translation>
     </message>
     <message>
         <source>Alarm 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme 3 :</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Tx alarme :</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande morte :</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle ROC :</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des alarmes :</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Logging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement :</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la valeur d&apos;erreur :</translation>
     </message>
     <message>
         <source>Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu Tx</translation>
     </message>
     <message>
         <source>Telemetry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie :</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>Tx data content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu des données Tx</translation>
     </message>
     <message>
         <source>Tx data time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure des données Tx</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure des données Tx</translation>
     </message>
     <message>
         <source>Tx data interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des données Tx</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des données Tx</translation>
     </message>
     <message>
         <source>No redundant data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de données redondantes :</translation>
     </message>
     <message>
         <source>Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des données</translation>
     </message>
     <message>
         <source>Tx data duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des données Tx</translation>
     </message>
     <message>
         <source>Tx Data Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée des données Tx</translation>
     </message>
     <message>
         <source>Number of values to tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de valeurs à transmettre</translation>
     </message>
 </context>
 <context>
     <name>QV3MeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TxStatusString</name>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifiée</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Last Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière Tx :</translation>
     </message>
     <message>
         <source>Next Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine Tx :</translation>
     </message>
     <message>
         <source>Next tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine Tx :</translation>
     </message>
     <message>
         <source>succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>réussie</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échouée</translation>
     </message>
     <message>
         <source>aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompue</translation>
     </message>
     <message>
         <source>rescheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>replanifiée</translation>
     </message>
     <message>
         <source>was a test tx</source>
-        <translation type="unfinished"></translation>
+        <translation>était une Tx de test</translation>
     </message>
     <message>
         <source>modem not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>modem non détecté</translation>
     </message>
     <message>
         <source>modem comm error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de communication du modem</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réseau</translation>
     </message>
     <message>
         <source>SIM error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur SIM</translation>
     </message>
     <message>
         <source>server not found</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur introuvable</translation>
     </message>
     <message>
         <source>cannot register</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement impossible</translation>
     </message>
     <message>
         <source>no data service</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de service de données</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : </translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée</translation>
     </message>
     <message>
         <source>Tx good/bad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx réussies/échouées :</translation>
     </message>
 </context>
 <context>
     <name>QV3Upgrade</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SDI12</name>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande :</translation>
     </message>
     <message>
         <source>SDI-12 Over RS-485:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12 sur RS-485 :</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>
