@@ -1705,61 +1705,61 @@
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet den Befehl an das SDI-12-Gerät mit der angegebenen Adresse</translation>
     </message>
     <message>
         <source>SDI-12 history:</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12-Verlauf:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Stop Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche beenden</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte suchen</translation>
     </message>
     <message>
         <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsucht den SDI-12-Bus nach Geräten, indem Identifizierungsbefehle an alle Adressen gesendet werden</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clears the SDI-12 command history, above</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert den obigen SDI-12-Befehlsverlauf</translation>
     </message>
 </context>
 <context>
     <name>SDI12Dlg</name>
     <message>
         <source>Quillmar SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar SDI-12-Befehl</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
     <name>SendSMSDlg</name>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Telefonnummer:</translation>
+        <translation>Telefonnummer:</translation>
     </message>
 </context>
 <context>
@@ -1813,105 +1813,105 @@
     <name>SetClock</name>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass manche Stationen ihre Uhrzeit automatisch anhand einer Referenzzeit (z. B. GOES, Iridium, GPS usw.) stellen und in der Stationskonfiguration die Eingabe eines Offsets für die Ortszeit unterstützen.</translation>
     </message>
     <message>
         <source>Current Station Time*</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Stationszeit*</translation>
     </message>
     <message>
         <source>Current Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Stationszeit</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung stoppen</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung starten</translation>
     </message>
     <message>
         <source>New Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Stationszeit</translation>
     </message>
     <message>
         <source>Set clock using PC time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr mit PC-Zeit stellen</translation>
     </message>
     <message>
         <source>Apply DST offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit-Offset anwenden</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr stellen</translation>
     </message>
 </context>
 <context>
     <name>SetClockDlg</name>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr stellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SetupSyncDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert!</translation>
     </message>
     <message>
         <source>Station reboot is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart der Station erforderlich</translation>
     </message>
     <message>
         <source>Send Setup to Station and Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an Station senden und neu starten</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an Station senden</translation>
     </message>
     <message>
         <source>Sends the setup you currently see in Quillmar to the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendet die aktuell in Quillmar angezeigte Konfiguration an die Station</translation>
     </message>
     <message>
         <source>Station will reboot and Quillmar will disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station wird neu gestartet und Quillmar trennt die Verbindung.</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration von Station abrufen</translation>
     </message>
     <message>
         <source>Gets the setup from the station and saves it in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruft die Konfiguration von der Station ab und speichert sie in Quillmar</translation>
     </message>
     <message>
         <source>View Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede anzeigen</translation>
     </message>
     <message>
         <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog mit den Unterschieden zwischen den Konfigurationen in Quillmar und in der Station</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts tun</translation>
     </message>
     <message>
         <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Dialog, ohne die Konfiguration in Quillmar oder in der Station zu ändern</translation>
     </message>
 </context>
 <context>
@@ -2224,33 +2224,33 @@
     </message>
     <message>
         <source>Please give the station a name without control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie der Station einen Namen ohne Steuerzeichen.</translation>
     </message>
     <message>
         <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rirovazide-Relay-Host ist nicht festgelegt. Bitte geben Sie ihn zuerst unter Optionen ein.</translation>
     </message>
     <message>
         <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationstyp „%1“ wird von dieser Version von Quillmar nicht unterstützt.</translation>
     </message>
     <message>
         <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist kein anzeigbares Bild. Bitte wählen Sie ein JPEG- oder PNG-Bild.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Sie ist größer, als eine Stationsdatei sein darf (%1 MB).</translation>
     </message>
     <message>
         <source>These records of the file cannot be imported and will be left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einträge der Datei können nicht importiert werden und werden ausgelassen:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
         </translation>
     </message>
 </context>
@@ -2258,31 +2258,31 @@
     <name>TDataFileWriter</name>
     <message>
         <source>The file could not be saved: the data to save is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden: Die zu speichernden Daten sind nicht verfügbar.</translation>
     </message>
     <message>
         <source>Saving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert...</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht zum Schreiben geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Wird abgebrochen...</translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2353,422 +2353,422 @@
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Stations...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stationen...</translation>
     </message>
     <message>
         <source>Save Station...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station speichern...</translation>
     </message>
     <message>
         <source>Import Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration exportieren...</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Describes connection status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Unknown!</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt!</translation>
     </message>
     <message>
         <source>Changed</source>
         <comment>Describes setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Rec Off!</source>
         <comment>Describes recording status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufz. aus!</translation>
     </message>
     <message>
         <source>In-sync</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchron</translation>
     </message>
     <message>
         <source>Press to connect to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um eine Verbindung zur Station herzustellen</translation>
     </message>
     <message>
         <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen für Optionen, um die Konfiguration in Quillmar mit der Konfiguration in der Station abzugleichen</translation>
     </message>
     <message>
         <source>Press to send setup to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um die Konfiguration an die Station zu senden</translation>
     </message>
     <message>
         <source>Press to start recording in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um die Aufzeichnung in der Station zu starten</translation>
     </message>
     <message>
         <source>The station setup matches Quillmar, and recording is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationskonfiguration stimmt mit Quillmar überein und die Aufzeichnung ist EIN</translation>
     </message>
     <message>
         <source>No connection to the station is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Verbindung zur Station verfügbar.</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Version wird abgerufen...</translation>
     </message>
     <message>
         <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemeldete Stationstyp „%1“ stimmt nicht mit dem ausgewählten Stationstyp „%2“ überein</translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update ist verfügbar!</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird abgerufen...</translation>
     </message>
     <message>
         <source>The station reports errors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet Fehler!</translation>
     </message>
     <message>
         <source>Retrieving tx status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving task status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Task-Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemeldete Stationsname („%1“) unterscheidet sich vom Namen in Quillmar! Möchten Sie sehen, welche weiteren Unterschiede bestehen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Station time needs to be set! Set time now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationszeit muss gestellt werden! Zeit jetzt stellen?</translation>
     </message>
     <message>
         <source>An upgrade for this station is available! Upgrade now to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Station ist ein Update verfügbar! Jetzt auf %1 aktualisieren?</translation>
     </message>
     <message>
         <source>Start Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung starten...</translation>
     </message>
     <message>
         <source>Stop Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung stoppen...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird abgerufen...</translation>
     </message>
     <message>
         <source>Get setup from station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration von der Station abrufen?</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an die Station senden?</translation>
     </message>
     <message>
         <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dieser Änderung müssen Sie Ihre Decodiereinstellungen in Nimbrel Cloud anpassen! Mit dieser Änderung fortfahren?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird der Neustartbefehl gesendet und anschließend die Verbindung getrennt. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gesendet, Statusaktualisierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration gesendet, Statusaktualisierung fehlgeschlagen: </translation>
     </message>
     <message>
         <source>Timed-out sending setup!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Senden der Konfiguration!</translation>
     </message>
     <message>
         <source>Error occurred sending setup: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Senden der Konfiguration: </translation>
     </message>
     <message>
         <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart...</translation>
     </message>
     <message>
         <source>The station did not reboot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station wurde nicht neu gestartet: %1</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor neue Messungen erzwungen werden?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Waiting for results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Ergebnisse...</translation>
     </message>
     <message>
         <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf den Abschluss einer oder mehrerer Messungen. Tippen Sie auf Status aktualisieren, um aktualisierte Werte zu sehen, sobald alle neuen Messungen abgeschlossen sein sollten.</translation>
     </message>
     <message>
         <source>Start recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung starten?</translation>
     </message>
     <message>
         <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung stoppen? Dadurch werden alle Messungen und Übertragungen gestoppt! Aufzeichnung wirklich stoppen?</translation>
     </message>
     <message>
         <source>Starting recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung wird gestartet...</translation>
     </message>
     <message>
         <source>Stopping recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung wird gestoppt...</translation>
     </message>
     <message>
         <source>Timed-out starting recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Starten der Aufzeichnung!</translation>
     </message>
     <message>
         <source>Timed-out stopping recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Stoppen der Aufzeichnung!</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an Station senden</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration von Station abrufen</translation>
     </message>
     <message>
         <source>Send Setup to Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an Corvane 3 senden...</translation>
     </message>
     <message>
         <source>Update Setup in Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in Corvane 3 aktualisieren...</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Trotzdem trennen?</translation>
     </message>
     <message>
         <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station zeichnet NICHT auf (keine Messungen)! Trotzdem trennen?</translation>
     </message>
     <message>
         <source>Save as new entry in your stations list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neuen Eintrag in Ihrer Stationsliste speichern?</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ändern Sie den Stationsnamen in einen eindeutigen Namen und speichern Sie dann erneut. Der Stationsname wird im Dashboard geändert.</translation>
     </message>
     <message>
         <source>Binary Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärdateien (*.bin)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die aktuelle Konfiguration in Quillmar durch die ausgewählte Konfiguration ersetzt. Import fortsetzen?</translation>
     </message>
     <message>
         <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname NICHT geändert: „%1“ ist kein gültiger Name für eine gespeicherte Station.</translation>
     </message>
     <message>
         <source>Station name NOT changed to prevent duplicate in stations list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname NICHT geändert, um ein Duplikat in der Stationsliste zu vermeiden.</translation>
     </message>
     <message>
         <source>Diffs...</source>
         <comment>Very short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unt...</translation>
     </message>
     <message>
         <source>View Diffs...</source>
         <comment>Short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede...</translation>
     </message>
     <message>
         <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration enthält Passwörter oder andere geheime Werte, und die exportierte Datei enthält sie für jeden lesbar, der sie erhält. Export fortsetzen?</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished"></translation>
+        <translation>setup</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>BIN-Dateien (*.bin)</translation>
     </message>
     <message>
         <source>TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
     <message>
         <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll Corvane 3 net einen Befehl erzeugen, der die Station auf diese Konfiguration bringt?</translation>
     </message>
     <message>
         <source>Connect to station %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Station %1 verbinden?</translation>
     </message>
     <message>
         <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die WLAN-Einstellungen Ihres Geräts und verbinden Sie sich zuerst mit dem WLAN der Station. Der Netzwerkname enthält den Stationsnamen.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnostics</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Retrieving firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version wird abgerufen...</translation>
     </message>
     <message>
         <source>Upgrade available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar: </translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update ist verfügbar!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose wird abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving asserts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assertions werden abgerufen...</translation>
     </message>
     <message>
         <source>Total bytes transmitted by Quillmar: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Quillmar insgesamt gesendete Bytes: %L1</translation>
     </message>
     <message>
         <source>Total bytes received by Quillmar:    %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Quillmar insgesamt empfangene Bytes:  %L1</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadFormatOptionsDlg</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>The column separator and the decimal separator cannot be the same character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltentrennzeichen und Dezimaltrennzeichen dürfen nicht dasselbe Zeichen sein.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Station ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-ID</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
 </context>
 <context>
     <name>TFileExport</name>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Datei speichern unter</translation>
+        <translation>Datei speichern unter</translation>
     </message>
 </context>
 <context>
@@ -2891,7 +2891,7 @@
     </message>
     <message>
         <source>Failed sending data to station. Is the device still in range?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht an die Station gesendet werden. Ist das Gerät noch in Reichweite?</translation>
     </message>
 </context>
 <context>

@@ -1705,61 +1705,61 @@
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía el comando al dispositivo SDI-12 de la dirección indicada</translation>
     </message>
     <message>
         <source>SDI-12 history:</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial SDI-12:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Stop Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener búsqueda</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar dispositivos</translation>
     </message>
     <message>
         <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca dispositivos en el bus SDI-12 enviando comandos de identificación a todas las direcciones</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Clears the SDI-12 command history, above</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el historial de comandos SDI-12 de arriba</translation>
     </message>
 </context>
 <context>
     <name>SDI12Dlg</name>
     <message>
         <source>Quillmar SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando SDI-12 de Quillmar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta ventana</translation>
     </message>
 </context>
 <context>
     <name>SendSMSDlg</name>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Número de teléfono:</translation>
+        <translation>Número de teléfono:</translation>
     </message>
 </context>
 <context>
@@ -1813,105 +1813,105 @@
     <name>SetClock</name>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que algunas estaciones ajustan su hora automáticamente a partir de una hora de referencia (p. ej., GOES, Iridium, GPS, etc.) y permiten introducir un desfase de hora local en la configuración de la estación.</translation>
     </message>
     <message>
         <source>Current Station Time*</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual de la estación*</translation>
     </message>
     <message>
         <source>Current Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual de la estación</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener actualización</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar actualización</translation>
     </message>
     <message>
         <source>New Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva hora de la estación</translation>
     </message>
     <message>
         <source>Set clock using PC time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el reloj con la hora del PC</translation>
     </message>
     <message>
         <source>Apply DST offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar desfase de horario de verano</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar reloj</translation>
     </message>
 </context>
 <context>
     <name>SetClockDlg</name>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar reloj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>SetupSyncDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado!</translation>
     </message>
     <message>
         <source>Station reboot is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario reiniciar la estación</translation>
     </message>
     <message>
         <source>Send Setup to Station and Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar configuración a la estación y reiniciar</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar configuración a la estación</translation>
     </message>
     <message>
         <source>Sends the setup you currently see in Quillmar to the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía a la estación la configuración que ve actualmente en Quillmar</translation>
     </message>
     <message>
         <source>Station will reboot and Quillmar will disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación se reiniciará y Quillmar se desconectará.</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener configuración de la estación</translation>
     </message>
     <message>
         <source>Gets the setup from the station and saves it in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtiene la configuración de la estación y la guarda en Quillmar</translation>
     </message>
     <message>
         <source>View Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver diferencias</translation>
     </message>
     <message>
         <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un cuadro de diálogo con las diferencias entre las configuraciones de Quillmar y de la estación</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No hacer nada</translation>
     </message>
     <message>
         <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el cuadro de diálogo sin modificar la configuración en Quillmar ni en la estación</translation>
     </message>
 </context>
 <context>
@@ -2224,33 +2224,33 @@
     </message>
     <message>
         <source>Please give the station a name without control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne a la estación un nombre sin caracteres de control.</translation>
     </message>
     <message>
         <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha definido el host de retransmisión de Rirovazide. Introdúzcalo primero en Opciones.</translation>
     </message>
     <message>
         <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta versión de Quillmar no admite el tipo de estación «%1».</translation>
     </message>
     <message>
         <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no es una imagen que se pueda mostrar. Elija una imagen JPEG o PNG.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: supera el tamaño máximo de un archivo de estaciones (%1 MB).</translation>
     </message>
     <message>
         <source>These records of the file cannot be imported and will be left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos registros del archivo no se pueden importar y se omitirán:</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
         </translation>
     </message>
 </context>
@@ -2258,31 +2258,31 @@
     <name>TDataFileWriter</name>
     <message>
         <source>The file could not be saved: the data to save is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo: los datos que se deben guardar no están disponibles.</translation>
     </message>
     <message>
         <source>Saving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando archivo...</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere...</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo %1 para escritura: %2</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Cancelando...</translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2353,422 +2353,422 @@
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Stations...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estaciones...</translation>
     </message>
     <message>
         <source>Save Station...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estación...</translation>
     </message>
     <message>
         <source>Import Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar configuración...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración...</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Describes connection status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Unknown!</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Desconocido!</translation>
     </message>
     <message>
         <source>Changed</source>
         <comment>Describes setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiada</translation>
     </message>
     <message>
         <source>Rec Off!</source>
         <comment>Describes recording status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡No registra!</translation>
     </message>
     <message>
         <source>In-sync</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada</translation>
     </message>
     <message>
         <source>Press to connect to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para conectarse a la estación</translation>
     </message>
     <message>
         <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para ver opciones para sincronizar la configuración de Quillmar con la de la estación</translation>
     </message>
     <message>
         <source>Press to send setup to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para enviar la configuración a la estación</translation>
     </message>
     <message>
         <source>Press to start recording in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para iniciar el registro en la estación</translation>
     </message>
     <message>
         <source>The station setup matches Quillmar, and recording is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de la estación coincide con Quillmar y el registro está ACTIVADO</translation>
     </message>
     <message>
         <source>No connection to the station is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna conexión con la estación disponible.</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la versión...</translation>
     </message>
     <message>
         <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de estación informado, «%1», no coincide con el tipo de estación seleccionado, «%2»</translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay una actualización disponible!</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado...</translation>
     </message>
     <message>
         <source>The station reports errors!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La estación informa de errores!</translation>
     </message>
     <message>
         <source>Retrieving tx status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado de Tx...</translation>
     </message>
     <message>
         <source>Retrieving task status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado de las tareas...</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo los datos actuales...</translation>
     </message>
     <message>
         <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre de estación informado («%1») difiere del nombre en Quillmar! ¿Desea ver qué otras diferencias puede haber?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Station time needs to be set! Set time now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay que ajustar la hora de la estación! ¿Ajustarla ahora?</translation>
     </message>
     <message>
         <source>An upgrade for this station is available! Upgrade now to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay una actualización disponible para esta estación! ¿Actualizar ahora a %1?</translation>
     </message>
     <message>
         <source>Start Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar registro...</translation>
     </message>
     <message>
         <source>Stop Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detener registro...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la configuración...</translation>
     </message>
     <message>
         <source>Get setup from station?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Obtener la configuración de la estación?</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar la configuración a la estación?</translation>
     </message>
     <message>
         <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Después de este cambio debe actualizar sus ajustes de decodificación en Nimbrel Cloud! ¿Continuar con este cambio?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se enviará el comando de reinicio y después se desconectará. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración enviada, ¡falló la actualización del estado!</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración enviada, falló la actualización del estado: </translation>
     </message>
     <message>
         <source>Timed-out sending setup!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera al enviar la configuración!</translation>
     </message>
     <message>
         <source>Error occurred sending setup: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar la configuración: </translation>
     </message>
     <message>
         <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciando...</translation>
     </message>
     <message>
         <source>The station did not reboot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no se reinició: %1</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíe la configuración y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar nuevas mediciones?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Waiting for results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando resultados...</translation>
     </message>
     <message>
         <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera para que terminen una o varias mediciones. Pulse Actualizar estado para ver los valores actualizados cuando crea que todas las mediciones nuevas han terminado.</translation>
     </message>
     <message>
         <source>Start recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Iniciar el registro?</translation>
     </message>
     <message>
         <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener el registro? ¡Se detendrán todas las mediciones y transmisiones! ¿Continuar con la detención del registro?</translation>
     </message>
     <message>
         <source>Starting recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el registro...</translation>
     </message>
     <message>
         <source>Stopping recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteniendo el registro...</translation>
     </message>
     <message>
         <source>Timed-out starting recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera al iniciar el registro!</translation>
     </message>
     <message>
         <source>Timed-out stopping recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera al detener el registro!</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar configuración a la estación</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Obtener configuración de la estación</translation>
     </message>
     <message>
         <source>Send Setup to Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar configuración a Corvane 3...</translation>
     </message>
     <message>
         <source>Update Setup in Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar configuración en Corvane 3...</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Continuar con la desconexión?</translation>
     </message>
     <message>
         <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La estación NO está registrando (no realiza mediciones)! ¿Continuar con la desconexión?</translation>
     </message>
     <message>
         <source>Save as new entry in your stations list?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar como nueva entrada en su lista de estaciones?</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
     </message>
     <message>
         <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el nombre de la estación por uno único y vuelva a intentar guardar. El nombre de la estación se cambia en el Panel.</translation>
     </message>
     <message>
         <source>Binary Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos binarios (*.bin)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto reemplazará la configuración actual de Quillmar por la configuración seleccionada. ¿Continuar con la importación?</translation>
     </message>
     <message>
         <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de estación NO cambiado: «%1» no es un nombre válido para una estación guardada.</translation>
     </message>
     <message>
         <source>Station name NOT changed to prevent duplicate in stations list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de estación NO cambiado para evitar un duplicado en la lista de estaciones.</translation>
     </message>
     <message>
         <source>Diffs...</source>
         <comment>Very short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dif...</translation>
     </message>
     <message>
         <source>View Diffs...</source>
         <comment>Short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ver dif...</translation>
     </message>
     <message>
         <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración contiene contraseñas u otros valores secretos, y el archivo exportado los incluye de forma legible para cualquiera que lo obtenga. ¿Continuar con la exportación?</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished"></translation>
+        <translation>setup</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos BIN (*.bin)</translation>
     </message>
     <message>
         <source>TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
     <message>
         <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Debe Corvane 3 net generar un comando para actualizar la estación a esta configuración?</translation>
     </message>
     <message>
         <source>Connect to station %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Conectar con la estación %1?</translation>
     </message>
     <message>
         <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe los ajustes de Wi-Fi de su dispositivo y conéctese primero a la red Wi-Fi de la estación. El nombre de la red incluye el nombre de la estación.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnostics</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Retrieving firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la versión de firmware...</translation>
     </message>
     <message>
         <source>Upgrade available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible: </translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay una actualización disponible!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el diagnóstico...</translation>
     </message>
     <message>
         <source>Retrieving asserts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo las aserciones...</translation>
     </message>
     <message>
         <source>Total bytes transmitted by Quillmar: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de bytes transmitidos por Quillmar: %L1</translation>
     </message>
     <message>
         <source>Total bytes received by Quillmar:    %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de bytes recibidos por Quillmar:    %L1</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadFormatOptionsDlg</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>The column separator and the decimal separator cannot be the same character.</source>
-        <translation type="unfinished"></translation>
+        <translation>El separador de columnas y el separador decimal no pueden ser el mismo carácter.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Station ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de estación</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
 </context>
 <context>
     <name>TFileExport</name>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Guardar archivo como</translation>
+        <translation>Guardar archivo como</translation>
     </message>
 </context>
 <context>
@@ -2891,7 +2891,7 @@
     </message>
     <message>
         <source>Failed sending data to station. Is the device still in range?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron enviar datos a la estación. ¿Sigue el dispositivo al alcance?</translation>
     </message>
 </context>
 <context>

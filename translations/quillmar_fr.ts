@@ -1705,61 +1705,61 @@
     </message>
     <message>
         <source>Sends the command to the SDI-12 device at the indicated address</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la commande à l&apos;appareil SDI-12 situé à l&apos;adresse indiquée</translation>
     </message>
     <message>
         <source>SDI-12 history:</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique SDI-12 :</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Stop Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la recherche</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des appareils</translation>
     </message>
     <message>
         <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des appareils sur le bus SDI-12 en envoyant des commandes d&apos;identification à toutes les adresses</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clears the SDI-12 command history, above</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface l&apos;historique des commandes SDI-12 ci-dessus</translation>
     </message>
 </context>
 <context>
     <name>SDI12Dlg</name>
     <message>
         <source>Quillmar SDI-12 Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande SDI-12 Quillmar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre</translation>
     </message>
 </context>
 <context>
     <name>SendSMSDlg</name>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
 </context>
 <context>
@@ -1813,105 +1813,105 @@
     <name>SetClock</name>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez que certaines stations règlent automatiquement leur heure d&apos;après une heure de référence (par ex. GOES, Iridium, GPS, etc.) et permettent de saisir un décalage d&apos;heure locale dans la configuration de la station.</translation>
     </message>
     <message>
         <source>Current Station Time*</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle de la station*</translation>
     </message>
     <message>
         <source>Current Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle de la station</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;actualisation</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;actualisation</translation>
     </message>
     <message>
         <source>New Station Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle heure de la station</translation>
     </message>
     <message>
         <source>Set clock using PC time</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;horloge sur l&apos;heure du PC</translation>
     </message>
     <message>
         <source>Apply DST offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le décalage de l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
 </context>
 <context>
     <name>SetClockDlg</name>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>SetupSyncDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée !</translation>
     </message>
     <message>
         <source>Station reboot is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage de la station nécessaire</translation>
     </message>
     <message>
         <source>Send Setup to Station and Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à la station et redémarrer</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à la station</translation>
     </message>
     <message>
         <source>Sends the setup you currently see in Quillmar to the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie à la station la configuration actuellement affichée dans Quillmar</translation>
     </message>
     <message>
         <source>Station will reboot and Quillmar will disconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station va redémarrer et Quillmar va se déconnecter.</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la configuration de la station</translation>
     </message>
     <message>
         <source>Gets the setup from the station and saves it in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupère la configuration de la station et l&apos;enregistre dans Quillmar</translation>
     </message>
     <message>
         <source>View Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les différences</translation>
     </message>
     <message>
         <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre une boîte de dialogue présentant les différences entre les configurations de Quillmar et de la station</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message>
         <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la boîte de dialogue sans modifier la configuration dans Quillmar ni dans la station</translation>
     </message>
 </context>
 <context>
@@ -2224,33 +2224,33 @@
     </message>
     <message>
         <source>Please give the station a name without control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner à la station un nom sans caractères de contrôle.</translation>
     </message>
     <message>
         <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte relais Rirovazide n&apos;est pas défini. Veuillez d&apos;abord le saisir dans les Options.</translation>
     </message>
     <message>
         <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de station « %1 » n&apos;est pas pris en charge par cette version de Quillmar.</translation>
     </message>
     <message>
         <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné n&apos;est pas une image affichable. Veuillez choisir une image JPEG ou PNG.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : il dépasse la taille autorisée pour un fichier de stations (%1 Mo).</translation>
     </message>
     <message>
         <source>These records of the file cannot be imported and will be left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces enregistrements du fichier ne peuvent pas être importés et seront ignorés :</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
         </translation>
     </message>
 </context>
@@ -2258,31 +2258,31 @@
     <name>TDataFileWriter</name>
     <message>
         <source>The file could not be saved: the data to save is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré : les données à enregistrer ne sont pas disponibles.</translation>
     </message>
     <message>
         <source>Saving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier...</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>The file %1 could not be opened for writing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert en écriture : %2</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Annulation...</translation>
+        <translation>Annulation...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2353,422 +2353,422 @@
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Stations...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stations...</translation>
     </message>
     <message>
         <source>Save Station...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la station...</translation>
     </message>
     <message>
         <source>Import Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration...</translation>
     </message>
     <message>
         <source>Offline</source>
         <comment>Describes connection status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Unknown!</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu !</translation>
     </message>
     <message>
         <source>Changed</source>
         <comment>Describes setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifiée</translation>
     </message>
     <message>
         <source>Rec Off!</source>
         <comment>Describes recording status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enr. arrêté !</translation>
     </message>
     <message>
         <source>In-sync</source>
         <comment>Describes recording and setup status. Must be very short descriptive term</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisée</translation>
     </message>
     <message>
         <source>Press to connect to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour vous connecter à la station</translation>
     </message>
     <message>
         <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour afficher les options de synchronisation de la configuration de Quillmar avec celle de la station</translation>
     </message>
     <message>
         <source>Press to send setup to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour envoyer la configuration à la station</translation>
     </message>
     <message>
         <source>Press to start recording in the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour démarrer l&apos;enregistrement dans la station</translation>
     </message>
     <message>
         <source>The station setup matches Quillmar, and recording is ON</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de la station correspond à Quillmar et l&apos;enregistrement est ACTIVÉ</translation>
     </message>
     <message>
         <source>No connection to the station is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion à la station n&apos;est disponible.</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la version...</translation>
     </message>
     <message>
         <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de station signalé « %1 » ne correspond pas au type de station sélectionné, « %2 »</translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est disponible !</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état...</translation>
     </message>
     <message>
         <source>The station reports errors!</source>
-        <translation type="unfinished"></translation>
+        <translation>La station signale des erreurs !</translation>
     </message>
     <message>
         <source>Retrieving tx status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état Tx...</translation>
     </message>
     <message>
         <source>Retrieving task status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état des tâches...</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des données actuelles...</translation>
     </message>
     <message>
         <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de station signalé (« %1 ») diffère du nom dans Quillmar ! Voulez-vous voir quelles autres différences peuvent exister ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Station time needs to be set! Set time now?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de la station doit être réglée ! Régler l&apos;heure maintenant ?</translation>
     </message>
     <message>
         <source>An upgrade for this station is available! Upgrade now to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est disponible pour cette station ! Mettre à jour vers %1 maintenant ?</translation>
     </message>
     <message>
         <source>Start Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement...</translation>
     </message>
     <message>
         <source>Stop Recording...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la configuration...</translation>
     </message>
     <message>
         <source>Get setup from station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la configuration de la station ?</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à la station ?</translation>
     </message>
     <message>
         <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Après cette modification, vous devez mettre à jour vos paramètres de décodage dans Nimbrel Cloud ! Poursuivre cette modification ?</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande de redémarrage va être envoyée, puis la connexion sera coupée. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration envoyée, échec de l&apos;actualisation de l&apos;état !</translation>
     </message>
     <message>
         <source>Setup sent, status refresh failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration envoyée, échec de l&apos;actualisation de l&apos;état : </translation>
     </message>
     <message>
         <source>Timed-out sending setup!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;envoi de la configuration !</translation>
     </message>
     <message>
         <source>Error occurred sending setup: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;envoi de la configuration : </translation>
     </message>
     <message>
         <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage...</translation>
     </message>
     <message>
         <source>The station did not reboot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas redémarré : %1</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez envoyer la configuration et réessayer.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer de nouvelles mesures ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Waiting for results...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente des résultats...</translation>
     </message>
     <message>
         <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé en attendant la fin d&apos;une ou plusieurs mesures. Appuyez sur Actualiser l&apos;état pour voir les valeurs mises à jour lorsque toutes les nouvelles mesures devraient être terminées.</translation>
     </message>
     <message>
         <source>Start recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;enregistrement ?</translation>
     </message>
     <message>
         <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement ? Toutes les mesures et transmissions seront arrêtées ! Poursuivre l&apos;arrêt de l&apos;enregistrement ?</translation>
     </message>
     <message>
         <source>Starting recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de l&apos;enregistrement...</translation>
     </message>
     <message>
         <source>Stopping recording...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de l&apos;enregistrement...</translation>
     </message>
     <message>
         <source>Timed-out starting recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors du démarrage de l&apos;enregistrement !</translation>
     </message>
     <message>
         <source>Timed-out stopping recording!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;arrêt de l&apos;enregistrement !</translation>
     </message>
     <message>
         <source>Send Setup to Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à la station</translation>
     </message>
     <message>
         <source>Get Setup from Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la configuration de la station</translation>
     </message>
     <message>
         <source>Send Setup to Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à Corvane 3...</translation>
     </message>
     <message>
         <source>Update Setup in Corvane 3...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la configuration dans Corvane 3...</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Poursuivre la déconnexion ?</translation>
     </message>
     <message>
         <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;enregistre PAS (aucune mesure) ! Poursuivre la déconnexion ?</translation>
     </message>
     <message>
         <source>Save as new entry in your stations list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouvelle entrée dans votre liste de stations ?</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une station nommée « %1 » existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner à la station un nom unique, puis réessayer l&apos;enregistrement. Le nom de la station se modifie dans le Tableau de bord.</translation>
     </message>
     <message>
         <source>Binary Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers binaires (*.bin)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration actuelle de Quillmar sera remplacée par la configuration sélectionnée. Poursuivre l&apos;importation ?</translation>
     </message>
     <message>
         <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de station NON modifié : « %1 » n&apos;est pas un nom valable pour une station enregistrée.</translation>
     </message>
     <message>
         <source>Station name NOT changed to prevent duplicate in stations list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de station NON modifié pour éviter un doublon dans la liste des stations.</translation>
     </message>
     <message>
         <source>Diffs...</source>
         <comment>Very short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diff...</translation>
     </message>
     <message>
         <source>View Diffs...</source>
         <comment>Short abbreviation of view differences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voir diff...</translation>
     </message>
     <message>
         <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration contient des mots de passe ou d&apos;autres valeurs secrètes, et le fichier exporté les rend lisibles par quiconque l&apos;obtient. Poursuivre l&apos;exportation ?</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished"></translation>
+        <translation>setup</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers BIN (*.bin)</translation>
     </message>
     <message>
         <source>TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
     <message>
         <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 3 net doit-il générer une commande pour mettre la station à jour avec cette configuration ?</translation>
     </message>
     <message>
         <source>Connect to station %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à la station %1 ?</translation>
     </message>
     <message>
         <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les paramètres Wi-Fi de votre appareil et vous connecter d&apos;abord au réseau Wi-Fi de la station. Le nom du réseau contient le nom de la station.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnostics</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Retrieving firmware version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la version du micrologiciel...</translation>
     </message>
     <message>
         <source>Upgrade available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible : </translation>
     </message>
     <message>
         <source>An upgrade is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est disponible !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du diagnostic...</translation>
     </message>
     <message>
         <source>Retrieving asserts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des assertions...</translation>
     </message>
     <message>
         <source>Total bytes transmitted by Quillmar: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des octets transmis par Quillmar : %L1</translation>
     </message>
     <message>
         <source>Total bytes received by Quillmar:    %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des octets reçus par Quillmar :    %L1</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadFormatOptionsDlg</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>The column separator and the decimal separator cannot be the same character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le séparateur de colonnes et le séparateur décimal ne peuvent pas être le même caractère.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Station ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de station</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
 </context>
 <context>
     <name>TFileExport</name>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Enregistrer le fichier sous</translation>
+        <translation>Enregistrer le fichier sous</translation>
     </message>
 </context>
 <context>
@@ -2891,7 +2891,7 @@
     </message>
     <message>
         <source>Failed sending data to station. Is the device still in range?</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi des données à la station. L&apos;appareil est-il toujours à portée ?</translation>
     </message>
 </context>
 <context>
