@@ -2898,337 +2898,337 @@
     <name>TKyQv3Downloader</name>
     <message>
         <source>The events file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ereignisdatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>TKyrexDeviceView</name>
     <message>
         <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationstyp „%1“ passt nicht zum Modemtyp der entfernten Station „%2“! Stationstyp entsprechend anpassen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dash</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telem</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Konfiguration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diagn</translation>
     </message>
 </context>
 <context>
     <name>TKyrexTelemetry</name>
     <message>
         <source>Internet Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Internet</translation>
     </message>
     <message>
         <source>SMS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur SMS</translation>
     </message>
     <message>
         <source>Internet Fallback SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet, Ersatz SMS</translation>
     </message>
     <message>
         <source>FTP Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur FTP</translation>
     </message>
     <message>
         <source>FTPS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur FTPS</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Single Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelmessung</translation>
     </message>
     <message>
         <source>All Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messungen</translation>
     </message>
     <message>
         <source>Server 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 1</translation>
     </message>
     <message>
         <source>Server 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 2</translation>
     </message>
     <message>
         <source>Server 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Server 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetriestatus wird abgerufen...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt senden, berücksichtigen die gesendeten Daten die ausstehenden Änderungen nicht. Trotzdem jetzt senden?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird jetzt gesendet...</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt empfangsbereit...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtenabfrage wird gestartet...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Die Daten im Sendepuffer berücksichtigen die ausstehenden Änderungen nicht. Sendepuffer trotzdem anzeigen?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler werden gelöscht...</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS wird gesendet...</translation>
     </message>
     <message>
         <source>SMS request for %1 sent to station</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Anforderung für %1 an die Station gesendet</translation>
     </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 aktualisieren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Update auswählen</translation>
     </message>
     <message>
         <source>UPG Files (*.upg)</source>
-        <translation type="unfinished"></translation>
+        <translation>UPG-Dateien (*.upg)</translation>
     </message>
     <message>
         <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei entspricht nicht der erwarteten Namenskonvention für gültige Update-Dateien. Update fortsetzen?</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Version der Station ist nicht bekannt. Update fortsetzen?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
     </message>
     <message>
         <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen Sie die Station während des Updates nicht vom Strom, sonst ist die Station nicht mehr erreichbar!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Befehls-Client</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird gestartet...</translation>
     </message>
     <message>
         <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kommunikation mit Kyrex möglich. Um das Update fortzusetzen, setzen Sie das Gerät zurück und tippen Sie SOFORT auf OK. Andernfalls tippen Sie auf Abbrechen.</translation>
     </message>
     <message>
         <source>The upgrade failed due to the following communications error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update ist aufgrund des folgenden Kommunikationsfehlers fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>File does not exist or is protected against read</source>
-        <translation type="unfinished">Die Datei existiert nicht oder ist lesegeschützt</translation>
+        <translation>Die Datei existiert nicht oder ist lesegeschützt</translation>
     </message>
     <message>
         <source>The station experienced a problem and canceled the upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Station ist ein Problem aufgetreten, sie hat das Update abgebrochen</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Update abbrechen?</translation>
     </message>
     <message>
         <source>This may break the station, leaving it completely inaccessible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch kann die Station beschädigt werden und völlig unerreichbar bleiben!</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat nach Abschluss der Übertragung nicht geantwortet. Möglicherweise muss die Station neu gestartet werden</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Version wird abgerufen...</translation>
     </message>
     <message>
         <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet nach dem Update %1-Firmware %2 statt %3.</translation>
     </message>
     <message>
         <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat nach dem Update ihre Firmware-Version nicht gemeldet. Das Update ist möglicherweise fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>TLogFilesModel</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Delete all log files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Logdateien löschen?</translation>
     </message>
     <message>
         <source>An error occurred deleting the file. Is the destination write-protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Löschen der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3269,159 +3269,159 @@
     <name>TMrvDownloader</name>
     <message>
         <source>The station&apos;s reply could not be decompressed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort der Station konnte nicht entpackt werden (%1).</translation>
     </message>
     <message>
         <source>The station&apos;s reply ended before its compressed data was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort der Station endete, bevor ihre komprimierten Daten vollständig waren.</translation>
     </message>
     <message>
         <source>The station&apos;s log could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Log der Station konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodierung...</translation>
     </message>
     <message>
         <source>The station&apos;s log ended before its document was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Log der Station endete, bevor sein Dokument vollständig war.</translation>
     </message>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse werden heruntergeladen...</translation>
     </message>
     <message>
         <source>The station&apos;s event list could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ereignisliste der Station konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsDeviceView</name>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Konfiguration in Quillmar speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration an die Station senden?</translation>
     </message>
     <message>
         <source>Preparing to send setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden der Konfiguration wird vorbereitet...</translation>
     </message>
     <message>
         <source>Sending setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird gesendet...</translation>
     </message>
     <message>
         <source>Verifying setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird überprüft...</translation>
     </message>
     <message>
         <source>One or more setup changes failed! Differences:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Konfigurationsänderungen sind fehlgeschlagen! Unterschiede:</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>Clearing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird gelöscht...</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Log In...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden...</translation>
     </message>
     <message>
         <source>Change Password...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern...</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsScriptDeviceView</name>
     <message>
         <source>Checking script CRC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript-CRC wird geprüft...</translation>
     </message>
     <message>
         <source>Checking script save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherung des Skripts wird geprüft...</translation>
     </message>
     <message>
         <source>The station script cannot be transferred from this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Stationsskript kann nicht von dieser Seite aus übertragen werden.</translation>
     </message>
     <message>
         <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Das Laden des Skripts wurde unterbrochen, wodurch das Skript in der Station gelöscht worden sein kann. Wiederholen Sie entweder das Laden des Skripts oder starten Sie die Station neu, verbinden Sie sich erneut und rufen Sie die Konfiguration ab, um das ursprüngliche Skript wiederherzustellen.</translation>
     </message>
     <message>
         <source>Retrieving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird abgerufen...</translation>
     </message>
     <message>
         <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station konnte ihr Skript nicht senden (Script type failed). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die importierte Konfiguration scheint ein Skript zu benötigen. Tippen Sie auf OK, um die Skriptdatei zu importieren.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Script Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdateien (*.py)</translation>
     </message>
     <message>
         <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration besteht aus einer Einstellungsdatei und einer Skriptdatei. Zuerst wird die Einstellungsdatei gespeichert, danach die Skriptdatei. Tippen Sie auf OK, um fortzufahren.</translation>
     </message>
     <message>
         <source>When finished saving the setup, press OK to save the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Konfiguration gespeichert ist, tippen Sie auf OK, um das Skript zu speichern</translation>
     </message>
     <message>
         <source>script</source>
-        <translation type="unfinished"></translation>
+        <translation>script</translation>
     </message>
     <message>
         <source>PY Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>PY-Dateien (*.py)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
 </context>
 <context>
     <name>TPexarDownloader</name>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse werden heruntergeladen...</translation>
     </message>
 </context>
 <context>
@@ -3439,156 +3439,156 @@
     <name>TQV3DeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dasboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dash</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telem</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>GPS</source>
         <comment>Abbreviation for GPS tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Konfiguration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diagn</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Scripts</source>
         <comment>Abbreviation for Scripts Setup tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationstyp „%1“ passt nicht zum gemeldeten Typ „%2“! Stationstyp entsprechend anpassen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Resetting failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe wird zurückgesetzt...</translation>
     </message>
     <message>
         <source>The station did not reset the failsafe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat den Failsafe nicht zurückgesetzt: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Trotzdem trennen?</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Show Quick Status...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kurzstatus anzeigen...</translation>
     </message>
 </context>
 <context>
     <name>TQV3Measurements</name>
     <message>
         <source>Precip Accumulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagssumme</translation>
     </message>
     <message>
         <source>Precip Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagsintensität</translation>
     </message>
     <message>
         <source>SDI-12</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Eingabe</translation>
     </message>
     <message>
         <source>Internal Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Temperatur</translation>
     </message>
     <message>
         <source>Modbus</source>

@@ -2898,337 +2898,337 @@
     <name>TKyQv3Downloader</name>
     <message>
         <source>The events file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de eventos %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TKyrexDeviceView</name>
     <message>
         <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El tipo de estación «%1» no coincide con el tipo de módem de la estación remota «%2»! ¿Actualizar el tipo de estación para que coincida?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telem</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra configuración</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diag</translation>
     </message>
 </context>
 <context>
     <name>TKyrexTelemetry</name>
     <message>
         <source>Internet Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Internet</translation>
     </message>
     <message>
         <source>SMS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo SMS</translation>
     </message>
     <message>
         <source>Internet Fallback SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet con respaldo SMS</translation>
     </message>
     <message>
         <source>FTP Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo FTP</translation>
     </message>
     <message>
         <source>FTPS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo FTPS</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Single Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición única</translation>
     </message>
     <message>
         <source>All Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las mediciones</translation>
     </message>
     <message>
         <source>Server 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor 1</translation>
     </message>
     <message>
         <source>Server 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor 2</translation>
     </message>
     <message>
         <source>Server 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado de la telemetría...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Transmitir ahora? Pulse Sí para continuar.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitiendo ahora...</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Encender el módem y escuchar durante una hora? Pulse Sí para continuar.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchando ahora...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la comprobación de mensajes...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha solicitado la comprobación de mensajes. Pulse Actualizar más tarde para ver los mensajes recibidos.</translation>
     </message>
     <message>
         <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! Los datos que hay en el búfer de transmisión no reflejan los cambios pendientes. ¿Desea ver el búfer de transmisión de todos modos?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo los datos de Tx...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando contadores...</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando SMS...</translation>
     </message>
     <message>
         <source>SMS request for %1 sent to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de SMS para %1 enviada a la estación</translation>
     </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar con %1?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar actualización</translation>
     </message>
     <message>
         <source>UPG Files (*.upg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos UPG (*.upg)</translation>
     </message>
     <message>
         <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no sigue la convención de nombres esperada para archivos de actualización válidos. ¿Continuar con la actualización?</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce la versión de firmware de la estación. ¿Continuar con la actualización?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
     </message>
     <message>
         <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
-        <translation type="unfinished"></translation>
+        <translation>No desconecte la estación durante la actualización: ¡la estación quedaría inaccesible!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cliente de comandos</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la actualización...</translation>
     </message>
     <message>
         <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comunicar con Kyrex. Para continuar con la actualización, reinicie la unidad y pulse Aceptar INMEDIATAMENTE. En caso contrario, pulse Cancelar.</translation>
     </message>
     <message>
         <source>The upgrade failed due to the following communications error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización falló debido al siguiente error de comunicación: %1</translation>
     </message>
     <message>
         <source>File does not exist or is protected against read</source>
-        <translation type="unfinished">El archivo no existe o está protegido contra lectura</translation>
+        <translation>El archivo no existe o está protegido contra lectura</translation>
     </message>
     <message>
         <source>The station experienced a problem and canceled the upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación tuvo un problema y canceló la actualización</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar la actualización en curso?</translation>
     </message>
     <message>
         <source>This may break the station, leaving it completely inaccessible!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esto puede dañar la estación y dejarla completamente inaccesible!</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando...</translation>
     </message>
     <message>
         <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no respondió tras completarse la transferencia. Puede que sea necesario reiniciar la estación</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la versión...</translation>
     </message>
     <message>
         <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la actualización, la estación informa del firmware %1 %2 en lugar de %3.</translation>
     </message>
     <message>
         <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no informó de su versión de firmware tras la actualización. Es posible que la actualización haya fallado.</translation>
     </message>
 </context>
 <context>
     <name>TLogFilesModel</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Delete all log files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los archivos de registro?</translation>
     </message>
     <message>
         <source>An error occurred deleting the file. Is the destination write-protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al eliminar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -3269,159 +3269,159 @@
     <name>TMrvDownloader</name>
     <message>
         <source>The station&apos;s reply could not be decompressed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descomprimir la respuesta de la estación (%1).</translation>
     </message>
     <message>
         <source>The station&apos;s reply ended before its compressed data was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de la estación terminó antes de que sus datos comprimidos estuvieran completos.</translation>
     </message>
     <message>
         <source>The station&apos;s log could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro de la estación: %1</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificando...</translation>
     </message>
     <message>
         <source>The station&apos;s log ended before its document was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de la estación terminó antes de que su documento estuviera completo.</translation>
     </message>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando eventos...</translation>
     </message>
     <message>
         <source>The station&apos;s event list could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de eventos de la estación.</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsDeviceView</name>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar en Quillmar la configuración recibida?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar la configuración a la estación?</translation>
     </message>
     <message>
         <source>Preparing to send setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el envío de la configuración...</translation>
     </message>
     <message>
         <source>Sending setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando la configuración...</translation>
     </message>
     <message>
         <source>Verifying setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la configuración...</translation>
     </message>
     <message>
         <source>One or more setup changes failed! Differences:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fallaron uno o varios cambios de configuración! Diferencias:</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
     </message>
     <message>
         <source>Clearing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando el estado...</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Log In...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión...</translation>
     </message>
     <message>
         <source>Change Password...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña...</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsScriptDeviceView</name>
     <message>
         <source>Checking script CRC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el CRC del script...</translation>
     </message>
     <message>
         <source>Checking script save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el guardado del script...</translation>
     </message>
     <message>
         <source>The station script cannot be transferred from this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script de la estación no se puede transferir desde esta página.</translation>
     </message>
     <message>
         <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precaución: la carga del script se interrumpió, lo que puede haber borrado el script de la estación. Vuelva a intentar la carga del script o, para restaurar el script original, reinicie la estación, vuelva a conectarse y obtenga la configuración.</translation>
     </message>
     <message>
         <source>Retrieving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el script...</translation>
     </message>
     <message>
         <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no pudo enviar su script (Script type failed). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración importada parece depender de un script. Pulse Aceptar para importar el archivo de script.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Script Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de script (*.py)</translation>
     </message>
     <message>
         <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración consta de un archivo de ajustes y un archivo de script. Primero se guarda el archivo de ajustes y después el archivo de script. Pulse Aceptar para continuar.</translation>
     </message>
     <message>
         <source>When finished saving the setup, press OK to save the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando termine de guardar la configuración, pulse Aceptar para guardar el script</translation>
     </message>
     <message>
         <source>script</source>
-        <translation type="unfinished"></translation>
+        <translation>script</translation>
     </message>
     <message>
         <source>PY Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PY (*.py)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
 </context>
 <context>
     <name>TPexarDownloader</name>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando eventos...</translation>
     </message>
 </context>
 <context>
@@ -3439,156 +3439,156 @@
     <name>TQV3DeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dasboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetría</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telem</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>GPS</source>
         <comment>Abbreviation for GPS tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra configuración</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Scripts</source>
         <comment>Abbreviation for Scripts Setup tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El tipo de estación «%1» no coincide con el tipo informado «%2»! ¿Actualizar el tipo de estación para que coincida?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Resetting failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableciendo el modo a prueba de fallos...</translation>
     </message>
     <message>
         <source>The station did not reset the failsafe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no restableció el modo a prueba de fallos: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Continuar con la desconexión?</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Show Quick Status...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estado rápido...</translation>
     </message>
 </context>
 <context>
     <name>TQV3Measurements</name>
     <message>
         <source>Precip Accumulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitación acumulada</translation>
     </message>
     <message>
         <source>Precip Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de precipitación</translation>
     </message>
     <message>
         <source>SDI-12</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógica</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viento</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada manual</translation>
     </message>
     <message>
         <source>Internal Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <source>Modbus</source>

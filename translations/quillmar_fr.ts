@@ -2898,337 +2898,337 @@
     <name>TKyQv3Downloader</name>
     <message>
         <source>The events file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;événements %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
     <name>TKyrexDeviceView</name>
     <message>
         <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de station « %1 » est en conflit avec le type de modem de la station distante « %2 » ! Mettre à jour le type de station en conséquence ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télém</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre configuration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diag</translation>
     </message>
 </context>
 <context>
     <name>TKyrexTelemetry</name>
     <message>
         <source>Internet Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet uniquement</translation>
     </message>
     <message>
         <source>SMS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS uniquement</translation>
     </message>
     <message>
         <source>Internet Fallback SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet, repli SMS</translation>
     </message>
     <message>
         <source>FTP Only</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP uniquement</translation>
     </message>
     <message>
         <source>FTPS Only</source>
-        <translation type="unfinished"></translation>
+        <translation>FTPS uniquement</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Single Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure unique</translation>
     </message>
     <message>
         <source>All Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures</translation>
     </message>
     <message>
         <source>Server 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur 1</translation>
     </message>
     <message>
         <source>Server 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur 2</translation>
     </message>
     <message>
         <source>Server 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur 3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état de la télémétrie...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission en cours...</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allumer le modem et écouter pendant une heure ? Appuyez sur Oui pour continuer.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute en cours...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la vérification des messages...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification des messages a été demandée. Appuyez plus tard sur Actualiser pour voir les messages reçus.</translation>
     </message>
     <message>
         <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Les données actuellement dans le tampon de transmission ne reflètent pas les modifications en attente. Voulez-vous quand même afficher le tampon de transmission ?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des données Tx...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des compteurs...</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du SMS...</translation>
     </message>
     <message>
         <source>SMS request for %1 sent to station</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de SMS pour %1 envoyée à la station</translation>
     </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour avec %1 ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la mise à jour</translation>
     </message>
     <message>
         <source>UPG Files (*.upg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers UPG (*.upg)</translation>
     </message>
     <message>
         <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné ne respecte pas la convention de nommage attendue des fichiers de mise à jour valides. Poursuivre la mise à jour ?</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du micrologiciel de la station est inconnue. Poursuivre la mise à jour ?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
     </message>
     <message>
         <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne débranchez pas la station pendant la mise à jour, sinon elle deviendra inaccessible !</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun client de commandes</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la mise à jour...</translation>
     </message>
     <message>
         <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de communiquer avec Kyrex. Pour poursuivre la mise à jour, réinitialisez l&apos;unité et appuyez IMMÉDIATEMENT sur OK. Sinon, appuyez sur Annuler.</translation>
     </message>
     <message>
         <source>The upgrade failed due to the following communications error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a échoué en raison de l&apos;erreur de communication suivante : %1</translation>
     </message>
     <message>
         <source>File does not exist or is protected against read</source>
-        <translation type="unfinished">Le fichier n&apos;existe pas ou est protégé en lecture</translation>
+        <translation>Le fichier n&apos;existe pas ou est protégé en lecture</translation>
     </message>
     <message>
         <source>The station experienced a problem and canceled the upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>La station a rencontré un problème et a annulé la mise à jour</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mise à jour en cours ?</translation>
     </message>
     <message>
         <source>This may break the station, leaving it completely inaccessible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut endommager la station et la rendre totalement inaccessible !</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion...</translation>
     </message>
     <message>
         <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas répondu après la fin du transfert. Il faudra peut-être redémarrer la station</translation>
     </message>
     <message>
         <source>Retrieving version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la version...</translation>
     </message>
     <message>
         <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après la mise à jour, la station signale le micrologiciel %1 %2 au lieu de %3.</translation>
     </message>
     <message>
         <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas signalé sa version du micrologiciel après la mise à jour. La mise à jour a peut-être échoué.</translation>
     </message>
 </context>
 <context>
     <name>TLogFilesModel</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>octets</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ko</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Delete all log files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les fichiers journaux ?</translation>
     </message>
     <message>
         <source>An error occurred deleting the file. Is the destination write-protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la suppression du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3269,159 +3269,159 @@
     <name>TMrvDownloader</name>
     <message>
         <source>The station&apos;s reply could not be decompressed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la station n&apos;a pas pu être décompressée (%1).</translation>
     </message>
     <message>
         <source>The station&apos;s reply ended before its compressed data was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la station s&apos;est terminée avant que ses données compressées soient complètes.</translation>
     </message>
     <message>
         <source>The station&apos;s log could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la station n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage...</translation>
     </message>
     <message>
         <source>The station&apos;s log ended before its document was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la station s&apos;est terminé avant que son document soit complet.</translation>
     </message>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des événements...</translation>
     </message>
     <message>
         <source>The station&apos;s event list could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des événements de la station n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsDeviceView</name>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration reçue dans Quillmar ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Send setup to station?</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la configuration à la station ?</translation>
     </message>
     <message>
         <source>Preparing to send setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;envoi de la configuration...</translation>
     </message>
     <message>
         <source>Sending setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la configuration...</translation>
     </message>
     <message>
         <source>Verifying setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la configuration...</translation>
     </message>
     <message>
         <source>One or more setup changes failed! Differences:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ou plusieurs modifications de configuration ont échoué ! Différences :</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
     </message>
     <message>
         <source>Clearing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l&apos;état...</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Log In...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;identifier...</translation>
     </message>
     <message>
         <source>Change Password...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe...</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une station nommée « %1 » existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>TNonDefaultsScriptDeviceView</name>
     <message>
         <source>Checking script CRC...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du CRC du script...</translation>
     </message>
     <message>
         <source>Checking script save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de l&apos;enregistrement du script...</translation>
     </message>
     <message>
         <source>The station script cannot be transferred from this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le script de la station ne peut pas être transféré depuis cette page.</translation>
     </message>
     <message>
         <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : le chargement du script a été interrompu, ce qui a pu effacer le script de la station. Relancez le chargement du script ou, pour restaurer le script d&apos;origine, redémarrez la station, reconnectez-vous et récupérez la configuration.</translation>
     </message>
     <message>
         <source>Retrieving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du script...</translation>
     </message>
     <message>
         <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas pu envoyer son script (Script type failed). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration importée semble reposer sur un script. Appuyez sur OK pour importer le fichier de script.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Script Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de script (*.py)</translation>
     </message>
     <message>
         <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration se compose d&apos;un fichier de paramètres et d&apos;un fichier de script. Le fichier de paramètres est enregistré en premier, puis le fichier de script. Appuyez sur OK pour continuer.</translation>
     </message>
     <message>
         <source>When finished saving the setup, press OK to save the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois la configuration enregistrée, appuyez sur OK pour enregistrer le script</translation>
     </message>
     <message>
         <source>script</source>
-        <translation type="unfinished"></translation>
+        <translation>script</translation>
     </message>
     <message>
         <source>PY Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PY (*.py)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
 </context>
 <context>
     <name>TPexarDownloader</name>
     <message>
         <source>Downloading events...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des événements...</translation>
     </message>
 </context>
 <context>
@@ -3439,156 +3439,156 @@
     <name>TQV3DeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dasboard tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Telemetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Télémétrie</translation>
     </message>
     <message>
         <source>Telem</source>
         <comment>Abbreviation for Telemetry tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Télém</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>GPS</source>
         <comment>Abbreviation for GPS tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre configuration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Scripts</source>
         <comment>Abbreviation for Scripts Setup tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de station « %1 » est en conflit avec le type signalé « %2 » ! Mettre à jour le type de station en conséquence ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Resetting failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la sécurité intégrée...</translation>
     </message>
     <message>
         <source>The station did not reset the failsafe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas réinitialisé la sécurité intégrée : %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with disconnect?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Poursuivre la déconnexion ?</translation>
     </message>
     <message>
         <source>Station</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Show Quick Status...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;état rapide...</translation>
     </message>
 </context>
 <context>
     <name>TQV3Measurements</name>
     <message>
         <source>Precip Accumulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumul de précipitations</translation>
     </message>
     <message>
         <source>Precip Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité des précipitations</translation>
     </message>
     <message>
         <source>SDI-12</source>
-        <translation type="unfinished"></translation>
+        <translation>SDI-12</translation>
     </message>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogique</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Méta</translation>
     </message>
     <message>
         <source>Manual Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie manuelle</translation>
     </message>
     <message>
         <source>Internal Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <source>Modbus</source>
