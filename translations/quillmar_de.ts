@@ -3592,548 +3592,548 @@
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>0-5V A</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V A</translation>
     </message>
     <message>
         <source>0-5V B</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V B</translation>
     </message>
     <message>
         <source>Diff C</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff C</translation>
     </message>
     <message>
         <source>Diff D</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff D</translation>
     </message>
     <message>
         <source>Diff E</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff E</translation>
     </message>
     <message>
         <source>4-20 mA</source>
-        <translation type="unfinished"></translation>
+        <translation>4-20 mA</translation>
     </message>
     <message>
         <source>-39 to +39mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 bis +39mV</translation>
     </message>
     <message>
         <source>-312 to +312mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 bis +312mV</translation>
     </message>
     <message>
         <source>-2.5 to +2.5V</source>
-        <translation type="unfinished"></translation>
+        <translation>-2,5 bis +2,5V</translation>
     </message>
     <message>
         <source>-39 to +39mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 bis +39mV mit Bias</translation>
     </message>
     <message>
         <source>-312 to +312mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 bis +312mV mit Bias</translation>
     </message>
     <message>
         <source>Mean Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Geschwindigkeit skalar</translation>
     </message>
     <message>
         <source>Mean Magnitude Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Betrag Einheitsvektor</translation>
     </message>
     <message>
         <source>Mean Magnitude Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Betrag Windvektor</translation>
     </message>
     <message>
         <source>Mean Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Richtung Einheitsvektor</translation>
     </message>
     <message>
         <source>Mean Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Richtung Windvektor</translation>
     </message>
     <message>
         <source>STD Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw. Geschwindigkeit skalar</translation>
     </message>
     <message>
         <source>STD Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw. Richtung Einheitsvektor</translation>
     </message>
     <message>
         <source>STD Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.-Abw. Richtung Windvektor</translation>
     </message>
     <message>
         <source>Min Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Geschwindigkeit skalar</translation>
     </message>
     <message>
         <source>Max Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Geschwindigkeit skalar</translation>
     </message>
     <message>
         <source>Max Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Richtung</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Time of Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt der max. Geschwindigkeit</translation>
     </message>
     <message>
         <source>Counter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler 1</translation>
     </message>
     <message>
         <source>Frequency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz 1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 1</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel 1</translation>
     </message>
     <message>
         <source>Counter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler 2</translation>
     </message>
     <message>
         <source>Frequency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz 2</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode 2</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel 2</translation>
     </message>
     <message>
         <source>DC High Level</source>
-        <translation type="unfinished"></translation>
+        <translation>DC hoher Pegel</translation>
     </message>
     <message>
         <source>AC Low Level</source>
-        <translation type="unfinished"></translation>
+        <translation>AC niedriger Pegel</translation>
     </message>
     <message>
         <source>Port1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port1</translation>
     </message>
     <message>
         <source>Port2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port2</translation>
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Running Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitender Mittelwert</translation>
     </message>
     <message>
         <source>Running Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitendes Min.</translation>
     </message>
     <message>
         <source>Running Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitendes Max.</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil</translation>
     </message>
     <message>
         <source>Discrete</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrete</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Holding</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>Ushort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ushort</translation>
     </message>
     <message>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Int</translation>
     </message>
     <message>
         <source>Uint</source>
-        <translation type="unfinished"></translation>
+        <translation>Uint</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Low Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Unteres Reg.</translation>
     </message>
     <message>
         <source>Hi Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberes Reg.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>ROC</source>
-        <translation type="unfinished"></translation>
+        <translation>ROC</translation>
     </message>
     <message>
         <source>Tx In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx nur bei Eintritt</translation>
     </message>
     <message>
         <source>Tx In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx bei Eintritt und Austritt</translation>
     </message>
     <message>
         <source>Every Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Messwert</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsintervall</translation>
     </message>
     <message>
         <source>Since Last Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit letzter Messung</translation>
     </message>
     <message>
         <source>Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit letzter Tx</translation>
     </message>
     <message>
         <source>All Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufgezeichneten</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>All Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle seit letzter Tx</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschließen</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufzeichnen</translation>
     </message>
     <message>
         <source>Log on interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Intervall aufzeichnen</translation>
     </message>
     <message>
         <source>Do not log</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufzeichnen</translation>
     </message>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abrufen des Symbols ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Beim Abrufen des Bildes ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
+        <translation>Beim Abrufen des Bildes ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung M%1 %2 auf Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Messvorlage auf Grundlage der aktuellen Messeinstellungen hinzugefügt.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messvorlage konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung mit den Standardeinstellungen für %1 konfigurieren?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 wurde keine Messvorlage gefunden. Die Messung wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>TQV3Upgrade</name>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in dieser Version von Quillmar enthaltene Firmware stuft die Firmware auf %1 herab. Downgrade fortsetzen?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 aktualisieren?</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 aktualisieren?</translation>
     </message>
     <message>
         <source>QV3U Files (*.qv3u)</source>
-        <translation type="unfinished"></translation>
+        <translation>QV3U-Dateien (*.qv3u)</translation>
     </message>
     <message>
         <source>KY2U Files (*.ky2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>KY2U-Dateien (*.ky2u)</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Update auswählen</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei scheint keine gültige Update-Datei zu sein.</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Datei konnte nicht geöffnet und/oder gelesen werden</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird gestartet...</translation>
     </message>
     <message>
         <source>Station reports upgrade failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet, dass das Update fehlgeschlagen ist: %1</translation>
     </message>
     <message>
         <source>Transferring upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird übertragen...</translation>
     </message>
     <message>
         <source>%1/%2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 kb</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Wird abgebrochen...</translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen!</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image wird geflasht...</translation>
     </message>
     <message>
         <source> max sec</source>
         <comment>Abbreviation for maximum seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation> max. s</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
     </message>
     <message>
         <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen! Öffnen Sie bitte Ihre WLAN-Einstellungen und verbinden Sie sich erneut mit dem Station WiFi. Verbinden Sie dann Quillmar erneut mit der Station.</translation>
     </message>
     <message>
         <source>Preparing to reconnect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneute Verbindung wird vorbereitet...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Version wird angefordert...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen stimmen nicht überein! Das Update ist möglicherweise fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf die erneute Verbindung! Erneut versuchen?</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufendes Update abbrechen?</translation>
     </message>
     <message>
         <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachten Sie: Die neue Firmware unterstützt die automatische Zeitsynchronisierung mit der Mobilfunknetzzeit mit Offset für die Ortszeit. Um diese Funktion zu aktivieren, siehe die Einstellungen unter „Zeit“ auf der Registerkarte Weitere Konfiguration.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Serial port error during upgrade. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler an der seriellen Schnittstelle während des Updates. Ist das serielle Kabel angeschlossen?</translation>
     </message>
     <message>
         <source>USB error during upgrade. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Fehler während des Updates. Ist das USB-Kabel angeschlossen?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Station Wi-Fi während des Updates. Dies kann auf eine schlechte Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
     </message>
     <message>
         <source>I/O error during upgrade: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler während des Updates: %1</translation>
     </message>
     <message>
         <source>Time-out during upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung während des Updates!</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation> Ist das serielle Kabel angeschlossen?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> Ist das USB-Kabel angeschlossen?</translation>
+        <translation> Ist das USB-Kabel angeschlossen?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation> Dies kann auf eine schlechte WLAN-Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
     </message>
 </context>
 <context>
     <name>TSDI12</name>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Befehl wird gesendet...</translation>
+        <translation>Befehl wird gesendet...</translation>
     </message>
     <message>
         <source>No response from SDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom SDI-Gerät</translation>
     </message>
     <message>
         <source> - timeout receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zeitüberschreitung beim Empfang der Antwort</translation>
     </message>
     <message>
         <source> - error receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - Fehler beim Empfang der Antwort</translation>
     </message>
     <message>
         <source>FIND COMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCHE ABGESCHLOSSEN</translation>
     </message>
     <message>
         <source>Error during SDI FIND</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei SDI FIND</translation>
     </message>
 </context>
 <context>
     <name>TSaveGroupFormatFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum Zeit</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
 </context>
 <context>
     <name>TScriptTransfer</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des Skripts fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -4141,113 +4141,113 @@
     <message>
         <source>Unknown</source>
         <extracomment>An unknown date or time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Retrieving station time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationszeit wird abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving station date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsdatum wird abgerufen...</translation>
     </message>
     <message>
         <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum und/oder die Uhrzeit scheinen ungültig zu sein. Bitte geben Sie Datum und Uhrzeit im Format %1 %2 ein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Uhr von Kyrex um mehr als 15 Minuten verstellt wird, wird das Gerät zurückgesetzt. Quillmar trennt dann die Verbindung. Bitte warten Sie einige Minuten, bevor Sie sich erneut verbinden. Möchten Sie die Uhr wirklich stellen und das Gerät zurücksetzen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Setting date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wird gestellt...</translation>
     </message>
     <message>
         <source>Setting date-time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit werden gestellt...</translation>
     </message>
     <message>
         <source>Sending time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit wird gesendet...</translation>
     </message>
     <message>
         <source>Command sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl gesendet!</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
 </context>
 <context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert!</translation>
     </message>
 </context>
 <context>
     <name>TStationDownloader</name>
     <message>
         <source>The download could not start: there is no link to a station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download konnte nicht starten: Es besteht keine Verbindung zu einer Station.</translation>
     </message>
     <message>
         <source>Downloading data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden heruntergeladen...</translation>
     </message>
     <message>
         <source>The download could not start: no station is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download konnte nicht starten: Es ist keine Station ausgewählt.</translation>
     </message>
     <message>
         <source>The capture file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mitschnittdatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No capture file was named for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Download wurde keine Mitschnittdatei angegeben.</translation>
     </message>
     <message>
         <source>The data file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No free name was left for the data file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Download-Ordner war kein freier Name mehr für die Datendatei verfügbar.</translation>
     </message>
     <message>
         <source>The events file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ereignisdatei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No free name was left for the events file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Download-Ordner war kein freier Name mehr für die Ereignisdatei verfügbar.</translation>
     </message>
     <message>
         <source>Writing the downloaded data to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben der heruntergeladenen Daten nach %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodierung...</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be renamed to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei %1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -4266,39 +4266,39 @@
     </message>
     <message>
         <source>the record is incomplete (no &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag ist unvollständig (kein „%1“)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Text</translation>
     </message>
     <message>
         <source>it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat keinen Namen</translation>
     </message>
     <message>
         <source>its name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Name enthält Steuerzeichen</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert von „%1“ liegt außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist größer als %2 MB</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not readable (no Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht lesbar (kein Base64)</translation>
     </message>
     <message>
         <source>The station type could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationstyp konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4333,121 +4333,122 @@
     </message>
     <message>
         <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationen werden angezeigt, soweit sie gelesen werden können. Änderungen daran können in dieser Sitzung nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The stations database cannot be read (%1). The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatenbank kann nicht gelesen werden (%1). Die Datei wurde unverändert gelassen.</translation>
     </message>
     <message>
         <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatenbank benötigt eine Aktualisierung, die alte Tabellen entfernt, und es konnte vorher keine Kopie davon erstellt werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>There are no stations to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Stationen zum Exportieren.</translation>
     </message>
     <message>
         <source>Station &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station „%1“: %2.</translation>
     </message>
     <message>
         <source>The stations file was not written: a stations file cannot carry these stations as they are.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Eine Stationsdatei kann diese Stationen so nicht aufnehmen.
+%1</translation>
     </message>
     <message>
         <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Das Bild „%1“ ist größer als %2 MB, mehr als eine Stationsdatei aufnehmen kann.</translation>
     </message>
     <message>
         <source>The stations file could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatei konnte nicht komprimiert werden.</translation>
     </message>
     <message>
         <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Mit ihren Bildern wäre sie größer als %1 MB, mehr als eine Stationsdatei aufnehmen kann.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Entpackt wäre sie größer, als eine Stationsdatei sein darf (%1 MB oder das %2-Fache ihrer eigenen Größe).</translation>
     </message>
 </context>
 <context>
     <name>TStationsImportPlan</name>
     <message>
         <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Station %1 hat die ID %2, die dieses Gerät für seinen Eintrag „Neue Station“ reserviert.</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer %1</translation>
     </message>
     <message>
         <source>The file does not appear to be a valid stations database file</source>
-        <translation type="unfinished">Die Datei scheint keine gültige Stationsdatenbank-Datei zu sein</translation>
+        <translation>Die Datei scheint keine gültige Stationsdatenbank-Datei zu sein</translation>
     </message>
     <message>
         <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Sie verweist auf ein Bild „%1“ außerhalb des Bilderordners.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: ihr Bild „%1“ ist größer als %2 MB.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: ihr Bild „%1“ ist nicht lesbar.</translation>
     </message>
     <message>
         <source>Station %1 of the file is no station record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 der Datei ist kein Stationseintrag.</translation>
     </message>
     <message>
         <source>Station %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1: %2.</translation>
     </message>
     <message>
         <source>Station %1: its id %2 is outside 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1: ihre ID %2 liegt außerhalb von 1 bis %3.</translation>
     </message>
     <message>
         <source>Station %1: another station of the file has this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1: Eine andere Station der Datei hat diesen Namen.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Station %1 enthält Steuerzeichen in ihren Rirovazide-Einstellungen.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Station %1 verweist auf ein Bild außerhalb des Bilderordners.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its stations have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Zwei ihrer Stationen haben die ID %1.</translation>
     </message>
     <message>
         <source>The file holds no station that can be imported. The stations on this device are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Station, die importiert werden kann. Die Stationen auf diesem Gerät bleiben erhalten.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it holds too many stations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Sie enthält zu viele Stationen.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: ihre Sensor-Metadaten verweisen auf ein Bild außerhalb des Bilderordners.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden: Zwei ihrer Sensor-Metadatensätze haben die ID %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n sensor metadata record(s) of the file cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sensor-Metadatensatz der Datei kann nicht gelesen werden.</numerusform>
+            <numerusform>%n Sensor-Metadatensätze der Datei können nicht gelesen werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -4456,7 +4457,7 @@
     <message>
         <source>More...</source>
         <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
 </context>
 <context>
@@ -4543,11 +4544,11 @@
     </message>
     <message>
         <source>The sender canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sender hat die Übertragung abgebrochen</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ endete nach %2 von %3 Bytes.</translation>
     </message>
 </context>
 <context>
@@ -4612,23 +4613,23 @@
     <name>Terminal</name>
     <message>
         <source>Communications history:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsverlauf:</translation>
     </message>
     <message>
         <source>Send command to station:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl an Station senden:</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button text to send command to station</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
     <name>TerminalDlg</name>
     <message>
         <source>Quillmar Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar-Terminal</translation>
     </message>
 </context>
 <context>

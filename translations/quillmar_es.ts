@@ -3592,548 +3592,548 @@
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>0-5V A</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V A</translation>
     </message>
     <message>
         <source>0-5V B</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V B</translation>
     </message>
     <message>
         <source>Diff C</source>
-        <translation type="unfinished"></translation>
+        <translation>Dif C</translation>
     </message>
     <message>
         <source>Diff D</source>
-        <translation type="unfinished"></translation>
+        <translation>Dif D</translation>
     </message>
     <message>
         <source>Diff E</source>
-        <translation type="unfinished"></translation>
+        <translation>Dif E</translation>
     </message>
     <message>
         <source>4-20 mA</source>
-        <translation type="unfinished"></translation>
+        <translation>4-20 mA</translation>
     </message>
     <message>
         <source>-39 to +39mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 a +39mV</translation>
     </message>
     <message>
         <source>-312 to +312mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 a +312mV</translation>
     </message>
     <message>
         <source>-2.5 to +2.5V</source>
-        <translation type="unfinished"></translation>
+        <translation>-2,5 a +2,5V</translation>
     </message>
     <message>
         <source>-39 to +39mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 a +39mV con polarización</translation>
     </message>
     <message>
         <source>-312 to +312mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 a +312mV con polarización</translation>
     </message>
     <message>
         <source>Mean Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad media escalar</translation>
     </message>
     <message>
         <source>Mean Magnitude Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud media vector unitario</translation>
     </message>
     <message>
         <source>Mean Magnitude Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud media vector de viento</translation>
     </message>
     <message>
         <source>Mean Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección media vector unitario</translation>
     </message>
     <message>
         <source>Mean Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección media vector de viento</translation>
     </message>
     <message>
         <source>STD Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est. velocidad escalar</translation>
     </message>
     <message>
         <source>STD Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est. dirección vector unitario</translation>
     </message>
     <message>
         <source>STD Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est. dirección vector de viento</translation>
     </message>
     <message>
         <source>Min Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad mín. escalar</translation>
     </message>
     <message>
         <source>Max Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máx. escalar</translation>
     </message>
     <message>
         <source>Max Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección máx.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento</translation>
     </message>
     <message>
         <source>Time of Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la velocidad máx.</translation>
     </message>
     <message>
         <source>Counter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador 1</translation>
     </message>
     <message>
         <source>Frequency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia 1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 1</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 1</translation>
     </message>
     <message>
         <source>Counter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador 2</translation>
     </message>
     <message>
         <source>Frequency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia 2</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo 2</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 2</translation>
     </message>
     <message>
         <source>DC High Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel alto CC</translation>
     </message>
     <message>
         <source>AC Low Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel bajo CA</translation>
     </message>
     <message>
         <source>Port1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto1</translation>
     </message>
     <message>
         <source>Port2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto2</translation>
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Running Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio móvil</translation>
     </message>
     <message>
         <source>Running Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo móvil</translation>
     </message>
     <message>
         <source>Running Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo móvil</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobina</translation>
     </message>
     <message>
         <source>Discrete</source>
-        <translation type="unfinished"></translation>
+        <translation>Discreta</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>Ushort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ushort</translation>
     </message>
     <message>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Int</translation>
     </message>
     <message>
         <source>Uint</source>
-        <translation type="unfinished"></translation>
+        <translation>Uint</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Low Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. bajo</translation>
     </message>
     <message>
         <source>Hi Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. alto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>ROC</source>
-        <translation type="unfinished"></translation>
+        <translation>ROC</translation>
     </message>
     <message>
         <source>Tx In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx solo al entrar</translation>
     </message>
     <message>
         <source>Tx In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx al entrar y al salir</translation>
     </message>
     <message>
         <source>Every Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada lectura</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de registro</translation>
     </message>
     <message>
         <source>Since Last Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la última medición</translation>
     </message>
     <message>
         <source>Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la última Tx</translation>
     </message>
     <message>
         <source>All Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los registrados</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Último</translation>
     </message>
     <message>
         <source>All Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos desde la última Tx</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar todo</translation>
     </message>
     <message>
         <source>Log on interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar por intervalo</translation>
     </message>
     <message>
         <source>Do not log</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrar</translation>
     </message>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
+        <translation>Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer los valores predeterminados de la medición M%1 %2?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha añadido una nueva plantilla de medición basada en los ajustes de la medición actual.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la plantilla de medición.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Configurar la medición con los ajustes predeterminados para %1?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna plantilla de medición para %1. La medición no se ha modificado.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Genérico</translation>
     </message>
 </context>
 <context>
     <name>TQV3Upgrade</name>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware incluido en esta versión de Quillmar instalará la versión anterior %1. ¿Continuar con el cambio a la versión anterior?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar a %1?</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Actualizar con %1?</translation>
     </message>
     <message>
         <source>QV3U Files (*.qv3u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos QV3U (*.qv3u)</translation>
     </message>
     <message>
         <source>KY2U Files (*.ky2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos KY2U (*.ky2u)</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar actualización</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo seleccionado no parece ser un archivo de actualización válido.</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir y/o leer el archivo de actualización</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la actualización...</translation>
     </message>
     <message>
         <source>Station reports upgrade failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación informa de que la actualización falló debido a: %1</translation>
     </message>
     <message>
         <source>Transferring upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo la actualización...</translation>
     </message>
     <message>
         <source>%1/%2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 kb</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Cancelando...</translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Transferencia completada!</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando la imagen en flash...</translation>
     </message>
     <message>
         <source> max sec</source>
         <comment>Abbreviation for maximum seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation> s máx.</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
     </message>
     <message>
         <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Actualización completada! Vaya a los ajustes de red Wi-Fi y vuelva a conectarse a la red Station WiFi. Después, vuelva a conectar Quillmar a la estación.</translation>
     </message>
     <message>
         <source>Preparing to reconnect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la reconexión...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando la versión...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La versión no coincide! ¡Es posible que la actualización haya fallado!</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera de la reconexión! ¿Volver a intentarlo?</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar la actualización en curso?</translation>
     </message>
     <message>
         <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que el nuevo firmware admite la sincronización automática de la hora con la hora de la red móvil, con desfase de hora local. Para activar esta función, consulte los ajustes de «Hora» en la pestaña Otra configuración.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Serial port error during upgrade. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del puerto serie durante la actualización. ¿Está conectado el cable serie?</translation>
     </message>
     <message>
         <source>USB error during upgrade. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de USB durante la actualización. ¿Está conectado el cable USB?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la red Station Wi-Fi durante la actualización. Esto puede indicar una conexión deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
     </message>
     <message>
         <source>I/O error during upgrade: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S durante la actualización: %1</translation>
     </message>
     <message>
         <source>Time-out during upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera durante la actualización!</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation> ¿Está conectado el cable serie?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> ¿Está conectado el cable USB?</translation>
+        <translation> ¿Está conectado el cable USB?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation> Esto puede indicar una conexión Wi-Fi deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
     </message>
 </context>
 <context>
     <name>TSDI12</name>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Enviando comando...</translation>
+        <translation>Enviando comando...</translation>
     </message>
     <message>
         <source>No response from SDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del dispositivo SDI</translation>
     </message>
     <message>
         <source> - timeout receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - tiempo de espera agotado al recibir la respuesta</translation>
     </message>
     <message>
         <source> - error receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - error al recibir la respuesta</translation>
     </message>
     <message>
         <source>FIND COMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>BÚSQUEDA COMPLETADA</translation>
     </message>
     <message>
         <source>Error during SDI FIND</source>
-        <translation type="unfinished"></translation>
+        <translation>Error durante SDI FIND</translation>
     </message>
 </context>
 <context>
     <name>TSaveGroupFormatFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Hora</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
 </context>
 <context>
     <name>TScriptTransfer</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el script</translation>
     </message>
 </context>
 <context>
@@ -4141,113 +4141,113 @@
     <message>
         <source>Unknown</source>
         <extracomment>An unknown date or time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desconocida</translation>
     </message>
     <message>
         <source>Retrieving station time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la hora de la estación...</translation>
     </message>
     <message>
         <source>Retrieving station date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la fecha de la estación...</translation>
     </message>
     <message>
         <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha y/o la hora introducidas no parecen válidas. Introduzca la fecha y la hora con el formato %1 %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se cambia el reloj de Kyrex en más de 15 minutos, la unidad se reiniciará. Quillmar se desconectará. Espere unos minutos antes de volver a conectarse. ¿Seguro que desea cambiar el reloj y reiniciar la unidad?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Setting date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando la fecha...</translation>
     </message>
     <message>
         <source>Setting date-time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustando la fecha y la hora...</translation>
     </message>
     <message>
         <source>Sending time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando la hora...</translation>
     </message>
     <message>
         <source>Command sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Comando enviado!</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
 </context>
 <context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado!</translation>
     </message>
 </context>
 <context>
     <name>TStationDownloader</name>
     <message>
         <source>The download could not start: there is no link to a station.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la descarga: no hay enlace con ninguna estación.</translation>
     </message>
     <message>
         <source>Downloading data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando datos...</translation>
     </message>
     <message>
         <source>The download could not start: no station is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la descarga: no hay ninguna estación seleccionada.</translation>
     </message>
     <message>
         <source>The capture file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de captura %1: %2</translation>
     </message>
     <message>
         <source>No capture file was named for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se indicó ningún archivo de captura para la descarga.</translation>
     </message>
     <message>
         <source>The data file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de datos %1: %2</translation>
     </message>
     <message>
         <source>No free name was left for the data file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedaba ningún nombre libre para el archivo de datos en la carpeta de descargas.</translation>
     </message>
     <message>
         <source>The events file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de eventos %1: %2</translation>
     </message>
     <message>
         <source>No free name was left for the events file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedaba ningún nombre libre para el archivo de eventos en la carpeta de descargas.</translation>
     </message>
     <message>
         <source>Writing the downloaded data to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir los datos descargados en %1: %2</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificando...</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be renamed to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre del archivo descargado %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -4266,39 +4266,39 @@
     </message>
     <message>
         <source>the record is incomplete (no &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro está incompleto (falta «%1»)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es texto</translation>
     </message>
     <message>
         <source>it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene nombre</translation>
     </message>
     <message>
         <source>its name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre contiene caracteres de control</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor de «%1» está fuera de rango</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» tiene más de %2 caracteres</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ocupa más de %2 MB</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not readable (no Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede leer (no es Base64)</translation>
     </message>
     <message>
         <source>The station type could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el tipo de estación: %1</translation>
     </message>
 </context>
 <context>
@@ -4333,121 +4333,122 @@
     </message>
     <message>
         <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las estaciones se muestran en la medida en que se pueden leer. Los cambios en ellas no se pueden guardar en esta sesión.</translation>
     </message>
     <message>
         <source>The stations database cannot be read (%1). The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la base de datos de estaciones (%1). El archivo se ha dejado como estaba.</translation>
     </message>
     <message>
         <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de estaciones necesita una actualización que elimina tablas antiguas y no se pudo hacer antes una copia de ella. No se ha modificado nada.</translation>
     </message>
     <message>
         <source>There are no stations to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay estaciones para exportar.</translation>
     </message>
     <message>
         <source>Station &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación «%1»: %2.</translation>
     </message>
     <message>
         <source>The stations file was not written: a stations file cannot carry these stations as they are.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió el archivo de estaciones: un archivo de estaciones no puede contener estas estaciones tal como están.
+%1</translation>
     </message>
     <message>
         <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió el archivo de estaciones: la imagen «%1» ocupa más de %2 MB, más de lo que puede contener un archivo de estaciones.</translation>
     </message>
     <message>
         <source>The stations file could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprimir el archivo de estaciones.</translation>
     </message>
     <message>
         <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió el archivo de estaciones: con sus imágenes ocuparía más de %1 MB, más de lo que puede contener un archivo de estaciones.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: al descomprimirlo superaría lo que puede contener un archivo de estaciones (%1 MB, o %2 veces su propio tamaño).</translation>
     </message>
 </context>
 <context>
     <name>TStationsImportPlan</name>
     <message>
         <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: la estación %1 tiene el ID %2, que este dispositivo reserva para su entrada «Nueva Estación».</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número %1</translation>
     </message>
     <message>
         <source>The file does not appear to be a valid stations database file</source>
-        <translation type="unfinished">El archivo no parece ser un archivo de base de datos de estaciones válido</translation>
+        <translation>El archivo no parece ser un archivo de base de datos de estaciones válido</translation>
     </message>
     <message>
         <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: hace referencia a una imagen «%1» fuera de la carpeta de imágenes.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: su imagen «%1» ocupa más de %2 MB.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: su imagen «%1» no se puede leer.</translation>
     </message>
     <message>
         <source>Station %1 of the file is no station record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación %1 del archivo no es un registro de estación.</translation>
     </message>
     <message>
         <source>Station %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1: %2.</translation>
     </message>
     <message>
         <source>Station %1: its id %2 is outside 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1: su ID %2 está fuera del intervalo de 1 a %3.</translation>
     </message>
     <message>
         <source>Station %1: another station of the file has this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación %1: otra estación del archivo tiene este nombre.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: la estación %1 tiene caracteres de control en sus ajustes de Rirovazide.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: la estación %1 hace referencia a una imagen fuera de la carpeta de imágenes.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its stations have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: dos de sus estaciones tienen el ID %1.</translation>
     </message>
     <message>
         <source>The file holds no station that can be imported. The stations on this device are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ninguna estación que se pueda importar. Se conservan las estaciones de este dispositivo.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it holds too many stations.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: contiene demasiadas estaciones.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: sus metadatos de sensores hacen referencia a una imagen fuera de la carpeta de imágenes.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar el archivo: dos de sus registros de metadatos de sensores tienen el ID %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n sensor metadata record(s) of the file cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se puede leer %n registro de metadatos de sensores del archivo.</numerusform>
+            <numerusform>No se pueden leer %n registros de metadatos de sensores del archivo.</numerusform>
         </translation>
     </message>
 </context>
@@ -4456,7 +4457,7 @@
     <message>
         <source>More...</source>
         <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -4543,11 +4544,11 @@
     </message>
     <message>
         <source>The sender canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>El emisor canceló la transferencia</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» terminó tras %2 de sus %3 bytes.</translation>
     </message>
 </context>
 <context>
@@ -4612,23 +4613,23 @@
     <name>Terminal</name>
     <message>
         <source>Communications history:</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de comunicaciones:</translation>
     </message>
     <message>
         <source>Send command to station:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comando a la estación:</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button text to send command to station</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>TerminalDlg</name>
     <message>
         <source>Quillmar Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal de Quillmar</translation>
     </message>
 </context>
 <context>

@@ -3592,548 +3592,548 @@
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>0-5V A</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V A</translation>
     </message>
     <message>
         <source>0-5V B</source>
-        <translation type="unfinished"></translation>
+        <translation>0-5V B</translation>
     </message>
     <message>
         <source>Diff C</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff C</translation>
     </message>
     <message>
         <source>Diff D</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff D</translation>
     </message>
     <message>
         <source>Diff E</source>
-        <translation type="unfinished"></translation>
+        <translation>Diff E</translation>
     </message>
     <message>
         <source>4-20 mA</source>
-        <translation type="unfinished"></translation>
+        <translation>4-20 mA</translation>
     </message>
     <message>
         <source>-39 to +39mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 à +39mV</translation>
     </message>
     <message>
         <source>-312 to +312mV</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 à +312mV</translation>
     </message>
     <message>
         <source>-2.5 to +2.5V</source>
-        <translation type="unfinished"></translation>
+        <translation>-2,5 à +2,5V</translation>
     </message>
     <message>
         <source>-39 to +39mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-39 à +39mV avec polarisation</translation>
     </message>
     <message>
         <source>-312 to +312mV with Bias</source>
-        <translation type="unfinished"></translation>
+        <translation>-312 à +312mV avec polarisation</translation>
     </message>
     <message>
         <source>Mean Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse moyenne scalaire</translation>
     </message>
     <message>
         <source>Mean Magnitude Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude moyenne vecteur unitaire</translation>
     </message>
     <message>
         <source>Mean Magnitude Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude moyenne vecteur vent</translation>
     </message>
     <message>
         <source>Mean Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction moyenne vecteur unitaire</translation>
     </message>
     <message>
         <source>Mean Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction moyenne vecteur vent</translation>
     </message>
     <message>
         <source>STD Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type vitesse scalaire</translation>
     </message>
     <message>
         <source>STD Direction Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type direction vecteur unitaire</translation>
     </message>
     <message>
         <source>STD Direction Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type direction vecteur vent</translation>
     </message>
     <message>
         <source>Min Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse min. scalaire</translation>
     </message>
     <message>
         <source>Max Speed Scalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse max. scalaire</translation>
     </message>
     <message>
         <source>Max Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction max.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Time of Max Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la vitesse max.</translation>
     </message>
     <message>
         <source>Counter 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur 1</translation>
     </message>
     <message>
         <source>Frequency 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence 1</translation>
     </message>
     <message>
         <source>Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 1</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Counter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur 2</translation>
     </message>
     <message>
         <source>Frequency 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence 2</translation>
     </message>
     <message>
         <source>Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Période 2</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>DC High Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau haut CC</translation>
     </message>
     <message>
         <source>AC Low Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau bas CA</translation>
     </message>
     <message>
         <source>Port1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port1</translation>
     </message>
     <message>
         <source>Port2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port2</translation>
     </message>
     <message>
         <source>RS485</source>
-        <translation type="unfinished"></translation>
+        <translation>RS485</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Running Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne glissante</translation>
     </message>
     <message>
         <source>Running Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. glissant</translation>
     </message>
     <message>
         <source>Running Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. glissant</translation>
     </message>
     <message>
         <source>Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobine</translation>
     </message>
     <message>
         <source>Discrete</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrète</translation>
     </message>
     <message>
         <source>Holding</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <source>Ushort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ushort</translation>
     </message>
     <message>
         <source>Int</source>
-        <translation type="unfinished"></translation>
+        <translation>Int</translation>
     </message>
     <message>
         <source>Uint</source>
-        <translation type="unfinished"></translation>
+        <translation>Uint</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Low Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. bas</translation>
     </message>
     <message>
         <source>Hi Reg</source>
-        <translation type="unfinished"></translation>
+        <translation>Reg. haut</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>ROC</source>
-        <translation type="unfinished"></translation>
+        <translation>ROC</translation>
     </message>
     <message>
         <source>Tx In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx à l&apos;entrée seulement</translation>
     </message>
     <message>
         <source>Tx In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx à l&apos;entrée et à la sortie</translation>
     </message>
     <message>
         <source>Every Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque lecture</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Since Last Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la dernière mesure</translation>
     </message>
     <message>
         <source>Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis la dernière Tx</translation>
     </message>
     <message>
         <source>All Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les valeurs enregistrées</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuel</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>All Since Last Tx</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes depuis la dernière Tx</translation>
     </message>
     <message>
         <source>Exclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclure</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>Log on interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à intervalle</translation>
     </message>
     <message>
         <source>Do not log</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut de la mesure M%1 %2 ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau modèle de mesure ajouté d&apos;après les paramètres de la mesure actuelle.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle de mesure n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer la mesure avec les paramètres par défaut de %1 ?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun modèle de mesure n&apos;a été trouvé pour %1. La mesure n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Générique</translation>
     </message>
 </context>
 <context>
     <name>TQV3Upgrade</name>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel fourni avec cette version de Quillmar va rétrograder le micrologiciel vers %1. Poursuivre la rétrogradation ?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour vers %1 ?</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour avec %1 ?</translation>
     </message>
     <message>
         <source>QV3U Files (*.qv3u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers QV3U (*.qv3u)</translation>
     </message>
     <message>
         <source>KY2U Files (*.ky2u)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers KY2U (*.ky2u)</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la mise à jour</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné ne semble pas être un fichier de mise à jour valide.</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture et/ou de la lecture du fichier de mise à jour</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la mise à jour...</translation>
     </message>
     <message>
         <source>Station reports upgrade failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station signale l&apos;échec de la mise à jour pour la raison suivante : %1</translation>
     </message>
     <message>
         <source>Transferring upgrade...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de la mise à jour...</translation>
     </message>
     <message>
         <source>%1/%2 kb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ko</translation>
     </message>
     <message>
         <source>Canceling...</source>
-        <translation type="unfinished">Annulation...</translation>
+        <translation>Annulation...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert terminé !</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l&apos;image en flash...</translation>
     </message>
     <message>
         <source> max sec</source>
         <comment>Abbreviation for maximum seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation> s max.</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
     </message>
     <message>
         <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour terminée ! Veuillez ouvrir les paramètres de votre réseau WiFi et vous reconnecter au Station WiFi. Reconnectez ensuite Quillmar à la station.</translation>
     </message>
     <message>
         <source>Preparing to reconnect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la reconnexion...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de la version...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions ne correspondent pas ! La mise à jour a peut-être échoué !</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de reconnexion dépassé ! Réessayer ?</translation>
     </message>
     <message>
         <source>Cancel the upgrade in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mise à jour en cours ?</translation>
     </message>
     <message>
         <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que le nouveau micrologiciel prend en charge la synchronisation automatique de l&apos;heure sur l&apos;heure du réseau cellulaire, avec décalage d&apos;heure locale. Pour activer cette fonction, consultez les paramètres « Heure » de l&apos;onglet Autre configuration.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Serial port error during upgrade. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de port série pendant la mise à jour. Le câble série est-il branché ?</translation>
     </message>
     <message>
         <source>USB error during upgrade. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur USB pendant la mise à jour. Le câble USB est-il branché ?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du Station Wi-Fi pendant la mise à jour. Cela peut indiquer une mauvaise connexion. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
     </message>
     <message>
         <source>I/O error during upgrade: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S pendant la mise à jour : %1</translation>
     </message>
     <message>
         <source>Time-out during upgrade!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé pendant la mise à jour !</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation> Le câble série est-il branché ?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> Le câble USB est-il branché ?</translation>
+        <translation> Le câble USB est-il branché ?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation> Cela peut indiquer une mauvaise connexion Wi-Fi. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
     </message>
 </context>
 <context>
     <name>TSDI12</name>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Envoi de la commande...</translation>
+        <translation>Envoi de la commande...</translation>
     </message>
     <message>
         <source>No response from SDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de l&apos;appareil SDI</translation>
     </message>
     <message>
         <source> - timeout receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - délai dépassé lors de la réception de la réponse</translation>
     </message>
     <message>
         <source> - error receiving response</source>
-        <translation type="unfinished"></translation>
+        <translation> - erreur lors de la réception de la réponse</translation>
     </message>
     <message>
         <source>FIND COMPLETE</source>
-        <translation type="unfinished"></translation>
+        <translation>RECHERCHE TERMINÉE</translation>
     </message>
     <message>
         <source>Error during SDI FIND</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant SDI FIND</translation>
     </message>
 </context>
 <context>
     <name>TSaveGroupFormatFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Heure</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
 </context>
 <context>
     <name>TScriptTransfer</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du script</translation>
     </message>
 </context>
 <context>
@@ -4141,113 +4141,113 @@
     <message>
         <source>Unknown</source>
         <extracomment>An unknown date or time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>Retrieving station time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;heure de la station...</translation>
     </message>
     <message>
         <source>Retrieving station date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la date de la station...</translation>
     </message>
     <message>
         <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et/ou l&apos;heure saisies semblent non valides. Veuillez saisir la date et l&apos;heure au format %1 %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;horloge de Kyrex de plus de 15 minutes réinitialise l&apos;unité. Quillmar va se déconnecter. Veuillez patienter quelques minutes avant de vous reconnecter. Voulez-vous vraiment modifier l&apos;horloge et réinitialiser l&apos;unité ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Setting date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la date...</translation>
     </message>
     <message>
         <source>Setting date-time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la date et de l&apos;heure...</translation>
     </message>
     <message>
         <source>Sending time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l&apos;heure...</translation>
     </message>
     <message>
         <source>Command sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande envoyée !</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
 </context>
 <context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée !</translation>
     </message>
 </context>
 <context>
     <name>TStationDownloader</name>
     <message>
         <source>The download could not start: there is no link to a station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement n&apos;a pas pu démarrer : aucune liaison avec une station.</translation>
     </message>
     <message>
         <source>Downloading data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des données...</translation>
     </message>
     <message>
         <source>The download could not start: no station is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement n&apos;a pas pu démarrer : aucune station n&apos;est sélectionnée.</translation>
     </message>
     <message>
         <source>The capture file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de capture %1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>No capture file was named for the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de capture n&apos;a été indiqué pour le téléchargement.</translation>
     </message>
     <message>
         <source>The data file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données %1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>No free name was left for the data file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne restait aucun nom libre pour le fichier de données dans le dossier des téléchargements.</translation>
     </message>
     <message>
         <source>The events file %1 could not be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;événements %1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>No free name was left for the events file in the downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne restait aucun nom libre pour le fichier d&apos;événements dans le dossier des téléchargements.</translation>
     </message>
     <message>
         <source>Writing the downloaded data to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture des données téléchargées dans %1 a échoué : %2</translation>
     </message>
     <message>
         <source>Decoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage...</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be renamed to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé %1 n&apos;a pas pu être renommé en %2.</translation>
     </message>
 </context>
 <context>
@@ -4266,39 +4266,39 @@
     </message>
     <message>
         <source>the record is incomplete (no &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement est incomplet (pas de « %1 »)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas du texte</translation>
     </message>
     <message>
         <source>it has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>its name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom contient des caractères de contrôle</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur de « %1 » est hors limites</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is longer than %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dépasse %2 caractères</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dépasse %2 Mo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not readable (no Base64)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas lisible (pas en Base64)</translation>
     </message>
     <message>
         <source>The station type could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de station n&apos;a pas pu être modifié : %1</translation>
     </message>
 </context>
 <context>
@@ -4333,121 +4333,122 @@
     </message>
     <message>
         <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les stations sont affichées dans la mesure où elles peuvent être lues. Leurs modifications ne peuvent pas être enregistrées pendant cette session.</translation>
     </message>
     <message>
         <source>The stations database cannot be read (%1). The file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des stations ne peut pas être lue (%1). Le fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des stations nécessite une mise à niveau qui supprime d&apos;anciennes tables, et aucune copie n&apos;a pu en être faite au préalable. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>There are no stations to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune station à exporter.</translation>
     </message>
     <message>
         <source>Station &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station « %1 » : %2.</translation>
     </message>
     <message>
         <source>The stations file was not written: a stations file cannot carry these stations as they are.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stations n&apos;a pas été écrit : un fichier de stations ne peut pas contenir ces stations en l&apos;état.
+%1</translation>
     </message>
     <message>
         <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stations n&apos;a pas été écrit : l&apos;image « %1 » dépasse %2 Mo, plus que ce qu&apos;un fichier de stations peut contenir.</translation>
     </message>
     <message>
         <source>The stations file could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stations n&apos;a pas pu être compressé.</translation>
     </message>
     <message>
         <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stations n&apos;a pas été écrit : avec ses images, il dépasserait %1 Mo, plus que ce qu&apos;un fichier de stations peut contenir.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : décompressé, il dépasserait ce qu&apos;un fichier de stations peut contenir (%1 Mo, ou %2 fois sa propre taille).</translation>
     </message>
 </context>
 <context>
     <name>TStationsImportPlan</name>
     <message>
         <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : la station %1 a l&apos;ID %2, que cet appareil réserve à son entrée « Nouvelle Station ».</translation>
     </message>
     <message>
         <source>number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro %1</translation>
     </message>
     <message>
         <source>The file does not appear to be a valid stations database file</source>
-        <translation type="unfinished">Le fichier ne semble pas être un fichier de base de données de stations valide</translation>
+        <translation>Le fichier ne semble pas être un fichier de base de données de stations valide</translation>
     </message>
     <message>
         <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : il désigne une image « %1 » située hors du dossier des images.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : son image « %1 » dépasse %2 Mo.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : son image « %1 » n&apos;est pas lisible.</translation>
     </message>
     <message>
         <source>Station %1 of the file is no station record.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station %1 du fichier n&apos;est pas un enregistrement de station.</translation>
     </message>
     <message>
         <source>Station %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 : %2.</translation>
     </message>
     <message>
         <source>Station %1: its id %2 is outside 1 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 : son ID %2 n&apos;est pas comprise entre 1 et %3.</translation>
     </message>
     <message>
         <source>Station %1: another station of the file has this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 : une autre station du fichier porte ce nom.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : la station %1 contient des caractères de contrôle dans ses paramètres Rirovazide.</translation>
     </message>
     <message>
         <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : la station %1 désigne une image située hors du dossier des images.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its stations have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : deux de ses stations ont l&apos;ID %1.</translation>
     </message>
     <message>
         <source>The file holds no station that can be imported. The stations on this device are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune station importable. Les stations de cet appareil sont conservées.</translation>
     </message>
     <message>
         <source>The file cannot be imported: it holds too many stations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : il contient trop de stations.</translation>
     </message>
     <message>
         <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : ses métadonnées de capteurs désignent une image située hors du dossier des images.</translation>
     </message>
     <message>
         <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être importé : deux de ses enregistrements de métadonnées de capteurs ont l&apos;ID %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n sensor metadata record(s) of the file cannot be read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement de métadonnées de capteurs du fichier ne peut pas être lu.</numerusform>
+            <numerusform>%n enregistrements de métadonnées de capteurs du fichier ne peuvent pas être lus.</numerusform>
         </translation>
     </message>
 </context>
@@ -4456,7 +4457,7 @@
     <message>
         <source>More...</source>
         <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>
@@ -4543,11 +4544,11 @@
     </message>
     <message>
         <source>The sender canceled the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;émetteur a annulé le transfert</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » s&apos;est terminé après %2 de ses %3 octets.</translation>
     </message>
 </context>
 <context>
@@ -4612,23 +4613,23 @@
     <name>Terminal</name>
     <message>
         <source>Communications history:</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des communications :</translation>
     </message>
     <message>
         <source>Send command to station:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une commande à la station :</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button text to send command to station</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
     <name>TerminalDlg</name>
     <message>
         <source>Quillmar Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal Quillmar</translation>
     </message>
 </context>
 <context>
