@@ -297,6 +297,178 @@
     </message>
 </context>
 <context>
+    <name>DataView</name>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Logged Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert series selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph is disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data to display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Hora</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation type="unfinished">Fecha Hora</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">Tipo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <extracomment>As in, span of a graph data set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group by timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download***</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download data using the specified span and/or start and end times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished">Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save the downloaded data to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation type="unfinished">Compartir archivo...</translation>
+    </message>
+    <message>
+        <source>Share the downloaded data via email, DropBox, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View downloaded logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation type="unfinished">Opciones...</translation>
+    </message>
+    <message>
+        <source>Open dialog containing formatting options for downloaded data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics</name>
     <message>
         <source>Details</source>
@@ -608,6 +780,17 @@
     </message>
 </context>
 <context>
+    <name>KyrexSignalStrengthDlg</name>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished">Intensidad de señal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>KyrexTelemetry</name>
     <message>
         <source>SMS</source>
@@ -855,6 +1038,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LineGraph</name>
+    <message>
+        <source>No recent data available</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1323,222 @@
     </message>
 </context>
 <context>
+    <name>QV3AntennaAim</name>
+    <message>
+        <source>Antenna Aim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station latitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from Quavon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from local device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna azimuth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna elevation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate azimuth and elevation using current settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellDiagsDlg</name>
+    <message>
+        <source>Cell Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell signal strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation type="unfinished">Detener actualización</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished">Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Start/stop cell status update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command logger to send an SMS message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished">Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Dashboard</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QV3DeviceView</name>
     <message>
         <source>Disconnect</source>
@@ -1178,6 +1584,88 @@
     <message>
         <source>, last at </source>
         <translation>, la última a las </translation>
+    </message>
+</context>
+<context>
+    <name>QV3GPS</name>
+    <message>
+        <source>GPS Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrier to Noise Ratio (C/No)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh GPS status and signal strength graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Quavon to start a GPS sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Time Offset (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3IridiumDiagsDlg</name>
+    <message>
+        <source>Iridium Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium signal strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation type="unfinished">Detener actualización</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished">Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Start/stop iridium status update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation type="unfinished">Comprobar mensajes</translation>
+    </message>
+    <message>
+        <source>Command station to check for incoming messages via Iridium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation type="unfinished">Cerrar esta ventana</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +2077,29 @@
     <message>
         <source>Measurement %1</source>
         <translation>Medición %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3QuickStatusDlg</name>
+    <message>
+        <source>Station Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not automatically show this dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect and Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return to Setup</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2797,117 @@
     </message>
 </context>
 <context>
+    <name>TDataView</name>
+    <message>
+        <source>Since last</source>
+        <translation type="unfinished">Desde la última descarga</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation type="unfinished">Desde el arranque</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation type="unfinished">Última semana</translation>
+    </message>
+    <message>
+        <source>Past month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time to end time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation type="unfinished">Inicio del registro a hora final</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation type="unfinished">Hora de inicio a fin del registro</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation type="unfinished">Registro completo</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table (grouped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking format...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data available for the current span</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation type="unfinished">Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the file. Is internal storage full?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;TXT Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the image. Is internal storage full?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDesktopShareUtils</name>
     <message>
         <source>The text has been copied to the clipboard. Paste it where you want to share it.</source>
@@ -2772,6 +3394,21 @@
     </message>
 </context>
 <context>
+    <name>TGroupedViewListModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Hora</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation type="unfinished">Fecha Hora</translation>
+    </message>
+</context>
+<context>
     <name>TIOClient</name>
     <message>
         <source>Timed-out waiting for response.</source>
@@ -2968,6 +3605,17 @@
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
         <translation>Diag</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexSignalStrength</name>
+    <message>
+        <source>Timed-out waiting for response to signal strength command!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred requesting signal strength: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3433,6 +4081,111 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3AntennaAim</name>
+    <message>
+        <source>Other (enter longitude)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lat/lon source: manual entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station latitude must lie between -90 and 90 degrees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting GPS status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lat/lon source: Quavon3 GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lat/lon source: local device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQV3CellDiags</name>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation type="unfinished">Enviando SMS...</translation>
+    </message>
+    <message>
+        <source>Send SMS message has been requested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Dashboard</name>
+    <message>
+        <source>Station time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECORDING OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording since: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery voltage: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery under load: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to station to see current status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All measurements are disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
+        <translation type="unfinished">Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4685,88 @@
     </message>
 </context>
 <context>
+    <name>TQV3QuickStatus</name>
+    <message>
+        <source>System Time (UTC): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station reports no errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station is recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transmissions are enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmissions are disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transmissions are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Note: displayed status may be incorrect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3RadioDiags</name>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished">Desconectado</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQV3Upgrade</name>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
@@ -4080,6 +4915,36 @@
     </message>
 </context>
 <context>
+    <name>TQv3Gps</name>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished">Desconectado</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting sync...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3IridiumDiags</name>
+    <message>
+        <source>Checking messages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message check has been requested. See status window for messages received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSDI12</name>
     <message>
         <source>Sending command...</source>
@@ -4197,6 +5062,21 @@
     <message>
         <source>The setup has changed!</source>
         <translation>¡La configuración ha cambiado!</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalStrength</name>
+    <message>
+        <source>%L1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1 minutes</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
