@@ -300,172 +300,172 @@
     <name>DataView</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>%1 Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgezeichnete Daten von %1</translation>
     </message>
     <message>
         <source>Select all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datenreihen auswählen</translation>
     </message>
     <message>
         <source>Deselect all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aller Datenreihen aufheben</translation>
     </message>
     <message>
         <source>Invert series selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl der Datenreihen umkehren</translation>
     </message>
     <message>
         <source>Hide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte ausblenden</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte anzeigen</translation>
     </message>
     <message>
         <source>Share Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild teilen...</translation>
     </message>
     <message>
         <source>Save Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar kann benutzerdefiniert formatierte Daten nicht grafisch darstellen. Die aktuellen Einstellungen für das benutzerdefinierte Format finden Sie auf der Registerkarte Weitere Konfiguration.</translation>
     </message>
     <message>
         <source>Graph is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm ist deaktiviert</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zum Anzeigen</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Datum Zeit</translation>
+        <translation>Datum Zeit</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht:</translation>
     </message>
     <message>
         <source>Span:</source>
         <extracomment>As in, span of a graph data set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Include Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile einschließen</translation>
     </message>
     <message>
         <source>Include Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse einschließen</translation>
     </message>
     <message>
         <source>Group by timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeitstempel gruppieren</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Download***</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen***</translation>
     </message>
     <message>
         <source>Download data using the specified span and/or start and end times</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für den angegebenen Zeitraum und/oder die angegebene Start- und Endzeit herunterladen</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Speichern unter...</translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Save the downloaded data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Daten in einer Datei speichern</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished">Datei teilen...</translation>
+        <translation>Datei teilen...</translation>
     </message>
     <message>
         <source>Share the downloaded data via email, DropBox, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladenen Daten teilen: per E-Mail, DropBox usw.</translation>
     </message>
     <message>
         <source>Log Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Logdateien...</translation>
     </message>
     <message>
         <source>View downloaded logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladene Logs anzeigen</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Optionen...</translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Open dialog containing formatting options for downloaded data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog mit Formatoptionen für heruntergeladene Daten öffnen</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
 </context>
 <context>
@@ -783,11 +783,11 @@
     <name>KyrexSignalStrengthDlg</name>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Signalstärke</translation>
+        <translation>Signalstärke</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1044,7 @@
     <name>LineGraph</name>
     <message>
         <source>No recent data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktuellen Daten verfügbar</translation>
     </message>
 </context>
 <context>
@@ -1326,98 +1326,98 @@
     <name>QV3AntennaAim</name>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenausrichtung</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitentyp:</translation>
     </message>
     <message>
         <source>Satellite longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten-Längengrad:</translation>
     </message>
     <message>
         <source>Station latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad der Station:</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten- und Längengrad von Quavon abrufen</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten- und Längengrad vom lokalen Gerät abrufen</translation>
     </message>
     <message>
         <source>Station longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad der Station:</translation>
     </message>
     <message>
         <source>Antenna azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenazimut:</translation>
     </message>
     <message>
         <source>Antenna elevation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenelevation:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Calculate azimuth and elevation using current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut und Elevation mit den aktuellen Einstellungen berechnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
 </context>
 <context>
     <name>QV3CellDiagsDlg</name>
     <message>
         <source>Cell Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkdiagnose</translation>
     </message>
     <message>
         <source>Cell status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkstatus:</translation>
     </message>
     <message>
         <source>Cell signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Signalstärke:</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Aktualisierung stoppen</translation>
+        <translation>Aktualisierung stoppen</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Aktualisierung starten</translation>
+        <translation>Aktualisierung starten</translation>
     </message>
     <message>
         <source>Start/stop cell status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung des Mobilfunkstatus starten/stoppen</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS senden</translation>
     </message>
     <message>
         <source>Command logger to send an SMS message</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger anweisen, eine SMS zu senden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Dieses Fenster schließen</translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -1425,117 +1425,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">Unbekannt</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Daten herunterladen</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Registerkarte Daten anzeigen</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>bearbeiten</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ausstehende Änderung in „%1“)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status löschen...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungs- und Fehlerzähler löschen</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Die von der Station empfangenen Rohdaten zum Status anzeigen</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Station empfangener Status:</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Failsafe zurücksetzen...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Failsafe zurück. Keine Wirkung, wenn der Failsafe nicht ausgelöst hat</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle messen</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus:</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen für verfügbare Aktionen...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für verfügbare Aktionen...</translation>
     </message>
 </context>
 <context>
@@ -1590,82 +1590,82 @@
     <name>QV3GPS</name>
     <message>
         <source>GPS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Status</translation>
     </message>
     <message>
         <source>GPS Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Signalstärke</translation>
     </message>
     <message>
         <source>Carrier to Noise Ratio (C/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>Träger-Rausch-Verhältnis (C/No)</translation>
     </message>
     <message>
         <source>Satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten-ID</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh GPS status and signal strength graph</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Status und Signalstärkediagramm aktualisieren</translation>
     </message>
     <message>
         <source>Start Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync starten</translation>
     </message>
     <message>
         <source>Command Quavon to start a GPS sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Quavon anweisen, eine GPS-Synchronisierung zu starten</translation>
     </message>
     <message>
         <source>Local Time Offset (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit-Offset (min):</translation>
     </message>
 </context>
 <context>
     <name>QV3IridiumDiagsDlg</name>
     <message>
         <source>Iridium Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium-Diagnose</translation>
     </message>
     <message>
         <source>Iridium status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium-Status:</translation>
     </message>
     <message>
         <source>Iridium signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium-Signalstärke:</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Aktualisierung stoppen</translation>
+        <translation>Aktualisierung stoppen</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Aktualisierung starten</translation>
+        <translation>Aktualisierung starten</translation>
     </message>
     <message>
         <source>Start/stop iridium status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung des Iridium-Status starten/stoppen</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished">Nachrichten abfragen</translation>
+        <translation>Nachrichten abfragen</translation>
     </message>
     <message>
         <source>Command station to check for incoming messages via Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Station anweisen, über Iridium nach eingehenden Nachrichten zu suchen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Dieses Fenster schließen</translation>
+        <translation>Dieses Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -2083,23 +2083,23 @@
     <name>QV3QuickStatusDlg</name>
     <message>
         <source>Station Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsstatus</translation>
     </message>
     <message>
         <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Die hier angezeigten Werte geben wieder, was tatsächlich in der Station ist, nicht die Änderungen, die Sie in Quillmar vorgenommen haben</translation>
     </message>
     <message>
         <source>Do not automatically show this dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Dialog nicht automatisch anzeigen</translation>
     </message>
     <message>
         <source>Disconnect and Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen und schließen</translation>
     </message>
     <message>
         <source>Return to Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -2800,111 +2800,111 @@
     <name>TDataView</name>
     <message>
         <source>Since last</source>
-        <translation type="unfinished">Seit letztem Download</translation>
+        <translation>Seit letztem Download</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished">Seit Neustart</translation>
+        <translation>Seit Neustart</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished">Vergangene Woche</translation>
+        <translation>Vergangene Woche</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangener Monat</translation>
     </message>
     <message>
         <source>Past 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangene 6 Monate</translation>
     </message>
     <message>
         <source>Start time to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit bis Endzeit</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished">Logbeginn bis Endzeit</translation>
+        <translation>Logbeginn bis Endzeit</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished">Startzeit bis Logende</translation>
+        <translation>Startzeit bis Logende</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished">Gesamtes Log</translation>
+        <translation>Gesamtes Log</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Table (grouped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle (gruppiert)</translation>
     </message>
     <message>
         <source>Checking format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wird geprüft...</translation>
     </message>
     <message>
         <source>No data available for the current span</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den aktuellen Zeitraum sind keine Daten verfügbar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIS-Dateien (*.mis);;TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>PlovexML-Dateien (*.pvl);;TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRXP-Dateien (*.zrx);;TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Datei speichern unter</translation>
+        <translation>Datei speichern unter</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
     <message>
         <source>An error occurred sharing the file. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Teilen der Datei ist ein Fehler aufgetreten. Ist der interne Speicher voll?</translation>
     </message>
     <message>
         <source>XML Files (*.xml);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml);;TXT-Dateien (*.txt)</translation>
     </message>
     <message>
         <source>graph</source>
-        <translation type="unfinished"></translation>
+        <translation>graph</translation>
     </message>
     <message>
         <source>Image Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.png)</translation>
     </message>
     <message>
         <source>An error occurred sharing the image. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Teilen des Bildes ist ein Fehler aufgetreten. Ist der interne Speicher voll?</translation>
     </message>
 </context>
 <context>
@@ -3397,15 +3397,15 @@
     <name>TGroupedViewListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Datum Zeit</translation>
+        <translation>Datum Zeit</translation>
     </message>
 </context>
 <context>
@@ -3611,11 +3611,11 @@
     <name>TKyrexSignalStrength</name>
     <message>
         <source>Timed-out waiting for response to signal strength command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf die Antwort auf den Signalstärkebefehl!</translation>
     </message>
     <message>
         <source>An error occurred requesting signal strength: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abfragen der Signalstärke: </translation>
     </message>
 </context>
 <context>
@@ -4087,105 +4087,105 @@
     <name>TQV3AntennaAim</name>
     <message>
         <source>Other (enter longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere (Längengrad eingeben)</translation>
     </message>
     <message>
         <source>lat/lon source: manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Breite/Länge: manuelle Eingabe</translation>
     </message>
     <message>
         <source>The station latitude must lie between -90 and 90 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Breitengrad der Station muss zwischen -90 und 90 Grad liegen.</translation>
     </message>
     <message>
         <source>Getting GPS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS-Status wird abgerufen...</translation>
     </message>
     <message>
         <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auswerten der GPS-Informationen. Ist die GPS-Antenne an Quavon angeschlossen?</translation>
     </message>
     <message>
         <source>lat/lon source: Quavon3 GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Breite/Länge: Quavon3 GPS</translation>
     </message>
     <message>
         <source>lat/lon source: local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Breite/Länge: lokales Gerät</translation>
     </message>
 </context>
 <context>
     <name>TQV3CellDiags</name>
     <message>
         <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Telefonnummer. Geben Sie nur Ziffern ein, optional mit „+“ am Anfang, höchstens %2 Ziffern.</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished">SMS wird gesendet...</translation>
+        <translation>SMS wird gesendet...</translation>
     </message>
     <message>
         <source>Send SMS message has been requested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden der SMS wurde angefordert.</translation>
     </message>
 </context>
 <context>
     <name>TQV3Dashboard</name>
     <message>
         <source>Station time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationszeit: %1</translation>
     </message>
     <message>
         <source>RECORDING OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFZEICHNUNG AUS</translation>
     </message>
     <message>
         <source>Recording since: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung seit: %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierte Messungen: %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierte Messungen: ?/%1</translation>
     </message>
     <message>
         <source>Alarm status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus: %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">Unbekannt</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Battery voltage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung: </translation>
     </message>
     <message>
         <source>Battery under load: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie unter Last: </translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden Sie sich mit der Station, um den aktuellen Status zu sehen</translation>
     </message>
     <message>
         <source>All measurements are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messungen sind deaktiviert</translation>
     </message>
     <message>
         <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stationsname darf nicht leer und nicht länger als %1 Zeichen sein und keines dieser Zeichen enthalten: %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
     </message>
 </context>
 <context>
@@ -4688,82 +4688,82 @@
     <name>TQV3QuickStatus</name>
     <message>
         <source>System Time (UTC): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit (UTC): %1</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung</translation>
     </message>
     <message>
         <source>The station reports no errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet keine Fehler</translation>
     </message>
     <message>
         <source>The station is recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station zeichnet auf</translation>
     </message>
     <message>
         <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station zeichnet NICHT auf! Tippen Sie zur Behebung auf „Zurück zur Konfiguration“ und dann auf die Synchronisierungsschaltfläche in der Kopfzeile</translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung ist aktiv und wird aufgezeichnet</numerusform>
+            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung ist aktiv. Anzahl der aufgezeichneten und gesendeten unbekannt (zum Prüfen Konfiguration abrufen)</numerusform>
+            <numerusform>%n Messungen sind aktiv. Anzahl der aufgezeichneten und gesendeten unbekannt (zum Prüfen Konfiguration abrufen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung ist aktiv und wird aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Messung ist aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messungen sind aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
         </translation>
     </message>
     <message>
         <source>Transmissions are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungen sind aktiviert</translation>
     </message>
     <message>
         <source>Transmissions are disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungen sind deaktiviert!</translation>
     </message>
     <message>
         <source>%1 transmissions are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Übertragungen: %2</translation>
     </message>
     <message>
         <source>. Note: displayed status may be incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>. Hinweis: Der angezeigte Status ist möglicherweise falsch!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQV3RadioDiags</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Getrennt</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird aktualisiert...</translation>
     </message>
 </context>
 <context>
@@ -4918,30 +4918,30 @@
     <name>TQv3Gps</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Getrennt</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird aktualisiert...</translation>
     </message>
     <message>
         <source>Starting sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync wird gestartet...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQv3IridiumDiags</name>
     <message>
         <source>Checking messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden abgefragt...</translation>
     </message>
     <message>
         <source>Message check has been requested. See status window for messages received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Empfangene Nachrichten sehen Sie im Statusfenster.</translation>
     </message>
 </context>
 <context>
@@ -5068,15 +5068,15 @@
     <name>TSignalStrength</name>
     <message>
         <source>%L1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Sekunden</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde</translation>
     </message>
     <message>
         <source>%L1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Minuten</translation>
     </message>
 </context>
 <context>

@@ -300,172 +300,172 @@
     <name>DataView</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>%1 Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos registrados de %1</translation>
     </message>
     <message>
         <source>Select all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todas las series</translation>
     </message>
     <message>
         <source>Deselect all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todas las series</translation>
     </message>
     <message>
         <source>Invert series selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir la selección de series</translation>
     </message>
     <message>
         <source>Hide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar puntos</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar puntos</translation>
     </message>
     <message>
         <source>Share Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir imagen...</translation>
     </message>
     <message>
         <source>Save Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen...</translation>
     </message>
     <message>
         <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar no puede representar gráficamente datos con formato personalizado. Consulte la pestaña Otra configuración para ver los ajustes actuales del formato personalizado.</translation>
     </message>
     <message>
         <source>Graph is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico está desactivado</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos para mostrar</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Fecha Hora</translation>
+        <translation>Fecha Hora</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista:</translation>
     </message>
     <message>
         <source>Span:</source>
         <extracomment>As in, span of a graph data set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora final</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation type="unfinished"></translation>
+        <translation>hora final</translation>
     </message>
     <message>
         <source>Include Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir encabezado</translation>
     </message>
     <message>
         <source>Include Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir eventos</translation>
     </message>
     <message>
         <source>Group by timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar por marca de tiempo</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Download***</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar***</translation>
     </message>
     <message>
         <source>Download data using the specified span and/or start and end times</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar datos con el periodo y/o las horas de inicio y final indicados</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Guardar como...</translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Save the downloaded data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos descargados en un archivo</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished">Compartir archivo...</translation>
+        <translation>Compartir archivo...</translation>
     </message>
     <message>
         <source>Share the downloaded data via email, DropBox, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir los datos descargados por correo electrónico, DropBox, etc.</translation>
     </message>
     <message>
         <source>Log Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro...</translation>
     </message>
     <message>
         <source>View downloaded logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver los registros descargados</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Opciones...</translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Open dialog containing formatting options for downloaded data</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo con las opciones de formato de los datos descargados</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora final</translation>
     </message>
 </context>
 <context>
@@ -783,11 +783,11 @@
     <name>KyrexSignalStrengthDlg</name>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Intensidad de señal</translation>
+        <translation>Intensidad de señal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1044,7 @@
     <name>LineGraph</name>
     <message>
         <source>No recent data available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos recientes disponibles</translation>
     </message>
 </context>
 <context>
@@ -1326,98 +1326,98 @@
     <name>QV3AntennaAim</name>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación de la antena</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de satélite:</translation>
     </message>
     <message>
         <source>Satellite longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del satélite:</translation>
     </message>
     <message>
         <source>Station latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud de la estación:</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener la latitud y la longitud de Quavon</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener la latitud y la longitud del dispositivo local</translation>
     </message>
     <message>
         <source>Station longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la estación:</translation>
     </message>
     <message>
         <source>Antenna azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acimut de la antena:</translation>
     </message>
     <message>
         <source>Antenna elevation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elevación de la antena:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Calculate azimuth and elevation using current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular el acimut y la elevación con los ajustes actuales</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
     <name>QV3CellDiagsDlg</name>
     <message>
         <source>Cell Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico celular</translation>
     </message>
     <message>
         <source>Cell status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado celular:</translation>
     </message>
     <message>
         <source>Cell signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal celular:</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Detener actualización</translation>
+        <translation>Detener actualización</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Iniciar actualización</translation>
+        <translation>Iniciar actualización</translation>
     </message>
     <message>
         <source>Start/stop cell status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/detener la actualización del estado celular</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar SMS</translation>
     </message>
     <message>
         <source>Command logger to send an SMS message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar al registrador que envíe un SMS</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Cerrar esta ventana</translation>
+        <translation>Cerrar esta ventana</translation>
     </message>
 </context>
 <context>
@@ -1425,117 +1425,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>DESACTIVADO</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la estación</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar datos recientes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en la pestaña Datos</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cambio pendiente a «%1»)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errores: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar estado</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener y mostrar la información de estado actualizada de la estación</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar estado...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los contadores de transmisiones y errores</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la información de estado sin procesar recibida de la estación</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado recibido de la estación:</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer modo a prueba de fallos...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir todo</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarma:</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque para ver las acciones disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ver las acciones disponibles...</translation>
     </message>
 </context>
 <context>
@@ -1590,82 +1590,82 @@
     <name>QV3GPS</name>
     <message>
         <source>GPS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del GPS</translation>
     </message>
     <message>
         <source>GPS Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal GPS</translation>
     </message>
     <message>
         <source>Carrier to Noise Ratio (C/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación portadora/ruido (C/No)</translation>
     </message>
     <message>
         <source>Satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de satélite</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh GPS status and signal strength graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el estado del GPS y el gráfico de intensidad de señal</translation>
     </message>
     <message>
         <source>Start Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sincronización</translation>
     </message>
     <message>
         <source>Command Quavon to start a GPS sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a Quavon que inicie una sincronización GPS</translation>
     </message>
     <message>
         <source>Local Time Offset (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de hora local (min):</translation>
     </message>
 </context>
 <context>
     <name>QV3IridiumDiagsDlg</name>
     <message>
         <source>Iridium Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico Iridium</translation>
     </message>
     <message>
         <source>Iridium status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de Iridium:</translation>
     </message>
     <message>
         <source>Iridium signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal Iridium:</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Detener actualización</translation>
+        <translation>Detener actualización</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Iniciar actualización</translation>
+        <translation>Iniciar actualización</translation>
     </message>
     <message>
         <source>Start/stop iridium status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/detener la actualización del estado de Iridium</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished">Comprobar mensajes</translation>
+        <translation>Comprobar mensajes</translation>
     </message>
     <message>
         <source>Command station to check for incoming messages via Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a la estación que compruebe si hay mensajes entrantes por Iridium</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Cerrar esta ventana</translation>
+        <translation>Cerrar esta ventana</translation>
     </message>
 </context>
 <context>
@@ -2083,23 +2083,23 @@
     <name>QV3QuickStatusDlg</name>
     <message>
         <source>Station Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la estación</translation>
     </message>
     <message>
         <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! Los valores mostrados aquí reflejan lo que hay realmente en la estación, no los cambios que ha hecho en Quillmar</translation>
     </message>
     <message>
         <source>Do not automatically show this dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar este cuadro de diálogo automáticamente</translation>
     </message>
     <message>
         <source>Disconnect and Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar y cerrar</translation>
     </message>
     <message>
         <source>Return to Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la configuración</translation>
     </message>
 </context>
 <context>
@@ -2800,111 +2800,111 @@
     <name>TDataView</name>
     <message>
         <source>Since last</source>
-        <translation type="unfinished">Desde la última descarga</translation>
+        <translation>Desde la última descarga</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished">Desde el arranque</translation>
+        <translation>Desde el arranque</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished">Última semana</translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mes</translation>
     </message>
     <message>
         <source>Past 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 6 meses</translation>
     </message>
     <message>
         <source>Start time to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio a hora final</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished">Inicio del registro a hora final</translation>
+        <translation>Inicio del registro a hora final</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished">Hora de inicio a fin del registro</translation>
+        <translation>Hora de inicio a fin del registro</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished">Registro completo</translation>
+        <translation>Registro completo</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Table (grouped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla (agrupada)</translation>
     </message>
     <message>
         <source>Checking format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando el formato...</translation>
     </message>
     <message>
         <source>No data available for the current span</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos disponibles para el periodo actual</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos MIS (*.mis);;Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PlovexML (*.pvl);;Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZRXP (*.zrx);;Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Guardar archivo como</translation>
+        <translation>Guardar archivo como</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
     <message>
         <source>An error occurred sharing the file. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al compartir el archivo. ¿Está lleno el almacenamiento interno?</translation>
     </message>
     <message>
         <source>XML Files (*.xml);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml);;Archivos TXT (*.txt)</translation>
     </message>
     <message>
         <source>graph</source>
-        <translation type="unfinished"></translation>
+        <translation>graph</translation>
     </message>
     <message>
         <source>Image Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.png)</translation>
     </message>
     <message>
         <source>An error occurred sharing the image. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al compartir la imagen. ¿Está lleno el almacenamiento interno?</translation>
     </message>
 </context>
 <context>
@@ -3397,15 +3397,15 @@
     <name>TGroupedViewListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Fecha Hora</translation>
+        <translation>Fecha Hora</translation>
     </message>
 </context>
 <context>
@@ -3611,11 +3611,11 @@
     <name>TKyrexSignalStrength</name>
     <message>
         <source>Timed-out waiting for response to signal strength command!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera de la respuesta al comando de intensidad de señal!</translation>
     </message>
     <message>
         <source>An error occurred requesting signal strength: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al solicitar la intensidad de señal: </translation>
     </message>
 </context>
 <context>
@@ -4087,105 +4087,105 @@
     <name>TQV3AntennaAim</name>
     <message>
         <source>Other (enter longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro (introducir longitud)</translation>
     </message>
     <message>
         <source>lat/lon source: manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>origen de lat/lon: entrada manual</translation>
     </message>
     <message>
         <source>The station latitude must lie between -90 and 90 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>La latitud de la estación debe estar entre -90 y 90 grados.</translation>
     </message>
     <message>
         <source>Getting GPS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado del GPS...</translation>
     </message>
     <message>
         <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al analizar la información GPS. ¿Está conectada la antena GPS a Quavon?</translation>
     </message>
     <message>
         <source>lat/lon source: Quavon3 GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>origen de lat/lon: GPS de Quavon3</translation>
     </message>
     <message>
         <source>lat/lon source: local device</source>
-        <translation type="unfinished"></translation>
+        <translation>origen de lat/lon: dispositivo local</translation>
     </message>
 </context>
 <context>
     <name>TQV3CellDiags</name>
     <message>
         <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de teléfono. Introduzca solo dígitos, opcionalmente precedidos de «+», como máximo %2 dígitos.</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished">Enviando SMS...</translation>
+        <translation>Enviando SMS...</translation>
     </message>
     <message>
         <source>Send SMS message has been requested.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha solicitado el envío del SMS.</translation>
     </message>
 </context>
 <context>
     <name>TQV3Dashboard</name>
     <message>
         <source>Station time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la estación: %1</translation>
     </message>
     <message>
         <source>RECORDING OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO DESACTIVADO</translation>
     </message>
     <message>
         <source>Recording since: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando desde: %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones activadas: %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediciones activadas: ?/%1</translation>
     </message>
     <message>
         <source>Alarm status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarma: %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Battery voltage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de la batería: </translation>
     </message>
     <message>
         <source>Battery under load: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batería bajo carga: </translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctese a la estación para ver el estado actual</translation>
     </message>
     <message>
         <source>All measurements are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las mediciones están desactivadas</translation>
     </message>
     <message>
         <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una estación no puede estar vacío ni tener más de %1 caracteres, y no puede contener ninguno de estos caracteres: %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
+        <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
 </context>
 <context>
@@ -4688,82 +4688,82 @@
     <name>TQV3QuickStatus</name>
     <message>
         <source>System Time (UTC): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del sistema (UTC): %1</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de la batería</translation>
     </message>
     <message>
         <source>The station reports no errors</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no informa de errores</translation>
     </message>
     <message>
         <source>The station is recording</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación está registrando</translation>
     </message>
     <message>
         <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La estación NO está registrando! Para solucionarlo, pulse «Volver a la configuración» y después pulse el botón de sincronización del encabezado</translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n medición está activa y se registra</numerusform>
+            <numerusform>%n mediciones están activas y se registran</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n medición está activa. Número de registradas y transmitidas desconocido (obtenga la configuración para comprobarlo)</numerusform>
+            <numerusform>%n mediciones están activas. Número de registradas y transmitidas desconocido (obtenga la configuración para comprobarlo)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n medición está activa y se registra, con %1 transmitidas por %2 y %3 por %4</numerusform>
+            <numerusform>%n mediciones están activas y se registran, con %1 transmitidas por %2 y %3 por %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n medición está activa, %5 medición(es) se registra(n), con %1 transmitidas por %2 y %3 por %4</numerusform>
+            <numerusform>%n mediciones están activas, %5 medición(es) se registra(n), con %1 transmitidas por %2 y %3 por %4</numerusform>
         </translation>
     </message>
     <message>
         <source>Transmissions are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Las transmisiones están activadas</translation>
     </message>
     <message>
         <source>Transmissions are disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las transmisiones están desactivadas!</translation>
     </message>
     <message>
         <source>%1 transmissions are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones %1: %2</translation>
     </message>
     <message>
         <source>. Note: displayed status may be incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>. Nota: ¡el estado mostrado puede ser incorrecto!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TQV3RadioDiags</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Desconectado</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el estado...</translation>
     </message>
 </context>
 <context>
@@ -4918,30 +4918,30 @@
     <name>TQv3Gps</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Desconectado</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el estado...</translation>
     </message>
     <message>
         <source>Starting sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sincronización...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TQv3IridiumDiags</name>
     <message>
         <source>Checking messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando mensajes...</translation>
     </message>
     <message>
         <source>Message check has been requested. See status window for messages received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha solicitado la comprobación de mensajes. Consulte la ventana de estado para ver los mensajes recibidos.</translation>
     </message>
 </context>
 <context>
@@ -5068,15 +5068,15 @@
     <name>TSignalStrength</name>
     <message>
         <source>%L1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 segundos</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>%L1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 minutos</translation>
     </message>
 </context>
 <context>

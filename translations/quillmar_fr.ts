@@ -300,172 +300,172 @@
     <name>DataView</name>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>%1 Logged Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données enregistrées de %1</translation>
     </message>
     <message>
         <source>Select all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner toutes les séries</translation>
     </message>
     <message>
         <source>Deselect all series</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner toutes les séries</translation>
     </message>
     <message>
         <source>Invert series selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la sélection des séries</translation>
     </message>
     <message>
         <source>Hide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les points</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les points</translation>
     </message>
     <message>
         <source>Share Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager l&apos;image...</translation>
     </message>
     <message>
         <source>Save Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar ne peut pas représenter graphiquement des données au format personnalisé. Consultez l&apos;onglet Autre configuration pour voir les paramètres actuels du format personnalisé.</translation>
     </message>
     <message>
         <source>Graph is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique est désactivé</translation>
     </message>
     <message>
         <source>No data to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée à afficher</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Date Heure</translation>
+        <translation>Date Heure</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue :</translation>
     </message>
     <message>
         <source>Span:</source>
         <extracomment>As in, span of a graph data set</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>end time</source>
-        <translation type="unfinished"></translation>
+        <translation>heure de fin</translation>
     </message>
     <message>
         <source>Include Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;en-tête</translation>
     </message>
     <message>
         <source>Include Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les événements</translation>
     </message>
     <message>
         <source>Group by timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Grouper par horodatage</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Download***</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger***</translation>
     </message>
     <message>
         <source>Download data using the specified span and/or start and end times</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les données selon la période et/ou les heures de début et de fin indiquées</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Enregistrer sous...</translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Save the downloaded data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données téléchargées dans un fichier</translation>
     </message>
     <message>
         <source>Share File...</source>
-        <translation type="unfinished">Partager le fichier...</translation>
+        <translation>Partager le fichier...</translation>
     </message>
     <message>
         <source>Share the downloaded data via email, DropBox, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les données téléchargées par e-mail, DropBox, etc.</translation>
     </message>
     <message>
         <source>Log Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux...</translation>
     </message>
     <message>
         <source>View downloaded logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les journaux téléchargés</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Options...</translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Open dialog containing formatting options for downloaded data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue des options de format des données téléchargées</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
 </context>
 <context>
@@ -783,11 +783,11 @@
     <name>KyrexSignalStrengthDlg</name>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Force du signal</translation>
+        <translation>Force du signal</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1044,7 @@
     <name>LineGraph</name>
     <message>
         <source>No recent data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée récente disponible</translation>
     </message>
 </context>
 <context>
@@ -1326,98 +1326,98 @@
     <name>QV3AntennaAim</name>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointage de l&apos;antenne</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de satellite :</translation>
     </message>
     <message>
         <source>Satellite longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude du satellite :</translation>
     </message>
     <message>
         <source>Station latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude de la station :</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la latitude et la longitude depuis Quavon</translation>
     </message>
     <message>
         <source>Retrieve latitude and longitude from local device</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la latitude et la longitude depuis l&apos;appareil local</translation>
     </message>
     <message>
         <source>Station longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude de la station :</translation>
     </message>
     <message>
         <source>Antenna azimuth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Azimut de l&apos;antenne :</translation>
     </message>
     <message>
         <source>Antenna elevation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élévation de l&apos;antenne :</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Calculate azimuth and elevation using current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer l&apos;azimut et l&apos;élévation avec les paramètres actuels</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
     <name>QV3CellDiagsDlg</name>
     <message>
         <source>Cell Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic cellulaire</translation>
     </message>
     <message>
         <source>Cell status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État cellulaire :</translation>
     </message>
     <message>
         <source>Cell signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du signal cellulaire :</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Arrêter l&apos;actualisation</translation>
+        <translation>Arrêter l&apos;actualisation</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Lancer l&apos;actualisation</translation>
+        <translation>Lancer l&apos;actualisation</translation>
     </message>
     <message>
         <source>Start/stop cell status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer/arrêter l&apos;actualisation de l&apos;état cellulaire</translation>
     </message>
     <message>
         <source>Send SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un SMS</translation>
     </message>
     <message>
         <source>Command logger to send an SMS message</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l&apos;enregistreur d&apos;envoyer un SMS</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Fermer cette fenêtre</translation>
+        <translation>Fermer cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -1425,117 +1425,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊTÉ</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la station</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les données récentes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans l&apos;onglet Données</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>modifier</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modification en attente : « %1 »)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer et afficher les informations d&apos;état à jour de la station</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;état...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les compteurs de transmissions et d&apos;erreurs</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations d&apos;état brutes reçues de la station</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished"></translation>
+        <translation>État reçu de la station :</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la sécurité intégrée...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout mesurer</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État des alarmes :</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour voir les actions disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour voir les actions disponibles...</translation>
     </message>
 </context>
 <context>
@@ -1590,82 +1590,82 @@
     <name>QV3GPS</name>
     <message>
         <source>GPS Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du GPS</translation>
     </message>
     <message>
         <source>GPS Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du signal GPS</translation>
     </message>
     <message>
         <source>Carrier to Noise Ratio (C/No)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport porteuse/bruit (C/No)</translation>
     </message>
     <message>
         <source>Satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du satellite</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh GPS status and signal strength graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état du GPS et le graphique de force du signal</translation>
     </message>
     <message>
         <source>Start Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la synchro</translation>
     </message>
     <message>
         <source>Command Quavon to start a GPS sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à Quavon de lancer une synchronisation GPS</translation>
     </message>
     <message>
         <source>Local Time Offset (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage heure locale (min) :</translation>
     </message>
 </context>
 <context>
     <name>QV3IridiumDiagsDlg</name>
     <message>
         <source>Iridium Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic Iridium</translation>
     </message>
     <message>
         <source>Iridium status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État Iridium :</translation>
     </message>
     <message>
         <source>Iridium signal strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du signal Iridium :</translation>
     </message>
     <message>
         <source>Stop Update</source>
-        <translation type="unfinished">Arrêter l&apos;actualisation</translation>
+        <translation>Arrêter l&apos;actualisation</translation>
     </message>
     <message>
         <source>Start Update</source>
-        <translation type="unfinished">Lancer l&apos;actualisation</translation>
+        <translation>Lancer l&apos;actualisation</translation>
     </message>
     <message>
         <source>Start/stop iridium status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer/arrêter l&apos;actualisation de l&apos;état Iridium</translation>
     </message>
     <message>
         <source>Message Check</source>
-        <translation type="unfinished">Vérifier les messages</translation>
+        <translation>Vérifier les messages</translation>
     </message>
     <message>
         <source>Command station to check for incoming messages via Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à la station de vérifier les messages entrants via Iridium</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished">Fermer cette fenêtre</translation>
+        <translation>Fermer cette fenêtre</translation>
     </message>
 </context>
 <context>
@@ -2083,23 +2083,23 @@
     <name>QV3QuickStatusDlg</name>
     <message>
         <source>Station Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la station</translation>
     </message>
     <message>
         <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Les valeurs affichées ici reflètent le contenu réel de la station, et non les modifications effectuées dans Quillmar</translation>
     </message>
     <message>
         <source>Do not automatically show this dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas afficher automatiquement cette boîte de dialogue</translation>
     </message>
     <message>
         <source>Disconnect and Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter et fermer</translation>
     </message>
     <message>
         <source>Return to Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la configuration</translation>
     </message>
 </context>
 <context>
@@ -2800,111 +2800,111 @@
     <name>TDataView</name>
     <message>
         <source>Since last</source>
-        <translation type="unfinished">Depuis le dernier téléchargement</translation>
+        <translation>Depuis le dernier téléchargement</translation>
     </message>
     <message>
         <source>Since boot</source>
-        <translation type="unfinished">Depuis le démarrage</translation>
+        <translation>Depuis le démarrage</translation>
     </message>
     <message>
         <source>Past week</source>
-        <translation type="unfinished">Semaine écoulée</translation>
+        <translation>Semaine écoulée</translation>
     </message>
     <message>
         <source>Past month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois écoulé</translation>
     </message>
     <message>
         <source>Past 6 months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 derniers mois</translation>
     </message>
     <message>
         <source>Start time to end time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début à l&apos;heure de fin</translation>
     </message>
     <message>
         <source>Start log to end time</source>
-        <translation type="unfinished">Début du journal à l&apos;heure de fin</translation>
+        <translation>Début du journal à l&apos;heure de fin</translation>
     </message>
     <message>
         <source>Start time to end log</source>
-        <translation type="unfinished">Heure de début à la fin du journal</translation>
+        <translation>Heure de début à la fin du journal</translation>
     </message>
     <message>
         <source>Whole log</source>
-        <translation type="unfinished">Journal complet</translation>
+        <translation>Journal complet</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Table (grouped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau (groupé)</translation>
     </message>
     <message>
         <source>Checking format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du format...</translation>
     </message>
     <message>
         <source>No data available for the current span</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée disponible pour la période actuelle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MIS (*.mis);;Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PlovexML (*.pvl);;Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ZRXP (*.zrx);;Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished">Enregistrer le fichier sous</translation>
+        <translation>Enregistrer le fichier sous</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
     <message>
         <source>An error occurred sharing the file. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du partage du fichier. Le stockage interne est-il plein ?</translation>
     </message>
     <message>
         <source>XML Files (*.xml);;TXT Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml);;Fichiers TXT (*.txt)</translation>
     </message>
     <message>
         <source>graph</source>
-        <translation type="unfinished"></translation>
+        <translation>graph</translation>
     </message>
     <message>
         <source>Image Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.png)</translation>
     </message>
     <message>
         <source>An error occurred sharing the image. Is internal storage full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du partage de l&apos;image. Le stockage interne est-il plein ?</translation>
     </message>
 </context>
 <context>
@@ -3397,15 +3397,15 @@
     <name>TGroupedViewListModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Date Time</source>
-        <translation type="unfinished">Date Heure</translation>
+        <translation>Date Heure</translation>
     </message>
 </context>
 <context>
@@ -3611,11 +3611,11 @@
     <name>TKyrexSignalStrength</name>
     <message>
         <source>Timed-out waiting for response to signal strength command!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé en attendant la réponse à la commande de force du signal !</translation>
     </message>
     <message>
         <source>An error occurred requesting signal strength: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la demande de force du signal : </translation>
     </message>
 </context>
 <context>
@@ -4087,105 +4087,105 @@
     <name>TQV3AntennaAim</name>
     <message>
         <source>Other (enter longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre (saisir la longitude)</translation>
     </message>
     <message>
         <source>lat/lon source: manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>source lat/lon : saisie manuelle</translation>
     </message>
     <message>
         <source>The station latitude must lie between -90 and 90 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>La latitude de la station doit être comprise entre -90 et 90 degrés.</translation>
     </message>
     <message>
         <source>Getting GPS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état du GPS...</translation>
     </message>
     <message>
         <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;analyse des informations GPS. L&apos;antenne GPS est-elle branchée sur Quavon ?</translation>
     </message>
     <message>
         <source>lat/lon source: Quavon3 GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>source lat/lon : GPS Quavon3</translation>
     </message>
     <message>
         <source>lat/lon source: local device</source>
-        <translation type="unfinished"></translation>
+        <translation>source lat/lon : appareil local</translation>
     </message>
 </context>
 <context>
     <name>TQV3CellDiags</name>
     <message>
         <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un numéro de téléphone. Saisissez uniquement des chiffres, éventuellement précédés de « + », %2 chiffres au maximum.</translation>
     </message>
     <message>
         <source>Sending SMS...</source>
-        <translation type="unfinished">Envoi du SMS...</translation>
+        <translation>Envoi du SMS...</translation>
     </message>
     <message>
         <source>Send SMS message has been requested.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi du SMS a été demandé.</translation>
     </message>
 </context>
 <context>
     <name>TQV3Dashboard</name>
     <message>
         <source>Station time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la station : %1</translation>
     </message>
     <message>
         <source>RECORDING OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREGISTREMENT ARRÊTÉ</translation>
     </message>
     <message>
         <source>Recording since: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement depuis : %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures activées : %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures activées : ?/%1</translation>
     </message>
     <message>
         <source>Alarm status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État des alarmes : %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Battery voltage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de la batterie : </translation>
     </message>
     <message>
         <source>Battery under load: </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie sous charge : </translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à la station pour voir l&apos;état actuel</translation>
     </message>
     <message>
         <source>All measurements are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures sont désactivées</translation>
     </message>
     <message>
         <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de station ne peut pas être vide ni dépasser %1 caractères, et ne peut contenir aucun de ces caractères : %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
+        <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
     </message>
 </context>
 <context>
@@ -4688,82 +4688,82 @@
     <name>TQV3QuickStatus</name>
     <message>
         <source>System Time (UTC): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure système (UTC) : %1</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de la batterie</translation>
     </message>
     <message>
         <source>The station reports no errors</source>
-        <translation type="unfinished"></translation>
+        <translation>La station ne signale aucune erreur</translation>
     </message>
     <message>
         <source>The station is recording</source>
-        <translation type="unfinished"></translation>
+        <translation>La station enregistre</translation>
     </message>
     <message>
         <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;enregistre PAS ! Pour y remédier, appuyez sur « Retour à la configuration », puis sur le bouton de synchronisation dans l&apos;en-tête</translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure est active et enregistrée</numerusform>
+            <numerusform>%n mesures sont actives et enregistrées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure est active. Nombre de mesures enregistrées et transmises inconnu (récupérez la configuration pour vérifier)</numerusform>
+            <numerusform>%n mesures sont actives. Nombre de mesures enregistrées et transmises inconnu (récupérez la configuration pour vérifier)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure est active et enregistrée, dont %1 transmises par %2 et %3 par %4</numerusform>
+            <numerusform>%n mesures sont actives et enregistrées, dont %1 transmises par %2 et %3 par %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mesure est active, %5 mesure(s) enregistrée(s), dont %1 transmises par %2 et %3 par %4</numerusform>
+            <numerusform>%n mesures sont actives, %5 mesure(s) enregistrée(s), dont %1 transmises par %2 et %3 par %4</numerusform>
         </translation>
     </message>
     <message>
         <source>Transmissions are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Les transmissions sont activées</translation>
     </message>
     <message>
         <source>Transmissions are disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les transmissions sont désactivées !</translation>
     </message>
     <message>
         <source>%1 transmissions are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions %1 : %2</translation>
     </message>
     <message>
         <source>. Note: displayed status may be incorrect!</source>
-        <translation type="unfinished"></translation>
+        <translation>. Remarque : l&apos;état affiché peut être incorrect !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQV3RadioDiags</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Déconnecté</translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation de l&apos;état...</translation>
     </message>
 </context>
 <context>
@@ -4918,30 +4918,30 @@
     <name>TQv3Gps</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished">Déconnecté</translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Refreshing status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation de l&apos;état...</translation>
     </message>
     <message>
         <source>Starting sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la synchro...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQv3IridiumDiags</name>
     <message>
         <source>Checking messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des messages...</translation>
     </message>
     <message>
         <source>Message check has been requested. See status window for messages received.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification des messages a été demandée. Consultez la fenêtre d&apos;état pour voir les messages reçus.</translation>
     </message>
 </context>
 <context>
@@ -5068,15 +5068,15 @@
     <name>TSignalStrength</name>
     <message>
         <source>%L1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 secondes</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>%L1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 minutes</translation>
     </message>
 </context>
 <context>
