@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aktualisieren</translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Upgrade station firmware</source>
@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>Listen Now</source>
-        <translation>Jetzt empfangsbereit</translation>
+        <translation>Empfang starten</translation>
     </message>
     <message>
         <source>Turn modem on to listen for an hour</source>

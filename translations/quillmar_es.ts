@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Actualizar</translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Upgrade station firmware</source>

@@ -3559,7 +3559,7 @@
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation>Tableau</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -4197,7 +4197,7 @@
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dasboard tab</comment>
-        <translation>Tableau</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Data</source>
