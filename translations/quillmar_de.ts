@@ -95,6 +95,14 @@
         <source>Take Picture...</source>
         <translation>Foto aufnehmen...</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>ConnectViewMaster</name>
@@ -256,6 +264,10 @@
         <source>New Station</source>
         <translation>Neue Station</translation>
     </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
 </context>
 <context>
     <name>DataFlow</name>
@@ -285,6 +297,776 @@
     </message>
 </context>
 <context>
+    <name>DataView</name>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1 Logged Data</source>
+        <translation>Aufgezeichnete Daten von %1</translation>
+    </message>
+    <message>
+        <source>Select all series</source>
+        <translation>Alle Datenreihen auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect all series</source>
+        <translation>Auswahl aller Datenreihen aufheben</translation>
+    </message>
+    <message>
+        <source>Invert series selection</source>
+        <translation>Auswahl der Datenreihen umkehren</translation>
+    </message>
+    <message>
+        <source>Hide points</source>
+        <translation>Punkte ausblenden</translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation>Punkte anzeigen</translation>
+    </message>
+    <message>
+        <source>Share Image...</source>
+        <translation>Bild teilen...</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
+        <translation>Quillmar kann benutzerdefiniert formatierte Daten nicht grafisch darstellen. Die aktuellen Einstellungen für das benutzerdefinierte Format finden Sie auf der Registerkarte Weitere Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Graph is disabled</source>
+        <translation>Diagramm ist deaktiviert</translation>
+    </message>
+    <message>
+        <source>No data to display</source>
+        <translation>Keine Daten zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum Zeit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>View:</source>
+        <translation>Ansicht:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <extracomment>As in, span of a graph data set</extracomment>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Include Header</source>
+        <translation>Kopfzeile einschließen</translation>
+    </message>
+    <message>
+        <source>Include Events</source>
+        <translation>Ereignisse einschließen</translation>
+    </message>
+    <message>
+        <source>Group by timestamp</source>
+        <translation>Nach Zeitstempel gruppieren</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download***</source>
+        <translation>Herunterladen***</translation>
+    </message>
+    <message>
+        <source>Download data using the specified span and/or start and end times</source>
+        <translation>Daten für den angegebenen Zeitraum und/oder die angegebene Start- und Endzeit herunterladen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save the downloaded data to file</source>
+        <translation>Heruntergeladene Daten in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Datei teilen...</translation>
+    </message>
+    <message>
+        <source>Share the downloaded data via email, DropBox, etc.</source>
+        <translation>Die heruntergeladenen Daten teilen: per E-Mail, DropBox usw.</translation>
+    </message>
+    <message>
+        <source>Log Files...</source>
+        <translation>Logdateien...</translation>
+    </message>
+    <message>
+        <source>View downloaded logs</source>
+        <translation>Heruntergeladene Logs anzeigen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Open dialog containing formatting options for downloaded data</source>
+        <translation>Dialog mit Formatoptionen für heruntergeladene Daten öffnen</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Endzeit</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Show diagnostics details</source>
+        <translation>Diagnosedetails anzeigen</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Show communications history</source>
+        <translation>Kommunikationsverlauf anzeigen</translation>
+    </message>
+    <message>
+        <source>Data Flow</source>
+        <translation>Datenfluss</translation>
+    </message>
+    <message>
+        <source>Show communications history in hexidecimal format</source>
+        <translation>Kommunikationsverlauf im Hexadezimalformat anzeigen</translation>
+    </message>
+    <message>
+        <source>SDI-12 Cmd</source>
+        <translation>SDI-12-Befehl</translation>
+    </message>
+    <message>
+        <source>Open dialog used to send SDI-12 pass-thru commands</source>
+        <translation>Dialog zum Senden von SDI-12-Durchleitungsbefehlen öffnen</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Open dialog used to set the station clock</source>
+        <translation>Dialog zum Stellen der Stationsuhr öffnen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Upgrade station firmware</source>
+        <translation>Firmware der Station aktualisieren</translation>
+    </message>
+    <message>
+        <source>Factory Defaults</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
+        <translation>Station auf Werkseinstellungen zurücksetzen (löscht Konfiguration, Status usw. der Station!)</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Datenbank löschen</translation>
+    </message>
+    <message>
+        <source>Delete all recorded data!!!</source>
+        <translation>Alle aufgezeichneten Daten löschen!!!</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Reboot the station</source>
+        <translation>Station neu starten</translation>
+    </message>
+    <message>
+        <source>Reset PBAT</source>
+        <translation>PBAT zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
+        <translation>Setzt den gemeldeten Energieverbrauch auf 0 zurück (üblicherweise beim Batteriewechsel).</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsDetails</name>
+    <message>
+        <source>System Info</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>Firmware Versions</source>
+        <translation>Firmware-Versionen</translation>
+    </message>
+    <message>
+        <source>Firmware Diagnostics</source>
+        <translation>Firmware-Diagnose</translation>
+    </message>
+    <message>
+        <source>Quillmar Data Usage</source>
+        <translation>Datennutzung von Quillmar</translation>
+    </message>
+    <message>
+        <source>Quillmar Diagnostics</source>
+        <translation>Quillmar-Diagnose</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh diagnostics details</source>
+        <translation>Diagnosedetails aktualisieren</translation>
+    </message>
+    <message>
+        <source>Share Diags...</source>
+        <translation>Diagnose teilen...</translation>
+    </message>
+    <message>
+        <source>Save Diagnostics...</source>
+        <translation>Diagnose speichern...</translation>
+    </message>
+    <message>
+        <source>Save all diagnostics details to file</source>
+        <translation>Alle Diagnosedetails in einer Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFormatOptionsDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Format Options</source>
+        <translation>Formatoptionen</translation>
+    </message>
+    <message>
+        <source>Separate date and time</source>
+        <translation>Datum und Uhrzeit trennen</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Datumsformat:</translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation>Zeitformat:</translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation>Spaltentrennzeichen:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Dezimaltrennzeichen:</translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation>Fehlerwert:</translation>
+    </message>
+    <message>
+        <source>Optional column:</source>
+        <translation>Zusätzliche Spalte:</translation>
+    </message>
+    <message>
+        <source>Content of column inserted in first position (no column inserted if blank)</source>
+        <translation>Inhalt der Spalte, die an erster Stelle eingefügt wird (leer lassen, um keine Spalte einzufügen)</translation>
+    </message>
+    <message>
+        <source>Use channel name (not ID)</source>
+        <translation>Kanalname verwenden (nicht ID)</translation>
+    </message>
+    <message>
+        <source>Use channel name, instead of channel ID, in label field of output file</source>
+        <translation>Im Beschriftungsfeld der Ausgabedatei den Kanalnamen statt der Kanal-ID verwenden</translation>
+    </message>
+    <message>
+        <source>Separate data and events</source>
+        <translation>Daten und Ereignisse trennen</translation>
+    </message>
+    <message>
+        <source>Store data and events in separate output files, when possible</source>
+        <translation>Daten und Ereignisse nach Möglichkeit in getrennten Ausgabedateien speichern</translation>
+    </message>
+    <message>
+        <source>Flag events</source>
+        <translation>Ereignisse kennzeichnen</translation>
+    </message>
+    <message>
+        <source>Append &quot;,!E&quot; to events in output file</source>
+        <translation>In der Ausgabedatei &quot;,!E&quot; an Ereignisse anhängen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+    </message>
+</context>
+<context>
+    <name>EquationDlg</name>
+    <message>
+        <source>Equation Template</source>
+        <translation>Gleichungsvorlage</translation>
+    </message>
+    <message>
+        <source>Ratiometric half bridge resistance</source>
+        <translation>Ratiometrischer Halbbrückenwiderstand</translation>
+    </message>
+    <message>
+        <source>Type K thermocouple +/-40C, 0.03C error</source>
+        <translation>Thermoelement Typ K +/-40C, 0.03C Fehler</translation>
+    </message>
+    <message>
+        <source>Type T thermocouple +/-40C, 0.03C error</source>
+        <translation>Thermoelement Typ T +/-40C, 0.03C Fehler</translation>
+    </message>
+    <message>
+        <source>CS107/205 Thermistor</source>
+        <translation>Thermistor CS107/205</translation>
+    </message>
+    <message>
+        <source>YSI 44006, 44031 Thermistor</source>
+        <translation>Thermistor YSI 44006, 44031</translation>
+    </message>
+    <message>
+        <source>YSI 44005, 44030 Thermistor</source>
+        <translation>Thermistor YSI 44005, 44030</translation>
+    </message>
+    <message>
+        <source>YSI 44007, 44034 Thermistor</source>
+        <translation>Thermistor YSI 44007, 44034</translation>
+    </message>
+    <message>
+        <source>YSI 44008, 44032 Thermistor</source>
+        <translation>Thermistor YSI 44008, 44032</translation>
+    </message>
+    <message>
+        <source>Thermistor 2.5V Vref</source>
+        <translation>Thermistor 2,5 V Vref</translation>
+    </message>
+    <message>
+        <source>Select equation template:</source>
+        <translation>Gleichungsvorlage auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogDlg</name>
+    <message>
+        <source>Quillmar Event Log</source>
+        <translation>Quillmar-Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Event log:</source>
+        <translation>Ereignisprotokoll:</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Datei teilen...</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Datei speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FormatPromptDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation>Datenformat:</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from stations</comment>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Konfigurationsunterschiede</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexSignalStrengthDlg</name>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexTelemetry</name>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation>Telemetrie-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation>Sendeplan</translation>
+    </message>
+    <message>
+        <source>Tx enable:</source>
+        <translation>Tx aktiviert:</translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation>Tx-Zeit:</translation>
+    </message>
+    <message>
+        <source>Tx interval:</source>
+        <translation>Tx-Intervall:</translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation>Übertragungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation>Tx-Modus:</translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation>FTP-Pfad:</translation>
+    </message>
+    <message>
+        <source>Tx protocol:</source>
+        <translation>Tx-Protokoll:</translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation>Tx-Format:</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Datumsformat:</translation>
+    </message>
+    <message>
+        <source>Tx alarm data:</source>
+        <translation>Tx-Alarmdaten:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation>Erneut senden:</translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation>Max. Tx-Dauer (min):</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Server select:</source>
+        <translation>Serverauswahl:</translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation>Hauptserver:</translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation>Ersatzserver:</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Serverport:</translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation>Server-Benutzername:</translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation>Server-Passwort:</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Empfangsbereitschaft</translation>
+    </message>
+    <message>
+        <source>Listening:</source>
+        <translation>Empfangsbereit:</translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation>Nur SMS-Empfang:</translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation>Empfangsport:</translation>
+    </message>
+    <message>
+        <source>Message checking</source>
+        <translation>Nachrichtenabfrage</translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation>Abfrageintervall:</translation>
+    </message>
+    <message>
+        <source>SMS (Text message) Transmissions</source>
+        <translation>SMS-Übertragungen (Textnachrichten)</translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation>SMS-Tx Telefon A:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation>SMS-Tx Telefon B:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation>SMS-Tx Telefon C:</translation>
+    </message>
+    <message>
+        <source>SMS Notifications</source>
+        <translation>SMS-Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>SMS notify enable:</source>
+        <translation>SMS-Benachrichtigung aktiviert:</translation>
+    </message>
+    <message>
+        <source>SMS notify phone A:</source>
+        <translation>SMS-Benachr. Telefon A:</translation>
+    </message>
+    <message>
+        <source>SMS notify phone B:</source>
+        <translation>SMS-Benachr. Telefon B:</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation>APN:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>SIM PIN:</source>
+        <translation>SIM-PIN:</translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation>Telemetriestatus</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation>Neuen Telemetriestatus von der Station abrufen</translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation>Zähler löschen</translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation>Löscht den Status und die Übertragungszähler</translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation>Jetzt senden</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Station anweisen, jetzt zu senden</translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation>Tx-Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the data currently in the transmission buffer</source>
+        <translation>Die Daten anzeigen, die sich derzeit im Sendepuffer befinden</translation>
+    </message>
+    <message>
+        <source>Listen Now</source>
+        <translation>Empfang starten</translation>
+    </message>
+    <message>
+        <source>Turn modem on to listen for an hour</source>
+        <translation>Modem einschalten, um eine Stunde lang empfangsbereit zu sein</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Nachrichten abfragen</translation>
+    </message>
+    <message>
+        <source>Check for incoming messages (e.g., SMS or SBD message)</source>
+        <translation>Auf eingehende Nachrichten prüfen (z. B. SMS- oder SBD-Nachricht)</translation>
+    </message>
+    <message>
+        <source>Send SMS...</source>
+        <translation>SMS senden...</translation>
+    </message>
+    <message>
+        <source>Have Kyrex send you an SMS message containing its IP address</source>
+        <translation>Kyrex eine SMS mit seiner IP-Adresse an Sie senden lassen</translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
+        <translation>Vom Modem gemeldete Signalstärke anzeigen (nur bei seriell und WLAN verfügbar)</translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation>Tx-Daten:</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexUpgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LineGraph</name>
+    <message>
+        <source>No recent data available</source>
+        <translation>Keine aktuellen Daten verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilesDlg</name>
+    <message>
+        <source>Downloaded Log Files</source>
+        <translation>Heruntergeladene Logdateien</translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <translation>Alle Logdateien löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Please log in:</source>
@@ -297,6 +1079,21 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsMasterList</name>
+    <message>
+        <source>Measurements (%1/%2)</source>
+        <translation>Messungen (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -340,6 +1137,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MoreTabView</name>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation>Diese Seite ist in dieser Version von Quillmar nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <comment>As in, more tabs to display...</comment>
+        <translation>Mehr...</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1205,25 @@
         <source>Close this dialog and return to previous window</source>
         <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
+    <message>
+        <source>Rirovazide</source>
+        <translation>Rirovazide</translation>
+    </message>
+    <message>
+        <source>Relay host:</source>
+        <translation>Relay-Host:</translation>
+    </message>
+    <message>
+        <source>Host name of the Rirovazide relay</source>
+        <translation>Hostname des Rirovazide-Relays</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -408,60 +1236,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Use ANGLE graphics library (requires DirectX)</source>
-        <translation>ANGLE-Grafikbibliothek verwenden (erfordert DirectX)</translation>
-    </message>
-    <message>
-        <source>Use soft implementation of OpenGL</source>
-        <translation>Software-Implementierung von OpenGL verwenden</translation>
-    </message>
-    <message>
         <source>Load recent data from csv &lt;file&gt;</source>
         <translation>Aktuelle Daten aus CSV-Datei &lt;file&gt; laden</translation>
     </message>
     <message>
         <source>file</source>
         <translation>datei</translation>
-    </message>
-    <message>
-        <source>Load and test script &lt;file&gt;</source>
-        <translation>Skript &lt;file&gt; laden und testen</translation>
-    </message>
-    <message>
-        <source>Command station to save current script</source>
-        <translation>Station anweisen, das aktuelle Skript zu speichern</translation>
-    </message>
-    <message>
-        <source>Connect using WiFi</source>
-        <translation>Über WLAN verbinden</translation>
-    </message>
-    <message>
-        <source>Connect to first found USB device</source>
-        <translation>Mit dem ersten gefundenen USB-Gerät verbinden</translation>
-    </message>
-    <message>
-        <source>Connect USB &lt;device-id&gt;</source>
-        <translation>USB-Gerät &lt;device-id&gt; verbinden</translation>
-    </message>
-    <message>
-        <source>device-id</source>
-        <translation>geräte-id</translation>
-    </message>
-    <message>
-        <source>Connect to serial &lt;port&gt;, e.g., COM1, COM2</source>
-        <translation>Mit seriellem Anschluss &lt;port&gt; verbinden, z. B. COM1, COM2</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>anschluss</translation>
-    </message>
-    <message>
-        <source>Connect to station &lt;name&gt;</source>
-        <translation>Mit Station &lt;name&gt; verbinden</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>name</translation>
     </message>
     <message>
         <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
@@ -479,6 +1259,1018 @@
     <message>
         <source>Invalid setup entry:</source>
         <translation>Ungültiger Konfigurationseintrag:</translation>
+    </message>
+    <message>
+        <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
+        <translation>Quillmar läuft bereits mit dem Datenordner %1. Verwenden Sie das geöffnete Fenster.</translation>
+    </message>
+    <message>
+        <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
+        <translation>Der Sensorkatalog dieser Installation fehlt (%1). Bitte installieren Sie Quillmar erneut.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei mit aktuellen Daten „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; is not a file.</source>
+        <translation>Die Datei mit aktuellen Daten „%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei mit aktuellen Daten „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Vergangene Woche</translation>
+    </message>
+    <message>
+        <source>Since last</source>
+        <translation>Seit letztem Download</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Seit Neustart</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Logbeginn bis Endzeit</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Startzeit bis Logende</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Gesamtes Log</translation>
+    </message>
+    <message>
+        <source>Python scripts differ</source>
+        <translation>Python-Skripte unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>Python script not saved</source>
+        <translation>Python-Skript nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Recording status</comment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QV3AntennaAim</name>
+    <message>
+        <source>Antenna Aim</source>
+        <translation>Antennenausrichtung</translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation>Satellitentyp:</translation>
+    </message>
+    <message>
+        <source>Satellite longitude:</source>
+        <translation>Satelliten-Längengrad:</translation>
+    </message>
+    <message>
+        <source>Station latitude:</source>
+        <translation>Breitengrad der Station:</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from Quavon</source>
+        <translation>Breiten- und Längengrad von Quavon abrufen</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from local device</source>
+        <translation>Breiten- und Längengrad vom lokalen Gerät abrufen</translation>
+    </message>
+    <message>
+        <source>Station longitude:</source>
+        <translation>Längengrad der Station:</translation>
+    </message>
+    <message>
+        <source>Antenna azimuth:</source>
+        <translation>Antennenazimut:</translation>
+    </message>
+    <message>
+        <source>Antenna elevation:</source>
+        <translation>Antennenelevation:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Calculate azimuth and elevation using current settings</source>
+        <translation>Azimut und Elevation mit den aktuellen Einstellungen berechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellDiagsDlg</name>
+    <message>
+        <source>Cell Diagnostics</source>
+        <translation>Mobilfunkdiagnose</translation>
+    </message>
+    <message>
+        <source>Cell status:</source>
+        <translation>Mobilfunkstatus:</translation>
+    </message>
+    <message>
+        <source>Cell signal strength:</source>
+        <translation>Mobilfunk-Signalstärke:</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Aktualisierung stoppen</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Start/stop cell status update</source>
+        <translation>Aktualisierung des Mobilfunkstatus starten/stoppen</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>SMS senden</translation>
+    </message>
+    <message>
+        <source>Command logger to send an SMS message</source>
+        <translation>Logger anweisen, eine SMS zu senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Dashboard</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Stationsname</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation>Aktuelle Daten herunterladen</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation>Auf der Registerkarte Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation>Alarms Enabled</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation>bearbeiten</translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation>(ausstehende Änderung in „%1“)</translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation>In Alarm</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation>Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation>Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation>Status löschen...</translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation>Übertragungs- und Fehlerzähler löschen</translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details anzeigen...</translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation>Die von der Station empfangenen Rohdaten zum Status anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation>Von der Station empfangener Status:</translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation>Failsafe zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation>Setzt den Failsafe zurück. Keine Wirkung, wenn der Failsafe nicht ausgelöst hat</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation>Alle messen</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation>Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarmstatus:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation>Tippen für verfügbare Aktionen...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation>Klicken für verfügbare Aktionen...</translation>
+    </message>
+</context>
+<context>
+    <name>QV3DeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Konfigurationsunterschiede</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Errors</name>
+    <message>
+        <source>!!!SYSTEM ERROR!!!</source>
+        <translation>!!!SYSTEMFEHLER!!!</translation>
+    </message>
+    <message>
+        <source>Operational Errors:</source>
+        <translation>Betriebsfehler:</translation>
+    </message>
+    <message>
+        <source>Hardware Errors:</source>
+        <translation>Hardwarefehler:</translation>
+    </message>
+    <message>
+        <source> once at </source>
+        <translation> einmal um </translation>
+    </message>
+    <message>
+        <source>: %1 times; first at </source>
+        <translation>: %1-mal; zuerst um </translation>
+    </message>
+    <message>
+        <source>, last at </source>
+        <translation>, zuletzt um </translation>
+    </message>
+</context>
+<context>
+    <name>QV3GPS</name>
+    <message>
+        <source>GPS Status</source>
+        <translation>GPS-Status</translation>
+    </message>
+    <message>
+        <source>GPS Signal Strength</source>
+        <translation>GPS-Signalstärke</translation>
+    </message>
+    <message>
+        <source>Carrier to Noise Ratio (C/No)</source>
+        <translation>Träger-Rausch-Verhältnis (C/No)</translation>
+    </message>
+    <message>
+        <source>Satellite ID</source>
+        <translation>Satelliten-ID</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh GPS status and signal strength graph</source>
+        <translation>GPS-Status und Signalstärkediagramm aktualisieren</translation>
+    </message>
+    <message>
+        <source>Start Sync</source>
+        <translation>Sync starten</translation>
+    </message>
+    <message>
+        <source>Command Quavon to start a GPS sync</source>
+        <translation>Quavon anweisen, eine GPS-Synchronisierung zu starten</translation>
+    </message>
+    <message>
+        <source>Local Time Offset (min):</source>
+        <translation>Ortszeit-Offset (min):</translation>
+    </message>
+</context>
+<context>
+    <name>QV3IridiumDiagsDlg</name>
+    <message>
+        <source>Iridium Diagnostics</source>
+        <translation>Iridium-Diagnose</translation>
+    </message>
+    <message>
+        <source>Iridium status:</source>
+        <translation>Iridium-Status:</translation>
+    </message>
+    <message>
+        <source>Iridium signal strength:</source>
+        <translation>Iridium-Signalstärke:</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Aktualisierung stoppen</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Start/stop iridium status update</source>
+        <translation>Aktualisierung des Iridium-Status starten/stoppen</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Nachrichten abfragen</translation>
+    </message>
+    <message>
+        <source>Command station to check for incoming messages via Iridium</source>
+        <translation>Station anweisen, über Iridium nach eingehenden Nachrichten zu suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsDetail</name>
+    <message>
+        <source>Equation Help</source>
+        <translation>Hilfe zu Gleichungen</translation>
+    </message>
+    <message>
+        <source>Equation Syntax:</source>
+        <translation>Gleichungssyntax:</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation>Standardbild verwenden</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Bild auswählen...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation>Foto aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation>Sensorvorlage...</translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <extracomment>Button text to set measurement to default values</extracomment>
+        <translation>M%1-Standardwerte</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Aktiv:</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation>Messart:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation>Nachkommastellen:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation>„%1“ erfordert keine weitere Konfiguration</translation>
+    </message>
+    <message>
+        <source>Wind result:</source>
+        <translation>Windergebnis:</translation>
+    </message>
+    <message>
+        <source>Speed index:</source>
+        <translation>Geschwindigkeitsindex:</translation>
+    </message>
+    <message>
+        <source>Direction index:</source>
+        <translation>Richtungsindex:</translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation>Analogtyp:</translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation>Eingangsbereich:</translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation>Digitaltyp:</translation>
+    </message>
+    <message>
+        <source>DC high or AC low:</source>
+        <translation>DC hoch oder AC niedrig:</translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation>Überlauf:</translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation>Entprellung:</translation>
+    </message>
+    <message>
+        <source>SDI-12 port:</source>
+        <translation>SDI-12-Port:</translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation>SDI-12-Adresse:</translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation>SDI-12-Befehl:</translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation>SDI-12-Param.:</translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation>SDI-12-Befehl senden</translation>
+    </message>
+    <message>
+        <source>Modbus port:</source>
+        <translation>Modbus-Port:</translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation>Modbus-Geräte-ID:</translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation>Modbus-Registertyp:</translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation>Modbus-Registernr.:</translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation>Modbus-Wert:</translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation>Modbus-MSW:</translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation>Modbus-Timeout (s):</translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation>Modbus-Wiederholungen:</translation>
+    </message>
+    <message>
+        <source>Accumulation reset:</source>
+        <translation>Summen-Reset:</translation>
+    </message>
+    <message>
+        <source>Accu reset hour:</source>
+        <translation>Summen-Reset Stunde:</translation>
+    </message>
+    <message>
+        <source>Accu reset day:</source>
+        <translation>Summen-Reset Tag:</translation>
+    </message>
+    <message>
+        <source>Accu reset month:</source>
+        <translation>Summen-Reset Monat:</translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation>Aufwärmzeit (s):</translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation>Meta-Index:</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Expand...</source>
+        <translation>Vergrößern...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation>Extern öffnen...</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation>Mittelungszeit:</translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation>Mittelungszeit</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation>Abtastintervall:</translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation>Teilmessungen:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation>Steigung:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Use script:</source>
+        <translation>Skript verwenden:</translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation>Skriptfunktion:</translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation>Gleichung verwenden</translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation>Warnung: Die Gleichung ist länger als 125 Zeichen!</translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation>Vorlage...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Alarm 1:</source>
+        <translation>Alarm 1:</translation>
+    </message>
+    <message>
+        <source>Alarm 2:</source>
+        <translation>Alarm 2:</translation>
+    </message>
+    <message>
+        <source>Alarm 3:</source>
+        <translation>Alarm 3:</translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation>Alarm-Tx-Modus:</translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation>Totband:</translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation>ROC-Intervall:</translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation>Alarmaufzeichnung:</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Logging:</source>
+        <translation>Aufzeichnung:</translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation>Aufzeichnungsintervall:</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation>Fehlerwert aufzeichnen:</translation>
+    </message>
+    <message>
+        <source>Tx Content</source>
+        <translation>Tx-Inhalt</translation>
+    </message>
+    <message>
+        <source>Telemetry:</source>
+        <translation>Telemetrie:</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>Tx data content</source>
+        <translation>Tx-Dateninhalt</translation>
+    </message>
+    <message>
+        <source>Tx data time</source>
+        <translation>Tx-Datenzeit</translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation>Tx-Datenzeit</translation>
+    </message>
+    <message>
+        <source>Tx data interval</source>
+        <translation>Tx-Datenintervall</translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation>Tx-Datenintervall</translation>
+    </message>
+    <message>
+        <source>No redundant data:</source>
+        <translation>Keine redundanten Daten:</translation>
+    </message>
+    <message>
+        <source>Data Duration</source>
+        <translation>Datendauer</translation>
+    </message>
+    <message>
+        <source>Tx data duration</source>
+        <translation>Tx-Datendauer</translation>
+    </message>
+    <message>
+        <source>Tx Data Duration</source>
+        <translation>Tx-Datendauer</translation>
+    </message>
+    <message>
+        <source>Number of values to tx</source>
+        <translation>Anzahl zu sendender Werte</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Messung %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3QuickStatusDlg</name>
+    <message>
+        <source>Station Status</source>
+        <translation>Stationsstatus</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
+        <translation>Die Konfiguration wurde geändert! Die hier angezeigten Werte geben wieder, was tatsächlich in der Station ist, nicht die Änderungen, die Sie in Quillmar vorgenommen haben</translation>
+    </message>
+    <message>
+        <source>Do not automatically show this dialog</source>
+        <translation>Diesen Dialog nicht automatisch anzeigen</translation>
+    </message>
+    <message>
+        <source>Disconnect and Close</source>
+        <translation>Trennen und schließen</translation>
+    </message>
+    <message>
+        <source>Return to Setup</source>
+        <translation>Zurück zur Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>QV3TxStatusString</name>
+    <message>
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Last Tx:</source>
+        <translation>Letzte Tx:</translation>
+    </message>
+    <message>
+        <source>Next Tx:</source>
+        <translation>Nächste Tx:</translation>
+    </message>
+    <message>
+        <source>Next tx:</source>
+        <translation>Nächste Tx:</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>erfolgreich</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>rescheduled</source>
+        <translation>neu geplant</translation>
+    </message>
+    <message>
+        <source>was a test tx</source>
+        <translation>war eine Test-Tx</translation>
+    </message>
+    <message>
+        <source>modem not detected</source>
+        <translation>Modem nicht erkannt</translation>
+    </message>
+    <message>
+        <source>modem comm error</source>
+        <translation>Modem-Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <translation>kein Netz</translation>
+    </message>
+    <message>
+        <source>SIM error</source>
+        <translation>SIM-Fehler</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot register</source>
+        <translation>Registrierung nicht möglich</translation>
+    </message>
+    <message>
+        <source>no data service</source>
+        <translation>kein Datendienst</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Tx good/bad:</source>
+        <translation>Tx gut/schlecht:</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Upgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>SDI-12 Over RS-485:</source>
+        <translation>SDI-12 über RS-485:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Sends the command to the SDI-12 device at the indicated address</source>
+        <translation>Sendet den Befehl an das SDI-12-Gerät mit der angegebenen Adresse</translation>
+    </message>
+    <message>
+        <source>SDI-12 history:</source>
+        <translation>SDI-12-Verlauf:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>Find Devices</source>
+        <translation>Geräte suchen</translation>
+    </message>
+    <message>
+        <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
+        <translation>Durchsucht den SDI-12-Bus nach Geräten, indem Identifizierungsbefehle an alle Adressen gesendet werden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clears the SDI-12 command history, above</source>
+        <translation>Leert den obigen SDI-12-Befehlsverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12Dlg</name>
+    <message>
+        <source>Quillmar SDI-12 Command</source>
+        <translation>Quillmar SDI-12-Befehl</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SendSMSDlg</name>
+    <message>
+        <source>Phone number:</source>
+        <translation>Telefonnummer:</translation>
     </message>
 </context>
 <context>
@@ -526,6 +2318,111 @@
     <message>
         <source>Select</source>
         <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SetClock</name>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
+        <translation>Beachten Sie, dass manche Stationen ihre Uhrzeit automatisch anhand einer Referenzzeit (z. B. GOES, Iridium, GPS usw.) stellen und in der Stationskonfiguration die Eingabe eines Offsets für die Ortszeit unterstützen.</translation>
+    </message>
+    <message>
+        <source>Current Station Time*</source>
+        <translation>Aktuelle Stationszeit*</translation>
+    </message>
+    <message>
+        <source>Current Station Time</source>
+        <translation>Aktuelle Stationszeit</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Aktualisierung stoppen</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>New Station Time</source>
+        <translation>Neue Stationszeit</translation>
+    </message>
+    <message>
+        <source>Set clock using PC time</source>
+        <translation>Uhr mit PC-Zeit stellen</translation>
+    </message>
+    <message>
+        <source>Apply DST offset</source>
+        <translation>Sommerzeit-Offset anwenden</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+</context>
+<context>
+    <name>SetClockDlg</name>
+    <message>
+        <source>Set Clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSyncDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>Die Konfiguration wurde geändert!</translation>
+    </message>
+    <message>
+        <source>Station reboot is required</source>
+        <translation>Neustart der Station erforderlich</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station and Reboot</source>
+        <translation>Konfiguration an Station senden und neu starten</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <translation>Konfiguration an Station senden</translation>
+    </message>
+    <message>
+        <source>Sends the setup you currently see in Quillmar to the station</source>
+        <translation>Sendet die aktuell in Quillmar angezeigte Konfiguration an die Station</translation>
+    </message>
+    <message>
+        <source>Station will reboot and Quillmar will disconnect.</source>
+        <translation>Die Station wird neu gestartet und Quillmar trennt die Verbindung.</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <translation>Konfiguration von Station abrufen</translation>
+    </message>
+    <message>
+        <source>Gets the setup from the station and saves it in Quillmar</source>
+        <translation>Ruft die Konfiguration von der Station ab und speichert sie in Quillmar</translation>
+    </message>
+    <message>
+        <source>View Differences</source>
+        <translation>Unterschiede anzeigen</translation>
+    </message>
+    <message>
+        <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
+        <translation>Öffnet einen Dialog mit den Unterschieden zwischen den Konfigurationen in Quillmar und in der Station</translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
+        <translation>Schließt den Dialog, ohne die Konfiguration in Quillmar oder in der Station zu ändern</translation>
     </message>
 </context>
 <context>
@@ -753,10 +2650,6 @@
         <source>The station link is not ready.</source>
         <translation>Die Verbindung zur Station ist nicht bereit.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TConnectView</name>
@@ -840,6 +2733,179 @@
         <source>This will replace all station definitions with those in the selected file. This action cannot be undone! Continue with import?</source>
         <translation>Dadurch werden alle Stationsdefinitionen durch die der ausgewählten Datei ersetzt. Dies kann nicht rückgängig gemacht werden! Import fortsetzen?</translation>
     </message>
+    <message>
+        <source>Please give the station a name without control characters.</source>
+        <translation>Bitte geben Sie der Station einen Namen ohne Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
+        <translation>Der Rirovazide-Relay-Host ist nicht festgelegt. Bitte geben Sie ihn zuerst unter Optionen ein.</translation>
+    </message>
+    <message>
+        <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
+        <translation>Der Stationstyp „%1“ wird von dieser Version von Quillmar nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
+        <translation>Die ausgewählte Datei ist kein anzeigbares Bild. Bitte wählen Sie ein JPEG- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
+        <translation>Die Datei kann nicht importiert werden: Sie ist größer, als eine Stationsdatei sein darf (%1 MB).</translation>
+    </message>
+    <message>
+        <source>These records of the file cannot be imported and will be left out:</source>
+        <translation>Diese Einträge der Datei können nicht importiert werden und werden ausgelassen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDataFileWriter</name>
+    <message>
+        <source>The file could not be saved: the data to save is not available.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: Die zu speichernden Daten sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation>Datei wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened for writing: %2</source>
+        <translation>Die Datei %1 konnte nicht zum Schreiben geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDataView</name>
+    <message>
+        <source>Since last</source>
+        <translation>Seit letztem Download</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Seit Neustart</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Vergangene Woche</translation>
+    </message>
+    <message>
+        <source>Past month</source>
+        <translation>Vergangener Monat</translation>
+    </message>
+    <message>
+        <source>Past 6 months</source>
+        <translation>Vergangene 6 Monate</translation>
+    </message>
+    <message>
+        <source>Start time to end time</source>
+        <translation>Startzeit bis Endzeit</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Logbeginn bis Endzeit</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Startzeit bis Logende</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Gesamtes Log</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Table (grouped)</source>
+        <translation>Tabelle (gruppiert)</translation>
+    </message>
+    <message>
+        <source>Checking format...</source>
+        <translation>Format wird geprüft...</translation>
+    </message>
+    <message>
+        <source>No data available for the current span</source>
+        <translation>Für den aktuellen Zeitraum sind keine Daten verfügbar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
+        <translation>CSV-Dateien (*.csv);;TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
+        <translation>MIS-Dateien (*.mis);;TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
+        <translation>PlovexML-Dateien (*.pvl);;TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
+        <translation>ZRXP-Dateien (*.zrx);;TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the file. Is internal storage full?</source>
+        <translation>Beim Teilen der Datei ist ein Fehler aufgetreten. Ist der interne Speicher voll?</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;TXT Files (*.txt)</source>
+        <translation>XML-Dateien (*.xml);;TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Bilddateien (*.png)</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the image. Is internal storage full?</source>
+        <translation>Beim Teilen des Bildes ist ein Fehler aufgetreten. Ist der interne Speicher voll?</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopShareUtils</name>
@@ -902,6 +2968,444 @@
     <message>
         <source>Working with a station</source>
         <translation>Arbeit mit einer Station</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceView</name>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Stations...</source>
+        <comment>Menu item</comment>
+        <translation>Stationen...</translation>
+    </message>
+    <message>
+        <source>Save Station...</source>
+        <comment>Menu item</comment>
+        <translation>Station speichern...</translation>
+    </message>
+    <message>
+        <source>Import Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration importieren...</translation>
+    </message>
+    <message>
+        <source>Export Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration exportieren...</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>Describes connection status. Must be very short descriptive term</comment>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Unknown!</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>Unbekannt!</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>Describes setup status. Must be very short descriptive term</comment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Rec Off!</source>
+        <comment>Describes recording status. Must be very short descriptive term</comment>
+        <translation>Aufz. aus!</translation>
+    </message>
+    <message>
+        <source>In-sync</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>Synchron</translation>
+    </message>
+    <message>
+        <source>Press to connect to station</source>
+        <translation>Tippen, um eine Verbindung zur Station herzustellen</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <translation>Tippen für Optionen, um die Konfiguration in Quillmar mit der Konfiguration in der Station abzugleichen</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <translation>Tippen, um die Konfiguration an die Station zu senden</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <translation>Tippen, um die Aufzeichnung in der Station zu starten</translation>
+    </message>
+    <message>
+        <source>The station setup matches Quillmar, and recording is ON</source>
+        <translation>Die Stationskonfiguration stimmt mit Quillmar überein und die Aufzeichnung ist EIN</translation>
+    </message>
+    <message>
+        <source>No connection to the station is available.</source>
+        <translation>Es ist keine Verbindung zur Station verfügbar.</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Version wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
+        <translation>Der gemeldete Stationstyp „%1“ stimmt nicht mit dem ausgewählten Stationstyp „%2“ überein</translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>Ein Update ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation>Status wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The station reports errors!</source>
+        <translation>Die Station meldet Fehler!</translation>
+    </message>
+    <message>
+        <source>Retrieving tx status...</source>
+        <translation>Tx-Status wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Retrieving task status...</source>
+        <translation>Task-Status wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
+        <translation>Der gemeldete Stationsname („%1“) unterscheidet sich vom Namen in Quillmar! Möchten Sie sehen, welche weiteren Unterschiede bestehen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Station time needs to be set! Set time now?</source>
+        <translation>Die Stationszeit muss gestellt werden! Zeit jetzt stellen?</translation>
+    </message>
+    <message>
+        <source>An upgrade for this station is available! Upgrade now to %1?</source>
+        <translation>Für diese Station ist ein Update verfügbar! Jetzt auf %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Start Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Aufzeichnung starten...</translation>
+    </message>
+    <message>
+        <source>Stop Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Aufzeichnung stoppen...</translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Konfiguration wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Get setup from station?</source>
+        <translation>Konfiguration von der Station abrufen?</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>Konfiguration an die Station senden?</translation>
+    </message>
+    <message>
+        <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
+        <translation>Nach dieser Änderung müssen Sie Ihre Decodiereinstellungen in Nimbrel Cloud anpassen! Mit dieser Änderung fortfahren?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation>Dadurch wird der Neustartbefehl gesendet und anschließend die Verbindung getrennt. Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed!</source>
+        <translation>Konfiguration gesendet, Statusaktualisierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed: </source>
+        <translation>Konfiguration gesendet, Statusaktualisierung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Timed-out sending setup!</source>
+        <translation>Zeitüberschreitung beim Senden der Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Error occurred sending setup: </source>
+        <translation>Fehler beim Senden der Konfiguration: </translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Neustart...</translation>
+    </message>
+    <message>
+        <source>The station did not reboot: %1</source>
+        <translation>Die Station wurde nicht neu gestartet: %1</translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation>Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor neue Messungen erzwungen werden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for results...</source>
+        <translation>Warten auf Ergebnisse...</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
+        <translation>Zeitüberschreitung beim Warten auf den Abschluss einer oder mehrerer Messungen. Tippen Sie auf Status aktualisieren, um aktualisierte Werte zu sehen, sobald alle neuen Messungen abgeschlossen sein sollten.</translation>
+    </message>
+    <message>
+        <source>Start recording?</source>
+        <translation>Aufzeichnung starten?</translation>
+    </message>
+    <message>
+        <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
+        <translation>Aufzeichnung stoppen? Dadurch werden alle Messungen und Übertragungen gestoppt! Aufzeichnung wirklich stoppen?</translation>
+    </message>
+    <message>
+        <source>Starting recording...</source>
+        <translation>Aufzeichnung wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Stopping recording...</source>
+        <translation>Aufzeichnung wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>Timed-out starting recording!</source>
+        <translation>Zeitüberschreitung beim Starten der Aufzeichnung!</translation>
+    </message>
+    <message>
+        <source>Timed-out stopping recording!</source>
+        <translation>Zeitüberschreitung beim Stoppen der Aufzeichnung!</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration an Station senden</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration von Station abrufen</translation>
+    </message>
+    <message>
+        <source>Send Setup to Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration an Corvane 3 senden...</translation>
+    </message>
+    <message>
+        <source>Update Setup in Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Konfiguration in Corvane 3 aktualisieren...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>Die Konfiguration wurde geändert! Trotzdem trennen?</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
+        <translation>Die Station zeichnet NICHT auf (keine Messungen)! Trotzdem trennen?</translation>
+    </message>
+    <message>
+        <source>Save as new entry in your stations list?</source>
+        <translation>Als neuen Eintrag in Ihrer Stationsliste speichern?</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
+        <translation>Bitte ändern Sie den Stationsnamen in einen eindeutigen Namen und speichern Sie dann erneut. Der Stationsname wird im Dashboard geändert.</translation>
+    </message>
+    <message>
+        <source>Binary Files (*.bin)</source>
+        <translation>Binärdateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
+        <translation>Dadurch wird die aktuelle Konfiguration in Quillmar durch die ausgewählte Konfiguration ersetzt. Import fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
+        <translation>Stationsname NICHT geändert: „%1“ ist kein gültiger Name für eine gespeicherte Station.</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed to prevent duplicate in stations list.</source>
+        <translation>Stationsname NICHT geändert, um ein Duplikat in der Stationsliste zu vermeiden.</translation>
+    </message>
+    <message>
+        <source>Diffs...</source>
+        <comment>Very short abbreviation of view differences</comment>
+        <translation>Unt...</translation>
+    </message>
+    <message>
+        <source>View Diffs...</source>
+        <comment>Short abbreviation of view differences</comment>
+        <translation>Unterschiede...</translation>
+    </message>
+    <message>
+        <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
+        <translation>Die Konfiguration enthält Passwörter oder andere geheime Werte, und die exportierte Datei enthält sie für jeden lesbar, der sie erhält. Export fortsetzen?</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>setup</translation>
+    </message>
+    <message>
+        <source>BIN Files (*.bin)</source>
+        <translation>BIN-Dateien (*.bin)</translation>
+    </message>
+    <message>
+        <source>TXT Files (*.txt)</source>
+        <translation>TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+    </message>
+    <message>
+        <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
+        <translation>Soll Corvane 3 net einen Befehl erzeugen, der die Station auf diese Konfiguration bringt?</translation>
+    </message>
+    <message>
+        <source>Connect to station %1?</source>
+        <translation>Mit Station %1 verbinden?</translation>
+    </message>
+    <message>
+        <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
+        <translation>Bitte prüfen Sie die WLAN-Einstellungen Ihres Geräts und verbinden Sie sich zuerst mit dem WLAN der Station. Der Netzwerkname enthält den Stationsnamen.</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnostics</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Retrieving firmware version...</source>
+        <translation>Firmware-Version wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Upgrade available: </source>
+        <translation>Update verfügbar: </translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>Ein Update ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retrieving diagnostics...</source>
+        <translation>Diagnose wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Retrieving asserts...</source>
+        <translation>Assertions werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Total bytes transmitted by Quillmar: %L1</source>
+        <translation>Von Quillmar insgesamt gesendete Bytes: %L1</translation>
+    </message>
+    <message>
+        <source>Total bytes received by Quillmar:    %L1</source>
+        <translation>Von Quillmar insgesamt empfangene Bytes:  %L1</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadFormatOptionsDlg</name>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semi-colon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>The column separator and the decimal separator cannot be the same character.</source>
+        <translation>Spaltentrennzeichen und Dezimaltrennzeichen dürfen nicht dasselbe Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+</context>
+<context>
+    <name>TFileExport</name>
+    <message>
+        <source>Save File As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupedViewListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum Zeit</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +3526,358 @@
         <source>command not stored</source>
         <translation>Befehl nicht gespeichert</translation>
     </message>
+    <message>
+        <source>Failed sending data to station. Is the device still in range?</source>
+        <translation>Die Daten konnten nicht an die Station gesendet werden. Ist das Gerät noch in Reichweite?</translation>
+    </message>
+</context>
+<context>
+    <name>TKyQv3Downloader</name>
+    <message>
+        <source>The events file %1 could not be written: %2</source>
+        <translation>Die Ereignisdatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDeviceView</name>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
+        <translation>Der Stationstyp „%1“ passt nicht zum Modemtyp der entfernten Station „%2“! Stationstyp entsprechend anpassen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Telem</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Weitere Konfiguration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diagn</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexSignalStrength</name>
+    <message>
+        <source>Timed-out waiting for response to signal strength command!</source>
+        <translation>Zeitüberschreitung beim Warten auf die Antwort auf den Signalstärkebefehl!</translation>
+    </message>
+    <message>
+        <source>An error occurred requesting signal strength: </source>
+        <translation>Fehler beim Abfragen der Signalstärke: </translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexTelemetry</name>
+    <message>
+        <source>Internet Only</source>
+        <translation>Nur Internet</translation>
+    </message>
+    <message>
+        <source>SMS Only</source>
+        <translation>Nur SMS</translation>
+    </message>
+    <message>
+        <source>Internet Fallback SMS</source>
+        <translation>Internet, Ersatz SMS</translation>
+    </message>
+    <message>
+        <source>FTP Only</source>
+        <translation>Nur FTP</translation>
+    </message>
+    <message>
+        <source>FTPS Only</source>
+        <translation>Nur FTPS</translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation>Nimbrel Cloud</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Single Meas</source>
+        <translation>Einzelmessung</translation>
+    </message>
+    <message>
+        <source>All Meas</source>
+        <translation>Alle Messungen</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Server 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Server 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Server 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation>Telemetriestatus wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt senden, berücksichtigen die gesendeten Daten die ausstehenden Änderungen nicht. Trotzdem jetzt senden?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation>Wird jetzt gesendet...</translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation>Jetzt empfangsbereit...</translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation>Nachrichtenabfrage wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
+        <translation>Die Konfiguration wurde geändert! Die Daten im Sendepuffer berücksichtigen die ausstehenden Änderungen nicht. Sendepuffer trotzdem anzeigen?</translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation>Tx-Daten werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation>Zähler werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>SMS wird gesendet...</translation>
+    </message>
+    <message>
+        <source>SMS request for %1 sent to station</source>
+        <translation>SMS-Anforderung für %1 an die Station gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexUpgrade</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>Mit %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Update auswählen</translation>
+    </message>
+    <message>
+        <source>UPG Files (*.upg)</source>
+        <translation>UPG-Dateien (*.upg)</translation>
+    </message>
+    <message>
+        <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
+        <translation>Die ausgewählte Datei entspricht nicht der erwarteten Namenskonvention für gültige Update-Dateien. Update fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Continue with upgrade?</source>
+        <translation>Die Firmware-Version der Station ist nicht bekannt. Update fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
+        <translation>Trennen Sie die Station während des Updates nicht vom Strom, sonst ist die Station nicht mehr erreichbar!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation>Kein Befehls-Client</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Update wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
+        <translation>Keine Kommunikation mit Kyrex möglich. Um das Update fortzusetzen, setzen Sie das Gerät zurück und tippen Sie SOFORT auf OK. Andernfalls tippen Sie auf Abbrechen.</translation>
+    </message>
+    <message>
+        <source>The upgrade failed due to the following communications error: %1</source>
+        <translation>Das Update ist aufgrund des folgenden Kommunikationsfehlers fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>File does not exist or is protected against read</source>
+        <translation>Die Datei existiert nicht oder ist lesegeschützt</translation>
+    </message>
+    <message>
+        <source>The station experienced a problem and canceled the upgrade</source>
+        <translation>Bei der Station ist ein Problem aufgetreten, sie hat das Update abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>Laufendes Update abbrechen?</translation>
+    </message>
+    <message>
+        <source>This may break the station, leaving it completely inaccessible!</source>
+        <translation>Dadurch kann die Station beschädigt werden und völlig unerreichbar bleiben!</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
+        <translation>Die Station hat nach Abschluss der Übertragung nicht geantwortet. Möglicherweise muss die Station neu gestartet werden</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Version wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
+        <translation>Die Station meldet nach dem Update %1-Firmware %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
+        <translation>Die Station hat nach dem Update ihre Firmware-Version nicht gemeldet. Das Update ist möglicherweise fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFilesModel</name>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Delete all log files?</source>
+        <translation>Alle Logdateien löschen?</translation>
+    </message>
+    <message>
+        <source>An error occurred deleting the file. Is the destination write-protected?</source>
+        <translation>Beim Löschen der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>
@@ -1058,6 +3914,165 @@
     </message>
 </context>
 <context>
+    <name>TMrvDownloader</name>
+    <message>
+        <source>The station&apos;s reply could not be decompressed (%1).</source>
+        <translation>Die Antwort der Station konnte nicht entpackt werden (%1).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply ended before its compressed data was complete.</source>
+        <translation>Die Antwort der Station endete, bevor ihre komprimierten Daten vollständig waren.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log could not be read: %1</source>
+        <translation>Das Log der Station konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Decodierung...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log ended before its document was complete.</source>
+        <translation>Das Log der Station endete, bevor sein Dokument vollständig war.</translation>
+    </message>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Ereignisse werden heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s event list could not be read.</source>
+        <translation>Die Ereignisliste der Station konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsDeviceView</name>
+    <message>
+        <source>Save received setup in Quillmar?</source>
+        <translation>Empfangene Konfiguration in Quillmar speichern?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>Konfiguration an die Station senden?</translation>
+    </message>
+    <message>
+        <source>Preparing to send setup...</source>
+        <translation>Senden der Konfiguration wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Konfiguration wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Verifying setup...</source>
+        <translation>Konfiguration wird überprüft...</translation>
+    </message>
+    <message>
+        <source>One or more setup changes failed! Differences:</source>
+        <translation>Eine oder mehrere Konfigurationsänderungen sind fehlgeschlagen! Unterschiede:</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Clearing status...</source>
+        <translation>Status wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <comment>Menu item</comment>
+        <translation>Anmelden...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <comment>Menu item</comment>
+        <translation>Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsScriptDeviceView</name>
+    <message>
+        <source>Checking script CRC...</source>
+        <translation>Skript-CRC wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Checking script save...</source>
+        <translation>Speicherung des Skripts wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The station script cannot be transferred from this page.</source>
+        <translation>Das Stationsskript kann nicht von dieser Seite aus übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
+        <translation>Achtung: Das Laden des Skripts wurde unterbrochen, wodurch das Skript in der Station gelöscht worden sein kann. Wiederholen Sie entweder das Laden des Skripts oder starten Sie die Station neu, verbinden Sie sich erneut und rufen Sie die Konfiguration ab, um das ursprüngliche Skript wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Retrieving script...</source>
+        <translation>Skript wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>Die Station konnte ihr Skript nicht senden (Script type failed). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
+    </message>
+    <message>
+        <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
+        <translation>Die importierte Konfiguration scheint ein Skript zu benötigen. Tippen Sie auf OK, um die Skriptdatei zu importieren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Script Files (*.py)</source>
+        <translation>Skriptdateien (*.py)</translation>
+    </message>
+    <message>
+        <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
+        <translation>Die Konfiguration besteht aus einer Einstellungsdatei und einer Skriptdatei. Zuerst wird die Einstellungsdatei gespeichert, danach die Skriptdatei. Tippen Sie auf OK, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>When finished saving the setup, press OK to save the script</source>
+        <translation>Wenn die Konfiguration gespeichert ist, tippen Sie auf OK, um das Skript zu speichern</translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation>script</translation>
+    </message>
+    <message>
+        <source>PY Files (*.py)</source>
+        <translation>PY-Dateien (*.py)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDownloader</name>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Ereignisse werden heruntergeladen...</translation>
+    </message>
+</context>
+<context>
     <name>TPlatformShareUtils</name>
     <message>
         <source>Sorry, the selected feature hasn&apos;t been implemented for the current platform</source>
@@ -1066,6 +4081,1053 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3AntennaAim</name>
+    <message>
+        <source>Other (enter longitude)</source>
+        <translation>Andere (Längengrad eingeben)</translation>
+    </message>
+    <message>
+        <source>lat/lon source: manual entry</source>
+        <translation>Quelle Breite/Länge: manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>The station latitude must lie between -90 and 90 degrees.</source>
+        <translation>Der Breitengrad der Station muss zwischen -90 und 90 Grad liegen.</translation>
+    </message>
+    <message>
+        <source>Getting GPS status...</source>
+        <translation>GPS-Status wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
+        <translation>Fehler beim Auswerten der GPS-Informationen. Ist die GPS-Antenne an Quavon angeschlossen?</translation>
+    </message>
+    <message>
+        <source>lat/lon source: Quavon3 GPS</source>
+        <translation>Quelle Breite/Länge: Quavon3 GPS</translation>
+    </message>
+    <message>
+        <source>lat/lon source: local device</source>
+        <translation>Quelle Breite/Länge: lokales Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3CellDiags</name>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
+        <translation>„%1“ ist keine Telefonnummer. Geben Sie nur Ziffern ein, optional mit „+“ am Anfang, höchstens %2 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>SMS wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Send SMS message has been requested.</source>
+        <translation>Das Senden der SMS wurde angefordert.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Dashboard</name>
+    <message>
+        <source>Station time: %1</source>
+        <translation>Stationszeit: %1</translation>
+    </message>
+    <message>
+        <source>RECORDING OFF</source>
+        <translation>AUFZEICHNUNG AUS</translation>
+    </message>
+    <message>
+        <source>Recording since: %1</source>
+        <translation>Aufzeichnung seit: %1</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation>Aktivierte Messungen: %1/%2</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation>Aktivierte Messungen: ?/%1</translation>
+    </message>
+    <message>
+        <source>Alarm status: %1</source>
+        <translation>Alarmstatus: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Battery voltage: </source>
+        <translation>Batteriespannung: </translation>
+    </message>
+    <message>
+        <source>Battery under load: </source>
+        <translation>Batterie unter Last: </translation>
+    </message>
+    <message>
+        <source>Connect to station to see current status</source>
+        <translation>Verbinden Sie sich mit der Station, um den aktuellen Status zu sehen</translation>
+    </message>
+    <message>
+        <source>All measurements are disabled</source>
+        <translation>Alle Messungen sind deaktiviert</translation>
+    </message>
+    <message>
+        <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
+        <translation>Ein Stationsname darf nicht leer und nicht länger als %1 Zeichen sein und keines dieser Zeichen enthalten: %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3DeviceView</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dasboard tab</comment>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Telem</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <comment>Abbreviation for GPS tab</comment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Weitere Konfiguration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diagn</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Abbreviation for Scripts Setup tab</comment>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
+        <translation>Der Stationstyp „%1“ passt nicht zum gemeldeten Typ „%2“! Stationstyp entsprechend anpassen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Resetting failsafe...</source>
+        <translation>Failsafe wird zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>The station did not reset the failsafe: %1</source>
+        <translation>Die Station hat den Failsafe nicht zurückgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>Die Konfiguration wurde geändert! Trotzdem trennen?</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Show Quick Status...</source>
+        <comment>Menu item</comment>
+        <translation>Kurzstatus anzeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Measurements</name>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Niederschlagssumme</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Niederschlagsintensität</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Diff C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Diff D</translation>
+    </message>
+    <message>
+        <source>Diff E</source>
+        <translation>Diff E</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 bis +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 bis +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 bis +2,5V</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV with Bias</source>
+        <translation>-39 bis +39mV mit Bias</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV with Bias</source>
+        <translation>-312 bis +312mV mit Bias</translation>
+    </message>
+    <message>
+        <source>Mean Speed Scalar</source>
+        <translation>Mittl. Geschwindigkeit skalar</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Unit</source>
+        <translation>Mittl. Betrag Einheitsvektor</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Wind</source>
+        <translation>Mittl. Betrag Windvektor</translation>
+    </message>
+    <message>
+        <source>Mean Direction Unit</source>
+        <translation>Mittl. Richtung Einheitsvektor</translation>
+    </message>
+    <message>
+        <source>Mean Direction Wind</source>
+        <translation>Mittl. Richtung Windvektor</translation>
+    </message>
+    <message>
+        <source>STD Speed Scalar</source>
+        <translation>Std.-Abw. Geschwindigkeit skalar</translation>
+    </message>
+    <message>
+        <source>STD Direction Unit</source>
+        <translation>Std.-Abw. Richtung Einheitsvektor</translation>
+    </message>
+    <message>
+        <source>STD Direction Wind</source>
+        <translation>Std.-Abw. Richtung Windvektor</translation>
+    </message>
+    <message>
+        <source>Min Speed Scalar</source>
+        <translation>Min. Geschwindigkeit skalar</translation>
+    </message>
+    <message>
+        <source>Max Speed Scalar</source>
+        <translation>Max. Geschwindigkeit skalar</translation>
+    </message>
+    <message>
+        <source>Max Direction</source>
+        <translation>Max. Richtung</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Time of Max Speed</source>
+        <translation>Zeitpunkt der max. Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Zähler 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frequenz 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Pegel 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Zähler 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frequenz 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Pegel 2</translation>
+    </message>
+    <message>
+        <source>DC High Level</source>
+        <translation>DC hoher Pegel</translation>
+    </message>
+    <message>
+        <source>AC Low Level</source>
+        <translation>AC niedriger Pegel</translation>
+    </message>
+    <message>
+        <source>Port1</source>
+        <translation>Port1</translation>
+    </message>
+    <message>
+        <source>Port2</source>
+        <translation>Port2</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Running Avg</source>
+        <translation>Gleitender Mittelwert</translation>
+    </message>
+    <message>
+        <source>Running Min</source>
+        <translation>Gleitendes Min.</translation>
+    </message>
+    <message>
+        <source>Running Max</source>
+        <translation>Gleitendes Max.</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrete</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Holding</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Unteres Reg.</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Oberes Reg.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx nur bei Eintritt</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx bei Eintritt und Austritt</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Jeder Messwert</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Seit letzter Messung</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Seit letzter Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Alle aufgezeichneten</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>All Since Last Tx</source>
+        <translation>Alle seit letzter Tx</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Ausschließen</translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation>Alle aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Log on interval</source>
+        <translation>Im Intervall aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Do not log</source>
+        <translation>Nicht aufzeichnen</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation>Beim Abrufen des Symbols ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation>Beim Abrufen des Bildes ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation>Messung M%1 %2 auf Standardwerte zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation>Neue Messvorlage auf Grundlage der aktuellen Messeinstellungen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation>Die Messvorlage konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation>Messung mit den Standardeinstellungen für %1 konfigurieren?</translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation>Für %1 wurde keine Messvorlage gefunden. Die Messung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3QuickStatus</name>
+    <message>
+        <source>System Time (UTC): %1</source>
+        <translation>Systemzeit (UTC): %1</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Batteriespannung</translation>
+    </message>
+    <message>
+        <source>The station reports no errors</source>
+        <translation>Die Station meldet keine Fehler</translation>
+    </message>
+    <message>
+        <source>The station is recording</source>
+        <translation>Die Station zeichnet auf</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
+        <translation>Die Station zeichnet NICHT auf! Tippen Sie zur Behebung auf „Zurück zur Konfiguration“ und dann auf die Synchronisierungsschaltfläche in der Kopfzeile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged</source>
+        <translation>
+            <numerusform>%n Messung ist aktiv und wird aufgezeichnet</numerusform>
+            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
+        <translation>
+            <numerusform>%n Messung ist aktiv. Anzahl der aufgezeichneten und gesendeten unbekannt (zum Prüfen Konfiguration abrufen)</numerusform>
+            <numerusform>%n Messungen sind aktiv. Anzahl der aufgezeichneten und gesendeten unbekannt (zum Prüfen Konfiguration abrufen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n Messung ist aktiv und wird aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n Messung ist aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messungen sind aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transmissions are enabled</source>
+        <translation>Übertragungen sind aktiviert</translation>
+    </message>
+    <message>
+        <source>Transmissions are disabled!</source>
+        <translation>Übertragungen sind deaktiviert!</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are %2</source>
+        <translation>%1-Übertragungen: %2</translation>
+    </message>
+    <message>
+        <source>. Note: displayed status may be incorrect!</source>
+        <translation>. Hinweis: Der angezeigte Status ist möglicherweise falsch!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3RadioDiags</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Status wird aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Upgrade</name>
+    <message>
+        <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
+        <translation>Die in dieser Version von Quillmar enthaltene Firmware stuft die Firmware auf %1 herab. Downgrade fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Upgrade to %1?</source>
+        <translation>Auf %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>Mit %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>QV3U Files (*.qv3u)</source>
+        <translation>QV3U-Dateien (*.qv3u)</translation>
+    </message>
+    <message>
+        <source>KY2U Files (*.ky2u)</source>
+        <translation>KY2U-Dateien (*.ky2u)</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Update auswählen</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The selected file does not appear to be a valid upgrade file.</source>
+        <translation>Die ausgewählte Datei scheint keine gültige Update-Datei zu sein.</translation>
+    </message>
+    <message>
+        <source>Failed opening and/or reading upgrade file</source>
+        <translation>Update-Datei konnte nicht geöffnet und/oder gelesen werden</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Update wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Station reports upgrade failed due to: %1</source>
+        <translation>Die Station meldet, dass das Update fehlgeschlagen ist: %1</translation>
+    </message>
+    <message>
+        <source>Transferring upgrade...</source>
+        <translation>Update wird übertragen...</translation>
+    </message>
+    <message>
+        <source>%1/%2 kb</source>
+        <translation>%1/%2 kb</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Übertragung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Flashing image...</source>
+        <translation>Image wird geflasht...</translation>
+    </message>
+    <message>
+        <source> max sec</source>
+        <comment>Abbreviation for maximum seconds</comment>
+        <translation> max. s</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation>E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
+        <translation>Update abgeschlossen! Öffnen Sie bitte Ihre WLAN-Einstellungen und verbinden Sie sich erneut mit dem Station WiFi. Verbinden Sie dann Quillmar erneut mit der Station.</translation>
+    </message>
+    <message>
+        <source>Preparing to reconnect...</source>
+        <translation>Erneute Verbindung wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Requesting version...</source>
+        <translation>Version wird angefordert...</translation>
+    </message>
+    <message>
+        <source>Version mismatch! The upgrade may have failed!</source>
+        <translation>Versionen stimmen nicht überein! Das Update ist möglicherweise fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Timed out waiting to reconnect! Try again?</source>
+        <translation>Zeitüberschreitung beim Warten auf die erneute Verbindung! Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>Laufendes Update abbrechen?</translation>
+    </message>
+    <message>
+        <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
+        <translation>Bitte beachten Sie: Die neue Firmware unterstützt die automatische Zeitsynchronisierung mit der Mobilfunknetzzeit mit Offset für die Ortszeit. Um diese Funktion zu aktivieren, siehe die Einstellungen unter „Zeit“ auf der Registerkarte Weitere Konfiguration.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Serial port error during upgrade. Is the serial cable connected?</source>
+        <translation>Fehler an der seriellen Schnittstelle während des Updates. Ist das serielle Kabel angeschlossen?</translation>
+    </message>
+    <message>
+        <source>USB error during upgrade. Is the USB cable connected?</source>
+        <translation>USB-Fehler während des Updates. Ist das USB-Kabel angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation>Fehler im Station Wi-Fi während des Updates. Dies kann auf eine schlechte Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
+    </message>
+    <message>
+        <source>I/O error during upgrade: %1</source>
+        <translation>E/A-Fehler während des Updates: %1</translation>
+    </message>
+    <message>
+        <source>Time-out during upgrade!</source>
+        <translation>Zeitüberschreitung während des Updates!</translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation> Ist das serielle Kabel angeschlossen?</translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation> Ist das USB-Kabel angeschlossen?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation> Dies kann auf eine schlechte WLAN-Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3Gps</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Status wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Sync wird gestartet...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3IridiumDiags</name>
+    <message>
+        <source>Checking messages...</source>
+        <translation>Nachrichten werden abgefragt...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. See status window for messages received.</source>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Empfangene Nachrichten sehen Sie im Statusfenster.</translation>
+    </message>
+</context>
+<context>
+    <name>TSDI12</name>
+    <message>
+        <source>Sending command...</source>
+        <translation>Befehl wird gesendet...</translation>
+    </message>
+    <message>
+        <source>No response from SDI device</source>
+        <translation>Keine Antwort vom SDI-Gerät</translation>
+    </message>
+    <message>
+        <source> - timeout receiving response</source>
+        <translation> - Zeitüberschreitung beim Empfang der Antwort</translation>
+    </message>
+    <message>
+        <source> - error receiving response</source>
+        <translation> - Fehler beim Empfang der Antwort</translation>
+    </message>
+    <message>
+        <source>FIND COMPLETE</source>
+        <translation>SUCHE ABGESCHLOSSEN</translation>
+    </message>
+    <message>
+        <source>Error during SDI FIND</source>
+        <translation>Fehler bei SDI FIND</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveGroupFormatFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Datum Zeit</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptTransfer</name>
+    <message>
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation>Speichern des Skripts fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TSetClock</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>An unknown date or time</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Retrieving station time...</source>
+        <translation>Stationszeit wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Retrieving station date...</source>
+        <translation>Stationsdatum wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
+        <translation>Das eingegebene Datum und/oder die Uhrzeit scheinen ungültig zu sein. Bitte geben Sie Datum und Uhrzeit im Format %1 %2 ein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
+        <translation>Wenn die Uhr von Kyrex um mehr als 15 Minuten verstellt wird, wird das Gerät zurückgesetzt. Quillmar trennt dann die Verbindung. Bitte warten Sie einige Minuten, bevor Sie sich erneut verbinden. Möchten Sie die Uhr wirklich stellen und das Gerät zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Setting date...</source>
+        <translation>Datum wird gestellt...</translation>
+    </message>
+    <message>
+        <source>Setting date-time...</source>
+        <translation>Datum und Uhrzeit werden gestellt...</translation>
+    </message>
+    <message>
+        <source>Sending time...</source>
+        <translation>Uhrzeit wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Command sent!</source>
+        <translation>Befehl gesendet!</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSyncDlg</name>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>Die Konfiguration wurde geändert!</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalStrength</name>
+    <message>
+        <source>%L1 seconds</source>
+        <translation>%L1 Sekunden</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>TStationDownloader</name>
+    <message>
+        <source>The download could not start: there is no link to a station.</source>
+        <translation>Der Download konnte nicht starten: Es besteht keine Verbindung zu einer Station.</translation>
+    </message>
+    <message>
+        <source>Downloading data...</source>
+        <translation>Daten werden heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>The download could not start: no station is selected.</source>
+        <translation>Der Download konnte nicht starten: Es ist keine Station ausgewählt.</translation>
+    </message>
+    <message>
+        <source>The capture file %1 could not be opened: %2</source>
+        <translation>Die Mitschnittdatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No capture file was named for the download.</source>
+        <translation>Für den Download wurde keine Mitschnittdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be opened: %2</source>
+        <translation>Die Datendatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the data file in the downloads folder.</source>
+        <translation>Im Download-Ordner war kein freier Name mehr für die Datendatei verfügbar.</translation>
+    </message>
+    <message>
+        <source>The events file %1 could not be opened: %2</source>
+        <translation>Die Ereignisdatei %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the events file in the downloads folder.</source>
+        <translation>Im Download-Ordner war kein freier Name mehr für die Ereignisdatei verfügbar.</translation>
+    </message>
+    <message>
+        <source>Writing the downloaded data to %1 failed: %2</source>
+        <translation>Das Schreiben der heruntergeladenen Daten nach %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Decodierung...</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be renamed to %2.</source>
+        <translation>Die heruntergeladene Datei %1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +5143,42 @@
     <message>
         <source>The station could not be saved: %1</source>
         <translation>Die Station konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the record is incomplete (no &quot;%1&quot;)</source>
+        <translation>der Eintrag ist unvollständig (kein „%1“)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>sie hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>its name holds control characters</source>
+        <translation>ihr Name enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is out of range</source>
+        <translation>der Wert von „%1“ liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>„%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB</source>
+        <translation>„%1“ ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not readable (no Base64)</source>
+        <translation>„%1“ ist nicht lesbar (kein Base64)</translation>
+    </message>
+    <message>
+        <source>The station type could not be changed: %1</source>
+        <translation>Der Stationstyp konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +5210,134 @@
     <message>
         <source>The stations could not be imported: %1</source>
         <translation>Die Stationen konnten nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
+        <translation>Die Stationen werden angezeigt, soweit sie gelesen werden können. Änderungen daran können in dieser Sitzung nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The stations database cannot be read (%1). The file was left as it is.</source>
+        <translation>Die Stationsdatenbank kann nicht gelesen werden (%1). Die Datei wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
+        <translation>Die Stationsdatenbank benötigt eine Aktualisierung, die alte Tabellen entfernt, und es konnte vorher keine Kopie davon erstellt werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>There are no stations to export.</source>
+        <translation>Es gibt keine Stationen zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Station &quot;%1&quot;: %2.</source>
+        <translation>Station „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: a stations file cannot carry these stations as they are.
+%1</source>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Eine Stationsdatei kann diese Stationen so nicht aufnehmen.
+%1</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Das Bild „%1“ ist größer als %2 MB, mehr als eine Stationsdatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The stations file could not be compressed.</source>
+        <translation>Die Stationsdatei konnte nicht komprimiert werden.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
+        <translation>Die Stationsdatei wurde nicht geschrieben: Mit ihren Bildern wäre sie größer als %1 MB, mehr als eine Stationsdatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
+        <translation>Die Datei kann nicht importiert werden: Entpackt wäre sie größer, als eine Stationsdatei sein darf (%1 MB oder das %2-Fache ihrer eigenen Größe).</translation>
+    </message>
+</context>
+<context>
+    <name>TStationsImportPlan</name>
+    <message>
+        <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
+        <translation>Die Datei kann nicht importiert werden: Station %1 hat die ID %2, die dieses Gerät für seinen Eintrag „Neue Station“ reserviert.</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>Nummer %1</translation>
+    </message>
+    <message>
+        <source>The file does not appear to be a valid stations database file</source>
+        <translation>Die Datei scheint keine gültige Stationsdatenbank-Datei zu sein</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
+        <translation>Die Datei kann nicht importiert werden: Sie verweist auf ein Bild „%1“ außerhalb des Bilderordners.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Die Datei kann nicht importiert werden: ihr Bild „%1“ ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
+        <translation>Die Datei kann nicht importiert werden: ihr Bild „%1“ ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Station %1 of the file is no station record.</source>
+        <translation>Station %1 der Datei ist kein Stationseintrag.</translation>
+    </message>
+    <message>
+        <source>Station %1: %2.</source>
+        <translation>Station %1: %2.</translation>
+    </message>
+    <message>
+        <source>Station %1: its id %2 is outside 1 to %3.</source>
+        <translation>Station %1: ihre ID %2 liegt außerhalb von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>Station %1: another station of the file has this name.</source>
+        <translation>Station %1: Eine andere Station der Datei hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
+        <translation>Die Datei kann nicht importiert werden: Station %1 enthält Steuerzeichen in ihren Rirovazide-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
+        <translation>Die Datei kann nicht importiert werden: Station %1 verweist auf ein Bild außerhalb des Bilderordners.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its stations have the id %1.</source>
+        <translation>Die Datei kann nicht importiert werden: Zwei ihrer Stationen haben die ID %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no station that can be imported. The stations on this device are kept.</source>
+        <translation>Die Datei enthält keine Station, die importiert werden kann. Die Stationen auf diesem Gerät bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it holds too many stations.</source>
+        <translation>Die Datei kann nicht importiert werden: Sie enthält zu viele Stationen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
+        <translation>Die Datei kann nicht importiert werden: ihre Sensor-Metadaten verweisen auf ein Bild außerhalb des Bilderordners.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
+        <translation>Die Datei kann nicht importiert werden: Zwei ihrer Sensor-Metadatensätze haben die ID %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sensor metadata record(s) of the file cannot be read.</source>
+        <translation>
+            <numerusform>%n Sensor-Metadatensatz der Datei kann nicht gelesen werden.</numerusform>
+            <numerusform>%n Sensor-Metadatensätze der Datei können nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTabMgr</name>
+    <message>
+        <source>More...</source>
+        <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
+        <translation>Mehr...</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +5422,14 @@
         <source>Canceling...</source>
         <translation>Wird abgebrochen...</translation>
     </message>
+    <message>
+        <source>The sender canceled the transfer</source>
+        <translation>Der Sender hat die Übertragung abgebrochen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
+        <translation>Die Datei „%1“ endete nach %2 von %3 Bytes.</translation>
+    </message>
 </context>
 <context>
     <name>TXYModemSend</name>
@@ -1253,6 +5487,29 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Communications history:</source>
+        <translation>Kommunikationsverlauf:</translation>
+    </message>
+    <message>
+        <source>Send command to station:</source>
+        <translation>Befehl an Station senden:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Button text to send command to station</extracomment>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDlg</name>
+    <message>
+        <source>Quillmar Terminal</source>
+        <translation>Quillmar-Terminal</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>Take Picture...</source>
         <translation>Tomar foto...</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
 </context>
 <context>
     <name>ConnectViewMaster</name>
@@ -256,6 +264,10 @@
         <source>New Station</source>
         <translation>Nueva Estación</translation>
     </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
 </context>
 <context>
     <name>DataFlow</name>
@@ -285,6 +297,776 @@
     </message>
 </context>
 <context>
+    <name>DataView</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1 Logged Data</source>
+        <translation>Datos registrados de %1</translation>
+    </message>
+    <message>
+        <source>Select all series</source>
+        <translation>Seleccionar todas las series</translation>
+    </message>
+    <message>
+        <source>Deselect all series</source>
+        <translation>Deseleccionar todas las series</translation>
+    </message>
+    <message>
+        <source>Invert series selection</source>
+        <translation>Invertir la selección de series</translation>
+    </message>
+    <message>
+        <source>Hide points</source>
+        <translation>Ocultar puntos</translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation>Mostrar puntos</translation>
+    </message>
+    <message>
+        <source>Share Image...</source>
+        <translation>Compartir imagen...</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
+        <translation>Quillmar no puede representar gráficamente datos con formato personalizado. Consulte la pestaña Otra configuración para ver los ajustes actuales del formato personalizado.</translation>
+    </message>
+    <message>
+        <source>Graph is disabled</source>
+        <translation>El gráfico está desactivado</translation>
+    </message>
+    <message>
+        <source>No data to display</source>
+        <translation>No hay datos para mostrar</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha Hora</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>View:</source>
+        <translation>Vista:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <extracomment>As in, span of a graph data set</extracomment>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Hora final</translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation>hora final</translation>
+    </message>
+    <message>
+        <source>Include Header</source>
+        <translation>Incluir encabezado</translation>
+    </message>
+    <message>
+        <source>Include Events</source>
+        <translation>Incluir eventos</translation>
+    </message>
+    <message>
+        <source>Group by timestamp</source>
+        <translation>Agrupar por marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download***</source>
+        <translation>Descargar***</translation>
+    </message>
+    <message>
+        <source>Download data using the specified span and/or start and end times</source>
+        <translation>Descargar datos con el periodo y/o las horas de inicio y final indicados</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save the downloaded data to file</source>
+        <translation>Guardar los datos descargados en un archivo</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Compartir archivo...</translation>
+    </message>
+    <message>
+        <source>Share the downloaded data via email, DropBox, etc.</source>
+        <translation>Compartir los datos descargados por correo electrónico, DropBox, etc.</translation>
+    </message>
+    <message>
+        <source>Log Files...</source>
+        <translation>Archivos de registro...</translation>
+    </message>
+    <message>
+        <source>View downloaded logs</source>
+        <translation>Ver los registros descargados</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Open dialog containing formatting options for downloaded data</source>
+        <translation>Abrir el cuadro de diálogo con las opciones de formato de los datos descargados</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora final</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Show diagnostics details</source>
+        <translation>Mostrar detalles del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Show communications history</source>
+        <translation>Mostrar el historial de comunicaciones</translation>
+    </message>
+    <message>
+        <source>Data Flow</source>
+        <translation>Flujo de datos</translation>
+    </message>
+    <message>
+        <source>Show communications history in hexidecimal format</source>
+        <translation>Mostrar el historial de comunicaciones en formato hexadecimal</translation>
+    </message>
+    <message>
+        <source>SDI-12 Cmd</source>
+        <translation>Comando SDI-12</translation>
+    </message>
+    <message>
+        <source>Open dialog used to send SDI-12 pass-thru commands</source>
+        <translation>Abrir el cuadro de diálogo para enviar comandos SDI-12 de paso directo</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ajustar reloj</translation>
+    </message>
+    <message>
+        <source>Open dialog used to set the station clock</source>
+        <translation>Abrir el cuadro de diálogo para ajustar el reloj de la estación</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade station firmware</source>
+        <translation>Actualizar el firmware de la estación</translation>
+    </message>
+    <message>
+        <source>Factory Defaults</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
+        <translation>Restablecer los valores de fábrica de la estación (¡borra la configuración, el estado, etc. de la estación!)</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Borrar base de datos</translation>
+    </message>
+    <message>
+        <source>Delete all recorded data!!!</source>
+        <translation>¡¡¡Borrar todos los datos registrados!!!</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Reboot the station</source>
+        <translation>Reiniciar la estación</translation>
+    </message>
+    <message>
+        <source>Reset PBAT</source>
+        <translation>Restablecer PBAT</translation>
+    </message>
+    <message>
+        <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
+        <translation>Restablece a 0 el consumo de energía informado (normalmente al sustituir la batería).</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsDetails</name>
+    <message>
+        <source>System Info</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>Firmware Versions</source>
+        <translation>Versiones de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Diagnostics</source>
+        <translation>Diagnóstico del firmware</translation>
+    </message>
+    <message>
+        <source>Quillmar Data Usage</source>
+        <translation>Uso de datos de Quillmar</translation>
+    </message>
+    <message>
+        <source>Quillmar Diagnostics</source>
+        <translation>Diagnóstico de Quillmar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh diagnostics details</source>
+        <translation>Actualizar los detalles del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Share Diags...</source>
+        <translation>Compartir diagnóstico...</translation>
+    </message>
+    <message>
+        <source>Save Diagnostics...</source>
+        <translation>Guardar diagnóstico...</translation>
+    </message>
+    <message>
+        <source>Save all diagnostics details to file</source>
+        <translation>Guardar todos los detalles del diagnóstico en un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFormatOptionsDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Format Options</source>
+        <translation>Opciones de formato</translation>
+    </message>
+    <message>
+        <source>Separate date and time</source>
+        <translation>Separar fecha y hora</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Formato de fecha:</translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation>Formato de hora:</translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation>Separador de columnas:</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Separador decimal:</translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation>Valor de error:</translation>
+    </message>
+    <message>
+        <source>Optional column:</source>
+        <translation>Columna opcional:</translation>
+    </message>
+    <message>
+        <source>Content of column inserted in first position (no column inserted if blank)</source>
+        <translation>Contenido de la columna que se inserta en primera posición (si se deja vacío, no se inserta ninguna columna)</translation>
+    </message>
+    <message>
+        <source>Use channel name (not ID)</source>
+        <translation>Usar nombre de canal (no ID)</translation>
+    </message>
+    <message>
+        <source>Use channel name, instead of channel ID, in label field of output file</source>
+        <translation>Usar el nombre del canal, en lugar de su ID, en el campo de etiqueta del archivo de salida</translation>
+    </message>
+    <message>
+        <source>Separate data and events</source>
+        <translation>Separar datos y eventos</translation>
+    </message>
+    <message>
+        <source>Store data and events in separate output files, when possible</source>
+        <translation>Guardar los datos y los eventos en archivos de salida separados, cuando sea posible</translation>
+    </message>
+    <message>
+        <source>Flag events</source>
+        <translation>Marcar eventos</translation>
+    </message>
+    <message>
+        <source>Append &quot;,!E&quot; to events in output file</source>
+        <translation>Añadir &quot;,!E&quot; a los eventos en el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>EquationDlg</name>
+    <message>
+        <source>Equation Template</source>
+        <translation>Plantilla de ecuación</translation>
+    </message>
+    <message>
+        <source>Ratiometric half bridge resistance</source>
+        <translation>Resistencia de medio puente radiométrica</translation>
+    </message>
+    <message>
+        <source>Type K thermocouple +/-40C, 0.03C error</source>
+        <translation>Termopar tipo K +/-40C, error 0.03C</translation>
+    </message>
+    <message>
+        <source>Type T thermocouple +/-40C, 0.03C error</source>
+        <translation>Termopar tipo T +/-40C, error 0.03C</translation>
+    </message>
+    <message>
+        <source>CS107/205 Thermistor</source>
+        <translation>Termistor CS107/205</translation>
+    </message>
+    <message>
+        <source>YSI 44006, 44031 Thermistor</source>
+        <translation>Termistor YSI 44006, 44031</translation>
+    </message>
+    <message>
+        <source>YSI 44005, 44030 Thermistor</source>
+        <translation>Termistor YSI 44005, 44030</translation>
+    </message>
+    <message>
+        <source>YSI 44007, 44034 Thermistor</source>
+        <translation>Termistor YSI 44007, 44034</translation>
+    </message>
+    <message>
+        <source>YSI 44008, 44032 Thermistor</source>
+        <translation>Termistor YSI 44008, 44032</translation>
+    </message>
+    <message>
+        <source>Thermistor 2.5V Vref</source>
+        <translation>Termistor Vref 2,5 V</translation>
+    </message>
+    <message>
+        <source>Select equation template:</source>
+        <translation>Seleccione una plantilla de ecuación:</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogDlg</name>
+    <message>
+        <source>Quillmar Event Log</source>
+        <translation>Registro de eventos de Quillmar</translation>
+    </message>
+    <message>
+        <source>Event log:</source>
+        <translation>Registro de eventos:</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Compartir archivo...</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Guardar archivo...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FormatPromptDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation>Formato de datos:</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from stations</comment>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexSignalStrengthDlg</name>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Intensidad de señal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexTelemetry</name>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation>Configuración de telemetría</translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation>Programa de transmisión</translation>
+    </message>
+    <message>
+        <source>Tx enable:</source>
+        <translation>Tx activada:</translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation>Hora de Tx:</translation>
+    </message>
+    <message>
+        <source>Tx interval:</source>
+        <translation>Intervalo de Tx:</translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation>Configuración de transmisión</translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation>Modo de Tx:</translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation>Ruta FTP:</translation>
+    </message>
+    <message>
+        <source>Tx protocol:</source>
+        <translation>Protocolo de Tx:</translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation>Formato de Tx:</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Formato de fecha:</translation>
+    </message>
+    <message>
+        <source>Tx alarm data:</source>
+        <translation>Datos de alarma en Tx:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintento</translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation>Retransmitir:</translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation>Tiempo máx. de Tx (min):</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Server select:</source>
+        <translation>Selección de servidor:</translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation>Servidor principal:</translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation>Servidor de respaldo:</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Puerto del servidor:</translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation>Usuario del servidor:</translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation>Contraseña del servidor:</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Escucha</translation>
+    </message>
+    <message>
+        <source>Listening:</source>
+        <translation>Escucha:</translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation>Solo escucha de SMS:</translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation>Puerto de escucha:</translation>
+    </message>
+    <message>
+        <source>Message checking</source>
+        <translation>Comprobación de mensajes</translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation>Intervalo de mensajes:</translation>
+    </message>
+    <message>
+        <source>SMS (Text message) Transmissions</source>
+        <translation>Transmisiones SMS (mensajes de texto)</translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation>Teléfono A de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation>Teléfono B de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation>Teléfono C de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>SMS Notifications</source>
+        <translation>Notificaciones SMS</translation>
+    </message>
+    <message>
+        <source>SMS notify enable:</source>
+        <translation>Notificación SMS activada:</translation>
+    </message>
+    <message>
+        <source>SMS notify phone A:</source>
+        <translation>Teléfono A de notificación SMS:</translation>
+    </message>
+    <message>
+        <source>SMS notify phone B:</source>
+        <translation>Teléfono B de notificación SMS:</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Módem</translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation>APN:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>SIM PIN:</source>
+        <translation>PIN de la SIM:</translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation>Estado de la telemetría</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation>Obtener el estado de telemetría actual de la estación</translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation>Borrar contadores</translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation>Borra el estado y los contadores de transmisiones</translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation>Transmitir ahora</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Ordenar a la estación que transmita ahora</translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation>Mostrar datos de Tx</translation>
+    </message>
+    <message>
+        <source>Show the data currently in the transmission buffer</source>
+        <translation>Mostrar los datos que hay actualmente en el búfer de transmisión</translation>
+    </message>
+    <message>
+        <source>Listen Now</source>
+        <translation>Escuchar ahora</translation>
+    </message>
+    <message>
+        <source>Turn modem on to listen for an hour</source>
+        <translation>Encender el módem para que escuche durante una hora</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Comprobar mensajes</translation>
+    </message>
+    <message>
+        <source>Check for incoming messages (e.g., SMS or SBD message)</source>
+        <translation>Comprobar si hay mensajes entrantes (p. ej., mensajes SMS o SBD)</translation>
+    </message>
+    <message>
+        <source>Send SMS...</source>
+        <translation>Enviar SMS...</translation>
+    </message>
+    <message>
+        <source>Have Kyrex send you an SMS message containing its IP address</source>
+        <translation>Hacer que Kyrex le envíe un SMS con su dirección IP</translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Intensidad de señal</translation>
+    </message>
+    <message>
+        <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
+        <translation>Mostrar la intensidad de señal que informa el módem (solo disponible con serie y WiFi)</translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation>Datos de Tx:</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexUpgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>LineGraph</name>
+    <message>
+        <source>No recent data available</source>
+        <translation>No hay datos recientes disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilesDlg</name>
+    <message>
+        <source>Downloaded Log Files</source>
+        <translation>Archivos de registro descargados</translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <translation>Eliminar todos los archivos de registro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Please log in:</source>
@@ -297,6 +1079,21 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsMasterList</name>
+    <message>
+        <source>Measurements (%1/%2)</source>
+        <translation>Mediciones (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -340,6 +1137,18 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MoreTabView</name>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation>Esta página no forma parte de esta versión de Quillmar.</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <comment>As in, more tabs to display...</comment>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1205,25 @@
         <source>Close this dialog and return to previous window</source>
         <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
+    <message>
+        <source>Rirovazide</source>
+        <translation>Rirovazide</translation>
+    </message>
+    <message>
+        <source>Relay host:</source>
+        <translation>Host de retransmisión:</translation>
+    </message>
+    <message>
+        <source>Host name of the Rirovazide relay</source>
+        <translation>Nombre de host del relé de Rirovazide</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -408,60 +1236,12 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Use ANGLE graphics library (requires DirectX)</source>
-        <translation>Usar la biblioteca gráfica ANGLE (requiere DirectX)</translation>
-    </message>
-    <message>
-        <source>Use soft implementation of OpenGL</source>
-        <translation>Usar la implementación por software de OpenGL</translation>
-    </message>
-    <message>
         <source>Load recent data from csv &lt;file&gt;</source>
         <translation>Cargar datos recientes del archivo CSV &lt;file&gt;</translation>
     </message>
     <message>
         <source>file</source>
         <translation>archivo</translation>
-    </message>
-    <message>
-        <source>Load and test script &lt;file&gt;</source>
-        <translation>Cargar y probar el script &lt;file&gt;</translation>
-    </message>
-    <message>
-        <source>Command station to save current script</source>
-        <translation>Ordenar a la estación que guarde el script actual</translation>
-    </message>
-    <message>
-        <source>Connect using WiFi</source>
-        <translation>Conectar por WiFi</translation>
-    </message>
-    <message>
-        <source>Connect to first found USB device</source>
-        <translation>Conectar con el primer dispositivo USB encontrado</translation>
-    </message>
-    <message>
-        <source>Connect USB &lt;device-id&gt;</source>
-        <translation>Conectar el USB &lt;device-id&gt;</translation>
-    </message>
-    <message>
-        <source>device-id</source>
-        <translation>id-dispositivo</translation>
-    </message>
-    <message>
-        <source>Connect to serial &lt;port&gt;, e.g., COM1, COM2</source>
-        <translation>Conectar al puerto serie &lt;port&gt;, p. ej., COM1, COM2</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>puerto</translation>
-    </message>
-    <message>
-        <source>Connect to station &lt;name&gt;</source>
-        <translation>Conectar con la estación &lt;name&gt;</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>nombre</translation>
     </message>
     <message>
         <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
@@ -479,6 +1259,1018 @@
     <message>
         <source>Invalid setup entry:</source>
         <translation>Entrada de configuración no válida:</translation>
+    </message>
+    <message>
+        <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
+        <translation>Quillmar ya se está ejecutando con la carpeta de datos %1. Use la ventana que está abierta.</translation>
+    </message>
+    <message>
+        <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
+        <translation>Falta el catálogo de sensores de esta instalación (%1). Vuelva a instalar Quillmar.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo de datos recientes «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; is not a file.</source>
+        <translation>El archivo de datos recientes «%1» no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer el archivo de datos recientes «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>Since last</source>
+        <translation>Desde la última descarga</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Desde el arranque</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Inicio del registro a hora final</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Hora de inicio a fin del registro</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Registro completo</translation>
+    </message>
+    <message>
+        <source>Python scripts differ</source>
+        <translation>Los scripts de Python difieren</translation>
+    </message>
+    <message>
+        <source>Python script not saved</source>
+        <translation>Script de Python no guardado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Recording status</comment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QV3AntennaAim</name>
+    <message>
+        <source>Antenna Aim</source>
+        <translation>Orientación de la antena</translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation>Tipo de satélite:</translation>
+    </message>
+    <message>
+        <source>Satellite longitude:</source>
+        <translation>Longitud del satélite:</translation>
+    </message>
+    <message>
+        <source>Station latitude:</source>
+        <translation>Latitud de la estación:</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from Quavon</source>
+        <translation>Obtener la latitud y la longitud de Quavon</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from local device</source>
+        <translation>Obtener la latitud y la longitud del dispositivo local</translation>
+    </message>
+    <message>
+        <source>Station longitude:</source>
+        <translation>Longitud de la estación:</translation>
+    </message>
+    <message>
+        <source>Antenna azimuth:</source>
+        <translation>Acimut de la antena:</translation>
+    </message>
+    <message>
+        <source>Antenna elevation:</source>
+        <translation>Elevación de la antena:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calculate azimuth and elevation using current settings</source>
+        <translation>Calcular el acimut y la elevación con los ajustes actuales</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellDiagsDlg</name>
+    <message>
+        <source>Cell Diagnostics</source>
+        <translation>Diagnóstico celular</translation>
+    </message>
+    <message>
+        <source>Cell status:</source>
+        <translation>Estado celular:</translation>
+    </message>
+    <message>
+        <source>Cell signal strength:</source>
+        <translation>Intensidad de señal celular:</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Detener actualización</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Start/stop cell status update</source>
+        <translation>Iniciar/detener la actualización del estado celular</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Enviar SMS</translation>
+    </message>
+    <message>
+        <source>Command logger to send an SMS message</source>
+        <translation>Ordenar al registrador que envíe un SMS</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Dashboard</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nombre de la estación</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation>Descargar datos recientes</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation>Ver en la pestaña Datos</translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation>Alarms Enabled</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation>editar</translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation>(cambio pendiente a «%1»)</translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation>In Alarm</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation>Errores: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation>Actualizar estado</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation>Obtener y mostrar la información de estado actualizada de la estación</translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation>Borrar estado...</translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation>Borrar los contadores de transmisiones y errores</translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation>Mostrar detalles...</translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation>Mostrar la información de estado sin procesar recibida de la estación</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation>Estado recibido de la estación:</translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation>Restablecer modo a prueba de fallos...</translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation>Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation>Medir todo</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation>Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Estado de alarma:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation>Toque para ver las acciones disponibles...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation>Haga clic para ver las acciones disponibles...</translation>
+    </message>
+</context>
+<context>
+    <name>QV3DeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Errors</name>
+    <message>
+        <source>!!!SYSTEM ERROR!!!</source>
+        <translation>¡¡¡ERROR DEL SISTEMA!!!</translation>
+    </message>
+    <message>
+        <source>Operational Errors:</source>
+        <translation>Errores operativos:</translation>
+    </message>
+    <message>
+        <source>Hardware Errors:</source>
+        <translation>Errores de hardware:</translation>
+    </message>
+    <message>
+        <source> once at </source>
+        <translation> una vez a las </translation>
+    </message>
+    <message>
+        <source>: %1 times; first at </source>
+        <translation>: %1 veces; la primera a las </translation>
+    </message>
+    <message>
+        <source>, last at </source>
+        <translation>, la última a las </translation>
+    </message>
+</context>
+<context>
+    <name>QV3GPS</name>
+    <message>
+        <source>GPS Status</source>
+        <translation>Estado del GPS</translation>
+    </message>
+    <message>
+        <source>GPS Signal Strength</source>
+        <translation>Intensidad de señal GPS</translation>
+    </message>
+    <message>
+        <source>Carrier to Noise Ratio (C/No)</source>
+        <translation>Relación portadora/ruido (C/No)</translation>
+    </message>
+    <message>
+        <source>Satellite ID</source>
+        <translation>ID de satélite</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh GPS status and signal strength graph</source>
+        <translation>Actualizar el estado del GPS y el gráfico de intensidad de señal</translation>
+    </message>
+    <message>
+        <source>Start Sync</source>
+        <translation>Iniciar sincronización</translation>
+    </message>
+    <message>
+        <source>Command Quavon to start a GPS sync</source>
+        <translation>Ordenar a Quavon que inicie una sincronización GPS</translation>
+    </message>
+    <message>
+        <source>Local Time Offset (min):</source>
+        <translation>Desfase de hora local (min):</translation>
+    </message>
+</context>
+<context>
+    <name>QV3IridiumDiagsDlg</name>
+    <message>
+        <source>Iridium Diagnostics</source>
+        <translation>Diagnóstico Iridium</translation>
+    </message>
+    <message>
+        <source>Iridium status:</source>
+        <translation>Estado de Iridium:</translation>
+    </message>
+    <message>
+        <source>Iridium signal strength:</source>
+        <translation>Intensidad de señal Iridium:</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Detener actualización</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>Start/stop iridium status update</source>
+        <translation>Iniciar/detener la actualización del estado de Iridium</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Comprobar mensajes</translation>
+    </message>
+    <message>
+        <source>Command station to check for incoming messages via Iridium</source>
+        <translation>Ordenar a la estación que compruebe si hay mensajes entrantes por Iridium</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsDetail</name>
+    <message>
+        <source>Equation Help</source>
+        <translation>Ayuda sobre ecuaciones</translation>
+    </message>
+    <message>
+        <source>Equation Syntax:</source>
+        <translation>Sintaxis de las ecuaciones:</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation>Cambiar...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation>Usar imagen predeterminada</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Elegir imagen...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation>Tomar foto...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation>Plantilla de sensor...</translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <extracomment>Button text to set measurement to default values</extracomment>
+        <translation>Valores predeterminados M%1</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Activa:</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation>Tipo de medición:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation>Decimales:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation>«%1» no requiere ninguna configuración adicional</translation>
+    </message>
+    <message>
+        <source>Wind result:</source>
+        <translation>Resultado de viento:</translation>
+    </message>
+    <message>
+        <source>Speed index:</source>
+        <translation>Índice de velocidad:</translation>
+    </message>
+    <message>
+        <source>Direction index:</source>
+        <translation>Índice de dirección:</translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation>Tipo analógico:</translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation>Rango de entrada:</translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation>Tipo digital:</translation>
+    </message>
+    <message>
+        <source>DC high or AC low:</source>
+        <translation>CC alta o CA baja:</translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation>Desbordamiento:</translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation>Antirrebote:</translation>
+    </message>
+    <message>
+        <source>SDI-12 port:</source>
+        <translation>Puerto SDI-12:</translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation>Dirección SDI-12:</translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation>Comando SDI-12:</translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation>Parám. SDI-12:</translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation>Enviar comando SDI-12</translation>
+    </message>
+    <message>
+        <source>Modbus port:</source>
+        <translation>Puerto Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation>ID de dispositivo Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation>Tipo de registro Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation>N.º de registro Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation>Valor Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation>MSW Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation>Tiempo de espera Modbus (s):</translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation>Reintentos Modbus:</translation>
+    </message>
+    <message>
+        <source>Accumulation reset:</source>
+        <translation>Reinicio de acumulación:</translation>
+    </message>
+    <message>
+        <source>Accu reset hour:</source>
+        <translation>Hora de reinicio acum.:</translation>
+    </message>
+    <message>
+        <source>Accu reset day:</source>
+        <translation>Día de reinicio acum.:</translation>
+    </message>
+    <message>
+        <source>Accu reset month:</source>
+        <translation>Mes de reinicio acum.:</translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation>Calentamiento (s):</translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation>Índice meta:</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Expand...</source>
+        <translation>Ampliar...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation>Abrir externamente...</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalo:</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation>Tiempo de promediado:</translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation>Tiempo de promediado</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation>Intervalo de muestreo:</translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation>Submuestras:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Procesamiento</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation>Pendiente:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Use script:</source>
+        <translation>Usar script:</translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation>Función de script:</translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation>Usar ecuación</translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation>Aviso: ¡la ecuación supera los 125 caracteres!</translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation>Plantilla...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Ayuda...</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Alarm 1:</source>
+        <translation>Alarma 1:</translation>
+    </message>
+    <message>
+        <source>Alarm 2:</source>
+        <translation>Alarma 2:</translation>
+    </message>
+    <message>
+        <source>Alarm 3:</source>
+        <translation>Alarma 3:</translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation>Modo de Tx de alarma:</translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation>Banda muerta:</translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation>Intervalo ROC:</translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation>Registro de alarmas:</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Logging:</source>
+        <translation>Registro:</translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation>Intervalo de registro:</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalo de registro</translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation>Registrar valor de error:</translation>
+    </message>
+    <message>
+        <source>Tx Content</source>
+        <translation>Contenido de Tx</translation>
+    </message>
+    <message>
+        <source>Telemetry:</source>
+        <translation>Telemetría:</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>Tx data content</source>
+        <translation>Contenido de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx data time</source>
+        <translation>Hora de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation>Hora de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx data interval</source>
+        <translation>Intervalo de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation>Intervalo de datos Tx</translation>
+    </message>
+    <message>
+        <source>No redundant data:</source>
+        <translation>Sin datos redundantes:</translation>
+    </message>
+    <message>
+        <source>Data Duration</source>
+        <translation>Duración de datos</translation>
+    </message>
+    <message>
+        <source>Tx data duration</source>
+        <translation>Duración de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Duration</source>
+        <translation>Duración de datos Tx</translation>
+    </message>
+    <message>
+        <source>Number of values to tx</source>
+        <translation>Número de valores a transmitir</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Medición %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3QuickStatusDlg</name>
+    <message>
+        <source>Station Status</source>
+        <translation>Estado de la estación</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
+        <translation>¡La configuración ha cambiado! Los valores mostrados aquí reflejan lo que hay realmente en la estación, no los cambios que ha hecho en Quillmar</translation>
+    </message>
+    <message>
+        <source>Do not automatically show this dialog</source>
+        <translation>No mostrar este cuadro de diálogo automáticamente</translation>
+    </message>
+    <message>
+        <source>Disconnect and Close</source>
+        <translation>Desconectar y cerrar</translation>
+    </message>
+    <message>
+        <source>Return to Setup</source>
+        <translation>Volver a la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>QV3TxStatusString</name>
+    <message>
+        <source>Scheduled</source>
+        <translation>Programada</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatoria</translation>
+    </message>
+    <message>
+        <source>Last Tx:</source>
+        <translation>Última Tx:</translation>
+    </message>
+    <message>
+        <source>Next Tx:</source>
+        <translation>Próxima Tx:</translation>
+    </message>
+    <message>
+        <source>Next tx:</source>
+        <translation>Próxima Tx:</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallida</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>rescheduled</source>
+        <translation>reprogramada</translation>
+    </message>
+    <message>
+        <source>was a test tx</source>
+        <translation>fue una Tx de prueba</translation>
+    </message>
+    <message>
+        <source>modem not detected</source>
+        <translation>módem no detectado</translation>
+    </message>
+    <message>
+        <source>modem comm error</source>
+        <translation>error de comunicación del módem</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <translation>sin red</translation>
+    </message>
+    <message>
+        <source>SIM error</source>
+        <translation>error de SIM</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>servidor no encontrado</translation>
+    </message>
+    <message>
+        <source>cannot register</source>
+        <translation>no se puede registrar</translation>
+    </message>
+    <message>
+        <source>no data service</source>
+        <translation>sin servicio de datos</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activada</translation>
+    </message>
+    <message>
+        <source>Tx good/bad:</source>
+        <translation>Tx correctas/fallidas:</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Upgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12</name>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>SDI-12 Over RS-485:</source>
+        <translation>SDI-12 sobre RS-485:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Sends the command to the SDI-12 device at the indicated address</source>
+        <translation>Envía el comando al dispositivo SDI-12 de la dirección indicada</translation>
+    </message>
+    <message>
+        <source>SDI-12 history:</source>
+        <translation>Historial SDI-12:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation>Detener búsqueda</translation>
+    </message>
+    <message>
+        <source>Find Devices</source>
+        <translation>Buscar dispositivos</translation>
+    </message>
+    <message>
+        <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
+        <translation>Busca dispositivos en el bus SDI-12 enviando comandos de identificación a todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clears the SDI-12 command history, above</source>
+        <translation>Borra el historial de comandos SDI-12 de arriba</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12Dlg</name>
+    <message>
+        <source>Quillmar SDI-12 Command</source>
+        <translation>Comando SDI-12 de Quillmar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+</context>
+<context>
+    <name>SendSMSDlg</name>
+    <message>
+        <source>Phone number:</source>
+        <translation>Número de teléfono:</translation>
     </message>
 </context>
 <context>
@@ -526,6 +2318,111 @@
     <message>
         <source>Select</source>
         <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>SetClock</name>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
+        <translation>Tenga en cuenta que algunas estaciones ajustan su hora automáticamente a partir de una hora de referencia (p. ej., GOES, Iridium, GPS, etc.) y permiten introducir un desfase de hora local en la configuración de la estación.</translation>
+    </message>
+    <message>
+        <source>Current Station Time*</source>
+        <translation>Hora actual de la estación*</translation>
+    </message>
+    <message>
+        <source>Current Station Time</source>
+        <translation>Hora actual de la estación</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Detener actualización</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Iniciar actualización</translation>
+    </message>
+    <message>
+        <source>New Station Time</source>
+        <translation>Nueva hora de la estación</translation>
+    </message>
+    <message>
+        <source>Set clock using PC time</source>
+        <translation>Ajustar el reloj con la hora del PC</translation>
+    </message>
+    <message>
+        <source>Apply DST offset</source>
+        <translation>Aplicar desfase de horario de verano</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ajustar reloj</translation>
+    </message>
+</context>
+<context>
+    <name>SetClockDlg</name>
+    <message>
+        <source>Set Clock</source>
+        <translation>Ajustar reloj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSyncDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>¡La configuración ha cambiado!</translation>
+    </message>
+    <message>
+        <source>Station reboot is required</source>
+        <translation>Es necesario reiniciar la estación</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station and Reboot</source>
+        <translation>Enviar configuración a la estación y reiniciar</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <translation>Enviar configuración a la estación</translation>
+    </message>
+    <message>
+        <source>Sends the setup you currently see in Quillmar to the station</source>
+        <translation>Envía a la estación la configuración que ve actualmente en Quillmar</translation>
+    </message>
+    <message>
+        <source>Station will reboot and Quillmar will disconnect.</source>
+        <translation>La estación se reiniciará y Quillmar se desconectará.</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <translation>Obtener configuración de la estación</translation>
+    </message>
+    <message>
+        <source>Gets the setup from the station and saves it in Quillmar</source>
+        <translation>Obtiene la configuración de la estación y la guarda en Quillmar</translation>
+    </message>
+    <message>
+        <source>View Differences</source>
+        <translation>Ver diferencias</translation>
+    </message>
+    <message>
+        <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
+        <translation>Abre un cuadro de diálogo con las diferencias entre las configuraciones de Quillmar y de la estación</translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation>No hacer nada</translation>
+    </message>
+    <message>
+        <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
+        <translation>Cierra el cuadro de diálogo sin modificar la configuración en Quillmar ni en la estación</translation>
     </message>
 </context>
 <context>
@@ -753,10 +2650,6 @@
         <source>The station link is not ready.</source>
         <translation>El enlace con la estación no está listo.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
 </context>
 <context>
     <name>TConnectView</name>
@@ -840,6 +2733,179 @@
         <source>This will replace all station definitions with those in the selected file. This action cannot be undone! Continue with import?</source>
         <translation>Esto reemplazará todas las definiciones de estaciones por las del archivo seleccionado. ¡Esta acción no se puede deshacer! ¿Continuar con la importación?</translation>
     </message>
+    <message>
+        <source>Please give the station a name without control characters.</source>
+        <translation>Asigne a la estación un nombre sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
+        <translation>No se ha definido el host de retransmisión de Rirovazide. Introdúzcalo primero en Opciones.</translation>
+    </message>
+    <message>
+        <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
+        <translation>Esta versión de Quillmar no admite el tipo de estación «%1».</translation>
+    </message>
+    <message>
+        <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
+        <translation>El archivo seleccionado no es una imagen que se pueda mostrar. Elija una imagen JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
+        <translation>No se puede importar el archivo: supera el tamaño máximo de un archivo de estaciones (%1 MB).</translation>
+    </message>
+    <message>
+        <source>These records of the file cannot be imported and will be left out:</source>
+        <translation>Estos registros del archivo no se pueden importar y se omitirán:</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDataFileWriter</name>
+    <message>
+        <source>The file could not be saved: the data to save is not available.</source>
+        <translation>No se pudo guardar el archivo: los datos que se deben guardar no están disponibles.</translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation>Guardando archivo...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened for writing: %2</source>
+        <translation>No se pudo abrir el archivo %1 para escritura: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TDataView</name>
+    <message>
+        <source>Since last</source>
+        <translation>Desde la última descarga</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Desde el arranque</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Última semana</translation>
+    </message>
+    <message>
+        <source>Past month</source>
+        <translation>Último mes</translation>
+    </message>
+    <message>
+        <source>Past 6 months</source>
+        <translation>Últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Start time to end time</source>
+        <translation>Hora de inicio a hora final</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Inicio del registro a hora final</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Hora de inicio a fin del registro</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Registro completo</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Table (grouped)</source>
+        <translation>Tabla (agrupada)</translation>
+    </message>
+    <message>
+        <source>Checking format...</source>
+        <translation>Comprobando el formato...</translation>
+    </message>
+    <message>
+        <source>No data available for the current span</source>
+        <translation>No hay datos disponibles para el periodo actual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
+        <translation>Archivos CSV (*.csv);;Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
+        <translation>Archivos MIS (*.mis);;Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
+        <translation>Archivos PlovexML (*.pvl);;Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
+        <translation>Archivos ZRXP (*.zrx);;Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the file. Is internal storage full?</source>
+        <translation>Se produjo un error al compartir el archivo. ¿Está lleno el almacenamiento interno?</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;TXT Files (*.txt)</source>
+        <translation>Archivos XML (*.xml);;Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Archivos de imagen (*.png)</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the image. Is internal storage full?</source>
+        <translation>Se produjo un error al compartir la imagen. ¿Está lleno el almacenamiento interno?</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopShareUtils</name>
@@ -902,6 +2968,444 @@
     <message>
         <source>Working with a station</source>
         <translation>Trabajo con una estación</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceView</name>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Stations...</source>
+        <comment>Menu item</comment>
+        <translation>Estaciones...</translation>
+    </message>
+    <message>
+        <source>Save Station...</source>
+        <comment>Menu item</comment>
+        <translation>Guardar estación...</translation>
+    </message>
+    <message>
+        <source>Import Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Importar configuración...</translation>
+    </message>
+    <message>
+        <source>Export Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Exportar configuración...</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>Describes connection status. Must be very short descriptive term</comment>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Unknown!</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>¡Desconocido!</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>Describes setup status. Must be very short descriptive term</comment>
+        <translation>Cambiada</translation>
+    </message>
+    <message>
+        <source>Rec Off!</source>
+        <comment>Describes recording status. Must be very short descriptive term</comment>
+        <translation>¡No registra!</translation>
+    </message>
+    <message>
+        <source>In-sync</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>Sincronizada</translation>
+    </message>
+    <message>
+        <source>Press to connect to station</source>
+        <translation>Pulse para conectarse a la estación</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <translation>Pulse para ver opciones para sincronizar la configuración de Quillmar con la de la estación</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <translation>Pulse para enviar la configuración a la estación</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <translation>Pulse para iniciar el registro en la estación</translation>
+    </message>
+    <message>
+        <source>The station setup matches Quillmar, and recording is ON</source>
+        <translation>La configuración de la estación coincide con Quillmar y el registro está ACTIVADO</translation>
+    </message>
+    <message>
+        <source>No connection to the station is available.</source>
+        <translation>No hay ninguna conexión con la estación disponible.</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Obteniendo la versión...</translation>
+    </message>
+    <message>
+        <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
+        <translation>El tipo de estación informado, «%1», no coincide con el tipo de estación seleccionado, «%2»</translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>¡Hay una actualización disponible!</translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation>Obteniendo el estado...</translation>
+    </message>
+    <message>
+        <source>The station reports errors!</source>
+        <translation>¡La estación informa de errores!</translation>
+    </message>
+    <message>
+        <source>Retrieving tx status...</source>
+        <translation>Obteniendo el estado de Tx...</translation>
+    </message>
+    <message>
+        <source>Retrieving task status...</source>
+        <translation>Obteniendo el estado de las tareas...</translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation>Obteniendo los datos actuales...</translation>
+    </message>
+    <message>
+        <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
+        <translation>¡El nombre de estación informado («%1») difiere del nombre en Quillmar! ¿Desea ver qué otras diferencias puede haber?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Station time needs to be set! Set time now?</source>
+        <translation>¡Hay que ajustar la hora de la estación! ¿Ajustarla ahora?</translation>
+    </message>
+    <message>
+        <source>An upgrade for this station is available! Upgrade now to %1?</source>
+        <translation>¡Hay una actualización disponible para esta estación! ¿Actualizar ahora a %1?</translation>
+    </message>
+    <message>
+        <source>Start Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Iniciar registro...</translation>
+    </message>
+    <message>
+        <source>Stop Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Detener registro...</translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Obteniendo la configuración...</translation>
+    </message>
+    <message>
+        <source>Get setup from station?</source>
+        <translation>¿Obtener la configuración de la estación?</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>¿Enviar la configuración a la estación?</translation>
+    </message>
+    <message>
+        <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
+        <translation>¡Después de este cambio debe actualizar sus ajustes de decodificación en Nimbrel Cloud! ¿Continuar con este cambio?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation>Se enviará el comando de reinicio y después se desconectará. ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed!</source>
+        <translation>Configuración enviada, ¡falló la actualización del estado!</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed: </source>
+        <translation>Configuración enviada, falló la actualización del estado: </translation>
+    </message>
+    <message>
+        <source>Timed-out sending setup!</source>
+        <translation>¡Se agotó el tiempo de espera al enviar la configuración!</translation>
+    </message>
+    <message>
+        <source>Error occurred sending setup: </source>
+        <translation>Error al enviar la configuración: </translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Reiniciando...</translation>
+    </message>
+    <message>
+        <source>The station did not reboot: %1</source>
+        <translation>La estación no se reinició: %1</translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation>Envíe la configuración y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar nuevas mediciones?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for results...</source>
+        <translation>Esperando resultados...</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
+        <translation>Se agotó el tiempo de espera para que terminen una o varias mediciones. Pulse Actualizar estado para ver los valores actualizados cuando crea que todas las mediciones nuevas han terminado.</translation>
+    </message>
+    <message>
+        <source>Start recording?</source>
+        <translation>¿Iniciar el registro?</translation>
+    </message>
+    <message>
+        <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
+        <translation>¿Detener el registro? ¡Se detendrán todas las mediciones y transmisiones! ¿Continuar con la detención del registro?</translation>
+    </message>
+    <message>
+        <source>Starting recording...</source>
+        <translation>Iniciando el registro...</translation>
+    </message>
+    <message>
+        <source>Stopping recording...</source>
+        <translation>Deteniendo el registro...</translation>
+    </message>
+    <message>
+        <source>Timed-out starting recording!</source>
+        <translation>¡Se agotó el tiempo de espera al iniciar el registro!</translation>
+    </message>
+    <message>
+        <source>Timed-out stopping recording!</source>
+        <translation>¡Se agotó el tiempo de espera al detener el registro!</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <comment>Menu item</comment>
+        <translation>Enviar configuración a la estación</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <comment>Menu item</comment>
+        <translation>Obtener configuración de la estación</translation>
+    </message>
+    <message>
+        <source>Send Setup to Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Enviar configuración a Corvane 3...</translation>
+    </message>
+    <message>
+        <source>Update Setup in Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Actualizar configuración en Corvane 3...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>¡La configuración ha cambiado! ¿Continuar con la desconexión?</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
+        <translation>¡La estación NO está registrando (no realiza mediciones)! ¿Continuar con la desconexión?</translation>
+    </message>
+    <message>
+        <source>Save as new entry in your stations list?</source>
+        <translation>¿Guardar como nueva entrada en su lista de estaciones?</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
+        <translation>Cambie el nombre de la estación por uno único y vuelva a intentar guardar. El nombre de la estación se cambia en el Panel.</translation>
+    </message>
+    <message>
+        <source>Binary Files (*.bin)</source>
+        <translation>Archivos binarios (*.bin)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
+        <translation>Esto reemplazará la configuración actual de Quillmar por la configuración seleccionada. ¿Continuar con la importación?</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
+        <translation>Nombre de estación NO cambiado: «%1» no es un nombre válido para una estación guardada.</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed to prevent duplicate in stations list.</source>
+        <translation>Nombre de estación NO cambiado para evitar un duplicado en la lista de estaciones.</translation>
+    </message>
+    <message>
+        <source>Diffs...</source>
+        <comment>Very short abbreviation of view differences</comment>
+        <translation>Dif...</translation>
+    </message>
+    <message>
+        <source>View Diffs...</source>
+        <comment>Short abbreviation of view differences</comment>
+        <translation>Ver dif...</translation>
+    </message>
+    <message>
+        <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
+        <translation>La configuración contiene contraseñas u otros valores secretos, y el archivo exportado los incluye de forma legible para cualquiera que lo obtenga. ¿Continuar con la exportación?</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>setup</translation>
+    </message>
+    <message>
+        <source>BIN Files (*.bin)</source>
+        <translation>Archivos BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>TXT Files (*.txt)</source>
+        <translation>Archivos TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
+        <translation>¿Debe Corvane 3 net generar un comando para actualizar la estación a esta configuración?</translation>
+    </message>
+    <message>
+        <source>Connect to station %1?</source>
+        <translation>¿Conectar con la estación %1?</translation>
+    </message>
+    <message>
+        <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
+        <translation>Compruebe los ajustes de Wi-Fi de su dispositivo y conéctese primero a la red Wi-Fi de la estación. El nombre de la red incluye el nombre de la estación.</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnostics</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Retrieving firmware version...</source>
+        <translation>Obteniendo la versión de firmware...</translation>
+    </message>
+    <message>
+        <source>Upgrade available: </source>
+        <translation>Actualización disponible: </translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>¡Hay una actualización disponible!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Retrieving diagnostics...</source>
+        <translation>Obteniendo el diagnóstico...</translation>
+    </message>
+    <message>
+        <source>Retrieving asserts...</source>
+        <translation>Obteniendo las aserciones...</translation>
+    </message>
+    <message>
+        <source>Total bytes transmitted by Quillmar: %L1</source>
+        <translation>Total de bytes transmitidos por Quillmar: %L1</translation>
+    </message>
+    <message>
+        <source>Total bytes received by Quillmar:    %L1</source>
+        <translation>Total de bytes recibidos por Quillmar:    %L1</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadFormatOptionsDlg</name>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Semi-colon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>The column separator and the decimal separator cannot be the same character.</source>
+        <translation>El separador de columnas y el separador decimal no pueden ser el mismo carácter.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de estación</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+</context>
+<context>
+    <name>TFileExport</name>
+    <message>
+        <source>Save File As</source>
+        <translation>Guardar archivo como</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupedViewListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha Hora</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +3526,358 @@
         <source>command not stored</source>
         <translation>comando no almacenado</translation>
     </message>
+    <message>
+        <source>Failed sending data to station. Is the device still in range?</source>
+        <translation>No se pudieron enviar datos a la estación. ¿Sigue el dispositivo al alcance?</translation>
+    </message>
+</context>
+<context>
+    <name>TKyQv3Downloader</name>
+    <message>
+        <source>The events file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo de eventos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDeviceView</name>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
+        <translation>¡El tipo de estación «%1» no coincide con el tipo de módem de la estación remota «%2»! ¿Actualizar el tipo de estación para que coincida?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetría</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Telem</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diag</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexSignalStrength</name>
+    <message>
+        <source>Timed-out waiting for response to signal strength command!</source>
+        <translation>¡Se agotó el tiempo de espera de la respuesta al comando de intensidad de señal!</translation>
+    </message>
+    <message>
+        <source>An error occurred requesting signal strength: </source>
+        <translation>Error al solicitar la intensidad de señal: </translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexTelemetry</name>
+    <message>
+        <source>Internet Only</source>
+        <translation>Solo Internet</translation>
+    </message>
+    <message>
+        <source>SMS Only</source>
+        <translation>Solo SMS</translation>
+    </message>
+    <message>
+        <source>Internet Fallback SMS</source>
+        <translation>Internet con respaldo SMS</translation>
+    </message>
+    <message>
+        <source>FTP Only</source>
+        <translation>Solo FTP</translation>
+    </message>
+    <message>
+        <source>FTPS Only</source>
+        <translation>Solo FTPS</translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation>Nimbrel Cloud</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Single Meas</source>
+        <translation>Medición única</translation>
+    </message>
+    <message>
+        <source>All Meas</source>
+        <translation>Todas las mediciones</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Servidor 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Servidor 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Servidor 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation>Obteniendo el estado de la telemetría...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>¿Transmitir ahora? Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation>Transmitiendo ahora...</translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation>¿Encender el módem y escuchar durante una hora? Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation>Escuchando ahora...</translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation>Iniciando la comprobación de mensajes...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation>Se ha solicitado la comprobación de mensajes. Pulse Actualizar más tarde para ver los mensajes recibidos.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
+        <translation>¡La configuración ha cambiado! Los datos que hay en el búfer de transmisión no reflejan los cambios pendientes. ¿Desea ver el búfer de transmisión de todos modos?</translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation>Obteniendo los datos de Tx...</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation>Borrando contadores...</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>Enviando SMS...</translation>
+    </message>
+    <message>
+        <source>SMS request for %1 sent to station</source>
+        <translation>Solicitud de SMS para %1 enviada a la estación</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexUpgrade</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>¿Actualizar con %1?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Seleccionar actualización</translation>
+    </message>
+    <message>
+        <source>UPG Files (*.upg)</source>
+        <translation>Archivos UPG (*.upg)</translation>
+    </message>
+    <message>
+        <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
+        <translation>El archivo seleccionado no sigue la convención de nombres esperada para archivos de actualización válidos. ¿Continuar con la actualización?</translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Continue with upgrade?</source>
+        <translation>Se desconoce la versión de firmware de la estación. ¿Continuar con la actualización?</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
+    </message>
+    <message>
+        <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
+        <translation>No desconecte la estación durante la actualización: ¡la estación quedaría inaccesible!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation>No hay cliente de comandos</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Iniciando la actualización...</translation>
+    </message>
+    <message>
+        <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
+        <translation>No se puede comunicar con Kyrex. Para continuar con la actualización, reinicie la unidad y pulse Aceptar INMEDIATAMENTE. En caso contrario, pulse Cancelar.</translation>
+    </message>
+    <message>
+        <source>The upgrade failed due to the following communications error: %1</source>
+        <translation>La actualización falló debido al siguiente error de comunicación: %1</translation>
+    </message>
+    <message>
+        <source>File does not exist or is protected against read</source>
+        <translation>El archivo no existe o está protegido contra lectura</translation>
+    </message>
+    <message>
+        <source>The station experienced a problem and canceled the upgrade</source>
+        <translation>La estación tuvo un problema y canceló la actualización</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>¿Cancelar la actualización en curso?</translation>
+    </message>
+    <message>
+        <source>This may break the station, leaving it completely inaccessible!</source>
+        <translation>¡Esto puede dañar la estación y dejarla completamente inaccesible!</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
+        <translation>La estación no respondió tras completarse la transferencia. Puede que sea necesario reiniciar la estación</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Obteniendo la versión...</translation>
+    </message>
+    <message>
+        <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
+        <translation>Tras la actualización, la estación informa del firmware %1 %2 en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
+        <translation>La estación no informó de su versión de firmware tras la actualización. Es posible que la actualización haya fallado.</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFilesModel</name>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Delete all log files?</source>
+        <translation>¿Eliminar todos los archivos de registro?</translation>
+    </message>
+    <message>
+        <source>An error occurred deleting the file. Is the destination write-protected?</source>
+        <translation>Se produjo un error al eliminar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>
@@ -1058,6 +3914,165 @@
     </message>
 </context>
 <context>
+    <name>TMrvDownloader</name>
+    <message>
+        <source>The station&apos;s reply could not be decompressed (%1).</source>
+        <translation>No se pudo descomprimir la respuesta de la estación (%1).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply ended before its compressed data was complete.</source>
+        <translation>La respuesta de la estación terminó antes de que sus datos comprimidos estuvieran completos.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log could not be read: %1</source>
+        <translation>No se pudo leer el registro de la estación: %1</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Decodificando...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log ended before its document was complete.</source>
+        <translation>El registro de la estación terminó antes de que su documento estuviera completo.</translation>
+    </message>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Descargando eventos...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s event list could not be read.</source>
+        <translation>No se pudo leer la lista de eventos de la estación.</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsDeviceView</name>
+    <message>
+        <source>Save received setup in Quillmar?</source>
+        <translation>¿Guardar en Quillmar la configuración recibida?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>¿Enviar la configuración a la estación?</translation>
+    </message>
+    <message>
+        <source>Preparing to send setup...</source>
+        <translation>Preparando el envío de la configuración...</translation>
+    </message>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Enviando la configuración...</translation>
+    </message>
+    <message>
+        <source>Verifying setup...</source>
+        <translation>Verificando la configuración...</translation>
+    </message>
+    <message>
+        <source>One or more setup changes failed! Differences:</source>
+        <translation>¡Fallaron uno o varios cambios de configuración! Diferencias:</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Clearing status...</source>
+        <translation>Borrando el estado...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <comment>Menu item</comment>
+        <translation>Iniciar sesión...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <comment>Menu item</comment>
+        <translation>Cambiar contraseña...</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsScriptDeviceView</name>
+    <message>
+        <source>Checking script CRC...</source>
+        <translation>Comprobando el CRC del script...</translation>
+    </message>
+    <message>
+        <source>Checking script save...</source>
+        <translation>Comprobando el guardado del script...</translation>
+    </message>
+    <message>
+        <source>The station script cannot be transferred from this page.</source>
+        <translation>El script de la estación no se puede transferir desde esta página.</translation>
+    </message>
+    <message>
+        <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
+        <translation>Precaución: la carga del script se interrumpió, lo que puede haber borrado el script de la estación. Vuelva a intentar la carga del script o, para restaurar el script original, reinicie la estación, vuelva a conectarse y obtenga la configuración.</translation>
+    </message>
+    <message>
+        <source>Retrieving script...</source>
+        <translation>Obteniendo el script...</translation>
+    </message>
+    <message>
+        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La estación no pudo enviar su script (Script type failed). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
+    </message>
+    <message>
+        <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
+        <translation>La configuración importada parece depender de un script. Pulse Aceptar para importar el archivo de script.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Script Files (*.py)</source>
+        <translation>Archivos de script (*.py)</translation>
+    </message>
+    <message>
+        <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
+        <translation>La configuración consta de un archivo de ajustes y un archivo de script. Primero se guarda el archivo de ajustes y después el archivo de script. Pulse Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <source>When finished saving the setup, press OK to save the script</source>
+        <translation>Cuando termine de guardar la configuración, pulse Aceptar para guardar el script</translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation>script</translation>
+    </message>
+    <message>
+        <source>PY Files (*.py)</source>
+        <translation>Archivos PY (*.py)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDownloader</name>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Descargando eventos...</translation>
+    </message>
+</context>
+<context>
     <name>TPlatformShareUtils</name>
     <message>
         <source>Sorry, the selected feature hasn&apos;t been implemented for the current platform</source>
@@ -1066,6 +4081,1053 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3AntennaAim</name>
+    <message>
+        <source>Other (enter longitude)</source>
+        <translation>Otro (introducir longitud)</translation>
+    </message>
+    <message>
+        <source>lat/lon source: manual entry</source>
+        <translation>origen de lat/lon: entrada manual</translation>
+    </message>
+    <message>
+        <source>The station latitude must lie between -90 and 90 degrees.</source>
+        <translation>La latitud de la estación debe estar entre -90 y 90 grados.</translation>
+    </message>
+    <message>
+        <source>Getting GPS status...</source>
+        <translation>Obteniendo el estado del GPS...</translation>
+    </message>
+    <message>
+        <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
+        <translation>Se produjo un error al analizar la información GPS. ¿Está conectada la antena GPS a Quavon?</translation>
+    </message>
+    <message>
+        <source>lat/lon source: Quavon3 GPS</source>
+        <translation>origen de lat/lon: GPS de Quavon3</translation>
+    </message>
+    <message>
+        <source>lat/lon source: local device</source>
+        <translation>origen de lat/lon: dispositivo local</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3CellDiags</name>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
+        <translation>«%1» no es un número de teléfono. Introduzca solo dígitos, opcionalmente precedidos de «+», como máximo %2 dígitos.</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>Enviando SMS...</translation>
+    </message>
+    <message>
+        <source>Send SMS message has been requested.</source>
+        <translation>Se ha solicitado el envío del SMS.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Dashboard</name>
+    <message>
+        <source>Station time: %1</source>
+        <translation>Hora de la estación: %1</translation>
+    </message>
+    <message>
+        <source>RECORDING OFF</source>
+        <translation>REGISTRO DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Recording since: %1</source>
+        <translation>Registrando desde: %1</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation>Mediciones activadas: %1/%2</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation>Mediciones activadas: ?/%1</translation>
+    </message>
+    <message>
+        <source>Alarm status: %1</source>
+        <translation>Estado de alarma: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Battery voltage: </source>
+        <translation>Tensión de la batería: </translation>
+    </message>
+    <message>
+        <source>Battery under load: </source>
+        <translation>Batería bajo carga: </translation>
+    </message>
+    <message>
+        <source>Connect to station to see current status</source>
+        <translation>Conéctese a la estación para ver el estado actual</translation>
+    </message>
+    <message>
+        <source>All measurements are disabled</source>
+        <translation>Todas las mediciones están desactivadas</translation>
+    </message>
+    <message>
+        <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
+        <translation>El nombre de una estación no puede estar vacío ni tener más de %1 caracteres, y no puede contener ninguno de estos caracteres: %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
+        <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3DeviceView</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dasboard tab</comment>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetría</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Telem</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <comment>Abbreviation for GPS tab</comment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Otra configuración</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diag</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Medir</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Abbreviation for Scripts Setup tab</comment>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
+        <translation>¡El tipo de estación «%1» no coincide con el tipo informado «%2»! ¿Actualizar el tipo de estación para que coincida?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Resetting failsafe...</source>
+        <translation>Restableciendo el modo a prueba de fallos...</translation>
+    </message>
+    <message>
+        <source>The station did not reset the failsafe: %1</source>
+        <translation>La estación no restableció el modo a prueba de fallos: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>¡La configuración ha cambiado! ¿Continuar con la desconexión?</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Show Quick Status...</source>
+        <comment>Menu item</comment>
+        <translation>Mostrar estado rápido...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Measurements</name>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Precipitación acumulada</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Intensidad de precipitación</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analógica</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Dif C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Dif D</translation>
+    </message>
+    <message>
+        <source>Diff E</source>
+        <translation>Dif E</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 a +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 a +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 a +2,5V</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV with Bias</source>
+        <translation>-39 a +39mV con polarización</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV with Bias</source>
+        <translation>-312 a +312mV con polarización</translation>
+    </message>
+    <message>
+        <source>Mean Speed Scalar</source>
+        <translation>Velocidad media escalar</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Unit</source>
+        <translation>Magnitud media vector unitario</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Wind</source>
+        <translation>Magnitud media vector de viento</translation>
+    </message>
+    <message>
+        <source>Mean Direction Unit</source>
+        <translation>Dirección media vector unitario</translation>
+    </message>
+    <message>
+        <source>Mean Direction Wind</source>
+        <translation>Dirección media vector de viento</translation>
+    </message>
+    <message>
+        <source>STD Speed Scalar</source>
+        <translation>Desv. est. velocidad escalar</translation>
+    </message>
+    <message>
+        <source>STD Direction Unit</source>
+        <translation>Desv. est. dirección vector unitario</translation>
+    </message>
+    <message>
+        <source>STD Direction Wind</source>
+        <translation>Desv. est. dirección vector de viento</translation>
+    </message>
+    <message>
+        <source>Min Speed Scalar</source>
+        <translation>Velocidad mín. escalar</translation>
+    </message>
+    <message>
+        <source>Max Speed Scalar</source>
+        <translation>Velocidad máx. escalar</translation>
+    </message>
+    <message>
+        <source>Max Direction</source>
+        <translation>Dirección máx.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Time of Max Speed</source>
+        <translation>Hora de la velocidad máx.</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Contador 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frecuencia 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periodo 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Contador 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frecuencia 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periodo 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>DC High Level</source>
+        <translation>Nivel alto CC</translation>
+    </message>
+    <message>
+        <source>AC Low Level</source>
+        <translation>Nivel bajo CA</translation>
+    </message>
+    <message>
+        <source>Port1</source>
+        <translation>Puerto1</translation>
+    </message>
+    <message>
+        <source>Port2</source>
+        <translation>Puerto2</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Running Avg</source>
+        <translation>Promedio móvil</translation>
+    </message>
+    <message>
+        <source>Running Min</source>
+        <translation>Mínimo móvil</translation>
+    </message>
+    <message>
+        <source>Running Max</source>
+        <translation>Máximo móvil</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Bobina</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discreta</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Reg. bajo</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Reg. alto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx solo al entrar</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx al entrar y al salir</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Cada lectura</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalo de registro</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Desde la última medición</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Desde la última Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Todos los registrados</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>All Since Last Tx</source>
+        <translation>Todos desde la última Tx</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation>Registrar todo</translation>
+    </message>
+    <message>
+        <source>Log on interval</source>
+        <translation>Registrar por intervalo</translation>
+    </message>
+    <message>
+        <source>Do not log</source>
+        <translation>No registrar</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation>Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation>Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation>¿Restablecer los valores predeterminados de la medición M%1 %2?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation>Se ha añadido una nueva plantilla de medición basada en los ajustes de la medición actual.</translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation>No se pudo guardar la plantilla de medición.</translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation>¿Configurar la medición con los ajustes predeterminados para %1?</translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation>No se encontró ninguna plantilla de medición para %1. La medición no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Genérico</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3QuickStatus</name>
+    <message>
+        <source>System Time (UTC): %1</source>
+        <translation>Hora del sistema (UTC): %1</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Tensión de la batería</translation>
+    </message>
+    <message>
+        <source>The station reports no errors</source>
+        <translation>La estación no informa de errores</translation>
+    </message>
+    <message>
+        <source>The station is recording</source>
+        <translation>La estación está registrando</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
+        <translation>¡La estación NO está registrando! Para solucionarlo, pulse «Volver a la configuración» y después pulse el botón de sincronización del encabezado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged</source>
+        <translation>
+            <numerusform>%n medición está activa y se registra</numerusform>
+            <numerusform>%n mediciones están activas y se registran</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
+        <translation>
+            <numerusform>%n medición está activa. Número de registradas y transmitidas desconocido (obtenga la configuración para comprobarlo)</numerusform>
+            <numerusform>%n mediciones están activas. Número de registradas y transmitidas desconocido (obtenga la configuración para comprobarlo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n medición está activa y se registra, con %1 transmitidas por %2 y %3 por %4</numerusform>
+            <numerusform>%n mediciones están activas y se registran, con %1 transmitidas por %2 y %3 por %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n medición está activa, %5 medición(es) se registra(n), con %1 transmitidas por %2 y %3 por %4</numerusform>
+            <numerusform>%n mediciones están activas, %5 medición(es) se registra(n), con %1 transmitidas por %2 y %3 por %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transmissions are enabled</source>
+        <translation>Las transmisiones están activadas</translation>
+    </message>
+    <message>
+        <source>Transmissions are disabled!</source>
+        <translation>¡Las transmisiones están desactivadas!</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are %2</source>
+        <translation>Transmisiones %1: %2</translation>
+    </message>
+    <message>
+        <source>. Note: displayed status may be incorrect!</source>
+        <translation>. Nota: ¡el estado mostrado puede ser incorrecto!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3RadioDiags</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Actualizando el estado...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Upgrade</name>
+    <message>
+        <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
+        <translation>El firmware incluido en esta versión de Quillmar instalará la versión anterior %1. ¿Continuar con el cambio a la versión anterior?</translation>
+    </message>
+    <message>
+        <source>Upgrade to %1?</source>
+        <translation>¿Actualizar a %1?</translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>¿Actualizar con %1?</translation>
+    </message>
+    <message>
+        <source>QV3U Files (*.qv3u)</source>
+        <translation>Archivos QV3U (*.qv3u)</translation>
+    </message>
+    <message>
+        <source>KY2U Files (*.ky2u)</source>
+        <translation>Archivos KY2U (*.ky2u)</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Seleccionar actualización</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
+    </message>
+    <message>
+        <source>The selected file does not appear to be a valid upgrade file.</source>
+        <translation>El archivo seleccionado no parece ser un archivo de actualización válido.</translation>
+    </message>
+    <message>
+        <source>Failed opening and/or reading upgrade file</source>
+        <translation>No se pudo abrir y/o leer el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Iniciando la actualización...</translation>
+    </message>
+    <message>
+        <source>Station reports upgrade failed due to: %1</source>
+        <translation>La estación informa de que la actualización falló debido a: %1</translation>
+    </message>
+    <message>
+        <source>Transferring upgrade...</source>
+        <translation>Transfiriendo la actualización...</translation>
+    </message>
+    <message>
+        <source>%1/%2 kb</source>
+        <translation>%1/%2 kb</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>¡Transferencia completada!</translation>
+    </message>
+    <message>
+        <source>Flashing image...</source>
+        <translation>Grabando la imagen en flash...</translation>
+    </message>
+    <message>
+        <source> max sec</source>
+        <comment>Abbreviation for maximum seconds</comment>
+        <translation> s máx.</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation>Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
+        <translation>¡Actualización completada! Vaya a los ajustes de red Wi-Fi y vuelva a conectarse a la red Station WiFi. Después, vuelva a conectar Quillmar a la estación.</translation>
+    </message>
+    <message>
+        <source>Preparing to reconnect...</source>
+        <translation>Preparando la reconexión...</translation>
+    </message>
+    <message>
+        <source>Requesting version...</source>
+        <translation>Solicitando la versión...</translation>
+    </message>
+    <message>
+        <source>Version mismatch! The upgrade may have failed!</source>
+        <translation>¡La versión no coincide! ¡Es posible que la actualización haya fallado!</translation>
+    </message>
+    <message>
+        <source>Timed out waiting to reconnect! Try again?</source>
+        <translation>¡Se agotó el tiempo de espera de la reconexión! ¿Volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>¿Cancelar la actualización en curso?</translation>
+    </message>
+    <message>
+        <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
+        <translation>Tenga en cuenta que el nuevo firmware admite la sincronización automática de la hora con la hora de la red móvil, con desfase de hora local. Para activar esta función, consulte los ajustes de «Hora» en la pestaña Otra configuración.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Serial port error during upgrade. Is the serial cable connected?</source>
+        <translation>Error del puerto serie durante la actualización. ¿Está conectado el cable serie?</translation>
+    </message>
+    <message>
+        <source>USB error during upgrade. Is the USB cable connected?</source>
+        <translation>Error de USB durante la actualización. ¿Está conectado el cable USB?</translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation>Error de la red Station Wi-Fi durante la actualización. Esto puede indicar una conexión deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
+    </message>
+    <message>
+        <source>I/O error during upgrade: %1</source>
+        <translation>Error de E/S durante la actualización: %1</translation>
+    </message>
+    <message>
+        <source>Time-out during upgrade!</source>
+        <translation>¡Se agotó el tiempo de espera durante la actualización!</translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation> ¿Está conectado el cable serie?</translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation> ¿Está conectado el cable USB?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation> Esto puede indicar una conexión Wi-Fi deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3Gps</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Actualizando el estado...</translation>
+    </message>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Iniciando la sincronización...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3IridiumDiags</name>
+    <message>
+        <source>Checking messages...</source>
+        <translation>Comprobando mensajes...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. See status window for messages received.</source>
+        <translation>Se ha solicitado la comprobación de mensajes. Consulte la ventana de estado para ver los mensajes recibidos.</translation>
+    </message>
+</context>
+<context>
+    <name>TSDI12</name>
+    <message>
+        <source>Sending command...</source>
+        <translation>Enviando comando...</translation>
+    </message>
+    <message>
+        <source>No response from SDI device</source>
+        <translation>Sin respuesta del dispositivo SDI</translation>
+    </message>
+    <message>
+        <source> - timeout receiving response</source>
+        <translation> - tiempo de espera agotado al recibir la respuesta</translation>
+    </message>
+    <message>
+        <source> - error receiving response</source>
+        <translation> - error al recibir la respuesta</translation>
+    </message>
+    <message>
+        <source>FIND COMPLETE</source>
+        <translation>BÚSQUEDA COMPLETADA</translation>
+    </message>
+    <message>
+        <source>Error during SDI FIND</source>
+        <translation>Error durante SDI FIND</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveGroupFormatFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Fecha Hora</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptTransfer</name>
+    <message>
+        <source>Canceled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation>Error al guardar el script</translation>
+    </message>
+</context>
+<context>
+    <name>TSetClock</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>An unknown date or time</extracomment>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>Retrieving station time...</source>
+        <translation>Obteniendo la hora de la estación...</translation>
+    </message>
+    <message>
+        <source>Retrieving station date...</source>
+        <translation>Obteniendo la fecha de la estación...</translation>
+    </message>
+    <message>
+        <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
+        <translation>La fecha y/o la hora introducidas no parecen válidas. Introduzca la fecha y la hora con el formato %1 %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
+        <translation>Si se cambia el reloj de Kyrex en más de 15 minutos, la unidad se reiniciará. Quillmar se desconectará. Espere unos minutos antes de volver a conectarse. ¿Seguro que desea cambiar el reloj y reiniciar la unidad?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Setting date...</source>
+        <translation>Ajustando la fecha...</translation>
+    </message>
+    <message>
+        <source>Setting date-time...</source>
+        <translation>Ajustando la fecha y la hora...</translation>
+    </message>
+    <message>
+        <source>Sending time...</source>
+        <translation>Enviando la hora...</translation>
+    </message>
+    <message>
+        <source>Command sent!</source>
+        <translation>¡Comando enviado!</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSyncDlg</name>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>¡La configuración ha cambiado!</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalStrength</name>
+    <message>
+        <source>%L1 seconds</source>
+        <translation>%L1 segundos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>TStationDownloader</name>
+    <message>
+        <source>The download could not start: there is no link to a station.</source>
+        <translation>No se pudo iniciar la descarga: no hay enlace con ninguna estación.</translation>
+    </message>
+    <message>
+        <source>Downloading data...</source>
+        <translation>Descargando datos...</translation>
+    </message>
+    <message>
+        <source>The download could not start: no station is selected.</source>
+        <translation>No se pudo iniciar la descarga: no hay ninguna estación seleccionada.</translation>
+    </message>
+    <message>
+        <source>The capture file %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de captura %1: %2</translation>
+    </message>
+    <message>
+        <source>No capture file was named for the download.</source>
+        <translation>No se indicó ningún archivo de captura para la descarga.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de datos %1: %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the data file in the downloads folder.</source>
+        <translation>No quedaba ningún nombre libre para el archivo de datos en la carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>The events file %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el archivo de eventos %1: %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the events file in the downloads folder.</source>
+        <translation>No quedaba ningún nombre libre para el archivo de eventos en la carpeta de descargas.</translation>
+    </message>
+    <message>
+        <source>Writing the downloaded data to %1 failed: %2</source>
+        <translation>Error al escribir los datos descargados en %1: %2</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Decodificando...</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be renamed to %2.</source>
+        <translation>No se pudo cambiar el nombre del archivo descargado %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +5143,42 @@
     <message>
         <source>The station could not be saved: %1</source>
         <translation>No se pudo guardar la estación: %1</translation>
+    </message>
+    <message>
+        <source>the record is incomplete (no &quot;%1&quot;)</source>
+        <translation>el registro está incompleto (falta «%1»)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«%1» no es texto</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>no tiene nombre</translation>
+    </message>
+    <message>
+        <source>its name holds control characters</source>
+        <translation>su nombre contiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is out of range</source>
+        <translation>el valor de «%1» está fuera de rango</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>«%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB</source>
+        <translation>«%1» ocupa más de %2 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not readable (no Base64)</source>
+        <translation>«%1» no se puede leer (no es Base64)</translation>
+    </message>
+    <message>
+        <source>The station type could not be changed: %1</source>
+        <translation>No se pudo cambiar el tipo de estación: %1</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +5210,134 @@
     <message>
         <source>The stations could not be imported: %1</source>
         <translation>No se pudieron importar las estaciones: %1</translation>
+    </message>
+    <message>
+        <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
+        <translation>Las estaciones se muestran en la medida en que se pueden leer. Los cambios en ellas no se pueden guardar en esta sesión.</translation>
+    </message>
+    <message>
+        <source>The stations database cannot be read (%1). The file was left as it is.</source>
+        <translation>No se puede leer la base de datos de estaciones (%1). El archivo se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
+        <translation>La base de datos de estaciones necesita una actualización que elimina tablas antiguas y no se pudo hacer antes una copia de ella. No se ha modificado nada.</translation>
+    </message>
+    <message>
+        <source>There are no stations to export.</source>
+        <translation>No hay estaciones para exportar.</translation>
+    </message>
+    <message>
+        <source>Station &quot;%1&quot;: %2.</source>
+        <translation>Estación «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: a stations file cannot carry these stations as they are.
+%1</source>
+        <translation>No se escribió el archivo de estaciones: un archivo de estaciones no puede contener estas estaciones tal como están.
+%1</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
+        <translation>No se escribió el archivo de estaciones: la imagen «%1» ocupa más de %2 MB, más de lo que puede contener un archivo de estaciones.</translation>
+    </message>
+    <message>
+        <source>The stations file could not be compressed.</source>
+        <translation>No se pudo comprimir el archivo de estaciones.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
+        <translation>No se escribió el archivo de estaciones: con sus imágenes ocuparía más de %1 MB, más de lo que puede contener un archivo de estaciones.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
+        <translation>No se puede importar el archivo: al descomprimirlo superaría lo que puede contener un archivo de estaciones (%1 MB, o %2 veces su propio tamaño).</translation>
+    </message>
+</context>
+<context>
+    <name>TStationsImportPlan</name>
+    <message>
+        <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
+        <translation>No se puede importar el archivo: la estación %1 tiene el ID %2, que este dispositivo reserva para su entrada «Nueva Estación».</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>número %1</translation>
+    </message>
+    <message>
+        <source>The file does not appear to be a valid stations database file</source>
+        <translation>El archivo no parece ser un archivo de base de datos de estaciones válido</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
+        <translation>No se puede importar el archivo: hace referencia a una imagen «%1» fuera de la carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>No se puede importar el archivo: su imagen «%1» ocupa más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
+        <translation>No se puede importar el archivo: su imagen «%1» no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Station %1 of the file is no station record.</source>
+        <translation>La estación %1 del archivo no es un registro de estación.</translation>
+    </message>
+    <message>
+        <source>Station %1: %2.</source>
+        <translation>Estación %1: %2.</translation>
+    </message>
+    <message>
+        <source>Station %1: its id %2 is outside 1 to %3.</source>
+        <translation>Estación %1: su ID %2 está fuera del intervalo de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Station %1: another station of the file has this name.</source>
+        <translation>Estación %1: otra estación del archivo tiene este nombre.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
+        <translation>No se puede importar el archivo: la estación %1 tiene caracteres de control en sus ajustes de Rirovazide.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
+        <translation>No se puede importar el archivo: la estación %1 hace referencia a una imagen fuera de la carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its stations have the id %1.</source>
+        <translation>No se puede importar el archivo: dos de sus estaciones tienen el ID %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no station that can be imported. The stations on this device are kept.</source>
+        <translation>El archivo no contiene ninguna estación que se pueda importar. Se conservan las estaciones de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it holds too many stations.</source>
+        <translation>No se puede importar el archivo: contiene demasiadas estaciones.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
+        <translation>No se puede importar el archivo: sus metadatos de sensores hacen referencia a una imagen fuera de la carpeta de imágenes.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
+        <translation>No se puede importar el archivo: dos de sus registros de metadatos de sensores tienen el ID %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sensor metadata record(s) of the file cannot be read.</source>
+        <translation>
+            <numerusform>No se puede leer %n registro de metadatos de sensores del archivo.</numerusform>
+            <numerusform>No se pueden leer %n registros de metadatos de sensores del archivo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTabMgr</name>
+    <message>
+        <source>More...</source>
+        <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
+        <translation>Más...</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +5422,14 @@
         <source>Canceling...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <source>The sender canceled the transfer</source>
+        <translation>El emisor canceló la transferencia</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
+        <translation>El archivo «%1» terminó tras %2 de sus %3 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>TXYModemSend</name>
@@ -1253,6 +5487,29 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Communications history:</source>
+        <translation>Historial de comunicaciones:</translation>
+    </message>
+    <message>
+        <source>Send command to station:</source>
+        <translation>Enviar comando a la estación:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Button text to send command to station</extracomment>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDlg</name>
+    <message>
+        <source>Quillmar Terminal</source>
+        <translation>Terminal de Quillmar</translation>
     </message>
 </context>
 <context>

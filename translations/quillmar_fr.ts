@@ -95,6 +95,14 @@
         <source>Take Picture...</source>
         <translation>Prendre une photo...</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Aucune image</translation>
+    </message>
 </context>
 <context>
     <name>ConnectViewMaster</name>
@@ -256,6 +264,10 @@
         <source>New Station</source>
         <translation>Nouvelle Station</translation>
     </message>
+    <message>
+        <source>No picture</source>
+        <translation>Aucune image</translation>
+    </message>
 </context>
 <context>
     <name>DataFlow</name>
@@ -285,6 +297,776 @@
     </message>
 </context>
 <context>
+    <name>DataView</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1 Logged Data</source>
+        <translation>Données enregistrées de %1</translation>
+    </message>
+    <message>
+        <source>Select all series</source>
+        <translation>Sélectionner toutes les séries</translation>
+    </message>
+    <message>
+        <source>Deselect all series</source>
+        <translation>Désélectionner toutes les séries</translation>
+    </message>
+    <message>
+        <source>Invert series selection</source>
+        <translation>Inverser la sélection des séries</translation>
+    </message>
+    <message>
+        <source>Hide points</source>
+        <translation>Masquer les points</translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation>Afficher les points</translation>
+    </message>
+    <message>
+        <source>Share Image...</source>
+        <translation>Partager l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Quillmar is unable to graph custom-formatted data. See Other Setup tab for current custom format settings.</source>
+        <translation>Quillmar ne peut pas représenter graphiquement des données au format personnalisé. Consultez l&apos;onglet Autre configuration pour voir les paramètres actuels du format personnalisé.</translation>
+    </message>
+    <message>
+        <source>Graph is disabled</source>
+        <translation>Le graphique est désactivé</translation>
+    </message>
+    <message>
+        <source>No data to display</source>
+        <translation>Aucune donnée à afficher</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date Heure</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>View:</source>
+        <translation>Vue :</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <extracomment>As in, span of a graph data set</extracomment>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>end time</source>
+        <translation>heure de fin</translation>
+    </message>
+    <message>
+        <source>Include Header</source>
+        <translation>Inclure l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Include Events</source>
+        <translation>Inclure les événements</translation>
+    </message>
+    <message>
+        <source>Group by timestamp</source>
+        <translation>Grouper par horodatage</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download***</source>
+        <translation>Télécharger***</translation>
+    </message>
+    <message>
+        <source>Download data using the specified span and/or start and end times</source>
+        <translation>Télécharger les données selon la période et/ou les heures de début et de fin indiquées</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save the downloaded data to file</source>
+        <translation>Enregistrer les données téléchargées dans un fichier</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Partager le fichier...</translation>
+    </message>
+    <message>
+        <source>Share the downloaded data via email, DropBox, etc.</source>
+        <translation>Partager les données téléchargées par e-mail, DropBox, etc.</translation>
+    </message>
+    <message>
+        <source>Log Files...</source>
+        <translation>Fichiers journaux...</translation>
+    </message>
+    <message>
+        <source>View downloaded logs</source>
+        <translation>Afficher les journaux téléchargés</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Open dialog containing formatting options for downloaded data</source>
+        <translation>Ouvrir la boîte de dialogue des options de format des données téléchargées</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Show diagnostics details</source>
+        <translation>Afficher les détails du diagnostic</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Show communications history</source>
+        <translation>Afficher l&apos;historique des communications</translation>
+    </message>
+    <message>
+        <source>Data Flow</source>
+        <translation>Flux de données</translation>
+    </message>
+    <message>
+        <source>Show communications history in hexidecimal format</source>
+        <translation>Afficher l&apos;historique des communications au format hexadécimal</translation>
+    </message>
+    <message>
+        <source>SDI-12 Cmd</source>
+        <translation>Cmd SDI-12</translation>
+    </message>
+    <message>
+        <source>Open dialog used to send SDI-12 pass-thru commands</source>
+        <translation>Ouvrir la boîte de dialogue d&apos;envoi de commandes SDI-12 transparentes</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Open dialog used to set the station clock</source>
+        <translation>Ouvrir la boîte de dialogue de réglage de l&apos;horloge de la station</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade station firmware</source>
+        <translation>Mettre à jour le micrologiciel de la station</translation>
+    </message>
+    <message>
+        <source>Factory Defaults</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Set station to factory defaults (clears the station setup, status, etc.!)</source>
+        <translation>Rétablir les réglages d&apos;usine de la station (efface la configuration, l&apos;état, etc. de la station !)</translation>
+    </message>
+    <message>
+        <source>Delete Database</source>
+        <translation>Supprimer la base de données</translation>
+    </message>
+    <message>
+        <source>Delete all recorded data!!!</source>
+        <translation>Supprimer toutes les données enregistrées !!!</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Reboot the station</source>
+        <translation>Redémarrer la station</translation>
+    </message>
+    <message>
+        <source>Reset PBAT</source>
+        <translation>Réinitialiser PBAT</translation>
+    </message>
+    <message>
+        <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
+        <translation>Remet à 0 la consommation d&apos;énergie signalée (généralement lors du remplacement de la batterie).</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsDetails</name>
+    <message>
+        <source>System Info</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Firmware Versions</source>
+        <translation>Versions du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Diagnostics</source>
+        <translation>Diagnostic du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Quillmar Data Usage</source>
+        <translation>Utilisation des données par Quillmar</translation>
+    </message>
+    <message>
+        <source>Quillmar Diagnostics</source>
+        <translation>Diagnostic de Quillmar</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh diagnostics details</source>
+        <translation>Actualiser les détails du diagnostic</translation>
+    </message>
+    <message>
+        <source>Share Diags...</source>
+        <translation>Partager le diagnostic...</translation>
+    </message>
+    <message>
+        <source>Save Diagnostics...</source>
+        <translation>Enregistrer le diagnostic...</translation>
+    </message>
+    <message>
+        <source>Save all diagnostics details to file</source>
+        <translation>Enregistrer tous les détails du diagnostic dans un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFormatOptionsDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Format Options</source>
+        <translation>Options de format</translation>
+    </message>
+    <message>
+        <source>Separate date and time</source>
+        <translation>Séparer la date et l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Format de date :</translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation>Format d&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation>Séparateur de colonnes :</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation>Séparateur décimal :</translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation>Valeur d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Optional column:</source>
+        <translation>Colonne facultative :</translation>
+    </message>
+    <message>
+        <source>Content of column inserted in first position (no column inserted if blank)</source>
+        <translation>Contenu de la colonne insérée en première position (aucune colonne insérée si vide)</translation>
+    </message>
+    <message>
+        <source>Use channel name (not ID)</source>
+        <translation>Utiliser le nom du canal (pas l&apos;ID)</translation>
+    </message>
+    <message>
+        <source>Use channel name, instead of channel ID, in label field of output file</source>
+        <translation>Utiliser le nom du canal, au lieu de son ID, dans le champ d&apos;étiquette du fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Separate data and events</source>
+        <translation>Séparer données et événements</translation>
+    </message>
+    <message>
+        <source>Store data and events in separate output files, when possible</source>
+        <translation>Enregistrer les données et les événements dans des fichiers de sortie séparés, si possible</translation>
+    </message>
+    <message>
+        <source>Flag events</source>
+        <translation>Marquer les événements</translation>
+    </message>
+    <message>
+        <source>Append &quot;,!E&quot; to events in output file</source>
+        <translation>Ajouter &quot;,!E&quot; aux événements dans le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+    </message>
+</context>
+<context>
+    <name>EquationDlg</name>
+    <message>
+        <source>Equation Template</source>
+        <translation>Modèle d&apos;équation</translation>
+    </message>
+    <message>
+        <source>Ratiometric half bridge resistance</source>
+        <translation>Résistance en demi-pont ratiométrique</translation>
+    </message>
+    <message>
+        <source>Type K thermocouple +/-40C, 0.03C error</source>
+        <translation>Thermocouple type K +/-40C, erreur 0.03C</translation>
+    </message>
+    <message>
+        <source>Type T thermocouple +/-40C, 0.03C error</source>
+        <translation>Thermocouple type T +/-40C, erreur 0.03C</translation>
+    </message>
+    <message>
+        <source>CS107/205 Thermistor</source>
+        <translation>Thermistance CS107/205</translation>
+    </message>
+    <message>
+        <source>YSI 44006, 44031 Thermistor</source>
+        <translation>Thermistance YSI 44006, 44031</translation>
+    </message>
+    <message>
+        <source>YSI 44005, 44030 Thermistor</source>
+        <translation>Thermistance YSI 44005, 44030</translation>
+    </message>
+    <message>
+        <source>YSI 44007, 44034 Thermistor</source>
+        <translation>Thermistance YSI 44007, 44034</translation>
+    </message>
+    <message>
+        <source>YSI 44008, 44032 Thermistor</source>
+        <translation>Thermistance YSI 44008, 44032</translation>
+    </message>
+    <message>
+        <source>Thermistor 2.5V Vref</source>
+        <translation>Thermistance Vref 2,5 V</translation>
+    </message>
+    <message>
+        <source>Select equation template:</source>
+        <translation>Choisir un modèle d&apos;équation :</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogDlg</name>
+    <message>
+        <source>Quillmar Event Log</source>
+        <translation>Journal des événements Quillmar</translation>
+    </message>
+    <message>
+        <source>Event log:</source>
+        <translation>Journal des événements :</translation>
+    </message>
+    <message>
+        <source>Share File...</source>
+        <translation>Partager le fichier...</translation>
+    </message>
+    <message>
+        <source>Save File...</source>
+        <translation>Enregistrer le fichier...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FormatPromptDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation>Format des données :</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from stations</comment>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Différences de configuration</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexSignalStrengthDlg</name>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Force du signal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexTelemetry</name>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation>Configuration de la télémétrie</translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation>Planification des transmissions</translation>
+    </message>
+    <message>
+        <source>Tx enable:</source>
+        <translation>Tx activée :</translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation>Heure Tx :</translation>
+    </message>
+    <message>
+        <source>Tx interval:</source>
+        <translation>Intervalle Tx :</translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation>Configuration de la transmission</translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation>Mode Tx :</translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation>Chemin FTP :</translation>
+    </message>
+    <message>
+        <source>Tx protocol:</source>
+        <translation>Protocole Tx :</translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation>Format Tx :</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation>Format de date :</translation>
+    </message>
+    <message>
+        <source>Tx alarm data:</source>
+        <translation>Données d&apos;alarme Tx :</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation>Retransmettre :</translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation>Durée Tx max. (min) :</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Server select:</source>
+        <translation>Choix du serveur :</translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation>Serveur principal :</translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation>Serveur de secours :</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Port du serveur :</translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation>Utilisateur du serveur :</translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation>Mot de passe du serveur :</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Listening:</source>
+        <translation>Écoute :</translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation>Écoute SMS uniquement :</translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation>Port d&apos;écoute :</translation>
+    </message>
+    <message>
+        <source>Message checking</source>
+        <translation>Vérification des messages</translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation>Intervalle messages :</translation>
+    </message>
+    <message>
+        <source>SMS (Text message) Transmissions</source>
+        <translation>Transmissions SMS (messages texte)</translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation>Téléphone A Tx SMS :</translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation>Téléphone B Tx SMS :</translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation>Téléphone C Tx SMS :</translation>
+    </message>
+    <message>
+        <source>SMS Notifications</source>
+        <translation>Notifications SMS</translation>
+    </message>
+    <message>
+        <source>SMS notify enable:</source>
+        <translation>Notification SMS activée :</translation>
+    </message>
+    <message>
+        <source>SMS notify phone A:</source>
+        <translation>Téléphone A notification SMS :</translation>
+    </message>
+    <message>
+        <source>SMS notify phone B:</source>
+        <translation>Téléphone B notification SMS :</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>Modem</translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation>APN :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>SIM PIN:</source>
+        <translation>Code PIN SIM :</translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation>État de la télémétrie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation>Récupérer le nouvel état de télémétrie auprès de la station</translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation>Effacer les compteurs</translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation>Efface l&apos;état et les compteurs de transmissions</translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation>Transmettre maintenant</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Demander à la station de transmettre maintenant</translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation>Afficher les données Tx</translation>
+    </message>
+    <message>
+        <source>Show the data currently in the transmission buffer</source>
+        <translation>Afficher les données actuellement dans le tampon de transmission</translation>
+    </message>
+    <message>
+        <source>Listen Now</source>
+        <translation>Écouter maintenant</translation>
+    </message>
+    <message>
+        <source>Turn modem on to listen for an hour</source>
+        <translation>Allumer le modem pour qu&apos;il écoute pendant une heure</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Vérifier les messages</translation>
+    </message>
+    <message>
+        <source>Check for incoming messages (e.g., SMS or SBD message)</source>
+        <translation>Vérifier les messages entrants (par ex. message SMS ou SBD)</translation>
+    </message>
+    <message>
+        <source>Send SMS...</source>
+        <translation>Envoyer un SMS...</translation>
+    </message>
+    <message>
+        <source>Have Kyrex send you an SMS message containing its IP address</source>
+        <translation>Demander à Kyrex de vous envoyer un SMS contenant son adresse IP</translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation>Force du signal</translation>
+    </message>
+    <message>
+        <source>Show signal strength reported by modem (only available with Serial and WiFi)</source>
+        <translation>Afficher la force du signal signalée par le modem (disponible uniquement en série et en WiFi)</translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation>Données Tx :</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexUpgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LineGraph</name>
+    <message>
+        <source>No recent data available</source>
+        <translation>Aucune donnée récente disponible</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilesDlg</name>
+    <message>
+        <source>Downloaded Log Files</source>
+        <translation>Fichiers journaux téléchargés</translation>
+    </message>
+    <message>
+        <source>Delete all log files</source>
+        <translation>Supprimer tous les fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Please log in:</source>
@@ -297,6 +1079,21 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsMasterList</name>
+    <message>
+        <source>Measurements (%1/%2)</source>
+        <translation>Mesures (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -340,6 +1137,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MoreTabView</name>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation>Cette page ne fait pas partie de cette version de Quillmar.</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <comment>As in, more tabs to display...</comment>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>
@@ -396,6 +1205,25 @@
         <source>Close this dialog and return to previous window</source>
         <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
+    <message>
+        <source>Rirovazide</source>
+        <translation>Rirovazide</translation>
+    </message>
+    <message>
+        <source>Relay host:</source>
+        <translation>Hôte relais :</translation>
+    </message>
+    <message>
+        <source>Host name of the Rirovazide relay</source>
+        <translation>Nom d&apos;hôte du relais Rirovazide</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -408,60 +1236,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Use ANGLE graphics library (requires DirectX)</source>
-        <translation>Utiliser la bibliothèque graphique ANGLE (nécessite DirectX)</translation>
-    </message>
-    <message>
-        <source>Use soft implementation of OpenGL</source>
-        <translation>Utiliser l&apos;implémentation logicielle d&apos;OpenGL</translation>
-    </message>
-    <message>
         <source>Load recent data from csv &lt;file&gt;</source>
         <translation>Charger les données récentes depuis le fichier CSV &lt;file&gt;</translation>
     </message>
     <message>
         <source>file</source>
         <translation>fichier</translation>
-    </message>
-    <message>
-        <source>Load and test script &lt;file&gt;</source>
-        <translation>Charger et tester le script &lt;file&gt;</translation>
-    </message>
-    <message>
-        <source>Command station to save current script</source>
-        <translation>Demander à la station d&apos;enregistrer le script actuel</translation>
-    </message>
-    <message>
-        <source>Connect using WiFi</source>
-        <translation>Se connecter par WiFi</translation>
-    </message>
-    <message>
-        <source>Connect to first found USB device</source>
-        <translation>Se connecter au premier périphérique USB trouvé</translation>
-    </message>
-    <message>
-        <source>Connect USB &lt;device-id&gt;</source>
-        <translation>Connecter l&apos;USB &lt;device-id&gt;</translation>
-    </message>
-    <message>
-        <source>device-id</source>
-        <translation>id-périphérique</translation>
-    </message>
-    <message>
-        <source>Connect to serial &lt;port&gt;, e.g., COM1, COM2</source>
-        <translation>Se connecter au port série &lt;port&gt;, p. ex. COM1, COM2</translation>
-    </message>
-    <message>
-        <source>port</source>
-        <translation>port</translation>
-    </message>
-    <message>
-        <source>Connect to station &lt;name&gt;</source>
-        <translation>Se connecter à la station &lt;name&gt;</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>nom</translation>
     </message>
     <message>
         <source>Failed initializing sensors database! Is another instance of Quillmar running?</source>
@@ -479,6 +1259,1018 @@
     <message>
         <source>Invalid setup entry:</source>
         <translation>Entrée de configuration non valide :</translation>
+    </message>
+    <message>
+        <source>Quillmar is already running with the data folder %1. Use the window that is open.</source>
+        <translation>Quillmar est déjà en cours d&apos;exécution avec le dossier de données %1. Utilisez la fenêtre ouverte.</translation>
+    </message>
+    <message>
+        <source>The sensors catalogue of this installation is missing (%1). Please install Quillmar again.</source>
+        <translation>Le catalogue des capteurs de cette installation est manquant (%1). Veuillez réinstaller Quillmar.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de données récentes « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; is not a file.</source>
+        <translation>Le fichier de données récentes « %1 » n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The recent data file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le fichier de données récentes « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Semaine écoulée</translation>
+    </message>
+    <message>
+        <source>Since last</source>
+        <translation>Depuis le dernier téléchargement</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Depuis le démarrage</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Début du journal à l&apos;heure de fin</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Heure de début à la fin du journal</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Journal complet</translation>
+    </message>
+    <message>
+        <source>Python scripts differ</source>
+        <translation>Les scripts Python diffèrent</translation>
+    </message>
+    <message>
+        <source>Python script not saved</source>
+        <translation>Script Python non enregistré</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>Recording status</comment>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>QV3AntennaAim</name>
+    <message>
+        <source>Antenna Aim</source>
+        <translation>Pointage de l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation>Type de satellite :</translation>
+    </message>
+    <message>
+        <source>Satellite longitude:</source>
+        <translation>Longitude du satellite :</translation>
+    </message>
+    <message>
+        <source>Station latitude:</source>
+        <translation>Latitude de la station :</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from Quavon</source>
+        <translation>Récupérer la latitude et la longitude depuis Quavon</translation>
+    </message>
+    <message>
+        <source>Retrieve latitude and longitude from local device</source>
+        <translation>Récupérer la latitude et la longitude depuis l&apos;appareil local</translation>
+    </message>
+    <message>
+        <source>Station longitude:</source>
+        <translation>Longitude de la station :</translation>
+    </message>
+    <message>
+        <source>Antenna azimuth:</source>
+        <translation>Azimut de l&apos;antenne :</translation>
+    </message>
+    <message>
+        <source>Antenna elevation:</source>
+        <translation>Élévation de l&apos;antenne :</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Calculate azimuth and elevation using current settings</source>
+        <translation>Calculer l&apos;azimut et l&apos;élévation avec les paramètres actuels</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this dialog and return to previous window</source>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellDiagsDlg</name>
+    <message>
+        <source>Cell Diagnostics</source>
+        <translation>Diagnostic cellulaire</translation>
+    </message>
+    <message>
+        <source>Cell status:</source>
+        <translation>État cellulaire :</translation>
+    </message>
+    <message>
+        <source>Cell signal strength:</source>
+        <translation>Force du signal cellulaire :</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Arrêter l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Lancer l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Start/stop cell status update</source>
+        <translation>Lancer/arrêter l&apos;actualisation de l&apos;état cellulaire</translation>
+    </message>
+    <message>
+        <source>Send SMS</source>
+        <translation>Envoyer un SMS</translation>
+    </message>
+    <message>
+        <source>Command logger to send an SMS message</source>
+        <translation>Demander à l&apos;enregistreur d&apos;envoyer un SMS</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Dashboard</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation>ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nom de la station</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation>Télécharger les données récentes</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation>Afficher dans l&apos;onglet Données</translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation>Alarms Enabled</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation>modifier</translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation>(modification en attente : « %1 »)</translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation>In Alarm</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation>Erreurs : </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation>Actualiser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation>Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation>Effacer l&apos;état...</translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation>Effacer les compteurs de transmissions et d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation>Afficher les détails...</translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation>Afficher les informations d&apos;état brutes reçues de la station</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation>Afficher les détails</translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation>État reçu de la station :</translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation>Réinitialiser la sécurité intégrée...</translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation>Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation>Tout mesurer</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation>Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>État des alarmes :</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation>Touchez pour voir les actions disponibles...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation>Cliquez pour voir les actions disponibles...</translation>
+    </message>
+</context>
+<context>
+    <name>QV3DeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Différences de configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Errors</name>
+    <message>
+        <source>!!!SYSTEM ERROR!!!</source>
+        <translation>!!!ERREUR SYSTÈME!!!</translation>
+    </message>
+    <message>
+        <source>Operational Errors:</source>
+        <translation>Erreurs de fonctionnement :</translation>
+    </message>
+    <message>
+        <source>Hardware Errors:</source>
+        <translation>Erreurs matérielles :</translation>
+    </message>
+    <message>
+        <source> once at </source>
+        <translation> une fois à </translation>
+    </message>
+    <message>
+        <source>: %1 times; first at </source>
+        <translation>: %1 fois ; la première à </translation>
+    </message>
+    <message>
+        <source>, last at </source>
+        <translation>, la dernière à </translation>
+    </message>
+</context>
+<context>
+    <name>QV3GPS</name>
+    <message>
+        <source>GPS Status</source>
+        <translation>État du GPS</translation>
+    </message>
+    <message>
+        <source>GPS Signal Strength</source>
+        <translation>Force du signal GPS</translation>
+    </message>
+    <message>
+        <source>Carrier to Noise Ratio (C/No)</source>
+        <translation>Rapport porteuse/bruit (C/No)</translation>
+    </message>
+    <message>
+        <source>Satellite ID</source>
+        <translation>ID du satellite</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh GPS status and signal strength graph</source>
+        <translation>Actualiser l&apos;état du GPS et le graphique de force du signal</translation>
+    </message>
+    <message>
+        <source>Start Sync</source>
+        <translation>Lancer la synchro</translation>
+    </message>
+    <message>
+        <source>Command Quavon to start a GPS sync</source>
+        <translation>Demander à Quavon de lancer une synchronisation GPS</translation>
+    </message>
+    <message>
+        <source>Local Time Offset (min):</source>
+        <translation>Décalage heure locale (min) :</translation>
+    </message>
+</context>
+<context>
+    <name>QV3IridiumDiagsDlg</name>
+    <message>
+        <source>Iridium Diagnostics</source>
+        <translation>Diagnostic Iridium</translation>
+    </message>
+    <message>
+        <source>Iridium status:</source>
+        <translation>État Iridium :</translation>
+    </message>
+    <message>
+        <source>Iridium signal strength:</source>
+        <translation>Force du signal Iridium :</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Arrêter l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Lancer l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Start/stop iridium status update</source>
+        <translation>Lancer/arrêter l&apos;actualisation de l&apos;état Iridium</translation>
+    </message>
+    <message>
+        <source>Message Check</source>
+        <translation>Vérifier les messages</translation>
+    </message>
+    <message>
+        <source>Command station to check for incoming messages via Iridium</source>
+        <translation>Demander à la station de vérifier les messages entrants via Iridium</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsDetail</name>
+    <message>
+        <source>Equation Help</source>
+        <translation>Aide sur les équations</translation>
+    </message>
+    <message>
+        <source>Equation Syntax:</source>
+        <translation>Syntaxe des équations :</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation>Utiliser l&apos;image par défaut</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation>Choisir une image...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation>Prendre une photo...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation>Modèle de capteur...</translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <extracomment>Button text to set measurement to default values</extracomment>
+        <translation>Valeurs par défaut M%1</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Active :</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation>Libellé :</translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation>Type de mesure :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation>Décimales :</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unités :</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation>« %1 » ne nécessite aucune configuration supplémentaire</translation>
+    </message>
+    <message>
+        <source>Wind result:</source>
+        <translation>Résultat vent :</translation>
+    </message>
+    <message>
+        <source>Speed index:</source>
+        <translation>Indice de vitesse :</translation>
+    </message>
+    <message>
+        <source>Direction index:</source>
+        <translation>Indice de direction :</translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation>Type analogique :</translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation>Plage d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation>Type numérique :</translation>
+    </message>
+    <message>
+        <source>DC high or AC low:</source>
+        <translation>CC haut ou CA bas :</translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation>Débordement :</translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation>Anti-rebond :</translation>
+    </message>
+    <message>
+        <source>SDI-12 port:</source>
+        <translation>Port SDI-12 :</translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation>Adresse SDI-12 :</translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation>Commande SDI-12 :</translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation>Param. SDI-12 :</translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation>Envoyer une commande SDI-12</translation>
+    </message>
+    <message>
+        <source>Modbus port:</source>
+        <translation>Port Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation>ID d&apos;appareil Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation>Type de registre Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation>N° de registre Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation>Valeur Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation>MSW Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation>Délai Modbus (s) :</translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation>Tentatives Modbus :</translation>
+    </message>
+    <message>
+        <source>Accumulation reset:</source>
+        <translation>RAZ du cumul :</translation>
+    </message>
+    <message>
+        <source>Accu reset hour:</source>
+        <translation>Heure RAZ cumul :</translation>
+    </message>
+    <message>
+        <source>Accu reset day:</source>
+        <translation>Jour RAZ cumul :</translation>
+    </message>
+    <message>
+        <source>Accu reset month:</source>
+        <translation>Mois RAZ cumul :</translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation>Préchauffage (s) :</translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation>Indice méta :</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Expand...</source>
+        <translation>Agrandir...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation>Ouvrir en externe...</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalle :</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation>Durée de moyennage :</translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation>Durée de moyennage</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation>Sous-échantillons :</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation>Pente :</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Use script:</source>
+        <translation>Utiliser un script :</translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation>Fonction du script :</translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation>Utiliser une équation</translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation>Attention : l&apos;équation dépasse 125 caractères !</translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation>Modèle...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Aide...</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Alarm 1:</source>
+        <translation>Alarme 1 :</translation>
+    </message>
+    <message>
+        <source>Alarm 2:</source>
+        <translation>Alarme 2 :</translation>
+    </message>
+    <message>
+        <source>Alarm 3:</source>
+        <translation>Alarme 3 :</translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation>Mode Tx alarme :</translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation>Bande morte :</translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation>Intervalle ROC :</translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation>Enregistrement des alarmes :</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Logging:</source>
+        <translation>Enregistrement :</translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation>Intervalle d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalle d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation>Enregistrer la valeur d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Tx Content</source>
+        <translation>Contenu Tx</translation>
+    </message>
+    <message>
+        <source>Telemetry:</source>
+        <translation>Télémétrie :</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>Tx data content</source>
+        <translation>Contenu des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx data time</source>
+        <translation>Heure des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation>Heure des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx data interval</source>
+        <translation>Intervalle des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation>Intervalle des données Tx</translation>
+    </message>
+    <message>
+        <source>No redundant data:</source>
+        <translation>Pas de données redondantes :</translation>
+    </message>
+    <message>
+        <source>Data Duration</source>
+        <translation>Durée des données</translation>
+    </message>
+    <message>
+        <source>Tx data duration</source>
+        <translation>Durée des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx Data Duration</source>
+        <translation>Durée des données Tx</translation>
+    </message>
+    <message>
+        <source>Number of values to tx</source>
+        <translation>Nombre de valeurs à transmettre</translation>
+    </message>
+</context>
+<context>
+    <name>QV3MeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation>Mesure %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3QuickStatusDlg</name>
+    <message>
+        <source>Station Status</source>
+        <translation>État de la station</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The values shown here reflect what&apos;s actually in the station, not the changes you made in Quillmar</source>
+        <translation>La configuration a été modifiée ! Les valeurs affichées ici reflètent le contenu réel de la station, et non les modifications effectuées dans Quillmar</translation>
+    </message>
+    <message>
+        <source>Do not automatically show this dialog</source>
+        <translation>Ne pas afficher automatiquement cette boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Disconnect and Close</source>
+        <translation>Déconnecter et fermer</translation>
+    </message>
+    <message>
+        <source>Return to Setup</source>
+        <translation>Retour à la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>QV3TxStatusString</name>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planifiée</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Last Tx:</source>
+        <translation>Dernière Tx :</translation>
+    </message>
+    <message>
+        <source>Next Tx:</source>
+        <translation>Prochaine Tx :</translation>
+    </message>
+    <message>
+        <source>Next tx:</source>
+        <translation>Prochaine Tx :</translation>
+    </message>
+    <message>
+        <source>succeeded</source>
+        <translation>réussie</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échouée</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>rescheduled</source>
+        <translation>replanifiée</translation>
+    </message>
+    <message>
+        <source>was a test tx</source>
+        <translation>était une Tx de test</translation>
+    </message>
+    <message>
+        <source>modem not detected</source>
+        <translation>modem non détecté</translation>
+    </message>
+    <message>
+        <source>modem comm error</source>
+        <translation>erreur de communication du modem</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <translation>pas de réseau</translation>
+    </message>
+    <message>
+        <source>SIM error</source>
+        <translation>erreur SIM</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>serveur introuvable</translation>
+    </message>
+    <message>
+        <source>cannot register</source>
+        <translation>enregistrement impossible</translation>
+    </message>
+    <message>
+        <source>no data service</source>
+        <translation>pas de service de données</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>Tx good/bad:</source>
+        <translation>Tx réussies/échouées :</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Upgrade</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>SDI-12 Over RS-485:</source>
+        <translation>SDI-12 sur RS-485 :</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Sends the command to the SDI-12 device at the indicated address</source>
+        <translation>Envoie la commande à l&apos;appareil SDI-12 situé à l&apos;adresse indiquée</translation>
+    </message>
+    <message>
+        <source>SDI-12 history:</source>
+        <translation>Historique SDI-12 :</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Stop Find</source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message>
+        <source>Find Devices</source>
+        <translation>Rechercher des appareils</translation>
+    </message>
+    <message>
+        <source>Searches SDI-12 bus for devices by sending identity commands to all addresses</source>
+        <translation>Recherche des appareils sur le bus SDI-12 en envoyant des commandes d&apos;identification à toutes les adresses</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the SDI-12 command history, above</source>
+        <translation>Efface l&apos;historique des commandes SDI-12 ci-dessus</translation>
+    </message>
+</context>
+<context>
+    <name>SDI12Dlg</name>
+    <message>
+        <source>Quillmar SDI-12 Command</source>
+        <translation>Commande SDI-12 Quillmar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>SendSMSDlg</name>
+    <message>
+        <source>Phone number:</source>
+        <translation>Numéro de téléphone :</translation>
     </message>
 </context>
 <context>
@@ -526,6 +2318,111 @@
     <message>
         <source>Select</source>
         <translation>Sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>SetClock</name>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
+        <translation>Notez que certaines stations règlent automatiquement leur heure d&apos;après une heure de référence (par ex. GOES, Iridium, GPS, etc.) et permettent de saisir un décalage d&apos;heure locale dans la configuration de la station.</translation>
+    </message>
+    <message>
+        <source>Current Station Time*</source>
+        <translation>Heure actuelle de la station*</translation>
+    </message>
+    <message>
+        <source>Current Station Time</source>
+        <translation>Heure actuelle de la station</translation>
+    </message>
+    <message>
+        <source>Stop Update</source>
+        <translation>Arrêter l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>Lancer l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>New Station Time</source>
+        <translation>Nouvelle heure de la station</translation>
+    </message>
+    <message>
+        <source>Set clock using PC time</source>
+        <translation>Régler l&apos;horloge sur l&apos;heure du PC</translation>
+    </message>
+    <message>
+        <source>Apply DST offset</source>
+        <translation>Appliquer le décalage de l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+</context>
+<context>
+    <name>SetClockDlg</name>
+    <message>
+        <source>Set Clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSyncDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>La configuration a été modifiée !</translation>
+    </message>
+    <message>
+        <source>Station reboot is required</source>
+        <translation>Redémarrage de la station nécessaire</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station and Reboot</source>
+        <translation>Envoyer la configuration à la station et redémarrer</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <translation>Envoyer la configuration à la station</translation>
+    </message>
+    <message>
+        <source>Sends the setup you currently see in Quillmar to the station</source>
+        <translation>Envoie à la station la configuration actuellement affichée dans Quillmar</translation>
+    </message>
+    <message>
+        <source>Station will reboot and Quillmar will disconnect.</source>
+        <translation>La station va redémarrer et Quillmar va se déconnecter.</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <translation>Récupérer la configuration de la station</translation>
+    </message>
+    <message>
+        <source>Gets the setup from the station and saves it in Quillmar</source>
+        <translation>Récupère la configuration de la station et l&apos;enregistre dans Quillmar</translation>
+    </message>
+    <message>
+        <source>View Differences</source>
+        <translation>Voir les différences</translation>
+    </message>
+    <message>
+        <source>Opens a dialog showing differences between the setups in Quillmar and the station</source>
+        <translation>Ouvre une boîte de dialogue présentant les différences entre les configurations de Quillmar et de la station</translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
+        <translation>Ferme la boîte de dialogue sans modifier la configuration dans Quillmar ni dans la station</translation>
     </message>
 </context>
 <context>
@@ -753,10 +2650,6 @@
         <source>The station link is not ready.</source>
         <translation>La liaison avec la station n&apos;est pas prête.</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TConnectView</name>
@@ -840,6 +2733,179 @@
         <source>This will replace all station definitions with those in the selected file. This action cannot be undone! Continue with import?</source>
         <translation>Toutes les définitions de stations seront remplacées par celles du fichier sélectionné. Cette action est irréversible ! Poursuivre l&apos;importation ?</translation>
     </message>
+    <message>
+        <source>Please give the station a name without control characters.</source>
+        <translation>Veuillez donner à la station un nom sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>The Rirovazide relay host is not set. Please enter it in Options first.</source>
+        <translation>L&apos;hôte relais Rirovazide n&apos;est pas défini. Veuillez d&apos;abord le saisir dans les Options.</translation>
+    </message>
+    <message>
+        <source>The station type &quot;%1&quot; is not supported by this version of Quillmar.</source>
+        <translation>Le type de station « %1 » n&apos;est pas pris en charge par cette version de Quillmar.</translation>
+    </message>
+    <message>
+        <source>The selected file is not a picture that can be shown. Please choose a JPEG or PNG picture.</source>
+        <translation>Le fichier sélectionné n&apos;est pas une image affichable. Veuillez choisir une image JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it is larger than a stations file may be (%1 MB).</source>
+        <translation>Le fichier ne peut pas être importé : il dépasse la taille autorisée pour un fichier de stations (%1 Mo).</translation>
+    </message>
+    <message>
+        <source>These records of the file cannot be imported and will be left out:</source>
+        <translation>Ces enregistrements du fichier ne peuvent pas être importés et seront ignorés :</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDataFileWriter</name>
+    <message>
+        <source>The file could not be saved: the data to save is not available.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : les données à enregistrer ne sont pas disponibles.</translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation>Enregistrement du fichier...</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened for writing: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert en écriture : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDataView</name>
+    <message>
+        <source>Since last</source>
+        <translation>Depuis le dernier téléchargement</translation>
+    </message>
+    <message>
+        <source>Since boot</source>
+        <translation>Depuis le démarrage</translation>
+    </message>
+    <message>
+        <source>Past week</source>
+        <translation>Semaine écoulée</translation>
+    </message>
+    <message>
+        <source>Past month</source>
+        <translation>Mois écoulé</translation>
+    </message>
+    <message>
+        <source>Past 6 months</source>
+        <translation>6 derniers mois</translation>
+    </message>
+    <message>
+        <source>Start time to end time</source>
+        <translation>Heure de début à l&apos;heure de fin</translation>
+    </message>
+    <message>
+        <source>Start log to end time</source>
+        <translation>Début du journal à l&apos;heure de fin</translation>
+    </message>
+    <message>
+        <source>Start time to end log</source>
+        <translation>Heure de début à la fin du journal</translation>
+    </message>
+    <message>
+        <source>Whole log</source>
+        <translation>Journal complet</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Table (grouped)</source>
+        <translation>Tableau (groupé)</translation>
+    </message>
+    <message>
+        <source>Checking format...</source>
+        <translation>Vérification du format...</translation>
+    </message>
+    <message>
+        <source>No data available for the current span</source>
+        <translation>Aucune donnée disponible pour la période actuelle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;TXT Files (*.txt)</source>
+        <translation>Fichiers CSV (*.csv);;Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>MIS Files (*.mis);;TXT Files (*.txt)</source>
+        <translation>Fichiers MIS (*.mis);;Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>PlovexML Files (*.pvl);;TXT Files (*.txt)</source>
+        <translation>Fichiers PlovexML (*.pvl);;Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>ZRXP Files (*.zrx);;TXT Files (*.txt)</source>
+        <translation>Fichiers ZRXP (*.zrx);;Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the file. Is internal storage full?</source>
+        <translation>Une erreur s&apos;est produite lors du partage du fichier. Le stockage interne est-il plein ?</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml);;TXT Files (*.txt)</source>
+        <translation>Fichiers XML (*.xml);;Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>graph</source>
+        <translation>graph</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Fichiers image (*.png)</translation>
+    </message>
+    <message>
+        <source>An error occurred sharing the image. Is internal storage full?</source>
+        <translation>Une erreur s&apos;est produite lors du partage de l&apos;image. Le stockage interne est-il plein ?</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopShareUtils</name>
@@ -902,6 +2968,444 @@
     <message>
         <source>Working with a station</source>
         <translation>Travail avec une station</translation>
+    </message>
+</context>
+<context>
+    <name>TDeviceView</name>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Stations...</source>
+        <comment>Menu item</comment>
+        <translation>Stations...</translation>
+    </message>
+    <message>
+        <source>Save Station...</source>
+        <comment>Menu item</comment>
+        <translation>Enregistrer la station...</translation>
+    </message>
+    <message>
+        <source>Import Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Importer la configuration...</translation>
+    </message>
+    <message>
+        <source>Export Setup...</source>
+        <comment>Menu item</comment>
+        <translation>Exporter la configuration...</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <comment>Describes connection status. Must be very short descriptive term</comment>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Unknown!</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>Inconnu !</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <comment>Describes setup status. Must be very short descriptive term</comment>
+        <translation>Modifiée</translation>
+    </message>
+    <message>
+        <source>Rec Off!</source>
+        <comment>Describes recording status. Must be very short descriptive term</comment>
+        <translation>Enr. arrêté !</translation>
+    </message>
+    <message>
+        <source>In-sync</source>
+        <comment>Describes recording and setup status. Must be very short descriptive term</comment>
+        <translation>Synchronisée</translation>
+    </message>
+    <message>
+        <source>Press to connect to station</source>
+        <translation>Appuyez pour vous connecter à la station</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <translation>Appuyez pour afficher les options de synchronisation de la configuration de Quillmar avec celle de la station</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <translation>Appuyez pour envoyer la configuration à la station</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <translation>Appuyez pour démarrer l&apos;enregistrement dans la station</translation>
+    </message>
+    <message>
+        <source>The station setup matches Quillmar, and recording is ON</source>
+        <translation>La configuration de la station correspond à Quillmar et l&apos;enregistrement est ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>No connection to the station is available.</source>
+        <translation>Aucune connexion à la station n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Récupération de la version...</translation>
+    </message>
+    <message>
+        <source>The reported station type &quot;%1&quot; does not match the selected station type, &quot;%2&quot;</source>
+        <translation>Le type de station signalé « %1 » ne correspond pas au type de station sélectionné, « %2 »</translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>Une mise à jour est disponible !</translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation>Récupération de l&apos;état...</translation>
+    </message>
+    <message>
+        <source>The station reports errors!</source>
+        <translation>La station signale des erreurs !</translation>
+    </message>
+    <message>
+        <source>Retrieving tx status...</source>
+        <translation>Récupération de l&apos;état Tx...</translation>
+    </message>
+    <message>
+        <source>Retrieving task status...</source>
+        <translation>Récupération de l&apos;état des tâches...</translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation>Récupération des données actuelles...</translation>
+    </message>
+    <message>
+        <source>The reported station name (&quot;%1&quot;) differs from the name in Quillmar! Would you like to see what other differences might exist?</source>
+        <translation>Le nom de station signalé (« %1 ») diffère du nom dans Quillmar ! Voulez-vous voir quelles autres différences peuvent exister ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Station time needs to be set! Set time now?</source>
+        <translation>L&apos;heure de la station doit être réglée ! Régler l&apos;heure maintenant ?</translation>
+    </message>
+    <message>
+        <source>An upgrade for this station is available! Upgrade now to %1?</source>
+        <translation>Une mise à jour est disponible pour cette station ! Mettre à jour vers %1 maintenant ?</translation>
+    </message>
+    <message>
+        <source>Start Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Démarrer l&apos;enregistrement...</translation>
+    </message>
+    <message>
+        <source>Stop Recording...</source>
+        <comment>Menu item</comment>
+        <translation>Arrêter l&apos;enregistrement...</translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Récupération de la configuration...</translation>
+    </message>
+    <message>
+        <source>Get setup from station?</source>
+        <translation>Récupérer la configuration de la station ?</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>Envoyer la configuration à la station ?</translation>
+    </message>
+    <message>
+        <source>You must update your decode settings in Nimbrel Cloud after making this change! Continue with this change?</source>
+        <translation>Après cette modification, vous devez mettre à jour vos paramètres de décodage dans Nimbrel Cloud ! Poursuivre cette modification ?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation>La commande de redémarrage va être envoyée, puis la connexion sera coupée. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed!</source>
+        <translation>Configuration envoyée, échec de l&apos;actualisation de l&apos;état !</translation>
+    </message>
+    <message>
+        <source>Setup sent, status refresh failed: </source>
+        <translation>Configuration envoyée, échec de l&apos;actualisation de l&apos;état : </translation>
+    </message>
+    <message>
+        <source>Timed-out sending setup!</source>
+        <translation>Délai dépassé lors de l&apos;envoi de la configuration !</translation>
+    </message>
+    <message>
+        <source>Error occurred sending setup: </source>
+        <translation>Erreur lors de l&apos;envoi de la configuration : </translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Redémarrage...</translation>
+    </message>
+    <message>
+        <source>The station did not reboot: %1</source>
+        <translation>La station n&apos;a pas redémarré : %1</translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation>Veuillez envoyer la configuration et réessayer.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing new measurements?</source>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer de nouvelles mesures ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting for results...</source>
+        <translation>Attente des résultats...</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
+        <translation>Délai dépassé en attendant la fin d&apos;une ou plusieurs mesures. Appuyez sur Actualiser l&apos;état pour voir les valeurs mises à jour lorsque toutes les nouvelles mesures devraient être terminées.</translation>
+    </message>
+    <message>
+        <source>Start recording?</source>
+        <translation>Démarrer l&apos;enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Stop recording? This will stop all measurements and transmissions! Continue with recording stop?</source>
+        <translation>Arrêter l&apos;enregistrement ? Toutes les mesures et transmissions seront arrêtées ! Poursuivre l&apos;arrêt de l&apos;enregistrement ?</translation>
+    </message>
+    <message>
+        <source>Starting recording...</source>
+        <translation>Démarrage de l&apos;enregistrement...</translation>
+    </message>
+    <message>
+        <source>Stopping recording...</source>
+        <translation>Arrêt de l&apos;enregistrement...</translation>
+    </message>
+    <message>
+        <source>Timed-out starting recording!</source>
+        <translation>Délai dépassé lors du démarrage de l&apos;enregistrement !</translation>
+    </message>
+    <message>
+        <source>Timed-out stopping recording!</source>
+        <translation>Délai dépassé lors de l&apos;arrêt de l&apos;enregistrement !</translation>
+    </message>
+    <message>
+        <source>Send Setup to Station</source>
+        <comment>Menu item</comment>
+        <translation>Envoyer la configuration à la station</translation>
+    </message>
+    <message>
+        <source>Get Setup from Station</source>
+        <comment>Menu item</comment>
+        <translation>Récupérer la configuration de la station</translation>
+    </message>
+    <message>
+        <source>Send Setup to Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Envoyer la configuration à Corvane 3...</translation>
+    </message>
+    <message>
+        <source>Update Setup in Corvane 3...</source>
+        <comment>Menu item</comment>
+        <translation>Mettre à jour la configuration dans Corvane 3...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>La configuration a été modifiée ! Poursuivre la déconnexion ?</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording (making measurements)! Continue with disconnect?</source>
+        <translation>La station n&apos;enregistre PAS (aucune mesure) ! Poursuivre la déconnexion ?</translation>
+    </message>
+    <message>
+        <source>Save as new entry in your stations list?</source>
+        <translation>Enregistrer comme nouvelle entrée dans votre liste de stations ?</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Une station nommée « %1 » existe déjà. Voulez-vous la remplacer ?</translation>
+    </message>
+    <message>
+        <source>Please change the station name to a unique name, and then try your save again. The station name is changed using the Dashboard.</source>
+        <translation>Veuillez donner à la station un nom unique, puis réessayer l&apos;enregistrement. Le nom de la station se modifie dans le Tableau de bord.</translation>
+    </message>
+    <message>
+        <source>Binary Files (*.bin)</source>
+        <translation>Fichiers binaires (*.bin)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>This will replace the current setup in Quillmar with the selected setup. Continue with import?</source>
+        <translation>La configuration actuelle de Quillmar sera remplacée par la configuration sélectionnée. Poursuivre l&apos;importation ?</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed: &quot;%1&quot; is no name for a saved station.</source>
+        <translation>Nom de station NON modifié : « %1 » n&apos;est pas un nom valable pour une station enregistrée.</translation>
+    </message>
+    <message>
+        <source>Station name NOT changed to prevent duplicate in stations list.</source>
+        <translation>Nom de station NON modifié pour éviter un doublon dans la liste des stations.</translation>
+    </message>
+    <message>
+        <source>Diffs...</source>
+        <comment>Very short abbreviation of view differences</comment>
+        <translation>Diff...</translation>
+    </message>
+    <message>
+        <source>View Diffs...</source>
+        <comment>Short abbreviation of view differences</comment>
+        <translation>Voir diff...</translation>
+    </message>
+    <message>
+        <source>The setup holds passwords or other secret values, and the exported file carries them readable to anyone who gets it. Continue with export?</source>
+        <translation>La configuration contient des mots de passe ou d&apos;autres valeurs secrètes, et le fichier exporté les rend lisibles par quiconque l&apos;obtient. Poursuivre l&apos;exportation ?</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>setup</translation>
+    </message>
+    <message>
+        <source>BIN Files (*.bin)</source>
+        <translation>Fichiers BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>TXT Files (*.txt)</source>
+        <translation>Fichiers TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+    <message>
+        <source>Should Corvane 3 net generate a command to update the station to this configuration?</source>
+        <translation>Corvane 3 net doit-il générer une commande pour mettre la station à jour avec cette configuration ?</translation>
+    </message>
+    <message>
+        <source>Connect to station %1?</source>
+        <translation>Se connecter à la station %1 ?</translation>
+    </message>
+    <message>
+        <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
+        <translation>Veuillez vérifier les paramètres Wi-Fi de votre appareil et vous connecter d&apos;abord au réseau Wi-Fi de la station. Le nom du réseau contient le nom de la station.</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnostics</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Retrieving firmware version...</source>
+        <translation>Récupération de la version du micrologiciel...</translation>
+    </message>
+    <message>
+        <source>Upgrade available: </source>
+        <translation>Mise à jour disponible : </translation>
+    </message>
+    <message>
+        <source>An upgrade is available!</source>
+        <translation>Une mise à jour est disponible !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retrieving diagnostics...</source>
+        <translation>Récupération du diagnostic...</translation>
+    </message>
+    <message>
+        <source>Retrieving asserts...</source>
+        <translation>Récupération des assertions...</translation>
+    </message>
+    <message>
+        <source>Total bytes transmitted by Quillmar: %L1</source>
+        <translation>Total des octets transmis par Quillmar : %L1</translation>
+    </message>
+    <message>
+        <source>Total bytes received by Quillmar:    %L1</source>
+        <translation>Total des octets reçus par Quillmar :    %L1</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadFormatOptionsDlg</name>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semi-colon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>The column separator and the decimal separator cannot be the same character.</source>
+        <translation>Le séparateur de colonnes et le séparateur décimal ne peuvent pas être le même caractère.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de station</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation>UUID</translation>
+    </message>
+</context>
+<context>
+    <name>TFileExport</name>
+    <message>
+        <source>Save File As</source>
+        <translation>Enregistrer le fichier sous</translation>
+    </message>
+</context>
+<context>
+    <name>TGroupedViewListModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date Heure</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +3526,358 @@
         <source>command not stored</source>
         <translation>commande non enregistrée</translation>
     </message>
+    <message>
+        <source>Failed sending data to station. Is the device still in range?</source>
+        <translation>Échec de l&apos;envoi des données à la station. L&apos;appareil est-il toujours à portée ?</translation>
+    </message>
+</context>
+<context>
+    <name>TKyQv3Downloader</name>
+    <message>
+        <source>The events file %1 could not be written: %2</source>
+        <translation>Le fichier d&apos;événements %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDeviceView</name>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with modem type in remote station &quot;%2&quot;! Update station type to match?</source>
+        <translation>Le type de station « %1 » est en conflit avec le type de modem de la station distante « %2 » ! Mettre à jour le type de station en conséquence ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Télémétrie</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Télém</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Autre configuration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diag</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexSignalStrength</name>
+    <message>
+        <source>Timed-out waiting for response to signal strength command!</source>
+        <translation>Délai dépassé en attendant la réponse à la commande de force du signal !</translation>
+    </message>
+    <message>
+        <source>An error occurred requesting signal strength: </source>
+        <translation>Erreur lors de la demande de force du signal : </translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexTelemetry</name>
+    <message>
+        <source>Internet Only</source>
+        <translation>Internet uniquement</translation>
+    </message>
+    <message>
+        <source>SMS Only</source>
+        <translation>SMS uniquement</translation>
+    </message>
+    <message>
+        <source>Internet Fallback SMS</source>
+        <translation>Internet, repli SMS</translation>
+    </message>
+    <message>
+        <source>FTP Only</source>
+        <translation>FTP uniquement</translation>
+    </message>
+    <message>
+        <source>FTPS Only</source>
+        <translation>FTPS uniquement</translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation>Nimbrel Cloud</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Single Meas</source>
+        <translation>Mesure unique</translation>
+    </message>
+    <message>
+        <source>All Meas</source>
+        <translation>Toutes les mesures</translation>
+    </message>
+    <message>
+        <source>Server 1</source>
+        <translation>Serveur 1</translation>
+    </message>
+    <message>
+        <source>Server 2</source>
+        <translation>Serveur 2</translation>
+    </message>
+    <message>
+        <source>Server 3</source>
+        <translation>Serveur 3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation>Récupération de l&apos;état de la télémétrie...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation>Transmission en cours...</translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation>Allumer le modem et écouter pendant une heure ? Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation>Écoute en cours...</translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation>Lancement de la vérification des messages...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation>La vérification des messages a été demandée. Appuyez plus tard sur Actualiser pour voir les messages reçus.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
+        <translation>La configuration a été modifiée ! Les données actuellement dans le tampon de transmission ne reflètent pas les modifications en attente. Voulez-vous quand même afficher le tampon de transmission ?</translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation>Récupération des données Tx...</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation>Effacement des compteurs...</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>Envoi du SMS...</translation>
+    </message>
+    <message>
+        <source>SMS request for %1 sent to station</source>
+        <translation>Demande de SMS pour %1 envoyée à la station</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexUpgrade</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>Mettre à jour avec %1 ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Sélectionner la mise à jour</translation>
+    </message>
+    <message>
+        <source>UPG Files (*.upg)</source>
+        <translation>Fichiers UPG (*.upg)</translation>
+    </message>
+    <message>
+        <source>The selected file does not follow the expected naming convention for valid upgrade files. Continue with upgrade?</source>
+        <translation>Le fichier sélectionné ne respecte pas la convention de nommage attendue des fichiers de mise à jour valides. Poursuivre la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Continue with upgrade?</source>
+        <translation>La version du micrologiciel de la station est inconnue. Poursuivre la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
+    </message>
+    <message>
+        <source>Do not unplug the station during the upgrade, or else the station will become innaccesible!</source>
+        <translation>Ne débranchez pas la station pendant la mise à jour, sinon elle deviendra inaccessible !</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation>Aucun client de commandes</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Lancement de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
+        <translation>Impossible de communiquer avec Kyrex. Pour poursuivre la mise à jour, réinitialisez l&apos;unité et appuyez IMMÉDIATEMENT sur OK. Sinon, appuyez sur Annuler.</translation>
+    </message>
+    <message>
+        <source>The upgrade failed due to the following communications error: %1</source>
+        <translation>La mise à jour a échoué en raison de l&apos;erreur de communication suivante : %1</translation>
+    </message>
+    <message>
+        <source>File does not exist or is protected against read</source>
+        <translation>Le fichier n&apos;existe pas ou est protégé en lecture</translation>
+    </message>
+    <message>
+        <source>The station experienced a problem and canceled the upgrade</source>
+        <translation>La station a rencontré un problème et a annulé la mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>Annuler la mise à jour en cours ?</translation>
+    </message>
+    <message>
+        <source>This may break the station, leaving it completely inaccessible!</source>
+        <translation>Cela peut endommager la station et la rendre totalement inaccessible !</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <source>The station failed to respond after the transfer completed. The station may need to be rebooted</source>
+        <translation>La station n&apos;a pas répondu après la fin du transfert. Il faudra peut-être redémarrer la station</translation>
+    </message>
+    <message>
+        <source>Retrieving version...</source>
+        <translation>Récupération de la version...</translation>
+    </message>
+    <message>
+        <source>The station reports %1 firmware %2 after the upgrade instead of %3.</source>
+        <translation>Après la mise à jour, la station signale le micrologiciel %1 %2 au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The station did not report its firmware version after the upgrade. The upgrade may have failed.</source>
+        <translation>La station n&apos;a pas signalé sa version du micrologiciel après la mise à jour. La mise à jour a peut-être échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>TLogFilesModel</name>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Delete all log files?</source>
+        <translation>Supprimer tous les fichiers journaux ?</translation>
+    </message>
+    <message>
+        <source>An error occurred deleting the file. Is the destination write-protected?</source>
+        <translation>Une erreur s&apos;est produite lors de la suppression du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>
@@ -1058,6 +3914,165 @@
     </message>
 </context>
 <context>
+    <name>TMrvDownloader</name>
+    <message>
+        <source>The station&apos;s reply could not be decompressed (%1).</source>
+        <translation>La réponse de la station n&apos;a pas pu être décompressée (%1).</translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply ended before its compressed data was complete.</source>
+        <translation>La réponse de la station s&apos;est terminée avant que ses données compressées soient complètes.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log could not be read: %1</source>
+        <translation>Le journal de la station n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Décodage...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s log ended before its document was complete.</source>
+        <translation>Le journal de la station s&apos;est terminé avant que son document soit complet.</translation>
+    </message>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Téléchargement des événements...</translation>
+    </message>
+    <message>
+        <source>The station&apos;s event list could not be read.</source>
+        <translation>La liste des événements de la station n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsDeviceView</name>
+    <message>
+        <source>Save received setup in Quillmar?</source>
+        <translation>Enregistrer la configuration reçue dans Quillmar ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Send setup to station?</source>
+        <translation>Envoyer la configuration à la station ?</translation>
+    </message>
+    <message>
+        <source>Preparing to send setup...</source>
+        <translation>Préparation de l&apos;envoi de la configuration...</translation>
+    </message>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Envoi de la configuration...</translation>
+    </message>
+    <message>
+        <source>Verifying setup...</source>
+        <translation>Vérification de la configuration...</translation>
+    </message>
+    <message>
+        <source>One or more setup changes failed! Differences:</source>
+        <translation>Une ou plusieurs modifications de configuration ont échoué ! Différences :</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Clearing status...</source>
+        <translation>Effacement de l&apos;état...</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <comment>Menu item</comment>
+        <translation>S&apos;identifier...</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <comment>Menu item</comment>
+        <translation>Modifier le mot de passe...</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>Une station nommée « %1 » existe déjà. Voulez-vous la remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsScriptDeviceView</name>
+    <message>
+        <source>Checking script CRC...</source>
+        <translation>Vérification du CRC du script...</translation>
+    </message>
+    <message>
+        <source>Checking script save...</source>
+        <translation>Vérification de l&apos;enregistrement du script...</translation>
+    </message>
+    <message>
+        <source>The station script cannot be transferred from this page.</source>
+        <translation>Le script de la station ne peut pas être transféré depuis cette page.</translation>
+    </message>
+    <message>
+        <source>Caution: The script load was interrupted, which may have cleared the script in the station. Either retry the script load, or to restore the original script, reboot the station, reconnect, and get the setup.</source>
+        <translation>Attention : le chargement du script a été interrompu, ce qui a pu effacer le script de la station. Relancez le chargement du script ou, pour restaurer le script d&apos;origine, redémarrez la station, reconnectez-vous et récupérez la configuration.</translation>
+    </message>
+    <message>
+        <source>Retrieving script...</source>
+        <translation>Récupération du script...</translation>
+    </message>
+    <message>
+        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La station n&apos;a pas pu envoyer son script (Script type failed). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
+    </message>
+    <message>
+        <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
+        <translation>La configuration importée semble reposer sur un script. Appuyez sur OK pour importer le fichier de script.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Script Files (*.py)</source>
+        <translation>Fichiers de script (*.py)</translation>
+    </message>
+    <message>
+        <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
+        <translation>La configuration se compose d&apos;un fichier de paramètres et d&apos;un fichier de script. Le fichier de paramètres est enregistré en premier, puis le fichier de script. Appuyez sur OK pour continuer.</translation>
+    </message>
+    <message>
+        <source>When finished saving the setup, press OK to save the script</source>
+        <translation>Une fois la configuration enregistrée, appuyez sur OK pour enregistrer le script</translation>
+    </message>
+    <message>
+        <source>script</source>
+        <translation>script</translation>
+    </message>
+    <message>
+        <source>PY Files (*.py)</source>
+        <translation>Fichiers PY (*.py)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDownloader</name>
+    <message>
+        <source>Downloading events...</source>
+        <translation>Téléchargement des événements...</translation>
+    </message>
+</context>
+<context>
     <name>TPlatformShareUtils</name>
     <message>
         <source>Sorry, the selected feature hasn&apos;t been implemented for the current platform</source>
@@ -1066,6 +4081,1053 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3AntennaAim</name>
+    <message>
+        <source>Other (enter longitude)</source>
+        <translation>Autre (saisir la longitude)</translation>
+    </message>
+    <message>
+        <source>lat/lon source: manual entry</source>
+        <translation>source lat/lon : saisie manuelle</translation>
+    </message>
+    <message>
+        <source>The station latitude must lie between -90 and 90 degrees.</source>
+        <translation>La latitude de la station doit être comprise entre -90 et 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Getting GPS status...</source>
+        <translation>Récupération de l&apos;état du GPS...</translation>
+    </message>
+    <message>
+        <source>An error occurred parsing GPS info. Is GPS antenna connected to Quavon?</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;analyse des informations GPS. L&apos;antenne GPS est-elle branchée sur Quavon ?</translation>
+    </message>
+    <message>
+        <source>lat/lon source: Quavon3 GPS</source>
+        <translation>source lat/lon : GPS Quavon3</translation>
+    </message>
+    <message>
+        <source>lat/lon source: local device</source>
+        <translation>source lat/lon : appareil local</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3CellDiags</name>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;, at most %2 digits.</source>
+        <translation>« %1 » n&apos;est pas un numéro de téléphone. Saisissez uniquement des chiffres, éventuellement précédés de « + », %2 chiffres au maximum.</translation>
+    </message>
+    <message>
+        <source>Sending SMS...</source>
+        <translation>Envoi du SMS...</translation>
+    </message>
+    <message>
+        <source>Send SMS message has been requested.</source>
+        <translation>L&apos;envoi du SMS a été demandé.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Dashboard</name>
+    <message>
+        <source>Station time: %1</source>
+        <translation>Heure de la station : %1</translation>
+    </message>
+    <message>
+        <source>RECORDING OFF</source>
+        <translation>ENREGISTREMENT ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>Recording since: %1</source>
+        <translation>Enregistrement depuis : %1</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation>Mesures activées : %1/%2</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation>Mesures activées : ?/%1</translation>
+    </message>
+    <message>
+        <source>Alarm status: %1</source>
+        <translation>État des alarmes : %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Battery voltage: </source>
+        <translation>Tension de la batterie : </translation>
+    </message>
+    <message>
+        <source>Battery under load: </source>
+        <translation>Batterie sous charge : </translation>
+    </message>
+    <message>
+        <source>Connect to station to see current status</source>
+        <translation>Connectez-vous à la station pour voir l&apos;état actuel</translation>
+    </message>
+    <message>
+        <source>All measurements are disabled</source>
+        <translation>Toutes les mesures sont désactivées</translation>
+    </message>
+    <message>
+        <source>A station name may not be empty or longer than %1 characters, and may not contain any of these characters: %2</source>
+        <translation>Un nom de station ne peut pas être vide ni dépasser %1 caractères, et ne peut contenir aucun de ces caractères : %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
+        <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3DeviceView</name>
+    <message>
+        <source>Dashboard</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dasboard tab</comment>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Télémétrie</translation>
+    </message>
+    <message>
+        <source>Telem</source>
+        <comment>Abbreviation for Telemetry tab</comment>
+        <translation>Télém</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <comment>Abbreviation for GPS tab</comment>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation>Autre configuration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation>Diag</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <comment>Abbreviation for Scripts Setup tab</comment>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>Station type &quot;%1&quot; conflicts with reported type of &quot;%2&quot;! Update station type to match?</source>
+        <translation>Le type de station « %1 » est en conflit avec le type signalé « %2 » ! Mettre à jour le type de station en conséquence ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Resetting failsafe...</source>
+        <translation>Réinitialisation de la sécurité intégrée...</translation>
+    </message>
+    <message>
+        <source>The station did not reset the failsafe: %1</source>
+        <translation>La station n&apos;a pas réinitialisé la sécurité intégrée : %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with disconnect?</source>
+        <translation>La configuration a été modifiée ! Poursuivre la déconnexion ?</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <comment>Menu item</comment>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Show Quick Status...</source>
+        <comment>Menu item</comment>
+        <translation>Afficher l&apos;état rapide...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Measurements</name>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Cumul de précipitations</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Intensité des précipitations</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analogique</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Température interne</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Diff C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Diff D</translation>
+    </message>
+    <message>
+        <source>Diff E</source>
+        <translation>Diff E</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 à +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 à +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 à +2,5V</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV with Bias</source>
+        <translation>-39 à +39mV avec polarisation</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV with Bias</source>
+        <translation>-312 à +312mV avec polarisation</translation>
+    </message>
+    <message>
+        <source>Mean Speed Scalar</source>
+        <translation>Vitesse moyenne scalaire</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Unit</source>
+        <translation>Amplitude moyenne vecteur unitaire</translation>
+    </message>
+    <message>
+        <source>Mean Magnitude Wind</source>
+        <translation>Amplitude moyenne vecteur vent</translation>
+    </message>
+    <message>
+        <source>Mean Direction Unit</source>
+        <translation>Direction moyenne vecteur unitaire</translation>
+    </message>
+    <message>
+        <source>Mean Direction Wind</source>
+        <translation>Direction moyenne vecteur vent</translation>
+    </message>
+    <message>
+        <source>STD Speed Scalar</source>
+        <translation>Écart type vitesse scalaire</translation>
+    </message>
+    <message>
+        <source>STD Direction Unit</source>
+        <translation>Écart type direction vecteur unitaire</translation>
+    </message>
+    <message>
+        <source>STD Direction Wind</source>
+        <translation>Écart type direction vecteur vent</translation>
+    </message>
+    <message>
+        <source>Min Speed Scalar</source>
+        <translation>Vitesse min. scalaire</translation>
+    </message>
+    <message>
+        <source>Max Speed Scalar</source>
+        <translation>Vitesse max. scalaire</translation>
+    </message>
+    <message>
+        <source>Max Direction</source>
+        <translation>Direction max.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time of Max Speed</source>
+        <translation>Heure de la vitesse max.</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Compteur 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Fréquence 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Période 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Compteur 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Fréquence 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Période 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>DC High Level</source>
+        <translation>Niveau haut CC</translation>
+    </message>
+    <message>
+        <source>AC Low Level</source>
+        <translation>Niveau bas CA</translation>
+    </message>
+    <message>
+        <source>Port1</source>
+        <translation>Port1</translation>
+    </message>
+    <message>
+        <source>Port2</source>
+        <translation>Port2</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Running Avg</source>
+        <translation>Moyenne glissante</translation>
+    </message>
+    <message>
+        <source>Running Min</source>
+        <translation>Min. glissant</translation>
+    </message>
+    <message>
+        <source>Running Max</source>
+        <translation>Max. glissant</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Bobine</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrète</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Reg. bas</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Reg. haut</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx à l&apos;entrée seulement</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx à l&apos;entrée et à la sortie</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Chaque lecture</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalle d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Depuis la dernière mesure</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Depuis la dernière Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Toutes les valeurs enregistrées</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individuel</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>All Since Last Tx</source>
+        <translation>Toutes depuis la dernière Tx</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Log on interval</source>
+        <translation>Enregistrer à intervalle</translation>
+    </message>
+    <message>
+        <source>Do not log</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation>Rétablir les valeurs par défaut de la mesure M%1 %2 ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation>Nouveau modèle de mesure ajouté d&apos;après les paramètres de la mesure actuelle.</translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation>Le modèle de mesure n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation>Configurer la mesure avec les paramètres par défaut de %1 ?</translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation>Aucun modèle de mesure n&apos;a été trouvé pour %1. La mesure n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation>Générique</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3QuickStatus</name>
+    <message>
+        <source>System Time (UTC): %1</source>
+        <translation>Heure système (UTC) : %1</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>The station reports no errors</source>
+        <translation>La station ne signale aucune erreur</translation>
+    </message>
+    <message>
+        <source>The station is recording</source>
+        <translation>La station enregistre</translation>
+    </message>
+    <message>
+        <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
+        <translation>La station n&apos;enregistre PAS ! Pour y remédier, appuyez sur « Retour à la configuration », puis sur le bouton de synchronisation dans l&apos;en-tête</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged</source>
+        <translation>
+            <numerusform>%n mesure est active et enregistrée</numerusform>
+            <numerusform>%n mesures sont actives et enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active. Unknown number logged and transmitted (get setup to check)</source>
+        <translation>
+            <numerusform>%n mesure est active. Nombre de mesures enregistrées et transmises inconnu (récupérez la configuration pour vérifier)</numerusform>
+            <numerusform>%n mesures sont actives. Nombre de mesures enregistrées et transmises inconnu (récupérez la configuration pour vérifier)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n mesure est active et enregistrée, dont %1 transmises par %2 et %3 par %4</numerusform>
+            <numerusform>%n mesures sont actives et enregistrées, dont %1 transmises par %2 et %3 par %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
+        <translation>
+            <numerusform>%n mesure est active, %5 mesure(s) enregistrée(s), dont %1 transmises par %2 et %3 par %4</numerusform>
+            <numerusform>%n mesures sont actives, %5 mesure(s) enregistrée(s), dont %1 transmises par %2 et %3 par %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transmissions are enabled</source>
+        <translation>Les transmissions sont activées</translation>
+    </message>
+    <message>
+        <source>Transmissions are disabled!</source>
+        <translation>Les transmissions sont désactivées !</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are %2</source>
+        <translation>Transmissions %1 : %2</translation>
+    </message>
+    <message>
+        <source>. Note: displayed status may be incorrect!</source>
+        <translation>. Remarque : l&apos;état affiché peut être incorrect !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3RadioDiags</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Actualisation de l&apos;état...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Upgrade</name>
+    <message>
+        <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
+        <translation>Le micrologiciel fourni avec cette version de Quillmar va rétrograder le micrologiciel vers %1. Poursuivre la rétrogradation ?</translation>
+    </message>
+    <message>
+        <source>Upgrade to %1?</source>
+        <translation>Mettre à jour vers %1 ?</translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation>Mettre à jour avec %1 ?</translation>
+    </message>
+    <message>
+        <source>QV3U Files (*.qv3u)</source>
+        <translation>Fichiers QV3U (*.qv3u)</translation>
+    </message>
+    <message>
+        <source>KY2U Files (*.ky2u)</source>
+        <translation>Fichiers KY2U (*.ky2u)</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation>Sélectionner la mise à jour</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation>Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
+    </message>
+    <message>
+        <source>The selected file does not appear to be a valid upgrade file.</source>
+        <translation>Le fichier sélectionné ne semble pas être un fichier de mise à jour valide.</translation>
+    </message>
+    <message>
+        <source>Failed opening and/or reading upgrade file</source>
+        <translation>Échec de l&apos;ouverture et/ou de la lecture du fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation>Lancement de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Station reports upgrade failed due to: %1</source>
+        <translation>La station signale l&apos;échec de la mise à jour pour la raison suivante : %1</translation>
+    </message>
+    <message>
+        <source>Transferring upgrade...</source>
+        <translation>Transfert de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>%1/%2 kb</source>
+        <translation>%1/%2 ko</translation>
+    </message>
+    <message>
+        <source>Canceling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Transfert terminé !</translation>
+    </message>
+    <message>
+        <source>Flashing image...</source>
+        <translation>Écriture de l&apos;image en flash...</translation>
+    </message>
+    <message>
+        <source> max sec</source>
+        <comment>Abbreviation for maximum seconds</comment>
+        <translation> s max.</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation>Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
+    </message>
+    <message>
+        <source>Upgrade complete! Please go to your WiFi network settings and reconnect to Station WiFi. Then, reconnect Quillmar to station.</source>
+        <translation>Mise à jour terminée ! Veuillez ouvrir les paramètres de votre réseau WiFi et vous reconnecter au Station WiFi. Reconnectez ensuite Quillmar à la station.</translation>
+    </message>
+    <message>
+        <source>Preparing to reconnect...</source>
+        <translation>Préparation de la reconnexion...</translation>
+    </message>
+    <message>
+        <source>Requesting version...</source>
+        <translation>Demande de la version...</translation>
+    </message>
+    <message>
+        <source>Version mismatch! The upgrade may have failed!</source>
+        <translation>Les versions ne correspondent pas ! La mise à jour a peut-être échoué !</translation>
+    </message>
+    <message>
+        <source>Timed out waiting to reconnect! Try again?</source>
+        <translation>Délai de reconnexion dépassé ! Réessayer ?</translation>
+    </message>
+    <message>
+        <source>Cancel the upgrade in progress?</source>
+        <translation>Annuler la mise à jour en cours ?</translation>
+    </message>
+    <message>
+        <source>Please note, the new firmware supports automatic time synchronization to celluar network time with local time offset. To enable this feature, see &quot;Time&quot; settings on the Other setup tab.</source>
+        <translation>Veuillez noter que le nouveau micrologiciel prend en charge la synchronisation automatique de l&apos;heure sur l&apos;heure du réseau cellulaire, avec décalage d&apos;heure locale. Pour activer cette fonction, consultez les paramètres « Heure » de l&apos;onglet Autre configuration.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Serial port error during upgrade. Is the serial cable connected?</source>
+        <translation>Erreur de port série pendant la mise à jour. Le câble série est-il branché ?</translation>
+    </message>
+    <message>
+        <source>USB error during upgrade. Is the USB cable connected?</source>
+        <translation>Erreur USB pendant la mise à jour. Le câble USB est-il branché ?</translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during upgrade. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation>Erreur du Station Wi-Fi pendant la mise à jour. Cela peut indiquer une mauvaise connexion. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
+    </message>
+    <message>
+        <source>I/O error during upgrade: %1</source>
+        <translation>Erreur d&apos;E/S pendant la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Time-out during upgrade!</source>
+        <translation>Délai dépassé pendant la mise à jour !</translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation> Le câble série est-il branché ?</translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation> Le câble USB est-il branché ?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation> Cela peut indiquer une mauvaise connexion Wi-Fi. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3Gps</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Refreshing status...</source>
+        <translation>Actualisation de l&apos;état...</translation>
+    </message>
+    <message>
+        <source>Starting sync...</source>
+        <translation>Lancement de la synchro...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQv3IridiumDiags</name>
+    <message>
+        <source>Checking messages...</source>
+        <translation>Vérification des messages...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. See status window for messages received.</source>
+        <translation>La vérification des messages a été demandée. Consultez la fenêtre d&apos;état pour voir les messages reçus.</translation>
+    </message>
+</context>
+<context>
+    <name>TSDI12</name>
+    <message>
+        <source>Sending command...</source>
+        <translation>Envoi de la commande...</translation>
+    </message>
+    <message>
+        <source>No response from SDI device</source>
+        <translation>Aucune réponse de l&apos;appareil SDI</translation>
+    </message>
+    <message>
+        <source> - timeout receiving response</source>
+        <translation> - délai dépassé lors de la réception de la réponse</translation>
+    </message>
+    <message>
+        <source> - error receiving response</source>
+        <translation> - erreur lors de la réception de la réponse</translation>
+    </message>
+    <message>
+        <source>FIND COMPLETE</source>
+        <translation>RECHERCHE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>Error during SDI FIND</source>
+        <translation>Erreur pendant SDI FIND</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveGroupFormatFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>Date Heure</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptTransfer</name>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation>Échec de l&apos;enregistrement du script</translation>
+    </message>
+</context>
+<context>
+    <name>TSetClock</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>An unknown date or time</extracomment>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>Retrieving station time...</source>
+        <translation>Récupération de l&apos;heure de la station...</translation>
+    </message>
+    <message>
+        <source>Retrieving station date...</source>
+        <translation>Récupération de la date de la station...</translation>
+    </message>
+    <message>
+        <source>The date and/or time entered appears to be invalid. Please enter date and time in the form, %1 %2</source>
+        <translation>La date et/ou l&apos;heure saisies semblent non valides. Veuillez saisir la date et l&apos;heure au format %1 %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Changing Kyrex&apos;s clock by more than 15 minutes will reset the unit. Quillmar will disconnect. Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset the unit?</source>
+        <translation>Modifier l&apos;horloge de Kyrex de plus de 15 minutes réinitialise l&apos;unité. Quillmar va se déconnecter. Veuillez patienter quelques minutes avant de vous reconnecter. Voulez-vous vraiment modifier l&apos;horloge et réinitialiser l&apos;unité ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Setting date...</source>
+        <translation>Réglage de la date...</translation>
+    </message>
+    <message>
+        <source>Setting date-time...</source>
+        <translation>Réglage de la date et de l&apos;heure...</translation>
+    </message>
+    <message>
+        <source>Sending time...</source>
+        <translation>Envoi de l&apos;heure...</translation>
+    </message>
+    <message>
+        <source>Command sent!</source>
+        <translation>Commande envoyée !</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSyncDlg</name>
+    <message>
+        <source>The setup has changed!</source>
+        <translation>La configuration a été modifiée !</translation>
+    </message>
+</context>
+<context>
+    <name>TSignalStrength</name>
+    <message>
+        <source>%L1 seconds</source>
+        <translation>%L1 secondes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%L1 minutes</source>
+        <translation>%L1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>TStationDownloader</name>
+    <message>
+        <source>The download could not start: there is no link to a station.</source>
+        <translation>Le téléchargement n&apos;a pas pu démarrer : aucune liaison avec une station.</translation>
+    </message>
+    <message>
+        <source>Downloading data...</source>
+        <translation>Téléchargement des données...</translation>
+    </message>
+    <message>
+        <source>The download could not start: no station is selected.</source>
+        <translation>Le téléchargement n&apos;a pas pu démarrer : aucune station n&apos;est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>The capture file %1 could not be opened: %2</source>
+        <translation>Le fichier de capture %1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>No capture file was named for the download.</source>
+        <translation>Aucun fichier de capture n&apos;a été indiqué pour le téléchargement.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be opened: %2</source>
+        <translation>Le fichier de données %1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the data file in the downloads folder.</source>
+        <translation>Il ne restait aucun nom libre pour le fichier de données dans le dossier des téléchargements.</translation>
+    </message>
+    <message>
+        <source>The events file %1 could not be opened: %2</source>
+        <translation>Le fichier d&apos;événements %1 n&apos;a pas pu être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>No free name was left for the events file in the downloads folder.</source>
+        <translation>Il ne restait aucun nom libre pour le fichier d&apos;événements dans le dossier des téléchargements.</translation>
+    </message>
+    <message>
+        <source>Writing the downloaded data to %1 failed: %2</source>
+        <translation>L&apos;écriture des données téléchargées dans %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Decoding...</source>
+        <translation>Décodage...</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be renamed to %2.</source>
+        <translation>Le fichier téléchargé %1 n&apos;a pas pu être renommé en %2.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +5143,42 @@
     <message>
         <source>The station could not be saved: %1</source>
         <translation>La station n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>the record is incomplete (no &quot;%1&quot;)</source>
+        <translation>l&apos;enregistrement est incomplet (pas de « %1 »)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>« %1 » n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>elle n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>its name holds control characters</source>
+        <translation>son nom contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; is out of range</source>
+        <translation>la valeur de « %1 » est hors limites</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is longer than %2 characters</source>
+        <translation>« %1 » dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB</source>
+        <translation>« %1 » dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not readable (no Base64)</source>
+        <translation>« %1 » n&apos;est pas lisible (pas en Base64)</translation>
+    </message>
+    <message>
+        <source>The station type could not be changed: %1</source>
+        <translation>Le type de station n&apos;a pas pu être modifié : %1</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +5210,134 @@
     <message>
         <source>The stations could not be imported: %1</source>
         <translation>Les stations n&apos;ont pas pu être importées : %1</translation>
+    </message>
+    <message>
+        <source>The stations are shown as far as they can be read. Changes to them cannot be saved in this run.</source>
+        <translation>Les stations sont affichées dans la mesure où elles peuvent être lues. Leurs modifications ne peuvent pas être enregistrées pendant cette session.</translation>
+    </message>
+    <message>
+        <source>The stations database cannot be read (%1). The file was left as it is.</source>
+        <translation>La base de données des stations ne peut pas être lue (%1). Le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The stations database needs an upgrade that removes old tables, and no copy of it could be made first. Nothing was changed.</source>
+        <translation>La base de données des stations nécessite une mise à niveau qui supprime d&apos;anciennes tables, et aucune copie n&apos;a pu en être faite au préalable. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>There are no stations to export.</source>
+        <translation>Il n&apos;y a aucune station à exporter.</translation>
+    </message>
+    <message>
+        <source>Station &quot;%1&quot;: %2.</source>
+        <translation>Station « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: a stations file cannot carry these stations as they are.
+%1</source>
+        <translation>Le fichier de stations n&apos;a pas été écrit : un fichier de stations ne peut pas contenir ces stations en l&apos;état.
+%1</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: the picture &quot;%1&quot; is larger than %2 MB, more than a stations file may carry.</source>
+        <translation>Le fichier de stations n&apos;a pas été écrit : l&apos;image « %1 » dépasse %2 Mo, plus que ce qu&apos;un fichier de stations peut contenir.</translation>
+    </message>
+    <message>
+        <source>The stations file could not be compressed.</source>
+        <translation>Le fichier de stations n&apos;a pas pu être compressé.</translation>
+    </message>
+    <message>
+        <source>The stations file was not written: with its pictures it would be larger than %1 MB, more than a stations file may carry.</source>
+        <translation>Le fichier de stations n&apos;a pas été écrit : avec ses images, il dépasserait %1 Mo, plus que ce qu&apos;un fichier de stations peut contenir.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it would unpack to more than a stations file may hold (%1 MB, or %2 times its own size).</source>
+        <translation>Le fichier ne peut pas être importé : décompressé, il dépasserait ce qu&apos;un fichier de stations peut contenir (%1 Mo, ou %2 fois sa propre taille).</translation>
+    </message>
+</context>
+<context>
+    <name>TStationsImportPlan</name>
+    <message>
+        <source>The file cannot be imported: station %1 has the id %2, which this device keeps for its &quot;New Station&quot; entry.</source>
+        <translation>Le fichier ne peut pas être importé : la station %1 a l&apos;ID %2, que cet appareil réserve à son entrée « Nouvelle Station ».</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>numéro %1</translation>
+    </message>
+    <message>
+        <source>The file does not appear to be a valid stations database file</source>
+        <translation>Le fichier ne semble pas être un fichier de base de données de stations valide</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it names a picture &quot;%1&quot; outside the pictures folder.</source>
+        <translation>Le fichier ne peut pas être importé : il désigne une image « %1 » située hors du dossier des images.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is larger than %2 MB.</source>
+        <translation>Le fichier ne peut pas être importé : son image « %1 » dépasse %2 Mo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its picture &quot;%1&quot; is not readable.</source>
+        <translation>Le fichier ne peut pas être importé : son image « %1 » n&apos;est pas lisible.</translation>
+    </message>
+    <message>
+        <source>Station %1 of the file is no station record.</source>
+        <translation>La station %1 du fichier n&apos;est pas un enregistrement de station.</translation>
+    </message>
+    <message>
+        <source>Station %1: %2.</source>
+        <translation>Station %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Station %1: its id %2 is outside 1 to %3.</source>
+        <translation>Station %1 : son ID %2 n&apos;est pas comprise entre 1 et %3.</translation>
+    </message>
+    <message>
+        <source>Station %1: another station of the file has this name.</source>
+        <translation>Station %1 : une autre station du fichier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 has control characters in its Rirovazide settings.</source>
+        <translation>Le fichier ne peut pas être importé : la station %1 contient des caractères de contrôle dans ses paramètres Rirovazide.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: station %1 names a picture outside the pictures folder.</source>
+        <translation>Le fichier ne peut pas être importé : la station %1 désigne une image située hors du dossier des images.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its stations have the id %1.</source>
+        <translation>Le fichier ne peut pas être importé : deux de ses stations ont l&apos;ID %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no station that can be imported. The stations on this device are kept.</source>
+        <translation>Le fichier ne contient aucune station importable. Les stations de cet appareil sont conservées.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: it holds too many stations.</source>
+        <translation>Le fichier ne peut pas être importé : il contient trop de stations.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: its sensor metadata names a picture outside the pictures folder.</source>
+        <translation>Le fichier ne peut pas être importé : ses métadonnées de capteurs désignent une image située hors du dossier des images.</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: two of its sensor metadata records have the id %1.</source>
+        <translation>Le fichier ne peut pas être importé : deux de ses enregistrements de métadonnées de capteurs ont l&apos;ID %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sensor metadata record(s) of the file cannot be read.</source>
+        <translation>
+            <numerusform>%n enregistrement de métadonnées de capteurs du fichier ne peut pas être lu.</numerusform>
+            <numerusform>%n enregistrements de métadonnées de capteurs du fichier ne peuvent pas être lus.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTabMgr</name>
+    <message>
+        <source>More...</source>
+        <comment>Title of tab that prompts with menu of possible sub-tab selections</comment>
+        <translation>Plus...</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +5422,14 @@
         <source>Canceling...</source>
         <translation>Annulation...</translation>
     </message>
+    <message>
+        <source>The sender canceled the transfer</source>
+        <translation>L&apos;émetteur a annulé le transfert</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; ended after %2 of its %3 bytes.</source>
+        <translation>Le fichier « %1 » s&apos;est terminé après %2 de ses %3 octets.</translation>
+    </message>
 </context>
 <context>
     <name>TXYModemSend</name>
@@ -1253,6 +5487,29 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>Communications history:</source>
+        <translation>Historique des communications :</translation>
+    </message>
+    <message>
+        <source>Send command to station:</source>
+        <translation>Envoyer une commande à la station :</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <extracomment>Button text to send command to station</extracomment>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDlg</name>
+    <message>
+        <source>Quillmar Terminal</source>
+        <translation>Terminal Quillmar</translation>
     </message>
 </context>
 <context>
