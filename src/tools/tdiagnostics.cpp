@@ -12,9 +12,13 @@
 #include "tstationgroup.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
+#include "tsystemlength.h"
 #include "ttoolpartners.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace {
@@ -397,4 +401,252 @@ void TDiagnostics::onCommandCancelGetDiagnostics()
         if (TIOClient *io = link())
             emit io->writeData(QByteArray("\x18\x18\x18\x18\r"), false, false, false);
     }
+}
+
+// ============================================================================================ maintenance
+
+bool TDiagnostics::refused(const QString &reply)
+{
+    const QString refusal = TDeviceView::rebootRefusal(reply);
+    if (refusal.isEmpty())
+        return false;
+    qCDebug(lcStationTools) << "Station refused:" << refusal;
+    messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+    return true;
+}
+
+void TDiagnostics::checkSetFactoryDefaults()
+{
+    TStation *station = TToolPartners::station();
+    if (!m_deviceView || !station)
+        return;
+    const QString text = station->isSetupChanged()
+        ? tr("This will delete local changes made to the setup, set the setup in the connected station to factory "
+             "defaults, and will clear the station status. Are you sure you want to continue?")
+        : tr("This will set the setup in the connected station to factory defaults and clear the station status. "
+             "Are you sure you want to continue?");
+    messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(initiateSetFactoryDefaults()));
+}
+
+void TDiagnostics::initiateSetFactoryDefaults()
+{
+    const QString command = isMrvType() ? QStringLiteral("!configuration default") : QStringLiteral("!FACTORY DEFAULTS");
+    send(command, tr("Setting defaults..."), SLOT(onSetFactoryDefaultsComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onSetFactoryDefaultsComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Set factory defaults complete";
+    release();
+    if (refused(result))
+        return; // the station kept its setup: so does the program
+    TStation *station = TToolPartners::station();
+    if (!station || !m_deviceView)
+        return;
+    const TStationSettings record = TToolPartners::currentRecord();
+    const QString name = record.name;
+    station->clearSetup();
+    station->clearSensorMetaData();
+    const bool isNew = record.row == 0 || TStationSettings::isDefaultName(name);
+    QPointer<TDeviceView> view = m_deviceView;
+    if (isMrvType()) {
+        if (!isNew) {
+            station->changeStationName(name);
+            emit view->syncChanged();
+        }
+        view->clearReceivedSetup();
+        emit view->setupChanged(false);
+        QTimer::singleShot(factoryFollowUpMs, view, [view] {
+            if (view)
+                view->initiateSendSetup();
+        });
+        return;
+    }
+    if (isNew) {
+        QTimer::singleShot(factoryFollowUpMs, view, [view] {
+            if (view)
+                view->reload();
+        });
+        return;
+    }
+    station->setStationName(name);
+    QTimer::singleShot(factoryFollowUpMs, this, &TDiagnostics::fixupStationName);
+}
+
+void TDiagnostics::fixupStationName()
+{
+    const QString name = TToolPartners::currentRecord().name;
+    // A name that would end the command line early would send the rest as a command of its own.
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))) {
+        qCWarning(lcStationTools) << "Station name not sent: it holds a line break";
+        messageBox(tr("The station name holds a line break and was not sent to the station."),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    send(QStringLiteral("!STATION NAME = ") + name,
+         QCoreApplication::translate("TDiagnostics", "Updating station name...", "E.g., retrieving station name"),
+         SLOT(onFixupStationNameComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onFixupStationNameComplete(QString result)
+{
+    release();
+    if (refused(result))
+        return;
+    QPointer<TDeviceView> view = m_deviceView;
+    QTimer::singleShot(reloadAfterNameMs, this, [view] {
+        if (view)
+            view->reload();
+    });
+}
+
+void TDiagnostics::checkUpgradeFirmware()
+{
+    const QString type = stationType();
+    if (!TStationGroup::isQv3Group(type) && !TStationGroup::isKyrex500Group(type)) {
+        // The other families' upgrades live with those families.
+        qCDebug(lcStationTools) << "No upgrade for station type" << type;
+        return;
+    }
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/QV3Upgrade.qml")));
+    if (!component.isReady()) {
+        qCDebug(lcStationTools) << component.errorString();
+        return;
+    }
+    QObject *object = component.create(qmlContext(this));
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return;
+    }
+    item->setParentItem(this);
+    connect(item, SIGNAL(complete(bool)), this, SLOT(upgradeFirmwareComplete(bool)));
+    QMetaObject::invokeMethod(item, "checkUpgradeFirmware");
+}
+
+void TDiagnostics::upgradeFirmwareComplete(bool success)
+{
+    if (!success)
+        return;
+    m_upgradeJustCompleted = true;
+    initiateGetDetails();
+}
+
+void TDiagnostics::checkDeleteDatabase()
+{
+    messageBox(tr("This will delete all recorded data!!! Are you sure you want to continue?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateDeleteDatabase()));
+}
+
+void TDiagnostics::initiateDeleteDatabase()
+{
+    send(QStringLiteral("!db erase"), tr("Deleting database..."), SLOT(onDeleteDatabaseComplete(QString)),
+         SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onDeleteDatabaseComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Database delete complete, result:" << result;
+    release();
+    refused(result);
+}
+
+void TDiagnostics::checkReboot()
+{
+    messageBox(tr("This will issue the reboot command and then disconnect. Are you sure you want to continue?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateReboot()));
+}
+
+void TDiagnostics::initiateReboot()
+{
+    if (m_deviceView)
+        m_deviceView->initiateReboot();
+}
+
+void TDiagnostics::checkResetPbat()
+{
+    messageBox(tr("This will reset reported power consumption to 0 (typically used when replacing the battery). "
+                  "This will reset the logger. Continue with reset?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateResetPbat()));
+}
+
+void TDiagnostics::initiateResetPbat()
+{
+    if (!isMrvType())
+        return;
+    send(QStringLiteral("!system powerconsumption reset"), tr("Resetting PBAT..."),
+         SLOT(onResetPbatComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onResetPbatComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Reset PBAT complete";
+    release();
+    if (refused(result))
+        return; // nothing was reset: no reboot either
+    if (m_deviceView)
+        m_deviceView->initiateReboot();
+}
+
+void TDiagnostics::initiateGetSystemLength()
+{
+    if (!isMrvType())
+        return;
+    send(QStringLiteral("!system systemlength get"), tr("Retrieving system length..."),
+         SLOT(onGetSystemLengthComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onGetSystemLengthComplete(QString result)
+{
+    release();
+    double metres = 0;
+    if (!TSystemLength::parseReply(result, metres)) {
+        // A reply without a length would show as 0 and invite sending it back: the held value stays.
+        qCDebug(lcStationTools) << "System length reply not understood:" << result;
+        messageBox(tr("The station's reply holds no system length: %1").arg(result.trimmed()),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_systemLength = TSystemLength::displayText(metres, systemLengthUnit(), QLocale());
+    emit systemLengthChanged();
+}
+
+QString TDiagnostics::clampSystemLength(const QString &typed) const
+{
+    const QString clamped = TSystemLength::clampedText(typed, systemLengthUnit(), QLocale());
+    return clamped.isEmpty() ? typed : clamped;
+}
+
+void TDiagnostics::checkSetSystemLength(QString value)
+{
+    QString metres;
+    if (!TSystemLength::commandValue(value, systemLengthUnit(), QLocale(), metres)) {
+        messageBox(tr("The system length must be a number."), TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_systemLength = metres;
+    messageBox(tr("This will update the system length stored on the device. Continue?"), TMessageDlg::WarningIcon,
+               tr("Yes"), tr("No"), QString(), this, SLOT(initiateSetSystemLength()));
+}
+
+void TDiagnostics::initiateSetSystemLength()
+{
+    if (!isMrvType())
+        return;
+    m_systemLength.replace(QLatin1Char(','), QLatin1Char('.'));
+    send(QStringLiteral("!system systemlength set ") + m_systemLength, tr("Updating system length..."),
+         SLOT(onSetSystemLengthComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onSetSystemLengthComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Update system length complete";
+    release();
+    if (refused(result))
+        return;
+    initiateGetDetails();
 }

@@ -45,6 +45,9 @@ class TDiagnostics : public QQuickItem
 public:
     static constexpr int ActivateDelayMs = 100;
     static constexpr int MrvDiagnosticsExtraMs = 8000;
+    // Delays of the factory-defaults road (ms): reply -> name or reload, name reply -> reload.
+    static inline int factoryFollowUpMs = 500;
+    static inline int reloadAfterNameMs = 100;
 
     // Whether the MRV station's reference setup uses metric units (the system length in "m", else "ft");
     // installed by the MRV family. Without it the MRV unit reads "ft".
@@ -109,6 +112,34 @@ public slots:
     void refreshDetails();
     void onClearDiagnostics();
 
+    // --- Maintenance actions ------------------------------------------------------------------------------
+    // Each asks first, sends one command and finishes in its completion slot. A reply that refuses the command
+    // (TDeviceView::rebootRefusal: "ERROR", "Access denied") shows the station's words, and nothing is cleared,
+    // rebooted or sent after it.
+    void checkSetFactoryDefaults();
+    void initiateSetFactoryDefaults();
+    void onSetFactoryDefaultsComplete(QString result);
+    void fixupStationName();
+    void onFixupStationNameComplete(QString result);
+    void checkUpgradeFirmware();
+    void upgradeFirmwareComplete(bool success);
+    void checkDeleteDatabase();
+    void initiateDeleteDatabase();
+    void onDeleteDatabaseComplete(QString result);
+    void checkReboot();
+    void initiateReboot();
+    void checkResetPbat();
+    void initiateResetPbat();
+    void onResetPbatComplete(QString result);
+    void initiateGetSystemLength();
+    void onGetSystemLengthComplete(QString result);
+    void checkSetSystemLength(QString value);
+    void initiateSetSystemLength();
+    void onSetSystemLengthComplete(QString result);
+    // The dialog's field after editing: the typed length clamped to the range in the display unit; the text
+    // itself when it is no number (the send refuses it then).
+    QString clampSystemLength(const QString &typed) const;
+
 protected:
     void componentComplete() override;
 
@@ -117,6 +148,8 @@ private:
     void release();
     TIOClient *link() const;
     QString stationType() const;
+    // A refusal in reply: shown to the user, true. The action then ends.
+    bool refused(const QString &reply);
 
     QString m_firmwareVersions;
     QString m_firmwareDiagnostics;

@@ -1,0 +1,44 @@
+#include "tfakescriptstation.h"
+
+TFakeScriptStation::TFakeScriptStation(TFakeStation *station)
+    : m_station(station)
+{
+    station->setCommandHandler([this](const QByteArray &command) {
+        if (command == "!SCRIPT SAVE") {
+            ++saves;
+            m_station->send(saveReply);
+            return true;
+        }
+        if (command != "!SCRIPT LOAD")
+            return false;
+        ++loads;
+        script.clear();
+        rawAfterLoad.clear();
+        loadEnded = false;
+        m_station->send(loadCommandReply);
+        if (refuseLoad) {
+            // A station that turned the command down reads what follows as commands.
+            m_station->setRawHandler([this](const QByteArray &bytes) { rawAfterLoad.append(bytes); });
+            return true;
+        }
+        m_station->setRawHandler([this](const QByteArray &bytes) {
+            rawAfterLoad.append(bytes);
+            if (loadEnded)
+                return;
+            const int end = bytes.indexOf('\x1A');
+            if (end < 0 && !bytes.contains('\x1B')) {
+                script.append(bytes);
+                return;
+            }
+            if (end < 0) {
+                m_station->setRawHandler({}); // cancelled with ESC: no answer, commands again
+                return;
+            }
+            script.append(bytes.left(end));
+            loadEnded = true;
+            m_station->setRawHandler({});
+            m_station->send(loadReply);
+        });
+        return true;
+    });
+}
