@@ -33,6 +33,13 @@ double clampShown(double value, const QString &unit)
         shown = std::floor(value * 100.0) / 100.0;
     return shown;
 }
+// The locale's decimal separator without digit grouping: a grouped length would not read back.
+QLocale plain(const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
 } // namespace
 
 bool TSystemLength::readNumber(const QString &text, const QLocale &locale, double &value)
@@ -68,7 +75,7 @@ bool TSystemLength::parseReply(const QString &reply, double &metres)
 
 QString TSystemLength::displayText(double metres, const QString &unit, const QLocale &locale)
 {
-    return locale.toString(isFeet(unit) ? metres * kFeetPerMetre : metres, 'f', 2);
+    return plain(locale).toString(isFeet(unit) ? metres * kFeetPerMetre : metres, 'f', 2);
 }
 
 QString TSystemLength::clampedText(const QString &typed, const QString &unit, const QLocale &locale)
@@ -76,7 +83,7 @@ QString TSystemLength::clampedText(const QString &typed, const QString &unit, co
     double v = 0;
     if (!readNumber(typed, locale, v))
         return QString();
-    return locale.toString(clampShown(v, unit), 'f', 2);
+    return plain(locale).toString(clampShown(v, unit), 'f', 2);
 }
 
 bool TSystemLength::commandValue(const QString &typed, const QString &unit, const QLocale &locale, QString &out)
