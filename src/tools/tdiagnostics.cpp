@@ -12,11 +12,22 @@
 #include "tstationgroup.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
+#include "tappsettings.h"
+#include "tdiagnosticsreport.h"
+#include "tdownloader.h"
+#include "teventlogwriter.h"
+#include "tfileexport.h"
+#include "tmrvstationinfo.h"
+#include "tplatforminfo.h"
+#include "tshareutils.h"
 #include "tsystemlength.h"
 #include "ttoolpartners.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
 #include <QQmlComponent>
+#include <QSettings>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
@@ -155,6 +166,8 @@ QString TDiagnostics::systemLengthUnit() const
 {
     if (!TStationGroup::isMrvType(stationType()))
         return QString();
+    if (auto *mrv = dynamic_cast<TMrvStationInfo *>(TToolPartners::station()))
+        return mrv->usesMetricUnits() ? QStringLiteral("m") : QStringLiteral("ft");
     const MetricUnitsSource &metric = metricUnitsSource();
     return metric && metric() ? QStringLiteral("m") : QStringLiteral("ft");
 }
@@ -649,4 +662,281 @@ void TDiagnostics::onSetSystemLengthComplete(QString result)
     if (refused(result))
         return;
     initiateGetDetails();
+}
+
+// ============================================================================================ full report
+
+namespace {
+TDiagnostics::DownloaderFactory &downloaderFactory()
+{
+    static TDiagnostics::DownloaderFactory factory;
+    return factory;
+}
+} // namespace
+
+void TDiagnostics::setDownloaderFactory(DownloaderFactory factory)
+{
+    downloaderFactory() = std::move(factory);
+}
+
+int TDiagnostics::ipTransmissionCount() const
+{
+    auto *mrv = dynamic_cast<TMrvStationInfo *>(TToolPartners::station());
+    return mrv ? qBound(0, mrv->ipTransmissionCount(), 2) : 0;
+}
+
+void TDiagnostics::sendReportStep(const QString &command, const QString &statusText, const char *completeSlot)
+{
+    send(command, statusText, completeSlot, SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::initiateGetFullDiagnostics()
+{
+    if (!m_cmdClient)
+        return;
+    const QString type = stationType();
+    if (TStationGroup::isKyrexFamily(type)) {
+        m_fullDiagnostics = m_firmwareVersions + QStringLiteral("\r\n");
+        sendReportStep(QStringLiteral("!SETUP NONDEFAULT"), tr("Getting setup..."),
+                       SLOT(onGetKyrexSetupComplete(QString)));
+        return;
+    }
+    m_cmdClient->setCommandTimeout(-1);
+    m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + FullDiagnosticsExtraMs);
+    if (TStationGroup::isMrvType(type)) {
+        send(QStringLiteral("!diagnosis read all"), tr("Getting diagnostics..."),
+             SLOT(onGetMrvDiagnosticsComplete(QString)), SLOT(onCommandCancelGetDiagnostics()));
+        return;
+    }
+    send(QStringLiteral("!GET DIAG"), tr("Getting diagnostics..."), SLOT(onGetFullDiagnosticsComplete(QString)),
+         SLOT(onCommandCancelGetDiagnostics()));
+}
+
+void TDiagnostics::onGetKyrexSetupComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!SETUP NONDEFAULT\r\n") + result;
+    sendReportStep(QStringLiteral("!STATUS"), tr("Getting status..."), SLOT(onGetKyrexStatusComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexStatusComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STATUS\r\n") + result;
+    sendReportStep(QStringLiteral("!STATUS TX"), tr("Getting status tx..."), SLOT(onGetKyrexTxStatusComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexTxStatusComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STATUS TX\r\n") + result;
+    //: Refers to retrieving last measured values. Must be short.
+    sendReportStep(QStringLiteral("!LAST"), tr("Getting last..."), SLOT(onGetKyrexLastComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexLastComplete(QString result)
+{
+    release();
+    if (m_cmdClient) {
+        m_cmdClient->setCommandTimeout(-1);
+        m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + TxBufExtraMs);
+    }
+    m_fullDiagnostics += QStringLiteral("\r\n!LAST\r\n") + result;
+    sendReportStep(QStringLiteral("!TXBUF"), tr("Getting tx buf..."), SLOT(onGetKyrexTxBufComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexTxBufComplete(QString result)
+{
+    release();
+    if (m_cmdClient)
+        m_cmdClient->setCommandTimeout(-1);
+    m_fullDiagnostics += QStringLiteral("\r\n!TXBUF\r\n") + result + QStringLiteral("\r\n")
+                         + QStringLiteral("!DIAG and !ASSERT\r\n") + m_firmwareDiagnostics;
+    sendReportStep(QStringLiteral("!STACK"), tr("Retrieving asserts..."), SLOT(onGetKyrexStackComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexStackComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STACK\r\n") + result;
+    onGetFullDiagnosticsComplete(m_fullDiagnostics);
+}
+
+void TDiagnostics::onGetFullDiagnosticsComplete(QString result)
+{
+    release();
+    const QString newLine = QStringLiteral("\n");
+    m_fullDiagnostics = result + newLine + m_quillmarDiagnostics + newLine + m_commCounts;
+    outputDiagnostics();
+}
+
+void TDiagnostics::onGetMrvDiagnosticsComplete(QString result)
+{
+    release();
+    m_fullDiagnostics = TDiagnosticsReport::banner(tr("Logger Diagnostics")) + result + QStringLiteral("\n");
+    initiateGetLastMrvTransmissionsResults();
+}
+
+void TDiagnostics::initiateGetLastMrvTransmissionsResults()
+{
+    release();
+    if (ipTransmissionCount() == 0) {
+        initiateGetLastTwoDaysMrvData();
+        return;
+    }
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(0), QString(),
+                   SLOT(onGetLastMrvTransmissionResultOne(QString)));
+}
+
+void TDiagnostics::onGetLastMrvTransmissionResultOne(QString result)
+{
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(1)) + result
+                         + QStringLiteral("\n");
+    release();
+    if (ipTransmissionCount() < 2) {
+        initiateGetLastTwoDaysMrvData();
+        return;
+    }
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(1), QString(),
+                   SLOT(onGetLastMrvTransmissionResultTwo(QString)));
+}
+
+void TDiagnostics::onGetLastMrvTransmissionResultTwo(QString result)
+{
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(2)) + result
+                         + QStringLiteral("\n");
+    initiateGetLastTwoDaysMrvData();
+}
+
+void TDiagnostics::initiateGetLastTwoDaysMrvData()
+{
+    if (!m_downloader) {
+        const DownloaderFactory &factory = downloaderFactory();
+        m_downloader = factory ? factory(this) : new TDownloader(this);
+    }
+    disconnectDownloader();
+    m_downloadConnections << connect(m_downloader, &TDownloader::timeout, this, &TDiagnostics::onDownloadTimeout);
+    m_downloadConnections << connect(m_downloader, &TDownloader::cancel, this, &TDiagnostics::onDownloadCancel);
+    m_downloadConnections << connect(m_downloader, &TDownloader::error, this, &TDiagnostics::onDownloadError);
+    m_downloadConnections << connect(m_downloader, &TDownloader::complete, this,
+                                     &TDiagnostics::onLastTwoDaysMrvDataDownloadComplete);
+    release();
+    m_downloadOptions.initForLastTwoDays();
+    m_downloader->start(&m_downloadOptions);
+}
+
+void TDiagnostics::disconnectDownloader()
+{
+    release();
+    for (const QMetaObject::Connection &c : qAsConst(m_downloadConnections))
+        disconnect(c);
+    m_downloadConnections.clear();
+}
+
+void TDiagnostics::onLastTwoDaysMrvDataDownloadComplete()
+{
+    QString data;
+    if (TDiagnosticsReport::readText(m_downloadOptions.dataFileName, data))
+        m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Data")) + data + QStringLiteral("\n");
+    else
+        qCDebug(lcStationTools) << "Unable to open last two days download data for full diagnostics.";
+    disconnectDownloader();
+    copyEventsFileToDiagnosticsFile();
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Quillmar Version and Counts")) + m_quillmarDiagnostics
+                         + QStringLiteral("\n") + m_commCounts + QStringLiteral("\n");
+    copyEventlogToDiagnosticsFile();
+    outputDiagnostics();
+}
+
+void TDiagnostics::copyEventsFileToDiagnosticsFile()
+{
+    QString events;
+    if (TDiagnosticsReport::readText(m_downloadOptions.eventsFileName, events))
+        m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Logger Events")) + events + QStringLiteral("\n");
+    else
+        qCDebug(lcStationTools) << "Unable to open logger events file for full diagnostics.";
+}
+
+void TDiagnostics::copyEventlogToDiagnosticsFile()
+{
+    QString log;
+    if (TEventLogWriter *writer = TEventLogWriter::installed())
+        TDiagnosticsReport::readText(writer->filePath(), log);
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Quillmar Events")) + log + QStringLiteral("\n");
+}
+
+void TDiagnostics::onDownloadTimeout(QString result)
+{
+    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
+    disconnectDownloader();
+}
+
+void TDiagnostics::onDownloadError(QString result)
+{
+    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
+    disconnectDownloader();
+}
+
+void TDiagnostics::onDownloadCancel()
+{
+    disconnectDownloader();
+}
+
+void TDiagnostics::outputDiagnostics()
+{
+    // Passwords and other secret values never leave in a report meant for people.
+    const QString report = TDiagnosticsReport::masked(m_fullDiagnostics);
+    TStation *station = TToolPartners::station();
+    const QString name = station ? station->reportedStationName : QString();
+    if (TPlatformInfo::isMobile()) {
+        TShareUtils share;
+        share.share(report, QUrl());
+        if (isMrvType())
+            messageBox(tr("When finished sharing the diagnostics, press OK to share the setup"),
+                       TMessageDlg::WarningIcon, tr("OK"), tr("Cancel"), QString(), this, SLOT(exportSetup()));
+        return;
+    }
+    //: Abbreviation for diagnostics
+    const QString base = QStringLiteral("%1_%2_%3").arg(name, tr("diags"),
+                                                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString path = TFileExport::choosePath(base, QStringLiteral(".txt"), tr("Text Files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    // Written under a temporary name and renamed: a failed write leaves an earlier file of that name as it was.
+    if (!TFileExport::writeFile(path, report.toUtf8())) {
+        messageBox(tr("An error occurred saving the file. Is the destination write-protected?"),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_savedReportPath = path;
+    if (isMrvType()) {
+        exportSetup();
+        return;
+    }
+    {
+        auto settings = TAppSettings::scopedSettings();
+        m_emailRecipient = settings->value(QStringLiteral("DiagnosticsSupportEmail"),
+                                           TDiagnosticsReport::defaultSupportEmail())
+                               .toString();
+    }
+    messageBox(tr("Would you like to email these results to customer service at ") + m_emailRecipient
+                   + QStringLiteral("?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(emailFullDiagnostics()));
+}
+
+void TDiagnostics::exportSetup()
+{
+    if (m_deviceView)
+        m_deviceView->onExportSetup();
+}
+
+void TDiagnostics::emailFullDiagnostics()
+{
+    TStation *station = TToolPartners::station();
+    const QString name = station ? station->reportedStationName : QString();
+    const QUrl url = TDiagnosticsReport::mailUrl(m_emailRecipient, name,
+                                                 TDiagnosticsReport::masked(m_fullDiagnostics), m_savedReportPath);
+    if (!QDesktopServices::openUrl(url))
+        messageBox(tr("A problem occurred initializing the local email client."), TMessageDlg::WarningIcon,
+                   tr("OK"));
 }

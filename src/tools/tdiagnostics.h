@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdownloadoptions.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <functional>
 
 class TCmdClient;
+class TDownloader;
 class TDeviceView;
 class TIOClient;
 class TIOHistoryListModel;
@@ -53,6 +56,12 @@ public:
     // installed by the MRV family. Without it the MRV unit reads "ft".
     using MetricUnitsSource = std::function<bool()>;
     static void setMetricUnitsSource(MetricUnitsSource source);
+    // Seam: makes the downloader of the MRV two-day download (tests hand in one that writes its files at once).
+    using DownloaderFactory = std::function<TDownloader *(QObject *parent)>;
+    static void setDownloaderFactory(DownloaderFactory factory);
+    // Extra time the report's long commands get on top of the link's usual wait (ms).
+    static constexpr int FullDiagnosticsExtraMs = 60000;
+    static constexpr int TxBufExtraMs = 8000;
 
     explicit TDiagnostics(QQuickItem *parent = nullptr);
     ~TDiagnostics() override;
@@ -112,6 +121,32 @@ public slots:
     void refreshDetails();
     void onClearDiagnostics();
 
+    // --- Full diagnostics report --------------------------------------------------------------------------
+    // The family's road of station commands, then the report shared (phones) or saved and offered by mail
+    // (desktop). Secret values are masked in the report. Any failure ends the road; nothing is shared or saved.
+    void initiateGetFullDiagnostics();
+    void onGetKyrexSetupComplete(QString result);
+    void onGetKyrexStatusComplete(QString result);
+    void onGetKyrexTxStatusComplete(QString result);
+    void onGetKyrexLastComplete(QString result);
+    void onGetKyrexTxBufComplete(QString result);
+    void onGetKyrexStackComplete(QString result);
+    void onGetFullDiagnosticsComplete(QString result);
+    void onGetMrvDiagnosticsComplete(QString result);
+    void initiateGetLastMrvTransmissionsResults();
+    void onGetLastMrvTransmissionResultOne(QString result);
+    void onGetLastMrvTransmissionResultTwo(QString result);
+    void initiateGetLastTwoDaysMrvData();
+    void onLastTwoDaysMrvDataDownloadComplete();
+    void onDownloadTimeout(QString result);
+    void onDownloadError(QString result);
+    void onDownloadCancel();
+    void copyEventsFileToDiagnosticsFile();
+    void copyEventlogToDiagnosticsFile();
+    void outputDiagnostics();
+    void exportSetup();
+    void emailFullDiagnostics();
+
     // --- Maintenance actions ------------------------------------------------------------------------------
     // Each asks first, sends one command and finishes in its completion slot. A reply that refuses the command
     // (TDeviceView::rebootRefusal: "ERROR", "Access denied") shows the station's words, and nothing is cleared,
@@ -150,6 +185,22 @@ private:
     QString stationType() const;
     // A refusal in reply: shown to the user, true. The action then ends.
     bool refused(const QString &reply);
+    void sendReportStep(const QString &command, const QString &statusText, const char *completeSlot);
+    void disconnectDownloader();
+    int ipTransmissionCount() const;
+
+public:
+    // The last report (complete or partial), as composed; what was saved or shared is its masked form.
+    QString fullDiagnostics() const { return m_fullDiagnostics; }
+    QString savedReportPath() const { return m_savedReportPath; }
+
+private:
+    QString m_fullDiagnostics;
+    QString m_emailRecipient;
+    QString m_savedReportPath;
+    TDownloadOptions m_downloadOptions;
+    QPointer<TDownloader> m_downloader;
+    QList<QMetaObject::Connection> m_downloadConnections;
 
     QString m_firmwareVersions;
     QString m_firmwareDiagnostics;
