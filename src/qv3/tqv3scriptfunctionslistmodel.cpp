@@ -8,6 +8,7 @@
 #include "ttabmgr.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 TQV3ScriptFunctionsListModel::TQV3ScriptFunctionsListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -18,6 +19,12 @@ TQV3ScriptFunctionsListModel::TQV3ScriptFunctionsListModel(QObject *parent)
     if (TAppContext *context = TAppContext::instance())
         m_station = dynamic_cast<TNonDefaultsScriptStation *>(context->station());
     m_rowCount = m_station ? m_station->scriptFunctions.size() : 0;
+    // The tab's document is made when the tab is first shown, perhaps after the page announced the selection:
+    // being made counts as being selected.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_tabConnected && m_deviceView)
+            onTabSelected(scriptsTabIndex(m_deviceView));
+    });
 }
 
 TQV3ScriptFunctionsListModel::~TQV3ScriptFunctionsListModel() = default;
@@ -29,12 +36,23 @@ QString TQV3ScriptFunctionsListModel::scriptsTabTitle()
 
 bool TQV3ScriptFunctionsListModel::isScriptsTab(TDeviceView *page, int idx)
 {
-    if (!page || !page->tabMgr())
+    if (!page || !page->tabMgr() || idx < 0 || idx >= page->tabMgr()->count())
         return false;
-    //: Abbreviation for Scripts Setup tab
-    const QString shortTitle = QCoreApplication::translate("TQV3Scripts", "Scripts");
     const QString title = page->tabMgr()->title(idx);
-    return title == scriptsTabTitle() || title == shortTitle;
+    // The device page names the tab in its own translation context.
+    return title == scriptsTabTitle() || title == QCoreApplication::translate("TQV3DeviceView", "Scripts")
+           || title
+                  == QCoreApplication::translate("TQV3DeviceView", "Scripts", "Abbreviation for Scripts Setup tab");
+}
+
+int TQV3ScriptFunctionsListModel::scriptsTabIndex(TDeviceView *page)
+{
+    const int count = page && page->tabMgr() ? page->tabMgr()->count() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (isScriptsTab(page, i))
+            return i;
+    }
+    return -1;
 }
 
 int TQV3ScriptFunctionsListModel::listSize() const

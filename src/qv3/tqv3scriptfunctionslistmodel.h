@@ -34,6 +34,8 @@ public:
     // Whether tab idx of page is the Scripts tab (its title, or short title, "Scripts").
     static bool isScriptsTab(TDeviceView *page, int idx);
     static QString scriptsTabTitle();
+    // The index of the page's Scripts tab; -1 when it has none.
+    static int scriptsTabIndex(TDeviceView *page);
 
 signals:
     void countChanged();

@@ -23,6 +23,7 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace {
 Q_LOGGING_CATEGORY(lcScripts, "quillmar.qv3.scripts")
@@ -73,6 +74,17 @@ TQV3Scripts::TQV3Scripts(QQuickItem *parent)
         connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Scripts::ioConnectedChanged);
     }
     buildTriggers();
+}
+
+void TQV3Scripts::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // The tab's document is made when the tab is first shown, perhaps after the page announced the selection:
+    // being made counts as being selected.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_tabConnected && m_deviceView)
+            onTabSelected(TQV3ScriptFunctionsListModel::scriptsTabIndex(m_deviceView));
+    });
 }
 
 TQV3Scripts::~TQV3Scripts()

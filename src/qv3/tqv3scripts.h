@@ -154,6 +154,9 @@ public slots:
     void onCommandError(QString result);
     void onCommandCancel();
 
+protected:
+    void componentComplete() override;
+
 private:
     QString key(const char *name) const;
     QString value(const char *name) const;
