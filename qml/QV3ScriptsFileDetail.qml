@@ -85,8 +85,14 @@ Rectangle {
                 Layout.minimumHeight: ui.dpi() * 0.8
                 clip: true
                 model: TQV3ScriptFunctionsListModel { id: functionsModel }
-                delegate: FunctionRow {
-                    used: model.isUsed; name: model.name; type: model.type; usage: model.usage
+                delegate: Item {
+                    width: functionList.width
+                    height: row.implicitHeight
+                    FunctionRow {
+                        id: row
+                        width: parent.width
+                        used: model.isUsed; name: model.name; type: model.type; usage: model.usage
+                    }
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {

@@ -31,12 +31,13 @@ Rectangle {
 
             Label { text: qsTr("Active:") }
             CheckBox {
+                id: activeBox
                 objectName: "taskActive"
                 checked: scripts.active
                 onClicked: scripts.active = checked
                 Connections {
                     target: scripts
-                    function onDetailChanged() { parent.checked = scripts.active }
+                    function onDetailChanged() { activeBox.checked = scripts.active }
                 }
             }
 
