@@ -23,6 +23,14 @@ public:
     using TDiagnostics::componentComplete;
 };
 
+// A device page that sends through the rig's command client without running its own connect sequence.
+class TToolDeviceView : public TDeviceView
+{
+public:
+    using TDeviceView::TDeviceView;
+    void useClient(TCmdClient *client) { m_cmdClient = client; }
+};
+
 QList<QByteArray> toolCommands(const TFakeStation &station)
 {
     QList<QByteArray> commands;
@@ -383,8 +391,15 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, reboots);
         rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        // A page that reboots through the rig's client.
+        auto *station = new TToolTestStation(QStringLiteral("!system info"));
+        m_view.reset();
+        auto view = std::make_unique<TToolDeviceView>(nullptr, station);
+        view->useClient(m_rig->cmdClient);
+        m_view = std::move(view);
         m_rig->station.addReply("!system powerconsumption reset", TFakeStation::etx(reply));
         m_rig->station.addReply("!reset", TFakeStation::etx("Resetting\r\n"));
+        m_rig->station.addReply("!REBOOT", TFakeStation::etx("Rebooting...\r\n"));
         QVERIFY(m_rig->connectLink());
         m_rig->station.clearRecorded();
         TCompletedDiagnostics d;
@@ -395,8 +410,13 @@ private slots:
         QTRY_VERIFY(!m_rig->station.commands().isEmpty());
         QTest::qWait(800);
         QVERIFY(toolCommands(m_rig->station).contains("!system powerconsumption reset"));
+        // (The page names the reboot by its own station record, which this rig leaves at its default type.)
+        const QList<QByteArray> sent = toolCommands(m_rig->station);
+        QCOMPARE(sent.contains("!reset") || sent.contains("!REBOOT"), reboots);
         const bool refusalShown = !m_dlg->shown().isEmpty() && m_dlg->shown().first().text == QStringLiteral("ERROR");
         QCOMPARE(refusalShown, !reboots);
+        if (reboots) // the page closes the link after the logger's answer
+            QTRY_VERIFY_WITH_TIMEOUT(!m_rig->io->isConnected(), 5000);
     }
 
     // The length the logger reports shows in the display unit; a reply without one keeps the held text.
@@ -437,6 +457,24 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!toolCommands(m_rig->station).contains("!system systemlength set abc"));
         QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The system length must be a number."));
+    }
+
+    // After a successful upgrade the new version is read and shown, cut before the PIC line; no diagnostics
+    // command follows.
+    void upgradeCompleteShowsVersion()
+    {
+        rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        m_rig->station.clearRecorded();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        d.upgradeFirmwareComplete(true);
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139"));
+        QTest::qWait(300);
+        QCOMPARE(toolCommands(m_rig->station), QList<QByteArray>{"!VER"});
     }
 };
 
