@@ -835,10 +835,7 @@ void TDiagnostics::disconnectDownloader()
 
 void TDiagnostics::onLastTwoDaysMrvDataDownloadComplete()
 {
-    QString data;
-    if (TDiagnosticsReport::readText(m_downloadOptions.dataFileName, data))
-        m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Data")) + data + QStringLiteral("\n");
-    else
+    if (!TDiagnosticsReport::appendFile(m_downloadOptions.dataFileName, tr("Recent Data"), m_fullDiagnostics))
         qCDebug(lcStationTools) << "Unable to open last two days download data for full diagnostics.";
     disconnectDownloader();
     copyEventsFileToDiagnosticsFile();
@@ -850,19 +847,17 @@ void TDiagnostics::onLastTwoDaysMrvDataDownloadComplete()
 
 void TDiagnostics::copyEventsFileToDiagnosticsFile()
 {
-    QString events;
-    if (TDiagnosticsReport::readText(m_downloadOptions.eventsFileName, events))
-        m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Logger Events")) + events + QStringLiteral("\n");
-    else
+    if (!TDiagnosticsReport::appendFile(m_downloadOptions.eventsFileName, tr("Recent Logger Events"),
+                                        m_fullDiagnostics))
         qCDebug(lcStationTools) << "Unable to open logger events file for full diagnostics.";
 }
 
 void TDiagnostics::copyEventlogToDiagnosticsFile()
 {
-    QString log;
-    if (TEventLogWriter *writer = TEventLogWriter::installed())
-        TDiagnosticsReport::readText(writer->filePath(), log);
-    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Recent Quillmar Events")) + log + QStringLiteral("\n");
+    const TEventLogWriter *writer = TEventLogWriter::installed();
+    const QString title = tr("Recent Quillmar Events");
+    if (!writer || !TDiagnosticsReport::appendFile(writer->filePath(), title, m_fullDiagnostics))
+        m_fullDiagnostics += TDiagnosticsReport::banner(title) + QStringLiteral("\n");
 }
 
 void TDiagnostics::onDownloadTimeout(QString result)
@@ -885,12 +880,12 @@ void TDiagnostics::onDownloadCancel()
 void TDiagnostics::outputDiagnostics()
 {
     // Passwords and other secret values never leave in a report meant for people.
-    const QString report = TDiagnosticsReport::masked(m_fullDiagnostics);
+    const QByteArray report = TDiagnosticsReport::maskedUtf8(m_fullDiagnostics);
     TStation *station = TToolPartners::station();
     const QString name = station ? station->reportedStationName : QString();
     if (TPlatformInfo::isMobile()) {
         TShareUtils share;
-        share.share(report, QUrl());
+        share.share(QString::fromUtf8(report), QUrl());
         if (isMrvType())
             messageBox(tr("When finished sharing the diagnostics, press OK to share the setup"),
                        TMessageDlg::WarningIcon, tr("OK"), tr("Cancel"), QString(), this, SLOT(exportSetup()));
@@ -903,7 +898,7 @@ void TDiagnostics::outputDiagnostics()
     if (path.isEmpty())
         return;
     // Written under a temporary name and renamed: a failed write leaves an earlier file of that name as it was.
-    if (!TFileExport::writeFile(path, report.toUtf8())) {
+    if (!TFileExport::writeFile(path, report)) {
         messageBox(tr("An error occurred saving the file. Is the destination write-protected?"),
                    TMessageDlg::ErrorIcon, tr("OK"));
         return;

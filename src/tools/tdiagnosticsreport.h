@@ -18,11 +18,15 @@ public:
 
     // A rule of 80 "=", the title, the rule again, each ended by "\n".
     static QString banner(const QString &title);
-    // A file's content as UTF-8 up to its first NUL; false when the file cannot be opened.
-    static bool readText(const QString &path, QString &text);
+    // Appends the banner of title, the file's content (UTF-8 up to its first NUL) and "\n" to report; false, report
+    // untouched, when the file cannot be opened. Decodes in pieces straight into the report, so a large file
+    // costs its bytes and its share of the report, not a second copy of its text.
+    static bool appendFile(const QString &path, const QString &title, QString &report);
     // The report with every secret setup value masked (passwords, passphrases, PINs, the current schema's
     // secret keys), wherever it stands: station replies and the copied event log alike.
     static QString masked(const QString &report);
+    // The same, as the UTF-8 bytes that are saved; built line by line without a second copy of the text.
+    static QByteArray maskedUtf8(const QString &report);
     // "mailto:" recipient with the subject "Diagnostics from station <name>" and the report as body, each
     // percent-encoded so that every character (also "&", "#", "%", "+") reads back as it was.
     static QUrl mailUrl(const QString &recipient, const QString &stationName, const QString &report,

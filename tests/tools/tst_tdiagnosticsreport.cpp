@@ -351,6 +351,35 @@ private slots:
         QCOMPARE(m_saveDialogs, 0);
         QVERIFY(!QFile::exists(savePath()));
     }
+
+    // Files are copied whole, whatever their size, a character cut by the reading pieces included, and only up
+    // to a NUL; the saved bytes keep every line end and mask every secret value, also inside a log line.
+    void fileCopyAndMasking()
+    {
+        const QString path = TFolders::tempDirectory() + QStringLiteral("/piece.txt");
+        QByteArray bytes(65535, 'a');
+        bytes += "\xC3\xBC\r\nend\n";
+        const QByteArray withNul = bytes + QByteArray("\0tail", 5);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(withNul);
+        f.close();
+        QString report = QStringLiteral("head\n");
+        QVERIFY(TDiagnosticsReport::appendFile(path, QStringLiteral("Title"), report));
+        QCOMPARE(report, QStringLiteral("head\n") + TDiagnosticsReport::banner(QStringLiteral("Title"))
+                             + QString::fromUtf8(bytes) + QStringLiteral("\n"));
+        QString untouched = report;
+        QVERIFY(!TDiagnosticsReport::appendFile(path + QStringLiteral(".missing"), QStringLiteral("T"), untouched));
+        QCOMPARE(untouched, report);
+
+        const QString text = QStringLiteral("!STATION NAME=Weir\r\n2024/03/05 14:00:00: Sending command: "
+                                            "\"!SERVER PASSWORD=s3cret\"\n\r\nplain = text\n\u00fc");
+        const QByteArray saved = TDiagnosticsReport::maskedUtf8(text);
+        QVERIFY(!saved.contains("s3cret"));
+        QCOMPARE(saved, TDiagnosticsReport::masked(text).toUtf8());
+        QVERIFY(saved.startsWith("!STATION NAME=Weir\r\n"));
+        QVERIFY(saved.endsWith("plain = text\n\xC3\xBC"));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTDiagnosticsReport)
