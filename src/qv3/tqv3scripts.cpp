@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextCodec>
 #include <QTimer>
@@ -326,8 +327,19 @@ QString TQV3Scripts::scheduledTime() const
     return value("SCHEDULED TIME");
 }
 
+bool TQV3Scripts::isScheduleTime(const QString &text)
+{
+    // Hours 00 to 23 with minutes and seconds, or exactly 24:00:00.
+    static const QRegularExpression time(QStringLiteral("^(([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]|24:00:00)$"));
+    return time.match(text).hasMatch();
+}
+
 void TQV3Scripts::setScheduledTime(const QString &time)
 {
+    if (!isScheduleTime(time)) {
+        emit detailChanged(); // the field shows the stored value again
+        return;
+    }
     writeSetting("SCHEDULED TIME", time);
 }
 
@@ -338,6 +350,10 @@ QString TQV3Scripts::scheduledInterval() const
 
 void TQV3Scripts::setScheduledInterval(const QString &interval)
 {
+    if (!isScheduleTime(interval)) {
+        emit detailChanged();
+        return;
+    }
     writeSetting("SCHEDULED INTERVAL", interval);
 }
 

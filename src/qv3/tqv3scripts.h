@@ -76,6 +76,8 @@ public:
     static QString translatedTrigger(const QString &english);
     // The text the file pane may show and edit: empty when bytes hold a NUL or are not valid UTF-8.
     static bool isEditableText(const QByteArray &bytes);
+    // A schedule time or interval as the station takes it: "hh:mm:ss" up to 23:59:59, or "24:00:00".
+    static bool isScheduleTime(const QString &text);
     // Edited text as the script's bytes: "\n"-only line ends become "\r\n"; text with any "\r" is kept.
     static QByteArray scriptBytesFromText(const QString &text);
 

@@ -7,6 +7,7 @@
 #include "tfakeqv3dialect.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
+#include "tfirmwareversion.h"
 #include "tioclient.h"
 #include "tmessageguard.h"
 #include "tqv3.h"
@@ -188,6 +189,11 @@ private slots:
         TQV3Scripts *scripts = findItem<TQV3Scripts>(view);
         QTRY_COMPARE_WITH_TIMEOUT(scripts->scriptStatus(), QStringLiteral("Script running, 1 task\r\n"), 10000);
         QCOMPARE(scripts->numFunctionsAvailable(), 2);
+        // Firmware 8.28 r3432 takes eleven triggers; a newer version read later offers all fourteen.
+        QCOMPARE(scripts->triggers().size(), 11);
+        view->qv3()->firmware = TFirmwareVersion(834, 100);
+        emit view->versionChanged();
+        QCOMPARE(scripts->triggers().size(), 14);
         QCOMPARE(scripts->numActiveTasks(), 1);
         QQuickItem *list = findItem<QQuickItem>(scripts, QStringLiteral("scriptFunctionList"));
         QVERIFY(list);

@@ -158,6 +158,29 @@ private slots:
         QCOMPARE(page.scriptFunction().size(), TQV3Scripts::kFunctionMaxLength);
     }
 
+    void scheduleTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("time") << "13:05:59" << true;
+        QTest::newRow("midnight end") << "24:00:00" << true;
+        QTest::newRow("past 24") << "24:00:01" << false;
+        QTest::newRow("minutes 60") << "10:60:00" << false;
+        QTest::newRow("short") << "4:00:00" << false;
+        QTest::newRow("line break") << "04:00:00\r!db erase" << false;
+    }
+    void scheduleTimes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        QVERIFY(openScriptsPage());
+        TQV3Scripts page(m_page.get());
+        page.setScheduledInterval(text);
+        page.setScheduledTime(text);
+        QCOMPARE(page.scheduledInterval(), taken ? text : QStringLiteral("04:00:00"));
+        QCOMPARE(page.scheduledTime(), taken ? text : QStringLiteral("00:00:00"));
+    }
+
     void taskDefaults()
     {
         QVERIFY(openScriptsPage());
