@@ -19,6 +19,7 @@
 #include "tfileexport.h"
 #include "tmrvstationinfo.h"
 #include "tplatforminfo.h"
+#include "tqv3upgrade.h"
 #include "tshareutils.h"
 #include "tsystemlength.h"
 #include "ttoolpartners.h"
@@ -517,28 +518,37 @@ void TDiagnostics::onFixupStationNameComplete(QString result)
 void TDiagnostics::checkUpgradeFirmware()
 {
     const QString type = stationType();
-    if (!TStationGroup::isQv3Group(type) && !TStationGroup::isKyrex500Group(type)) {
-        // The other families' upgrades live with those families.
+    QQuickItem *upgrade = nullptr;
+    if (TStationGroup::isQv3Group(type) || TStationGroup::isKyrex500Group(type)) {
+        upgrade = TQV3Upgrade::create(this);
+    } else if (TStationGroup::isKyrexFamily(type)) {
+        QQmlEngine *engine = qmlEngine(this);
+        if (!engine)
+            return;
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/KyrexUpgrade.qml")));
+        if (!component.isReady()) {
+            qCDebug(lcStationTools) << component.errorString();
+            return;
+        }
+        QObject *object = component.create(qmlContext(this));
+        upgrade = qobject_cast<QQuickItem *>(object);
+        if (!upgrade) {
+            delete object;
+            return;
+        }
+        // The item deletes itself when its upgrade ends; the page only shows it.
+        QQmlEngine::setObjectOwnership(upgrade, QQmlEngine::CppOwnership);
+        upgrade->setParent(this);
+        upgrade->setParentItem(this);
+    } else {
+        // The MRV logger's upgrade comes with its family; the Pexar family has none.
         qCDebug(lcStationTools) << "No upgrade for station type" << type;
         return;
     }
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
+    if (!upgrade)
         return;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/QV3Upgrade.qml")));
-    if (!component.isReady()) {
-        qCDebug(lcStationTools) << component.errorString();
-        return;
-    }
-    QObject *object = component.create(qmlContext(this));
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return;
-    }
-    item->setParentItem(this);
-    connect(item, SIGNAL(complete(bool)), this, SLOT(upgradeFirmwareComplete(bool)));
-    QMetaObject::invokeMethod(item, "checkUpgradeFirmware");
+    connect(upgrade, SIGNAL(complete(bool)), this, SLOT(upgradeFirmwareComplete(bool)));
+    QMetaObject::invokeMethod(upgrade, "checkUpgradeFirmware");
 }
 
 void TDiagnostics::upgradeFirmwareComplete(bool success)
