@@ -37,6 +37,31 @@ Rectangle {
         Label { text: usage; color: textColor; Layout.preferredWidth: ui.dpi() * 0.6; font.bold: header }
     }
 
+    // Hands an edited script to the page: when the text area loses the focus, when the pane is hidden (another
+    // entry chosen) and when the page goes.
+    function commitEdits() {
+        if (filePane.textEdited) {
+            filePane.textEdited = false
+            scripts.commitScriptText(scriptText.text)
+        }
+    }
+
+    onVisibleChanged: if (!visible) commitEdits()
+    Component.onDestruction: commitEdits()
+
+    // A press anywhere outside the text area takes the focus from it (lists and labels would not), so the edit is
+    // handed over as a user expects; the press itself goes on to what lies below.
+    MouseArea {
+        anchors.fill: parent
+        z: 10
+        onPressed: {
+            var p = mapToItem(scriptText, mouse.x, mouse.y)
+            if (scriptText.activeFocus && !scriptText.contains(Qt.point(p.x, p.y)))
+                filePane.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     function selectInText(name) {
         var paren = name.indexOf("(")
         var word = paren > 0 ? name.substring(0, paren) : name
@@ -181,12 +206,7 @@ Rectangle {
                     selectByMouse: true
                     background: Rectangle { color: ui.colorTextAreaBackground() }
                     onTextChanged: if (activeFocus) filePane.textEdited = true
-                    onActiveFocusChanged: {
-                        if (!activeFocus && filePane.textEdited) {
-                            filePane.textEdited = false
-                            scripts.commitScriptText(text)
-                        }
-                    }
+                    onActiveFocusChanged: if (!activeFocus) filePane.commitEdits()
                 }
             }
 

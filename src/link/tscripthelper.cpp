@@ -276,7 +276,7 @@ void TScriptHelper::onTransferDataReceived(QByteArray ba)
     }
     QString reason = lastLine(text);
     if (reason.isEmpty())
-        reason = tr("the station gave no reason");
+        reason = tr("no reason given");
     onTransferStationError(reason);
 }
 

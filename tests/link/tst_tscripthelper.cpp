@@ -172,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("lower case") << QByteArray("\r\nscript loaded\r\nline 2\r\n") << "line 2";
         QTest::newRow("syntax error") << QByteArray("\r\nSyntaxError: line 4\r\n\r\n") << "SyntaxError: line 4";
-        QTest::newRow("nothing said") << QByteArray("  \r\n") << "the station gave no reason";
+        QTest::newRow("nothing said") << QByteArray("  \r\n") << "no reason given";
     }
     void loadRefusedByStation()
     {
