@@ -12,6 +12,9 @@ Rectangle {
     readonly property bool wide: ui.numColumns(width) >= 2
     readonly property bool linkUp: scripts.ioConnected
     property bool textEdited: false
+    // A script is there, or being typed: the buttons that need one take the typed text (it is handed over when
+    // the press takes the focus from the text area).
+    readonly property bool hasScript: scripts.scriptFileSize !== "0" || (textEdited && scriptText.length > 0)
 
     component PaneButton: Button {
         property string tip
@@ -157,20 +160,20 @@ Rectangle {
                 PaneButton {
                     text: qsTr("Remove Script File...")
                     tip: qsTr("Remove script file from Quillmar")
-                    enabled: scripts.scriptFileSize !== "0"
+                    enabled: filePane.hasScript
                     onClicked: scripts.checkRemoveScriptFile()
                 }
                 PaneButton {
                     text: app.isMobile() ? qsTr("Share Script File...") : qsTr("Save Script File As...")
                     tip: qsTr("Save script file outside of Quillmar")
-                    enabled: scripts.scriptFileSize !== "0"
+                    enabled: filePane.hasScript
                     onClicked: scripts.onSaveScriptFileAs()
                 }
                 PaneButton {
                     objectName: "testScriptFileButton"
                     text: qsTr("Test Script File...")
                     tip: qsTr("Test script file in Quavon")
-                    enabled: filePane.linkUp && scripts.scriptFileSize !== "0"
+                    enabled: filePane.linkUp && filePane.hasScript
                     onClicked: scripts.onTestScriptFile()
                 }
             }

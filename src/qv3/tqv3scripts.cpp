@@ -445,6 +445,8 @@ void TQV3Scripts::onOpenScriptFileReady(QString path)
 
 void TQV3Scripts::checkRemoveScriptFile()
 {
+    if (!m_station || m_station->script.isEmpty())
+        return;
     messageBox(tr("Remove script file from Quillmar?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(),
                this, SLOT(onRemoveScriptFile()));
 }
@@ -459,6 +461,8 @@ void TQV3Scripts::onRemoveScriptFile()
 
 void TQV3Scripts::onSaveScriptFileAs()
 {
+    if (!m_station || m_station->script.isEmpty())
+        return;
     // The device page writes (and on phones shares) the script file exactly as a setup export does.
     if (auto *page = qobject_cast<TNonDefaultsScriptDeviceView *>(m_deviceView.data()))
         page->exportScript();
@@ -554,12 +558,17 @@ bool TQV3Scripts::finishTransferDialog()
 
 void TQV3Scripts::onTestScriptFile()
 {
+    // The buttons' rules hold here too: a link, and something to test.
+    if (!ioConnected() || !m_station || m_station->script.isEmpty())
+        return;
     m_testAll = true;
     checkInitiateTestScript();
 }
 
 void TQV3Scripts::onTestScriptTask()
 {
+    if (!ioConnected() || scriptDetailContent().isEmpty())
+        return;
     m_testAll = false;
     checkInitiateTestScript();
 }
@@ -626,6 +635,8 @@ void TQV3Scripts::onSetupReceivedAfterScriptTest(QString result)
 
 void TQV3Scripts::onRunScriptTask()
 {
+    if (!ioConnected() || scriptDetailContent().isEmpty())
+        return;
     m_testAll = false;
     checkInitiateRunScript();
 }

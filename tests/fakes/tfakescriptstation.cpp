@@ -3,14 +3,15 @@
 TFakeScriptStation::TFakeScriptStation(TFakeStation *station)
     : m_station(station)
 {
-    station->setCommandHandler([this](const QByteArray &command) {
+    const TFakeStation::CommandHandler previous = station->commandHandler();
+    station->setCommandHandler([this, previous](const QByteArray &command) {
         if (command == "!SCRIPT SAVE") {
             ++saves;
             m_station->send(saveReply);
             return true;
         }
         if (command != "!SCRIPT LOAD")
-            return false;
+            return previous ? previous(command) : false;
         ++loads;
         script.clear();
         rawAfterLoad.clear();

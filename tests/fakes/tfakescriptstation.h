@@ -8,7 +8,7 @@
 // The script side of a QV3-family station on a TFakeStation: "!SCRIPT LOAD" is answered with loadCommandReply;
 // unless that reply refuses (refuseLoad), the station then takes every byte as script until the byte 0x1A and
 // answers with loadReply (ETX-ended, "Script loaded" by default). "!SCRIPT SAVE" is answered with saveReply.
-// Everything else goes to the station's table. What the station took as script is in script; the raw bytes it
+// Everything else goes to the command handler the station had before, then to its table. What the station took as script is in script; the raw bytes it
 // got after "!SCRIPT LOAD" (0x1A, ESC and a carriage return included) in rawAfterLoad.
 class TFakeScriptStation
 {

@@ -346,9 +346,13 @@ private slots:
         station()->stationScriptCrc = station()->scriptCrc();
         TQV3Scripts page(m_page.get());
         page.onSelectScript(1);
+        setKey(QStringLiteral("S2 ACTIVE"), QStringLiteral("ON"));
+        setKey(QStringLiteral("S2 SCRIPT FUNCTION"), QStringLiteral("other"));
         setKey(QStringLiteral("S2 LABEL"), QStringLiteral("Changed"));
         QVERIFY(station()->isSetupChanged());
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup + "!S2 LABEL=Changed\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT",
+                            TFakeStation::etx(kSetup + "!S2 ACTIVE=ON\r\n!S2 SCRIPT FUNCTION=other\r\n"
+                                                       "!S2 LABEL=Changed\r\n"));
         for (int a : answers)
             m_dlg->script({TScriptedMessageDlg::Answer(a)});
         QSignalSpy results(&page, &TQV3Scripts::showScriptTestResults);
