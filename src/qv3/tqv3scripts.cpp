@@ -90,7 +90,8 @@ void TQV3Scripts::componentComplete()
 
 TQV3Scripts::~TQV3Scripts()
 {
-    if (m_cmdClient)
+    // The shared client's receivers belong to whoever sent last: only a command of this page's is let go.
+    if (m_cmdClient && m_commandPending)
         m_cmdClient->disconnectReceivers();
     delete m_transferDlg;
 }
@@ -493,9 +494,17 @@ void TQV3Scripts::sendCommand(const QString &command, const QString &status, con
         onCommandError(tr("No command client"));
         return;
     }
+    m_commandPending = true;
     m_cmdClient->connectReceiver(this, completeSlot, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
                                  SLOT(onCommandCancel()));
     m_cmdClient->sendCommand(command, status, true, true, true);
+}
+
+void TQV3Scripts::releaseCommand()
+{
+    m_commandPending = false;
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
 }
 
 void TQV3Scripts::refreshScriptStatus()
@@ -507,29 +516,25 @@ void TQV3Scripts::refreshScriptStatus()
 
 void TQV3Scripts::onRefreshScriptStatusComplete(QString result)
 {
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    releaseCommand();
     setScriptStatus(result);
 }
 
 void TQV3Scripts::onCommandTimeout(QString result)
 {
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    releaseCommand();
     messageBox(result, TMessageDlg::ErrorIcon, okText());
 }
 
 void TQV3Scripts::onCommandError(QString result)
 {
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    releaseCommand();
     messageBox(result, TMessageDlg::ErrorIcon, okText());
 }
 
 void TQV3Scripts::onCommandCancel()
 {
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    releaseCommand();
 }
 
 // ============================================================================================ test
@@ -624,8 +629,7 @@ void TQV3Scripts::updateSetupAfterScriptTest()
 void TQV3Scripts::onSetupReceivedAfterScriptTest(QString result)
 {
     qCDebug(lcScripts) << "Setup received after script test";
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    releaseCommand();
     if (m_deviceView)
         m_deviceView->setReceivedSetup(result.toUtf8());
     refreshScriptStatus();

@@ -169,6 +169,8 @@ private:
     // Reads the finished dialog's error flag and lets it go.
     bool finishTransferDialog();
     void sendCommand(const QString &command, const QString &status, const char *completeSlot);
+    // A result of the page's own command came: its receivers go.
+    void releaseCommand();
 
     QPointer<TDeviceView> m_deviceView;
     QPointer<TCmdClient> m_cmdClient;
@@ -182,6 +184,7 @@ private:
     bool m_testAll = false;
     bool m_tabConnected = false;
     bool m_runAfterSend = false;
+    bool m_commandPending = false; // a command of this page waits for its result
     QList<QMetaObject::Connection> m_tabConnections;
     QMetaObject::Connection m_sendConnection;
 };
