@@ -14,6 +14,7 @@
 #include "tqv3deviceview.h"
 #include "tqv3scripts.h"
 #include "tscriptedmessagedlg.h"
+#include "tsensorimageprovider.h"
 #include "tscripthelper.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
@@ -102,6 +103,8 @@ private slots:
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
+        // The page's other tabs show measurement icons from the sensors database, as in the program.
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_dlg = std::make_unique<TScriptedMessageDlg>();
         m_menu = std::make_unique<TFakeAppMenu>();
         const QByteArray mainQml = "import QtQuick 2.12\n"
