@@ -199,6 +199,18 @@ TDiagnostics {
                     enabled: diagnostics.linkUp
                     onClicked: diagnostics.checkResetPbat()
                 }
+                ToolButton {
+                    objectName: "systemLengthButton"
+                    text: qsTr("System Length")
+                    tip: qsTr("Opens a dialog for updating the system length.")
+                    visible: diagnostics.supportsSystemLength
+                    enabled: diagnostics.linkUp
+                    onClicked: {
+                        diagnostics.initiateGetSystemLength()
+                        systemLengthDlg.value = Qt.binding(function() { return diagnostics.systemLength })
+                        systemLengthDlg.open()
+                    }
+                }
             }
         }
     }
@@ -215,6 +227,14 @@ TDiagnostics {
         objectName: "dataFlowDlgLoader"
         active: false
         source: "qrc:///qml/DataFlowDlg.qml"
+    }
+
+    SystemLengthDlg {
+        id: systemLengthDlg
+        objectName: "systemLengthDlg"
+        value: ""
+        units: diagnostics.systemLengthUnit
+        onAccepted: diagnostics.checkSetSystemLength(value)
     }
 
     Loader {

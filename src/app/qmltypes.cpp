@@ -32,6 +32,10 @@
 #include "tqv3gps.h"
 #include "tqv3iridiumdiags.h"
 #include "tqv3quickstatus.h"
+#include "tqv3scriptfunctionslistmodel.h"
+#include "tqv3scriptmissingfunctionslistmodel.h"
+#include "tqv3scripts.h"
+#include "tqv3scriptslistmodel.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -82,6 +86,11 @@ void registerQmlTypes()
     qmlRegisterType<TKyrexMeasurementsListModel>("Quillmar.Types", 1, 0, "TKyrexMeasurementsListModel");
     qmlRegisterType<TQV3Measurements>("Quillmar.Types", 1, 0, "TQV3Measurements");
     qmlRegisterType<TQV3MeasurementTxListModel>("Quillmar.Types", 1, 0, "TQV3MeasurementTxListModel");
+    qmlRegisterType<TQV3Scripts>("Quillmar.Types", 1, 0, "TQV3Scripts");
+    qmlRegisterType<TQV3ScriptsListModel>("Quillmar.Types", 1, 0, "TQV3ScriptsListModel");
+    qmlRegisterType<TQV3ScriptFunctionsListModel>("Quillmar.Types", 1, 0, "TQV3ScriptFunctionsListModel");
+    qmlRegisterType<TQV3ScriptMissingFunctionsListModel>("Quillmar.Types", 1, 0,
+                                                         "TQV3ScriptMissingFunctionsListModel");
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");

@@ -36,7 +36,8 @@ TIOClient::TIOClient(QObject *parent)
     QObject::connect(this, &TIOClient::setConnectSettings, this, &TIOClient::doSetConnectSettings);
     QObject::connect(this, &TIOClient::connect, this, &TIOClient::doConnect);
     QObject::connect(this, &TIOClient::disconnect, this, &TIOClient::doDisconnect);
-    QObject::connect(this, &TIOClient::writeData, this, &TIOClient::doWrite);
+    QObject::connect(this, qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData), this,
+                     &TIOClient::doWrite);
     m_thread->start(QThread::InheritPriority);
 }
 
@@ -245,6 +246,17 @@ bool TIOClient::flush()
     bool result = false;
     QMetaObject::invokeMethod(this, [this, &result] { result = flushInThread(); }, Qt::BlockingQueuedConnection);
     return result;
+}
+
+void TIOClient::writeData(const char *data, int length, bool bStoreCommand, bool bStoreResponse,
+                          bool bProcessResponse)
+{
+    emit writeData(QByteArray(data, length), bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TIOClient::requestFlush()
+{
+    QMetaObject::invokeMethod(this, [this] { flushInThread(); }, Qt::QueuedConnection);
 }
 
 bool TIOClient::flushInThread()

@@ -53,6 +53,10 @@ public:
                     bool bProcessResponse = true);
     // Cuts text at its first NUL and writes it with all flags true.
     void writeText(const QString &text);
+    // Emits writeData with a copy of length raw bytes from data (single control bytes of transfers).
+    void writeData(const char *data, int length, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse);
+    // Flushes the pending output in the I/O thread without waiting for it (queued); any thread.
+    void requestFlush();
 
     // The buffer as it is, leaving it empty.
     QByteArray takeBuffer();

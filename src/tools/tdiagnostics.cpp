@@ -12,9 +12,25 @@
 #include "tstationgroup.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
+#include "tappsettings.h"
+#include "tdiagnosticsreport.h"
+#include "tdownloader.h"
+#include "teventlogwriter.h"
+#include "tfileexport.h"
+#include "tmrvstationinfo.h"
+#include "tplatforminfo.h"
+#include "tqv3upgrade.h"
+#include "tshareutils.h"
+#include "tsystemlength.h"
 #include "ttoolpartners.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QSettings>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace {
@@ -151,6 +167,8 @@ QString TDiagnostics::systemLengthUnit() const
 {
     if (!TStationGroup::isMrvType(stationType()))
         return QString();
+    if (auto *mrv = dynamic_cast<TMrvStationInfo *>(TToolPartners::station()))
+        return mrv->usesMetricUnits() ? QStringLiteral("m") : QStringLiteral("ft");
     const MetricUnitsSource &metric = metricUnitsSource();
     return metric && metric() ? QStringLiteral("m") : QStringLiteral("ft");
 }
@@ -397,4 +415,533 @@ void TDiagnostics::onCommandCancelGetDiagnostics()
         if (TIOClient *io = link())
             emit io->writeData(QByteArray("\x18\x18\x18\x18\r"), false, false, false);
     }
+}
+
+// ============================================================================================ maintenance
+
+bool TDiagnostics::refused(const QString &reply)
+{
+    const QString refusal = TDeviceView::rebootRefusal(reply);
+    if (refusal.isEmpty())
+        return false;
+    qCDebug(lcStationTools) << "Station refused:" << refusal;
+    messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+    return true;
+}
+
+void TDiagnostics::checkSetFactoryDefaults()
+{
+    TStation *station = TToolPartners::station();
+    if (!m_deviceView || !station)
+        return;
+    const QString text = station->isSetupChanged()
+        ? tr("This will delete local changes made to the setup, set the setup in the connected station to factory "
+             "defaults, and will clear the station status. Are you sure you want to continue?")
+        : tr("This will set the setup in the connected station to factory defaults and clear the station status. "
+             "Are you sure you want to continue?");
+    messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(initiateSetFactoryDefaults()));
+}
+
+void TDiagnostics::initiateSetFactoryDefaults()
+{
+    const QString command = isMrvType() ? QStringLiteral("!configuration default") : QStringLiteral("!FACTORY DEFAULTS");
+    send(command, tr("Setting defaults..."), SLOT(onSetFactoryDefaultsComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onSetFactoryDefaultsComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Set factory defaults complete";
+    release();
+    if (refused(result))
+        return; // the station kept its setup: so does the program
+    TStation *station = TToolPartners::station();
+    if (!station || !m_deviceView)
+        return;
+    const TStationSettings record = TToolPartners::currentRecord();
+    const QString name = record.name;
+    station->clearSetup();
+    station->clearSensorMetaData();
+    const bool isNew = record.row == 0 || TStationSettings::isDefaultName(name);
+    QPointer<TDeviceView> view = m_deviceView;
+    if (isMrvType()) {
+        if (!isNew) {
+            station->changeStationName(name);
+            emit view->syncChanged();
+        }
+        view->clearReceivedSetup();
+        emit view->setupChanged(false);
+        QTimer::singleShot(factoryFollowUpMs, view, [view] {
+            if (view)
+                view->initiateSendSetup();
+        });
+        return;
+    }
+    if (isNew) {
+        QTimer::singleShot(factoryFollowUpMs, view, [view] {
+            if (view)
+                view->reload();
+        });
+        return;
+    }
+    station->setStationName(name);
+    QTimer::singleShot(factoryFollowUpMs, this, &TDiagnostics::fixupStationName);
+}
+
+void TDiagnostics::fixupStationName()
+{
+    const QString name = TToolPartners::currentRecord().name;
+    // A name that would end the command line early would send the rest as a command of its own.
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))) {
+        qCWarning(lcStationTools) << "Station name not sent: it holds a line break";
+        messageBox(tr("The station name holds a line break and was not sent to the station."),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    send(QStringLiteral("!STATION NAME = ") + name,
+         QCoreApplication::translate("TDiagnostics", "Updating station name...", "E.g., retrieving station name"),
+         SLOT(onFixupStationNameComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onFixupStationNameComplete(QString result)
+{
+    release();
+    if (refused(result))
+        return;
+    QPointer<TDeviceView> view = m_deviceView;
+    QTimer::singleShot(reloadAfterNameMs, this, [view] {
+        if (view)
+            view->reload();
+    });
+}
+
+void TDiagnostics::checkUpgradeFirmware()
+{
+    const QString type = stationType();
+    QQuickItem *upgrade = nullptr;
+    if (TStationGroup::isQv3Group(type) || TStationGroup::isKyrex500Group(type)) {
+        upgrade = TQV3Upgrade::create(this);
+    } else if (TStationGroup::isKyrexFamily(type)) {
+        QQmlEngine *engine = qmlEngine(this);
+        if (!engine)
+            return;
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:///qml/KyrexUpgrade.qml")));
+        if (!component.isReady()) {
+            qCDebug(lcStationTools) << component.errorString();
+            return;
+        }
+        QObject *object = component.create(qmlContext(this));
+        upgrade = qobject_cast<QQuickItem *>(object);
+        if (!upgrade) {
+            delete object;
+            return;
+        }
+        // The item deletes itself when its upgrade ends; the page only shows it.
+        QQmlEngine::setObjectOwnership(upgrade, QQmlEngine::CppOwnership);
+        upgrade->setParent(this);
+        upgrade->setParentItem(this);
+    } else {
+        // The MRV logger's upgrade comes with its family; the Pexar family has none.
+        qCDebug(lcStationTools) << "No upgrade for station type" << type;
+        return;
+    }
+    if (!upgrade)
+        return;
+    connect(upgrade, SIGNAL(complete(bool)), this, SLOT(upgradeFirmwareComplete(bool)));
+    QMetaObject::invokeMethod(upgrade, "checkUpgradeFirmware");
+}
+
+void TDiagnostics::upgradeFirmwareComplete(bool success)
+{
+    if (!success)
+        return;
+    m_upgradeJustCompleted = true;
+    initiateGetDetails();
+}
+
+void TDiagnostics::checkDeleteDatabase()
+{
+    messageBox(tr("This will delete all recorded data!!! Are you sure you want to continue?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateDeleteDatabase()));
+}
+
+void TDiagnostics::initiateDeleteDatabase()
+{
+    send(QStringLiteral("!db erase"), tr("Deleting database..."), SLOT(onDeleteDatabaseComplete(QString)),
+         SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onDeleteDatabaseComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Database delete complete, result:" << result;
+    release();
+    refused(result);
+}
+
+void TDiagnostics::checkReboot()
+{
+    messageBox(tr("This will issue the reboot command and then disconnect. Are you sure you want to continue?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateReboot()));
+}
+
+void TDiagnostics::initiateReboot()
+{
+    if (m_deviceView)
+        m_deviceView->initiateReboot();
+}
+
+void TDiagnostics::checkResetPbat()
+{
+    messageBox(tr("This will reset reported power consumption to 0 (typically used when replacing the battery). "
+                  "This will reset the logger. Continue with reset?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(initiateResetPbat()));
+}
+
+void TDiagnostics::initiateResetPbat()
+{
+    if (!isMrvType())
+        return;
+    send(QStringLiteral("!system powerconsumption reset"), tr("Resetting PBAT..."),
+         SLOT(onResetPbatComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onResetPbatComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Reset PBAT complete";
+    release();
+    if (refused(result))
+        return; // nothing was reset: no reboot either
+    if (m_deviceView)
+        m_deviceView->initiateReboot();
+}
+
+void TDiagnostics::initiateGetSystemLength()
+{
+    if (!isMrvType())
+        return;
+    send(QStringLiteral("!system systemlength get"), tr("Retrieving system length..."),
+         SLOT(onGetSystemLengthComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onGetSystemLengthComplete(QString result)
+{
+    release();
+    double metres = 0;
+    if (!TSystemLength::parseReply(result, metres)) {
+        // A reply without a length would show as 0 and invite sending it back: the held value stays.
+        qCDebug(lcStationTools) << "System length reply not understood:" << result;
+        messageBox(tr("The station's reply holds no system length: %1").arg(result.trimmed()),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_systemLength = TSystemLength::displayText(metres, systemLengthUnit(), QLocale());
+    emit systemLengthChanged();
+}
+
+QString TDiagnostics::clampSystemLength(const QString &typed) const
+{
+    const QString clamped = TSystemLength::clampedText(typed, systemLengthUnit(), QLocale());
+    return clamped.isEmpty() ? typed : clamped;
+}
+
+void TDiagnostics::checkSetSystemLength(QString value)
+{
+    QString metres;
+    if (!TSystemLength::commandValue(value, systemLengthUnit(), QLocale(), metres)) {
+        messageBox(tr("The system length must be a number."), TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_systemLength = metres;
+    messageBox(tr("This will update the system length stored on the device. Continue?"), TMessageDlg::WarningIcon,
+               tr("Yes"), tr("No"), QString(), this, SLOT(initiateSetSystemLength()));
+}
+
+void TDiagnostics::initiateSetSystemLength()
+{
+    if (!isMrvType())
+        return;
+    m_systemLength.replace(QLatin1Char(','), QLatin1Char('.'));
+    send(QStringLiteral("!system systemlength set ") + m_systemLength, tr("Updating system length..."),
+         SLOT(onSetSystemLengthComplete(QString)), SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::onSetSystemLengthComplete(QString result)
+{
+    qCDebug(lcStationTools) << "Update system length complete";
+    release();
+    if (refused(result))
+        return;
+    initiateGetDetails();
+}
+
+// ============================================================================================ full report
+
+namespace {
+TDiagnostics::DownloaderFactory &downloaderFactory()
+{
+    static TDiagnostics::DownloaderFactory factory;
+    return factory;
+}
+} // namespace
+
+void TDiagnostics::setDownloaderFactory(DownloaderFactory factory)
+{
+    downloaderFactory() = std::move(factory);
+}
+
+int TDiagnostics::ipTransmissionCount() const
+{
+    auto *mrv = dynamic_cast<TMrvStationInfo *>(TToolPartners::station());
+    return mrv ? qBound(0, mrv->ipTransmissionCount(), 2) : 0;
+}
+
+void TDiagnostics::sendReportStep(const QString &command, const QString &statusText, const char *completeSlot)
+{
+    send(command, statusText, completeSlot, SLOT(onCommandCancel()));
+}
+
+void TDiagnostics::initiateGetFullDiagnostics()
+{
+    if (!m_cmdClient)
+        return;
+    const QString type = stationType();
+    if (TStationGroup::isKyrexFamily(type)) {
+        m_fullDiagnostics = m_firmwareVersions + QStringLiteral("\r\n");
+        sendReportStep(QStringLiteral("!SETUP NONDEFAULT"), tr("Getting setup..."),
+                       SLOT(onGetKyrexSetupComplete(QString)));
+        return;
+    }
+    m_cmdClient->setCommandTimeout(-1);
+    m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + FullDiagnosticsExtraMs);
+    if (TStationGroup::isMrvType(type)) {
+        send(QStringLiteral("!diagnosis read all"), tr("Getting diagnostics..."),
+             SLOT(onGetMrvDiagnosticsComplete(QString)), SLOT(onCommandCancelGetDiagnostics()));
+        return;
+    }
+    send(QStringLiteral("!GET DIAG"), tr("Getting diagnostics..."), SLOT(onGetFullDiagnosticsComplete(QString)),
+         SLOT(onCommandCancelGetDiagnostics()));
+}
+
+void TDiagnostics::onGetKyrexSetupComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!SETUP NONDEFAULT\r\n") + result;
+    sendReportStep(QStringLiteral("!STATUS"), tr("Getting status..."), SLOT(onGetKyrexStatusComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexStatusComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STATUS\r\n") + result;
+    sendReportStep(QStringLiteral("!STATUS TX"), tr("Getting status tx..."), SLOT(onGetKyrexTxStatusComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexTxStatusComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STATUS TX\r\n") + result;
+    //: Refers to retrieving last measured values. Must be short.
+    sendReportStep(QStringLiteral("!LAST"), tr("Getting last..."), SLOT(onGetKyrexLastComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexLastComplete(QString result)
+{
+    release();
+    if (m_cmdClient) {
+        m_cmdClient->setCommandTimeout(-1);
+        m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + TxBufExtraMs);
+    }
+    m_fullDiagnostics += QStringLiteral("\r\n!LAST\r\n") + result;
+    sendReportStep(QStringLiteral("!TXBUF"), tr("Getting tx buf..."), SLOT(onGetKyrexTxBufComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexTxBufComplete(QString result)
+{
+    release();
+    if (m_cmdClient)
+        m_cmdClient->setCommandTimeout(-1);
+    m_fullDiagnostics += QStringLiteral("\r\n!TXBUF\r\n") + result + QStringLiteral("\r\n")
+                         + QStringLiteral("!DIAG and !ASSERT\r\n") + m_firmwareDiagnostics;
+    sendReportStep(QStringLiteral("!STACK"), tr("Retrieving asserts..."), SLOT(onGetKyrexStackComplete(QString)));
+}
+
+void TDiagnostics::onGetKyrexStackComplete(QString result)
+{
+    release();
+    m_fullDiagnostics += QStringLiteral("\r\n!STACK\r\n") + result;
+    onGetFullDiagnosticsComplete(m_fullDiagnostics);
+}
+
+void TDiagnostics::onGetFullDiagnosticsComplete(QString result)
+{
+    release();
+    const QString newLine = QStringLiteral("\n");
+    m_fullDiagnostics = result + newLine + m_quillmarDiagnostics + newLine + m_commCounts;
+    outputDiagnostics();
+}
+
+void TDiagnostics::onGetMrvDiagnosticsComplete(QString result)
+{
+    release();
+    m_fullDiagnostics = TDiagnosticsReport::banner(tr("Logger Diagnostics")) + result + QStringLiteral("\n");
+    initiateGetLastMrvTransmissionsResults();
+}
+
+void TDiagnostics::initiateGetLastMrvTransmissionsResults()
+{
+    release();
+    if (ipTransmissionCount() == 0) {
+        initiateGetLastTwoDaysMrvData();
+        return;
+    }
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(0), QString(),
+                   SLOT(onGetLastMrvTransmissionResultOne(QString)));
+}
+
+void TDiagnostics::onGetLastMrvTransmissionResultOne(QString result)
+{
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(1)) + result
+                         + QStringLiteral("\n");
+    release();
+    if (ipTransmissionCount() < 2) {
+        initiateGetLastTwoDaysMrvData();
+        return;
+    }
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(1), QString(),
+                   SLOT(onGetLastMrvTransmissionResultTwo(QString)));
+}
+
+void TDiagnostics::onGetLastMrvTransmissionResultTwo(QString result)
+{
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(2)) + result
+                         + QStringLiteral("\n");
+    initiateGetLastTwoDaysMrvData();
+}
+
+void TDiagnostics::initiateGetLastTwoDaysMrvData()
+{
+    if (!m_downloader) {
+        const DownloaderFactory &factory = downloaderFactory();
+        m_downloader = factory ? factory(this) : new TDownloader(this);
+    }
+    disconnectDownloader();
+    m_downloadConnections << connect(m_downloader, &TDownloader::timeout, this, &TDiagnostics::onDownloadTimeout);
+    m_downloadConnections << connect(m_downloader, &TDownloader::cancel, this, &TDiagnostics::onDownloadCancel);
+    m_downloadConnections << connect(m_downloader, &TDownloader::error, this, &TDiagnostics::onDownloadError);
+    m_downloadConnections << connect(m_downloader, &TDownloader::complete, this,
+                                     &TDiagnostics::onLastTwoDaysMrvDataDownloadComplete);
+    release();
+    m_downloadOptions.initForLastTwoDays();
+    m_downloader->start(&m_downloadOptions);
+}
+
+void TDiagnostics::disconnectDownloader()
+{
+    release();
+    for (const QMetaObject::Connection &c : qAsConst(m_downloadConnections))
+        disconnect(c);
+    m_downloadConnections.clear();
+}
+
+void TDiagnostics::onLastTwoDaysMrvDataDownloadComplete()
+{
+    if (!TDiagnosticsReport::appendFile(m_downloadOptions.dataFileName, tr("Recent Data"), m_fullDiagnostics))
+        qCDebug(lcStationTools) << "Unable to open last two days download data for full diagnostics.";
+    disconnectDownloader();
+    copyEventsFileToDiagnosticsFile();
+    m_fullDiagnostics += TDiagnosticsReport::banner(tr("Quillmar Version and Counts")) + m_quillmarDiagnostics
+                         + QStringLiteral("\n") + m_commCounts + QStringLiteral("\n");
+    copyEventlogToDiagnosticsFile();
+    outputDiagnostics();
+}
+
+void TDiagnostics::copyEventsFileToDiagnosticsFile()
+{
+    if (!TDiagnosticsReport::appendFile(m_downloadOptions.eventsFileName, tr("Recent Logger Events"),
+                                        m_fullDiagnostics))
+        qCDebug(lcStationTools) << "Unable to open logger events file for full diagnostics.";
+}
+
+void TDiagnostics::copyEventlogToDiagnosticsFile()
+{
+    const TEventLogWriter *writer = TEventLogWriter::installed();
+    const QString title = tr("Recent Quillmar Events");
+    if (!writer || !TDiagnosticsReport::appendFile(writer->filePath(), title, m_fullDiagnostics))
+        m_fullDiagnostics += TDiagnosticsReport::banner(title) + QStringLiteral("\n");
+}
+
+void TDiagnostics::onDownloadTimeout(QString result)
+{
+    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
+    disconnectDownloader();
+}
+
+void TDiagnostics::onDownloadError(QString result)
+{
+    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
+    disconnectDownloader();
+}
+
+void TDiagnostics::onDownloadCancel()
+{
+    disconnectDownloader();
+}
+
+void TDiagnostics::outputDiagnostics()
+{
+    // Passwords and other secret values never leave in a report meant for people.
+    const QByteArray report = TDiagnosticsReport::maskedUtf8(m_fullDiagnostics);
+    TStation *station = TToolPartners::station();
+    const QString name = station ? station->reportedStationName : QString();
+    if (TPlatformInfo::isMobile()) {
+        TShareUtils share;
+        share.share(QString::fromUtf8(report), QUrl());
+        if (isMrvType())
+            messageBox(tr("When finished sharing the diagnostics, press OK to share the setup"),
+                       TMessageDlg::WarningIcon, tr("OK"), tr("Cancel"), QString(), this, SLOT(exportSetup()));
+        return;
+    }
+    //: Abbreviation for diagnostics
+    const QString base = QStringLiteral("%1_%2_%3").arg(name, tr("diags"),
+                                                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString path = TFileExport::choosePath(base, QStringLiteral(".txt"), tr("Text Files (*.txt)"));
+    if (path.isEmpty())
+        return;
+    // Written under a temporary name and renamed: a failed write leaves an earlier file of that name as it was.
+    if (!TFileExport::writeFile(path, report)) {
+        messageBox(tr("An error occurred saving the file. Is the destination write-protected?"),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    m_savedReportPath = path;
+    if (isMrvType()) {
+        exportSetup();
+        return;
+    }
+    {
+        auto settings = TAppSettings::scopedSettings();
+        m_emailRecipient = settings->value(QStringLiteral("DiagnosticsSupportEmail"),
+                                           TDiagnosticsReport::defaultSupportEmail())
+                               .toString();
+    }
+    messageBox(tr("Would you like to email these results to customer service at ") + m_emailRecipient
+                   + QStringLiteral("?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(emailFullDiagnostics()));
+}
+
+void TDiagnostics::exportSetup()
+{
+    if (m_deviceView)
+        m_deviceView->onExportSetup();
+}
+
+void TDiagnostics::emailFullDiagnostics()
+{
+    TStation *station = TToolPartners::station();
+    const QString name = station ? station->reportedStationName : QString();
+    const QUrl url = TDiagnosticsReport::mailUrl(m_emailRecipient, name,
+                                                 TDiagnosticsReport::masked(m_fullDiagnostics), m_savedReportPath);
+    if (!QDesktopServices::openUrl(url))
+        messageBox(tr("A problem occurred initializing the local email client."), TMessageDlg::WarningIcon,
+                   tr("OK"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdownloadoptions.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <functional>
 
 class TCmdClient;
+class TDownloader;
 class TDeviceView;
 class TIOClient;
 class TIOHistoryListModel;
@@ -45,11 +48,20 @@ class TDiagnostics : public QQuickItem
 public:
     static constexpr int ActivateDelayMs = 100;
     static constexpr int MrvDiagnosticsExtraMs = 8000;
+    // Delays of the factory-defaults road (ms): reply -> name or reload, name reply -> reload.
+    static inline int factoryFollowUpMs = 500;
+    static inline int reloadAfterNameMs = 100;
 
     // Whether the MRV station's reference setup uses metric units (the system length in "m", else "ft");
     // installed by the MRV family. Without it the MRV unit reads "ft".
     using MetricUnitsSource = std::function<bool()>;
     static void setMetricUnitsSource(MetricUnitsSource source);
+    // Seam: makes the downloader of the MRV two-day download (tests hand in one that writes its files at once).
+    using DownloaderFactory = std::function<TDownloader *(QObject *parent)>;
+    static void setDownloaderFactory(DownloaderFactory factory);
+    // Extra time the report's long commands get on top of the link's usual wait (ms).
+    static constexpr int FullDiagnosticsExtraMs = 60000;
+    static constexpr int TxBufExtraMs = 8000;
 
     explicit TDiagnostics(QQuickItem *parent = nullptr);
     ~TDiagnostics() override;
@@ -109,6 +121,60 @@ public slots:
     void refreshDetails();
     void onClearDiagnostics();
 
+    // --- Full diagnostics report --------------------------------------------------------------------------
+    // The family's road of station commands, then the report shared (phones) or saved and offered by mail
+    // (desktop). Secret values are masked in the report. Any failure ends the road; nothing is shared or saved.
+    void initiateGetFullDiagnostics();
+    void onGetKyrexSetupComplete(QString result);
+    void onGetKyrexStatusComplete(QString result);
+    void onGetKyrexTxStatusComplete(QString result);
+    void onGetKyrexLastComplete(QString result);
+    void onGetKyrexTxBufComplete(QString result);
+    void onGetKyrexStackComplete(QString result);
+    void onGetFullDiagnosticsComplete(QString result);
+    void onGetMrvDiagnosticsComplete(QString result);
+    void initiateGetLastMrvTransmissionsResults();
+    void onGetLastMrvTransmissionResultOne(QString result);
+    void onGetLastMrvTransmissionResultTwo(QString result);
+    void initiateGetLastTwoDaysMrvData();
+    void onLastTwoDaysMrvDataDownloadComplete();
+    void onDownloadTimeout(QString result);
+    void onDownloadError(QString result);
+    void onDownloadCancel();
+    void copyEventsFileToDiagnosticsFile();
+    void copyEventlogToDiagnosticsFile();
+    void outputDiagnostics();
+    void exportSetup();
+    void emailFullDiagnostics();
+
+    // --- Maintenance actions ------------------------------------------------------------------------------
+    // Each asks first, sends one command and finishes in its completion slot. A reply that refuses the command
+    // (TDeviceView::rebootRefusal: "ERROR", "Access denied") shows the station's words, and nothing is cleared,
+    // rebooted or sent after it.
+    void checkSetFactoryDefaults();
+    void initiateSetFactoryDefaults();
+    void onSetFactoryDefaultsComplete(QString result);
+    void fixupStationName();
+    void onFixupStationNameComplete(QString result);
+    void checkUpgradeFirmware();
+    void upgradeFirmwareComplete(bool success);
+    void checkDeleteDatabase();
+    void initiateDeleteDatabase();
+    void onDeleteDatabaseComplete(QString result);
+    void checkReboot();
+    void initiateReboot();
+    void checkResetPbat();
+    void initiateResetPbat();
+    void onResetPbatComplete(QString result);
+    void initiateGetSystemLength();
+    void onGetSystemLengthComplete(QString result);
+    void checkSetSystemLength(QString value);
+    void initiateSetSystemLength();
+    void onSetSystemLengthComplete(QString result);
+    // The dialog's field after editing: the typed length clamped to the range in the display unit; the text
+    // itself when it is no number (the send refuses it then).
+    QString clampSystemLength(const QString &typed) const;
+
 protected:
     void componentComplete() override;
 
@@ -117,6 +183,24 @@ private:
     void release();
     TIOClient *link() const;
     QString stationType() const;
+    // A refusal in reply: shown to the user, true. The action then ends.
+    bool refused(const QString &reply);
+    void sendReportStep(const QString &command, const QString &statusText, const char *completeSlot);
+    void disconnectDownloader();
+    int ipTransmissionCount() const;
+
+public:
+    // The last report (complete or partial), as composed; what was saved or shared is its masked form.
+    QString fullDiagnostics() const { return m_fullDiagnostics; }
+    QString savedReportPath() const { return m_savedReportPath; }
+
+private:
+    QString m_fullDiagnostics;
+    QString m_emailRecipient;
+    QString m_savedReportPath;
+    TDownloadOptions m_downloadOptions;
+    QPointer<TDownloader> m_downloader;
+    QList<QMetaObject::Connection> m_downloadConnections;
 
     QString m_firmwareVersions;
     QString m_firmwareDiagnostics;

@@ -7,6 +7,8 @@
 #include "tmessagedlg.h"
 #include "tnondefaultsscriptstation.h"
 #include "tplatforminfo.h"
+#include "tscripthelperdlg.h"
+#include "tscriptrelayserver.h"
 #include "tscripttransfer.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
@@ -31,6 +33,9 @@ TNonDefaultsScriptDeviceView::TNonDefaultsScriptDeviceView(QQuickItem *parent, T
     : TNonDefaultsDeviceView(parent, station)
     , m_scriptStation(station)
 {
+    // The local script relay exists on desktop platforms only; it never listens.
+    if (!TPlatformInfo::isAndroid() && !TPlatformInfo::isiOS())
+        new TScriptRelayServer(this);
 }
 
 TNonDefaultsScriptDeviceView::~TNonDefaultsScriptDeviceView() = default;
@@ -218,7 +223,7 @@ void TNonDefaultsScriptDeviceView::doSendSetup()
 
 TScriptTransfer *TNonDefaultsScriptDeviceView::createScriptTransfer()
 {
-    return nullptr;
+    return new TScriptHelperDlg(this);
 }
 
 TScriptTransfer *TNonDefaultsScriptDeviceView::startTransfer(const char *slot)

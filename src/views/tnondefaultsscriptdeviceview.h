@@ -68,8 +68,9 @@ public slots:
     void exportScript();
 
 protected:
-    // The family's script transfer for one load or save; null when the family has none (the exchange then ends
-    // with a message). The page takes it as a child and drops it after its complete().
+    // The script transfer for one load or save: the transfer dialog over this page (TScriptHelperDlg). Null when
+    // there is none (the exchange then ends with a message). The page takes it as a child and drops it after its
+    // complete().
     virtual TScriptTransfer *createScriptTransfer();
 
     bool supportsScripts();

@@ -1,20 +1,24 @@
 // A fake station to try the program by hand: listens on 127.0.0.1 and speaks a family's dialect, keeps the setup
-// lines it is sent and serves a generated log. Not a test; nothing runs it automatically.
+// lines it is sent and serves a generated log; as a QV3 station it also takes, saves, tests and runs a station
+// script and answers the full diagnostics command. Not a test; nothing runs it automatically.
 //
 //   build/tests/fakestation [--port 3001] [--lines 500] [--password PW]
 //
 // Then connect a "Quavon QV3-1" station over TCP/IP to host 127.0.0.1 and the port. With --family kyrex it speaks
 // the older Kyrex family's dialect instead (connect a "GPRSVane" station); with --upgrade-dir DIR, "!UPG" hands
 // the link to the standard YModem receiver (rb, through socat), which writes the files into DIR.
+#include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakeqv3dialect.h"
+#include "tfakescriptstation.h"
 #include "tfakestation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -46,8 +50,6 @@ int main(int argc, char *argv[])
         station.setLoginPassword(parser.value(passwordOption).toUtf8());
     station.setDefaultReply(TFakeStation::etx("\r\n"));
     TFakeQV3Dialect::install(station);
-    station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
-    station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
 
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();
@@ -106,6 +108,37 @@ int main(int argc, char *argv[])
         }
         return logHandler && logHandler(command);
     });
+    // Station scripts: a loaded script is kept (and reported by "!SCRIPT DIR") and can be saved, tested and run.
+    static TFakeScriptStation scripts(&station);
+    static bool scriptSaved = true;
+    const TFakeStation::CommandHandler setupHandler = station.commandHandler();
+    station.setCommandHandler([&station, setupHandler](const QByteArray &command) {
+        if (command == "!SCRIPT DIR") {
+            station.send(TFakeStation::etx("Script.py," + QByteArray::number(scripts.script.size()) + ",0x"
+                                           + QByteArray::number(crc32SignExtended(scripts.script), 16) + "\r\n"));
+            return true;
+        }
+        if (command == "!SCRIPT ISSAVED") {
+            station.send(TFakeStation::etx(scriptSaved ? "Yes\r\n" : "No\r\n"));
+            return true;
+        }
+        if (command == "!SCRIPT TYPE") {
+            station.send(TFakeStation::etx(scripts.script));
+            return true;
+        }
+        if (command == "!SCRIPT LOAD")
+            scriptSaved = false;
+        if (command == "!SCRIPT SAVE")
+            scriptSaved = true;
+        return setupHandler && setupHandler(command);
+    });
+    station.addReply("!STATUS SCRIPT", TFakeStation::etx("Script running, no errors\r\n"));
+    station.addReply("!SCRIPT TESTALL", TFakeStation::etx("All script tasks passed\r\n"));
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!SCRIPT TASK ")),
+                            TFakeStation::etx("Script task passed\r\n"));
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!S\\d SCRIPTRUN$")),
+                            TFakeStation::etx("Script task ran\r\n"));
+    station.addReply("!GET DIAG", TFakeStation::etx("Resets: 3\r\nBattery: 12.9 V\r\n"));
     QTextStream(stdout) << "Fake QV3 station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
     return app.exec();
 }

@@ -47,6 +47,10 @@ void TQV3TestSchema::setDefaults(Map &map)
     for (int n = 1; n <= 8; ++n) {
         map.insert(QStringLiteral("S%1 ACTIVE").arg(n), QStringLiteral("OFF"));
         map.insert(QStringLiteral("S%1 SCRIPT FUNCTION").arg(n), QString());
+        map.insert(QStringLiteral("S%1 LABEL").arg(n), QStringLiteral("ScriptTask%1").arg(n));
+        map.insert(QStringLiteral("S%1 TRIGGER").arg(n), QStringLiteral("Scheduled"));
+        map.insert(QStringLiteral("S%1 SCHEDULED INTERVAL").arg(n), QStringLiteral("04:00:00"));
+        map.insert(QStringLiteral("S%1 SCHEDULED TIME").arg(n), QStringLiteral("00:00:00"));
     }
     const int transmitters = txCount();
     for (int n = 1; n <= transmitters; ++n) {
@@ -77,8 +81,10 @@ void TQV3TestSchema::getTextKeys()
         textKeys.insert(mKey(n, "UNITS"));
         textKeys.insert(mKey(n, "SCRIPT FUNCTION"));
     }
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= 8; ++n) {
         textKeys.insert(QStringLiteral("S%1 SCRIPT FUNCTION").arg(n));
+        textKeys.insert(QStringLiteral("S%1 LABEL").arg(n));
+    }
     for (int n = 1; n <= 8; ++n)
         textKeys.insert(QStringLiteral("TX%1 FORMAT FUNCTION").arg(n));
 }

@@ -7,6 +7,14 @@ TTestScriptStation::TTestScriptStation()
 
 QString TTestScriptStation::getScriptFunctionUsage(const QString &name, const QString &type)
 {
+    if (type == QLatin1String("Task")) {
+        for (int n = 1; n <= 8; ++n) {
+            const QString p = QStringLiteral("S%1 ").arg(n);
+            if (setup->isOn(p + QLatin1String("ACTIVE")) && setup->value(p + QLatin1String("SCRIPT FUNCTION")) == name)
+                return p.trimmed();
+        }
+        return QString();
+    }
     if (type != QLatin1String("Measurement"))
         return QString();
     for (int n = 1; n <= 32; ++n) {

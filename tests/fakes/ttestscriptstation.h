@@ -7,7 +7,7 @@
 // The test station family on the script station, with the QV3-shaped test schema (32 measurements, script
 // functions of measurements, tasks and transmitters): the commands and parsers of TTestStationFamily, eight
 // script tasks, script support switched by scripts, and a usage text naming the first measurement whose
-// "SCRIPT FUNCTION" is the function.
+// "SCRIPT FUNCTION" is the function, or the first active task ("S<n>") that names a task function.
 class TTestScriptStation : public TTestStationFamily<TNonDefaultsScriptStation>
 {
 public:

@@ -70,7 +70,7 @@ private slots:
         t.setIoClient(m_io.get());
         const QByteArray data = patterned(2500);
         t.setData(data);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy done(&t, &TTransferSend::complete);
         QSignalSpy status2(&t, &TTransferSend::status2Changed);
         t.initiateTransfer();
@@ -90,7 +90,7 @@ private slots:
         t.setIoClient(m_io.get());
         t.setSendTimeoutMs(5000);
         t.setData(patterned(2048));
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         t.initiateTransfer();
         detachBytesWritten(t);
         QCOMPARE(writes.count(), 1);
@@ -176,7 +176,7 @@ private slots:
         QSignalSpy done(&empty, &TTransferSend::complete);
         TIOClient idle;
         empty.setIoClient(&idle);
-        QSignalSpy writes(&idle, &TIOClient::writeData);
+        QSignalSpy writes(&idle, qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         empty.initiateTransfer();
         QCOMPARE(done.count(), 1);
 

@@ -108,7 +108,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy buffers(&r, &TXYModemReceive::bufferReceived);
         QSignalSpy done(&r, &TXYModemReceive::complete);
         const QByteArray content = patterned(1500);
@@ -143,7 +143,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         r.initiateReceive();
         const QByteArray h = header(B("a.bin\0" "10 0"));
         r.onDataReceived(h.left(50));
@@ -198,7 +198,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&r, &TXYModemReceive::error);
         r.initiateReceive();
         r.onDataReceived(header(name + B("\0" "3")));
@@ -220,7 +220,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy buffers(&r, &TXYModemReceive::bufferReceived);
         r.initiateReceive();
         r.onDataReceived(header(B("r.bin\0" "2000")));
@@ -241,7 +241,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&r, &TXYModemReceive::error);
         r.initiateReceive();
         r.onDataReceived(header(B("c.bin\0" "1024")));
@@ -285,7 +285,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&r, &TXYModemReceive::error);
         r.initiateReceive();
         r.onDataReceived(header(B("d.bin\0" "1024")));
@@ -337,7 +337,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         r.initiateReceive();
         QByteArray d = B("long.bin\0" "5 0");
         d.append(QByteArray(1024 - d.size(), '\0'));
@@ -359,7 +359,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&r, &TXYModemReceive::error);
         QSignalSpy done(&r, &TXYModemReceive::complete);
         r.initiateReceive();
@@ -397,7 +397,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r, 100);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy timedOut(&r, &TXYModemReceive::timeout);
         r.initiateReceive();
         r.onDataReceived(header(B("q.bin\0" "3000")));
@@ -414,7 +414,7 @@ private slots:
         TXYModemReceive r;
         prepare(r, 50);
         r.setHeaderPollLimit(4);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy timedOut(&r, &TXYModemReceive::timeout);
         r.bigBlock = true;
         r.initiateReceive();
@@ -428,7 +428,7 @@ private slots:
         link();
         TXYModemReceive r;
         prepare(r);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy canceled(&r, &TXYModemReceive::canceled);
         QSignalSpy buffers(&r, &TXYModemReceive::bufferReceived);
         r.initiateReceive();
@@ -447,7 +447,7 @@ private slots:
         TIOClient idle;
         TXYModemReceive r;
         r.setIoClient(&idle);
-        QSignalSpy writes(&idle, &TIOClient::writeData);
+        QSignalSpy writes(&idle, qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&r, &TXYModemReceive::error);
         r.initiateReceive();
         QCOMPARE(err.count(), 1);

@@ -108,7 +108,7 @@ private slots:
 
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy done(&s, &TXYModemSend::complete);
         s.initiateSendFile(path);
         QVERIFY(s.active());
@@ -149,7 +149,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy done(&s, &TXYModemSend::complete);
         s.initiateSendData(QByteArray("x"), true, true, QStringLiteral("one.txt"));
         s.onDataReceived("C");
@@ -182,7 +182,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         s.initiateSendData(QByteArray("abc"));
         s.onDataReceived(chunk);
         QCOMPARE(writes.count(), starts ? 1 : 0);
@@ -193,7 +193,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy err(&s, &TXYModemSend::error);
         s.initiateSendData(patterned(300), false);
         s.onDataReceived("C");
@@ -224,7 +224,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy canceledSpy(&s, &TXYModemSend::canceled);
         s.initiateSendData(patterned(2000), false);
         s.onDataReceived("C");
@@ -245,7 +245,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         const QByteArray data = patterned(300);
         s.initiateSendData(data, false, false);
         s.onDataReceived("C");
@@ -267,7 +267,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         s.initiateSendData(patterned(3000), false);
         s.onDataReceived("C");
         s.onDataReceived(QByteArray(2, ACK));
@@ -280,7 +280,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         const QByteArray data = patterned(40000);
         s.initiateSendData(data, false);
         s.onDataReceived("C");
@@ -301,7 +301,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy canceled(&s, &TXYModemSend::canceled);
         s.initiateSendData(patterned(3000), false);
         s.onDataReceived("C");
@@ -318,7 +318,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy canceled(&s, &TXYModemSend::canceled);
         s.initiateSendData(patterned(3000), false);
         s.onDataReceived("C");
@@ -344,7 +344,7 @@ private slots:
         TXYModemSend s;
         s.setIoClient(m_io.get());
         s.setTimeouts(300, 300, 300);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy timedOut(&s, &TXYModemSend::timeout);
         s.initiateSendData(patterned(100));
         QTRY_COMPARE_WITH_TIMEOUT(timedOut.count(), 1, 5000);
@@ -383,7 +383,7 @@ private slots:
         }
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         s.initiateSendFile(path);
         s.onDataReceived("C");
         s.cancel();
@@ -408,7 +408,7 @@ private slots:
         link();
         TXYModemSend s;
         prepare(s);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(".csv");
         s.initiateSendData(patterned(123456), true, true, name);
         s.onDataReceived("C");

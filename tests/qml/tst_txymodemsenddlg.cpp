@@ -96,7 +96,7 @@ private slots:
         std::unique_ptr<TXYModemSendDlg> dlg(load());
         QSignalSpy user(dlg.get(), SIGNAL(userCanceled()));
         QSignalSpy rcvr(dlg.get(), &TXYModemSendDlg::rcvrCanceled);
-        QSignalSpy writes(m_io.get(), &TIOClient::writeData);
+        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         dlg->initiateSendData(QByteArray(3000, 'a'), false);
         dlg->xymod()->onDataReceived("C");
         msg.script({TScriptedMessageDlg::Accept});

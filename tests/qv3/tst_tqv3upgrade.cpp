@@ -188,7 +188,7 @@ private slots:
         m_statusAtDisconnect.clear();
         m_receivedAtDisconnect.clear();
         // The main thread's view of the link: raw blocks handed over, and what the link reports written.
-        connect(m_io.get(), &TIOClient::writeData, this,
+        connect(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData), this,
                 [this](const QByteArray &ba, bool storeCommand) {
                     if (!storeCommand && ba.size() > 1)
                         m_events << "w" + QString::number(ba.size());

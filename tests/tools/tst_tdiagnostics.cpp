@@ -23,6 +23,14 @@ public:
     using TDiagnostics::componentComplete;
 };
 
+// A device page that sends through the rig's command client without running its own connect sequence.
+class TToolDeviceView : public TDeviceView
+{
+public:
+    using TDeviceView::TDeviceView;
+    void useClient(TCmdClient *client) { m_cmdClient = client; }
+};
+
 QList<QByteArray> toolCommands(const TFakeStation &station)
 {
     QList<QByteArray> commands;
@@ -312,6 +320,161 @@ private slots:
         d.onCommandError(QStringLiteral("Failed sending data to station."));
         QTRY_COMPARE(m_dlg->shown().size(), 2);
         QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Failed sending data to station."));
+    }
+
+    // --- Maintenance actions ------------------------------------------------------------------------------
+
+    // Factory defaults: the station's name goes back 500 ms after the reply (never one with a line break), a new
+    // record only reloads, and a refusal clears and sends nothing.
+    void factoryDefaults_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<QByteArray>>("commands");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("saved station") << "Weir 4" << 3 << QByteArray("OK\r\n")
+                                       << QList<QByteArray>{"!FACTORY DEFAULTS", "!STATION NAME = Weir 4"} << 0;
+        QTest::newRow("row 0") << "Weir 4" << 0 << QByteArray("OK\r\n") << QList<QByteArray>{"!FACTORY DEFAULTS"}
+                               << 0;
+        QTest::newRow("default name") << "nEW sTATION" << 2 << QByteArray("OK\r\n")
+                                      << QList<QByteArray>{"!FACTORY DEFAULTS"} << 0;
+        QTest::newRow("refused") << "Weir 4" << 3 << QByteArray("ERROR: Access denied\r\n")
+                                 << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1;
+        QTest::newRow("line break in name") << "Weir\r!db erase" << 3 << QByteArray("OK\r\n")
+                                            << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1;
+    }
+    void factoryDefaults()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<QByteArray>, commands);
+        QFETCH(int, messages);
+        TToolTestStation *station = rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
+        m_rig->record.name = name;
+        m_rig->record.row = row;
+        m_rig->station.addReply("!FACTORY DEFAULTS", TFakeStation::etx(reply));
+        m_rig->station.addPatternReply(QRegularExpression(QStringLiteral("^!STATION NAME = ")),
+                                       TFakeStation::etx("OK\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000); // the details road of the opened page
+        m_rig->station.clearRecorded();
+        d.initiateSetFactoryDefaults();
+        QTRY_VERIFY(!m_rig->station.commands().isEmpty());
+        QTest::qWait(1500);
+        // (The page reloads through the device view, which this rig does not run.)
+        QCOMPARE(toolCommands(m_rig->station), commands);
+        int told = 0;
+        for (const auto &shown : m_dlg->shown()) {
+            if (shown.text == QStringLiteral("ERROR: Access denied")
+                || shown.text.startsWith(QStringLiteral("The station name holds a line break")))
+                ++told;
+        }
+        QCOMPARE(told, messages);
+        Q_UNUSED(station)
+    }
+
+    // PBAT reset goes on to the device view's reboot; a refused reset shows the station's words and stops.
+    void resetPbat_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("reboots");
+        QTest::newRow("done") << QByteArray("OK\r\n") << true;
+        QTest::newRow("refused") << QByteArray("ERROR\r\n") << false;
+    }
+    void resetPbat()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, reboots);
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        // A page that reboots through the rig's client.
+        auto *station = new TToolTestStation(QStringLiteral("!system info"));
+        m_view.reset();
+        auto view = std::make_unique<TToolDeviceView>(nullptr, station);
+        view->useClient(m_rig->cmdClient);
+        m_view = std::move(view);
+        m_rig->station.addReply("!system powerconsumption reset", TFakeStation::etx(reply));
+        m_rig->station.addReply("!reset", TFakeStation::etx("Resetting\r\n"));
+        m_rig->station.addReply("!REBOOT", TFakeStation::etx("Rebooting...\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        m_rig->station.clearRecorded();
+        d.initiateResetPbat();
+        QTRY_VERIFY(!m_rig->station.commands().isEmpty());
+        QTest::qWait(800);
+        QVERIFY(toolCommands(m_rig->station).contains("!system powerconsumption reset"));
+        // (The page names the reboot by its own station record, which this rig leaves at its default type.)
+        const QList<QByteArray> sent = toolCommands(m_rig->station);
+        QCOMPARE(sent.contains("!reset") || sent.contains("!REBOOT"), reboots);
+        const bool refusalShown = !m_dlg->shown().isEmpty() && m_dlg->shown().first().text == QStringLiteral("ERROR");
+        QCOMPARE(refusalShown, !reboots);
+        if (reboots) // the page closes the link after the logger's answer
+            QTRY_VERIFY_WITH_TIMEOUT(!m_rig->io->isConnected(), 5000);
+    }
+
+    // The length the logger reports shows in the display unit; a reply without one keeps the held text.
+    void systemLengthRead()
+    {
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        TDiagnostics::setMetricUnitsSource([] { return false; });
+        m_rig->station.addReply("!system systemlength get", TFakeStation::etx("System length is 10 m\r\n"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        d.initiateGetSystemLength();
+        QTRY_COMPARE(d.systemLength(), QStringLiteral("32.81"));
+        m_rig->station.addReply("!system systemlength get", TFakeStation::etx("ERROR\r\n"));
+        d.initiateGetSystemLength();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(d.systemLength(), QStringLiteral("32.81"));
+    }
+
+    void systemLengthWrite()
+    {
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        TDiagnostics::setMetricUnitsSource([] { return false; });
+        m_rig->station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")),
+                                       TFakeStation::etx("OK\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        m_rig->station.clearRecorded();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        d.checkSetSystemLength(QStringLiteral("3000"));
+        QTRY_VERIFY(toolCommands(m_rig->station).contains("!system systemlength set 849.999"));
+        m_rig->station.clearRecorded();
+        d.checkSetSystemLength(QStringLiteral("abc"));
+        QTest::qWait(300);
+        QVERIFY(!toolCommands(m_rig->station).contains("!system systemlength set abc"));
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The system length must be a number."));
+    }
+
+    // After a successful upgrade the new version is read and shown, cut before the PIC line; no diagnostics
+    // command follows.
+    void upgradeCompleteShowsVersion()
+    {
+        rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        m_rig->station.clearRecorded();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        d.upgradeFirmwareComplete(true);
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139"));
+        QTest::qWait(300);
+        QCOMPARE(toolCommands(m_rig->station), QList<QByteArray>{"!VER"});
     }
 };
 

@@ -1,0 +1,60 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+
+// The system length of an MRV logger: one number in the display unit. The typed value is clamped to the
+// logger's range (through the page, which applies the same rule when it sends), also when OK is pressed while
+// the field still has the focus.
+Popup {
+    id: dlg
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    closePolicy: Popup.CloseOnEscape
+
+    property string value: ""
+    property string units: "m"
+    signal accepted()
+
+    function accept() {
+        dlg.value = diagnostics.clampSystemLength(field.text)
+        dlg.close()
+        dlg.accepted()
+    }
+
+    onOpened: field.forceActiveFocus()
+
+    contentItem: ColumnLayout {
+        spacing: ui.defaultMargin()
+        Label {
+            visible: app.isMobile()
+            text: qsTr("System Length")
+            font.bold: true
+        }
+        Label { text: qsTr("System Length (") + dlg.units + ")" }
+        TextField {
+            id: field
+            objectName: "systemLengthField"
+            Layout.fillWidth: true
+            text: dlg.value
+            inputMethodHints: Qt.platform.os === "ios" ? (Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText)
+                                                        : Qt.ImhFormattedNumbersOnly
+            onEditingFinished: dlg.value = diagnostics.clampSystemLength(text)
+            Keys.onReturnPressed: dlg.accept()
+            Keys.onEnterPressed: dlg.accept()
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Button {
+                id: cancelButton
+                text: qsTr("Cancel")
+                onClicked: dlg.close()
+                Keys.onReturnPressed: dlg.close()
+            }
+            Button {
+                text: qsTr("OK")
+                onClicked: dlg.accept()
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+#include "tscriptrelayserver.h"
+
+TScriptRelayServer::TScriptRelayServer(QObject *parent)
+    : QLocalServer(parent)
+{
+}
+
+TScriptRelayServer::~TScriptRelayServer() = default;

@@ -1,0 +1,3 @@
+#include "tmrvstationinfo.h"
+
+TMrvStationInfo::~TMrvStationInfo() = default;
