@@ -36,6 +36,8 @@
 #include "tqv3scriptmissingfunctionslistmodel.h"
 #include "tqv3scripts.h"
 #include "tqv3scriptslistmodel.h"
+#include "tqv3telemetry.h"
+#include "tqv3telemetrylistmodel.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -91,6 +93,8 @@ void registerQmlTypes()
     qmlRegisterType<TQV3ScriptFunctionsListModel>("Quillmar.Types", 1, 0, "TQV3ScriptFunctionsListModel");
     qmlRegisterType<TQV3ScriptMissingFunctionsListModel>("Quillmar.Types", 1, 0,
                                                          "TQV3ScriptMissingFunctionsListModel");
+    qmlRegisterType<TQV3Telemetry>("Quillmar.Types", 1, 0, "TQV3Telemetry");
+    qmlRegisterType<TQV3TelemetryListModel>("Quillmar.Types", 1, 0, "TQV3TelemetryListModel");
     qmlRegisterType<TSetupSyncDlg>("Quillmar.Types", 1, 0, "TSetupSyncDlg");
     qmlRegisterType<TDownloadFormatOptionsDlg>("Quillmar.Types", 1, 0, "TDownloadFormatOptionsDlg");
     qmlRegisterType<TLogFilesModel>("Quillmar.Types", 1, 0, "TLogFilesModel");

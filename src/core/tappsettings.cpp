@@ -134,6 +134,11 @@ QString TAppSettings::cloudServerHost(QSettings *settings)
     return settings->value(QStringLiteral("CloudServerHost"), QStringLiteral("ingest.nimbrelcloud.com")).toString();
 }
 
+QString TAppSettings::cloudFtpHost(QSettings *settings)
+{
+    return settings->value(QStringLiteral("CloudFtpHost"), QStringLiteral("ftp.nimbrelcloud.com")).toString();
+}
+
 QString TAppSettings::makerServerHost(QSettings *settings)
 {
     return settings->value(QStringLiteral("MakerServerHost"), QStringLiteral("data.tavrin.com")).toString();

@@ -42,6 +42,8 @@ public:
     // The data server host of the cloud service ("CloudServerHost"): the default main server of firmware that
     // sends to the cloud, and what setups naming the maker's former server are moved to on import.
     static QString cloudServerHost(QSettings *settings);
+    // The file upload host of the cloud service ("CloudFtpHost"): the main server of an FTP transmission to it.
+    static QString cloudFtpHost(QSettings *settings);
     // The maker's own data server host ("MakerServerHost"): the default main server of older firmware.
     static QString makerServerHost(QSettings *settings);
     // The maker's former data server as older setup files name it, bare ("LegacyServerHost") and with the web

@@ -467,6 +467,17 @@ bool TQV3::parseTxStatusLine(const QString &line)
     return true;
 }
 
+QString TQV3::txStatusPhrase(int index)
+{
+    constexpr int count = int(sizeof(kTxStatusPhrases) / sizeof(kTxStatusPhrases[0]));
+    return index >= 0 && index < count ? QString::fromLatin1(kTxStatusPhrases[index]) : QString();
+}
+
+bool TQV3::isErrorReply(const QString &reply)
+{
+    return reply.trimmed().startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive);
+}
+
 QString TQV3::translateTxStatus(const QString &text)
 {
     QString result = text;
