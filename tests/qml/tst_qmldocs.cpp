@@ -97,6 +97,7 @@ private:
             {"QV3MeasurementsMaster.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
             {"QV3MeasurementsDetail.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
             {"KyrexMeasurementsMaster.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
+            {"QV3TelemetryMaster.qml", "the slot list of QV3Telemetry.qml: selects slots of its editor"},
         };
         return kSkipped;
     }
