@@ -50,6 +50,9 @@ QHash<int, QByteArray> TQV3TelemetryListModel::roleNames() const
 
 QVariant TQV3TelemetryListModel::data(const QModelIndex &index, int role) const
 {
+    // Qt's own roles get no value, as views expect; any other role outside the table reads as an empty text.
+    if (role < Qt::UserRole)
+        return QVariant();
     TQV3 *qv3 = station();
     const int row = index.row();
     if (!qv3 || !index.isValid() || row < 0 || row >= m_count || role < MonikerRole || role > ScheduledIntervalRole)

@@ -1,0 +1,628 @@
+#include "ttestenv.h"
+
+#include "apphelpers.h"
+#include "tnondefaultsdeviceview.h"
+#include "tqv3.h"
+#include "tqv3telemetry.h"
+#include "tqv3telemetrylistmodel.h"
+#include "tscriptedmessagedlg.h"
+#include "tteststationrecord.h"
+#include "ttoolrig.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// The QV3 device page as far as the telemetry tab needs it: a non-defaults page over a real QV3 station.
+class TQV3PageStandIn : public TNonDefaultsDeviceView
+{
+    Q_OBJECT
+public:
+    TQV3PageStandIn() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
+    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
+};
+
+// A few German texts of the editor's context, as a translation file would give them.
+class TGermanTelemetry : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TQV3Telemetry") != 0)
+            return QString();
+        static const QHash<QString, QString> texts{{QStringLiteral("Random"), QStringLiteral("Zufällig")},
+                                                   {QStringLiteral("Scheduled"), QStringLiteral("Geplant")},
+                                                   {QStringLiteral("Cell"), QStringLiteral("Mobilfunk")}};
+        return texts.value(QLatin1String(source));
+    }
+};
+}
+
+// The transmission slot editor and the slot list against a QV3 station whose page stands in for the QV3
+// device page, with the program's command client over the fake station on loopback.
+class TestTQV3Telemetry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TToolRig> m_rig;
+    std::unique_ptr<TTestStationRecord> m_record;
+    std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    std::unique_ptr<TQV3PageStandIn> m_page;
+    std::unique_ptr<TQV3Telemetry> m_t;
+
+    TQV3 *qv3() const { return m_page->qv3(); }
+    QString stored(const QString &key) const { return qv3()->setup->value(key); }
+    void store(const QString &key, const QString &value) { qv3()->setup->setValue(key, value); }
+
+    // A page for the type and firmware, and a fresh editor on it showing slot idx.
+    void open(const QString &type, int version = -1, int revision = -1, int idx = 0)
+    {
+        m_t.reset();
+        m_page.reset();
+        m_rig = std::make_unique<TToolRig>(type);
+        m_record = std::make_unique<TTestStationRecord>(1, type);
+        m_page = std::make_unique<TQV3PageStandIn>();
+        setFirmware(version, revision, false);
+        m_t = std::make_unique<TQV3Telemetry>();
+        m_t->onSelectTelemetry(idx);
+    }
+
+    void setFirmware(int version, int revision, bool announce = true)
+    {
+        qv3()->firmware = TFirmwareVersion(version, revision);
+        qv3()->refreshSetupState();
+        if (announce)
+            emit m_page->versionChanged();
+    }
+
+private slots:
+    void init()
+    {
+        m_dlg = std::make_unique<TScriptedMessageDlg>();
+        m_dlg->setAnswerImmediately(true);
+    }
+
+    void cleanup()
+    {
+        m_t.reset();
+        m_page.reset();
+        m_record.reset();
+        m_rig.reset();
+        m_dlg.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void clampsLimitWhatIsStored_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("before");
+        const QString sat = QStringLiteral("Environmental Satellite");
+        QTest::newRow("time above the day") << 0 << sat << "scheduledTime" << "25:00:00" << "SCHEDULED TIME" << "23:59:59" << "";
+        QTest::newRow("time short form") << 0 << sat << "scheduledTime" << "7:5:3" << "SCHEDULED TIME" << "07:05:03" << "";
+        QTest::newRow("window length") << 0 << sat << "windowLength" << "00:05:00" << "WINDOW LENGTH" << "00:01:48" << "";
+        QTest::newRow("burst interval") << 0 << sat << "burstInterval" << "00:00:01" << "BURST INTERVAL" << "00:00:05" << "";
+        QTest::newRow("cutoff on satellite") << 2 << sat << "sensorCutoffOffset" << "00:00:30" << "SENSOR CUTOFF OFFSET"
+                                             << "00:01:00" << "00:05:00";
+        QTest::newRow("cutoff on cell") << 2 << "Cell" << "sensorCutoffOffset" << "00:00:30" << "SENSOR CUTOFF OFFSET"
+                                        << "00:00:30" << "";
+        QTest::newRow("txs per burst low") << 0 << sat << "numberOfTxsPerBurst" << "0" << "NUMBER OF TXS PER BURST" << "1" << "";
+        QTest::newRow("txs per burst high") << 0 << sat << "numberOfTxsPerBurst" << "150" << "NUMBER OF TXS PER BURST"
+                                            << "99" << "";
+        QTest::newRow("files per tx") << 2 << "Cell" << "maxFilesPerTx" << "300" << "MAX FILES PER TX" << "254" << "";
+        QTest::newRow("expiry") << 2 << "Cell" << "fileExpiryPeriod" << "0" << "FILE EXPIRY PERIOD" << "1" << "";
+        QTest::newRow("bytes") << 0 << sat << "bytesToTxAtATime" << "70000" << "BYTES TO TX AT A TIME" << "60000" << "";
+        QTest::newRow("port") << 2 << "Cell" << "serverPort" << "65535" << "SERVER PORT" << "65534" << "";
+        QTest::newRow("port no number") << 2 << "Cell" << "serverPort" << "abc" << "SERVER PORT" << "0" << "";
+        QTest::newRow("max tx time low") << 2 << "Cell" << "maxTxTime" << "2" << "MAX TX TIME" << "3" << "";
+        QTest::newRow("max tx time high") << 2 << "Cell" << "maxTxTime" << "500" << "MAX TX TIME" << "240" << "";
+        QTest::newRow("power") << 0 << sat << "powerOutput" << "30.00" << "POWER OUTPUT" << "25.00" << "";
+    }
+
+    void clampsLimitWhatIsStored()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, radio);
+        QFETCH(QString, property);
+        QFETCH(QString, written);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QFETCH(QString, before);
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, slot);
+        const QString prefix = QStringLiteral("TX%1 ").arg(slot + 1);
+        store(prefix + QStringLiteral("RADIO TYPE"), radio);
+        if (!before.isEmpty())
+            store(prefix + key, before);
+        QSignalSpy changed(m_t.get(), &TQV3Telemetry::setupChanged);
+        QVERIFY(m_t->setProperty(property.toLatin1(), written));
+        QCOMPARE(stored(prefix + key), expected);
+        QCOMPARE(changed.count(), 1);
+        // Writing the stored value again changes nothing and only asks the page to read again.
+        QSignalSpy detail(m_t.get(), &TQV3Telemetry::detailChanged);
+        m_t->setProperty(property.toLatin1(), m_t->property(property.toLatin1()).toString().section(' ', 0, 0));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(detail.count(), 1);
+    }
+
+    void maxTxTimeReadsWithItsUnit()
+    {
+        open(QStringLiteral("Kyrex 500"), -1, -1, 0);
+        m_t->setMaxTxTime(QStringLiteral("2"));
+        QCOMPARE(m_t->maxTxTime(), QStringLiteral("3 min"));
+    }
+
+    void powerInCommaLocale()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_t->setPowerOutput(QStringLiteral("7,50"));
+        QCOMPARE(stored(QStringLiteral("TX1 POWER OUTPUT")), QStringLiteral("7.50"));
+        store(QStringLiteral("TX1 POWER OUTPUT"), QStringLiteral("2.5"));
+        QCOMPARE(m_t->powerOutput(), QStringLiteral("2,5"));
+    }
+
+    void firmwareGates_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<bool>("expected");
+        struct Gate { const char *flag; int v; int r; };
+        const Gate gates[] = {{"supportsServerUsername", 810, 2518}, {"supportsFileTransmission", 833, 3343},
+                              {"supportsFtpMode", 839, 3386},        {"supportsRetransmit", 813, 2769},
+                              {"supportsProtocolSetting", 811, 2716}, {"supportsMissingReadingPrevention", 805, 2310},
+                              {"supportsAppendSerialNo", 802, 2025}};
+        for (const Gate &g : gates) {
+            QTest::addRow("%s at", g.flag) << g.flag << g.v << g.r << false;
+            QTest::addRow("%s after", g.flag) << g.flag << g.v << g.r + 1 << true;
+            QTest::addRow("%s older version", g.flag) << g.flag << g.v - 1 << 9999 << false;
+            QTest::addRow("%s unknown", g.flag) << g.flag << -1 << -1 << true;
+            QTest::addRow("%s unknown revision", g.flag) << g.flag << g.v - 1 << -1 << true;
+        }
+    }
+
+    void firmwareGates()
+    {
+        QFETCH(QString, flag);
+        QFETCH(int, version);
+        QFETCH(int, revision);
+        QFETCH(bool, expected);
+        open(QStringLiteral("Quavon QV3-1"), version, revision);
+        QCOMPARE(m_t->property(flag.toLatin1()).toBool(), expected);
+    }
+
+    void modesFollowTheFirmware_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QStringList>("modes");
+        const QStringList two{"TCP/IP", "SMS"};
+        QTest::newRow("8.10 r2518") << 810 << 2518 << two;
+        QTest::newRow("8.10 r2519") << 810 << 2519 << QStringList{"TCP/IP", "SMS", "FTP"};
+        QTest::newRow("8.21 r2913") << 821 << 2913 << QStringList{"TCP/IP", "SMS", "FTP"};
+        QTest::newRow("8.21 r2914") << 821 << 2914 << QStringList{"TCP/IP", "SMS", "FTP", "HTTP"};
+        QTest::newRow("unknown") << -1 << -1 << QStringList{"TCP/IP", "SMS", "FTP", "HTTP"};
+    }
+
+    void modesFollowTheFirmware()
+    {
+        QFETCH(int, version);
+        QFETCH(int, revision);
+        QFETCH(QStringList, modes);
+        open(QStringLiteral("Kyrex 500"), version, revision);
+        QCOMPARE(m_t->modes(), modes);
+    }
+
+    void modesAndSatelliteTypesGrowOnVersionChanged()
+    {
+        open(QStringLiteral("Quavon QV3-1"), 810, 2518);
+        QCOMPARE(m_t->modes().size(), 2);
+        QCOMPARE(m_t->satelliteTypes().size(), 12);
+        setFirmware(833, 3361);
+        QCOMPARE(m_t->modes().size(), 4);
+        QCOMPARE(m_t->satelliteTypes().size(), 13);
+    }
+
+    void radioTypesByStationTypeAndVersionText_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("versionText");
+        QTest::addColumn<QStringList>("expected");
+        const QString es = QStringLiteral("Environmental Satellite");
+        QTest::newRow("QV3-1 empty") << "Quavon QV3-1" << "" << QStringList{"None", es, "Cell", "Iridium"};
+        QTest::newRow("QV3-1 cell") << "Quavon QV3-1" << "Quavon 3 Cell Version 8.28" << QStringList{"None", es, "Cell"};
+        QTest::newRow("QV3-1 iridium") << "Quavon QV3-1" << "Quavon 3 Iridium" << QStringList{"None", es, "Iridium"};
+        QTest::newRow("QV3-1 lower case") << "Quavon QV3-1" << "quavon cell iridium" << QStringList{"None", es};
+        QTest::newRow("Lite with cell") << "Quavon QV3-Lite" << "Cell" << QStringList{"None", es};
+        QTest::newRow("SDI empty") << "Quavon QV3-SDI" << "" << QStringList{"None", es};
+        QTest::newRow("XMTR") << "Quavon QV3-XMTR" << "" << QStringList{"None", es};
+        QTest::newRow("Kyrex 500 empty") << "Kyrex 500" << "" << QStringList{"None", "Cell", "Iridium"};
+        QTest::newRow("Kyrex 500 neither") << "Kyrex 500" << "Kyrex 500 Version 8.28" << QStringList{"None"};
+        QTest::newRow("Kyrex 100 cell") << "Kyrex 100" << "Cell Iridium" << QStringList{"None", "Cell", "Iridium"};
+    }
+
+    void radioTypesByStationTypeAndVersionText()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, versionText);
+        QFETCH(QStringList, expected);
+        open(type);
+        qv3()->versionText = versionText;
+        QSignalSpy spy(m_t.get(), &TQV3Telemetry::radioTypesChanged);
+        m_t->populateRadioTypes();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(m_t->radioTypes(), expected);
+    }
+
+    void choicesMatchLowerCaseAndTranslatedTexts()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 2);
+        m_t->setRadioType(QStringLiteral("cell"));
+        QCOMPARE(stored("TX3 RADIO TYPE"), QStringLiteral("Cell"));
+        QSignalSpy changed(m_t.get(), &TQV3Telemetry::setupChanged);
+        QSignalSpy detail(m_t.get(), &TQV3Telemetry::detailChanged);
+        m_t->setRadioType(QStringLiteral("Satellite"));
+        QCOMPARE(changed.count() + detail.count(), 0);
+        QCOMPARE(stored("TX3 RADIO TYPE"), QStringLiteral("Cell"));
+
+        TGermanTelemetry german;
+        QCoreApplication::installTranslator(&german);
+        m_t->onSelectTelemetry(0); // an environmental satellite slot: Scheduled, Random
+        QCOMPARE(m_t->kinds(), (QStringList{"Geplant", "Zufällig"}));
+        m_t->setKind(QStringLiteral("ZUFÄLLIG"));
+        QCOMPARE(stored("TX1 KIND"), QStringLiteral("Random"));
+        QVERIFY(m_t->isRandom());
+        QCOMPARE(m_t->kind(), QStringLiteral("Zufällig"));
+        QCoreApplication::removeTranslator(&german);
+    }
+
+    void scheduledIntervalFloors_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("TX2 no floor") << 1 << 3326 << "00:00:00" << "00:00:00";
+        QTest::newRow("TX1 r3326") << 0 << 3326 << "00:00:30" << "00:02:00";
+        QTest::newRow("TX1 r3327") << 0 << 3327 << "00:00:30" << "00:01:00";
+        QTest::newRow("TX1 above the day") << 0 << 3327 << "25:00:00" << "24:00:00";
+        QTest::newRow("TX2 above the day") << 1 << 3327 << "25:00:00" << "24:00:00";
+        QTest::newRow("TX3 unknown revision") << 2 << -1 << "00:00:30" << "00:01:00";
+    }
+
+    void scheduledIntervalFloors()
+    {
+        QFETCH(int, slot);
+        QFETCH(int, revision);
+        QFETCH(QString, written);
+        QFETCH(QString, expected);
+        open(QStringLiteral("Quavon QV3-1"), 833, revision, slot);
+        m_t->setScheduledInterval(written);
+        QCOMPARE(stored(QStringLiteral("TX%1 SCHEDULED INTERVAL").arg(slot + 1)), expected);
+    }
+
+    void kindIsCorrectedOnlyOnTheUsersChoice()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
+        store("TX3 RADIO TYPE", "Cell");
+        store("TX3 KIND", "Random");
+        m_t->onSelectTelemetry(2);
+        QCOMPARE(m_t->kinds(), (QStringList{"Scheduled", "Alarm"}));
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Random")); // selection corrects nothing
+        m_t->chooseRadioType(QStringLiteral("Environmental Satellite"));
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Random")); // Random is offered there
+        store("TX3 KIND", "Alarm");
+        m_t->chooseRadioType(QStringLiteral("Environmental Satellite"));
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Random"));
+        m_t->chooseRadioType(QStringLiteral("Iridium"));
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Alarm"));
+        store("TX3 KIND", "Scheduled");
+        m_t->chooseRadioType(QStringLiteral("Environmental Satellite"));
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Scheduled"));
+    }
+
+    void satelliteTypesByKindTypeAndFirmware_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("count");
+        QTest::newRow("Lite scheduled") << "Quavon QV3-Lite" << "Scheduled" << 3361 << 4;
+        QTest::newRow("QV3-1 scheduled r3360") << "Quavon QV3-1" << "Scheduled" << 3360 << 12;
+        QTest::newRow("QV3-1 scheduled r3361") << "Quavon QV3-1" << "Scheduled" << 3361 << 13;
+        QTest::newRow("QV3-1 random") << "Quavon QV3-1" << "Random" << 3361 << 7;
+        QTest::newRow("Lite random") << "Quavon QV3-Lite" << "Random" << 3361 << 4;
+        QTest::newRow("alarm") << "Quavon QV3-1" << "Alarm" << 3361 << 1;
+    }
+
+    void satelliteTypesByKindTypeAndFirmware()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(int, revision);
+        QFETCH(int, count);
+        open(type, 833, revision, 0);
+        store("TX1 KIND", kind);
+        m_t->onSelectTelemetry(0);
+        QCOMPARE(m_t->satelliteTypes().size(), count);
+        QCOMPARE(m_t->satelliteTypes().first(), QStringLiteral("GOES 300"));
+    }
+
+    void channelRules_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("scdValid");
+        QTest::newRow("GOES 1200 99") << "GOES 1200" << 99 << true << true;
+        QTest::newRow("GOES 1200 100") << "GOES 1200" << 100 << false << true;
+        QTest::newRow("GOES 1200 301") << "GOES 1200" << 301 << true << true;
+        QTest::newRow("GOES 1200 302") << "GOES 1200" << 302 << false << true;
+        QTest::newRow("GOES 300 266") << "GOES 300" << 266 << true << true;
+        QTest::newRow("GOES 300 267") << "GOES 300" << 267 << false << true;
+        QTest::newRow("EUMETSAT 666") << "EUMETSAT HRDCP 1200" << 666 << true << true;
+        QTest::newRow("EUMETSAT 269") << "EUMETSAT HRDCP 1200" << 269 << false << true;
+        QTest::newRow("ARGOS/SCD 15") << "ARGOS/SCD" << 15 << false << true;
+        QTest::newRow("ARGOS/SCD 14") << "ARGOS/SCD" << 14 << true << true;
+        QTest::newRow("INSAT 400") << "India INSAT TDMA" << 400 << true << true;
+        QTest::newRow("no number listed") << "GOES 300" << 0 << false << true;
+        QTest::newRow("no number unlisted") << "Something else" << 0 << true << true;
+    }
+
+    void channelRules()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, channel);
+        QFETCH(bool, valid);
+        QFETCH(bool, scdValid);
+        QCOMPARE(TQV3Telemetry::isChannelValidFor(type, channel), valid);
+        QCOMPARE(TQV3Telemetry::isScdChannelValidFor(type, channel), scdValid);
+        QCOMPARE(TQV3Telemetry::isScdChannelValidFor(QStringLiteral("ARGOS/SCD"), 21), false);
+        QCOMPARE(TQV3Telemetry::isScdChannelValidFor(QStringLiteral("ARGOS/SCD"), 20), true);
+    }
+
+    void satelliteTypeChangeWarnsAboutChannels_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("scd");
+        QTest::addColumn<QString>("newType");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("channel") << "100" << "10" << "GOES 1200" << "Channel is invalid";
+        QTest::newRow("both") << "15" << "21" << "ARGOS/SCD" << "Both Channel and SCD Channel are invalid";
+        QTest::newRow("scd") << "10" << "21" << "ARGOS/SCD" << "SCD Channel is invalid";
+        QTest::newRow("none") << "99" << "10" << "GOES 1200" << "";
+    }
+
+    void satelliteTypeChangeWarnsAboutChannels()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, scd);
+        QFETCH(QString, newType);
+        QFETCH(QString, message);
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
+        store("TX1 SATELLITE TYPE", "GOES 300");
+        store("TX1 CHANNEL", channel);
+        store("TX1 SCD CHANNEL", scd);
+        m_t->setSatelliteType(newType);
+        QCOMPARE(stored("TX1 SATELLITE TYPE"), newType);
+        QCOMPARE(stored("TX1 CHANNEL"), channel); // nothing is corrected
+        if (message.isEmpty()) {
+            QCOMPARE(m_dlg->shown().size(), 0);
+        } else {
+            QCOMPARE(m_dlg->shown().size(), 1);
+            QVERIFY2(m_dlg->shown().first().text.startsWith(message), qPrintable(m_dlg->shown().first().text));
+            QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
+        }
+    }
+
+    void checkSetChannelStoresAndWarns()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
+        store("TX1 SATELLITE TYPE", "GOES 1200");
+        store("TX1 CHANNEL", "99");
+        m_t->checkSetChannel(QStringLiteral("099"));
+        QCOMPARE(stored("TX1 CHANNEL"), QStringLiteral("99")); // the same number: nothing happens
+        m_t->checkSetChannel(QStringLiteral("100"));
+        QCOMPARE(stored("TX1 CHANNEL"), QStringLiteral("100"));
+        QVERIFY(!m_t->ch1Valid());
+        QCOMPARE(m_dlg->shown().size(), 1);
+    }
+
+    void antennaPowerAndRecognition_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("antenna");
+        QTest::addColumn<QString>("power");
+        using A = TQV3Telemetry::Antenna;
+        QTest::newRow("GOES 300 yagi") << "GOES 300" << int(A::Yagi) << "1.25";
+        QTest::newRow("GOES 300 dome") << "GOES 300" << int(A::DomeHat) << "2.5";
+        QTest::newRow("GOES 300 omni") << "GOES 300" << int(A::Omni) << "7";
+        QTest::newRow("GOES 1200 dome") << "GOES 1200" << int(A::DomeHat) << "10";
+        QTest::newRow("EUMETSAT omni") << "EUMETSAT SRDCP 100" << int(A::Omni) << "14";
+        QTest::newRow("GMS yagi") << "Japan GMS 100" << int(A::Yagi) << "7";
+        QTest::newRow("INSAT dome") << "India INSAT PRBS" << int(A::DomeHat) << "7";
+        QTest::newRow("INSAT omni") << "India INSAT PRBS" << int(A::Omni) << "10";
+        QTest::newRow("ARGOS omni") << "ARGOS" << int(A::Omni) << "2";
+    }
+
+    void antennaPowerAndRecognition()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, antenna);
+        QFETCH(QString, power);
+        const auto a = TQV3Telemetry::Antenna(antenna);
+        QCOMPARE(TQV3Telemetry::antennaPower(a, type), power);
+        QVERIFY(TQV3Telemetry::powerIsAntenna(a, power, type));
+        QCOMPARE(TQV3Telemetry::antennaPower(a, QString()), QStringLiteral("0.000"));
+        QVERIFY(TQV3Telemetry::powerIsAntenna(TQV3Telemetry::Antenna::DomeHat, QStringLiteral("2.50"), type));
+        QVERIFY(!TQV3Telemetry::powerIsAntenna(a, QStringLiteral("0.000"), type));
+    }
+
+    void domeHatIsKeptAcrossASatelliteTypeChange()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
+        store("TX1 SATELLITE TYPE", "GOES 300");
+        m_t->setDomeHat(true);
+        QCOMPARE(stored("TX1 POWER OUTPUT"), QStringLiteral("2.5"));
+        m_t->setSatelliteType(QStringLiteral("GOES 1200"));
+        QCOMPARE(stored("TX1 POWER OUTPUT"), QStringLiteral("10"));
+        QVERIFY(m_t->getDomeHat());
+        QVERIFY(!m_t->getYagi());
+    }
+
+    void antennaChoiceWritesEverySlotTheStationHas_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("slotCount");
+        QTest::newRow("8.02 r2014") << 802 << 2014 << 2;
+        QTest::newRow("8.02 r2015") << 802 << 2015 << 4;
+        QTest::newRow("unknown revision") << 802 << -1 << 8;
+        QTest::newRow("8 slots") << 830 << 3117 << 8;
+    }
+
+    void antennaChoiceWritesEverySlotTheStationHas()
+    {
+        QFETCH(int, version);
+        QFETCH(int, revision);
+        QFETCH(int, slotCount);
+        open(QStringLiteral("Quavon QV3-1"), version, revision);
+        QCOMPARE(qv3()->txCount(), slotCount);
+        for (int n = 1; n <= 8; ++n)
+            qv3()->setup->programSetup[QStringLiteral("TX%1 POWER OUTPUT").arg(n)] = QStringLiteral("0.000");
+        m_t->setOmni(true);
+        for (int n = 1; n <= 8; ++n) {
+            const QString power = qv3()->setup->programSetup.value(QStringLiteral("TX%1 POWER OUTPUT").arg(n));
+            QCOMPARE(power, n <= slotCount ? QStringLiteral("7") : QStringLiteral("0.000"));
+        }
+    }
+
+    void satelliteIdIsSharedByTheFirstTwoSlots()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 1);
+        QSignalSpy changed(m_t.get(), &TQV3Telemetry::setupChanged);
+        m_t->setSatelliteId(QStringLiteral("ab12cd34"));
+        QCOMPARE(stored("TX1 SATELLITE ID"), QStringLiteral("AB12CD34"));
+        QCOMPARE(stored("TX2 SATELLITE ID"), QStringLiteral("AB12CD34"));
+        QCOMPARE(changed.count(), 1);
+        QSignalSpy detail(m_t.get(), &TQV3Telemetry::detailChanged);
+        m_t->setSatelliteId(QStringLiteral("AB12CD34"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(detail.count(), 0);
+        m_t->onSelectTelemetry(2);
+        m_t->setSatelliteId(QStringLiteral("11"));
+        QCOMPARE(stored("TX3 SATELLITE ID"), QStringLiteral("11"));
+        QCOMPARE(stored("TX1 SATELLITE ID"), QStringLiteral("AB12CD34"));
+    }
+
+    void selectionTakesOnlySlotsTheStationHas()
+    {
+        open(QStringLiteral("Quavon QV3-1"), 810, 2600, 0);
+        QCOMPARE(qv3()->txCount(), 4);
+        m_t->onSelectTelemetry(3);
+        QCOMPARE(m_t->currentIndex(), 3);
+        m_t->onSelectTelemetry(4);
+        m_t->onSelectTelemetry(-1);
+        QCOMPARE(m_t->currentIndex(), 3);
+        setFirmware(802, 2000);
+        QCOMPARE(m_t->currentIndex(), 1);
+        m_t->setLabel(QStringLiteral("Moved"));
+        QCOMPARE(stored("TX2 LABEL"), QStringLiteral("Moved"));
+    }
+
+    void editsReachTheDevicePage()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        QSignalSpy pageChanged(m_page.get(), &TDeviceView::setupChanged);
+        QSignalSpy sync(m_page.get(), &TDeviceView::syncChanged);
+        m_t->onSelectTelemetry(3);
+        m_t->setLabel(QStringLiteral("Dam"));
+        QCOMPARE(stored("TX4 LABEL"), QStringLiteral("Dam"));
+        QCOMPARE(pageChanged.count(), 1);
+        QCOMPARE(pageChanged.first().first().toBool(), false);
+        QCOMPARE(sync.count(), 1);
+        QVERIFY(qv3()->isSetupChanged());
+    }
+
+    void slotListFollowsTheFirmware()
+    {
+        open(QStringLiteral("Quavon QV3-1"), 802, 2014);
+        TQV3TelemetryListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy count(&model, &TQV3TelemetryListModel::countChanged);
+        QCOMPARE(model.rowCount(), 2);
+        setFirmware(820, 2838);
+        QCOMPARE(model.rowCount(), 4);
+        setFirmware(-1, -1);
+        QCOMPARE(model.rowCount(), 8);
+        m_t->onSelectTelemetry(6);
+        setFirmware(810, 2600);
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.count(), 4);
+        QCOMPARE(count.count(), 3);
+        QCOMPARE(m_t->currentIndex(), 3);
+    }
+
+    void slotListRows()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        TQV3TelemetryListModel model;
+        store("TX3 ENABLE", "On");
+        store("TX3 KIND", "alarm");
+        store("TX3 ALARM INTERVAL", "00:05:00");
+        store("TX3 RADIO TYPE", "Cell");
+        store("TX3 LABEL", "Backup");
+        const QModelIndex row = model.index(2, 0);
+        QCOMPARE(model.data(row, 257).toString(), QStringLiteral("TX3"));
+        QCOMPARE(model.data(row, 258).toBool(), true);
+        QCOMPARE(model.data(row, 259).toString(), QStringLiteral("Backup"));
+        QCOMPARE(model.data(row, 261).toString(), QStringLiteral("Cell"));
+        QCOMPARE(model.data(row, 262).toString(), QStringLiteral("00:05:00"));
+        QCOMPARE(model.data(row, 999), QVariant(QString()));
+        QCOMPARE(model.data(model.index(8, 0), 257), QVariant(QString()));
+        QSignalSpy enabled(&model, &TQV3TelemetryListModel::countEnabledChanged);
+        QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+        emit m_page->setupChanged(true);
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(model.countEnabled(), qv3()->enabledTxCount());
+    }
+
+    // A setup fetched from the station, then every slot shown: nothing becomes a pending change.
+    void loadingAndSelectingRecordsNoChange()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        const QByteArray setup = "!STATION NAME=Weir 7\r\n!TX1 ENABLE=ON\r\n!TX1 SATELLITE TYPE=GOES 1200\r\n"
+                                 "!TX1 POWER OUTPUT=2.5\r\n!TX3 RADIO TYPE=Cell\r\n!TX3 KIND=Random\r\n"
+                                 "!TX2 POWER OUTPUT=7\r\n";
+        m_rig->station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(setup));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy loaded(m_page.get(), &TDeviceView::setupLoaded);
+        QVERIFY(m_rig->connectLink());
+        // The page's own reply slot takes the setup, as after its get-setup command.
+        m_rig->cmdClient->connectReceiver(m_page.get(), SLOT(onGetSetupStringReceived(QString)), nullptr, nullptr,
+                                          nullptr);
+        m_rig->cmdClient->sendCommand(qv3()->getSetupCommand(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 15000);
+        QCOMPARE(stored("TX1 POWER OUTPUT"), QStringLiteral("2.5"));
+        for (int i = 0; i < qv3()->txCount(); ++i) {
+            m_t->onSelectTelemetry(i);
+            m_t->populateRadioTypes();
+        }
+        QVERIFY(!qv3()->isSetupChanged());
+        QVERIFY(TTestStationRecord::changeRows(1).isEmpty());
+        QCOMPARE(stored("TX3 KIND"), QStringLiteral("Random"));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTQV3Telemetry)
+#include "tst_tqv3telemetry.moc"
