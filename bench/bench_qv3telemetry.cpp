@@ -62,7 +62,9 @@ int main(int argc, char *argv[])
         editor.setScheduledTime(QStringLiteral("%1:%2:00").arg(i % 24).arg(i % 60));
         ++i;
     });
+    const double readMs = medianMs(41, [&] { readAll(editor); readAll(editor); });
     QTextStream out(stdout);
+    out << "two re-reads alone: " << QString::number(readMs, 'f', 2) << " ms\n";
     out << "changed slot write, whole chain, " << reads << " re-reads (" << properties / qMax(1, i)
         << " property reads) per write: " << QString::number(writeMs, 'f', 2) << " ms (target " << kTargetMs
         << " ms)\n";
