@@ -385,13 +385,14 @@ Flickable {
             BoundCheck { id: customScriptBox; prop: "customScriptFormat"; visible: formatShown && t.supportsScripts }
             Label { text: qsTr("Script format function:"); visible: formatShown && t.supportsScripts }
             ComboBox {
+                id: scriptFunctionBox
                 visible: formatShown && t.supportsScripts
                 enabled: t.customScriptFormat
                 editable: true
                 model: t.scriptFormatFunctions
                 Layout.fillWidth: true
                 Component.onCompleted: editText = t.scriptFormatFunction
-                Connections { target: t; function onDetailChanged() { editText = t.scriptFormatFunction } }
+                Connections { target: t; function onDetailChanged() { scriptFunctionBox.editText = t.scriptFormatFunction } }
                 onAccepted: t.scriptFormatFunction = editText.substring(0, 31)
                 onActivated: t.scriptFormatFunction = textAt(index).substring(0, 31)
             }

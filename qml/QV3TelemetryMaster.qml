@@ -66,7 +66,12 @@ Rectangle {
                         spacing: 0
                         Layout.fillWidth: true
                         Label { text: label; elide: Text.ElideRight; Layout.fillWidth: true }
-                        Label { text: model.model; color: ui.colorMediumGray(); Layout.fillWidth: true }
+                        // The role named "model" is shadowed by the delegate's own model object: read it by number.
+                        Label {
+                            text: telemetryModel.data(telemetryModel.index(index, 0), 261)
+                            color: ui.colorMediumGray()
+                            Layout.fillWidth: true
+                        }
                         Label { text: scheduledInterval; color: ui.colorMediumGray(); Layout.fillWidth: true }
                     }
                 }

@@ -1,0 +1,217 @@
+#include "ttestenv.h"
+
+#include "tapp.h"
+#include "tcmdclient.h"
+#include "tfakestation.h"
+#include "tioclient.h"
+#include "tmessageguard.h"
+#include "tnondefaultsdeviceview.h"
+#include "tqv3.h"
+#include "tqv3telemetry.h"
+#include "tscriptedmessagedlg.h"
+#include "ttestapp.h"
+#include "tteststationrecord.h"
+#include "ttoolrig.h"
+#include "tui.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+class TQV3PageStandIn : public TNonDefaultsDeviceView
+{
+    Q_OBJECT
+public:
+    TQV3PageStandIn() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
+    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
+};
+
+// What the documents read of the stations model.
+class TStationSettingsStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isQuavonFamily READ isQuavonFamily CONSTANT)
+public:
+    bool isQuavonFamily() const { return true; }
+};
+}
+
+// The telemetry tab's documents as the QV3 device page shows them: inside a main window with the shared
+// command client, over a QV3 station whose page stands in for the QV3 device page, against the fake station.
+class TestQV3TelemetryDoc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestApp> m_app;
+    TUI m_ui;
+    TStationSettingsStandIn m_stations;
+    TFakeStation m_station;
+    TStationSettings m_record;
+    std::unique_ptr<TTestStationRecord> m_stationRecord;
+    std::unique_ptr<TScriptedMessageDlg> m_dlg;
+    std::unique_ptr<TQV3PageStandIn> m_view;
+    QQuickWindow *m_main = nullptr;
+    QPointer<QObject> m_tab;
+
+    TQV3Telemetry *editor() const { return qobject_cast<TQV3Telemetry *>(m_tab.data()); }
+    template <class T = QObject>
+    T *find(const char *name) const
+    {
+        return m_tab ? m_tab->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    TCmdClient *cmdClient() const { return m_main->findChild<TCmdClient *>(QStringLiteral("cmdClient")); }
+
+    QObject *makeTab()
+    {
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/QV3Telemetry.qml")));
+        if (!component.isReady()) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        QObject *object = component.beginCreate(qmlContext(m_main));
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            item->setParentItem(m_main->contentItem());
+            item->setSize(QSizeF(1000, 700));
+        }
+        component.completeCreate();
+        return object;
+    }
+
+    bool connectLink()
+    {
+        TCmdClient *client = cmdClient();
+        bool done = false;
+        QObject guard;
+        client->disconnectReceivers();
+        connect(client, &TCmdClient::complete, &guard, [&done] { done = true; });
+        client->sendCommand(QString(), QString());
+        const bool ok = QTest::qWaitFor([&] { return done && m_app->app()->ioClient()->isConnected(); }, 8000);
+        client->disconnectReceivers();
+        QTest::qWait(20);
+        return ok && m_view->ioConnected();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TCmdClient::setDefaultTimings(TToolRig::fastTimings());
+        QVERIFY(m_station.listen());
+        m_station.addReply("!", TFakeStation::etx("\r\n"));
+        m_record.stationType = QStringLiteral("Quavon QV3-1");
+        m_record.connectSettings.connectType = TConnectSettings::TCPIP;
+        m_record.connectSettings.tcpipHost = TFakeStation::host();
+        m_record.connectSettings.tcpipPort = m_station.port();
+        TCmdClient::setDefaultRecordSource([this] { return m_record; });
+
+        m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        m_stationRecord = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
+        m_ui.init();
+        QQmlContext *root = m_app->engine()->rootContext();
+        root->setContextProperty(QStringLiteral("ui"), &m_ui);
+        root->setContextProperty(QStringLiteral("stationSettings"), &m_stations);
+        const QByteArray mainQml = "import QtQuick 2.12\n"
+                                   "import QtQuick.Controls 2.12\n"
+                                   "ApplicationWindow {\n"
+                                   "    visible: true\n"
+                                   "    width: 1000; height: 700\n"
+                                   "    CmdClientDlg { objectName: \"cmdClientDlg\"; z: 50 }\n"
+                                   "}\n";
+        m_app->engine()->loadData(mainQml, QUrl(QStringLiteral("qrc:///qml/TestMain.qml")));
+        QVERIFY(!m_app->engine()->rootObjects().isEmpty());
+        m_main = qobject_cast<QQuickWindow *>(m_app->engine()->rootObjects().first());
+        QVERIFY(m_main);
+    }
+
+    void init()
+    {
+        m_dlg = std::make_unique<TScriptedMessageDlg>();
+        m_view = std::make_unique<TQV3PageStandIn>();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("deviceView"), m_view.get());
+    }
+
+    void cleanup()
+    {
+        delete m_tab;
+        emit m_app->app()->ioClient()->disconnect();
+        QTRY_VERIFY(!m_app->app()->ioClient()->isConnected());
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("deviceView"), nullptr);
+        m_view.reset();
+        m_dlg.reset();
+        m_station.clearRecorded();
+    }
+
+    void cleanupTestCase()
+    {
+        m_stationRecord.reset();
+        m_app.reset();
+        TCmdClient::setDefaultRecordSource({});
+        TCmdClient::setDefaultTimings(TCmdClient::Timings());
+    }
+
+    // The tab loads without a warning, lists every slot, follows the list, and its header and rows follow the
+    // firmware: the shown slot stays one the station has.
+    void tabFollowsListAndFirmware()
+    {
+        TMessageGuard guard;
+        m_tab = makeTab();
+        QVERIFY(m_tab);
+        QTRY_VERIFY(find("telemetryList"));
+        QObject *list = find("telemetryList");
+        QObject *header = find("telemetryHeader");
+        QVERIFY(header);
+        QCOMPARE(list->property("count").toInt(), 8);
+        QCOMPARE(header->property("text").toString(), QStringLiteral("Telemetry Setups (0/8)"));
+        QVERIFY(find("telemetryDetailPage"));
+
+        list->setProperty("currentIndex", 6);
+        QCOMPARE(editor()->currentIndex(), 6);
+        QCOMPARE(editor()->property("masterButtonText").toString(), QStringLiteral("Telemetry Setup 7"));
+
+        m_view->qv3()->firmware = TFirmwareVersion(810, 2600);
+        emit m_view->versionChanged();
+        QCOMPARE(list->property("count").toInt(), 4);
+        QCOMPARE(header->property("text").toString(), QStringLiteral("Telemetry Setups (0/4)"));
+        QCOMPARE(editor()->currentIndex(), 3);
+
+        // A satellite slot and a cellular one show their groups without a warning.
+        list->setProperty("currentIndex", 0);
+        QCOMPARE(editor()->currentIndex(), 0);
+        QVERIFY(editor()->isEnvironmentalSatellite());
+        m_view->qv3()->setup->setValue(QStringLiteral("TX3 RADIO TYPE"), QStringLiteral("Cell"));
+        m_view->qv3()->setup->setValue(QStringLiteral("TX3 MODE"), QStringLiteral("FTP Only"));
+        list->setProperty("currentIndex", 2);
+        QVERIFY(editor()->isCell());
+        QCOMPARE(editor()->mode(), QStringLiteral("FTP"));
+        QTest::qWait(100);
+
+        editor()->setEnabled(true);
+        QTRY_COMPARE(header->property("text").toString(), QStringLiteral("Telemetry Setups (1/4)"));
+        QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("TX3 ENABLE")), QStringLiteral("ON"));
+        QTest::qWait(150);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // Refresh on activation while connected, and the status shown whole in the status area.
+    void statusIsReadOnActivation()
+    {
+        m_station.addReply("!STATUS TX", TFakeStation::etx("TX1,GOES 300,Scheduled\r\nTX2,Cell,Next Tx: 12:00\r\n"));
+        QVERIFY(connectLink());
+        TMessageGuard guard;
+        m_tab = makeTab();
+        QVERIFY(m_tab);
+        QTRY_VERIFY(m_station.commands().contains("!STATUS TX"));
+        QObject *area = find("statusArea");
+        QVERIFY(area);
+        QTRY_VERIFY(area->property("text").toString().contains(QLatin1String("Next Tx: 12:00")));
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestQV3TelemetryDoc)
+#include "tst_qv3telemetrydoc.moc"
