@@ -480,11 +480,38 @@ bool TQV3::isErrorReply(const QString &reply)
 
 QString TQV3::translateTxStatus(const QString &text)
 {
-    QString result = text;
-    for (const char *phrase : kTxStatusPhrases) {
-        const QLatin1String source(phrase);
-        if (result.contains(source))
-            result.replace(source, QCoreApplication::translate("QV3TxStatusString", phrase));
+    // One pass over the line, whole words only, the longest phrase first: "On" never touches "Online", and a
+    // translation already put in is never translated again.
+    static const QList<QLatin1String> phrases = [] {
+        QList<QLatin1String> list;
+        for (const char *phrase : kTxStatusPhrases)
+            list.append(QLatin1String(phrase));
+        std::stable_sort(list.begin(), list.end(),
+                         [](const QLatin1String &a, const QLatin1String &b) { return a.size() > b.size(); });
+        return list;
+    }();
+    auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString result;
+    result.reserve(text.size());
+    int i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        if (i == 0 || !isWordChar(text.at(i - 1))) {
+            for (const QLatin1String &phrase : phrases) {
+                const int end = i + phrase.size();
+                if (!text.midRef(i).startsWith(phrase))
+                    continue;
+                const bool endsWord = !isWordChar(phrase.back()) || end >= text.size() || !isWordChar(text.at(end));
+                if (!endsWord)
+                    continue;
+                result += QCoreApplication::translate("QV3TxStatusString", phrase.data());
+                i = end;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            result += text.at(i++);
     }
     return result;
 }

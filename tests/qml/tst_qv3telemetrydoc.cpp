@@ -5,7 +5,7 @@
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tmessageguard.h"
-#include "tnondefaultsdeviceview.h"
+#include "ttestqv3deviceview.h"
 #include "tqv3.h"
 #include "tqv3telemetry.h"
 #include "tscriptedmessagedlg.h"
@@ -24,14 +24,6 @@
 #include <memory>
 
 namespace {
-class TQV3PageStandIn : public TNonDefaultsDeviceView
-{
-    Q_OBJECT
-public:
-    TQV3PageStandIn() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
 // What the documents read of the stations model.
 class TStationSettingsStandIn : public QObject
 {
@@ -55,7 +47,7 @@ class TestQV3TelemetryDoc : public QObject
     TStationSettings m_record;
     std::unique_ptr<TTestStationRecord> m_stationRecord;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
-    std::unique_ptr<TQV3PageStandIn> m_view;
+    std::unique_ptr<TTestQV3DeviceView> m_view;
     QQuickWindow *m_main = nullptr;
     QPointer<QObject> m_tab;
 
@@ -131,7 +123,7 @@ private slots:
     void init()
     {
         m_dlg = std::make_unique<TScriptedMessageDlg>();
-        m_view = std::make_unique<TQV3PageStandIn>();
+        m_view = std::make_unique<TTestQV3DeviceView>();
         m_app->engine()->rootContext()->setContextProperty(QStringLiteral("deviceView"), m_view.get());
     }
 

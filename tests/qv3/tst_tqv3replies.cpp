@@ -29,6 +29,23 @@ public:
     }
 };
 
+// A few German transmission-status phrases, as a translation file would give them.
+class TGermanTxStatus : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) != "QV3TxStatusString")
+            return QString();
+        static const QHash<QByteArray, QString> texts{{"On", QStringLiteral("Ein")},
+                                                      {"Error: ", QStringLiteral("Fehler: ")},
+                                                      {"Scheduled", QStringLiteral("Geplant")},
+                                                      {"failed", QStringLiteral("fehlgeschlagen")}};
+        return texts.value(QByteArray(sourceText));
+    }
+};
+
 // The program runs in another language while one of these lives.
 class TOtherLanguage
 {
@@ -275,6 +292,29 @@ private slots:
         QTest::newRow("error reply") << "Error: unknown command\r\n" << QStringList{} << "";
         QTest::newRow("empty") << "" << QStringList{} << "";
     }
+    // Whole words only, in one pass: "On" never changes "Online", and no translation is translated again.
+    void txStatusPhrasesAreWholeWords_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("online") << "Modem Online" << "Modem Online";
+        QTest::newRow("on") << "Power On" << "Power Ein";
+        QTest::newRow("error") << "Error: no network" << "Fehler: no network";
+        QTest::newRow("inside a word") << "Unscheduled, failedover" << "Unscheduled, failedover";
+        QTest::newRow("several") << "Scheduled failed, On" << "Geplant fehlgeschlagen, Ein";
+    }
+
+    void txStatusPhrasesAreWholeWords()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        TGermanTxStatus german;
+        QCoreApplication::installTranslator(&german);
+        const QString translated = TQV3::translateTxStatus(line);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(translated, expected);
+    }
+
     void scriptTaskStatus()
     {
         QFETCH(QString, reply);

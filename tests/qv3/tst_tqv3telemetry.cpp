@@ -1,7 +1,7 @@
 #include "ttestenv.h"
 
 #include "apphelpers.h"
-#include "tnondefaultsdeviceview.h"
+#include "ttestqv3deviceview.h"
 #include "tqv3.h"
 #include "tqv3telemetry.h"
 #include "tqv3telemetrylistmodel.h"
@@ -17,15 +17,6 @@
 #include <memory>
 
 namespace {
-// The QV3 device page as far as the telemetry tab needs it: a non-defaults page over a real QV3 station.
-class TQV3PageStandIn : public TNonDefaultsDeviceView
-{
-    Q_OBJECT
-public:
-    TQV3PageStandIn() : TNonDefaultsDeviceView(nullptr, new TQV3) {}
-    TQV3 *qv3() const { return static_cast<TQV3 *>(station()); }
-};
-
 // A few German texts of the editor's context, as a translation file would give them.
 class TGermanTelemetry : public QTranslator
 {
@@ -52,7 +43,7 @@ class TestTQV3Telemetry : public QObject
     std::unique_ptr<TToolRig> m_rig;
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
-    std::unique_ptr<TQV3PageStandIn> m_page;
+    std::unique_ptr<TTestQV3DeviceView> m_page;
     std::unique_ptr<TQV3Telemetry> m_t;
 
     TQV3 *qv3() const { return m_page->qv3(); }
@@ -66,7 +57,7 @@ class TestTQV3Telemetry : public QObject
         m_page.reset();
         m_rig = std::make_unique<TToolRig>(type);
         m_record = std::make_unique<TTestStationRecord>(1, type);
-        m_page = std::make_unique<TQV3PageStandIn>();
+        m_page = std::make_unique<TTestQV3DeviceView>();
         setFirmware(version, revision, false);
         m_t = std::make_unique<TQV3Telemetry>();
         m_t->onSelectTelemetry(idx);
