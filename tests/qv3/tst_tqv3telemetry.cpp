@@ -47,6 +47,12 @@ class TestTQV3Telemetry : public QObject
     std::unique_ptr<TQV3Telemetry> m_t;
 
     TQV3 *qv3() const { return m_page->qv3(); }
+    static TFakeStation::Reply silence()
+    {
+        TFakeStation::Reply reply;
+        reply.silent = true;
+        return reply;
+    }
     QString stored(const QString &key) const { return qv3()->setup->value(key); }
     void store(const QString &key, const QString &value) { qv3()->setup->setValue(key, value); }
 
@@ -612,6 +618,320 @@ private slots:
         QVERIFY(!qv3()->isSetupChanged());
         QVERIFY(TTestStationRecord::changeRows(1).isEmpty());
         QCOMPARE(stored("TX3 KIND"), QStringLiteral("Random"));
+    }
+
+    // --- Network settings ---------------------------------------------------------------------------------
+
+    // The port follows the mode and the secure setting only while it is a default of the old mode.
+    void portFollowsModeAndSecure()
+    {
+        open(QStringLiteral("Kyrex 500"), -1, -1, 0);
+        store("TX1 RADIO TYPE", "Cell");
+        store("TX1 MODE", "Internet Only");
+        store("TX1 PROTOCOL", "None");
+        store("TX1 SERVER PORT", "15001");
+        m_t->setMode(QStringLiteral("FTP"));
+        QCOMPARE(stored("TX1 MODE"), QStringLiteral("FTP Only"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("21"));
+        m_t->setSecure(true);
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("990"));
+        m_t->setMode(QStringLiteral("http"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("443"));
+        m_t->setSecure(false);
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("80"));
+
+        store("TX1 SERVER PORT", "8080");
+        m_t->setMode(QStringLiteral("FTP"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("8080"));
+
+        store("TX1 PROTOCOL", "Nimbrel Cloud");
+        m_t->setMode(QStringLiteral("TCP/IP"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("15001"));
+        store("TX1 PROTOCOL", "None");
+        store("TX1 SERVER PORT", "8080");
+        m_t->setMode(QStringLiteral("TCP/IP"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("8080"));
+    }
+
+    void secureEndsWhereTheModemLacksIt()
+    {
+        open(QStringLiteral("Kyrex 500"), -1, -1, 0);
+        store("TX1 RADIO TYPE", "Cell");
+        store("TX1 MODE", "HTTP Only");
+        store("TX1 SECURE", "ON");
+        store("TX1 SERVER PORT", "443");
+        QVERIFY(m_t->supportsSecureTransmission());
+        qv3()->versionText = QStringLiteral("Kyrex 500 LE910 Version 8.28");
+        QVERIFY(!m_t->supportsSecureTransmission());
+        m_t->setMode(QStringLiteral("HTTP"));
+        QCOMPARE(stored("TX1 SECURE"), QStringLiteral("OFF"));
+        QCOMPARE(stored("TX1 SERVER PORT"), QStringLiteral("80"));
+        setFirmware(820, 2880);
+        store("TX1 MODE", "FTP Only");
+        QVERIFY(!m_t->supportsSecureTransmission());
+        setFirmware(820, 2881);
+        QVERIFY(m_t->supportsSecureTransmission());
+    }
+
+    void mainServerFollowsTheCloudHosts()
+    {
+        open(QStringLiteral("Kyrex 500"), -1, -1, 0);
+        store("TX1 MODE", "FTP Only");
+        store("TX1 MAIN SERVER", TQV3Telemetry::cloudFtpHost().toUpper());
+        m_t->setMode(QStringLiteral("TCP/IP"));
+        QCOMPARE(stored("TX1 MAIN SERVER"), TQV3Telemetry::cloudWebHost());
+        m_t->setMode(QStringLiteral("FTP"));
+        QCOMPARE(stored("TX1 MAIN SERVER"), TQV3Telemetry::cloudFtpHost());
+        store("TX1 MAIN SERVER", "myhost");
+        m_t->setMode(QStringLiteral("HTTP"));
+        QCOMPARE(stored("TX1 MAIN SERVER"), QStringLiteral("myhost"));
+    }
+
+    void serverTexts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // mode, port, secure, main server, server path, FTP path
+        QTest::addColumn<int>("messages");
+        const QString longHost = QString(60, QLatin1Char('h'));
+        QTest::newRow("ftps") << "mainServer" << "ftps://10.1.2.3/in/"
+                              << QStringList{"FTP Only", "990", "ON", "10.1.2.3", "", "/in/"} << 0;
+        QTest::newRow("https without path") << "mainServer" << "https://host"
+                                            << QStringList{"HTTP Only", "443", "ON", "host", "", ""} << 0;
+        QTest::newRow("https with path") << "mainServer" << "https://server1/upload/in"
+                                         << QStringList{"HTTP Only", "443", "ON", "server1", "/upload/in", ""} << 0;
+        QTest::newRow("no dot") << "mainServer" << "myhost/in"
+                                << QStringList{"Internet Only", "15001", "OFF", "myhost/in", "", ""} << 0;
+        QTest::newRow("long host") << "mainServer" << longHost
+                                   << QStringList{"Internet Only", "15001", "OFF", longHost.left(47), "", ""} << 0;
+        QTest::newRow("path with a dot") << "serverPath" << "/data/file.csv"
+                                         << QStringList{"Internet Only", "15001", "OFF", "old.host", "/data/file.csv", ""}
+                                         << 0;
+        QTest::newRow("host in FTP path") << "ftpPath" << "10.1.2.3/in"
+                                          << QStringList{"Internet Only", "15001", "OFF", "10.1.2.3", "", "/in"} << 0;
+        QTest::newRow("scheme the firmware lacks") << "mainServer" << "https://host/x"
+                                                   << QStringList{"Internet Only", "15001", "OFF", "old.host", "", ""}
+                                                   << 1;
+    }
+
+    void serverTexts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QFETCH(int, messages);
+        // Firmware without HTTP for the last row; every other row on firmware that offers everything.
+        const bool old = QByteArray(QTest::currentDataTag()) == "scheme the firmware lacks";
+        open(QStringLiteral("Kyrex 500"), old ? 821 : -1, old ? 2900 : -1, 0);
+        store("TX1 RADIO TYPE", "Cell");
+        store("TX1 MODE", "Internet Only");
+        store("TX1 SERVER PORT", "15001");
+        store("TX1 SECURE", "OFF");
+        store("TX1 MAIN SERVER", "old.host");
+        store("TX1 SERVER PATH", "");
+        store("TX1 FTP PATH", "");
+        m_t->setProperty(field.toLatin1(), text);
+        const QStringList actual{stored("TX1 MODE"),        stored("TX1 SERVER PORT"), stored("TX1 SECURE").toUpper(),
+                                 stored("TX1 MAIN SERVER"), stored("TX1 SERVER PATH"), stored("TX1 FTP PATH")};
+        QCOMPARE(actual, expected);
+        QCOMPARE(m_dlg->shown().size(), messages);
+    }
+
+    void activeFtpAsksFirst()
+    {
+        open(QStringLiteral("Kyrex 500"), -1, -1, 0);
+        m_dlg->setAnswerImmediately(true);
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        m_t->checkSetFtpActive(QStringLiteral("Active"));
+        QCOMPARE(stored("TX1 FTP MODE"), QStringLiteral("Passive"));
+        QCOMPARE(m_dlg->shown().last().checkboxKey, QStringLiteral("hideActiveFtpWarning"));
+        m_dlg->setCheckboxTicked(true);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m_t->checkSetFtpActive(QStringLiteral("active"));
+        QCOMPARE(stored("TX1 FTP MODE"), QStringLiteral("Active"));
+        m_t->checkSetFtpActive(QStringLiteral("Passive"));
+        m_t->checkSetFtpActive(QStringLiteral("Active"));
+        QCOMPARE(stored("TX1 FTP MODE"), QStringLiteral("Active"));
+        QCOMPARE(m_dlg->shown().size(), 2);
+    }
+
+    void formatsFollowTheKindOnTheUsersChoice()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
+        store("TX1 KIND", "Scheduled");
+        store("TX1 FORMAT", "CSV");
+        m_t->onSelectTelemetry(0);
+        QCOMPARE(m_t->formats(), (QStringList{"ASCII Column", "ASCII Sensor", "CSV", "MIS", "Pseudobinary B",
+                                              "Pseudobinary C", "Pseudobinary D", "SHEF", "SHEFFIX"}));
+        m_t->setFormat(QStringLiteral("csv"));
+        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("CSV"));
+        m_t->setFormat(QStringLiteral("pseudobinary b"));
+        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("Pseudobinary B"));
+        store("TX1 FORMAT", "CSV");
+        store("TX1 KIND", "Random");
+        m_t->onSelectTelemetry(0);
+        QCOMPARE(m_t->formats(), QStringList{"Pseudobinary B"});
+        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("CSV")); // selecting corrects nothing
+        store("TX1 KIND", "Scheduled");
+        m_t->chooseKind(QStringLiteral("Random"));
+        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("Pseudobinary B"));
+    }
+
+    // --- Telemetry commands against the fake station ---------------------------------------------------
+
+    void transmitNowAsksThenSendsAndRefreshes()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 2);
+        m_rig->station.addReply("!TX3 TXNOW", TFakeStation::etx("TX3 transmission started\r\n"));
+        m_rig->station.addReply("!STATUS TX", TFakeStation::etx("TX3,Cell,Last Tx: succeeded\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_dlg->setAnswerImmediately(false);
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        m_t->checkTransmitNow();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().at(0).text, QStringLiteral("Transmit now? Press Yes to proceed."));
+        QTest::qWait(100);
+        QVERIFY(!m_rig->station.commands().contains("!TX3 TXNOW"));
+
+        m_t->setLabel(QStringLiteral("Pending"));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        m_t->checkTransmitNow();
+        QTRY_COMPARE(m_dlg->shown().size(), 3);
+        QVERIFY(m_dlg->shown().at(1).text.startsWith(QLatin1String("The setup has changed! If you transmit now")));
+        QCOMPARE(m_dlg->shown().at(2).text, QStringLiteral("Transmission requested. You may periodically refresh "
+                                                           "status to monitor progress."));
+        QCOMPARE(m_dlg->shown().at(2).icon, int(TMessageDlg::InformationIcon));
+        QTRY_COMPARE(m_t->status(), QStringLiteral("TX3,Cell,Last Tx: succeeded\r\n"));
+        QCOMPARE(m_rig->station.commands().count("!TX3 TXNOW"), 1);
+    }
+
+    void refusalsAreShownAsErrors_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addRow("transmit now") << QByteArray("!TX1 TXNOW");
+        QTest::addRow("message check") << QByteArray("!TXMSG");
+        QTest::addRow("test transmission") << QByteArray("!VKT 195");
+    }
+
+    void refusalsAreShownAsErrors()
+    {
+        QFETCH(QByteArray, command);
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply(command, TFakeStation::etx("ERROR: radio disabled\r\n"));
+        QVERIFY(m_rig->connectLink());
+        if (command.startsWith("!TX1"))
+            m_t->initiateTransmitNow();
+        else if (command == "!TXMSG")
+            m_t->initiateMessageCheck();
+        else
+            m_t->initiateSendToTavrin(QStringLiteral("195 (EAST)"), false);
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().at(0).text, QStringLiteral("ERROR: radio disabled"));
+        QCOMPARE(m_dlg->shown().at(0).icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(150);
+        QVERIFY(!m_rig->station.commands().contains("!STATUS TX"));
+    }
+
+    void showTxDataReadsBothBuffers()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 1);
+        const QByteArray big = QByteArray(60 * 1024, 'x');
+        m_rig->station.addReply("!TX2 TXBUF", TFakeStation::etx("last data\r\n"));
+        m_rig->station.addReply("!TX2 TXFORM", TFakeStation::etx(big));
+        QList<int> timeouts;
+        m_rig->station.setCommandHandler([this, &timeouts](const QByteArray &) {
+            timeouts << m_rig->cmdClient->commandTimeout();
+            return false;
+        });
+        QVERIFY(m_rig->connectLink());
+        timeouts.clear();
+        QSignalSpy shown(m_t.get(), &TQV3Telemetry::showTxData);
+        m_t->checkShowTxData();
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 15000);
+        QCOMPARE(m_dlg->shown().size(), 0);
+        QCOMPARE(m_rig->station.commands().mid(m_rig->station.commands().indexOf("!TX2 TXBUF")),
+                 (QList<QByteArray>{"!TX2 TXBUF", "!TX2 TXFORM"}));
+        QCOMPARE(timeouts.size(), 2);
+        QVERIFY(timeouts.at(0) != 60000);
+        QCOMPARE(timeouts.at(1), 60000);
+        QCOMPARE(m_t->txData(), QStringLiteral("Last transmission (TXBUF):\r\n\r\nlast data\r\n\r\n\r\n"
+                                               "Current transmission (TXFORM):\r\n\r\n")
+                     + QString::fromLatin1(big) + QStringLiteral("\r\n\r\n"));
+    }
+
+    void failedTxBufSendsNoTxForm()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!TX1 TXBUF", silence()); // the command times out
+        QVERIFY(m_rig->connectLink());
+        QSignalSpy shown(m_t.get(), &TQV3Telemetry::showTxData);
+        m_t->initiateShowTxData();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 15000);
+        QCOMPARE(m_dlg->shown().at(0).icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(200);
+        QVERIFY(!m_rig->station.commands().contains("!TX1 TXFORM"));
+        QCOMPARE(shown.count(), 0);
+    }
+
+    void testTransmissionCommand_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("gps");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("west with gps") << "196 (WEST)" << true << "!VKT GPS 196";
+        QTest::newRow("east") << "195 (EAST)" << false << "!VKT 195";
+        QTest::newRow("typed") << " 42" << false << "!VKT 42";
+        QTest::newRow("no number") << "EAST" << true << "";
+        QTest::newRow("empty") << "" << false << "";
+    }
+
+    void testTransmissionCommand()
+    {
+        QFETCH(QString, channel);
+        QFETCH(bool, gps);
+        QFETCH(QString, command);
+        QCOMPARE(TQV3Telemetry::sendToTavrinCommand(channel, gps), command);
+    }
+
+    void testTransmissionReachesTheStation()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!VKT GPS 196", TFakeStation::etx("OK\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        m_t->initiateSendToTavrin(QStringLiteral("NaN"), true);
+        m_t->initiateSendToTavrin(QStringLiteral("196 (WEST)"), true);
+        QTRY_VERIFY(m_rig->station.commands().contains("!VKT GPS 196"));
+        QCOMPARE(m_rig->station.commands().size(), 1); // "NaN" sent nothing
+        QTest::qWait(100);
+        QCOMPARE(m_dlg->shown().size(), 0);
+    }
+
+    void clearCountsThenStatus()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!STATUS 0", TFakeStation::etx("\r\n"));
+        m_rig->station.addReply("!STATUS TX", TFakeStation::etx("TX1,GOES 300,Tx good/bad: 0/0\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m_t->checkClearCounts();
+        QTRY_VERIFY(m_t->status().contains(QLatin1String("0/0")));
+        const QList<QByteArray> sent = m_rig->station.commands();
+        QCOMPARE(sent.mid(sent.indexOf("!STATUS 0")), (QList<QByteArray>{"!STATUS 0", "!STATUS TX"}));
+        QCOMPARE(m_dlg->shown().at(0).text,
+                 QStringLiteral("This will clear the status and the transmission counts. Proceed?"));
+    }
+
+    void timeoutShowsTheLinkMessage()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!STATUS TX", silence());
+        QVERIFY(m_rig->connectLink());
+        m_t->setStatus(QStringLiteral("before"));
+        m_t->initiateGetTelemetryStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 15000);
+        QVERIFY(m_dlg->shown().at(0).text.startsWith(QLatin1String("Timed-out waiting for response.")));
+        QCOMPARE(m_t->status(), QStringLiteral("before"));
     }
 };
 
