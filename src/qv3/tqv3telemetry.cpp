@@ -806,19 +806,15 @@ void TQV3Telemetry::setMainServer(const QString &text)
 
 void TQV3Telemetry::setServerPath(const QString &text)
 {
-    const QString storedServer = mainServer();
-    QString scheme;
-    QString server = storedServer;
-    QString path = text;
-    splitServerText(text, scheme, server, path);
-    const bool applied = applyServerScheme(scheme);
-    if (!scheme.isEmpty() && !applied)
-        return;
-    const bool changed = applied || server != storedServer;
-    storeServerAndPath(scheme, server, path, scheme.contains(QLatin1String("ftp")), changed);
+    setPathText(text, false);
 }
 
 void TQV3Telemetry::setFtpPath(const QString &text)
+{
+    setPathText(text, true);
+}
+
+void TQV3Telemetry::setPathText(const QString &text, bool ftpField)
 {
     const QString storedServer = mainServer();
     QString scheme;
@@ -829,8 +825,9 @@ void TQV3Telemetry::setFtpPath(const QString &text)
     if (!scheme.isEmpty() && !applied)
         return;
     const bool changed = applied || server != storedServer;
-    const bool toServerPath = !scheme.isEmpty() && !scheme.contains(QLatin1String("ftp"));
-    storeServerAndPath(scheme, server, path, !toServerPath, changed);
+    // A scheme decides where the path belongs; without one it stays in the field it was typed into.
+    const bool toFtp = scheme.isEmpty() ? ftpField : scheme.contains(QLatin1String("ftp"));
+    storeServerAndPath(scheme, server, path, toFtp, changed);
 }
 
 void TQV3Telemetry::setFtpMode(const QString &text)
@@ -944,6 +941,14 @@ void TQV3Telemetry::endCommand(const char *logLine)
         m_cmdClient->disconnectReceivers();
 }
 
+bool TQV3Telemetry::showRefusal(const QString &result)
+{
+    if (!TQV3::isErrorReply(result))
+        return false;
+    messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QObject::tr("OK"));
+    return true;
+}
+
 void TQV3Telemetry::refreshStatusSoon()
 {
     QTimer::singleShot(50, this, &TQV3Telemetry::initiateGetTelemetryStatus);
@@ -1001,10 +1006,8 @@ void TQV3Telemetry::initiateTransmitNow()
 void TQV3Telemetry::onTransmitNowComplete(QString result)
 {
     endCommand("Transmit now complete");
-    if (TQV3::isErrorReply(result)) {
-        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QObject::tr("OK"));
+    if (showRefusal(result))
         return;
-    }
     messageBox(tr("Transmission requested. You may periodically refresh status to monitor progress."),
                TMessageDlg::InformationIcon, tr("OK"), QString(), QString(), this,
                SLOT(initiateGetTelemetryStatus()));
@@ -1036,10 +1039,8 @@ void TQV3Telemetry::initiateMessageCheck()
 void TQV3Telemetry::onMessageCheckComplete(QString result)
 {
     endCommand("Message check complete");
-    if (TQV3::isErrorReply(result)) {
-        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QObject::tr("OK"));
+    if (showRefusal(result))
         return;
-    }
     messageBox(tr("Message check has been requested. Please press Refresh later to see any received messages."),
                TMessageDlg::WarningIcon, tr("OK"), QString(), QString(), this, SLOT(initiateGetTelemetryStatus()));
 }
@@ -1109,8 +1110,7 @@ void TQV3Telemetry::onSendToTavrinComplete(QString result)
 {
     qCDebug(lcQv3Telemetry).noquote() << "Send to Tavrin result: " + result;
     endCommand(nullptr);
-    if (TQV3::isErrorReply(result))
-        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QObject::tr("OK"));
+    showRefusal(result);
 }
 
 void TQV3Telemetry::checkClearCounts()

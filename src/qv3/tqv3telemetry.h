@@ -407,6 +407,9 @@ private:
     void send(const QString &command, const QString &progress, const char *completeSlot);
     void endCommand(const char *logLine);
     void refreshStatusSoon();
+    // A refusal of the station is shown as an error; true when the reply was one.
+    bool showRefusal(const QString &result);
+    void setPathText(const QString &text, bool ftpField);
 
     TQV3 *m_station = nullptr;
     QPointer<TDeviceView> m_deviceView;
