@@ -5,7 +5,7 @@
 #include "tscriptedmessagedlg.h"
 #include "ttestqv3deviceview.h"
 #include "tteststationrecord.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,7 +18,7 @@ class TestTQV3LiveReadings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TToolRig> m_rig;
+    std::unique_ptr<TLinkRig> m_rig;
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
     std::unique_ptr<TTestQV3DeviceView> m_page;
@@ -38,7 +38,7 @@ private slots:
     void init()
     {
         m_dlg = std::make_unique<TScriptedMessageDlg>();
-        m_rig = std::make_unique<TToolRig>(QStringLiteral("Quavon QV3-1"));
+        m_rig = std::make_unique<TLinkRig>(QStringLiteral("Quavon QV3-1"));
         m_record = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_page = std::make_unique<TTestQV3DeviceView>();
         m_page->onSelectMeasurement(1); // M2

@@ -7,7 +7,7 @@
 #include "tqv3telemetrylistmodel.h"
 #include "tscriptedmessagedlg.h"
 #include "tteststationrecord.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -40,7 +40,7 @@ class TestTQV3Telemetry : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TToolRig> m_rig;
+    std::unique_ptr<TLinkRig> m_rig;
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
     std::unique_ptr<TTestQV3DeviceView> m_page;
@@ -61,7 +61,7 @@ class TestTQV3Telemetry : public QObject
     {
         m_t.reset();
         m_page.reset();
-        m_rig = std::make_unique<TToolRig>(type);
+        m_rig = std::make_unique<TLinkRig>(type);
         m_record = std::make_unique<TTestStationRecord>(1, type);
         m_page = std::make_unique<TTestQV3DeviceView>();
         setFirmware(version, revision, false);
