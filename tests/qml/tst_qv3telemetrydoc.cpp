@@ -19,6 +19,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -59,9 +60,11 @@ class TestQV3TelemetryDoc : public QObject
     }
     TCmdClient *cmdClient() const { return m_main->findChild<TCmdClient *>(QStringLiteral("cmdClient")); }
 
-    QObject *makeTab()
+    QObject *makeTab() { return make(QStringLiteral("QV3Telemetry.qml")); }
+
+    QObject *make(const QString &name)
     {
-        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/QV3Telemetry.qml")));
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/") + name));
         if (!component.isReady()) {
             qWarning() << component.errors();
             return nullptr;
@@ -201,6 +204,33 @@ private slots:
         QObject *area = find("statusArea");
         QVERIFY(area);
         QTRY_VERIFY(area->property("text").toString().contains(QLatin1String("Next Tx: 12:00")));
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The calibration dialog shows the last reading and gives back only a number.
+    void calibrationDialogTakesOnlyANumber()
+    {
+        TMessageGuard guard;
+        m_tab = make(QStringLiteral("CalibrateDlg.qml"));
+        QVERIFY(m_tab);
+        QSignalSpy accepted(m_tab, SIGNAL(accepted()));
+        QSignalSpy rejected(m_tab, SIGNAL(rejected()));
+        m_tab->setProperty("value", 12.5);
+        m_tab->setProperty("visible", true);
+        QObject *field = m_tab->findChild<QObject *>(QStringLiteral("valueField"));
+        QObject *ok = m_tab->findChild<QObject *>(QStringLiteral("okButton"));
+        QVERIFY(field && ok);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("12.5"));
+        field->setProperty("text", QStringLiteral("5.2x"));
+        QVERIFY(!ok->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(m_tab, "closeWith", Q_ARG(QVariant, true)));
+        QVERIFY(m_tab->property("visible").toBool());
+        field->setProperty("text", QStringLiteral("5.25"));
+        QVERIFY(ok->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(m_tab, "closeWith", Q_ARG(QVariant, true)));
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(rejected.count(), 0);
+        QCOMPARE(m_tab->property("value").toDouble(), 5.25);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };

@@ -1,0 +1,99 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.12
+
+// Asks for the reading the sensor should give; the station then sets the measurement's offset so that it does.
+// value is shown in the locale's number format and taken back with "." as its decimal point. OK stays
+// disabled until the field holds a number, so a typo never reaches the station as a value.
+// Closing reports once: accepted() after OK (or Enter), rejected() otherwise.
+Dialog {
+    id: calibrateDlg
+    objectName: "calibrateDlg"
+    title: qsTr("Quillmar")
+    modality: Qt.ApplicationModal
+    visible: false
+
+    property real value: 0
+    property bool accept: false
+    property bool resultSignaled: false
+    // Whether the field holds a number (with "." or the locale's decimal point), and that number with ".":
+    // the conversion would read any other text as 0.
+    readonly property bool valueValid: {
+        var t = valueField.text.trim()
+        var p = Qt.locale().decimalPoint
+        if (p !== ".")
+            t = t.replace(p, ".")
+        return /^[-+]?(\d+\.?\d*|\.\d+)$/.test(t)
+    }
+    readonly property string valueText: app.delocd(valueField.text.trim())
+
+    function closeWith(accepting) {
+        Qt.inputMethod.hide()
+        if (accepting) {
+            if (!valueValid)
+                return
+            value = Number(valueText)
+        }
+        accept = accepting
+        visible = false
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            resultSignaled = false
+            accept = false
+            valueField.text = app.locd(String(value))
+            valueField.forceActiveFocus()
+            valueField.selectAll()
+        } else if (!resultSignaled) {
+            resultSignaled = true
+            if (accept)
+                calibrateDlg.accepted()
+            else
+                calibrateDlg.rejected()
+        }
+    }
+
+    contentItem: Rectangle {
+        color: "#F0F0F0"
+        implicitWidth: ui.dpi() * 2.5
+        implicitHeight: layout.implicitHeight + 2 * ui.defaultMargin()
+        focus: true
+        Keys.onEscapePressed: calibrateDlg.closeWith(false)
+        Keys.onBackPressed: calibrateDlg.closeWith(false)
+        Keys.onEnterPressed: calibrateDlg.closeWith(!cancelButton.activeFocus)
+        Keys.onReturnPressed: calibrateDlg.closeWith(!cancelButton.activeFocus)
+
+        ColumnLayout {
+            id: layout
+            anchors.fill: parent
+            anchors.margins: ui.defaultMargin()
+            spacing: ui.defaultSpacing()
+            Label { text: qsTr("Enter desired sensor reading") }
+            TextField {
+                id: valueField
+                objectName: "valueField"
+                Layout.fillWidth: true
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                color: calibrateDlg.valueValid ? "black" : "red"
+                Keys.onEnterPressed: calibrateDlg.closeWith(true)
+                Keys.onReturnPressed: calibrateDlg.closeWith(true)
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Button {
+                    objectName: "okButton"
+                    text: qsTr("OK")
+                    enabled: calibrateDlg.valueValid
+                    onClicked: calibrateDlg.closeWith(true)
+                }
+                Button {
+                    id: cancelButton
+                    text: qsTr("Cancel")
+                    onClicked: calibrateDlg.closeWith(false)
+                }
+            }
+        }
+    }
+}
