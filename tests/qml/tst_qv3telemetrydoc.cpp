@@ -184,6 +184,21 @@ private slots:
         QVERIFY(editor()->isCell());
         QCOMPARE(editor()->mode(), QStringLiteral("FTP"));
         QTest::qWait(100);
+        // With QUILLMAR_SCREENSHOT_DIR set (and a real display), the cellular slot is saved for a look.
+        const QString dir = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            editor()->setEnabled(true);
+            editor()->setProperty("viewState", QStringLiteral("Detail"));
+            QTest::qWait(400);
+            m_main->grabWindow().save(dir + QStringLiteral("/qv3telemetry-cell.png"));
+            list->setProperty("currentIndex", 0);
+            editor()->setEnabled(true);
+            QTest::qWait(400);
+            m_main->grabWindow().save(dir + QStringLiteral("/qv3telemetry-satellite.png"));
+            editor()->setEnabled(false);
+            list->setProperty("currentIndex", 2);
+            editor()->setEnabled(false);
+        }
 
         editor()->setEnabled(true);
         QTRY_COMPARE(header->property("text").toString(), QStringLiteral("Telemetry Setups (1/4)"));
