@@ -104,7 +104,7 @@ Flickable {
         GridLayout {
             columns: 2
             Layout.fillWidth: true
-            readonly property bool choiceEditable: slotOn && (!quavon || t.currentIndex > 1)
+            readonly property bool choiceEditable: slotOn && !t.isRadioChoiceLocked()
 
             GroupTitle { text: qsTr("Telemetry Setup") }
             Label { text: qsTr("Enable:") }

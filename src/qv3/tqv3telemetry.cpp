@@ -263,9 +263,15 @@ void TQV3Telemetry::setDataSource(const QString &text)
     m_keys.setChoice(QStringLiteral("DATA SOURCE"), m_dataSources, text);
 }
 
+bool TQV3Telemetry::isRadioChoiceLocked() const
+{
+    // The first two slots of the four Quavon types are the station's own satellite pair.
+    return m_currentIndex <= 1 && TQV3::isQv3Type(stationType());
+}
+
 void TQV3Telemetry::chooseRadioType(const QString &text)
 {
-    if (m_keys.matchChoice(m_radioTypes, text).isEmpty())
+    if (isRadioChoiceLocked() || m_keys.matchChoice(m_radioTypes, text).isEmpty())
         return;
     setRadioType(text);
     populateKinds();
@@ -276,7 +282,7 @@ void TQV3Telemetry::chooseRadioType(const QString &text)
 
 void TQV3Telemetry::chooseKind(const QString &text)
 {
-    if (m_keys.matchChoice(m_kinds, text).isEmpty())
+    if (isRadioChoiceLocked() || m_keys.matchChoice(m_kinds, text).isEmpty())
         return;
     setKind(text);
     populateSatelliteTypes();
@@ -360,6 +366,17 @@ void TQV3Telemetry::setMaxTxTime(const QString &text)
 void TQV3Telemetry::setServerPort(const QString &text)
 {
     setTxValue(QStringLiteral("SERVER PORT"), clampIntText(text, 0, 65534));
+}
+
+void TQV3Telemetry::setLabel(const QString &text)
+{
+    // The station keeps at most 11 printable ASCII characters of a label.
+    QString label;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
+            label += c;
+    }
+    setTxValue(QStringLiteral("LABEL"), label.left(11));
 }
 
 void TQV3Telemetry::setBackupServer(const QString &text)

@@ -157,7 +157,7 @@ public:
     bool isUsb() const { return radioType() == tr("USB"); }
     bool isRs232() const { return radioType() == tr("RS232"); }
     QString label() const { return m_keys.value(QStringLiteral("LABEL")); }
-    void setLabel(const QString &text) { m_keys.setValue(QStringLiteral("LABEL"), text); }
+    void setLabel(const QString &text);
     QStringList kinds() const { return m_keys.translated(m_kinds); }
     QString kind() const { return m_keys.choiceValue(QStringLiteral("KIND")); }
     void setKind(const QString &text);
@@ -329,6 +329,8 @@ public slots:
     void populateFormats();
     void populateDataSources();
     void populateFtpModes();
+    // Whether the radio type and kind of the shown slot are fixed (TX1 and TX2 of the four Quavon types).
+    bool isRadioChoiceLocked() const;
     // The user chose a radio type on the page: it is stored, the kinds follow, and a kind the new radio type
     // does not offer becomes the second kind of the new list. Loading or selecting a slot never corrects a kind.
     void chooseRadioType(const QString &text);

@@ -61,6 +61,8 @@ class TestTQV3Telemetry : public QObject
     {
         m_t.reset();
         m_page.reset();
+        m_record.reset();
+        m_rig.reset();
         m_rig = std::make_unique<TLinkRig>(type);
         m_record = std::make_unique<TTestStationRecord>(1, type);
         m_page = std::make_unique<TTestQV3DeviceView>();
@@ -325,6 +327,25 @@ private slots:
         store("TX3 KIND", "Scheduled");
         m_t->chooseRadioType(QStringLiteral("Environmental Satellite"));
         QCOMPARE(stored("TX3 KIND"), QStringLiteral("Scheduled"));
+    }
+
+    void firstTwoQuavonSlotsKeepTheirRadio()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 1);
+        m_t->chooseRadioType(QStringLiteral("Cell"));
+        m_t->chooseKind(QStringLiteral("Scheduled"));
+        QCOMPARE(stored("TX2 RADIO TYPE"), QStringLiteral("Environmental Satellite"));
+        QCOMPARE(stored("TX2 KIND"), QStringLiteral("Random"));
+        open(QStringLiteral("Kyrex 500"), -1, -1, 1);
+        m_t->chooseRadioType(QStringLiteral("Cell"));
+        QCOMPARE(stored("TX2 RADIO TYPE"), QStringLiteral("Cell"));
+    }
+
+    void labelKeepsElevenPrintableCharacters()
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 2);
+        m_t->setLabel(QStringLiteral("Wehr\tNord-Süd Pegel"));
+        QCOMPARE(stored("TX3 LABEL"), QStringLiteral("WehrNord-Sd"));
     }
 
     void satelliteTypesByKindTypeAndFirmware_data()
@@ -757,24 +778,25 @@ private slots:
 
     void formatsFollowTheKindOnTheUsersChoice()
     {
-        open(QStringLiteral("Quavon QV3-1"), -1, -1, 0);
-        store("TX1 KIND", "Scheduled");
-        store("TX1 FORMAT", "CSV");
-        m_t->onSelectTelemetry(0);
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, 2);
+        store("TX3 RADIO TYPE", "Environmental Satellite");
+        store("TX3 KIND", "Scheduled");
+        store("TX3 FORMAT", "CSV");
+        m_t->onSelectTelemetry(2);
         QCOMPARE(m_t->formats(), (QStringList{"ASCII Column", "ASCII Sensor", "CSV", "MIS", "Pseudobinary B",
                                               "Pseudobinary C", "Pseudobinary D", "SHEF", "SHEFFIX"}));
         m_t->setFormat(QStringLiteral("csv"));
-        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("CSV"));
+        QCOMPARE(stored("TX3 FORMAT"), QStringLiteral("CSV"));
         m_t->setFormat(QStringLiteral("pseudobinary b"));
-        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("Pseudobinary B"));
-        store("TX1 FORMAT", "CSV");
-        store("TX1 KIND", "Random");
-        m_t->onSelectTelemetry(0);
+        QCOMPARE(stored("TX3 FORMAT"), QStringLiteral("Pseudobinary B"));
+        store("TX3 FORMAT", "CSV");
+        store("TX3 KIND", "Random");
+        m_t->onSelectTelemetry(2);
         QCOMPARE(m_t->formats(), QStringList{"Pseudobinary B"});
-        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("CSV")); // selecting corrects nothing
-        store("TX1 KIND", "Scheduled");
+        QCOMPARE(stored("TX3 FORMAT"), QStringLiteral("CSV")); // selecting corrects nothing
+        store("TX3 KIND", "Scheduled");
         m_t->chooseKind(QStringLiteral("Random"));
-        QCOMPARE(stored("TX1 FORMAT"), QStringLiteral("Pseudobinary B"));
+        QCOMPARE(stored("TX3 FORMAT"), QStringLiteral("Pseudobinary B"));
     }
 
     // --- Telemetry commands against the fake station ---------------------------------------------------
