@@ -922,7 +922,10 @@ void TQV3Telemetry::onActivated()
     populateRadioTypes();
     if (m_kinds.isEmpty())
         onSelectTelemetry(m_currentIndex);
-    if (m_deviceView && m_deviceView->ioConnected())
+    // The status is read only while the link is idle: a command sent now would take the command client's
+    // receivers from the page's connect sequence or from whatever else is running.
+    const bool busy = (m_cmdClient && m_cmdClient->active()) || (m_deviceView && m_deviceView->inConnectSequence());
+    if (m_deviceView && m_deviceView->ioConnected() && !busy)
         initiateGetTelemetryStatus();
 }
 

@@ -944,6 +944,25 @@ private slots:
                  QStringLiteral("This will clear the status and the transmission counts. Proceed?"));
     }
 
+    // Opening the tab while another command runs leaves that command its receivers.
+    void activationWhileBusySendsNothing()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!STATUS TX", TFakeStation::etx("TX1,GOES 300,Scheduled\r\n"));
+        m_rig->station.addReply("!LONG", silence());
+        QVERIFY(m_rig->connectLink());
+        QTRY_VERIFY(m_page->ioConnected());
+        m_rig->cmdClient->sendCommand(QStringLiteral("!LONG"), QString());
+        QTRY_VERIFY(m_rig->station.commands().contains("!LONG"));
+        m_t->onActivated();
+        QTest::qWait(200);
+        QVERIFY(!m_rig->station.commands().contains("!STATUS TX"));
+        m_rig->cmdClient->setUserCanceled(true);
+        QTRY_VERIFY(!m_rig->cmdClient->active());
+        m_t->onActivated();
+        QTRY_VERIFY(m_rig->station.commands().contains("!STATUS TX"));
+    }
+
     void timeoutShowsTheLinkMessage()
     {
         open(QStringLiteral("Quavon QV3-1"));
