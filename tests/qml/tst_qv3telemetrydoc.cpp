@@ -5,7 +5,7 @@
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tmessageguard.h"
-#include "ttestqv3deviceview.h"
+#include "tqv3deviceview.h"
 #include "tqv3.h"
 #include "tqv3telemetry.h"
 #include "tscriptedmessagedlg.h"
@@ -36,7 +36,7 @@ public:
 }
 
 // The telemetry tab's documents as the QV3 device page shows them: inside a main window with the shared
-// command client, over a QV3 station whose page stands in for the QV3 device page, against the fake station.
+// command client, over the QV3 device page (not completed: no connect sequence runs), against the fake station.
 class TestQV3TelemetryDoc : public QObject
 {
     Q_OBJECT
@@ -48,7 +48,7 @@ class TestQV3TelemetryDoc : public QObject
     TStationSettings m_record;
     std::unique_ptr<TTestStationRecord> m_stationRecord;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;
-    std::unique_ptr<TTestQV3DeviceView> m_view;
+    std::unique_ptr<TQV3DeviceView> m_view;
     QQuickWindow *m_main = nullptr;
     QPointer<QObject> m_tab;
 
@@ -126,7 +126,7 @@ private slots:
     void init()
     {
         m_dlg = std::make_unique<TScriptedMessageDlg>();
-        m_view = std::make_unique<TTestQV3DeviceView>();
+        m_view = std::make_unique<TQV3DeviceView>();
         m_app->engine()->rootContext()->setContextProperty(QStringLiteral("deviceView"), m_view.get());
     }
 
