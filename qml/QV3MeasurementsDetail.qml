@@ -46,6 +46,29 @@ Item {
         elide: Text.ElideRight
     }
 
+    // A read-only value of the last-reading panel.
+    component ReadingRow: RowLayout {
+        property alias label: readingLabel.text
+        property string value
+        width: column.width
+        FieldLabel { id: readingLabel }
+        TextField {
+            Layout.fillWidth: true
+            readOnly: true
+            text: parent.value
+        }
+    }
+
+    component LiveButton: Button {
+        property string tip
+        Layout.preferredWidth: liveButtons.buttonWidth
+        enabled: liveButtons.usable
+        ToolTip.text: tip
+        ToolTip.delay: 1000
+        ToolTip.visible: hovered
+        onPressed: Qt.inputMethod.hide()
+    }
+
     component SectionHeader: Label {
         width: column.width
         topPadding: ui.defaultSpacing() * 3
@@ -204,6 +227,53 @@ Item {
         }
     }
 
+    // The calibration value, asked with the last reading filled in; only a number goes on to the station.
+    Loader {
+        id: calibrateDlgLoader
+        objectName: "calibrateDlgLoader"
+        active: false
+        source: "qrc:///qml/CalibrateDlg.qml"
+        Connections {
+            target: calibrateDlgLoader.item
+            function onAccepted() {
+                measurementsDetail.initiateCalibration(String(calibrateDlgLoader.item.value))
+                calibrateDlgLoader.active = false
+            }
+            function onRejected() {
+                measurementsDetail.onCalibrationCancel()
+                calibrateDlgLoader.active = false
+            }
+        }
+    }
+
+    // The live poll of the shown measurement: a new dialog each time, unloaded when it closes.
+    Loader {
+        id: livePollDlgLoader
+        objectName: "livePollDlgLoader"
+        active: false
+        source: "qrc:///qml/LivePollDlg.qml"
+        onLoaded: {
+            item.setMeasurement(deviceView.measurementIndex, measurementsDetail.measurementLabel)
+            item.visible = true
+        }
+        Connections {
+            target: livePollDlgLoader.item
+            ignoreUnknownSignals: true
+            function onAccepted() { livePollDlgLoader.active = false }
+            function onRejected() { livePollDlgLoader.active = false }
+        }
+    }
+
+    Connections {
+        target: measurementsDetail
+        function onPromptForCalibrationValue() {
+            calibrateDlgLoader.active = true
+            calibrateDlgLoader.item.value = measurementsDetail.lastReadingValue
+            calibrateDlgLoader.item.visible = true
+        }
+        function onDoLivePoll() { livePollDlgLoader.active = true }
+    }
+
     Loader {
         id: sdi12DlgLoader
         objectName: "sdi12DlgLoader"
@@ -301,6 +371,60 @@ Item {
                 maximumLength: 11
                 validator: printableAscii
                 onEdited: measurementsDetail.measurementLabel = text
+            }
+
+            // --- Last reading: what the station last measured, and the live commands -----------------
+            ReadingRow {
+                objectName: "lastReadingRow"
+                label: qsTr("Last reading:")
+                value: measurementsDetail.lastReading
+            }
+            ReadingRow {
+                objectName: "lastReadingTimeRow"
+                label: qsTr("Time of last:")
+                value: measurementsDetail.lastReadingTimestamp
+            }
+            ReadingRow {
+                objectName: "nextReadingTimeRow"
+                label: qsTr("Time of next:")
+                value: measurementsDetail.nextReadingTimestamp
+            }
+            GridLayout {
+                id: liveButtons
+                objectName: "liveButtons"
+                columns: 2
+                x: detail.labelWidth
+                readonly property bool usable: deviceView.ioConnected === true && measurementsDetail.measurementEnabled
+                readonly property real buttonWidth: Math.max(refreshButton.implicitWidth, measureButton.implicitWidth,
+                                                             calibrateButton.implicitWidth, livePollButton.implicitWidth)
+                LiveButton {
+                    id: refreshButton
+                    objectName: "refreshButton"
+                    text: qsTr("Refresh")
+                    tip: qsTr("Retrieve updated last and next values for this measurement")
+                    onClicked: measurementsDetail.initiateRefresh()
+                }
+                LiveButton {
+                    id: measureButton
+                    objectName: "measureButton"
+                    text: qsTr("Measure")
+                    tip: qsTr("Force logger to take a new reading")
+                    onClicked: measurementsDetail.checkSendSetupAndForceReading()
+                }
+                LiveButton {
+                    id: calibrateButton
+                    objectName: "calibrateButton"
+                    text: qsTr("Calibrate...")
+                    tip: qsTr("Compute and set Offset based on expected/desired value of reading")
+                    onClicked: measurementsDetail.checkSetupSyncAndCalibrate()
+                }
+                LiveButton {
+                    id: livePollButton
+                    objectName: "livePollButton"
+                    text: qsTr("Live Poll...")
+                    tip: qsTr("Open dialog used for polling for live data readings")
+                    onClicked: measurementsDetail.checkDoLivePoll()
+                }
             }
             ChoiceRow {
                 objectName: "typeRow"

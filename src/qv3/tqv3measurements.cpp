@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "tassetfiles.h"
 #include "tdbtransaction.h"
+#include "tqv3livereadings.h"
 #include "tqv3measurementtemplate.h"
 #include "tqv3paramselector.h"
 #include "tqv3setup.h"
@@ -81,15 +82,52 @@ void TQV3Measurements::attach()
     connect(m_deviceView, &TDeviceView::versionChanged, this, &TQV3Measurements::onVersionChanged);
     // "Send SDI-12 Command" follows the link.
     connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Measurements::detailChanged);
-    m_forceAfterSetupSend = false;
-    m_calibrating = false;
-    m_readingOffset = false;
     m_cmdClient = TPageLookup::cmdClient(this);
+    m_live = new TQV3LiveReadings(this);
+    connect(m_live, &TQV3LiveReadings::detailChanged, this, &TQV3Measurements::detailChanged);
+    connect(m_live, &TQV3LiveReadings::promptForCalibrationValue, this, &TQV3Measurements::promptForCalibrationValue);
+    connect(m_live, &TQV3LiveReadings::doLivePoll, this, &TQV3Measurements::doLivePoll);
     if (!m_cmdClient)
         qCDebug(lcQv3Measurements) << "Measurement editor without command client";
     onSetupChanged(true);
     if (auto *sensors = qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this)))
         sensors->setParamSelector(new TQv3ParamSelector);
+}
+
+void TQV3Measurements::initiateRefresh()
+{
+    if (m_live)
+        m_live->initiateRefresh();
+}
+
+void TQV3Measurements::checkSendSetupAndForceReading()
+{
+    if (m_live)
+        m_live->checkSendSetupAndForceReading();
+}
+
+void TQV3Measurements::checkSetupSyncAndCalibrate()
+{
+    if (m_live)
+        m_live->checkSetupSyncAndCalibrate();
+}
+
+void TQV3Measurements::initiateCalibration(QString value)
+{
+    if (m_live)
+        m_live->initiateCalibration(value);
+}
+
+void TQV3Measurements::onCalibrationCancel()
+{
+    if (m_live)
+        m_live->onCalibrationCancel();
+}
+
+void TQV3Measurements::checkDoLivePoll()
+{
+    if (m_live)
+        m_live->checkDoLivePoll();
 }
 
 void TQV3Measurements::loadEquationHelp()

@@ -18,6 +18,7 @@ class TCmdClient;
 #include "tdeviceview.h"
 class TNonDefaultsStation;
 class TSensorMetaData;
+class TQV3LiveReadings;
 class TShareUtils;
 
 Q_DECLARE_LOGGING_CATEGORY(lcQv3Measurements)
@@ -449,6 +450,15 @@ public slots:
     // a template nothing changes and the user is told.
     void configureWithTemplate();
 
+    // --- Last reading panel (TQV3LiveReadings): refresh, measure, calibrate, live poll ----------------------
+    void initiateRefresh();
+    void checkSendSetupAndForceReading();
+    void checkSetupSyncAndCalibrate();
+    // value: the reading the sensor should give, a number with "." as its point; anything else sends nothing.
+    void initiateCalibration(QString value);
+    void onCalibrationCancel();
+    void checkDoLivePoll();
+
 protected:
     void componentComplete() override;
 
@@ -485,9 +495,8 @@ private:
     std::array<QStringList, TQV3MeasurementChoices::kListCount> m_lists;
     QString m_equationHelp;
     TShareUtils *m_shareUtils = nullptr;
-    bool m_forceAfterSetupSend = false;
-    bool m_calibrating = false;
-    bool m_readingOffset = false;
+    // The station commands of the last-reading panel; made once the page and the station are found.
+    TQV3LiveReadings *m_live = nullptr;
     int m_batchDepth = 0;
     bool m_batchSetupChanged = false;
     bool m_batchMetaChanged = false;

@@ -20,7 +20,7 @@ class TestQrcReferences : public QObject
             "qml/PexarDeviceView.qml", "qml/MRVDeviceView.qml",
             // Tabs and dialogs of the QV3 page: a missing tab shows empty, a missing dialog does not open.
             "qml/KYQV3OtherSetup.qml",
-            "qml/QV3PasswordDlg.qml",
+            "qml/QV3PasswordDlg.qml", "qml/LivePollDlg.qml",
             // Tabs and dialogs of the Kyrex page that their own parts add.
             "qml/KyrexDashboard.qml", "qml/KyrexMeasurementsTab.qml",
             "qml/KyrexPasswordDlg.qml"};

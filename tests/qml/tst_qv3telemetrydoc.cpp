@@ -8,6 +8,8 @@
 #include "tqv3deviceview.h"
 #include "tqv3.h"
 #include "tqv3telemetry.h"
+#include "tpagelookup.h"
+#include "tsensorimageprovider.h"
 #include "tscriptedmessagedlg.h"
 #include "ttestapp.h"
 #include "tteststationrecord.h"
@@ -107,6 +109,7 @@ private slots:
         m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
         m_stationRecord = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_ui.init();
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), &m_stations);
@@ -246,6 +249,42 @@ private slots:
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(rejected.count(), 0);
         QCOMPARE(m_tab->property("value").toDouble(), 5.25);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The measurements tab's last-reading panel: Calibrate reads the last reading, asks with it filled in, and
+    // sends the value, reads the offset back and measures again.
+    void measurementPanelCalibrates()
+    {
+        m_station.addReply("!M1 LAST", TFakeStation::etx("M1 Stage,3.20,2024/01/01 10:00:00\r\n"));
+        m_station.addReply("!M1 = 5.25", TFakeStation::etx("\r\n"));
+        m_station.addReply("!M1 Offset", TFakeStation::etx("2.05\r\n"));
+        m_station.addReply("!M1 MEAS", TFakeStation::etx("M1 Stage,5.25,2024/01/01 10:01:00\r\n"));
+        m_view->qv3()->setup->setValue(QStringLiteral("M1 ACTIVE"), QStringLiteral("ON"));
+        m_view->qv3()->setup->setStationValue(QStringLiteral("M1 ACTIVE"), QStringLiteral("ON"));
+        QVERIFY(connectLink());
+        m_station.clearRecorded();
+        TMessageGuard guard;
+        m_tab = make(QStringLiteral("QV3MeasurementsTab.qml"));
+        QVERIFY(m_tab);
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = qobject_cast<QQuickItem *>(TPageLookup::findNamedObject(
+                         m_tab, QStringLiteral("calibrateButton"), &QQuickItem::staticMetaObject))));
+        QTRY_VERIFY(button->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QObject *dlg = nullptr;
+        QTRY_VERIFY((dlg = TPageLookup::findNamedObject(m_tab, QStringLiteral("calibrateDlg"),
+                                                        &QObject::staticMetaObject)));
+        QTRY_VERIFY(dlg->property("visible").toBool());
+        QObject *field = dlg->findChild<QObject *>(QStringLiteral("valueField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("3.2"));
+        field->setProperty("text", QStringLiteral("5.25"));
+        QVERIFY(QMetaObject::invokeMethod(dlg, "closeWith", Q_ARG(QVariant, true)));
+        QTRY_VERIFY(m_station.commands().contains("!M1 MEAS"));
+        QCOMPARE(m_station.commands(), (QList<QByteArray>{"!M1 LAST", "!M1 = 5.25", "!M1 Offset", "!M1 MEAS"}));
+        QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("M1 OFFSET")), QStringLiteral("2.05"));
+        QTest::qWait(100);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };
