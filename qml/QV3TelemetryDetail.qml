@@ -20,11 +20,11 @@ Flickable {
     readonly property bool slotOn: t.enabled
     readonly property bool dataSourceShown: t.isCell && t.mode.indexOf("FTP") >= 0 && t.supportsFileTransmission
     readonly property bool formatShown: !(dataSourceShown && !t.isMeasurementSource)
-    // The hooks of the dialogs that other parts of the page supply: a document that takes the slot's satellite
-    // type and channel, and the radio diagnostics of a cell and of an Iridium slot. Empty: the button is hidden.
-    property url antennaAimDialogSource: ""
-    property url cellDiagsDialogSource: ""
-    property url iridiumDiagsDialogSource: ""
+    // The dialogs the status buttons open: antenna aiming for the slot's satellite type and channel, and the
+    // radio diagnostics of a cell and of an Iridium slot. Each is loaded on demand and unloaded when it asks.
+    property url antennaAimDialogSource: "qrc:///qml/QV3AntennaAim.qml"
+    property url cellDiagsDialogSource: "qrc:///qml/QV3CellDiagsDlg.qml"
+    property url iridiumDiagsDialogSource: "qrc:///qml/QV3IridiumDiagsDlg.qml"
 
     function firmwareAfter(version, revision) {
         return t.qv3Ver === -1 || t.qv3Rev === -1 || t.qv3Ver > version
@@ -554,16 +554,20 @@ Flickable {
                 onClicked: sendToTavrinLoader.open()
             }
             StatusButton {
+                objectName: "antennaAimButton"
                 text: qsTr("Antenna Aim")
                 visible: t.isEnvironmentalSatellite && antennaAimDialogSource.toString() !== ""
                 tip: qsTr("Determine ideal elevation and azimuth for antenna positioning")
                 onClicked: {
-                    dialogLoader.setSource(antennaAimDialogSource,
-                                           { "satelliteType": t.satelliteType, "channel": t.channel })
+                    dialogLoader.source = antennaAimDialogSource
+                    if (dialogLoader.item && dialogLoader.item.initWithSatelliteFromTypeAndChannel)
+                        dialogLoader.item.initWithSatelliteFromTypeAndChannel(t.storedSatelliteType,
+                                                                              parseInt(t.channel, 10) || 0)
                 }
             }
             StatusButton {
                 readonly property url source: t.isCell ? cellDiagsDialogSource : iridiumDiagsDialogSource
+                objectName: "radioDiagsButton"
                 text: qsTr("Radio Diags...")
                 visible: (t.isCell || t.isIridium) && source.toString() !== ""
                 tip: qsTr("Show radio diagnostics dialog")
@@ -575,6 +579,7 @@ Flickable {
     // Dialogs of other parts of the page, loaded on demand and unloaded when they ask.
     Loader {
         id: dialogLoader
+        objectName: "telemetryDialogLoader"
         onLoaded: if (item.visible !== undefined) item.visible = true
         Connections {
             target: dialogLoader.item

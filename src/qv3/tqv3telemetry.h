@@ -68,6 +68,8 @@ class TQV3Telemetry : public QQuickItem
                    NOTIFY detailChanged)
     Q_PROPERTY(QStringList satelliteTypes READ satelliteTypes NOTIFY satelliteTypesChanged)
     Q_PROPERTY(QString satelliteType READ satelliteType WRITE setSatelliteType NOTIFY detailChanged)
+    // The stored (English) satellite type, for the antenna aiming dialog.
+    Q_PROPERTY(QString storedSatelliteType READ storedSatelliteType NOTIFY detailChanged)
     Q_PROPERTY(QString satelliteId READ satelliteId WRITE setSatelliteId NOTIFY detailChanged)
     Q_PROPERTY(QString insat2ndId READ insat2ndId WRITE setInsat2ndId NOTIFY detailChanged)
     Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY detailChanged)
@@ -187,6 +189,7 @@ public:
     QStringList satelliteTypes() const { return m_keys.translated(m_satelliteTypes); }
     QString satelliteType() const { return m_keys.choiceValue(QStringLiteral("SATELLITE TYPE")); }
     void setSatelliteType(const QString &text);
+    QString storedSatelliteType() const { return m_keys.value(QStringLiteral("SATELLITE TYPE")); }
     QString satelliteId() const { return m_keys.value(QStringLiteral("SATELLITE ID")); }
     void setSatelliteId(const QString &text);
     QString insat2ndId() const { return m_keys.value(QStringLiteral("INSAT 2ND ID")); }

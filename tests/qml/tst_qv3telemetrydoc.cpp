@@ -225,6 +225,42 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // "Antenna Aim" opens the aiming dialog on the slot's satellite, "Radio Diags..." the diagnostics of the slot's
+    // radio; each dialog is unloaded when it closes.
+    void statusButtonsOpenTheirDialogs()
+    {
+        TMessageGuard guard;
+        m_tab = makeTab();
+        QVERIFY(m_tab);
+        QTRY_VERIFY(find("telemetryList"));
+        auto named = [this](const char *name) {
+            return TPageLookup::findNamedObject(m_tab, QLatin1String(name), &QObject::staticMetaObject);
+        };
+        QObject *loader = named("telemetryDialogLoader");
+        QVERIFY(loader);
+        m_view->qv3()->setup->setValue(QStringLiteral("TX1 CHANNEL"), QStringLiteral("195"));
+        editor()->onSelectTelemetry(0);
+        QVERIFY(QMetaObject::invokeMethod(named("antennaAimButton"), "clicked"));
+        QObject *aimDlg = loader->property("item").value<QObject *>();
+        QVERIFY(aimDlg);
+        QCOMPARE(aimDlg->objectName(), QStringLiteral("antennaAimDlg"));
+        QObject *aim = aimDlg->property("aim").value<QObject *>();
+        QVERIFY(aim);
+        QCOMPARE(aim->property("satellite").toString(), QStringLiteral("GOES East"));
+        aimDlg->setProperty("visible", false);
+        QTRY_VERIFY(!loader->property("item").value<QObject *>());
+
+        m_view->qv3()->setup->setValue(QStringLiteral("TX3 RADIO TYPE"), QStringLiteral("Iridium"));
+        editor()->onSelectTelemetry(2);
+        QVERIFY(QMetaObject::invokeMethod(named("radioDiagsButton"), "clicked"));
+        QObject *diags = loader->property("item").value<QObject *>();
+        QVERIFY(diags);
+        QVERIFY(diags->property("diags").value<QObject *>()->inherits("TQv3IridiumDiags"));
+        diags->setProperty("visible", false);
+        QTRY_VERIFY(!loader->property("item").value<QObject *>());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     // The calibration dialog shows the last reading and gives back only a number.
     void calibrationDialogTakesOnlyANumber()
     {
