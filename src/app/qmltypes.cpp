@@ -11,6 +11,7 @@
 #include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
 #include "tlinegraph.h"
+#include "tpexardeviceview.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -120,6 +121,7 @@ void registerQmlTypes()
     qmlRegisterType<TQv3IridiumDiags>("Quillmar.Types", 1, 0, "TQv3IridiumDiags");
     qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
     qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
+    qmlRegisterType<TPexarDeviceView>("Quillmar.Types", 1, 0, "TPexarDeviceView");
 }
 
 void applyProgramStyle()
