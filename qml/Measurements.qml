@@ -1,4 +1,4 @@
-import QtQuick 2.12
+import QtQuick 2.15
 import QtQuick.Controls 2.12
 
 // The Setup tab of the Pexar page: the station name and the raw setup text the station returned, and Refresh

@@ -14,7 +14,7 @@ const QString kForbiddenNameCharacters = QStringLiteral("\\/:*?\"<>|.'");
 
 void notImplemented(const char *what)
 {
-    qCWarning(lcPexarStation).noquote() << QLatin1String(what) + QLatin1String(" not implemented for Pexar family");
+    qCDebug(lcPexarStation).noquote() << QLatin1String(what) + QLatin1String(" not implemented for Pexar family");
 }
 
 bool isFileNotFound(const QString &text)
@@ -56,7 +56,7 @@ QString TPexar::getStatusCommand()
 
 bool TPexar::parseStatus()
 {
-    qCWarning(lcPexarStation) << "parseStatus() partially implemented for Pexar family";
+    qCDebug(lcPexarStation) << "parseStatus() partially implemented for Pexar family";
     const bool on = status.contains(QLatin1String("Recording ON"), Qt::CaseInsensitive);
     recordingStatus = on ? QCoreApplication::translate("QObject", "On", "Recording status")
                          : QCoreApplication::translate("QObject", "Off", "Recording status");
@@ -120,7 +120,7 @@ QString TPexar::getSetupCommand()
     if (!typesSetupFileByName(type))
         return QStringLiteral("!LIST /C");
     if (!setupCommandRefusal(type, name).isEmpty()) {
-        qCWarning(lcPexarStation) << "No setup command: the station name cannot be quoted as a file name";
+        qCDebug(lcPexarStation) << "No setup command: the station name cannot be quoted as a file name";
         return QString();
     }
     return QStringLiteral("!TYPE \"") + name + QStringLiteral(".SSF\" /C");

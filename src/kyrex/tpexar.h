@@ -19,7 +19,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPexarStation)
 // theirs ("!LIST /C"). A name that would break the quoted file name (a double quote or a control character) gives
 // no command at all: setupCommandRefusal() tells the user why.
 //
-// Operations the family does not have log a fixed line as a warning under quillmar.pexar and return a neutral
+// Operations the family does not have log a fixed line under quillmar.pexar and return a neutral
 // value, so that the connect sequence and the pages go on. A plain class, main thread only.
 class TPexar : public TStation
 {

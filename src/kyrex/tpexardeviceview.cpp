@@ -45,7 +45,7 @@ void TPexarDeviceView::onGetStationNameComplete(QString result)
         // No name file, or a reply that is no name: the station goes by its family's name, and the program
         // keeps the name it has.
         if (!result.contains(QLatin1String("File not found"), Qt::CaseInsensitive))
-            qCWarning(lcPexarView).noquote() << "STATION.DAT gave no usable station name:" << result.left(200);
+            qCDebug(lcPexarView).noquote() << "STATION.DAT gave no usable station name:" << result.left(200);
         m_pexar->reportedStationName = TPexar::fallbackName(stationType());
     } else {
         m_pexar->setStationName(fileName);
@@ -58,7 +58,7 @@ bool TPexarDeviceView::checkSetupReadable()
     const QString refusal = TPexar::setupCommandRefusal(stationType(), m_pexar->getStationName());
     if (refusal.isEmpty())
         return true;
-    qCWarning(lcPexarView) << "Setup not read: the station name cannot name its setup file";
+    qCDebug(lcPexarView) << "Setup not read: the station name cannot name its setup file";
     m_checkingSetup = false;
     endConnectSequence();
     messageBox(refusal, TMessageDlg::WarningIcon, tr("OK"));
