@@ -12,6 +12,8 @@
 #include "tkyrexupgrade.h"
 #include "tlinegraph.h"
 #include "tpexardeviceview.h"
+#include "tkyrexdashboard.h"
+#include "tkyrexdashboardlistmodel.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -122,6 +124,8 @@ void registerQmlTypes()
     qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
     qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
     qmlRegisterType<TPexarDeviceView>("Quillmar.Types", 1, 0, "TPexarDeviceView");
+    qmlRegisterType<TKyrexDashboard>("Quillmar.Types", 1, 0, "TKyrexDashboard");
+    qmlRegisterType<TKyrexDashboardListModel>("Quillmar.Types", 1, 0, "TKyrexDashboardListModel");
 }
 
 void applyProgramStyle()
