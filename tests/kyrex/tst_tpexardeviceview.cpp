@@ -95,6 +95,20 @@ private slots:
         QCOMPARE(page->stationName(), QStringLiteral("South Weir"));
     }
 
+    // Recording is switched with the family's commands, and the status that follows reads the name first.
+    void recordingOffThenStatus()
+    {
+        TTestPexarPage *page = open(QStringLiteral("Pexar2"));
+        QVERIFY(sequenceEnded());
+        m_station->clearRecorded();
+        page->initiateStopRecording();
+        QTRY_COMPARE_WITH_TIMEOUT(commands(), (QStringList{"!RECORDING OFF", "!TYPE STATION.DAT", "!INFO /C",
+                                                           "!SHOW /CSV /C"}),
+                                  10000);
+        QTRY_VERIFY(!page->isRecording());
+        QCOMPARE(m_pexar.recordingCommands, (QList<QByteArray>{"!RECORDING OFF"}));
+    }
+
     // A timed-out name read ends there: no status is asked for.
     void nameTimeoutSendsNoStatus()
     {
