@@ -238,7 +238,8 @@ Item {
                                                        || alarmText === qsTr("Alarms Enabled")
                     Layout.fillWidth: true
                     visible: model.active
-                    implicitHeight: visible ? rowGrid.implicitHeight + spacing : 0
+                    // From the model, not from the effective visibility, which follows the tab being shown.
+                    implicitHeight: model.active ? rowGrid.implicitHeight + spacing : 0
                     color: hover.containsMouse && (body.connected || graphShown) ? "#f2f2f2" : "white"
 
                     MouseArea {
