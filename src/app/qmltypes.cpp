@@ -11,6 +11,9 @@
 #include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
 #include "tlinegraph.h"
+#include "tpexardeviceview.h"
+#include "tkyrexdashboard.h"
+#include "tkyrexdashboardlistmodel.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -120,6 +123,9 @@ void registerQmlTypes()
     qmlRegisterType<TQv3IridiumDiags>("Quillmar.Types", 1, 0, "TQv3IridiumDiags");
     qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
     qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
+    qmlRegisterType<TPexarDeviceView>("Quillmar.Types", 1, 0, "TPexarDeviceView");
+    qmlRegisterType<TKyrexDashboard>("Quillmar.Types", 1, 0, "TKyrexDashboard");
+    qmlRegisterType<TKyrexDashboardListModel>("Quillmar.Types", 1, 0, "TKyrexDashboardListModel");
 }
 
 void applyProgramStyle()

@@ -6,11 +6,14 @@
 //
 // Then connect a "Quavon QV3-1" station over TCP/IP to host 127.0.0.1 and the port. With --family kyrex it speaks
 // the older Kyrex family's dialect instead (connect a "GPRSVane" station); with --upgrade-dir DIR, "!UPG" hands
-// the link to the standard YModem receiver (rb, through socat), which writes the files into DIR.
+// the link to the standard YModem receiver (rb, through socat), which writes the files into DIR. With --family pexar
+// it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
+// model (connect a "3740" or "2850") and lists its setup.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
+#include "tfakepexardialect.h"
 #include "tfakeqv3dialect.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
@@ -33,7 +36,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
-    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default) or kyrex."),
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default), kyrex, pexar or 3740."),
                                           QStringLiteral("family"), QStringLiteral("qv3"));
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
                                            QStringLiteral("Kyrex: receive upgrade files into this folder."),
@@ -55,7 +58,22 @@ int main(int argc, char *argv[])
     logs.log.lines = parser.value(linesOption).toInt();
     logs.log.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.log.lines) * logs.log.stepSecs);
 
-    if (parser.value(familyOption) == QLatin1String("kyrex")) {
+    const QString family = parser.value(familyOption);
+    if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {
+        static TFakePexarDialect pexar;
+        if (family == QLatin1String("3740"))
+            pexar.version = TFakePexarDialect::model3740VersionText();
+        pexar.install(station);
+        const TFakeStation::CommandHandler pexarHandler = station.commandHandler();
+        station.setCommandHandler([pexarHandler](const QByteArray &command) {
+            QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+            return pexarHandler(command);
+        });
+        QTextStream(stdout) << "Fake Pexar station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+        return app.exec();
+    }
+
+    if (family == QLatin1String("kyrex")) {
         static TFakeKyrexDialect kyrex;
         kyrex.install(station);
         static std::unique_ptr<TFakeKyrexUpgrade> upgrade;

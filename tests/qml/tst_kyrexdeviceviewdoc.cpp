@@ -10,6 +10,7 @@
 #include "tkyrexupgrade.h"
 #include "tfolders.h"
 #include "tscriptedmessagedlg.h"
+#include "tsensorimageprovider.h"
 #include "tmessageguard.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
@@ -89,6 +90,46 @@ class TestKyrexDeviceViewDoc : public QObject
         delete telem;
     }
 
+    // Tab pages hang below the tab view's items, not below its objects: search the item tree.
+    static QQuickItem *findItem(QQuickItem *root, const char *name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The Dashboard tab: the summary, one row per measurement the station reported (M1 and M3), and Refresh
+    // Status reading the status again.
+    void checkDashboard(TKyrexDeviceView *page)
+    {
+        QQuickItem *dashboard = findItem(page, "kyrexDashboard");
+        QVERIFY(dashboard);
+        QCOMPARE(findItem(dashboard, "stationNameLabel")->property("text").toString(), QStringLiteral("\"Creek 4\""));
+        QCOMPARE(dashboard->property("measurementsEnabled").toString(), QStringLiteral("Measurements enabled: 2/16"));
+        QTRY_VERIFY(findItem(dashboard, "measurementRow0"));
+        QVERIFY(findItem(dashboard, "measurementRow0")->isVisible());
+        QVERIFY(!findItem(dashboard, "measurementRow1")->isVisible());
+        QVERIFY(findItem(dashboard, "measurementRow2")->isVisible());
+        QVERIFY(!findItem(dashboard, "measurementRow16"));
+        QCOMPARE(findItem(dashboard, "measurementsStatusLabel")->property("text").toString(), QString());
+
+        const int before = m_station.commands().count("!STATUS");
+        QQuickItem *refresh = findItem(dashboard, "refreshStatusButton");
+        QVERIFY(refresh);
+        QTRY_VERIFY(refresh->isEnabled());
+        QMetaObject::invokeMethod(refresh, "clicked");
+        QTRY_VERIFY_WITH_TIMEOUT(m_station.commands().count("!STATUS") == before + 1, 10000);
+        QTRY_VERIFY(!page->ioActive());
+        QTest::qWait(200);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdashboard.png"));
+    }
+
     // The page hands the found file to its upgrade page, whose panel shows while the file goes out; the user's
     // cancel ends it quietly.
     void checkUpgradeHandOver(TKyrexDeviceView *page)
@@ -139,6 +180,8 @@ private slots:
         m_model->addStation(s);
         m_model->setCurrentStation(m_model->findStation(s.name));
 
+        // The dashboard's rows show the measurements' icons.
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         QQmlContext *root = m_app->engine()->rootContext();
         root->setContextProperty(QStringLiteral("ui"), &m_ui);
         root->setContextProperty(QStringLiteral("stationSettings"), m_model.get());
@@ -172,7 +215,7 @@ private slots:
         TMessageGuard guard;
         // Tab pages that other parts of the program bring are not all in this build yet.
         for (int i = 0; i < 8; ++i)
-            guard.expect(QRegularExpression(QStringLiteral("Kyrex(Dashboard|MeasurementsTab|Telemetry)|DataView|"
+            guard.expect(QRegularExpression(QStringLiteral("Kyrex(MeasurementsTab|Telemetry)|DataView|"
                                                            "KYQV3OtherSetup|Component is not ready|Tab page")));
         QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexDeviceView.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
@@ -199,6 +242,8 @@ private slots:
         QVERIFY(diffs);
         QCOMPARE(diffs->property("text").toString(), QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
         QMetaObject::invokeMethod(find<QObject>(page, "setupDifferencesDlg"), "close");
+
+        checkDashboard(page);
 
         QTest::qWait(200);
         // Pixels need a real window system (xvfb-run); under the offscreen platform there are none to keep.

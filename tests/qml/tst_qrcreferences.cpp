@@ -17,12 +17,12 @@ class TestQrcReferences : public QObject
     {
         return {
             // The device pages of the station families: Connect tells that the family's page is not there.
-            "qml/PexarDeviceView.qml", "qml/MRVDeviceView.qml",
+            "qml/MRVDeviceView.qml",
             // Tabs and dialogs of the QV3 page: a missing tab shows empty, a missing dialog does not open.
             "qml/KYQV3OtherSetup.qml",
             "qml/QV3PasswordDlg.qml", "qml/LivePollDlg.qml",
             // Tabs and dialogs of the Kyrex page that their own parts add.
-            "qml/KyrexDashboard.qml", "qml/KyrexMeasurementsTab.qml",
+            "qml/KyrexMeasurementsTab.qml",
             "qml/KyrexPasswordDlg.qml"};
     }
 

@@ -1,0 +1,6 @@
+#include "tkyrexdashboardlistmodel.h"
+
+TKyrexDashboardListModel::TKyrexDashboardListModel(QObject *parent)
+    : TQV3DashboardListModel(parent)
+{
+}
