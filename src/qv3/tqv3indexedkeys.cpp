@@ -79,9 +79,15 @@ bool TQV3IndexedKeys::setChoice(const QString &name, const QStringList &english,
 
 QString TQV3IndexedKeys::matchChoice(const QStringList &english, const QString &text) const
 {
+    return matchChoice(m_context, english, text);
+}
+
+QString TQV3IndexedKeys::matchChoice(const char *context, const QStringList &english, const QString &text)
+{
     const QString upper = text.toUpper();
     for (const QString &entry : english) {
-        if (upper == entry.toUpper() || upper == translated(entry).toUpper())
+        if (upper == entry.toUpper()
+            || upper == QCoreApplication::translate(context, entry.toUtf8().constData()).toUpper())
             return entry;
     }
     return QString();

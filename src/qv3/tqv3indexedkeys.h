@@ -51,6 +51,8 @@ public:
 
     // The English entry the text names (rule above), or an empty text.
     QString matchChoice(const QStringList &english, const QString &text) const;
+    // The same rule with the translations of any context.
+    static QString matchChoice(const char *context, const QStringList &english, const QString &text);
     QString translated(const QString &english) const;
     QStringList translated(const QStringList &english) const;
     // The stored value of a choice, translated.

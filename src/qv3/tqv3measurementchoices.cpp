@@ -1,5 +1,7 @@
 #include "tqv3measurementchoices.h"
 
+#include "tqv3indexedkeys.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -204,12 +206,7 @@ QStringList TQV3MeasurementChoices::translated(const QStringList &items)
 
 QString TQV3MeasurementChoices::match(const QStringList &items, const QString &text)
 {
-    const QString upper = text.toUpper();
-    for (const QString &item : items) {
-        if (item.toUpper() == upper || translate(item).toUpper() == upper)
-            return item;
-    }
-    return QString();
+    return TQV3IndexedKeys::matchChoice(kContext, items, text);
 }
 
 bool TQV3MeasurementChoices::isQuavonType(const QString &stationType)
