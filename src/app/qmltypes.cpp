@@ -8,6 +8,7 @@
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexmeasurements.h"
 #include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
 #include "tlinegraph.h"
@@ -120,6 +121,7 @@ void registerQmlTypes()
     qmlRegisterType<TQv3IridiumDiags>("Quillmar.Types", 1, 0, "TQv3IridiumDiags");
     qmlRegisterType<TQV3CellDiags>("Quillmar.Types", 1, 0, "TQV3CellDiags");
     qmlRegisterType<TKyrexSignalStrength>("Quillmar.Types", 1, 0, "TKyrexSignalStrength");
+    qmlRegisterType<TKyrexMeasurements>("Quillmar.Types", 1, 0, "TKyrexMeasurements");
 }
 
 void applyProgramStyle()

@@ -22,7 +22,7 @@ class TestQrcReferences : public QObject
             "qml/KYQV3OtherSetup.qml",
             "qml/QV3PasswordDlg.qml", "qml/LivePollDlg.qml",
             // Tabs and dialogs of the Kyrex page that their own parts add.
-            "qml/KyrexDashboard.qml", "qml/KyrexMeasurementsTab.qml",
+            "qml/KyrexDashboard.qml", "qml/LivePollDlg.qml",
             "qml/KyrexPasswordDlg.qml"};
     }
 
