@@ -26,8 +26,6 @@ TKyrexMeasurements {
                 clip: true
                 model: measurementsDetail.measurementNames
                 currentIndex: deviceView.measurementIndex
-                highlight: Rectangle { color: ui.colorLightGray() }
-                highlightMoveDuration: 0
                 header: Label {
                     text: qsTr("Measurement %1").arg(measurementsDetail.measurementNumber)
                     font.bold: true
@@ -36,6 +34,7 @@ TKyrexMeasurements {
                 delegate: ItemDelegate {
                     width: masterList.width
                     text: modelData
+                    highlighted: ListView.isCurrentItem
                     onClicked: deviceView.onSelectMeasurement(index)
                 }
             }
