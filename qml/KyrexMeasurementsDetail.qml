@@ -87,12 +87,67 @@ ScrollView {
                         }
                     }
                     Row2 {
+                        label: qsTr("Model:")
+                        SettingField {
+                            objectName: "sensorModel"
+                            text: md.sensorModel
+                            onEditingFinished: md.sensorModel = text
+                        }
+                    }
+                    Row2 {
+                        label: qsTr("Manufacturer:")
+                        SettingField {
+                            objectName: "manufacturer"
+                            text: md.manufacturer
+                            onEditingFinished: md.manufacturer = text
+                        }
+                    }
+                    Row2 {
+                        label: qsTr("Description:")
+                        SettingField {
+                            objectName: "description"
+                            text: md.description
+                            onTextEdited: md.description = text
+                        }
+                    }
+                    Row2 {
+                        label: qsTr("Units:")
+                        ChoiceBox {
+                            objectName: "units"
+                            editable: true
+                            model: md.unitTypes
+                            editText: md.units
+                            validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
+                            onActivated: md.units = textAt(index)
+                            onActiveFocusChanged: if (!activeFocus) md.units = editText
+                        }
+                    }
+                    Row2 {
                         label: qsTr("Right digits:")
                         IntField {
                             objectName: "rightDigits"
                             text: md.rightDigits
                             onEditingFinished: md.rightDigits = text
                         }
+                    }
+                    Image {
+                        objectName: "sensorIcon"
+                        Layout.preferredWidth: ui.dpi(0.5)
+                        Layout.preferredHeight: ui.dpi(0.5)
+                        fillMode: Image.PreserveAspectFit
+                        source: md.iconSource
+                    }
+                    Image {
+                        objectName: "sensorImage"
+                        Layout.preferredWidth: ui.dpi(1.2)
+                        Layout.preferredHeight: ui.dpi(1.2)
+                        fillMode: Image.PreserveAspectFit
+                        source: md.imageSource
+                    }
+                    Button {
+                        objectName: "defaultsButton"
+                        text: qsTr("M%1 Defaults").arg(md.measurementNumber)
+                        onClicked: md.checkSetMeasurementToDefaults()
                     }
                 }
             }
@@ -320,6 +375,13 @@ ScrollView {
                             text: md.timeoutSecs
                             onEditingFinished: md.timeoutSecs = text
                         }
+                    }
+                    Image {
+                        objectName: "wiringDiagram"
+                        Layout.preferredWidth: ui.dpi(1.2)
+                        Layout.preferredHeight: ui.dpi(1.2)
+                        fillMode: Image.PreserveAspectFit
+                        source: md.wiringDiagramSource
                     }
                 }
             }

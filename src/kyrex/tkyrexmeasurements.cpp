@@ -1,12 +1,14 @@
 #include "tkyrexmeasurements.h"
 
 #include "apphelpers.h"
+#include "tassetfiles.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexsetup.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tpagelookup.h"
@@ -906,4 +908,155 @@ void TKyrexMeasurements::onSendSetupComplete(bool success)
         // A calibration after a send starts from a fresh reading, not from the stored one.
         initiateForceReading();
     }
+}
+
+// ============================================================================================ sensor metadata
+
+TSensorMetaData TKyrexMeasurements::metaData() const
+{
+    const int i = measurementIndex();
+    return m_station && i >= 0 && i < m_station->sensorMetaData.size() ? m_station->sensorMetaData.at(i)
+                                                                      : TSensorMetaData();
+}
+
+TSensorMetaData *TKyrexMeasurements::record()
+{
+    const int i = measurementIndex();
+    return m_station && i >= 0 && i < m_station->sensorMetaData.size() ? &m_station->sensorMetaData[i] : nullptr;
+}
+
+void TKyrexMeasurements::setSensorId(int id)
+{
+    TSensorMetaData *r = record();
+    if (!r || r->sensorId == id)
+        return;
+    r->sensorId = id;
+    TSensorMetaData::updateTable(measurementIndex(), QStringLiteral("sensorId"), id);
+    emit setupChanged(true);
+}
+
+void TKyrexMeasurements::setMetaText(QString TSensorMetaData::*field, const char *name, const QString &value)
+{
+    TSensorMetaData *r = record();
+    if (!r || r->*field == value)
+        return;
+    r->*field = value;
+    TSensorMetaData::updateTable(measurementIndex(), QLatin1String(name), value);
+    emit setupChanged(true);
+}
+
+void TKyrexMeasurements::useDefaultPicture(QString TSensorMetaData::*field, const char *name)
+{
+    TSensorMetaData *r = record();
+    if (!r)
+        return;
+    const QString stored = r->*field;
+    setMetaText(field, name, QString());
+    // Only a picture of the assets folder is this measurement's own file; a resource, a provider address or a
+    // name that points elsewhere deletes nothing.
+    TAssetFiles::deleteIfCustom(stored);
+}
+
+QString TKyrexMeasurements::iconSource() const
+{
+    return m_station ? m_station->getIconSource(measurementIndex()) : QString();
+}
+
+QString TKyrexMeasurements::imageSource() const
+{
+    return m_station ? m_station->getImageSource(measurementIndex()) : QString();
+}
+
+QString TKyrexMeasurements::wiringDiagramSource() const
+{
+    return m_station ? m_station->getWiringDiagramSource(measurementIndex()) : QString();
+}
+
+// ============================================================================================ defaults
+
+void TKyrexMeasurements::checkSetMeasurementToDefaults()
+{
+    const QString question = defaultsQuestion();
+    qCDebug(lcKyrexMeasurements).noquote() << question;
+    messageBox(question, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+               SLOT(setMeasurementToDefaults()));
+}
+
+void TKyrexMeasurements::setMeasurementToDefaults()
+{
+    if (!m_station)
+        return;
+    const int index = measurementIndex();
+    const TSensorMetaData blank;
+    setSensorId(blank.sensorId);
+    setParamName(blank.paramName);
+    setSensorModel(blank.model);
+    setDescription(blank.description);
+    setManufacturer(blank.manufacturer);
+    useDefaultSensorIconSource();
+    useDefaultSensorImage();
+    useDefaultWiringDiagramSource();
+    setUnits(blank.units);
+    TSensorMetaData::removeKey(index, TSensorMetaData::currentStationId());
+
+    // The schema's defaults pass through the setters, so they are held to the same limits as typed values.
+    TKyrexSetup defaults;
+    const auto def = [&defaults, index](const char *keyName) {
+        return defaults.value(QStringLiteral("M%1 ").arg(index + 1) + QLatin1String(keyName));
+    };
+    const auto defOn = [&defaults, index](const char *keyName) {
+        return defaults.isOn(QStringLiteral("M%1 ").arg(index + 1) + QLatin1String(keyName));
+    };
+    setMeasurementEnabled(defOn("ACTIVE"));
+    setMeasurementLabel(def("LABEL"));
+    setRightDigits(def("RIGHT DIGITS"));
+    setText(Field::MeasInterval, def("MEAS INTERVAL"));
+    setTime(def("MEAS TIME"));
+    setAveragingTime(def("AVERAGING TIME"));
+    setSamplingInterval(localizeDecimalPoint(def("SAMPLING INTERVAL")));
+    setSubsamples(def("SUBSAMPLES"));
+    setAveragingResult(def("RESULT"));
+    setLoggingInterval(def("LOGGING INTERVAL"));
+    setLogErrorValue(localizeDecimalPoint(def("LOG ERROR VALUE")));
+    setDetails(defOn("DETAILS"));
+    setMeasurementType(def("MEAS TYPE"));
+    setSdi12Address(def("SDI-12 ADDRESS"));
+    setSdi12Command(def("SDI-12 COMMAND"));
+    setSdi12Param(def("SDI-12 PARAM"));
+    setSdi12OverRS485(defOn("SDI-12 OVER RS-485"));
+    setAnalogType(def("ANALOG TYPE"));
+    setInputRange(def("INPUT RANGE"));
+    setWarmupSecs(def("WARMUP"));
+    setWindType(def("WIND TYPE"));
+    setWindAveragingType(def("WIND AVERAGING"));
+    setMetaIndex(def("META INDEX"));
+    setDigitalType(def("DIGITAL TYPE"));
+    setDebounce(defOn("DEBOUNCE"));
+    setRollover(def("ROLLOVER"));
+    setTimeoutSecs(def("TIMEOUT"));
+    setModbusDeviceId(def("MODBUS DEVICE ID"));
+    setModbusRegType(def("MODBUS REG TYPE"));
+    setModbusRegNumber(def("MODBUS REG NUMBER"));
+    setModbusValue(def("MODBUS VALUE"));
+    setModbusMSW(def("MODBUS MSW"));
+    setModbusTimeout(def("MODBUS TIMEOUT"));
+    setModbusRetries(def("MODBUS RETRIES"));
+    setSlope(localizeDecimalPoint(def("SLOPE")));
+    setOffset(localizeDecimalPoint(def("OFFSET")));
+    setUseEquation(defOn("USE EQUATION"));
+    setEquation(def("EQUATION"));
+    setAlarm1Type(def("ALARM 1 TYPE"));
+    setAlarm1Threshold(localizeDecimalPoint(def("ALARM 1 THRESHOLD")));
+    setAlarm2Type(def("ALARM 2 TYPE"));
+    setAlarm2Threshold(localizeDecimalPoint(def("ALARM 2 THRESHOLD")));
+    setAlarm3Type(def("ALARM 3 TYPE"));
+    setAlarm3Threshold(localizeDecimalPoint(def("ALARM 3 THRESHOLD")));
+    setAlarmTxMode(def("ALARM TX MODE"));
+    setAlarmROCInterval(def("ALARM ROC INTERVAL"));
+    setAlarmDeadband(localizeDecimalPoint(def("ALARM DEADBAND")));
+    setAlarmLogging(def("ALARM LOGGING"));
+    setTxContent(def("TX DATA CONTENT"));
+    setTxDataTime(def("TX DATA TIME"));
+    setTxDataInterval(def("TX DATA INTERVAL"));
+    emit detailChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tsensormetadata.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -138,6 +140,19 @@ class TKyrexMeasurements : public QQuickItem
     Q_PROPERTY(bool equationTooLong READ equationTooLong NOTIFY detailChanged)
     Q_PROPERTY(bool showTxDataFields READ showTxDataFields NOTIFY detailChanged)
     Q_PROPERTY(bool commandsEnabled READ commandsEnabled NOTIFY detailChanged)
+    // Sensor metadata (the station's record of the shown measurement, kept in the stations database)
+    Q_PROPERTY(int sensorId READ sensorId WRITE setSensorId NOTIFY detailChanged)
+    Q_PROPERTY(QString paramName READ paramName WRITE setParamName NOTIFY detailChanged)
+    Q_PROPERTY(QString manufacturer READ manufacturer WRITE setManufacturer NOTIFY detailChanged)
+    Q_PROPERTY(QString sensorModel READ sensorModel WRITE setSensorModel NOTIFY detailChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY detailChanged)
+    Q_PROPERTY(QString units READ units WRITE setUnits NOTIFY detailChanged)
+    Q_PROPERTY(QString iconSource READ iconSource WRITE setIconSource NOTIFY detailChanged)
+    Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY detailChanged)
+    Q_PROPERTY(QString wiringDiagramSource READ wiringDiagramSource WRITE setWiringDiagramSource NOTIFY detailChanged)
+    Q_PROPERTY(bool isIconSourceDefault READ isIconSourceDefault NOTIFY detailChanged)
+    Q_PROPERTY(bool isImageSourceDefault READ isImageSourceDefault NOTIFY detailChanged)
+    Q_PROPERTY(bool isWiringDiagramSourceDefault READ isWiringDiagramSourceDefault NOTIFY detailChanged)
 
 public:
     // The plain settings, in the order of the binding table.
@@ -342,6 +357,33 @@ public:
     bool showTxDataFields() const;
     bool commandsEnabled() const;
 
+    // The record of the shown measurement; a blank one when there is none.
+    TSensorMetaData metaData() const;
+    int sensorId() const { return metaData().sensorId; }
+    void setSensorId(int id);
+    QString paramName() const { return metaData().paramName; }
+    void setParamName(const QString &v) { setMetaText(&TSensorMetaData::paramName, "paramName", v); }
+    QString manufacturer() const { return metaData().manufacturer; }
+    void setManufacturer(const QString &v) { setMetaText(&TSensorMetaData::manufacturer, "manufacturer", v); }
+    QString sensorModel() const { return metaData().model; }
+    void setSensorModel(const QString &v) { setMetaText(&TSensorMetaData::model, "model", v); }
+    QString description() const { return metaData().description; }
+    void setDescription(const QString &v) { setMetaText(&TSensorMetaData::description, "description", v); }
+    QString units() const { return metaData().units; }
+    void setUnits(const QString &v) { setMetaText(&TSensorMetaData::units, "units", v); }
+    QString iconSource() const;
+    void setIconSource(const QString &v) { setMetaText(&TSensorMetaData::iconSource, "iconSource", v); }
+    QString imageSource() const;
+    void setImageSource(const QString &v) { setMetaText(&TSensorMetaData::imageSource, "imageSource", v); }
+    QString wiringDiagramSource() const;
+    void setWiringDiagramSource(const QString &v)
+    {
+        setMetaText(&TSensorMetaData::wiringDiagramSource, "wiringDiagramSource", v);
+    }
+    bool isIconSourceDefault() const { return metaData().iconSource.isEmpty(); }
+    bool isImageSourceDefault() const { return metaData().imageSource.isEmpty(); }
+    bool isWiringDiagramSourceDefault() const { return metaData().wiringDiagramSource.isEmpty(); }
+
     bool isCalibrating() const { return m_calibrating; }
     bool isAwaitingOffset() const { return m_awaitingOffset; }
     bool isForceReadingAfterSend() const { return m_forceReadingAfterSend; }
@@ -355,6 +397,15 @@ signals:
 
 public slots:
     void onSetupChanged(bool bMeta);
+    void setMeasurementToDefaults();
+    // "M<n> Defaults": asks first (the question is logged too); Yes resets.
+    void checkSetMeasurementToDefaults();
+    void useDefaultSensorIconSource() { useDefaultPicture(&TSensorMetaData::iconSource, "iconSource"); }
+    void useDefaultSensorImage() { useDefaultPicture(&TSensorMetaData::imageSource, "imageSource"); }
+    void useDefaultWiringDiagramSource()
+    {
+        useDefaultPicture(&TSensorMetaData::wiringDiagramSource, "wiringDiagramSource");
+    }
     bool hasConfiguration(QString measType);
     // The text the defaults question shows ("Set measurement M%1 %2 to default values?").
     QString defaultsQuestion() const;
@@ -383,6 +434,9 @@ public slots:
     void onSendSetupComplete(bool success);
 
 private:
+    TSensorMetaData *record();
+    void setMetaText(QString TSensorMetaData::*field, const char *name, const QString &value);
+    void useDefaultPicture(QString TSensorMetaData::*field, const char *name);
     QStringList translated(Choice choice) const;
     QString rawValue(const QString &keyName) const;
     QString rawValue(Field field) const;

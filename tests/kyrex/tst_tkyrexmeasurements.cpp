@@ -4,6 +4,7 @@
 #include "tfakekyrexdialect.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
+#include "tassetfiles.h"
 #include "tkyrexmeasurements.h"
 #include "tlogcapture.h"
 #include "tmessagedlg.h"
@@ -463,6 +464,110 @@ private slots:
         const QByteArray bytes = f.readAll();
         QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
         QVERIFY(!bytes.contains("\xC3\xBC") && !bytes.contains("\xC3\xA9"));
+    }
+
+    // --- Metadata and defaults -----------------------------------------------------------------------------
+
+    void metadataWrites()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(3);
+        QSignalSpy changed(m, &TKyrexMeasurements::setupChanged);
+        m->setDescription(QStringLiteral("Stage \"A\"; new\nline"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toBool(), true);
+        m->setDescription(QStringLiteral("Stage \"A\"; new\nline"));
+        QCOMPARE(changed.count(), 1);
+        TSensorMetaData stored;
+        QVERIFY(TSensorMetaData::loadFromTable(3, stored));
+        QCOMPARE(stored.description, QStringLiteral("Stage \"A\"; new\nline"));
+        QCOMPARE(station()->sensorMetaData.at(3).description, stored.description);
+        QVERIFY(station()->sensorMetaData.at(0).description.isEmpty());
+    }
+
+    void resetToDefaults()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(2);
+        m->setMeasurementLabel(QStringLiteral("Flow"));
+        m->setMeasurementType(QStringLiteral("Analog"));
+        m->setRightDigits(QStringLiteral("2"));
+        m->setSlope(QStringLiteral("2.5"));
+        m->setSensorId(7);
+        m->setSensorModel(QStringLiteral("WL-16"));
+        m->setUnits(QStringLiteral("cm"));
+        m_page->onSelectMeasurement(4);
+        m->setMeasurementLabel(QStringLiteral("Other"));
+        m_page->onSelectMeasurement(2);
+        // A picture of the measurement's own, and one a template named: only the own file goes.
+        const QString ownName = QStringLiteral("kymeas-icon.jpg");
+        QFile own(TAssetFiles::path(ownName));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("jpg");
+        own.close();
+        m->setIconSource(ownName);
+        m->setImageSource(QStringLiteral("image://SensorImageProvider/sensor:WL16"));
+        QVERIFY(!m->isIconSourceDefault());
+
+        QSignalSpy detail(m, &TKyrexMeasurements::detailChanged);
+        m->setMeasurementToDefaults();
+        QVERIFY(detail.count() >= 1);
+        QCOMPARE(setup()->value("M3 LABEL"), QStringLiteral("Sense3"));
+        QCOMPARE(setup()->value("M3 MEAS TYPE"), QStringLiteral("SDI-12"));
+        QCOMPARE(setup()->value("M3 RIGHT DIGITS"), QStringLiteral("4"));
+        QCOMPARE(setup()->value("M3 SLOPE"), QStringLiteral("1.000000"));
+        QCOMPARE(setup()->value("M3 LOG ERROR VALUE"), QStringLiteral("-99999.000000"));
+        QCOMPARE(setup()->value("M3 ALARM 1 THRESHOLD"), QStringLiteral("1.0"));
+        QCOMPARE(setup()->value("M3 TX DATA INTERVAL"), QStringLiteral("00:15:00"));
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Other"));
+        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M3 ")));
+        QCOMPARE(m->sensorId(), -1);
+        QVERIFY(m->sensorModel().isEmpty());
+        QVERIFY(m->units().isEmpty());
+        QVERIFY(m->isIconSourceDefault() && m->isImageSourceDefault() && m->isWiringDiagramSourceDefault());
+        QVERIFY(!QFile::exists(TAssetFiles::path(ownName)));
+        TSensorMetaData stored;
+        QVERIFY(!TSensorMetaData::loadFromTable(2, stored));
+
+        // Again, with everything at its default: no change line, the row still goes.
+        m->setDescription(QStringLiteral("again"));
+        QVERIFY(TSensorMetaData::loadFromTable(2, stored));
+        const QStringList before = station()->getSetupDifferences();
+        m->setMeasurementToDefaults();
+        QCOMPARE(station()->getSetupDifferences(), before);
+        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M3 ")));
+        QVERIFY(!TSensorMetaData::loadFromTable(2, stored));
+    }
+
+    void resetAnActiveMeasurement()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(2);
+        setup()->setStationValue("M3 ACTIVE", "On");
+        QVERIFY(m->measurementEnabled());
+        m->setMeasurementToDefaults();
+        QCOMPARE(station()->getSetupDifferences().filter(QStringLiteral("M3 ")).size(), 1);
+        QVERIFY(setup()->hasPendingChange(QStringLiteral("M3 ACTIVE")));
+        QCOMPARE(setup()->pendingValue(QStringLiteral("M3 ACTIVE")), QStringLiteral("OFF"));
+    }
+
+    void defaultsAskFirst()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(1);
+        m->setMeasurementLabel(QStringLiteral("Flow"));
+        m_dlg->script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Accept});
+        m->checkSetMeasurementToDefaults();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Set measurement M2 Flow to default values?"));
+        QTest::qWait(50);
+        QCOMPARE(setup()->value("M2 LABEL"), QStringLiteral("Flow"));
+        m->checkSetMeasurementToDefaults();
+        QTRY_COMPARE(setup()->value("M2 LABEL"), QStringLiteral("Sense2"));
     }
 
     // --- Readings and calibration --------------------------------------------------------------------------
