@@ -931,7 +931,7 @@ void TKyrexMeasurements::setSensorId(int id)
     if (!r || r->sensorId == id)
         return;
     r->sensorId = id;
-    TSensorMetaData::updateTable(measurementIndex(), QStringLiteral("sensorId"), id);
+    writeMetaField("sensorId", id);
     emit setupChanged(true);
 }
 
@@ -941,8 +941,26 @@ void TKyrexMeasurements::setMetaText(QString TSensorMetaData::*field, const char
     if (!r || r->*field == value)
         return;
     r->*field = value;
-    TSensorMetaData::updateTable(measurementIndex(), QLatin1String(name), value);
+    writeMetaField(name, value);
     emit setupChanged(true);
+}
+
+void TKyrexMeasurements::writeMetaField(const char *name, const QVariant &value)
+{
+    const int index = measurementIndex();
+    TSensorMetaData::updateTable(index, QLatin1String(name), value);
+    // The database layer only logs a refused write; read the row back so that the user hears of it (once: the
+    // description writes at every keystroke), since the record would be lost with the next start.
+    TSensorMetaData stored;
+    const bool found = TSensorMetaData::loadFromTable(index, stored);
+    const TSensorMetaData wanted = metaData();
+    const bool written = wanted.isEmpty() ? (!found || stored.isEmpty()) : (found && stored == wanted);
+    if (written || m_metaWriteFailureShown)
+        return;
+    m_metaWriteFailureShown = true;
+    qCDebug(lcKyrexMeasurements) << "Sensor metadata not stored for M" << index + 1 << name;
+    messageBox(tr("The sensor details of M%1 could not be saved in the stations database.").arg(index + 1),
+               TMessageDlg::ErrorIcon, QObject::tr("OK"));
 }
 
 void TKyrexMeasurements::useDefaultPicture(QString TSensorMetaData::*field, const char *name)

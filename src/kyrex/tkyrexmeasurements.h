@@ -437,6 +437,7 @@ private:
     TSensorMetaData *record();
     void setMetaText(QString TSensorMetaData::*field, const char *name, const QString &value);
     void useDefaultPicture(QString TSensorMetaData::*field, const char *name);
+    void writeMetaField(const char *name, const QVariant &value);
     QStringList translated(Choice choice) const;
     QString rawValue(const QString &keyName) const;
     QString rawValue(Field field) const;
@@ -461,4 +462,5 @@ private:
     bool m_calibrating = false;
     bool m_awaitingOffset = false;
     QMetaObject::Connection m_sendSetupConnection;
+    bool m_metaWriteFailureShown = false;
 };

@@ -13,6 +13,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTranslator>
 #include <QtTest>
 
@@ -484,6 +487,27 @@ private slots:
         QCOMPARE(stored.description, QStringLiteral("Stage \"A\"; new\nline"));
         QCOMPARE(station()->sensorMetaData.at(3).description, stored.description);
         QVERIFY(station()->sensorMetaData.at(0).description.isEmpty());
+        QVERIFY(m_dlg->shown().isEmpty());
+    }
+
+    void aRefusedMetadataWriteIsShownOnce()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
+        for (const char *event : {"INSERT", "UPDATE"}) {
+            QVERIFY2(q.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON KyrexMeasurementMetaData BEGIN "
+                                           "SELECT RAISE(ABORT, 'read-only'); END").arg(QLatin1String(event))),
+                     qPrintable(q.lastError().text()));
+        }
+        m->setDescription(QStringLiteral("a"));
+        m->setDescription(QStringLiteral("ab"));
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(50);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        for (const char *event : {"INSERT", "UPDATE"})
+            QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(event))));
     }
 
     void resetToDefaults()
