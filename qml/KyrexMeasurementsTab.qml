@@ -31,11 +31,48 @@ TKyrexMeasurements {
                     font.bold: true
                     padding: ui.defaultMargin()
                 }
+                // The entry remembered by "Copy" (-1: none) and the one being dragged (-1: none).
+                property int copiedIndex: -1
+                property int dragIndex: -1
                 delegate: ItemDelegate {
+                    id: entry
                     width: masterList.width
                     text: modelData
-                    highlighted: ListView.isCurrentItem
+                    highlighted: ListView.isCurrentItem || index === masterList.dragIndex
                     onClicked: deviceView.onSelectMeasurement(index)
+                    // Press and hold picks the entry up; releasing it over another entry moves it there.
+                    onPressAndHold: masterList.dragIndex = index
+                    onReleased: {
+                        if (masterList.dragIndex < 0)
+                            return
+                        const p = entry.mapToItem(masterList.contentItem, pressX, pressY)
+                        const to = masterList.indexAt(p.x, p.y)
+                        const from = masterList.dragIndex
+                        masterList.dragIndex = -1
+                        if (to >= 0 && to !== from) {
+                            measurementsDetail.shiftMeasurements(from, to)
+                            deviceView.onSelectMeasurement(to)
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.RightButton
+                        onClicked: entryMenu.popup()
+                    }
+                    Menu {
+                        id: entryMenu
+                        MenuItem {
+                            objectName: "copyMeasurement"
+                            text: qsTr("Copy")
+                            onTriggered: masterList.copiedIndex = index
+                        }
+                        MenuItem {
+                            objectName: "pasteMeasurement"
+                            enabled: masterList.copiedIndex >= 0 && masterList.copiedIndex !== index
+                            text: enabled ? qsTr("Paste") + " (M" + (masterList.copiedIndex + 1) + ")" : qsTr("Paste")
+                            onTriggered: measurementsDetail.copyMeasurement(masterList.copiedIndex, index)
+                        }
+                    }
                 }
             }
 

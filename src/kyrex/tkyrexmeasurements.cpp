@@ -1078,3 +1078,33 @@ void TKyrexMeasurements::setMeasurementToDefaults()
     setTxDataInterval(def("TX DATA INTERVAL"));
     emit detailChanged();
 }
+
+// ============================================================================================ slot moves
+
+void TKyrexMeasurements::swapMeasurements(int idx1, int idx2)
+{
+    if (!m_station)
+        return;
+    m_station->swapMeasurements(idx1, idx2);
+    emit setupChanged(false);
+    emit setupChanged(true);
+}
+
+void TKyrexMeasurements::shiftMeasurements(int idx1, int idx2)
+{
+    if (!m_station)
+        return;
+    m_station->moveMeasurement(idx1, idx2);
+    emit setupChanged(false);
+    emit setupChanged(true);
+}
+
+void TKyrexMeasurements::copyMeasurement(int idxFrom, int idxTo)
+{
+    // A measurement pasted onto itself would only copy its pictures again.
+    if (!m_station || idxFrom == idxTo)
+        return;
+    m_station->copyMeasurement(idxFrom, idxTo);
+    emit setupChanged(false);
+    emit setupChanged(true);
+}

@@ -407,6 +407,10 @@ public slots:
         useDefaultPicture(&TSensorMetaData::wiringDiagramSource, "wiringDiagramSource");
     }
     bool hasConfiguration(QString measType);
+    // Slot moves of the measurement list; each tells the pages that the setup and the metadata changed.
+    void swapMeasurements(int idx1, int idx2);
+    void shiftMeasurements(int idx1, int idx2);
+    void copyMeasurement(int idxFrom, int idxTo);
     // The text the defaults question shows ("Set measurement M%1 %2 to default values?").
     QString defaultsQuestion() const;
 

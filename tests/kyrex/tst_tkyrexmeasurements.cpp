@@ -594,6 +594,50 @@ private slots:
         QTRY_COMPARE(setup()->value("M2 LABEL"), QStringLiteral("Sense2"));
     }
 
+    void slotMoves()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        for (int i = 0; i < 4; ++i) {
+            m_page->onSelectMeasurement(i);
+            m->setMeasurementLabel(QStringLiteral("L%1").arg(i + 1));
+        }
+        QSignalSpy changed(m, &TKyrexMeasurements::setupChanged);
+        m->shiftMeasurements(0, 3);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).first().toBool(), false);
+        QCOMPARE(changed.at(1).first().toBool(), true);
+        QCOMPARE(setup()->value("M1 LABEL"), QStringLiteral("L2"));
+        QCOMPARE(setup()->value("M2 LABEL"), QStringLiteral("L3"));
+        QCOMPARE(setup()->value("M3 LABEL"), QStringLiteral("L4"));
+        QCOMPARE(setup()->value("M4 LABEL"), QStringLiteral("L1"));
+
+        // A copy carries its own picture file.
+        m_page->onSelectMeasurement(0);
+        const QString name = QStringLiteral("kymeas-copy.jpg");
+        QFile own(TAssetFiles::path(name));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("jpg");
+        own.close();
+        m->setIconSource(name);
+        m->copyMeasurement(0, 1);
+        QCOMPARE(setup()->value("M2 LABEL"), QStringLiteral("L2"));
+        const QString copied = station()->sensorMetaData.at(1).iconSource;
+        QVERIFY(!copied.isEmpty());
+        QVERIFY(copied != name);
+        QVERIFY(QFile::exists(TAssetFiles::path(copied)));
+        m_page->onSelectMeasurement(1);
+        m->useDefaultSensorIconSource();
+        QVERIFY(QFile::exists(TAssetFiles::path(name)));
+        m_page->onSelectMeasurement(0);
+        m->useDefaultSensorIconSource();
+        QVERIFY(!QFile::exists(TAssetFiles::path(name)));
+
+        m->swapMeasurements(0, 2);
+        QCOMPARE(setup()->value("M1 LABEL"), QStringLiteral("L4"));
+        QCOMPARE(setup()->value("M3 LABEL"), QStringLiteral("L2"));
+    }
+
     // --- Readings and calibration --------------------------------------------------------------------------
 
     void blankRefreshOutsideACalibration()
