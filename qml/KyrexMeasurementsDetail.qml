@@ -35,8 +35,16 @@ ScrollView {
         validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
         inputMethodHints: Qt.ImhFormattedNumbersOnly
     }
+    // A time field opens the shared time picker and writes the picked "hh:mm:ss" text.
     component TimeField: SettingField {
-        inputMask: "99:99:99"
+        id: timeField
+        property string title
+        property var write
+        readOnly: true
+        MouseArea {
+            anchors.fill: parent
+            onClicked: timePicker.show(timeField.title, timeField.text, timeField.write, true)
+        }
     }
     component ChoiceBox: ComboBox {
         Layout.preferredWidth: detail.fieldWidth
@@ -396,24 +404,27 @@ ScrollView {
                         label: qsTr("Time:")
                         TimeField {
                             objectName: "time"
+                            title: qsTr("Time")
                             text: md.time
-                            onEditingFinished: md.time = text
+                            write: function (t) { md.time = t }
                         }
                     }
                     Row2 {
                         label: qsTr("Interval:")
                         TimeField {
                             objectName: "interval"
+                            title: qsTr("Interval")
                             text: md.interval
-                            onEditingFinished: md.interval = text
+                            write: function (t) { md.interval = t }
                         }
                     }
                     Row2 {
                         label: qsTr("Averaging time:")
                         TimeField {
                             objectName: "averagingTime"
+                            title: qsTr("Averaging Time")
                             text: md.averagingTime
-                            onEditingFinished: md.averagingTime = text
+                            write: function (t) { md.averagingTime = t }
                         }
                     }
                     Row2 {
@@ -547,6 +558,12 @@ ScrollView {
                         text: qsTr("Warning: Equation length exceeds 125 chars!")
                     }
                     Button {
+                        objectName: "equationTemplateButton"
+                        visible: md.showEquation
+                        text: qsTr("Template...")
+                        onClicked: equationDlg.open()
+                    }
+                    Button {
                         objectName: "equationHelpButton"
                         visible: md.showEquation
                         text: qsTr("Help...")
@@ -645,15 +662,23 @@ ScrollView {
                         objectName: "logAll"
                         text: qsTr("Log all")
                         checked: md.logAll
-                        onClicked: md.logAll = checked
+                        onClicked: {
+                            if (checked)
+                                md.logAll = true
+                            else
+                                timePicker.show(qsTr("Logging Interval"), md.loggingInterval,
+                                                function (t) { md.loggingInterval = t }, true)
+                            checked = Qt.binding(function () { return md.logAll })
+                        }
                     }
                     Row2 {
                         label: qsTr("Logging interval:")
                         visible: !logAllBox.checked
                         TimeField {
                             objectName: "loggingInterval"
+                            title: qsTr("Logging Interval")
                             text: md.loggingInterval
-                            onEditingFinished: md.loggingInterval = text
+                            write: function (t) { md.loggingInterval = t }
                         }
                     }
                     Row2 {
@@ -678,8 +703,9 @@ ScrollView {
                         visible: md.showTxDataFields
                         TimeField {
                             objectName: "txDataTime"
+                            title: qsTr("Tx Data Time")
                             text: md.txDataTime
-                            onEditingFinished: md.txDataTime = text
+                            write: function (t) { md.txDataTime = t }
                         }
                     }
                     Row2 {
@@ -687,8 +713,9 @@ ScrollView {
                         visible: md.showTxDataFields
                         TimeField {
                             objectName: "txDataInterval"
+                            title: qsTr("Tx Data Interval")
                             text: md.txDataInterval
-                            onEditingFinished: md.txDataInterval = text
+                            write: function (t) { md.txDataInterval = t }
                         }
                     }
                 }
@@ -697,6 +724,21 @@ ScrollView {
     }
 
     // --- Dialogs ---------------------------------------------------------------------------------------------
+    DateTimePicker { id: timePicker }
+
+    EquationDlg {
+        id: equationDlg
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        onEquationChosen: measurementsDetail.equation = equation
+    }
+
+    // A time picked for one measurement never lands on the next one.
+    Connections {
+        target: deviceView
+        function onMeasurementIndexChanged() { timePicker.close() }
+    }
+
     Dialog {
         id: helpDlg
         objectName: "equationHelpDlg"

@@ -205,6 +205,12 @@ QStringList TKyrexMeasurements::choiceItems(Choice choice) const
     return choiceRows().at(int(choice)).items;
 }
 
+void TKyrexMeasurements::selectMeasurement(int index)
+{
+    if (m_deviceView)
+        m_deviceView->onSelectMeasurement(index);
+}
+
 QStringList TKyrexMeasurements::measurementNames() const
 {
     QStringList names;

@@ -193,6 +193,8 @@ public:
     int measurementIndex() const;
     int measurementNumber() const { return measurementIndex() + 1; }
     QStringList measurementNames() const;
+    // The list page's choice: the device page selects the measurement.
+    Q_INVOKABLE void selectMeasurement(int index);
 
     QString text(Field field) const;
     bool isOn(Field field) const;

@@ -10,6 +10,7 @@
 #include "tkyrexupgrade.h"
 #include "tfolders.h"
 #include "tscriptedmessagedlg.h"
+#include "tsensorimageprovider.h"
 #include "tmessageguard.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
@@ -101,7 +102,8 @@ class TestKyrexDeviceViewDoc : public QObject
         tab->setParentItem(page);
         tab->setSize(QSizeF(640, 480));
         component.completeCreate();
-        QVERIFY(find<QQuickItem>(tab, "kyrexMeasurementsDetail"));
+        QTRY_VERIFY(find<QQuickItem>(tab, "kyrexMeasurementsDetail"));
+        QVERIFY(find<QQuickItem>(tab, "kyrexMeasurementsMaster"));
         const auto field = [tab](const char *name) { return find<QQuickItem>(tab, name); };
         QVERIFY(field("measurementType"));
 
@@ -172,6 +174,8 @@ private slots:
         QVERIFY(m_station.listen());
         m_kyrex.install(m_station);
         m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        // The measurements tab shows the sensor pictures.
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_ui.init();
         QVERIFY(m_db.openStationsDatabase());
         m_model = std::make_unique<TStationSettingsModel>();
