@@ -735,8 +735,8 @@ ScrollView {
 
     // A time picked for one measurement never lands on the next one.
     Connections {
-        target: deviceView
-        function onMeasurementIndexChanged() { timePicker.close() }
+        target: md
+        function onMeasurementSelected() { timePicker.close() }
     }
 
     Dialog {
@@ -792,7 +792,7 @@ ScrollView {
         onStatusChanged: if (status === Loader.Error) active = false
         onLoaded: {
             if (item.setMeasurement)
-                item.setMeasurement(deviceView.measurementIndex, md.measurementLabel)
+                item.setMeasurement(md.measurementNumber - 1, md.measurementLabel)
             item.visible = true
         }
     }

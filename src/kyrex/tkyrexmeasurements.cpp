@@ -162,6 +162,8 @@ TKyrexMeasurements::TKyrexMeasurements(QQuickItem *parent)
     if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::setupLoaded, this, &TKyrexMeasurements::detailChanged);
         connect(m_deviceView, &TDeviceView::measurementIndexChanged, this, &TKyrexMeasurements::detailChanged);
+        connect(m_deviceView, &TDeviceView::measurementIndexChanged, this,
+                &TKyrexMeasurements::measurementSelected);
         connect(m_deviceView, &TDeviceView::setupChanged, this, &TKyrexMeasurements::onSetupChanged);
         connect(this, &TKyrexMeasurements::setupChanged, m_deviceView,
                 qOverload<bool>(&TDeviceView::onSetupChanged));

@@ -394,6 +394,8 @@ signals:
     void detailChanged();
     void unitTypesChanged();
     void setupChanged(bool bMeta = false);
+    // The device page selected another measurement (pickers open for the previous one close).
+    void measurementSelected();
     void promptForCalibrationValue();
     void doLivePoll();
 
