@@ -733,6 +733,16 @@ ScrollView {
         onEquationChosen: measurementsDetail.equation = equation
     }
 
+    // Ctrl+Shift+A stores the shown measurement as a sensor template; Ctrl+Shift+S with its schedule.
+    Shortcut {
+        sequence: "Ctrl+Shift+A"
+        onActivated: measurementsDetail.addNewTemplate(1)
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        onActivated: measurementsDetail.addNewTemplate(2)
+    }
+
     // A time picked for one measurement never lands on the next one.
     Connections {
         target: md

@@ -11,12 +11,15 @@
 #include "tkyrexsetup.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tmeasurementtemplate.h"
 #include "tpagelookup.h"
+#include "tsensorselectmodel.h"
 #include "treading.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -1115,4 +1118,179 @@ void TKyrexMeasurements::copyMeasurement(int idxFrom, int idxTo)
     m_station->copyMeasurement(idxFrom, idxTo);
     emit setupChanged(false);
     emit setupChanged(true);
+}
+
+// ============================================================================================ sensor templates
+
+void TKyrexMeasurements::getTemplateChangeCommandsAndInterface(int option, QString &changeCmds,
+                                                               QString &interface) const
+{
+    QStringList lines;
+    interface = QStringLiteral("Other");
+    const auto add = [this, &lines](const char *keyName) {
+        lines << QStringLiteral("!Mx ") + QLatin1String(keyName) + QLatin1Char('=')
+                + rawValue(QLatin1String(keyName));
+    };
+    lines << QStringLiteral("!Mx ACTIVE=ON");
+    add("LABEL");
+    add("RIGHT DIGITS");
+    if (option == 2) {
+        for (const char *k : {"MEAS INTERVAL", "MEAS TIME", "AVERAGING TIME", "SAMPLING INTERVAL", "SUBSAMPLES",
+                              "RESULT"})
+            add(k);
+    }
+    add("MEAS TYPE");
+    const QString type = rawValue(QStringLiteral("MEAS TYPE"));
+    const QString wind = rawValue(QStringLiteral("WIND TYPE"));
+    const bool isWind = type == QLatin1String("Wind");
+    if (isWind) {
+        add("WIND TYPE");
+        add("WIND AVERAGING");
+    }
+    if (type == QLatin1String("SDI-12") || (isWind && wind.contains(QLatin1String("SDI")))) {
+        for (const char *k : {"SDI-12 ADDRESS", "SDI-12 COMMAND", "SDI-12 PARAM", "SDI-12 OVER RS-485", "WARMUP"})
+            add(k);
+        interface = QStringLiteral("SDI-12");
+    }
+    if (type == QLatin1String("Analog") || (isWind && wind.contains(QLatin1String("Analog")))) {
+        add("ANALOG TYPE");
+        add("WARMUP");
+        if (rawValue(QStringLiteral("ANALOG TYPE")).contains(QLatin1String("Diff")))
+            add("INPUT RANGE");
+        interface = QStringLiteral("Analog");
+    }
+    if (type == QLatin1String("Digital") || (isWind && wind.contains(QLatin1String("Freq")))) {
+        add("DIGITAL TYPE");
+        add("WARMUP");
+        if (rawValue(QStringLiteral("DIGITAL TYPE")).contains(QLatin1String("Counter"))) {
+            add("DEBOUNCE");
+            add("ROLLOVER");
+        }
+        interface = QStringLiteral("Digital");
+    }
+    if (type == QLatin1String("Modbus")) {
+        for (const char *k : {"MODBUS DEVICE ID", "MODBUS REG TYPE", "MODBUS REG NUMBER", "MODBUS VALUE",
+                              "MODBUS MSW", "MODBUS TIMEOUT", "MODBUS RETRIES", "WARMUP"})
+            add(k);
+    }
+    if (type.contains(QLatin1String("Precip")))
+        interface = QStringLiteral("Digital");
+    if (type == QLatin1String("Meta"))
+        add("META INDEX");
+    if (type.contains(QLatin1String("Seametrics"))) {
+        add("TIMEOUT");
+        interface = QStringLiteral("Digital");
+    }
+    add("SLOPE");
+    add("OFFSET");
+    add("USE EQUATION");
+    if (rawValue(QStringLiteral("USE EQUATION")).toUpper() == QLatin1String("ON"))
+        add("EQUATION");
+    changeCmds = lines.join(QLatin1Char('\n'));
+}
+
+void TKyrexMeasurements::addNewTemplate(int option)
+{
+    if (!m_station)
+        return;
+    TMeasurementTemplate t;
+    const TSensorMetaData record = metaData();
+    t.sensorId = record.sensorId;
+    t.paramName = record.paramName;
+    t.units = record.units;
+    getTemplateChangeCommandsAndInterface(option, t.setup, t.interface);
+    t.wiringDiagramName = m_station->getWiringDiagramSource(measurementIndex());
+    t.iconName = m_station->getIconSource(measurementIndex());
+    t.addTemplate();
+    messageBox(tr("New measurement template added based on current measurement settings."),
+               TMessageDlg::InformationIcon, QObject::tr("OK"));
+}
+
+void TKyrexMeasurements::checkConfigureWithTemplate(QString paramName)
+{
+    auto *sensors =
+        qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this));
+    if (!m_station || !sensors)
+        return;
+    QString name = sensors->model();
+    sensors->setParamName(paramName);
+    if (!paramName.isEmpty())
+        name += QStringLiteral(" - ") + paramName;
+    messageBox(tr("Configure measurement with default settings for %1?").arg(name), TMessageDlg::WarningIcon,
+               tr("Yes"), tr("No"), QString(), this, SLOT(configureWithTemplate()));
+}
+
+QString TKyrexMeasurements::templateLineFor(const QString &line, int n)
+{
+    static const QRegularExpression prefix(QStringLiteral("^!M[0-9x]+ "));
+    const QRegularExpressionMatch m = prefix.match(line);
+    if (!m.hasMatch())
+        return QString();
+    return QStringLiteral("!M%1 ").arg(n) + line.mid(m.capturedLength());
+}
+
+void TKyrexMeasurements::configureWithTemplate()
+{
+    auto *sensors =
+        qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this));
+    if (!m_station || !sensors)
+        return;
+    const int id = sensors->id();
+    const QString param = sensors->untranslatedParam();
+    TMeasurementTemplate t;
+    // Look first: a sensor without a template leaves the measurement as it was, instead of half reset.
+    if (!TMeasurementTemplate::selectTemplate(id, param, t)) {
+        QString name = sensors->model();
+        if (!param.isEmpty())
+            name += QStringLiteral(" - ") + sensors->param();
+        messageBox(tr("No measurement template was found for %1. The measurement was not changed.").arg(name),
+                   TMessageDlg::ErrorIcon, QObject::tr("OK"));
+        return;
+    }
+    const int i = measurementIndex();
+    const int n = i + 1;
+    setMeasurementToDefaults();
+    setSensorId(id);
+    setParamName(param);
+    if (sensors->description().contains(tr("Generic"), Qt::CaseInsensitive)) {
+        setSensorModel(QString());
+        setManufacturer(QString());
+        setDescription(QString());
+    } else {
+        setSensorModel(sensors->model());
+        setManufacturer(sensors->manufacturer());
+        setDescription(sensors->description());
+    }
+    setUnits(t.units);
+    // Only settings of a measurement are applied, and to the shown one: a template never changes station-wide
+    // settings.
+    for (const QString &line : t.setup.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString own = templateLineFor(line, n);
+        if (own.isEmpty()) {
+            qCDebug(lcKyrexMeasurements).noquote() << "Template line for another setting skipped:" << line;
+            continue;
+        }
+        m_station->setup->updateFromChange(own);
+    }
+    useDefaultSensorImage();
+    const QString imageName = sensors->currentSensor().imageName;
+    const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + imageName;
+    if (!imageName.isEmpty() && image != m_station->getDefaultImageSource(i))
+        setImageSource(image);
+    useDefaultSensorIconSource();
+    if (!t.iconName.isEmpty()) {
+        const QString icon = QStringLiteral("image://SensorImageProvider/icon:") + t.iconName;
+        if (icon != m_station->getDefaultIconSource(i))
+            setIconSource(icon);
+    }
+    useDefaultWiringDiagramSource();
+    if (!t.wiringDiagramName.isEmpty()) {
+        const QString diagram = QStringLiteral("image://SensorImageProvider/kyrexWiringDiagram:") + t.wiringDiagramName;
+        if (diagram != m_station->getDefaultWiringDiagramSource(i))
+            setWiringDiagramSource(diagram);
+    }
+    emit setupChanged(true);
+    emit setupChanged(false);
 }

@@ -189,6 +189,9 @@ public:
     static QString readEquationHelp(const QString &languageCode);
     // A station reply that reports a refused command ("Error...", "Invalid...", "Unknown...", "?...").
     static bool isErrorReply(const QString &reply);
+    // A template line as a line of measurement n: "!M<digits or x> " becomes "!M<n> "; any other line (a
+    // station-wide setting) gives an empty text.
+    static QString templateLineFor(const QString &line, int n);
 
     int measurementIndex() const;
     int measurementNumber() const { return measurementIndex() + 1; }
@@ -411,6 +414,12 @@ public slots:
         useDefaultPicture(&TSensorMetaData::wiringDiagramSource, "wiringDiagramSource");
     }
     bool hasConfiguration(QString measType);
+    // Sensor templates. The setup lines ("!Mx KEY=value", joined by "\n") and the interface kind of the shown
+    // measurement; option 2 adds the schedule.
+    void getTemplateChangeCommandsAndInterface(int option, QString &changeCmds, QString &interface) const;
+    void addNewTemplate(int option);
+    void checkConfigureWithTemplate(QString paramName);
+    void configureWithTemplate();
     // Slot moves of the measurement list; each tells the pages that the setup and the metadata changed.
     void swapMeasurements(int idx1, int idx2);
     void shiftMeasurements(int idx1, int idx2);

@@ -594,6 +594,85 @@ private slots:
         QTRY_COMPARE(setup()->value("M2 LABEL"), QStringLiteral("Sense2"));
     }
 
+    void templateText_data()
+    {
+        QTest::addColumn<QStringList>("settings"); // "KEY=value" for M1 before the text is made
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("keys");         // the keys of the lines, in order
+        QTest::addColumn<QString>("interface");
+        const QString head = "ACTIVE,LABEL,RIGHT DIGITS,";
+        const QString tail = ",SLOPE,OFFSET,USE EQUATION";
+        QTest::newRow("Diff C") << QStringList{"MEAS TYPE=Analog", "ANALOG TYPE=Diff C"} << 1
+                                << head + "MEAS TYPE,ANALOG TYPE,WARMUP,INPUT RANGE" + tail << "Analog";
+        QTest::newRow("Diff C, option 2")
+            << QStringList{"MEAS TYPE=Analog", "ANALOG TYPE=Diff C"} << 2
+            << head + "MEAS INTERVAL,MEAS TIME,AVERAGING TIME,SAMPLING INTERVAL,SUBSAMPLES,RESULT,MEAS TYPE,"
+                      "ANALOG TYPE,WARMUP,INPUT RANGE" + tail
+            << "Analog";
+        QTest::newRow("0-5V A") << QStringList{"MEAS TYPE=Analog", "ANALOG TYPE=0-5V A"} << 1
+                                << head + "MEAS TYPE,ANALOG TYPE,WARMUP" + tail << "Analog";
+        QTest::newRow("wind speed freq") << QStringList{"MEAS TYPE=Wind", "WIND TYPE=Wind Speed Freq DIn1"} << 1
+                                         << head + "MEAS TYPE,WIND TYPE,WIND AVERAGING,DIGITAL TYPE,WARMUP" + tail
+                                         << "Digital";
+        QTest::newRow("wind dir SDI")
+            << QStringList{"MEAS TYPE=Wind", "WIND TYPE=Wind Dir SDI"} << 1
+            << head + "MEAS TYPE,WIND TYPE,WIND AVERAGING,SDI-12 ADDRESS,SDI-12 COMMAND,SDI-12 PARAM,"
+                      "SDI-12 OVER RS-485,WARMUP" + tail
+            << "SDI-12";
+        QTest::newRow("Modbus")
+            << QStringList{"MEAS TYPE=Modbus"} << 1
+            << head + "MEAS TYPE,MODBUS DEVICE ID,MODBUS REG TYPE,MODBUS REG NUMBER,MODBUS VALUE,MODBUS MSW,"
+                      "MODBUS TIMEOUT,MODBUS RETRIES,WARMUP" + tail
+            << "Other";
+        QTest::newRow("Precip Rate") << QStringList{"MEAS TYPE=Precip Rate"} << 1 << head + "MEAS TYPE" + tail
+                                     << "Digital";
+        QTest::newRow("Seametrics Flow") << QStringList{"MEAS TYPE=Seametrics Flow"} << 1
+                                         << head + "MEAS TYPE,TIMEOUT" + tail << "Digital";
+        QTest::newRow("equation on") << QStringList{"MEAS TYPE=Battery", "USE EQUATION=on", "EQUATION=X*2"} << 1
+                                     << head + "MEAS TYPE" + tail + ",EQUATION" << "Other";
+    }
+
+    void templateText()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(int, option);
+        QFETCH(QString, keys);
+        QFETCH(QString, interface);
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        for (const QString &s : settings)
+            setup()->updateFromChange(QStringLiteral("!M1 ") + s);
+        QString cmds;
+        QString kind;
+        m->getTemplateChangeCommandsAndInterface(option, cmds, kind);
+        QStringList got;
+        for (const QString &line : cmds.split(QLatin1Char('\n'))) {
+            QVERIFY2(line.startsWith(QStringLiteral("!Mx ")), qPrintable(line));
+            got << line.mid(4).section(QLatin1Char('='), 0, 0);
+        }
+        QCOMPARE(got.join(QLatin1Char(',')), keys);
+        QCOMPARE(kind, interface);
+        QVERIFY(cmds.startsWith(QStringLiteral("!Mx ACTIVE=ON\n")));
+    }
+
+    void templateLinesApplyToTheShownMeasurementOnly_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("x") << "!Mx LABEL=Stage" << "!M5 LABEL=Stage";
+        QTest::newRow("other number") << "!M12 LABEL=Stage" << "!M5 LABEL=Stage";
+        QTest::newRow("station-wide") << "!TX1 ENABLE=ON" << "";
+        QTest::newRow("no blank") << "!MxLABEL=Stage" << "";
+        QTest::newRow("station name") << "!STATION NAME=Other" << "";
+    }
+
+    void templateLinesApplyToTheShownMeasurementOnly()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, own);
+        QCOMPARE(TKyrexMeasurements::templateLineFor(line, 5), own);
+    }
+
     void slotMoves()
     {
         TKyrexMeasurements *m = open();
