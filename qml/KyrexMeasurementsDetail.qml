@@ -75,6 +75,11 @@ ScrollView {
                             onClicked: md.measurementEnabled = checked
                         }
                     }
+                    Button {
+                        objectName: "sensorTemplateButton"
+                        text: qsTr("Sensor Template...")
+                        onClicked: sensorSelectLoader.openPicker()
+                    }
                     Row2 {
                         label: qsTr("Measure type:")
                         ChoiceBox {
@@ -746,7 +751,35 @@ ScrollView {
     // A time picked for one measurement never lands on the next one.
     Connections {
         target: md
-        function onMeasurementSelected() { timePicker.close() }
+        function onMeasurementSelected() {
+            timePicker.close()
+            sensorSelectLoader.active = false
+        }
+    }
+
+    // The sensor picker; the picked sensor and parameter configure the shown measurement from its template.
+    Loader {
+        id: sensorSelectLoader
+        objectName: "sensorSelectLoader"
+        parent: Overlay.overlay
+        anchors.fill: parent
+        z: 10
+        active: false
+
+        function openPicker() {
+            setSource("qrc:///qml/SensorSelect.qml", { "sensorId": md.sensorId, "paramName": md.paramName })
+            active = true
+        }
+
+        Connections {
+            target: sensorSelectLoader.item
+            ignoreUnknownSignals: true
+            function onSensorSelected(param) {
+                md.checkConfigureWithTemplate(param)
+                sensorSelectLoader.active = false
+            }
+            function onSensorSelectCanceled() { sensorSelectLoader.active = false }
+        }
     }
 
     Dialog {

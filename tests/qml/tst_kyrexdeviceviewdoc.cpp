@@ -103,6 +103,7 @@ class TestKyrexDeviceViewDoc : public QObject
         tab->setSize(QSizeF(640, 480));
         component.completeCreate();
         QTRY_VERIFY(find<QQuickItem>(tab, "kyrexMeasurementsDetail"));
+        QVERIFY(find<QQuickItem>(tab, "sensorTemplateButton"));
         QVERIFY(find<QQuickItem>(tab, "kyrexMeasurementsMaster"));
         const auto field = [tab](const char *name) { return find<QQuickItem>(tab, name); };
         QVERIFY(field("measurementType"));
