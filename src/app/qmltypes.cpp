@@ -8,6 +8,7 @@
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexmeasurements.h"
 #include "tkyrextelemetry.h"
 #include "tkyrexupgrade.h"
 #include "tlinegraph.h"
@@ -126,6 +127,7 @@ void registerQmlTypes()
     qmlRegisterType<TPexarDeviceView>("Quillmar.Types", 1, 0, "TPexarDeviceView");
     qmlRegisterType<TKyrexDashboard>("Quillmar.Types", 1, 0, "TKyrexDashboard");
     qmlRegisterType<TKyrexDashboardListModel>("Quillmar.Types", 1, 0, "TKyrexDashboardListModel");
+    qmlRegisterType<TKyrexMeasurements>("Quillmar.Types", 1, 0, "TKyrexMeasurements");
 }
 
 void applyProgramStyle()

@@ -2,6 +2,8 @@
 
 #include "tfakestation.h"
 
+#include <QRegularExpression>
+
 QByteArray TFakeKyrexDialect::versionText()
 {
     return QByteArray("Tavrin Kyrex Version 1.72 Boot 1.05\r\n");
@@ -35,6 +37,28 @@ void TFakeKyrexDialect::install(TFakeStation &station)
     station.setCommandHandler([this, &station, previous](const QByteArray &command) {
         if (extraHandler && extraHandler(command))
             return true;
+        static const QRegularExpression measCommand(QStringLiteral("^!M([0-9]+) (LAST|MEAS|= (.*)|Offset)$"));
+        const QRegularExpressionMatch m = measCommand.match(QString::fromLatin1(command));
+        if (m.hasMatch()) {
+            measurementCommands << command;
+            const int n = m.captured(1).toInt();
+            const QString what = m.captured(2);
+            if (what == QLatin1String("LAST")) {
+                station.send(TFakeStation::etx(lastReplies.value(n, "\r\n")));
+            } else if (what == QLatin1String("MEAS")) {
+                TFakeStation::Reply reply(TFakeStation::etx(
+                    measReplies.value(n, "M" + QByteArray::number(n) + " Stage, 4.20, 2024/05/01 10:05:00\r\n")));
+                reply.delayMs = measDelayMs;
+                station.send(reply);
+            } else if (what == QLatin1String("Offset")) {
+                station.send(TFakeStation::etx(offsetReply.isEmpty() ? " " + offset + "\r\n" : offsetReply));
+            } else {
+                if (!calibrateReply.startsWith("Error"))
+                    offset = offsetAfterCalibration;
+                station.send(TFakeStation::etx(calibrateReply));
+            }
+            return true;
+        }
         if (command == "!VER") {
             station.send(TFakeStation::etx(version));
             return true;

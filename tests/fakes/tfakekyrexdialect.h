@@ -43,6 +43,18 @@ public:
         {"!TXBUF", "M1 Stage,3.41,2024/05/01 10:00:00\r\n"},
         {"!STATUS 0", "Status cleared\r\n"},
     };
+    // Measurement commands. "!M<n> LAST" answers lastReplies[n] (none: an empty line); "!M<n> MEAS" answers
+    // measReplies[n] (none: "M<n> Stage, 4.20, 2024/05/01 10:05:00") after measDelayMs; "!M<n> = v" answers
+    // calibrateReply and, unless that reply starts with "Error", sets the offset to offsetAfterCalibration;
+    // "!M<n> Offset" answers offsetReply when set, otherwise " <offset>". Each is recorded in measurementCommands.
+    QMap<int, QByteArray> lastReplies;
+    QMap<int, QByteArray> measReplies;
+    int measDelayMs = 0;
+    QByteArray calibrateReply = "Calibrated\r\n";
+    QByteArray offsetAfterCalibration = "1.250000";
+    QByteArray offsetReply;
+    QByteArray offset = "0.000000";
+    QList<QByteArray> measurementCommands;
     // Sees every command first (further commands, such as "!UPG"); true when it answered.
     std::function<bool(const QByteArray &command)> extraHandler;
 };

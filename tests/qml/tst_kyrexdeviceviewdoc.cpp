@@ -128,6 +128,54 @@ class TestKyrexDeviceViewDoc : public QObject
         const QImage shot = m_main->grabWindow();
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdashboard.png"));
+    // The measurements tab: the list beside the editor, whose fields follow the measurement type, and whose
+    // buttons wait for an active measurement.
+    void checkMeasurementsTab(TKyrexDeviceView *page)
+    {
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexMeasurementsTab.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(qmlContext(page));
+        auto *tab = qobject_cast<QQuickItem *>(object);
+        QVERIFY(tab);
+        tab->setParentItem(page);
+        tab->setSize(QSizeF(640, 480));
+        component.completeCreate();
+        QTRY_VERIFY(find<QQuickItem>(tab, "kyrexMeasurementsDetail"));
+        QVERIFY(find<QQuickItem>(tab, "sensorTemplateButton"));
+        QVERIFY(find<QQuickItem>(tab, "kyrexMeasurementsMaster"));
+        const auto field = [tab](const char *name) { return find<QQuickItem>(tab, name); };
+        QVERIFY(field("measurementType"));
+
+        QVERIFY(tab->setProperty("measurementType", QStringLiteral("Wind")));
+        QVERIFY(tab->setProperty("windType", QStringLiteral("Wind Dir Analog")));
+        QTRY_VERIFY(field("windType")->isVisible());
+        QVERIFY(field("analogType")->isVisible());
+        QVERIFY(!field("sdi12Address")->isVisible());
+        QVERIFY(tab->setProperty("measurementType", QStringLiteral("SDI-12")));
+        QTRY_VERIFY(field("sdi12Address")->isVisible());
+        QVERIFY(!field("windType")->isVisible());
+        QVERIFY(!field("sendSdi12Button")->isEnabled());
+
+        QVERIFY(tab->setProperty("measurementEnabled", false));
+        QTRY_VERIFY(!field("refreshButton")->isEnabled());
+        QVERIFY(tab->setProperty("measurementEnabled", true));
+        QTRY_VERIFY(field("refreshButton")->isEnabled());
+        QVERIFY(field("calibrateButton")->isEnabled());
+
+        QVERIFY(tab->setProperty("useEquation", true));
+        QTRY_VERIFY(field("equation")->isVisible());
+
+        // The list selects the measurement the editor shows.
+        page->onSelectMeasurement(2);
+        QTRY_COMPARE(tab->property("measurementNumber").toInt(), 3);
+
+        tab->setZ(10);
+        QTest::qWait(200);
+        const QImage shot = m_main->grabWindow();
+        if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
+            shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexmeasurements.png"));
+        page->onSelectMeasurement(0);
+        delete tab;
     }
 
     // The page hands the found file to its upgrade page, whose panel shows while the file goes out; the user's
@@ -165,6 +213,8 @@ private slots:
         QVERIFY(m_station.listen());
         m_kyrex.install(m_station);
         m_app = std::make_unique<TTestApp>(TTestApp::WithEngine);
+        // The measurements tab shows the sensor pictures.
+        m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
         m_ui.init();
         QVERIFY(m_db.openStationsDatabase());
         m_model = std::make_unique<TStationSettingsModel>();
@@ -251,6 +301,7 @@ private slots:
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdeviceview.png"));
         checkTelemetryGroups(page);
+        checkMeasurementsTab(page);
 
         // The upgrade page builds over the device page, hidden until a file goes out, with its sender.
         QQmlComponent upgrade(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexUpgrade.qml")));

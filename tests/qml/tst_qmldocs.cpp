@@ -98,6 +98,7 @@ private:
             {"QV3MeasurementsDetail.qml", "part of QV3MeasurementsTab.qml (measurementsDetail); created with it"},
             {"KyrexMeasurementsMaster.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
             {"QV3TelemetryMaster.qml", "the slot list of QV3Telemetry.qml: selects slots of its editor"},
+            {"KyrexMeasurementsDetail.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
         };
         return kSkipped;
     }

@@ -22,7 +22,6 @@ class TestQrcReferences : public QObject
             "qml/KYQV3OtherSetup.qml",
             "qml/QV3PasswordDlg.qml", "qml/LivePollDlg.qml",
             // Tabs and dialogs of the Kyrex page that their own parts add.
-            "qml/KyrexMeasurementsTab.qml",
             "qml/KyrexPasswordDlg.qml"};
     }
 
