@@ -128,6 +128,8 @@ class TestKyrexDeviceViewDoc : public QObject
         const QImage shot = m_main->grabWindow();
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdashboard.png"));
+    }
+
     // The measurements tab: the list beside the editor, whose fields follow the measurement type, and whose
     // buttons wait for an active measurement.
     void checkMeasurementsTab(TKyrexDeviceView *page)
