@@ -42,6 +42,11 @@
 #include "tqv3scriptslistmodel.h"
 #include "tqv3telemetry.h"
 #include "tqv3telemetrylistmodel.h"
+#include "tkyqv3othersetup.h"
+#include "tqv3gpvarsdlg.h"
+#include "tqv3gpvarslistmodel.h"
+#include "tqv3ipwhitelistdlg.h"
+#include "tqv3ipwhitelistlistmodel.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -128,6 +133,11 @@ void registerQmlTypes()
     qmlRegisterType<TKyrexDashboard>("Quillmar.Types", 1, 0, "TKyrexDashboard");
     qmlRegisterType<TKyrexDashboardListModel>("Quillmar.Types", 1, 0, "TKyrexDashboardListModel");
     qmlRegisterType<TKyrexMeasurements>("Quillmar.Types", 1, 0, "TKyrexMeasurements");
+    qmlRegisterType<TKYQV3OtherSetup>("Quillmar.Types", 1, 0, "TKYQV3OtherSetup");
+    qmlRegisterType<TQV3IpWhitelistListModel>("Quillmar.Types", 1, 0, "TQV3IpWhitelistListModel");
+    qmlRegisterType<TQV3IpWhitelistDlg>("Quillmar.Types", 1, 0, "TQV3IpWhitelistDlg");
+    qmlRegisterType<TQV3GpVarsListModel>("Quillmar.Types", 1, 0, "TQV3GpVarsListModel");
+    qmlRegisterType<TQV3GpVarsDlg>("Quillmar.Types", 1, 0, "TQV3GpVarsDlg");
 }
 
 void applyProgramStyle()

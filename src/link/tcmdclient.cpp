@@ -31,6 +31,7 @@ const QByteArray AccessGrantedPattern("Access granted\r\n\r\r\n>");
 QMutex g_defaultsMutex;
 TCmdClient::RecordSource g_defaultRecordSource;
 TCmdClient::Timings g_defaultTimings;
+TCmdClient::SecretCommandTest g_secretCommandTest;
 
 bool startsWithCi(const QString &text, const QString &prefix)
 {
@@ -236,9 +237,25 @@ bool TCmdClient::isLoginCommand(const QString &command)
     return startsWithCi(command, QStringLiteral("!LOGIN="));
 }
 
+void TCmdClient::setSecretCommandTest(SecretCommandTest test)
+{
+    QMutexLocker lock(&g_defaultsMutex);
+    g_secretCommandTest = std::move(test);
+}
+
+bool TCmdClient::isSecretCommand(const QString &command)
+{
+    SecretCommandTest test;
+    {
+        QMutexLocker lock(&g_defaultsMutex);
+        test = g_secretCommandTest;
+    }
+    return test && test(command);
+}
+
 QString TCmdClient::loggableCommand(const QString &command, bool bStoreCommand)
 {
-    if (!bStoreCommand || isLoginCommand(command))
+    if (!bStoreCommand || isLoginCommand(command) || isSecretCommand(command))
         return Hidden;
     return command;
 }
@@ -505,8 +522,9 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     m_awaitingQuiet = false;
     m_command = command;
     m_statusText = statusText;
-    // A login line never goes into the log or the I/O history in the clear, whoever sends it.
-    m_bStoreCommand = bStoreCommand && !isLoginCommand(command);
+    // A login line never goes into the log or the I/O history in the clear, whoever sends it; nor does a
+    // setup line that carries a secret value.
+    m_bStoreCommand = bStoreCommand && !isLoginCommand(command) && !isSecretCommand(command);
     m_bStoreResponse = bStoreResponse;
     m_bProcessResponse = bProcessResponse;
     m_lastByteCount = 0;

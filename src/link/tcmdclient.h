@@ -92,6 +92,13 @@ public:
     static TStationSettings defaultRecord();
     void setRecordSource(RecordSource source);
 
+    // Whether a command carries a secret value (a setup line of a password, passphrase or PIN). Such a command
+    // goes out as an unstored one: "<hidden>" in the log, a marker in the I/O history. The layer that knows the
+    // secret keys installs the test; without one no command counts as secret.
+    using SecretCommandTest = std::function<bool(const QString &command)>;
+    static void setSecretCommandTest(SecretCommandTest test);
+    static bool isSecretCommand(const QString &command);
+
     // Timings for clients created from now on (QML documents in tests), and for this client.
     static void setDefaultTimings(const Timings &timings);
     static Timings defaultTimings();

@@ -1,6 +1,7 @@
 #include "tnondefaultsstation.h"
 
 #include "tassetfiles.h"
+#include "tcmdclient.h"
 #include "tsecretmask.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,9 @@ TNonDefaultsStation::TNonDefaultsStation(TNonDefaultsSetup *setupStore)
     g_maskOwner = this;
     TNonDefaultsSetup *store = setup;
     TSecretMask::installKeySource([store](const QString &key) { return store->isSecretKey(key); });
+    // A setup line carrying a secret value is sent unstored, so neither the log nor the I/O history shows it.
+    TCmdClient::setSecretCommandTest(
+        [](const QString &command) { return TSecretMask::maskCommandText(command) != command; });
 }
 
 TNonDefaultsStation::~TNonDefaultsStation()
@@ -34,6 +38,7 @@ TNonDefaultsStation::~TNonDefaultsStation()
     if (g_maskOwner == this) {
         g_maskOwner = nullptr;
         TSecretMask::installKeySource({});
+        TCmdClient::setSecretCommandTest({});
     }
 }
 

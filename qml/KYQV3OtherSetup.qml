@@ -1,0 +1,902 @@
+import QtQuick 2.14
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+import Quillmar.Types 1.0
+
+// The "Other Setup" tab of the QV3 and Kyrex device pages: the station-level settings no other tab owns, in
+// group boxes laid out in as many columns as the page width allows. Every control shows its property of the
+// page object and writes it back; the page object decides what is stored (limits, choices, type rules) and
+// emits detailChanged so the controls show what was stored. Dialogs are loaded on demand and unloaded when they
+// close.
+TKYQV3OtherSetup {
+    id: otherSetup
+    objectName: "otherSetup"
+
+    readonly property bool linkUp: deviceView.ioConnected === true
+    readonly property var stations: stationSettings
+    readonly property bool isKyrex: stations !== null && stations.isKyrex
+    readonly property bool isIridiumVane: stations !== null && stations.isIridiumVane
+    readonly property bool isQuavon3: stations !== null && stations.isQuavon3
+    readonly property bool isQv3Lite: stations !== null && stations.isQv3Lite
+    readonly property bool isQv3Sdi: stations !== null && stations.isQv3Sdi
+    readonly property bool isKyrexFamily: stations !== null && stations.isKyrexFamily
+    readonly property bool isKyrex2Family: stations !== null && stations.isKyrex2Family
+    readonly property bool isQuavonFamily: stations !== null && stations.isQuavonFamily
+    // Output 2 exists on the QV3-1 only; every other type edits output 1.
+    property int chosenOutput: 1
+    // The shown log download format by its place in the list: 0 "Standard CSV", 1 "Legacy CSV", 2 "Custom".
+    readonly property int formatIndex: logDownloadFormats.indexOf(logDownloadFormat)
+
+    function openDialog(loader, source) {
+        loader.source = source
+        if (loader.status === Loader.Error || loader.item === null) {
+            loader.source = ""
+            return
+        }
+        if (loader.item.otherSetup !== undefined)
+            loader.item.otherSetup = otherSetup
+        loader.item.visible = true
+    }
+
+    function closeDialog(loader) {
+        loader.source = ""
+        otherSetup.detailChanged()
+    }
+
+    Loader { id: cellModemLoader; objectName: "cellModemLoader" }
+    Connections { target: cellModemLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(cellModemLoader) } }
+    Loader { id: cellNotificationsLoader; objectName: "cellNotificationsLoader" }
+    Connections { target: cellNotificationsLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(cellNotificationsLoader) } }
+    Loader { id: whitelistLoader; objectName: "whitelistLoader" }
+    Connections { target: whitelistLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(whitelistLoader) } }
+    Loader { id: gpVarsLoader; objectName: "gpVarsLoader" }
+    Connections { target: gpVarsLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(gpVarsLoader) } }
+    Loader { id: iridiumDiagsLoader; objectName: "iridiumDiagsLoader" }
+    Connections { target: iridiumDiagsLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(iridiumDiagsLoader) } }
+    Loader { id: cellDiagsLoader; objectName: "cellDiagsLoader" }
+    Connections { target: cellDiagsLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(cellDiagsLoader) } }
+
+    // A time picker over the page: hours, minutes and seconds; a detailChanged while it is open cancels it.
+    Popup {
+        id: timePicker
+        objectName: "timePicker"
+        property var callback: null
+        property string title: ""
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        function show(title, value, cb) {
+            timePicker.title = title
+            var parts = value.split(":")
+            hoursBox.value = parts.length > 0 ? parseInt(parts[0]) || 0 : 0
+            minutesBox.value = parts.length > 1 ? parseInt(parts[1]) || 0 : 0
+            secondsBox.value = parts.length > 2 ? parseInt(parts[2]) || 0 : 0
+            callback = cb
+            open()
+        }
+        function two(n) { return (n < 10 ? "0" : "") + n }
+        ColumnLayout {
+            Label { text: timePicker.title; font.bold: true }
+            RowLayout {
+                SpinBox { id: hoursBox; from: 0; to: 24; editable: true }
+                Label { text: ":" }
+                SpinBox { id: minutesBox; from: 0; to: 59; editable: true }
+                Label { text: ":" }
+                SpinBox { id: secondsBox; from: 0; to: 59; editable: true }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Button { text: qsTr("Cancel"); onClicked: timePicker.close() }
+                Button {
+                    text: qsTr("OK")
+                    onClicked: {
+                        var cb = timePicker.callback
+                        timePicker.close()
+                        if (cb)
+                            cb(timePicker.two(hoursBox.value) + ":" + timePicker.two(minutesBox.value) + ":"
+                               + timePicker.two(secondsBox.value))
+                    }
+                }
+            }
+        }
+    }
+
+    // The larger editor of a log format: escapes shown as real line breaks and tabs.
+    Popup {
+        id: textEditor
+        objectName: "textEditor"
+        property var callback: null
+        property string title: ""
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(otherSetup.width, ui.dpi() * 5)
+        height: Math.min(otherSetup.height, ui.dpi() * 4)
+        function show(title, text, cb) {
+            textEditor.title = title
+            editorArea.text = text
+            callback = cb
+            open()
+        }
+        ColumnLayout {
+            anchors.fill: parent
+            Label { text: textEditor.title; font.bold: true }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                TextArea { id: editorArea; objectName: "editorArea"; wrapMode: TextEdit.NoWrap; selectByMouse: true }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                Button { text: qsTr("Help"); onClicked: helpWindow.open() }
+                Button { text: qsTr("Cancel"); onClicked: textEditor.close() }
+                Button {
+                    text: qsTr("OK")
+                    onClicked: {
+                        var cb = textEditor.callback
+                        textEditor.close()
+                        if (cb)
+                            cb(editorArea.text)
+                    }
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: helpWindow
+        objectName: "helpWindow"
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(otherSetup.width, ui.dpi() * 5)
+        height: Math.min(otherSetup.height, ui.dpi() * 4)
+        ColumnLayout {
+            anchors.fill: parent
+            Label { text: qsTr("Log Format Help"); font.bold: true }
+            Label { text: qsTr("Format Field Syntax:") }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                TextArea { readOnly: true; text: helpWindow.opened ? otherSetup.logFormatHelpText : ""; wrapMode: TextEdit.NoWrap }
+            }
+            Button { Layout.alignment: Qt.AlignRight; text: qsTr("Close"); onClicked: helpWindow.close() }
+        }
+    }
+
+    Connections {
+        target: otherSetup
+        function onDetailChanged() {
+            if (timePicker.opened)
+                timePicker.close()
+            if (!offsetBox.activeFocus)
+                offsetBox.editText = otherSetup.localTimeOffset
+        }
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+
+        GridLayout {
+            id: grid
+            width: scroller.availableWidth
+            columns: Math.max(1, ui.numColumns(otherSetup.width))
+            columnSpacing: ui.defaultSpacing()
+            rowSpacing: ui.defaultSpacing()
+
+            GroupBox {
+                id: wiFiGroup
+                objectName: "wiFiGroup"
+                title: qsTr("WiFi")
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("WiFi enable:") }
+                    CheckBox {
+                        id: wiFiBox
+                        checked: otherSetup.wiFiEnabled
+                        onClicked: otherSetup.wiFiEnabled = checked
+                    }
+                    Label { text: qsTr("WiFi always on:") }
+                    CheckBox {
+                        enabled: wiFiBox.checked
+                        checked: otherSetup.wiFiAlwaysOn
+                        onClicked: otherSetup.wiFiAlwaysOn = checked
+                    }
+                    Label { text: qsTr("WiFi security enable:"); visible: otherSetup.supportsWiFiSecurity }
+                    CheckBox {
+                        id: securityBox
+                        visible: otherSetup.supportsWiFiSecurity
+                        enabled: wiFiBox.checked
+                        checked: otherSetup.wiFiSecurityEnable
+                        onClicked: otherSetup.wiFiSecurityEnable = checked
+                    }
+                    Label { text: qsTr("WiFi passphrase:"); visible: otherSetup.supportsWiFiSecurity }
+                    ColumnLayout {
+                        visible: otherSetup.supportsWiFiSecurity
+                        TextField {
+                            id: passphraseField
+                            objectName: "passphraseField"
+                            Layout.fillWidth: true
+                            enabled: wiFiBox.checked && securityBox.checked
+                            text: otherSetup.wiFiPassphrase
+                            maximumLength: 48
+                            validator: RegularExpressionValidator { regularExpression: /[!-#%-~]*/ }
+                            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                            echoMode: showPassphraseBox.checked ? TextInput.Normal : TextInput.Password
+                            color: otherSetup.isWiFiPassphraseValid(text) ? "black" : "red"
+                            onEditingFinished: otherSetup.checkSetWiFiPassphrase(text)
+                        }
+                        CheckBox { id: showPassphraseBox; text: qsTr("Show passphrase") }
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "iridiumGroup"
+                title: qsTr("Iridium")
+                visible: otherSetup.supportsIridiumModemCard
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Enable:") }
+                    CheckBox {
+                        checked: otherSetup.iridiumEnable
+                        onClicked: otherSetup.onCheckIridiumEnable(checked)
+                    }
+                    Label { text: qsTr("Listening (always on):") }
+                    CheckBox {
+                        checked: otherSetup.iridiumListening
+                        onClicked: otherSetup.iridiumListening = checked
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand message processing.")
+                    }
+                    Label { text: qsTr("Msg interval:") }
+                    TextField {
+                        readOnly: true
+                        text: otherSetup.iridiumMsgInterval
+                        onPressed: timePicker.show(qsTr("Iridium Msg Interval"), text,
+                                                   function(t) { otherSetup.iridiumMsgInterval = t })
+                        Keys.onSpacePressed: timePicker.show(qsTr("Iridium Msg Interval"), text,
+                                                             function(t) { otherSetup.iridiumMsgInterval = t })
+                    }
+                    Button {
+                        Layout.columnSpan: 2
+                        text: qsTr("Iridium Diags...")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Show Iridium radio diagnostics dialog")
+                        onClicked: openDialog(iridiumDiagsLoader, "qrc:///qml/QV3IridiumDiagsDlg.qml")
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "cellGroup"
+                title: qsTr("Cell")
+                visible: otherSetup.supportsCellModemCard
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Enable:") }
+                    CheckBox {
+                        id: cellBox
+                        checked: otherSetup.cellEnable
+                        onClicked: otherSetup.onCheckCellEnable(checked)
+                    }
+                    Label { text: qsTr("Accept TCPIP connects:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    CheckBox {
+                        id: acceptTcpipBox
+                        visible: otherSetup.supportsRefactoredSmsListeningOnly
+                        enabled: cellBox.checked
+                        checked: otherSetup.acceptTcpipConnects
+                        onClicked: {
+                            otherSetup.acceptTcpipConnects = checked
+                            if (!checked && !acceptSmsBox.checked && otherSetup.cellListening) {
+                                otherSetup.cellListening = false
+                                otherSetup.detailChanged()
+                            }
+                        }
+                    }
+                    Label { text: qsTr("Accept SMS:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    CheckBox {
+                        id: acceptSmsBox
+                        visible: otherSetup.supportsRefactoredSmsListeningOnly
+                        enabled: cellBox.checked
+                        checked: otherSetup.acceptSms
+                        onClicked: {
+                            otherSetup.acceptSms = checked
+                            if (!checked && !acceptTcpipBox.checked && otherSetup.cellListening) {
+                                otherSetup.cellListening = false
+                                otherSetup.detailChanged()
+                            }
+                        }
+                    }
+                    Label { text: qsTr("Listening (always on):") }
+                    CheckBox {
+                        enabled: cellBox.checked && (acceptTcpipBox.checked || acceptSmsBox.checked)
+                        checked: otherSetup.cellListening
+                        onClicked: otherSetup.cellListening = checked
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.")
+                    }
+                    Label { text: qsTr("SMS listening only:"); visible: !otherSetup.supportsRefactoredSmsListeningOnly }
+                    CheckBox {
+                        visible: !otherSetup.supportsRefactoredSmsListeningOnly
+                        enabled: cellBox.checked
+                        checked: otherSetup.cellSmsListeningOnly
+                        onClicked: otherSetup.cellSmsListeningOnly = checked
+                    }
+                    Label { text: qsTr("Msg interval:") }
+                    TextField {
+                        readOnly: true
+                        enabled: cellBox.checked && acceptSmsBox.checked
+                        text: otherSetup.cellMsgInterval
+                        onPressed: timePicker.show(qsTr("Cell Msg Interval"), text,
+                                                   function(t) { otherSetup.cellMsgInterval = t })
+                        Keys.onSpacePressed: timePicker.show(qsTr("Cell Msg Interval"), text,
+                                                             function(t) { otherSetup.cellMsgInterval = t })
+                    }
+                    Label {
+                        Layout.columnSpan: 2
+                        text: otherSetup.cellNotificationsEnable ? qsTr("Cell notifications: ENABLED")
+                                                                 : qsTr("Cell notifications: DISABLED")
+                    }
+                    Label {
+                        Layout.columnSpan: 2
+                        text: otherSetup.whitelistEnable ? qsTr("Whitelist IPs: ENABLED") : qsTr("Whitelist IPs: DISABLED")
+                    }
+                    Flow {
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        spacing: ui.defaultSpacing()
+                        Button {
+                            text: qsTr("Notifications...")
+                            enabled: cellBox.checked
+                            onClicked: openDialog(cellNotificationsLoader, "qrc:///qml/QV3CellNotificationsDlg.qml")
+                        }
+                        Button {
+                            objectName: "whitelistButton"
+                            text: qsTr("Whitelist IPs...")
+                            enabled: cellBox.checked && acceptTcpipBox.checked
+                            onClicked: openDialog(whitelistLoader, "qrc:///qml/QV3IpWhitelistDlg.qml")
+                        }
+                        Button {
+                            text: qsTr("Modem Settings...")
+                            enabled: cellBox.checked
+                            onClicked: openDialog(cellModemLoader, "qrc:///qml/QV3CellModemSettingsDlg.qml")
+                        }
+                        Button {
+                            text: qsTr("Cell Diags...")
+                            enabled: cellBox.checked
+                            onClicked: openDialog(cellDiagsLoader, "qrc:///qml/QV3CellDiagsDlg.qml")
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "timeGroup"
+                title: qsTr("Time")
+                visible: otherSetup.isQuavonFamily || otherSetup.supportsIridiumModemCard || otherSetup.isIridiumVane
+                         || (otherSetup.supportsCellModemCard && otherSetup.supportsCellTimeSync)
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label {
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.")
+                    }
+                    Label { text: qsTr("Local time offset:") }
+                    ComboBox {
+                        id: offsetBox
+                        objectName: "offsetBox"
+                        editable: true
+                        model: otherSetup.localTimeOffsets
+                        property bool ready: false
+                        Component.onCompleted: {
+                            editText = otherSetup.localTimeOffset
+                            ready = true
+                        }
+                        onEditTextChanged: {
+                            if (ready && editText !== otherSetup.localTimeOffset)
+                                otherSetup.localTimeOffset = editText
+                        }
+                    }
+                    Label { text: qsTr("Cell time sync enable:"); visible: otherSetup.supportsCellTimeSync }
+                    CheckBox {
+                        visible: otherSetup.supportsCellTimeSync
+                        enabled: cellBox.checked
+                        checked: otherSetup.cellTimeSyncEnable
+                        onClicked: otherSetup.cellTimeSyncEnable = checked
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "loggingGroup"
+                title: qsTr("Logging")
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Log daily values:") }
+                    CheckBox {
+                        checked: otherSetup.logDailyValues
+                        onClicked: otherSetup.logDailyValues = checked
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "dcpGroup"
+                title: qsTr("DCP Command")
+                visible: otherSetup.isKyrexFamily && !otherSetup.isKyrex
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Quavon backup:") }
+                    CheckBox {
+                        checked: otherSetup.isKyrexFamily && otherSetup.quavonBackup
+                        onClicked: otherSetup.checkToggleQuavonBackup()
+                    }
+                    Button {
+                        Layout.columnSpan: 2
+                        text: qsTr("Test Connection")
+                        enabled: otherSetup.linkUp
+                        onClicked: otherSetup.initiateTestDCPCommand()
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "outputGroup"
+                title: qsTr("Digital Output DOUT")
+                visible: otherSetup.isKyrexFamily || otherSetup.isKyrex2Family || otherSetup.isQuavon3
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Output to control:"); visible: otherSetup.isQuavon3 }
+                    ComboBox {
+                        visible: otherSetup.isQuavon3
+                        model: [qsTr("Output1"), qsTr("Output2")]
+                        onActivated: otherSetup.chosenOutput = index + 1
+                    }
+                    Label { text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:") }
+                    ComboBox {
+                        model: otherSetup.outputControls
+                        currentIndex: find(otherSetup.chosenOutput === 1 ? otherSetup.output1Control : otherSetup.output2Control)
+                        onActivated: {
+                            if (otherSetup.chosenOutput === 1)
+                                otherSetup.output1Control = textAt(index)
+                            else
+                                otherSetup.output2Control = textAt(index)
+                        }
+                    }
+                    Label {
+                        Layout.columnSpan: 2
+                        enabled: otherSetup.linkUp
+                        text: otherSetup.chosenOutput === 1 ? otherSetup.output1Status : otherSetup.output2Status
+                    }
+                    Flow {
+                        Layout.columnSpan: 2
+                        spacing: ui.defaultSpacing()
+                        Button {
+                            text: qsTr("Refresh")
+                            enabled: otherSetup.linkUp
+                            onClicked: otherSetup.chosenOutput === 1 ? otherSetup.onRefreshOutput1Status()
+                                                                     : otherSetup.onRefreshOutput2Status()
+                        }
+                        Button {
+                            text: qsTr("ON")
+                            enabled: otherSetup.linkUp
+                            onClicked: otherSetup.chosenOutput === 1 ? otherSetup.onTurnOutput1On()
+                                                                     : otherSetup.onTurnOutput2On()
+                        }
+                        Button {
+                            text: qsTr("OFF")
+                            enabled: otherSetup.linkUp
+                            onClicked: otherSetup.chosenOutput === 1 ? otherSetup.onTurnOutput1Off()
+                                                                     : otherSetup.onTurnOutput2Off()
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "rs485Group"
+                title: qsTr("Modbus RS-485")
+                visible: otherSetup.isQuavon3 || otherSetup.isKyrexFamily || otherSetup.isKyrex2Family
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Protocol:") }
+                    ComboBox {
+                        model: otherSetup.modbusSerialProtocols
+                        currentIndex: find(otherSetup.modbusRS485Protocol)
+                        onActivated: otherSetup.modbusRS485Protocol = textAt(index)
+                    }
+                    Label { text: qsTr("Baud rate:") }
+                    ComboBox {
+                        objectName: "rs485BaudBox"
+                        model: otherSetup.modbusSerialBaudRates
+                        currentIndex: find(otherSetup.modbusRS485BaudRate)
+                        onActivated: otherSetup.modbusRS485BaudRate = textAt(index)
+                    }
+                    Label { text: qsTr("Parity:") }
+                    ComboBox {
+                        model: otherSetup.modbusSerialParities
+                        currentIndex: find(otherSetup.modbusRS485Parity)
+                        onActivated: otherSetup.modbusRS485Parity = textAt(index)
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "rs485ServerGroup"
+                title: qsTr("Modbus RS-485 (Server)")
+                visible: otherSetup.isQuavon3 || otherSetup.isKyrexFamily || otherSetup.isKyrex2Family
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Enable:") }
+                    CheckBox {
+                        id: rs485Box
+                        checked: otherSetup.modbusRS485Enabled
+                        onClicked: otherSetup.modbusRS485Enabled = checked
+                    }
+                    Label { text: qsTr("Device ID:") }
+                    TextField {
+                        enabled: rs485Box.checked
+                        text: otherSetup.modbusRS485DeviceID
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS485DeviceID = text
+                    }
+                    Label { text: qsTr("Delay before Tx:") }
+                    TextField {
+                        enabled: rs485Box.checked
+                        text: otherSetup.modbusRS485DelayBeforeTx
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS485DelayBeforeTx = text
+                    }
+                    Label { text: qsTr("Delay after Tx:") }
+                    TextField {
+                        enabled: rs485Box.checked
+                        text: otherSetup.modbusRS485DelayAfterTx
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS485DelayAfterTx = text
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "modbusCellGroup"
+                title: qsTr("Modbus Cell Modem (Server)")
+                visible: otherSetup.supportsCellModemCard
+                         || (otherSetup.isKyrexFamily && !otherSetup.isIridiumVane && !otherSetup.isKyrex)
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Modbus cell enable:") }
+                    CheckBox {
+                        id: modbusCellBox
+                        checked: otherSetup.modbusCellEnabled
+                        onClicked: otherSetup.modbusCellEnabled = checked
+                    }
+                    Label { text: qsTr("Modbus cell protocol:"); visible: otherSetup.isKyrexFamily }
+                    ComboBox {
+                        id: modbusCellProtocolBox
+                        visible: otherSetup.isKyrexFamily
+                        enabled: modbusCellBox.checked
+                        model: otherSetup.modbusCellProtocols
+                        currentIndex: find(otherSetup.modbusCellProtocol)
+                        onActivated: otherSetup.modbusCellProtocol = textAt(index)
+                    }
+                    Label {
+                        text: qsTr("Modbus cell device ID:")
+                        visible: modbusCellIdField.visible
+                    }
+                    TextField {
+                        id: modbusCellIdField
+                        visible: otherSetup.isKyrexFamily && (modbusCellProtocolBox.currentText === "RTU"
+                                                              || modbusCellProtocolBox.currentText === "ASCII")
+                        enabled: modbusCellBox.checked
+                        text: otherSetup.modbusCellDeviceID
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusCellDeviceID = text
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "rs232Group"
+                title: qsTr("Modbus RS-232")
+                visible: otherSetup.isQuavon3 || otherSetup.isQv3Lite || otherSetup.isQv3Sdi || otherSetup.isKyrex2Family
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Protocol:") }
+                    ComboBox {
+                        model: otherSetup.modbusSerialProtocols
+                        currentIndex: find(otherSetup.modbusRS232Protocol)
+                        onActivated: otherSetup.modbusRS232Protocol = textAt(index)
+                    }
+                    Label { text: qsTr("Baud rate:") }
+                    ComboBox {
+                        model: otherSetup.modbusSerialBaudRates
+                        currentIndex: find(otherSetup.modbusRS232BaudRate)
+                        onActivated: otherSetup.modbusRS232BaudRate = textAt(index)
+                    }
+                    Label { text: qsTr("Parity:") }
+                    ComboBox {
+                        model: otherSetup.modbusSerialParities
+                        currentIndex: find(otherSetup.modbusRS232Parity)
+                        onActivated: otherSetup.modbusRS232Parity = textAt(index)
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "rs232ServerGroup"
+                title: qsTr("Modbus RS-232 (Server)")
+                visible: otherSetup.isQuavon3 || otherSetup.isQv3Lite || otherSetup.isQv3Sdi || otherSetup.isKyrex2Family
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Enable:") }
+                    CheckBox {
+                        id: rs232Box
+                        checked: otherSetup.modbusRS232Enabled
+                        onClicked: otherSetup.modbusRS232Enabled = checked
+                    }
+                    Label { text: qsTr("Device ID:") }
+                    TextField {
+                        enabled: rs232Box.checked
+                        text: otherSetup.modbusRS232DeviceID
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS232DeviceID = text
+                    }
+                    Label { text: qsTr("Delay before Tx:") }
+                    TextField {
+                        enabled: rs232Box.checked
+                        text: otherSetup.modbusRS232DelayBeforeTx
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS232DelayBeforeTx = text
+                    }
+                    Label { text: qsTr("Delay after Tx:") }
+                    TextField {
+                        enabled: rs232Box.checked
+                        text: otherSetup.modbusRS232DelayAfterTx
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        onEditingFinished: otherSetup.modbusRS232DelayAfterTx = text
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "prefGroup"
+                title: qsTr("Programmable Voltage References")
+                visible: otherSetup.supportsPref
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    Label { text: qsTr("Pref1:") }
+                    TextField {
+                        text: otherSetup.pref1
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        onEditingFinished: otherSetup.pref1 = text
+                    }
+                    Label { text: qsTr("Pref2:") }
+                    TextField {
+                        text: otherSetup.pref2
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        onEditingFinished: otherSetup.pref2 = text
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "logFormatGroup"
+                title: qsTr("Log Download Format")
+                visible: otherSetup.supportsCustomLogDownloadFormat
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                ColumnLayout {
+                    anchors.fill: parent
+                    RowLayout {
+                        Label { text: qsTr("Format:") }
+                        ComboBox {
+                            id: formatBox
+                            objectName: "formatBox"
+                            Layout.fillWidth: true
+                            model: otherSetup.logDownloadFormats
+                            currentIndex: find(otherSetup.logDownloadFormat)
+                            onActivated: otherSetup.logDownloadFormat = textAt(index)
+                        }
+                    }
+                    Repeater {
+                        model: [
+                            { which: "header", label: qsTr("Header format:"), title: qsTr("Header Format") },
+                            { which: "descriptor", label: qsTr("Descriptor format:"), title: qsTr("Descriptor Format") },
+                            { which: "measurement", label: qsTr("Measurement format:"), title: qsTr("Measurement Format") }
+                        ]
+                        delegate: ColumnLayout {
+                            id: formatRow
+                            Layout.fillWidth: true
+                            visible: otherSetup.formatIndex === 2
+                            property string which: modelData.which
+                            function stored() {
+                                return which === "header" ? otherSetup.logHeaderFormat
+                                     : which === "descriptor" ? otherSetup.logDescriptorFormat
+                                     : otherSetup.logMeasurementFormat
+                            }
+                            function store(t) {
+                                if (which === "header")
+                                    otherSetup.logHeaderFormat = t
+                                else if (which === "descriptor")
+                                    otherSetup.logDescriptorFormat = t
+                                else
+                                    otherSetup.logMeasurementFormat = t
+                            }
+                            Label { text: modelData.label }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                TextArea {
+                                    id: formatEditor
+                                    objectName: "formatEditor_" + formatRow.which
+                                    Layout.fillWidth: true
+                                    wrapMode: TextEdit.WrapAnywhere
+                                    property bool changed: false
+                                    property bool adjusting: false
+                                    text: formatRow.stored()
+                                    onTextChanged: {
+                                        if (adjusting || !activeFocus)
+                                            return
+                                        var edit = otherSetup.editLogFormat(formatRow.which, text, cursorPosition)
+                                        if (edit.text !== text) {
+                                            adjusting = true
+                                            text = edit.text
+                                            cursorPosition = edit.cursor
+                                            adjusting = false
+                                        }
+                                        changed = true
+                                    }
+                                    onActiveFocusChanged: {
+                                        if (!activeFocus && changed) {
+                                            changed = false
+                                            formatRow.store(text)
+                                        }
+                                    }
+                                    Connections {
+                                        target: otherSetup
+                                        function onDetailChanged() {
+                                            if (!formatEditor.activeFocus)
+                                                formatEditor.text = formatRow.stored()
+                                        }
+                                    }
+                                }
+                                Button {
+                                    text: "..."
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: qsTr("Edit string in larger window (new-line and tab characters will be displayed)")
+                                    onClicked: textEditor.show(modelData.title,
+                                                               otherSetup.logFormatToMultiLine(formatRow.stored()),
+                                                               function(t) {
+                                                                   formatRow.store(otherSetup.logFormatFromMultiLine(t))
+                                                                   otherSetup.detailChanged()
+                                                               })
+                                }
+                            }
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: otherSetup.formatIndex === 2
+                              ? qsTr("Note: Quillmar is unable to graph custom-formatted data")
+                              : otherSetup.formatIndex === 0
+                                ? qsTr("e.g., 02/28/2017,12:45:00,Batt,13.5,V,G")
+                                : qsTr("e.g., Batt,02/28/2017,12:45:00,13.5,G")
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "storageGroup"
+                title: qsTr("External Storage")
+                visible: otherSetup.supportsSdCardSettings
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                ColumnLayout {
+                    anchors.fill: parent
+                    RowLayout {
+                        visible: otherSetup.isQuavon3 || otherSetup.isKyrex2Family
+                        Label { text: qsTr("USB downloads:") }
+                        ComboBox {
+                            model: otherSetup.downloadLocations
+                            currentIndex: otherSetup.getDownloadLocationIndex(otherSetup.downloadLocation)
+                            onActivated: otherSetup.downloadLocation = textAt(index)
+                        }
+                    }
+                    Label {
+                        objectName: "sdCardStatusLabel"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        enabled: otherSetup.linkUp
+                        text: otherSetup.sdCardStatus
+                    }
+                    RowLayout {
+                        Button {
+                            text: qsTr("Refresh")
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Refresh SD card status")
+                            onClicked: otherSetup.initiateSdCardStatusCommand()
+                        }
+                        Button {
+                            text: qsTr("Eject SD Card")
+                            enabled: otherSetup.linkUp && otherSetup.sdCardReady
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Safely eject SD card")
+                            onClicked: otherSetup.initiateSdCardDismountCommand()
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                objectName: "gpVarsGroup"
+                title: qsTr("General Purpose Variables")
+                visible: otherSetup.supportsGpVariables
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                ColumnLayout {
+                    anchors.fill: parent
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.")
+                    }
+                    Button {
+                        text: qsTr("Edit Variables...")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Open dialog to edit general purpose variables.")
+                        onClicked: openDialog(gpVarsLoader, "qrc:///qml/QV3GpVarsDlg.qml")
+                    }
+                }
+            }
+        }
+    }
+}

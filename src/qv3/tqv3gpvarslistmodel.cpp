@@ -1,0 +1,82 @@
+#include "tqv3gpvarslistmodel.h"
+
+#include "apphelpers.h"
+#include "tpagelookup.h"
+#include "tqv3setupaccess.h"
+
+#include <QtMath>
+
+TQV3GpVarsListModel::TQV3GpVarsListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_deviceView(TPageLookup::deviceView())
+{
+}
+
+QString TQV3GpVarsListModel::labelKey(int row)
+{
+    return QStringLiteral("GP%1 LABEL").arg(row + 1);
+}
+
+QString TQV3GpVarsListModel::valueKey(int row)
+{
+    return QStringLiteral("GP%1 VALUE").arg(row + 1);
+}
+
+bool TQV3GpVarsListModel::normalizeValue(const QString &typed, QString &stored)
+{
+    const QString text = delocalizeDecimalPoint(typed.trimmed());
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !qIsFinite(v) || qAbs(v) > kValueLimit)
+        return false;
+    // Kept as typed (with '.'), so "2.50" stays "2.50"; only an exponent form is written out plainly.
+    stored = text.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? QString::number(v, 'f', 6) : text;
+    return true;
+}
+
+int TQV3GpVarsListModel::rowCount(const QModelIndex &) const
+{
+    return kRowCount;
+}
+
+int TQV3GpVarsListModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QVariant TQV3GpVarsListModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row();
+    if (row < 0 || row >= kRowCount)
+        return QVariant();
+    if (role == kLabelRole)
+        return TQV3SetupAccess::value(labelKey(row));
+    if (role == kValueRole)
+        return TQV3SetupAccess::value(valueKey(row));
+    return QVariant();
+}
+
+bool TQV3GpVarsListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int row = index.row();
+    if ((role != kLabelRole && role != kValueRole) || row < 0 || row >= kRowCount)
+        return false;
+    QString text = value.toString();
+    bool accepted = true;
+    if (role == kLabelRole) {
+        text = text.left(kMaxLabelLength);
+    } else {
+        accepted = normalizeValue(value.toString(), text);
+    }
+    const bool changed = accepted
+                         && TQV3SetupAccess::write(role == kLabelRole ? labelKey(row) : valueKey(row), text,
+                                                   m_deviceView);
+    if (!changed)
+        emit dataChanged(index, index, {role});
+    return accepted;
+}
+
+QHash<int, QByteArray> TQV3GpVarsListModel::roleNames() const
+{
+    return {{kLabelRole, "gplabel"}, {kValueRole, "gpvalue"}};
+}
