@@ -4,6 +4,7 @@
 #include "tpagelookup.h"
 #include "tqv3setupaccess.h"
 
+#include <QLocale>
 #include <QtMath>
 
 TQV3GpVarsListModel::TQV3GpVarsListModel(QObject *parent)
@@ -24,13 +25,19 @@ QString TQV3GpVarsListModel::valueKey(int row)
 
 bool TQV3GpVarsListModel::normalizeValue(const QString &typed, QString &stored)
 {
-    const QString text = delocalizeDecimalPoint(typed.trimmed());
+    const QString text = typed.trimmed();
     bool ok = false;
-    const double v = text.toDouble(&ok);
+    QLocale().toDouble(text, &ok);
+    if (!ok)
+        QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        return false;
+    // As typed, with '.' for the decimal point and the typed number of decimals.
+    const QString normal = delocalizeDecimalPoint(text);
+    const double v = normal.toDouble(&ok);
     if (!ok || !qIsFinite(v) || qAbs(v) > kValueLimit)
         return false;
-    // Kept as typed (with '.'), so "2.50" stays "2.50"; only an exponent form is written out plainly.
-    stored = text.contains(QLatin1Char('e'), Qt::CaseInsensitive) ? QString::number(v, 'f', 6) : text;
+    stored = normal;
     return true;
 }
 

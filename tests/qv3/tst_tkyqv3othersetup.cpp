@@ -3,6 +3,7 @@
 #include "tappcontext.h"
 #include "tcmdclient.h"
 #include "tiohistorylistmodel.h"
+#include "tolderkyrexstation.h"
 #include "tioclient.h"
 #include "tkyqv3othersetup.h"
 #include "tlogformattext.h"
@@ -19,55 +20,6 @@
 #include <memory>
 
 namespace {
-
-// The older Kyrex family's keys the Other Setup page edits, with plain defaults: the Kyrex schema proper lives
-// with the Kyrex station.
-class TOlderKyrexSchema : public TNonDefaultsSetup
-{
-public:
-    TOlderKyrexSchema()
-    {
-        setDefaults(programSetup);
-        setDefaults(stationSetup);
-        setDefaults(defaultSetup);
-        getFloatKeys();
-        getIntegerKeys();
-        getTextKeys();
-    }
-    QByteArray getSetupCommands() override { return encodeSetupText(QString::fromUtf8(nonDefaultsText())); }
-    bool requiresCloudDecodeUpdate() override { return false; }
-    bool mustSendKey(const QString &) override { return false; }
-    bool isKeyForStationType(const QString &) override { return true; }
-    void setDefaults(Map &map) override
-    {
-        map.clear();
-        for (const char *key : {"STATION NAME", "MODBUS RS485 PROTOCOL", "MODBUS RS485 BAUDRATE", "MODBUS RS485 PARITY",
-                                "MODBUS CELL PROTOCOL"})
-            map.insert(QLatin1String(key), QString());
-        for (const char *key : {"MODBUS RS485 ENABLE", "MODBUS CELL ENABLE", "QUAVON BACKUP", "WIFI ENABLE",
-                                "LOG DAILY VALUES"})
-            map.insert(QLatin1String(key), QStringLiteral("Off"));
-        for (const char *key : {"MODBUS RS485 DEVICE ID", "MODBUS RS485 DELAY BEFORE TX", "MODBUS RS485 DELAY AFTER TX",
-                                "MODBUS CELL DEVICE ID"})
-            map.insert(QLatin1String(key), QStringLiteral("1"));
-        map.insert(QStringLiteral("OUTPUT1 CONTROL"), QStringLiteral("Manual"));
-    }
-    void getFloatKeys() override {}
-    void getIntegerKeys() override
-    {
-        for (const char *key : {"MODBUS RS485 DEVICE ID", "MODBUS RS485 DELAY BEFORE TX", "MODBUS RS485 DELAY AFTER TX",
-                                "MODBUS CELL DEVICE ID"})
-            integerKeys.insert(QLatin1String(key));
-    }
-    void getTextKeys() override { textKeys.insert(QStringLiteral("STATION NAME")); }
-};
-
-class TOlderKyrexStation : public TTestStationFamily<TNonDefaultsStation>
-{
-public:
-    TOlderKyrexStation() : TTestStationFamily(&schema, 0) {}
-    TOlderKyrexSchema schema;
-};
 
 // A station of a type, its record, the program's link to the fake station and a scripted message dialog.
 struct Bench
