@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,6 +30,7 @@ enum class Kind {
     Int,    // clampIntText between min and max
     Time,   // clampTimeText between "00:01:00" and "24:00:00"
     Pref,   // locale decimal point shown, '.' stored, clampRealText between 0 and 5
+    Phone,  // an optional '+' and digits, at most max characters; other text is refused
 };
 
 // Which station types read the key; the others read false or an empty text.
@@ -106,7 +108,7 @@ struct TKYQV3OtherSetup::Binding
     Kind kind;
     Reads reads;
     int min = 0;
-    int max = 0;
+    int max = 0; // Int: upper limit; Text and Phone: most characters (0: no limit)
     Choices choices = Choices::None;
 };
 
@@ -134,13 +136,13 @@ const TKYQV3OtherSetup::Binding &TKYQV3OtherSetup::binding(const char *property)
         {"notifyOnSdiError", "NOTIFY ON SDI ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
         {"notifyOnMeasError", "NOTIFY ON MEAS ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
         {"notifyOnAnyError", "NOTIFY ON ANY ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
-        {"smsNotifyPhoneA", "SMS NOTIFY PHONE A", nullptr, Kind::Text, Reads::ModemCard},
-        {"smsNotifyPhoneB", "SMS NOTIFY PHONE B", nullptr, Kind::Text, Reads::ModemCard},
+        {"smsNotifyPhoneA", "SMS NOTIFY PHONE A", nullptr, Kind::Phone, Reads::ModemCard, 0, 15},
+        {"smsNotifyPhoneB", "SMS NOTIFY PHONE B", nullptr, Kind::Phone, Reads::ModemCard, 0, 15},
         {"whitelistEnable", "WHITELIST ENABLE", nullptr, Kind::OnOff, Reads::ModemCard},
-        {"cellApn", "CELL APN", nullptr, Kind::Text, Reads::ModemCard},
-        {"cellSimPin", "CELL SIM PIN", nullptr, Kind::Text, Reads::ModemCard},
-        {"cellUserName", "CELL USERNAME", nullptr, Kind::Text, Reads::ModemCard},
-        {"cellPassword", "CELL PASSWORD", nullptr, Kind::Text, Reads::ModemCard},
+        {"cellApn", "CELL APN", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
+        {"cellSimPin", "CELL SIM PIN", nullptr, Kind::Text, Reads::ModemCard, 0, 11},
+        {"cellUserName", "CELL USERNAME", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
+        {"cellPassword", "CELL PASSWORD", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
         {"cellESim", "SIM SELECTION", nullptr, Kind::Text, Reads::CellESim},
         {"logDailyValues", "LOG DAILY VALUES", nullptr, Kind::OnOff, Reads::All},
         {"quavonBackup", "QUAVON BACKUP", nullptr, Kind::OnOff, Reads::All},
@@ -532,6 +534,18 @@ void TKYQV3OtherSetup::writeText(const char *property, const QString &value)
     case Kind::Pref:
         v = clampRealText(delocalizeDecimalPoint(value.trimmed()), 0.0, 5.0);
         break;
+    case Kind::Text:
+        if (b.max > 0)
+            v = value.left(b.max);
+        break;
+    case Kind::Phone: {
+        static const QRegularExpression phone(QStringLiteral("^\\+?[0-9]*$"));
+        if (value.size() > b.max || !phone.match(value).hasMatch()) {
+            emit detailChanged();
+            return;
+        }
+        break;
+    }
     case Kind::Choice: {
         const QStringList list = b.choices == Choices::OutputControls ? m_outputControls : m_modbusSerialParities;
         const QString wanted = value.toUpper();

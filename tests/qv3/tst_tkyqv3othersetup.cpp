@@ -99,6 +99,11 @@ private slots:
                                              << "MODBUS RS485 DEVICE ID" << "247";
         QTest::newRow("cell enable, GPRSVane") << "GPRSVane" << "modbusCellEnabled" << QVariant(true)
                                                << "MODBUS CELL ENABLE" << "ON";
+        QTest::newRow("APN cut") << qv3 << "cellApn" << QVariant(QString(50, 'a')) << "CELL APN" << QString(47, 'a');
+        QTest::newRow("phone") << qv3 << "smsNotifyPhoneA" << QVariant("+15551234") << "SMS NOTIFY PHONE A"
+                               << "+15551234";
+        QTest::newRow("phone with letters") << qv3 << "smsNotifyPhoneB" << QVariant("555-CALL") << "SMS NOTIFY PHONE B"
+                                            << "";
         QTest::newRow("offset +05:45") << qv3 << "localTimeOffset" << QVariant("+05:45") << "LOCAL TIME OFFSET" << "345";
         QTest::newRow("offset -03:30") << qv3 << "localTimeOffset" << QVariant("-03:30") << "LOCAL TIME OFFSET" << "-210";
         QTest::newRow("offset -00:45") << qv3 << "localTimeOffset" << QVariant("-00:45") << "LOCAL TIME OFFSET" << "-45";
