@@ -47,6 +47,8 @@
 #include "tqv3gpvarslistmodel.h"
 #include "tqv3ipwhitelistdlg.h"
 #include "tqv3ipwhitelistlistmodel.h"
+#include "tqv3passworddlg.h"
+#include "tkyrexpassworddlg.h"
 #include "tqv3upgrade.h"
 #include "tsensorselectmodel.h"
 #include "tsetupsyncdlg.h"
@@ -138,6 +140,8 @@ void registerQmlTypes()
     qmlRegisterType<TQV3IpWhitelistDlg>("Quillmar.Types", 1, 0, "TQV3IpWhitelistDlg");
     qmlRegisterType<TQV3GpVarsListModel>("Quillmar.Types", 1, 0, "TQV3GpVarsListModel");
     qmlRegisterType<TQV3GpVarsDlg>("Quillmar.Types", 1, 0, "TQV3GpVarsDlg");
+    qmlRegisterType<TQV3PasswordDlg>("Quillmar.Types", 1, 0, "TQV3PasswordDlg");
+    qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
 }
 
 void applyProgramStyle()

@@ -266,3 +266,15 @@ int fixedDigitsValue(const QChar *text, int count)
     }
     return value;
 }
+
+QString filterStationPassword(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u > ' ' && u <= '~' && u != ',' && u != '=')
+            out.append(c);
+    }
+    return out;
+}

@@ -66,3 +66,7 @@ QString normalizeUuid(const QString &s);
 // The value of the count decimal digits at text; -1 when one of them is not a digit 0-9. For fixed-width fields
 // read by the million (log dates and times), where a general parser costs too much.
 int fixedDigitsValue(const QChar *text, int count);
+
+// A station password as the password dialogs take it: white space, ',' and '=' removed (the station's command
+// syntax cannot carry them), then every character outside printable ASCII (blank to '~') removed.
+QString filterStationPassword(const QString &text);

@@ -1,0 +1,125 @@
+#include "ttestenv.h"
+
+#include "tcmdclient.h"
+#include "tkyrexpassworddlg.h"
+#include "tnondefaultsdeviceview.h"
+#include "tolderkyrexstation.h"
+#include "tpagelookup.h"
+#include "tscriptedmessagedlg.h"
+#include "tteststationrecord.h"
+#include "ttoolrig.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// An older Kyrex station on the fake station, its record and device page, and a scripted message dialog.
+struct Bench
+{
+    Bench()
+        : rig(QStringLiteral("GPRSVane"))
+        , record(1, QStringLiteral("GPRSVane"))
+        , view(std::make_unique<TNonDefaultsDeviceView>(nullptr, new TOlderKyrexStation))
+    {
+        TPageLookup::setStandIn(QStringLiteral("deviceView"), view.get());
+    }
+    ~Bench() { TPageLookup::setStandIn(QStringLiteral("deviceView"), nullptr); }
+
+    QStringList commands() const
+    {
+        QStringList list;
+        for (const QByteArray &c : rig.station.commands()) {
+            if (c != "!" && !c.isEmpty())
+                list << QString::fromUtf8(c);
+        }
+        return list;
+    }
+
+    TToolRig rig;
+    TTestStationRecord record;
+    std::unique_ptr<TNonDefaultsDeviceView> view;
+    TScriptedMessageDlg dlg;
+};
+
+} // namespace
+
+// The single-password dialog of older Kyrex stations against the fake station.
+class TestTKyrexPasswordDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- The single-password dialog of older Kyrex stations ------------------------------------------------
+
+    void kyrexMismatch()
+    {
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
+        TKyrexPasswordDlg dlg;
+        dlg.setCmdClient(bench.rig.cmdClient);
+        dlg.setPassword(QStringLiteral("abc"));
+        dlg.setPasswordRetype(QStringLiteral("abd"));
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        dlg.onAccept();
+        QTRY_COMPARE(bench.dlg.shown().size(), 1);
+        QCOMPARE(bench.dlg.shown().first().text, QStringLiteral("Password entries differ"));
+        QTest::qWait(100);
+        QVERIFY(bench.commands().isEmpty());
+    }
+
+    void kyrexBlankPassword_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+
+    void kyrexBlankPassword()
+    {
+        QFETCH(bool, yes);
+        Bench bench;
+        bench.rig.station.addReply("!PASSWORD = ", TFakeStation::etx("OK\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        TKyrexPasswordDlg dlg;
+        dlg.setCmdClient(bench.rig.cmdClient);
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        bench.dlg.script({yes ? TScriptedMessageDlg::Accept : TScriptedMessageDlg::Reject});
+        dlg.onAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 10000);
+        QCOMPARE(bench.dlg.shown().first().text,
+                 QStringLiteral("A blank password means NO password protection. Continue with blank password?"));
+        QCOMPARE(bench.commands(), yes ? QStringList{"!PASSWORD = "} : QStringList{});
+    }
+
+    void kyrexRefusalKeepsTheDialog()
+    {
+        Bench bench;
+        bench.rig.station.addReply("!PASSWORD = ab;c", TFakeStation::etx("Failed to set password\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        TKyrexPasswordDlg dlg;
+        dlg.setCmdClient(bench.rig.cmdClient);
+        dlg.setPassword(QStringLiteral("a b;c"));
+        dlg.setPasswordRetype(QStringLiteral("ab;c"));
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        dlg.onAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
+        QCOMPARE(bench.dlg.shown().first().text,
+                 QStringLiteral("The station rejected the password change. Please try again."));
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(bench.commands(), QStringList{"!PASSWORD = ab;c"});
+    }
+
+    void filterAndLength()
+    {
+        TKyrexPasswordDlg dlg;
+        dlg.setPassword(QStringLiteral("a b,c=d;efghijklmnop"));
+        QCOMPARE(dlg.password(), QStringLiteral("abcd;efghij")); // 11 characters, ';' kept
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTKyrexPasswordDlg)
+#include "tst_tkyrexpassworddlg.moc"

@@ -1,0 +1,320 @@
+#include "ttestenv.h"
+
+#include "tcmdclient.h"
+#include "tiohistorylistmodel.h"
+#include "tioclient.h"
+#include "tnondefaultsdeviceview.h"
+#include "tpagelookup.h"
+#include "tqv3.h"
+#include "tqv3passworddlg.h"
+#include "tscriptedmessagedlg.h"
+#include "tteststationrecord.h"
+#include "ttoolrig.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A QV3 station on the fake station, its record and device page, a scripted message dialog, and the log of the
+// test as the event log would see it.
+struct Bench
+{
+    explicit Bench(const QString &type = QStringLiteral("Quavon QV3-1"),
+                   const QString &connectType = QStringLiteral("TCP/IP"), int version = -1, int revision = -1)
+        : rig(type, connectType)
+        , record(1, type)
+    {
+        auto *qv3 = new TQV3;
+        qv3->firmware = TFirmwareVersion(version, revision);
+        view = std::make_unique<TNonDefaultsDeviceView>(nullptr, qv3);
+        TPageLookup::setStandIn(QStringLiteral("deviceView"), view.get());
+        rig.station.addReply("!PASSWORD PROTECTION", TFakeStation::etx("Maintenance\r\n"));
+        rig.station.addReply("!REMOTE PASSWORD CHANGE", TFakeStation::etx("ON\r\n"));
+        rig.station.addPatternReply(QRegularExpression("^!PASSWORD (SETUP|MAINT|READ|PROTECTION) = "),
+                                    TFakeStation::etx("OK\r\n"));
+        rig.station.addPatternReply(QRegularExpression("^!REMOTE PASSWORD CHANGE = "), TFakeStation::etx("OK\r\n"));
+    }
+    ~Bench() { TPageLookup::setStandIn(QStringLiteral("deviceView"), nullptr); }
+
+    // Commands after the wake-ups, as the station got them.
+    QStringList commands() const
+    {
+        QStringList list;
+        for (const QByteArray &c : rig.station.commands()) {
+            if (c != "!" && !c.isEmpty())
+                list << QString::fromUtf8(c);
+        }
+        return list;
+    }
+
+    TToolRig rig;
+    TTestStationRecord record;
+    std::unique_ptr<TNonDefaultsDeviceView> view;
+    TScriptedMessageDlg dlg;
+};
+
+// A dialog that has read the station's settings.
+std::unique_ptr<TQV3PasswordDlg> readDialog(Bench &bench)
+{
+    auto dlg = std::make_unique<TQV3PasswordDlg>();
+    dlg->setCmdClient(bench.rig.cmdClient);
+    // As the QML engine completes the dialog's item.
+    static_cast<QQmlParserStatus *>(dlg.get())->classBegin();
+    static_cast<QQmlParserStatus *>(dlg.get())->componentComplete();
+    if (!QTest::qWaitFor([&] { return dlg->initComplete(); }, 10000))
+        return nullptr;
+    return dlg;
+}
+
+void typePasswords(TQV3PasswordDlg &dlg, const QString &setup, const QString &maint, const QString &read)
+{
+    dlg.setSetupPassword(setup);
+    dlg.setSetupPasswordRetype(setup);
+    dlg.setMaintenancePassword(maint);
+    dlg.setMaintenancePasswordRetype(maint);
+    dlg.setReadPassword(read);
+    dlg.setReadPasswordRetype(read);
+}
+
+QStringList *g_log = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void recordLog(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (g_log)
+        g_log->append(msg);
+    if (g_previous)
+        g_previous(type, context, msg);
+}
+
+} // namespace
+
+class TestTQV3PasswordDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TIOHistoryListModel::setCapacityOverride(512); }
+
+    void remoteControlByTypeAndFirmware_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("kyrex");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("QV3-1 811 r2709") << "Quavon QV3-1" << 811 << 2709 << -1 << false;
+        QTest::newRow("QV3-1 811 r2710") << "Quavon QV3-1" << 811 << 2710 << -1 << true;
+        QTest::newRow("QV3-1 810 unknown revision") << "Quavon QV3-1" << 810 << -1 << -1 << true;
+        QTest::newRow("QV3-Lite 810 r9999") << "Quavon QV3-Lite" << 810 << 9999 << -1 << false;
+        QTest::newRow("QV3-SDI 812") << "Quavon QV3-SDI" << 812 << 1 << -1 << true;
+        QTest::newRow("GPRSVane 1071") << "GPRSVane" << -1 << -1 << 1071 << false;
+        QTest::newRow("GPRSVane 1072") << "GPRSVane" << -1 << -1 << 1072 << true;
+        QTest::newRow("Kyrex unknown") << "Kyrex" << -1 << -1 << -1 << true;
+        QTest::newRow("Kyrex 500") << "Kyrex 500" << -1 << -1 << -1 << true;
+        QTest::newRow("Pexar2") << "Pexar2" << -1 << -1 << -1 << false;
+    }
+
+    void remoteControlByTypeAndFirmware()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, version);
+        QFETCH(int, revision);
+        QFETCH(int, kyrex);
+        QFETCH(bool, supported);
+        QCOMPARE(TQV3PasswordDlg::supportsRemotePasswordControlFor(type, version, revision, kyrex), supported);
+    }
+
+    void levelReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("Maintenance") << QByteArray("Maintenance\r\n") << "Maintenance";
+        QTest::newRow("MAINTENANCE") << QByteArray("MAINTENANCE\r\n") << "Maintenance";
+        QTest::newRow("none") << QByteArray("Unknown command\r\n") << "";
+    }
+
+    void levelReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, level);
+        Bench bench;
+        bench.rig.station.addReply("!PASSWORD PROTECTION", TFakeStation::etx(reply));
+        QVERIFY(bench.rig.connectLink());
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->passwordProtectionName(), level);
+        QCOMPARE(bench.commands(), (QStringList{"!PASSWORD PROTECTION", "!REMOTE PASSWORD CHANGE"}));
+        QVERIFY(dlg->remotePasswordChange());
+        if (level.isEmpty()) {
+            // OK without a level sends nothing and asks for one.
+            bench.dlg.script({TScriptedMessageDlg::Accept});
+            dlg->onAccept();
+            QTRY_COMPARE(bench.dlg.shown().size(), 1);
+            QCOMPARE(bench.commands().size(), 2);
+            return;
+        }
+        // The level left as read: the passwords, then the level itself when the reply's letters differed.
+        typePasswords(*dlg, "setup1", "maint1", "");
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        dlg->onAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 10000);
+        QStringList expected{"!PASSWORD SETUP = setup1", "!PASSWORD MAINT = maint1"};
+        if (reply.startsWith("MAINT"))
+            expected << "!PASSWORD PROTECTION = Maintenance";
+        QCOMPARE(bench.commands().mid(2), expected);
+    }
+
+    void chainOrderAndRefusal()
+    {
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        dlg->setPasswordProtection(QStringLiteral("full"));
+        typePasswords(*dlg, "a1", "b2", "c3");
+        dlg->setRemotePasswordChange(false);
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        dlg->onAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 10000);
+        QCOMPARE(bench.commands().mid(2),
+                 (QStringList{"!PASSWORD SETUP = a1", "!PASSWORD MAINT = b2", "!PASSWORD READ = c3",
+                              "!PASSWORD PROTECTION = Full", "!REMOTE PASSWORD CHANGE = OFF"}));
+    }
+
+    void refusalStopsTheChain()
+    {
+        Bench bench;
+        bench.rig.station.addReply("!PASSWORD MAINT = b2", TFakeStation::etx("Failed to set password\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        dlg->setPasswordProtection(QStringLiteral("Full"));
+        typePasswords(*dlg, "a1", "b2", "c3");
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        dlg->onAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
+        QCOMPARE(bench.dlg.shown().first().text,
+                 QStringLiteral("The station rejected the password change. Please try again."));
+        QTest::qWait(300);
+        QCOMPARE(bench.commands().mid(2), (QStringList{"!PASSWORD SETUP = a1", "!PASSWORD MAINT = b2"}));
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void validationPerLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("setupRetype");
+        QTest::addColumn<QString>("maint");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank") << "Setup" << "" << "" << "" << "Password for Full access must not be blank";
+        QTest::newRow("retype") << "Setup" << "abc" << "abd" << "" << "Entries for Full access password differ";
+        QTest::newRow("semicolon") << "Setup" << "a;b" << "a;b" << "" << "Password for Full access must not contain ; ";
+        QTest::newRow("maintenance blank") << "Maintenance" << "abc" << "abc" << ""
+                                           << "Password for Maintenance access must not be blank";
+    }
+
+    void validationPerLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, setup);
+        QFETCH(QString, setupRetype);
+        QFETCH(QString, maint);
+        QFETCH(QString, message);
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        dlg->setPasswordProtection(level);
+        dlg->setSetupPassword(setup);
+        dlg->setSetupPasswordRetype(setupRetype);
+        dlg->setMaintenancePassword(maint);
+        dlg->setMaintenancePasswordRetype(maint);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        dlg->onAccept();
+        QTRY_COMPARE(bench.dlg.shown().size(), 1);
+        QCOMPARE(bench.dlg.shown().first().text, message);
+        QTest::qWait(100);
+        QCOMPARE(bench.commands().size(), 2);
+    }
+
+    void filterRemovesBlanksCommasEquals()
+    {
+        QCOMPARE(TQV3PasswordDlg::filterPassword(QStringLiteral(" a b,c=d;e\t")), QStringLiteral("abcd;e"));
+        TQV3PasswordDlg dlg;
+        dlg.setSetupPassword(QString(25, 'x'));
+        QCOMPARE(dlg.setupPassword().size(), 19); // the QV3 types take 19 characters
+    }
+
+    void remoteLock_data()
+    {
+        QTest::addColumn<QString>("connectType");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("TCP/IP") << "TCP/IP" << true;
+        QTest::newRow("Wi-Fi") << "Station Wi-Fi" << false;
+    }
+
+    void remoteLock()
+    {
+        QFETCH(QString, connectType);
+        QFETCH(bool, locked);
+        Bench bench(QStringLiteral("Quavon QV3-1"), connectType);
+        bench.rig.station.addReply("!REMOTE PASSWORD CHANGE", TFakeStation::etx("OFF\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->inhibitRemoteChange(), locked);
+        QCOMPARE(bench.dlg.shown().size(), locked ? 1 : 0);
+        if (locked) {
+            QCOMPARE(bench.dlg.shown().first().text,
+                     QStringLiteral("Station does not allow changes to password settings remotely!"));
+        }
+    }
+
+    void passwordsStayOutOfLogAndHistory_data()
+    {
+        QTest::addColumn<bool>("echo");
+        QTest::newRow("no echo") << false;
+        QTest::newRow("echo") << true;
+    }
+
+    void passwordsStayOutOfLogAndHistory()
+    {
+        QFETCH(bool, echo);
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
+        auto dlg = readDialog(bench);
+        QVERIFY(dlg);
+        bench.rig.station.setEcho(echo);
+        dlg->setPasswordProtection(QStringLiteral("Setup"));
+        typePasswords(*dlg, "Zq7secret", "", "");
+        QStringList log;
+        g_log = &log;
+        g_previous = qInstallMessageHandler(recordLog);
+        QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
+        dlg->onAccept();
+        const bool done = QTest::qWaitFor([&] { return closed.count() == 1; }, 10000);
+        qInstallMessageHandler(g_previous);
+        g_log = nullptr;
+        QVERIFY(done);
+        QVERIFY(bench.rig.station.received().contains("!PASSWORD SETUP = Zq7secret"));
+        QVERIFY(log.join('\n').contains(QLatin1String("<hidden>")));
+        QVERIFY2(!log.join('\n').contains(QLatin1String("Zq7secret")), qPrintable(log.join('\n')));
+        for (int role : bench.rig.history->roleNames().keys()) {
+            for (int row = 0; row < bench.rig.history->rowCount(); ++row) {
+                const QString text = bench.rig.history->index(row).data(role).toString();
+                QVERIFY2(!text.contains(QLatin1String("Zq7secret")) && !text.contains(QLatin1String("Zq7")),
+                         qPrintable(text));
+            }
+        }
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTQV3PasswordDlg)
+#include "tst_tqv3passworddlg.moc"
