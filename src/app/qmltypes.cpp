@@ -15,6 +15,7 @@
 #include "tpexardeviceview.h"
 #include "tkyrexdashboard.h"
 #include "tkyrexdashboardlistmodel.h"
+#include "tlivepoll.h"
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
@@ -142,6 +143,7 @@ void registerQmlTypes()
     qmlRegisterType<TQV3GpVarsDlg>("Quillmar.Types", 1, 0, "TQV3GpVarsDlg");
     qmlRegisterType<TQV3PasswordDlg>("Quillmar.Types", 1, 0, "TQV3PasswordDlg");
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
+    qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
 }
 
 void applyProgramStyle()
