@@ -93,3 +93,13 @@ void TLinkRig::setStationObject(TStation *object)
 {
     context->setStation(object);
 }
+
+QStringList TLinkRig::commands() const
+{
+    QStringList list;
+    for (const QByteArray &c : station.commands()) {
+        if (c != "!" && !c.isEmpty())
+            list << QString::fromUtf8(c);
+    }
+    return list;
+}

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     bool connectLink();
     // Closes the link and waits until it is down.
     bool disconnectLink();
+    // The commands the fake station received, as texts, without the wake-ups ("!") and empty lines.
+    QStringList commands() const;
     // The current station object (owned by the context from now on).
     void setStationObject(TStation *station);
 

@@ -7,7 +7,7 @@
 #include "tpagelookup.h"
 #include "tscriptedmessagedlg.h"
 #include "tteststationrecord.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -28,17 +28,9 @@ struct Bench
     }
     ~Bench() { TPageLookup::setStandIn(QStringLiteral("deviceView"), nullptr); }
 
-    QStringList commands() const
-    {
-        QStringList list;
-        for (const QByteArray &c : rig.station.commands()) {
-            if (c != "!" && !c.isEmpty())
-                list << QString::fromUtf8(c);
-        }
-        return list;
-    }
+    QStringList commands() const { return rig.commands(); }
 
-    TToolRig rig;
+    TLinkRig rig;
     TTestStationRecord record;
     std::unique_ptr<TNonDefaultsDeviceView> view;
     TScriptedMessageDlg dlg;

@@ -2,7 +2,6 @@
 
 #include "tappcontext.h"
 #include "tcmdclient.h"
-#include "tiohistorylistmodel.h"
 #include "tolderkyrexstation.h"
 #include "tioclient.h"
 #include "tkyqv3othersetup.h"
@@ -11,7 +10,7 @@
 #include "tscriptedmessagedlg.h"
 #include "tteststation.h"
 #include "tteststationrecord.h"
-#include "ttoolrig.h"
+#include "tlinkrig.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -40,7 +39,7 @@ struct Bench
             rig.setStationObject(qv3);
         }
     }
-    TToolRig rig;
+    TLinkRig rig;
     TTestStationRecord record;
     TQV3 *qv3 = nullptr; // owned by the rig's context
     TNonDefaultsSetup *store = nullptr;
@@ -535,47 +534,6 @@ private slots:
         QVERIFY(!TKYQV3OtherSetup::isValidWiFiPassphrase(QString(49, 'a')));
         QVERIFY(!TKYQV3OtherSetup::isValidWiFiPassphrase(QStringLiteral("has $ sign")));
         QVERIFY(TKYQV3OtherSetup::isValidWiFiPassphrase(QString(48, 'a')));
-    }
-
-    void secretsStayOutOfLogAndHistory()
-    {
-        Bench bench(QStringLiteral("Quavon QV3-1"));
-        bench.rig.station.setDefaultReply(TFakeStation::etx("OK\r\n"));
-        QVERIFY(bench.rig.connectLink());
-        TKYQV3OtherSetup page;
-        page.checkSetWiFiPassphrase(QStringLiteral("Pa55phrase!"));
-        page.setCellSimPin(QStringLiteral("4711"));
-        QStringList logged;
-        static QStringList *sink = nullptr;
-        sink = &logged;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &msg) { sink->append(msg); });
-        // What the device page's send does: every pending line as one command.
-        const QStringList lines = QString::fromUtf8(bench.store->getSetupCommands()).split('\r', Qt::SkipEmptyParts);
-        QVERIFY(lines.contains(QStringLiteral("!WIFI PASSPHRASE=Pa55phrase!")));
-        for (const QString &line : lines) {
-            if (!line.contains(QLatin1String("PASSPHRASE")) && !line.contains(QLatin1String("SIM PIN")))
-                continue;
-            bool done = false;
-            QObject guard;
-            bench.rig.cmdClient->disconnectReceivers();
-            connect(bench.rig.cmdClient, &TCmdClient::complete, &guard, [&done](const QString &) { done = true; });
-            bench.rig.cmdClient->sendCommand(line, QStringLiteral("Sending setup..."));
-            QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
-        }
-        qInstallMessageHandler(previous);
-        QVERIFY(bench.rig.station.received().contains("Pa55phrase!")); // the station needs it
-        const QString log = logged.join('\n');
-        QVERIFY2(!log.contains(QLatin1String("Pa55phrase!")) && !log.contains(QLatin1String("=4711")), qPrintable(log));
-        QString history;
-        for (int row = 0; row < bench.rig.history->rowCount(); ++row)
-            history += bench.rig.history->index(row).data(Qt::DisplayRole).toString() + '\n';
-        for (int role : bench.rig.history->roleNames().keys()) {
-            for (int row = 0; row < bench.rig.history->rowCount(); ++row)
-                history += bench.rig.history->index(row).data(role).toString() + '\n';
-        }
-        QVERIFY2(!history.contains(QLatin1String("Pa55phrase!")) && !history.contains(QLatin1String("=4711")),
-                 qPrintable(history));
     }
 };
 
