@@ -182,6 +182,8 @@ TKYQV3OtherSetup {
             width: scroller.availableWidth
             columns: Math.max(1, ui.numColumns(otherSetup.width))
             columnSpacing: ui.defaultSpacing()
+            // Every group takes one column of the same width; its rows fit that width.
+            readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
             rowSpacing: ui.defaultSpacing()
 
             GroupBox {
@@ -189,23 +191,25 @@ TKYQV3OtherSetup {
                 objectName: "wiFiGroup"
                 title: qsTr("WiFi")
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("WiFi enable:") }
+                    Label { text: qsTr("WiFi enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         id: wiFiBox
                         checked: otherSetup.wiFiEnabled
                         onClicked: otherSetup.wiFiEnabled = checked
                     }
-                    Label { text: qsTr("WiFi always on:") }
+                    Label { text: qsTr("WiFi always on:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         enabled: wiFiBox.checked
                         checked: otherSetup.wiFiAlwaysOn
                         onClicked: otherSetup.wiFiAlwaysOn = checked
                     }
-                    Label { text: qsTr("WiFi security enable:"); visible: otherSetup.supportsWiFiSecurity }
+                    Label { text: qsTr("WiFi security enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsWiFiSecurity }
                     CheckBox {
                         id: securityBox
                         visible: otherSetup.supportsWiFiSecurity
@@ -213,8 +217,10 @@ TKYQV3OtherSetup {
                         checked: otherSetup.wiFiSecurityEnable
                         onClicked: otherSetup.wiFiSecurityEnable = checked
                     }
-                    Label { text: qsTr("WiFi passphrase:"); visible: otherSetup.supportsWiFiSecurity }
+                    Label { text: qsTr("WiFi passphrase:"); Layout.columnSpan: 2; visible: otherSetup.supportsWiFiSecurity }
                     ColumnLayout {
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
                         visible: otherSetup.supportsWiFiSecurity
                         TextField {
                             id: passphraseField
@@ -239,24 +245,27 @@ TKYQV3OtherSetup {
                 title: qsTr("Iridium")
                 visible: otherSetup.supportsIridiumModemCard
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:") }
+                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         checked: otherSetup.iridiumEnable
                         onClicked: otherSetup.onCheckIridiumEnable(checked)
                     }
-                    Label { text: qsTr("Listening (always on):") }
+                    Label { text: qsTr("Listening (always on):"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         checked: otherSetup.iridiumListening
                         onClicked: otherSetup.iridiumListening = checked
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand message processing.")
                     }
-                    Label { text: qsTr("Msg interval:") }
+                    Label { text: qsTr("Msg interval:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         readOnly: true
                         text: otherSetup.iridiumMsgInterval
                         onPressed: timePicker.show(qsTr("Iridium Msg Interval"), text,
@@ -279,17 +288,19 @@ TKYQV3OtherSetup {
                 title: qsTr("Cell")
                 visible: otherSetup.supportsCellModemCard
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:") }
+                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         id: cellBox
                         checked: otherSetup.cellEnable
                         onClicked: otherSetup.onCheckCellEnable(checked)
                     }
-                    Label { text: qsTr("Accept TCPIP connects:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    Label { text: qsTr("Accept TCPIP connects:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         id: acceptTcpipBox
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
@@ -303,7 +314,7 @@ TKYQV3OtherSetup {
                             }
                         }
                     }
-                    Label { text: qsTr("Accept SMS:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    Label { text: qsTr("Accept SMS:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         id: acceptSmsBox
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
@@ -317,7 +328,7 @@ TKYQV3OtherSetup {
                             }
                         }
                     }
-                    Label { text: qsTr("Listening (always on):") }
+                    Label { text: qsTr("Listening (always on):"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         enabled: cellBox.checked && (acceptTcpipBox.checked || acceptSmsBox.checked)
                         checked: otherSetup.cellListening
@@ -325,15 +336,16 @@ TKYQV3OtherSetup {
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.")
                     }
-                    Label { text: qsTr("SMS listening only:"); visible: !otherSetup.supportsRefactoredSmsListeningOnly }
+                    Label { text: qsTr("SMS listening only:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: !otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         visible: !otherSetup.supportsRefactoredSmsListeningOnly
                         enabled: cellBox.checked
                         checked: otherSetup.cellSmsListeningOnly
                         onClicked: otherSetup.cellSmsListeningOnly = checked
                     }
-                    Label { text: qsTr("Msg interval:") }
+                    Label { text: qsTr("Msg interval:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         readOnly: true
                         enabled: cellBox.checked && acceptSmsBox.checked
                         text: otherSetup.cellMsgInterval
@@ -386,6 +398,8 @@ TKYQV3OtherSetup {
                 visible: otherSetup.isQuavonFamily || otherSetup.supportsIridiumModemCard || otherSetup.isIridiumVane
                          || (otherSetup.supportsCellModemCard && otherSetup.supportsCellTimeSync)
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
@@ -396,10 +410,11 @@ TKYQV3OtherSetup {
                         wrapMode: Text.WordWrap
                         text: qsTr("Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.")
                     }
-                    Label { text: qsTr("Local time offset:") }
+                    Label { text: qsTr("Local time offset:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
                         id: offsetBox
                         objectName: "offsetBox"
+                        Layout.fillWidth: true
                         editable: true
                         model: otherSetup.localTimeOffsets
                         property bool ready: false
@@ -412,7 +427,7 @@ TKYQV3OtherSetup {
                                 otherSetup.localTimeOffset = editText
                         }
                     }
-                    Label { text: qsTr("Cell time sync enable:"); visible: otherSetup.supportsCellTimeSync }
+                    Label { text: qsTr("Cell time sync enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsCellTimeSync }
                     CheckBox {
                         visible: otherSetup.supportsCellTimeSync
                         enabled: cellBox.checked
@@ -426,11 +441,13 @@ TKYQV3OtherSetup {
                 objectName: "loggingGroup"
                 title: qsTr("Logging")
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Log daily values:") }
+                    Label { text: qsTr("Log daily values:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         checked: otherSetup.logDailyValues
                         onClicked: otherSetup.logDailyValues = checked
@@ -443,11 +460,13 @@ TKYQV3OtherSetup {
                 title: qsTr("DCP Command")
                 visible: otherSetup.isKyrexFamily && !otherSetup.isKyrex
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Quavon backup:") }
+                    Label { text: qsTr("Quavon backup:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         checked: otherSetup.isKyrexFamily && otherSetup.quavonBackup
                         onClicked: otherSetup.checkToggleQuavonBackup()
@@ -466,20 +485,24 @@ TKYQV3OtherSetup {
                 title: qsTr("Digital Output DOUT")
                 visible: otherSetup.isKyrexFamily || otherSetup.isKyrex2Family || otherSetup.isQuavon3
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Output to control:"); visible: otherSetup.isQuavon3 }
+                    Label { text: qsTr("Output to control:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.isQuavon3 }
                     ComboBox {
+                        Layout.fillWidth: true
                         visible: otherSetup.isQuavon3
                         model: [qsTr("Output1"), qsTr("Output2")]
                         onActivated: otherSetup.chosenOutput = index + 1
                     }
                     Label { text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:") }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.outputControls
-                        currentIndex: find(otherSetup.chosenOutput === 1 ? otherSetup.output1Control : otherSetup.output2Control)
+                        currentIndex: count > 0 ? find(otherSetup.chosenOutput === 1 ? otherSetup.output1Control : otherSetup.output2Control) : -1
                         onActivated: {
                             if (otherSetup.chosenOutput === 1)
                                 otherSetup.output1Control = textAt(index)
@@ -494,6 +517,7 @@ TKYQV3OtherSetup {
                     }
                     Flow {
                         Layout.columnSpan: 2
+                        Layout.fillWidth: true
                         spacing: ui.defaultSpacing()
                         Button {
                             text: qsTr("Refresh")
@@ -522,27 +546,32 @@ TKYQV3OtherSetup {
                 title: qsTr("Modbus RS-485")
                 visible: otherSetup.isQuavon3 || otherSetup.isKyrexFamily || otherSetup.isKyrex2Family
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Protocol:") }
+                    Label { text: qsTr("Protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.modbusSerialProtocols
-                        currentIndex: find(otherSetup.modbusRS485Protocol)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS485Protocol) : -1
                         onActivated: otherSetup.modbusRS485Protocol = textAt(index)
                     }
-                    Label { text: qsTr("Baud rate:") }
+                    Label { text: qsTr("Baud rate:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         objectName: "rs485BaudBox"
                         model: otherSetup.modbusSerialBaudRates
-                        currentIndex: find(otherSetup.modbusRS485BaudRate)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS485BaudRate) : -1
                         onActivated: otherSetup.modbusRS485BaudRate = textAt(index)
                     }
-                    Label { text: qsTr("Parity:") }
+                    Label { text: qsTr("Parity:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.modbusSerialParities
-                        currentIndex: find(otherSetup.modbusRS485Parity)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS485Parity) : -1
                         onActivated: otherSetup.modbusRS485Parity = textAt(index)
                     }
                 }
@@ -553,34 +582,39 @@ TKYQV3OtherSetup {
                 title: qsTr("Modbus RS-485 (Server)")
                 visible: otherSetup.isQuavon3 || otherSetup.isKyrexFamily || otherSetup.isKyrex2Family
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:") }
+                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         id: rs485Box
                         checked: otherSetup.modbusRS485Enabled
                         onClicked: otherSetup.modbusRS485Enabled = checked
                     }
-                    Label { text: qsTr("Device ID:") }
+                    Label { text: qsTr("Device ID:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DeviceID
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DeviceID = text
                     }
-                    Label { text: qsTr("Delay before Tx:") }
+                    Label { text: qsTr("Delay before Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DelayBeforeTx
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DelayBeforeTx = text
                     }
-                    Label { text: qsTr("Delay after Tx:") }
+                    Label { text: qsTr("Delay after Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DelayAfterTx
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -596,23 +630,26 @@ TKYQV3OtherSetup {
                 visible: otherSetup.supportsCellModemCard
                          || (otherSetup.isKyrexFamily && !otherSetup.isIridiumVane && !otherSetup.isKyrex)
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Modbus cell enable:") }
+                    Label { text: qsTr("Modbus cell enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         id: modbusCellBox
                         checked: otherSetup.modbusCellEnabled
                         onClicked: otherSetup.modbusCellEnabled = checked
                     }
-                    Label { text: qsTr("Modbus cell protocol:"); visible: otherSetup.isKyrexFamily }
+                    Label { text: qsTr("Modbus cell protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.isKyrexFamily }
                     ComboBox {
+                        Layout.fillWidth: true
                         id: modbusCellProtocolBox
                         visible: otherSetup.isKyrexFamily
                         enabled: modbusCellBox.checked
                         model: otherSetup.modbusCellProtocols
-                        currentIndex: find(otherSetup.modbusCellProtocol)
+                        currentIndex: count > 0 ? find(otherSetup.modbusCellProtocol) : -1
                         onActivated: otherSetup.modbusCellProtocol = textAt(index)
                     }
                     Label {
@@ -620,6 +657,7 @@ TKYQV3OtherSetup {
                         visible: modbusCellIdField.visible
                     }
                     TextField {
+                        Layout.fillWidth: true
                         id: modbusCellIdField
                         visible: otherSetup.isKyrexFamily && (modbusCellProtocolBox.currentText === "RTU"
                                                               || modbusCellProtocolBox.currentText === "ASCII")
@@ -637,26 +675,31 @@ TKYQV3OtherSetup {
                 title: qsTr("Modbus RS-232")
                 visible: otherSetup.isQuavon3 || otherSetup.isQv3Lite || otherSetup.isQv3Sdi || otherSetup.isKyrex2Family
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Protocol:") }
+                    Label { text: qsTr("Protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.modbusSerialProtocols
-                        currentIndex: find(otherSetup.modbusRS232Protocol)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS232Protocol) : -1
                         onActivated: otherSetup.modbusRS232Protocol = textAt(index)
                     }
-                    Label { text: qsTr("Baud rate:") }
+                    Label { text: qsTr("Baud rate:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.modbusSerialBaudRates
-                        currentIndex: find(otherSetup.modbusRS232BaudRate)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS232BaudRate) : -1
                         onActivated: otherSetup.modbusRS232BaudRate = textAt(index)
                     }
-                    Label { text: qsTr("Parity:") }
+                    Label { text: qsTr("Parity:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     ComboBox {
+                        Layout.fillWidth: true
                         model: otherSetup.modbusSerialParities
-                        currentIndex: find(otherSetup.modbusRS232Parity)
+                        currentIndex: count > 0 ? find(otherSetup.modbusRS232Parity) : -1
                         onActivated: otherSetup.modbusRS232Parity = textAt(index)
                     }
                 }
@@ -667,34 +710,39 @@ TKYQV3OtherSetup {
                 title: qsTr("Modbus RS-232 (Server)")
                 visible: otherSetup.isQuavon3 || otherSetup.isQv3Lite || otherSetup.isQv3Sdi || otherSetup.isKyrex2Family
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:") }
+                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     CheckBox {
                         id: rs232Box
                         checked: otherSetup.modbusRS232Enabled
                         onClicked: otherSetup.modbusRS232Enabled = checked
                     }
-                    Label { text: qsTr("Device ID:") }
+                    Label { text: qsTr("Device ID:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DeviceID
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DeviceID = text
                     }
-                    Label { text: qsTr("Delay before Tx:") }
+                    Label { text: qsTr("Delay before Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DelayBeforeTx
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DelayBeforeTx = text
                     }
-                    Label { text: qsTr("Delay after Tx:") }
+                    Label { text: qsTr("Delay after Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DelayAfterTx
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -709,18 +757,22 @@ TKYQV3OtherSetup {
                 title: qsTr("Programmable Voltage References")
                 visible: otherSetup.supportsPref
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Pref1:") }
+                    Label { text: qsTr("Pref1:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         text: otherSetup.pref1
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         onEditingFinished: otherSetup.pref1 = text
                     }
-                    Label { text: qsTr("Pref2:") }
+                    Label { text: qsTr("Pref2:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                     TextField {
+                        Layout.fillWidth: true
                         text: otherSetup.pref2
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         onEditingFinished: otherSetup.pref2 = text
@@ -733,17 +785,19 @@ TKYQV3OtherSetup {
                 title: qsTr("Log Download Format")
                 visible: otherSetup.supportsCustomLogDownloadFormat
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 ColumnLayout {
                     anchors.fill: parent
                     RowLayout {
-                        Label { text: qsTr("Format:") }
+                        Label { text: qsTr("Format:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                         ComboBox {
                             id: formatBox
                             objectName: "formatBox"
                             Layout.fillWidth: true
                             model: otherSetup.logDownloadFormats
-                            currentIndex: find(otherSetup.logDownloadFormat)
+                            currentIndex: count > 0 ? find(otherSetup.logDownloadFormat) : -1
                             onActivated: otherSetup.logDownloadFormat = textAt(index)
                         }
                     }
@@ -839,15 +893,18 @@ TKYQV3OtherSetup {
                 title: qsTr("External Storage")
                 visible: otherSetup.supportsSdCardSettings
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 ColumnLayout {
                     anchors.fill: parent
                     RowLayout {
                         visible: otherSetup.isQuavon3 || otherSetup.isKyrex2Family
-                        Label { text: qsTr("USB downloads:") }
+                        Label { text: qsTr("USB downloads:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
                         ComboBox {
+                            Layout.fillWidth: true
                             model: otherSetup.downloadLocations
-                            currentIndex: otherSetup.getDownloadLocationIndex(otherSetup.downloadLocation)
+                            currentIndex: count > 0 ? otherSetup.getDownloadLocationIndex(otherSetup.downloadLocation) : -1
                             onActivated: otherSetup.downloadLocation = textAt(index)
                         }
                     }
@@ -881,6 +938,8 @@ TKYQV3OtherSetup {
                 title: qsTr("General Purpose Variables")
                 visible: otherSetup.supportsGpVariables
                 Layout.fillWidth: true
+                Layout.preferredWidth: grid.cellWidth
+                Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 ColumnLayout {
                     anchors.fill: parent
