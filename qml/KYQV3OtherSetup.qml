@@ -43,6 +43,12 @@ TKYQV3OtherSetup {
         otherSetup.detailChanged()
     }
 
+    // The page's own background: the device page behind the tabs is drawn in the title colour.
+    Rectangle {
+        anchors.fill: parent
+        color: ui.colorBackground()
+    }
+
     Loader { id: cellModemLoader; objectName: "cellModemLoader" }
     Connections { target: cellModemLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(cellModemLoader) } }
     Loader { id: cellNotificationsLoader; objectName: "cellNotificationsLoader" }
