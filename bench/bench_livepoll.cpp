@@ -41,9 +41,9 @@ int main(int argc, char *argv[])
                            "import Quillmar.Types 1.0\n"
                            "Window { visible: true; width: 500; height: 600\n"
                            "  TLivePoll { id: poll; objectName: \"poll\"; anchors.fill: parent\n"
-                           "    ScrollView { id: scroller; anchors.fill: parent; contentWidth: availableWidth\n"
-                           "      TextArea { id: area; objectName: \"area\"; readOnly: true; wrapMode: TextEdit.Wrap; width: scroller.availableWidth\n"
-                           "        \n"
+                           "    ScrollView { anchors.fill: parent\n"
+                           "      TextArea { id: area; objectName: \"area\"; readOnly: true\n"
+                           "        onTextChanged: cursorPosition = length\n"
                            "        Component.onCompleted: poll.attachTextDocument(textDocument) } } } }\n",
                            QUrl(QStringLiteral("qrc:///qml/BenchLivePoll.qml")));
     if (app.engine()->rootObjects().isEmpty()) {

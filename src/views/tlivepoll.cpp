@@ -123,9 +123,7 @@ void TLivePoll::setHistory(const QString &history)
         m_lines.append(history);
     m_history = history;
     m_historyDirty = false;
-    m_viewExcess = 0;
-    if (m_view && m_view->textDocument())
-        m_view->textDocument()->setPlainText(history);
+    refreshView();
     emit historyReset();
     emit historyChanged();
 }
@@ -133,9 +131,36 @@ void TLivePoll::setHistory(const QString &history)
 void TLivePoll::attachTextDocument(QQuickTextDocument *document)
 {
     m_view = document;
+    refreshView();
+}
+
+QString TLivePoll::viewLine(const QString &text)
+{
+    // Line ends inside the view are soft line breaks: they show the same but keep an answer within its block.
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    out.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    out.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return out;
+}
+
+void TLivePoll::refreshView()
+{
     m_viewExcess = 0;
-    if (m_view && m_view->textDocument())
-        m_view->textDocument()->setPlainText(history());
+    m_viewBlockLines = 0;
+    QTextDocument *doc = m_view ? m_view->textDocument() : nullptr;
+    if (!doc)
+        return;
+    QString text;
+    for (const QString &line : qAsConst(m_lines)) {
+        if (m_viewBlockLines == kViewBlockLines) {
+            text.append(QLatin1Char('\n'));
+            m_viewBlockLines = 0;
+        }
+        text.append(viewLine(line));
+        ++m_viewBlockLines;
+    }
+    doc->setPlainText(text);
 }
 
 void TLivePoll::setNarrow(bool narrow)
@@ -158,12 +183,18 @@ void TLivePoll::appendHistory(const QString &text)
     m_historyDirty = true;
     if (QTextDocument *doc = m_view ? m_view->textDocument() : nullptr) {
         if (m_viewExcess >= kViewTrimBatch) {
-            m_viewExcess = 0;
-            doc->setPlainText(history());
+            refreshView();
         } else {
+            // The view keeps kViewBlockLines answers a block, so an answer lays out one short block and the
+            // view's per-block bookkeeping stays small however long the history grows.
             QTextCursor cursor(doc);
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(text);
+            if (m_viewBlockLines == kViewBlockLines) {
+                cursor.insertBlock();
+                m_viewBlockLines = 0;
+            }
+            cursor.insertText(viewLine(text));
+            ++m_viewBlockLines;
         }
     }
     emit historyAppended(text, removed);

@@ -43,6 +43,8 @@ public:
     static constexpr int kPollTimeoutMs = 65000;
     // Lines the attached view may show beyond the history before it is trimmed in one go.
     static constexpr int kViewTrimBatch = 200;
+    // Answers the attached view keeps in one text block.
+    static constexpr int kViewBlockLines = 10;
 
     // What the MRV family supplies: the channel number text of a measurement slot ("0001"; empty when the slot
     // has no channel module), and the readings of an instantaneous-value answer (empty when it holds none).
@@ -118,6 +120,9 @@ protected:
     void componentComplete() override;
 
 private:
+    // The attached view's text made again from the history.
+    void refreshView();
+    static QString viewLine(const QString &text);
     // A command of this poll ended: its receivers dropped, the client's timeout back to its default.
     void releaseClient();
     void stop();
@@ -134,6 +139,7 @@ private:
     mutable bool m_historyDirty = false;
     QPointer<QQuickTextDocument> m_view;
     int m_viewExcess = 0;            // lines the view still shows that the history dropped
+    int m_viewBlockLines = 0;        // answers in the view's last block
     int m_index = 1;
     QString m_label;
     QString m_channelNumber;

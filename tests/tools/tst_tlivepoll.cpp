@@ -5,7 +5,11 @@
 #include "tscriptedmessagedlg.h"
 #include "ttoolrig.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -178,6 +182,32 @@ private slots:
         QCOMPARE(appended.last().at(1).toInt(), 2); // "4\n" went off the front
         poll.onClear();
         QVERIFY(poll.history().isEmpty());
+    }
+
+    void attachedViewFollowsTheHistory()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.12\nTextEdit { width: 300; wrapMode: TextEdit.Wrap }\n", QUrl());
+        std::unique_ptr<QObject> edit(component.create());
+        QVERIFY(edit);
+        auto *document = edit->property("textDocument").value<QQuickTextDocument *>();
+        QVERIFY(document);
+        TLivePoll poll;
+        poll.appendHistory(QStringLiteral("first\r\n"));
+        poll.attachTextDocument(document);
+        QCOMPARE(document->textDocument()->toPlainText().trimmed(), QStringLiteral("first"));
+        // Enough answers that the view has just been trimmed: 200 lines fell off the history's front.
+        for (int i = 0; i < TLivePoll::kMaxHistoryLines + TLivePoll::kViewTrimBatch - 1; ++i)
+            poll.appendHistory(QStringLiteral("a%1\r\n").arg(i));
+        // Shown as the history is: one line an answer, the oldest gone once the view was trimmed.
+        const QStringList shown = document->textDocument()->toPlainText().split(QRegularExpression("[\n\u2028]"),
+                                                                                 Qt::SkipEmptyParts);
+        const QStringList history = poll.history().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(shown, history);
+        QVERIFY(!shown.contains(QStringLiteral("first")));
+        poll.onClear();
+        QVERIFY(document->textDocument()->toPlainText().isEmpty());
     }
 
     void mrvLines()
