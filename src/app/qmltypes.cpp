@@ -1,5 +1,6 @@
 #include "qmltypes.h"
 
+#include "tappcontext.h"
 #include "tcmdclient.h"
 #include "tconnectview.h"
 #include "tdataview.h"
@@ -7,6 +8,7 @@
 #include "tdownloadformatoptionsdlg.h"
 #include "teventlog.h"
 #include "tiohistorylistmodel.h"
+#include "tkyrex.h"
 #include "tkyrexdeviceview.h"
 #include "tkyrexmeasurements.h"
 #include "tkyrextelemetry.h"
@@ -142,6 +144,12 @@ void registerQmlTypes()
     qmlRegisterType<TQV3GpVarsListModel>("Quillmar.Types", 1, 0, "TQV3GpVarsListModel");
     qmlRegisterType<TQV3GpVarsDlg>("Quillmar.Types", 1, 0, "TQV3GpVarsDlg");
     qmlRegisterType<TQV3PasswordDlg>("Quillmar.Types", 1, 0, "TQV3PasswordDlg");
+    // The three-tier dialog serves newer older-Kyrex firmware too; it learns that firmware from the Kyrex station.
+    TQV3PasswordDlg::setKyrexVersionSource([] {
+        TAppContext *context = TAppContext::instance();
+        auto *kyrex = context ? dynamic_cast<TKyrex *>(context->station()) : nullptr;
+        return kyrex ? kyrex->mainVersion : TKyrex::kUnknownVersion;
+    });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
 }

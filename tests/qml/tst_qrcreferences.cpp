@@ -19,9 +19,7 @@ class TestQrcReferences : public QObject
             // The device pages of the station families: Connect tells that the family's page is not there.
             "qml/MRVDeviceView.qml",
             // Tabs and dialogs of the QV3 page: a missing tab shows empty, a missing dialog does not open.
-            "qml/QV3PasswordDlg.qml", "qml/LivePollDlg.qml",
-            // Tabs and dialogs of the Kyrex page that their own parts add.
-            "qml/KyrexPasswordDlg.qml"};
+            "qml/LivePollDlg.qml"};
     }
 
 private slots:

@@ -13,6 +13,8 @@
 #include "tqv3deviceview.h"
 #include "tqv3measurements.h"
 #include "tqv3upgrade.h"
+#include "tkyqv3othersetup.h"
+#include "tqv3passworddlg.h"
 #include "tscriptedmessagedlg.h"
 #include "tsensorimageprovider.h"
 #include "tstationsdatabase.h"
@@ -337,6 +339,75 @@ private slots:
         // Leaving without sending: the page asks nothing more of the test than to go.
         const QPointer<TQV3DeviceView> guarded(view);
         guard.expect(QRegularExpression(QStringLiteral(".")));
+        view->leaveDeviceView();
+        QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
+        m_station.reset();
+    }
+
+    // The Other Setup tab and the password dialog inside the page: the tab loads when chosen, asks for the SD
+    // card's state, marks the page out of sync with an edit; the dialog reads the level over its own overlay.
+    void otherSetupTabAndPasswords()
+    {
+        TMessageGuard guard;
+        m_station = std::make_unique<TFakeStation>();
+        QVERIFY(m_station->listen());
+        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
+        TFakeQV3Dialect::install(*m_station);
+        m_station->addReply("!VER", TFakeStation::etx("Quavon 3 Version 8.40 revision 3500 Cell\r\n"));
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        m_station->addReply("!FILE INFO SD", TFakeStation::etx("Drive is ready\r\n"));
+        m_station->addReply("!PASSWORD PROTECTION", TFakeStation::etx("Setup\r\n"));
+        m_station->addReply("!REMOTE PASSWORD CHANGE", TFakeStation::etx("ON\r\n"));
+        m_model->setCurrentStation(0);
+        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
+        m_model->setConnectType(TConnectSettings::TCPIP);
+        m_model->setTcpipHost(TFakeStation::host());
+        m_model->setTcpipPort(m_station->port());
+        m_model->setSetup(QByteArray());
+        m_model->setGetSetupOnConnect(true);
+        m_model->setGetRecentDataOnConnect(false);
+        QVariant pushed;
+        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
+                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
+        QTRY_VERIFY(page());
+        TQV3DeviceView *view = page();
+        QTRY_VERIFY_WITH_TIMEOUT(view->inSync(), 20000);
+
+        const int tab = view->tabMgr()->indexOf(QStringLiteral("Other Setup"));
+        QVERIFY(tab >= 0);
+        emit view->selectTab(tab);
+        QObject *tabView = view->findChild<QObject *>(QStringLiteral("tabView"));
+        QVERIFY(tabView);
+        auto otherSetup = [tabView, tab]() -> TKYQV3OtherSetup * {
+            QVariant t;
+            QMetaObject::invokeMethod(tabView, "getTab", Q_RETURN_ARG(QVariant, t), Q_ARG(QVariant, tab));
+            QObject *loader = t.value<QObject *>();
+            return loader ? qobject_cast<TKYQV3OtherSetup *>(loader->property("item").value<QObject *>()) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(otherSetup(), 10000);
+        TKYQV3OtherSetup *other = otherSetup();
+        QVERIFY(other->supportsCellModemCard());
+        QTRY_VERIFY_WITH_TIMEOUT(other->sdCardReady(), 10000);
+        other->setLogDailyValues(!other->logDailyValues());
+        QVERIFY(!view->inSync());
+
+        emit view->showPasswordSettingsDlg();
+        auto passwordDlg = [view]() { return view->findChild<TQV3PasswordDlg *>(); };
+        QTRY_VERIFY_WITH_TIMEOUT(passwordDlg(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(passwordDlg()->initComplete(), 10000);
+        QCOMPARE(passwordDlg()->passwordProtectionName(), QStringLiteral("Setup"));
+        QVERIFY(commands().contains(QStringLiteral("!REMOTE PASSWORD CHANGE")));
+        emit view->closePasswordSettingsDlg();
+        QTRY_VERIFY(!passwordDlg());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+
+        // Leaving without sending the change.
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
+        guard.expect(QRegularExpression(QStringLiteral("QV3QuickStatusDlg")));
+        const QPointer<TQV3DeviceView> guarded(view);
         view->leaveDeviceView();
         QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
         m_station.reset();
