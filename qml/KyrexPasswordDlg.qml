@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The single-password dialog of older Kyrex stations: the new password typed twice; OK sends it. Hiding the
@@ -23,8 +24,17 @@ Dialog {
         passwordDlg.visible = false
     }
 
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (app.isMobile() || !window || frame.parent !== window.contentItem)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onVisibleChanged: {
         if (visible) {
+            centreOnMainWindow()
             okButton.forceActiveFocus()
         } else if (!unloaded) {
             unloaded = true
@@ -33,6 +43,7 @@ Dialog {
     }
 
     contentItem: Rectangle {
+        id: frame
         color: app.isMobile() ? "white" : "#F0F0F0"
         implicitWidth: Math.max(ui.dpi() * 2.25, grid.implicitWidth + 2 * ui.defaultMargin())
         implicitHeight: Math.max(ui.dpi() * 1.75, titleBar.height + grid.implicitHeight + buttons.height

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 
 // The cellular modem's access settings of the Other Setup page: APN, SIM PIN, user name and password, and where
 // the modem offers them, the network and the SIM to use. Each field writes its property of the page object
@@ -24,7 +25,17 @@ Dialog {
         modemDlg.visible = false
     }
 
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (app.isMobile() || !window || frame.parent !== window.contentItem)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onVisibleChanged: {
+        if (visible)
+            centreOnMainWindow()
         if (!visible && !unloaded) {
             unloaded = true
             modemDlg.unload()

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 
 // The cellular notifications of the Other Setup page: which events the station reports by SMS and to which
 // two phones. Check boxes write their property when clicked, phone fields when editing finishes. Closing emits
@@ -23,7 +24,17 @@ Dialog {
         notifyDlg.visible = false
     }
 
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (app.isMobile() || !window || frame.parent !== window.contentItem)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onVisibleChanged: {
+        if (visible)
+            centreOnMainWindow()
         if (!visible && !unloaded) {
             unloaded = true
             notifyDlg.unload()
@@ -31,6 +42,7 @@ Dialog {
     }
 
     contentItem: Rectangle {
+        id: frame
         color: app.isMobile() ? "white" : "#F0F0F0"
         implicitWidth: Math.max(ui.baseWidth(), grid.implicitWidth + 2 * ui.defaultMargin())
         implicitHeight: titleBar.height + grid.implicitHeight + closeButton.height + 4 * ui.defaultMargin()

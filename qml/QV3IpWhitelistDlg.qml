@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The IP whitelist of a QV3 station's cellular modem: the on/off switch, the remote-change switch and sixteen
@@ -26,7 +27,17 @@ Dialog {
 
     onAccepted: closeDialog()
 
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (app.isMobile() || !window || frame.parent !== window.contentItem)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onVisibleChanged: {
+        if (visible)
+            centreOnMainWindow()
         if (!visible && !unloaded) {
             unloaded = true
             dlgItem.checkAccept()

@@ -2,6 +2,7 @@ import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
+import QtQuick.Window 2.12
 import Quillmar.Types 1.0
 
 // The three-tier station password dialog: protection level, the passwords the level needs and the remote-change
@@ -26,8 +27,17 @@ Dialog {
         passwordDlg.visible = false
     }
 
+    function centreOnMainWindow() {
+        var window = frame.Window.window
+        if (app.isMobile() || !window || frame.parent !== window.contentItem)
+            return
+        window.x = ui.getMainWindowX() + Math.round((ui.getMainWindowWidth() - frame.implicitWidth) / 2)
+        window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
+    }
+
     onVisibleChanged: {
         if (visible) {
+            centreOnMainWindow()
             okButton.forceActiveFocus()
         } else if (!unloaded) {
             unloaded = true
