@@ -62,49 +62,8 @@ TKYQV3OtherSetup {
     Loader { id: cellDiagsLoader; objectName: "cellDiagsLoader" }
     Connections { target: cellDiagsLoader.item; ignoreUnknownSignals: true; function onUnload() { closeDialog(cellDiagsLoader) } }
 
-    // A time picker over the page: hours, minutes and seconds; a detailChanged while it is open cancels it.
-    Popup {
-        id: timePicker
-        objectName: "timePicker"
-        property var callback: null
-        property string title: ""
-        modal: true
-        anchors.centerIn: Overlay.overlay
-        function show(title, value, cb) {
-            timePicker.title = title
-            var parts = value.split(":")
-            hoursBox.value = parts.length > 0 ? parseInt(parts[0]) || 0 : 0
-            minutesBox.value = parts.length > 1 ? parseInt(parts[1]) || 0 : 0
-            secondsBox.value = parts.length > 2 ? parseInt(parts[2]) || 0 : 0
-            callback = cb
-            open()
-        }
-        function two(n) { return (n < 10 ? "0" : "") + n }
-        ColumnLayout {
-            Label { text: timePicker.title; font.bold: true }
-            RowLayout {
-                SpinBox { id: hoursBox; from: 0; to: 24; editable: true }
-                Label { text: ":" }
-                SpinBox { id: minutesBox; from: 0; to: 59; editable: true }
-                Label { text: ":" }
-                SpinBox { id: secondsBox; from: 0; to: 59; editable: true }
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                Button { text: qsTr("Cancel"); onClicked: timePicker.close() }
-                Button {
-                    text: qsTr("OK")
-                    onClicked: {
-                        var cb = timePicker.callback
-                        timePicker.close()
-                        if (cb)
-                            cb(timePicker.two(hoursBox.value) + ":" + timePicker.two(minutesBox.value) + ":"
-                               + timePicker.two(secondsBox.value))
-                    }
-                }
-            }
-        }
-    }
+    // The time picker of the interval fields; a detailChanged while it is open cancels it.
+    DateTimePicker { id: timePicker }
 
     // The larger editor of a log format: escapes shown as real line breaks and tabs.
     Popup {

@@ -39,14 +39,15 @@ bool TQv3MeasurementTemplate::addTemplate()
 
     QSqlQuery query(sensorsDb());
     if (!query.prepare(QStringLiteral(
-            "INSERT INTO Qv3MeasurementTemplates (sensorId, paramName, interface, setup, wiringDiagramName, iconName) "
-            "VALUES (:sensorId, :paramName, :interface, :setup, :wiringDiagramName, :iconName)"))) {
+            "INSERT INTO Qv3MeasurementTemplates (sensorId, paramName, interface, units, setup, wiringDiagramName, "
+            "iconName) VALUES (:sensorId, :paramName, :interface, :units, :setup, :wiringDiagramName, :iconName)"))) {
         qCDebug(lcQv3Templates) << "addTemplate(), sql prepare INSERT error" << query.lastError();
         return false;
     }
     query.bindValue(QStringLiteral(":sensorId"), sensorId);
     query.bindValue(QStringLiteral(":paramName"), paramName);
     query.bindValue(QStringLiteral(":interface"), interface);
+    query.bindValue(QStringLiteral(":units"), units);
     query.bindValue(QStringLiteral(":setup"), setup);
     query.bindValue(QStringLiteral(":wiringDiagramName"), wiringDiagramName);
     query.bindValue(QStringLiteral(":iconName"), iconName);
@@ -59,15 +60,24 @@ bool TQv3MeasurementTemplate::addTemplate()
 
 bool TQv3MeasurementTemplate::selectTemplate(int sensorId, const QString &paramName, TQv3MeasurementTemplate &out)
 {
+    return selectTemplate(sensorId, paramName, QString(), out);
+}
+
+bool TQv3MeasurementTemplate::selectTemplate(int sensorId, const QString &paramName, const QString &interface,
+                                             TQv3MeasurementTemplate &out)
+{
     QSqlQuery query(sensorsDb());
+    // Rows of the wanted interface first, then the oldest: the same template is found every time.
     bool ok = query.prepare(QStringLiteral(
-        "SELECT id, sensorId, paramName, interface, setup, wiringDiagramName, iconName FROM Qv3MeasurementTemplates "
-        "WHERE sensorId = :sensorId AND paramName = :paramName"));
+        "SELECT id, sensorId, paramName, interface, units, setup, wiringDiagramName, iconName "
+        "FROM Qv3MeasurementTemplates WHERE sensorId = :sensorId AND paramName = :paramName "
+        "ORDER BY (interface = :interface) DESC, id"));
     if (!ok) {
         qCDebug(lcQv3Templates) << "selectTemplate(), sql prepare SELECT error" << query.lastError();
     } else {
         query.bindValue(QStringLiteral(":sensorId"), sensorId);
         query.bindValue(QStringLiteral(":paramName"), paramName);
+        query.bindValue(QStringLiteral(":interface"), interface);
         ok = query.exec();
         if (!ok)
             qCDebug(lcQv3Templates) << "selectTemplate(), sql exec SELECT error:" << query.lastError();
@@ -80,8 +90,9 @@ bool TQv3MeasurementTemplate::selectTemplate(int sensorId, const QString &paramN
     out.sensorId = query.value(1).toInt();
     out.paramName = query.value(2).toString();
     out.interface = query.value(3).toString();
-    out.setup = query.value(4).toString();
-    out.wiringDiagramName = textUpToNul(query.value(5));
-    out.iconName = textUpToNul(query.value(6));
+    out.units = query.value(4).toString();
+    out.setup = query.value(5).toString();
+    out.wiringDiagramName = textUpToNul(query.value(6));
+    out.iconName = textUpToNul(query.value(7));
     return true;
 }

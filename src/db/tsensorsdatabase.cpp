@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSensorsDb, "quillmar.db")
@@ -128,14 +129,26 @@ void TSensorsDatabase::closeSensorsDatabase()
     db.close();
 }
 
+void TSensorsDatabase::addQv3TemplateUnitsColumn(const QSqlDatabase &db)
+{
+    // Templates stored by earlier versions kept no units; the column is added so that they read with empty units
+    // and new templates of the same table keep theirs.
+    if (db.record(QStringLiteral("Qv3MeasurementTemplates")).contains(QStringLiteral("units")))
+        return;
+    qCDebug(lcSensorsDb) << "Adding units column to Qv3MeasurementTemplates table";
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("ALTER TABLE Qv3MeasurementTemplates ADD COLUMN units text")))
+        qCDebug(lcSensorsDb) << "Adding units column failed!" << query.lastError();
+}
+
 void TSensorsDatabase::createQv3TemplateTables()
 {
     const QSqlDatabase db = QSqlDatabase::database(kConnection);
     const QString pictures = QStringLiteral("id integer primary key, name text, image blob");
     const QList<QPair<QString, QString>> tables = {
         {QStringLiteral("Qv3MeasurementTemplates"),
-         QStringLiteral("id integer primary key, sensorId integer, paramName text, interface text, setup text, "
-                        "wiringDiagramName text, iconName text")},
+         QStringLiteral("id integer primary key, sensorId integer, paramName text, interface text, units text, "
+                        "setup text, wiringDiagramName text, iconName text")},
         {QStringLiteral("Qv3WiringDiagrams"), pictures},
         {QStringLiteral("Qv3SdiWiringDiagrams"), pictures},
         {QStringLiteral("Qv3LITEWiringDiagrams"), pictures},
@@ -144,8 +157,11 @@ void TSensorsDatabase::createQv3TemplateTables()
     };
     const QStringList existing = db.tables();
     for (const auto &t : tables) {
-        if (existing.contains(t.first))
+        if (existing.contains(t.first)) {
+            if (t.first == QLatin1String("Qv3MeasurementTemplates"))
+                addQv3TemplateUnitsColumn(db);
             continue;
+        }
         qCDebug(lcSensorsDb).noquote() << t.first + QStringLiteral(" table not found!");
         qCDebug(lcSensorsDb).noquote() << QStringLiteral("Creating ") + t.first + QStringLiteral(" table");
         QSqlQuery query(db);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSqlDatabase>
+
 #include <QString>
 
 // The sensor catalogue "Sensors.sqlite": the packaged copy shipped with the program (Documents/ beside the
@@ -27,4 +29,6 @@ public:
 
     // The QV3 template and wiring-diagram tables, created when absent.
     static void createQv3TemplateTables();
+    // Gives a QV3 template table of an earlier version its units column (empty for the rows it holds).
+    static void addQv3TemplateUnitsColumn(const QSqlDatabase &db);
 };
