@@ -1,5 +1,6 @@
 #include "cellprovidersdatabase.h"
 #include "tfolders.h"
+#include "tsqlitefixture.h"
 #include "ttestenv.h"
 
 #include <QDir>
@@ -35,23 +36,7 @@ class TestCellProvidersDatabase : public QObject
     }
 
     // Builds a database file with the sqlite3 tool.
-    static bool sqlite(const QString &path, const QByteArray &sql)
-    {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-        if (tool.isEmpty()) {
-            qWarning("the sqlite3 tool is needed for the fixtures");
-            return false;
-        }
-        QFile::remove(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QProcess p;
-        p.start(tool, {QStringLiteral("-bail"), path});
-        p.write(sql);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(10000) || p.exitCode() != 0 || !p.readAllStandardError().isEmpty())
-            return false;
-        return true;
-    }
+    static bool sqlite(const QString &path, const QByteArray &sql) { return TSqliteFixture::build(path, sql); }
 
     static QByteArray versioned(const QByteArray &body, int version)
     {

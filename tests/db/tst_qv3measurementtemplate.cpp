@@ -1,16 +1,15 @@
 #include "tfolders.h"
 #include "tqv3measurementtemplate.h"
 #include "tsensorsdatabase.h"
+#include "tsqlitefixture.h"
 #include "ttestenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
 
@@ -20,22 +19,6 @@
 class TestQv3MeasurementTemplate : public QObject
 {
     Q_OBJECT
-
-    static bool sqlite(const QString &path, const QByteArray &sql)
-    {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-        if (tool.isEmpty()) {
-            qWarning("the sqlite3 tool is needed for the fixtures");
-            return false;
-        }
-        QFile::remove(path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QProcess p;
-        p.start(tool, {QStringLiteral("-bail"), path});
-        p.write(sql);
-        p.closeWriteChannel();
-        return p.waitForFinished(10000) && p.exitCode() == 0 && p.readAllStandardError().isEmpty();
-    }
 
     static QString file(const QString &name, const QByteArray &bytes)
     {
@@ -69,7 +52,7 @@ private slots:
             "INSERT INTO Qv3MeasurementTemplates (sensorId, paramName, interface, setup, wiringDiagramName, iconName) "
             "VALUES (7, 'Operator''s stage', 'Analog', '!Mx LABEL=Stage2', '', '');\n"
             "PRAGMA user_version = " + QByteArray::number(TSensorsDatabase::SchemaVersion) + ";\n";
-        QVERIFY(sqlite(TSensorsDatabase::workingCopyPath(), sql));
+        QVERIFY(TSqliteFixture::build(TSensorsDatabase::workingCopyPath(), sql));
         QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
     }
