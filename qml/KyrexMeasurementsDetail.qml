@@ -838,6 +838,12 @@ ScrollView {
                 item.setMeasurement(md.measurementNumber - 1, md.measurementLabel)
             item.visible = true
         }
+        Connections {
+            target: livePollLoader.item
+            ignoreUnknownSignals: true
+            function onAccepted() { livePollLoader.active = false }
+            function onRejected() { livePollLoader.active = false }
+        }
     }
 
     Connections {

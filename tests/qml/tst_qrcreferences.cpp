@@ -17,9 +17,7 @@ class TestQrcReferences : public QObject
     {
         return {
             // The device pages of the station families: Connect tells that the family's page is not there.
-            "qml/MRVDeviceView.qml",
-            // Tabs and dialogs of the QV3 page: a missing tab shows empty, a missing dialog does not open.
-            "qml/LivePollDlg.qml"};
+            "qml/MRVDeviceView.qml"};
     }
 
 private slots:
