@@ -1001,6 +1001,8 @@ QString TKyrexMeasurements::wiringDiagramSource() const
     return m_station ? m_station->getWiringDiagramSource(measurementIndex()) : QString();
 }
 
+bool TKyrexMeasurements::isWiringDiagramADocument() const { return TAssetFiles::isDocument(wiringDiagramSource()); }
+
 // ============================================================================================ defaults
 
 void TKyrexMeasurements::checkSetMeasurementToDefaults()

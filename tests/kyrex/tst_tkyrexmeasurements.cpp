@@ -544,6 +544,25 @@ private slots:
         QCOMPARE(m_dlg->shown().first().icon, icon);
     }
 
+    void wiringDiagramDocumentsBySuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("document");
+        QTest::newRow("pdf") << "1700000000030.PDF" << true;
+        QTest::newRow("jpeg") << "1700000000031.jpeg" << false;
+        QTest::newRow("no suffix") << "1700000000032" << false;
+    }
+
+    void wiringDiagramDocumentsBySuffix()
+    {
+        QFETCH(QString, name);
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m->setWiringDiagramSource(name);
+        QVERIFY2(m->wiringDiagramSource().endsWith(name), qPrintable(m->wiringDiagramSource()));
+        QTEST(m->isWiringDiagramADocument(), "document");
+    }
+
     void resetToDefaults()
     {
         TKyrexMeasurements *m = open();
