@@ -544,23 +544,16 @@ private slots:
         QCOMPARE(m_dlg->shown().first().icon, icon);
     }
 
-    void wiringDiagramDocumentsBySuffix_data()
+    // The suffix rule itself is the editors' shared one; here only that the page's flag follows the diagram.
+    void wiringDiagramDocumentFlagFollowsTheDiagram()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("document");
-        QTest::newRow("pdf") << "1700000000030.PDF" << true;
-        QTest::newRow("jpeg") << "1700000000031.jpeg" << false;
-        QTest::newRow("no suffix") << "1700000000032" << false;
-    }
-
-    void wiringDiagramDocumentsBySuffix()
-    {
-        QFETCH(QString, name);
         TKyrexMeasurements *m = open();
         QVERIFY(m);
-        m->setWiringDiagramSource(name);
-        QVERIFY2(m->wiringDiagramSource().endsWith(name), qPrintable(m->wiringDiagramSource()));
-        QTEST(m->isWiringDiagramADocument(), "document");
+        m->setWiringDiagramSource(QStringLiteral("1700000000030.PDF"));
+        QVERIFY(m->isWiringDiagramADocument());
+        m->setWiringDiagramSource(QStringLiteral("1700000000031.jpeg"));
+        QVERIFY(m->wiringDiagramSource().endsWith(QLatin1String("1700000000031.jpeg")));
+        QVERIFY(!m->isWiringDiagramADocument());
     }
 
     void resetToDefaults()
