@@ -394,7 +394,7 @@ ScrollView {
                         Layout.preferredWidth: ui.dpi(1.2)
                         Layout.preferredHeight: ui.dpi(1.2)
                         fillMode: Image.PreserveAspectFit
-                        source: md.wiringDiagramSource
+                        source: md.isWiringDiagramADocument ? "qrc:/Images/Document.jpg" : md.wiringDiagramSource
                     }
                 }
             }

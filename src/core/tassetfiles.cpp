@@ -110,3 +110,19 @@ bool TAssetFiles::deleteIfCustom(const QString &source)
     const QString file = checkedAssetPath(source, "Deleting asset");
     return !file.isEmpty() && deleteFile(file);
 }
+
+bool TAssetFiles::isDocument(const QString &source)
+{
+    const QString name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString suffix = name.mid(dot + 1).toLower();
+    if (suffix.isEmpty())
+        return false;
+    for (const char *picture : {"jpg", "jpeg", "bmp", "gif", "png"}) {
+        if (suffix.endsWith(QLatin1String(picture)))
+            return false;
+    }
+    return true;
+}

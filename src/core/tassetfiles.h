@@ -26,4 +26,7 @@ public:
     static QString copy(const QString &source);
     // Deletes a custom file; false for non-custom or refused names; true when the file is gone.
     static bool deleteIfCustom(const QString &source);
+    // Whether a picture source names a document (a PDF) rather than a picture: its file suffix names no picture
+    // format. A source without a suffix counts as a picture.
+    static bool isDocument(const QString &source);
 };

@@ -53,7 +53,7 @@ void TMeasurementTemplate::createTables()
     createTable(db, QStringLiteral("KyrexWiringDiagrams"), QStringLiteral("id integer primary key, name text, image blob"));
 }
 
-void TMeasurementTemplate::addTemplate()
+bool TMeasurementTemplate::addTemplate()
 {
     const QString diagramPath = takeFileSource(wiringDiagramName);
     if (!diagramPath.isEmpty())
@@ -67,7 +67,7 @@ void TMeasurementTemplate::addTemplate()
             "INSERT INTO KyrexMeasurementTemplates (sensorId, paramName, interface, units, setup, wiringDiagramName, "
             "iconName) VALUES (:sensorId, :paramName, :interface, :units, :setup, :wiringDiagramName, :iconName)"))) {
         qCDebug(lcTemplates) << "addTemplate(), sql prepare INSERT error" << query.lastError();
-        return;
+        return false;
     }
     query.bindValue(QStringLiteral(":sensorId"), sensorId);
     query.bindValue(QStringLiteral(":paramName"), paramName);
@@ -76,8 +76,11 @@ void TMeasurementTemplate::addTemplate()
     query.bindValue(QStringLiteral(":setup"), setup);
     query.bindValue(QStringLiteral(":wiringDiagramName"), wiringDiagramName);
     query.bindValue(QStringLiteral(":iconName"), iconName);
-    if (!query.exec())
+    if (!query.exec()) {
         qCDebug(lcTemplates) << "addTemplate(), sql exec INSERT error:" << query.lastError();
+        return false;
+    }
+    return true;
 }
 
 void TMeasurementTemplate::addWiringDiagram(const QString &filePath, const QString &name)

@@ -22,8 +22,9 @@ public:
     // Creates KyrexMeasurementTemplates and KyrexWiringDiagrams when absent.
     static void createTables();
 
-    // Stores the "file:" pictures under their file names (once per name) and inserts this record as a new row.
-    void addTemplate();
+    // Stores the "file:" pictures under their file names (once per name) and inserts this record as a new row;
+    // false when the row could not be stored.
+    bool addTemplate();
     // Store a picture file's bytes under name unless a row of that name exists already.
     static void addWiringDiagram(const QString &filePath, const QString &name);
     static void addIcon(const QString &filePath, const QString &name);

@@ -1001,6 +1001,8 @@ QString TKyrexMeasurements::wiringDiagramSource() const
     return m_station ? m_station->getWiringDiagramSource(measurementIndex()) : QString();
 }
 
+bool TKyrexMeasurements::isWiringDiagramADocument() const { return TAssetFiles::isDocument(wiringDiagramSource()); }
+
 // ============================================================================================ defaults
 
 void TKyrexMeasurements::checkSetMeasurementToDefaults()
@@ -1201,9 +1203,11 @@ void TKyrexMeasurements::addNewTemplate(int option)
     getTemplateChangeCommandsAndInterface(option, t.setup, t.interface);
     t.wiringDiagramName = m_station->getWiringDiagramSource(measurementIndex());
     t.iconName = m_station->getIconSource(measurementIndex());
-    t.addTemplate();
-    messageBox(tr("New measurement template added based on current measurement settings."),
-               TMessageDlg::InformationIcon, QObject::tr("OK"));
+    if (t.addTemplate())
+        messageBox(tr("New measurement template added based on current measurement settings."),
+                   TMessageDlg::InformationIcon, QObject::tr("OK"));
+    else
+        messageBox(tr("The measurement template could not be stored."), TMessageDlg::ErrorIcon, QObject::tr("OK"));
 }
 
 void TKyrexMeasurements::checkConfigureWithTemplate(QString paramName)

@@ -153,6 +153,8 @@ class TKyrexMeasurements : public QQuickItem
     Q_PROPERTY(bool isIconSourceDefault READ isIconSourceDefault NOTIFY detailChanged)
     Q_PROPERTY(bool isImageSourceDefault READ isImageSourceDefault NOTIFY detailChanged)
     Q_PROPERTY(bool isWiringDiagramSourceDefault READ isWiringDiagramSourceDefault NOTIFY detailChanged)
+    // A diagram document (a PDF) is opened externally by the page rather than shown.
+    Q_PROPERTY(bool isWiringDiagramADocument READ isWiringDiagramADocument NOTIFY detailChanged)
 
 public:
     // The plain settings, in the order of the binding table.
@@ -388,6 +390,7 @@ public:
     bool isIconSourceDefault() const { return metaData().iconSource.isEmpty(); }
     bool isImageSourceDefault() const { return metaData().imageSource.isEmpty(); }
     bool isWiringDiagramSourceDefault() const { return metaData().wiringDiagramSource.isEmpty(); }
+    bool isWiringDiagramADocument() const;
 
     bool isCalibrating() const { return m_calibrating; }
     bool isAwaitingOffset() const { return m_awaitingOffset; }

@@ -1034,23 +1034,8 @@ bool TQV3Measurements::isWiringDiagramSourceDefault() const
     return !record || record->wiringDiagramSource.isEmpty();
 }
 
-// A diagram whose file suffix names no picture format is a document (a PDF), which the page opens externally.
-bool TQV3Measurements::isWiringDiagramADocument() const
-{
-    QString source = wiringDiagramSource();
-    source = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
-    const int dot = source.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString suffix = source.mid(dot + 1).toLower();
-    if (suffix.isEmpty())
-        return false;
-    for (const char *picture : {"jpg", "jpeg", "bmp", "gif", "png"}) {
-        if (suffix.endsWith(QLatin1String(picture)))
-            return false;
-    }
-    return true;
-}
+// A diagram document (a PDF) is opened externally by the page rather than shown.
+bool TQV3Measurements::isWiringDiagramADocument() const { return TAssetFiles::isDocument(wiringDiagramSource()); }
 
 // --- Plain settings ----------------------------------------------------------------------------------------
 

@@ -54,7 +54,7 @@ private slots:
         a.setup = QStringLiteral("!Mx MEAS TYPE=SDI-12\n!Mx LABEL=Stage");
         a.wiringDiagramName = picture(dir + QStringLiteral("/one"), QStringLiteral("Wiring.png"), Qt::red, 30);
         a.iconName = picture(dir + QStringLiteral("/one"), QStringLiteral("Icon.png"), Qt::green, 12);
-        a.addTemplate();
+        QVERIFY(a.addTemplate());
         QCOMPARE(a.wiringDiagramName, QStringLiteral("Wiring.png"));
         QCOMPARE(a.iconName, QStringLiteral("Icon.png"));
 
@@ -63,7 +63,7 @@ private slots:
         b.paramName = QStringLiteral("Temp");
         b.wiringDiagramName = picture(dir + QStringLiteral("/two"), QStringLiteral("Wiring.png"), Qt::blue, 50);
         b.iconName = QStringLiteral("image://SensorImageProvider/icon:Temp"); // not a file: stored as no name
-        b.addTemplate();
+        QVERIFY(b.addTemplate());
         QCOMPARE(b.iconName, QString());
         QCOMPARE(rows(QStringLiteral("select count(*) from KyrexWiringDiagrams where name = 'Wiring.png'")), 1);
         QCOMPARE(TSensorPictures::picture(QStringLiteral("kyrexWiringDiagram"), QStringLiteral("Wiring.png")).width(), 30);
@@ -99,10 +99,25 @@ private slots:
         t.paramName = QStringLiteral("Flow");
         t.interface = QStringLiteral("Digital");
         t.wiringDiagramName = QUrl::fromLocalFile(TFolders::rootOverride() + QStringLiteral("/gone.png")).toString();
-        t.addTemplate();
+        QVERIFY(t.addTemplate());
         QCOMPARE(t.wiringDiagramName, QStringLiteral("gone.png"));
         QCOMPARE(rows(QStringLiteral("select count(*) from KyrexWiringDiagrams where name = 'gone.png'")), 0);
         QCOMPARE(rows(QStringLiteral("select count(*) from KyrexMeasurementTemplates where sensorId = 7")), 1);
+    }
+
+    void aRefusedStoreIsReported()
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse_template BEFORE INSERT ON KyrexMeasurementTemplates "
+                                      "BEGIN SELECT RAISE(ABORT, 'read-only'); END")));
+        TMeasurementTemplate t;
+        t.sensorId = 8;
+        t.paramName = QStringLiteral("Level");
+        const bool stored = t.addTemplate();
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse_template")));
+        QVERIFY(!stored);
+        QCOMPARE(rows(QStringLiteral("select count(*) from KyrexMeasurementTemplates where sensorId = 8")), 0);
+        QVERIFY(t.addTemplate());
     }
 };
 

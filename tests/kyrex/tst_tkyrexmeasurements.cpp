@@ -7,6 +7,7 @@
 #include "tassetfiles.h"
 #include "tkyrexmeasurements.h"
 #include "tlogcapture.h"
+#include "tmeasurementtemplate.h"
 #include "tmessagedlg.h"
 #include "tsetupsyncdlg.h"
 #include "ttestnondefaultsdeviceview.h"
@@ -508,6 +509,51 @@ private slots:
         QCOMPARE(m_dlg->shown().size(), 1);
         for (const char *event : {"INSERT", "UPDATE"})
             QVERIFY(q.exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(event))));
+    }
+
+    void aRefusedTemplateStoreIsAnError_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("stored") << false << int(TMessageDlg::InformationIcon);
+        QTest::newRow("refused") << true << int(TMessageDlg::ErrorIcon);
+    }
+
+    void aRefusedTemplateStoreIsAnError()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(int, icon);
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        const QString connection = QStringLiteral("Sensors");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            TMeasurementTemplate::createTables();
+            QSqlQuery q(db);
+            if (refuse)
+                QVERIFY(q.exec(QStringLiteral("CREATE TRIGGER refuse_template BEFORE INSERT ON "
+                                              "KyrexMeasurementTemplates BEGIN SELECT RAISE(ABORT, 'read-only'); END")));
+            m->addNewTemplate(0);
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM KyrexMeasurementTemplates")) && q.next());
+            QCOMPARE(q.value(0).toInt(), refuse ? 0 : 1);
+        }
+        QSqlDatabase::removeDatabase(connection);
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, icon);
+    }
+
+    // The suffix rule itself is the editors' shared one; here only that the page's flag follows the diagram.
+    void wiringDiagramDocumentFlagFollowsTheDiagram()
+    {
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m->setWiringDiagramSource(QStringLiteral("1700000000030.PDF"));
+        QVERIFY(m->isWiringDiagramADocument());
+        m->setWiringDiagramSource(QStringLiteral("1700000000031.jpeg"));
+        QVERIFY(m->wiringDiagramSource().endsWith(QLatin1String("1700000000031.jpeg")));
+        QVERIFY(!m->isWiringDiagramADocument());
     }
 
     void resetToDefaults()
