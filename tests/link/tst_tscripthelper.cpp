@@ -217,7 +217,7 @@ private slots:
     void slowLinkOutlastsWatchdog()
     {
         TScriptHelper::Timings t = timings();
-        t.transferTimeoutMs = 400;
+        t.transferTimeoutMs = 1000; // shorter than the 1.8 s the confirmations take, far longer than one step
         m_helper->setTimings(t);
         m_script->loadReply.delayMs = 0;
         connectLink();
