@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -161,4 +162,13 @@ bool TMeasurementTemplate::selectTemplate(int sensorId, const QString &paramName
     out.wiringDiagramName = cText(6);
     out.iconName = cText(7);
     return true;
+}
+
+QString TMeasurementTemplate::lineForMeasurement(const QString &line, int n)
+{
+    static const QRegularExpression prefix(QStringLiteral("^!M([0-9]+|x) "));
+    const QRegularExpressionMatch m = prefix.match(line);
+    if (!m.hasMatch())
+        return QString();
+    return QStringLiteral("!M%1 ").arg(n) + line.mid(m.capturedLength());
 }

@@ -1226,11 +1226,7 @@ void TKyrexMeasurements::checkConfigureWithTemplate(QString paramName)
 
 QString TKyrexMeasurements::templateLineFor(const QString &line, int n)
 {
-    static const QRegularExpression prefix(QStringLiteral("^!M[0-9x]+ "));
-    const QRegularExpressionMatch m = prefix.match(line);
-    if (!m.hasMatch())
-        return QString();
-    return QStringLiteral("!M%1 ").arg(n) + line.mid(m.capturedLength());
+    return TMeasurementTemplate::lineForMeasurement(line, n);
 }
 
 void TKyrexMeasurements::configureWithTemplate()

@@ -1405,11 +1405,7 @@ void TQV3Measurements::checkConfigureWithTemplate(const QString &paramName)
 
 QString TQV3Measurements::templateLineFor(const QString &line, int n)
 {
-    static const QRegularExpression prefix(QStringLiteral("^!M([0-9]+|x) "));
-    const QRegularExpressionMatch m = prefix.match(line);
-    if (!m.hasMatch())
-        return QString();
-    return QStringLiteral("!M%1 ").arg(n) + line.mid(m.capturedLength());
+    return TMeasurementTemplate::lineForMeasurement(line, n);
 }
 
 void TQV3Measurements::configureWithTemplate()
