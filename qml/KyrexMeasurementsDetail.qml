@@ -143,19 +143,55 @@ ScrollView {
                             onEditingFinished: md.rightDigits = text
                         }
                     }
-                    Image {
-                        objectName: "sensorIcon"
-                        Layout.preferredWidth: ui.dpi(0.5)
-                        Layout.preferredHeight: ui.dpi(0.5)
-                        fillMode: Image.PreserveAspectFit
-                        source: md.iconSource
+                    RowLayout {
+                        Image {
+                            objectName: "sensorIcon"
+                            Layout.preferredWidth: ui.dpi(0.5)
+                            Layout.preferredHeight: ui.dpi(0.5)
+                            fillMode: Image.PreserveAspectFit
+                            autoTransform: true
+                            source: md.iconSource
+                        }
+                        Label {
+                            objectName: "changeIconLink"
+                            //: Text of button to change icon image
+                            text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
+                            onLinkActivated: iconMenu.popup()
+                            SensorPictureMenu {
+                                id: iconMenu
+                                objectName: "iconMenu"
+                                isDefault: md.isIconSourceDefault
+                                onUseDefault: md.useDefaultSensorIconSource()
+                                onChoose: md.selectSensorIcon(false)
+                                onAdopt: md.setSensorIcon(path)
+                                onSave: md.saveSensorIcon()
+                            }
+                        }
                     }
-                    Image {
-                        objectName: "sensorImage"
-                        Layout.preferredWidth: ui.dpi(1.2)
-                        Layout.preferredHeight: ui.dpi(1.2)
-                        fillMode: Image.PreserveAspectFit
-                        source: md.imageSource
+                    RowLayout {
+                        Image {
+                            objectName: "sensorImage"
+                            Layout.preferredWidth: ui.dpi(1.2)
+                            Layout.preferredHeight: ui.dpi(1.2)
+                            fillMode: Image.PreserveAspectFit
+                            autoTransform: true
+                            asynchronous: true
+                            source: md.imageSource
+                        }
+                        Label {
+                            objectName: "changeImageLink"
+                            text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
+                            onLinkActivated: imageMenu.popup()
+                            SensorPictureMenu {
+                                id: imageMenu
+                                objectName: "imageMenu"
+                                isDefault: md.isImageSourceDefault
+                                onUseDefault: md.useDefaultSensorImage()
+                                onChoose: md.selectSensorImage(false)
+                                onAdopt: md.setSensorImage(path)
+                                onSave: md.saveSensorImage()
+                            }
+                        }
                     }
                     Button {
                         objectName: "defaultsButton"
@@ -390,11 +426,37 @@ ScrollView {
                         }
                     }
                     Image {
+                        id: wiringDiagram
                         objectName: "wiringDiagram"
                         Layout.preferredWidth: ui.dpi(1.2)
                         Layout.preferredHeight: ui.dpi(1.2)
                         fillMode: Image.PreserveAspectFit
+                        asynchronous: true
                         source: md.isWiringDiagramADocument ? "qrc:/Images/Document.jpg" : md.wiringDiagramSource
+                        Image {
+                            anchors.fill: parent
+                            fillMode: Image.PreserveAspectFit
+                            visible: wiringDiagram.status === Image.Error
+                            source: visible ? "qrc:/Images/ImageNotFound.jpg" : ""
+                        }
+                    }
+                    Label {
+                        objectName: "wiringDiagramOptionsLink"
+                        text: "<a href=\"#\">" + qsTr("Options...") + "</a>"
+                        onLinkActivated: wiringMenu.popup()
+                        SensorPictureMenu {
+                            id: wiringMenu
+                            objectName: "wiringDiagramMenu"
+                            isDefault: md.isWiringDiagramSourceDefault
+                            diagram: true
+                            document: md.isWiringDiagramADocument
+                            onExpand: expandedDiagram.open()
+                            onOpenExternally: md.openWiringDiagramExternally(false)
+                            onUseDefault: md.useDefaultWiringDiagramSource()
+                            onChoose: md.selectWiringDiagram(false)
+                            onAdopt: md.setWiringDiagram(path)
+                            onSave: md.saveWiringDiagram()
+                        }
                     }
                 }
             }
@@ -844,6 +906,13 @@ ScrollView {
             function onAccepted() { livePollLoader.active = false }
             function onRejected() { livePollLoader.active = false }
         }
+    }
+
+    // The wiring diagram over the whole window; a click anywhere closes it.
+    ExpandedPicture {
+        id: expandedDiagram
+        objectName: "expandedDiagram"
+        source: md.wiringDiagramSource
     }
 
     Connections {

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
-import QtMultimedia 5.12
 import Quillmar.Types 1.0
 
 // The editor of one QV3 measurement (measurementsDetail): sensor, configuration, schedule, processing, alarms,
@@ -15,15 +14,6 @@ Item {
     readonly property var enabledRows: measurementsDetail.enabledFields
     readonly property int labelWidth: Math.min(ui.dpi(1.8), width * 0.4)
     readonly property int sideMargin: ui.defaultMargin() * 2
-    readonly property bool cameraAvailable: QtMultimedia.availableCameras.length > 0
-
-    // The application's camera page; its photo goes to adopt(path).
-    function takePicture(adopt) {
-        if (typeof cameraDlgLoader === "undefined")
-            return
-        cameraDlgLoader.active = true
-        cameraDlgLoader.item.show(function (path) { adopt(path) })
-    }
 
     function pickTime(title, value, f) {
         timePicker.show(title, value, f, true)
@@ -321,26 +311,14 @@ Item {
                     //: Text of button to change icon image
                     text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
                     onLinkActivated: iconMenu.popup()
-                    Menu {
+                    SensorPictureMenu {
                         id: iconMenu
                         objectName: "iconMenu"
-                        MenuItem {
-                            //: As in, use default image
-                            text: qsTr("Use Default")
-                            enabled: !measurementsDetail.isIconSourceDefault
-                            onTriggered: measurementsDetail.useDefaultSensorIconSource()
-                        }
-                        MenuItem { text: qsTr("Choose Image..."); onTriggered: measurementsDetail.selectSensorIcon(false) }
-                        MenuItem {
-                            text: qsTr("Take Picture...")
-                            enabled: detail.cameraAvailable
-                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setSensorIcon(path) })
-                        }
-                        MenuItem {
-                            text: qsTr("Save As...")
-                            enabled: !measurementsDetail.isIconSourceDefault
-                            onTriggered: measurementsDetail.saveSensorIcon()
-                        }
+                        isDefault: measurementsDetail.isIconSourceDefault
+                        onUseDefault: measurementsDetail.useDefaultSensorIconSource()
+                        onChoose: measurementsDetail.selectSensorIcon(false)
+                        onAdopt: measurementsDetail.setSensorIcon(path)
+                        onSave: measurementsDetail.saveSensorIcon()
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -471,25 +449,14 @@ Item {
                     objectName: "changeImageLink"
                     text: "<a href=\"#\">" + qsTr("Change...") + "</a>"
                     onLinkActivated: imageMenu.popup()
-                    Menu {
+                    SensorPictureMenu {
                         id: imageMenu
                         objectName: "imageMenu"
-                        MenuItem {
-                            text: qsTr("Use Default")
-                            enabled: !measurementsDetail.isImageSourceDefault
-                            onTriggered: measurementsDetail.useDefaultSensorImage()
-                        }
-                        MenuItem { text: qsTr("Choose Image..."); onTriggered: measurementsDetail.selectSensorImage(false) }
-                        MenuItem {
-                            text: qsTr("Take Picture...")
-                            enabled: detail.cameraAvailable
-                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setSensorImage(path) })
-                        }
-                        MenuItem {
-                            text: qsTr("Save As...")
-                            enabled: !measurementsDetail.isImageSourceDefault
-                            onTriggered: measurementsDetail.saveSensorImage()
-                        }
+                        isDefault: measurementsDetail.isImageSourceDefault
+                        onUseDefault: measurementsDetail.useDefaultSensorImage()
+                        onChoose: measurementsDetail.selectSensorImage(false)
+                        onAdopt: measurementsDetail.setSensorImage(path)
+                        onSave: measurementsDetail.saveSensorImage()
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -806,43 +773,18 @@ Item {
                     anchors.top: wiringDiagram.bottom
                     text: "<a href=\"#\">" + qsTr("Options...") + "</a>"
                     onLinkActivated: wiringMenu.popup()
-                    Menu {
+                    SensorPictureMenu {
                         id: wiringMenu
                         objectName: "wiringDiagramMenu"
-                        MenuItem {
-                            text: qsTr("Expand...")
-                            visible: !measurementsDetail.isWiringDiagramADocument
-                            height: visible ? implicitHeight : 0
-                            onTriggered: expandedDiagram.opacity = 1
-                        }
-                        MenuItem {
-                            //: As in, image in external program
-                            text: qsTr("Open Externally...")
-                            visible: measurementsDetail.isWiringDiagramADocument
-                            height: visible ? implicitHeight : 0
-                            onTriggered: measurementsDetail.openWiringDiagramExternally(false)
-                        }
-                        MenuItem {
-                            text: qsTr("Use Default")
-                            enabled: !measurementsDetail.isWiringDiagramSourceDefault
-                            onTriggered: measurementsDetail.useDefaultWiringDiagramSource()
-                        }
-                        MenuItem {
-                            //: As in, choose image
-                            text: qsTr("Choose...")
-                            onTriggered: measurementsDetail.selectWiringDiagram(false)
-                        }
-                        MenuItem {
-                            text: qsTr("Take Picture...")
-                            enabled: detail.cameraAvailable
-                            onTriggered: detail.takePicture(function (path) { measurementsDetail.setWiringDiagram(path) })
-                        }
-                        MenuItem {
-                            text: qsTr("Save As...")
-                            visible: !measurementsDetail.isWiringDiagramSourceDefault
-                            height: visible ? implicitHeight : 0
-                            onTriggered: measurementsDetail.saveWiringDiagram()
-                        }
+                        isDefault: measurementsDetail.isWiringDiagramSourceDefault
+                        diagram: true
+                        document: measurementsDetail.isWiringDiagramADocument
+                        onExpand: expandedDiagram.open()
+                        onOpenExternally: measurementsDetail.openWiringDiagramExternally(false)
+                        onUseDefault: measurementsDetail.useDefaultWiringDiagramSource()
+                        onChoose: measurementsDetail.selectWiringDiagram(false)
+                        onAdopt: measurementsDetail.setWiringDiagram(path)
+                        onSave: measurementsDetail.saveWiringDiagram()
                     }
                 }
             }
@@ -1192,25 +1134,10 @@ Item {
         }
     }
 
-    // The wiring diagram over the whole page; a click anywhere closes it.
-    Rectangle {
+    // The wiring diagram over the whole window; a click anywhere closes it.
+    ExpandedPicture {
         id: expandedDiagram
         objectName: "expandedDiagram"
-        anchors.fill: parent
-        z: 20
-        color: Qt.rgba(0, 0, 0, 0.8)
-        opacity: 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
-        Image {
-            anchors.fill: parent
-            anchors.margins: ui.defaultMargin()
-            fillMode: Image.PreserveAspectFit
-            source: expandedDiagram.visible ? measurementsDetail.wiringDiagramSource : ""
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: expandedDiagram.opacity = 0
-        }
+        source: measurementsDetail.wiringDiagramSource
     }
 }

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>CalibrateDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Enter desired sensor reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CameraDlg</name>
     <message>
         <source>Quillmar Camera</source>
@@ -267,6 +286,135 @@
     <message>
         <source>No picture</source>
         <translation>Sin imagen</translation>
+    </message>
+</context>
+<context>
+    <name>Dashboard</name>
+    <message>
+        <source>Station status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardBody</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation type="unfinished">DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation type="unfinished">Nombre de la estación</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation type="unfinished">Descargar datos recientes</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation type="unfinished">Ver en la pestaña Datos</translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation type="unfinished">Alarms Enabled</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation type="unfinished">editar</translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation type="unfinished">(cambio pendiente a «%1»)</translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation type="unfinished">In Alarm</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation type="unfinished">Errores: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation type="unfinished">Actualizar estado</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation type="unfinished">Obtener y mostrar la información de estado actualizada de la estación</translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation type="unfinished">Borrar estado...</translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation type="unfinished">Borrar los contadores de transmisiones y errores</translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation type="unfinished">Mostrar detalles...</translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation type="unfinished">Mostrar la información de estado sin procesar recibida de la estación</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished">Mostrar detalles</translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation type="unfinished">Estado recibido de la estación:</translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation type="unfinished">Restablecer modo a prueba de fallos...</translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation type="unfinished">Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation type="unfinished">Medir todo</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation type="unfinished">Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation type="unfinished">Disabled</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished">Estado de alarma:</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished">días</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation type="unfinished">Toque para ver las acciones disponibles...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation type="unfinished">Haga clic para ver las acciones disponibles...</translation>
     </message>
 </context>
 <context>
@@ -550,6 +698,14 @@
         <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
         <translation>Restablece a 0 el consumo de energía informado (normalmente al sustituir la batería).</translation>
     </message>
+    <message>
+        <source>System Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a dialog for updating the system length.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsDetails</name>
@@ -763,6 +919,365 @@
     </message>
 </context>
 <context>
+    <name>KYQV3OtherSetup</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Ayuda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Log Format Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Field Syntax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi always on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi security enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening (always on):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep modem on outside of transmissions and other system events, to enable on-demand message processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation type="unfinished">Intervalo de mensajes:</translation>
+    </message>
+    <message>
+        <source>Iridium Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Iridium radio diagnostics dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept TCPIP connects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept SMS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation type="unfinished">Solo escucha de SMS:</translation>
+    </message>
+    <message>
+        <source>Cell Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell notifications: ENABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell notifications: DISABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs: ENABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs: DISABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Hora</translation>
+    </message>
+    <message>
+        <source>Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local time offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell time sync enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished">Registro</translation>
+    </message>
+    <message>
+        <source>Log daily values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCP Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quavon backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Output DOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output to control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished">DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Modbus RS-485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation type="unfinished">Velocidad en baudios:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished">Paridad:</translation>
+    </message>
+    <message>
+        <source>Modbus RS-485 (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay before Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay after Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus Cell Modem (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus RS-232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus RS-232 (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmable Voltage References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pref1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pref2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Download Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit string in larger window (new-line and tab characters will be displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Quillmar is unable to graph custom-formatted data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., 02/28/2017,12:45:00,Batt,13.5,V,G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., Batt,02/28/2017,12:45:00,13.5,G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB downloads:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh SD card status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safely eject SD card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Purpose Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Variables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog to edit general purpose variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KyrexDeviceView</name>
     <message>
         <source>Disconnect</source>
@@ -777,6 +1292,380 @@
     <message>
         <source>Setup Differences</source>
         <translation>Diferencias de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexMeasurementsDetail</name>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished">Sensor</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation type="unfinished">Activa:</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation type="unfinished">Plantilla de sensor...</translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation type="unfinished">Tipo de medición:</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished">Modelo:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished">Fabricante:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished">Descripción:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation type="unfinished">Unidades:</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation type="unfinished">Decimales:</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation type="unfinished">Cambiar...</translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <translation type="unfinished">Valores predeterminados M%1</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished">Configuración</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation type="unfinished">«%1» no requiere ninguna configuración adicional</translation>
+    </message>
+    <message>
+        <source>Wind type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind averaging:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation type="unfinished">Tipo analógico:</translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation type="unfinished">Rango de entrada:</translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation type="unfinished">Tipo digital:</translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation type="unfinished">Desbordamiento:</translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation type="unfinished">Antirrebote:</translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation type="unfinished">Dirección SDI-12:</translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation type="unfinished">Comando SDI-12:</translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation type="unfinished">Parám. SDI-12:</translation>
+    </message>
+    <message>
+        <source>Over RS485:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation type="unfinished">Enviar comando SDI-12</translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation type="unfinished">ID de dispositivo Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation type="unfinished">Tipo de registro Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation type="unfinished">N.º de registro Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation type="unfinished">Valor Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation type="unfinished">MSW Modbus:</translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation type="unfinished">Tiempo de espera Modbus (s):</translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation type="unfinished">Reintentos Modbus:</translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation type="unfinished">Calentamiento (s):</translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation type="unfinished">Índice meta:</translation>
+    </message>
+    <message>
+        <source>Timeout secs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation type="unfinished">Opciones...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished">Programación</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished">Hora:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Hora</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished">Intervalo:</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished">Intervalo</translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation type="unfinished">Tiempo de promediado:</translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation type="unfinished">Tiempo de promediado</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation type="unfinished">Intervalo de muestreo:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Resultado:</translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation type="unfinished">Submuestras:</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished">Procesamiento</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation type="unfinished">Pendiente:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished">Desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Last reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>Retrieve updated last and next values for this measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished">Medir</translation>
+    </message>
+    <message>
+        <source>Force logger to take a new reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute and set Offset based on expected/desired value of reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used for polling for live data readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation type="unfinished">Usar ecuación</translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation type="unfinished">Aviso: ¡la ecuación supera los 125 caracteres!</translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation type="unfinished">Plantilla...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation type="unfinished">Ayuda...</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished">Alarmas</translation>
+    </message>
+    <message>
+        <source>Alarm %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation type="unfinished">Modo de Tx de alarma:</translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation type="unfinished">Banda muerta:</translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation type="unfinished">Registro de alarmas:</translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation type="unfinished">Intervalo ROC:</translation>
+    </message>
+    <message>
+        <source>Logging and Tx Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation type="unfinished">Registrar todo</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation type="unfinished">Intervalo de registro</translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation type="unfinished">Intervalo de registro:</translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation type="unfinished">Registrar valor de error:</translation>
+    </message>
+    <message>
+        <source>Tx data content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation type="unfinished">Hora de datos Tx</translation>
+    </message>
+    <message>
+        <source>Tx data interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation type="unfinished">Intervalo de datos Tx</translation>
+    </message>
+    <message>
+        <source>Equation Help</source>
+        <translation type="unfinished">Ayuda sobre ecuaciones</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter desired sensor reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KyrexMeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation type="unfinished">Medición %1</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexPasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Contraseña:</translation>
+    </message>
+    <message>
+        <source>(retype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1937,29 @@
     </message>
 </context>
 <context>
+    <name>LivePollDlg</name>
+    <message>
+        <source>Delay (sec):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Borrar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Detener</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>LogFilesDlg</name>
     <message>
         <source>Downloaded Log Files</source>
@@ -1079,6 +1991,17 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Station name:</source>
+        <translation type="unfinished">Nombre de la estación:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +2142,23 @@
     </message>
 </context>
 <context>
+    <name>PexarDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation type="unfinished">Desconectar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation type="unfinished">Conectar</translation>
+    </message>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation type="unfinished">Esta página no forma parte de esta versión de Quillmar.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
@@ -1321,6 +2261,23 @@
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Recording status</comment>
+        <translation type="unfinished">Desactivada</translation>
+    </message>
+    <message>
+        <source>The setup of station &quot;%1&quot; cannot be read: its name holds a character that a file name on the station cannot carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station sent an empty setup. The setup in Quillmar is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -1421,121 +2378,97 @@
     </message>
 </context>
 <context>
-    <name>QV3Dashboard</name>
+    <name>QV3CellModemSettingsDlg</name>
     <message>
-        <source>OFF</source>
-        <comment>From RECORDING OFF</comment>
-        <translation>DESACTIVADO</translation>
+        <source>Modem Settings</source>
+        <translation type="unfinished">Ajustes del módem</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
+        <source>Cell APN:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Station Name</source>
-        <translation>Nombre de la estación</translation>
+        <source>Cell SIM PIN:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download recent data</source>
-        <translation>Descargar datos recientes</translation>
+        <source>Cell user name:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>View on data tab</source>
-        <translation>Ver en la pestaña Datos</translation>
+        <source>Cell password:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarms Enabled</source>
-        <translation>Alarms Enabled</translation>
+        <source>Network selection:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>edit</source>
-        <comment>As in, click here to edit the station name</comment>
-        <translation>editar</translation>
+        <source>SIM selection:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(pending change to &quot;%1&quot;)</source>
-        <translation>(cambio pendiente a «%1»)</translation>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
     </message>
     <message>
-        <source>In Alarm</source>
-        <translation>In Alarm</translation>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellNotificationsDlg</name>
+    <message>
+        <source>Cell Notifications</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Errors: </source>
-        <translation>Errores: </translation>
+        <source>Cell notifications enable:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
+        <source>Notify on boot:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Refresh Status</source>
-        <translation>Actualizar estado</translation>
+        <source>Notify on recording:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Retrieve and display updated status information from the station</source>
-        <translation>Obtener y mostrar la información de estado actualizada de la estación</translation>
+        <source>Notify on alarm:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear Status...</source>
-        <translation>Borrar estado...</translation>
+        <source>Notify on tx fail:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear transmission and error counts</source>
-        <translation>Borrar los contadores de transmisiones y errores</translation>
+        <source>Notify on SDI error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Details...</source>
-        <translation>Mostrar detalles...</translation>
+        <source>Notify on meas error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Display the raw status information received from the station</source>
-        <translation>Mostrar la información de estado sin procesar recibida de la estación</translation>
+        <source>Notify on any error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Mostrar detalles</translation>
+        <source>SMS notify phone A:</source>
+        <translation type="unfinished">Teléfono A de notificación SMS:</translation>
     </message>
     <message>
-        <source>Status received from station:</source>
-        <translation>Estado recibido de la estación:</translation>
+        <source>SMS notify phone B:</source>
+        <translation type="unfinished">Teléfono B de notificación SMS:</translation>
     </message>
     <message>
-        <source>Reset Failsafe...</source>
-        <translation>Restablecer modo a prueba de fallos...</translation>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
     </message>
     <message>
-        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation>Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
-    </message>
-    <message>
-        <source>Measure All</source>
-        <translation>Medir todo</translation>
-    </message>
-    <message>
-        <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation>Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <comment>Alarms are disabled</comment>
-        <translation>Disabled</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Estado de alarma:</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>días</translation>
-    </message>
-    <message>
-        <source>Tap for available actions...</source>
-        <translation>Toque para ver las acciones disponibles...</translation>
-    </message>
-    <message>
-        <source>Click for available actions...</source>
-        <translation>Haga clic para ver las acciones disponibles...</translation>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +2559,64 @@
     </message>
 </context>
 <context>
+    <name>QV3GpVarsDlg</name>
+    <message>
+        <source>General Purpose Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Etiqueta</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QV3IpWhitelistDlg</name>
+    <message>
+        <source>Whitelist IP Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote whitelist change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(single address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(address mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(address range)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>QV3IridiumDiagsDlg</name>
     <message>
         <source>Iridium Diagnostics</source>
@@ -1686,23 +2677,6 @@
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
         <translation>Cambiar...</translation>
-    </message>
-    <message>
-        <source>Use Default</source>
-        <extracomment>As in, use default image</extracomment>
-        <translation>Usar imagen predeterminada</translation>
-    </message>
-    <message>
-        <source>Choose Image...</source>
-        <translation>Elegir imagen...</translation>
-    </message>
-    <message>
-        <source>Take Picture...</source>
-        <translation>Tomar foto...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
@@ -1868,20 +2842,6 @@
     <message>
         <source>Options...</source>
         <translation>Opciones...</translation>
-    </message>
-    <message>
-        <source>Expand...</source>
-        <translation>Ampliar...</translation>
-    </message>
-    <message>
-        <source>Open Externally...</source>
-        <extracomment>As in, image in external program</extracomment>
-        <translation>Abrir externamente...</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <extracomment>As in, choose image</extracomment>
-        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -2071,12 +3031,115 @@
         <source>Number of values to tx</source>
         <translation>Número de valores a transmitir</translation>
     </message>
+    <message>
+        <source>Last reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of last:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of next:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>Retrieve updated last and next values for this measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished">Medir</translation>
+    </message>
+    <message>
+        <source>Force logger to take a new reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute and set Offset based on expected/desired value of reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used for polling for live data readings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3MeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
         <translation>Medición %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3PasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No passwords required for changing the setup, forcing and calibrating measurements, or reading data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password required for changing the setup. No passwords required for forcing and calibrating measurements, or reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords required for changing the setup, forcing and calibrating measurements, and reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(retype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote password change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +3163,596 @@
     <message>
         <source>Return to Setup</source>
         <translation>Volver a la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Scripts</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message>
+        <source>Script Setup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsDetail</name>
+    <message>
+        <source>Script test results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsFileDetail</name>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions Available:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">Tipo</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Functions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a new script file in Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove script file from Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script File As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save script file outside of Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test script file in Quavon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh script status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsMaster</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n functions available</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n functions used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks active</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsTaskDetail</name>
+    <message>
+        <source>Active:</source>
+        <translation type="unfinished">Activa:</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation type="unfinished">Función de script:</translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <extracomment>Short for scheduled time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set settings to defaults for current script task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Script Task...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test script file in station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Script Now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run script file in station</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3Telemetry</name>
+    <message>
+        <source>Telemetry Setup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3TelemetryDetail</name>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation type="unfinished">Configuración de telemetría</translation>
+    </message>
+    <message>
+        <source>Enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Note: Iridium radio must be enabled under &quot;Other Setup&quot; for transmissions to occur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation type="unfinished">Programa de transmisión</translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burst interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burst Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of txs per burst:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window center enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation type="unfinished">Configuración de transmisión</translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation type="unfinished">Tipo de satélite:</translation>
+    </message>
+    <message>
+        <source>Satellite ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSAT 2nd ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCD channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Satellite ID shared between TX1 Scheduled and TX2 Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YAGI (10 to 11 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dome/Hat (5.5 to 8 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omni (3 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power output in Watts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Antenna setting invalid! Please select antenna type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Antenna setting shared between TX1 Scheduled and TX2 Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation type="unfinished">Modo de Tx:</translation>
+    </message>
+    <message>
+        <source>Secure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation type="unfinished">Ruta FTP:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation type="unfinished">Servidor principal:</translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation type="unfinished">Servidor de respaldo:</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation type="unfinished">Puerto del servidor:</translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation type="unfinished">Usuario del servidor:</translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation type="unfinished">Contraseña del servidor:</translation>
+    </message>
+    <message>
+        <source>FTP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation type="unfinished">Teléfono A de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation type="unfinished">Teléfono B de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation type="unfinished">Teléfono C de Tx SMS:</translation>
+    </message>
+    <message>
+        <source>Transmission Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System will transmit files from SD Card instead of measurement data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation type="unfinished">Formato de Tx:</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished">Formato de fecha:</translation>
+    </message>
+    <message>
+        <source>Custom script format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script format function:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular buffer enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx all that can fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes to Tx at a time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumb logger mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SHEF codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name:</source>
+        <translation type="unfinished">Nombre de la estación:</translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation type="unfinished">Hora de Tx:</translation>
+    </message>
+    <message>
+        <source>Tx fwd/ref power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp during last tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat/Long:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">Reintento</translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation type="unfinished">Retransmitir:</translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation type="unfinished">Tiempo máx. de Tx (min):</translation>
+    </message>
+    <message>
+        <source>Max files per TX:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File expiry period (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Reading Prevention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor cutoff offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutoff Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip first missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation type="unfinished">Estado de la telemetría</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation type="unfinished">Obtener el estado de telemetría actual de la estación</translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation type="unfinished">Borrar contadores</translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation type="unfinished">Borra el estado y los contadores de transmisiones</translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation type="unfinished">Transmitir ahora</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation type="unfinished">Ordenar a la estación que transmita ahora</translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation type="unfinished">Mostrar datos de Tx</translation>
+    </message>
+    <message>
+        <source>Show information about transmission buffer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Tavrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Quavon to initiate a test GOES transmission on the Tavrin satellite ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Aim</source>
+        <translation type="unfinished">Orientación de la antena</translation>
+    </message>
+    <message>
+        <source>Determine ideal elevation and azimuth for antenna positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show radio diagnostics dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation type="unfinished">Datos de Tx:</translation>
+    </message>
+</context>
+<context>
+    <name>QV3TelemetryMaster</name>
+    <message>
+        <source>Telemetry Setups (%1/%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2274,6 +3927,71 @@
     </message>
 </context>
 <context>
+    <name>SendToTavrinDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Send test tx to Tavrin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Tavrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SensorPictureMenu</name>
+    <message>
+        <source>Expand...</source>
+        <translation type="unfinished">Ampliar...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation type="unfinished">Abrir externamente...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation type="unfinished">Usar imagen predeterminada</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation type="unfinished">Elegir...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation type="unfinished">Elegir imagen...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation type="unfinished">Tomar foto...</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation type="unfinished">Compartir...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished">Guardar como...</translation>
+    </message>
+</context>
+<context>
     <name>SensorSelect</name>
     <message>
         <source>Select Sensor Template</source>
@@ -2442,6 +4160,25 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SystemLengthDlg</name>
+    <message>
+        <source>System Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Length (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +5087,160 @@
         <source>Timed-out waiting for response.</source>
         <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
+    <message>
+        <source>This will delete local changes made to the setup, set the setup in the connected station to factory defaults, and will clear the station status. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will set the setup in the connected station to factory defaults and clear the station status. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Setting defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station name holds a line break and was not sent to the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating station name...</source>
+        <comment>E.g., retrieving station name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will delete all recorded data!!! Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation type="unfinished">Se enviará el comando de reinicio y después se desconectará. ¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>This will reset reported power consumption to 0 (typically used when replacing the battery). This will reset the logger. Continue with reset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting PBAT...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving system length...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply holds no system length: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system length must be a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will update the system length stored on the device. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating system length...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting diagnostics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting status tx...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting last...</source>
+        <extracomment>Refers to retrieving last measured values. Must be short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting tx buf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Transmission TX %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar Version and Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Logger Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Quillmar Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When finished sharing the diagnostics, press OK to share the setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>diags</source>
+        <extracomment>Abbreviation for diagnostics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished">Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+    <message>
+        <source>Would you like to email these results to customer service at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred initializing the local email client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnosticsReport</name>
+    <message>
+        <source>This report is cut short here; the whole report is in the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDownloadFormatOptionsDlg</name>
@@ -3532,10 +5423,80 @@
     </message>
 </context>
 <context>
+    <name>TKYQV3OtherSetup</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In And Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AT&amp;T (and other providers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKyQv3Downloader</name>
     <message>
         <source>The events file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo de eventos %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDashboard</name>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation type="unfinished">Mediciones activadas: %1/%2</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation type="unfinished">Mediciones activadas: ?/%1</translation>
     </message>
 </context>
 <context>
@@ -3605,6 +5566,101 @@
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
         <translation>Diag</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexMeasurements</name>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation type="unfinished">¿Restablecer los valores predeterminados de la medición M%1 %2?</translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+    </message>
+    <message>
+        <source>Timed-out refreshing last reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Waiting for result...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to measurement command was empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred parsing the result of the forced measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before calibrating?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s offset reply is not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out calibrating measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with live poll?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor details of M%1 could not be saved in the stations database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation type="unfinished">Se ha añadido una nueva plantilla de medición basada en los ajustes de la medición actual.</translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation type="unfinished">No se pudo guardar la plantilla de medición.</translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation type="unfinished">¿Configurar la medición con los ajustes predeterminados para %1?</translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation type="unfinished">No se encontró ninguna plantilla de medición para %1. La medición no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished">Genérico</translation>
     </message>
 </context>
 <context>
@@ -3841,6 +5897,41 @@
     </message>
 </context>
 <context>
+    <name>TLivePoll</name>
+    <message>
+        <source>Press Start to begin polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response contained no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll %1 (M%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response received, delaying...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>TLogFilesModel</name>
     <message>
         <source>bytes</source>
@@ -3877,6 +5968,21 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasurementPictures</name>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation type="unfinished">Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation type="unfinished">Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
     </message>
 </context>
 <context>
@@ -4063,6 +6169,45 @@
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
         <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDeviceView</name>
+    <message>
+        <source>Retrieving station name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation type="unfinished">Panel</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation type="unfinished">Panel</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Abbreviation for Setup tab</comment>
+        <translation type="unfinished">Configuración</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation type="unfinished">Datos</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation type="unfinished">Diag</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished">Diagnóstico</translation>
     </message>
 </context>
 <context>
@@ -4299,6 +6444,92 @@
         <source>Show Quick Status...</source>
         <comment>Menu item</comment>
         <translation>Mostrar estado rápido...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3IpWhitelistDlg</name>
+    <message>
+        <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3LiveReadings</name>
+    <message>
+        <source>Retrieving next time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to next measurement time command was empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation type="unfinished">Envíe la configuración y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Waiting for result...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred parsing the result of the forced measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to measurement command was empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before calibrating?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number for the desired sensor reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply to the offset request is not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out calibrating measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with live poll?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4640,14 +6871,6 @@
         <translation>No registrar</translation>
     </message>
     <message>
-        <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation>Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
-    </message>
-    <message>
-        <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation>Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -4682,6 +6905,61 @@
     <message>
         <source>Generic</source>
         <translation>Genérico</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3PasswordDlg</name>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished">Disabled</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished">Configuración</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Full access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Full access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Full access must not contain ; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Maintenance access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Maintenance access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Maintenance access must not contain ; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Read access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Read access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Read access must not contain ; </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4764,6 +7042,280 @@
     <message>
         <source>Refreshing status...</source>
         <translation>Actualizando el estado...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Scripts</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished">Programada</translation>
+    </message>
+    <message>
+        <source>Bootup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In And Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On User Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Button Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Drive Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Connect DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script holds bytes that cannot be shown as text (a zero byte or bytes that are not UTF-8). It is shown read-only, and its bytes are kept as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Py Files (*.py)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error opening file. Is the file locked by another process?</source>
+        <translation type="unfinished">Error desconocido al abrir el archivo. ¿Está bloqueado por otro proceso?</translation>
+    </message>
+    <message>
+        <source>Remove script file from Quillmar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished">No hay cliente de comandos</translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation type="unfinished">Obteniendo el estado...</translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation type="unfinished">Obteniendo la configuración...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before running the script?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Telemetry</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <source>Environmental Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished">Programada</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished">Aleatoria</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation type="unfinished">Nimbrel Cloud</translation>
+    </message>
+    <message>
+        <source>Both Channel and SCD Channel are invalid for the current satellite type. Please check your channel assignments and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCD Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+    <message>
+        <source>This station&apos;s firmware does not support %1 transmissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This station does not support secure %1 transmissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active FTP is used less frequently as it requires certain ports to be open in the server&apos;s firewall. Continue with this change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished">No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation type="unfinished">Obteniendo el estado de la telemetría...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation type="unfinished">¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation type="unfinished">¿Transmitir ahora? Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation type="unfinished">Transmitiendo ahora...</translation>
+    </message>
+    <message>
+        <source>Transmission requested. You may periodically refresh status to monitor progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation type="unfinished">¿Encender el módem y escuchar durante una hora? Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation type="unfinished">Escuchando ahora...</translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation type="unfinished">Iniciando la comprobación de mensajes...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation type="unfinished">Se ha solicitado la comprobación de mensajes. Pulse Actualizar más tarde para ver los mensajes recibidos.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation type="unfinished">Obteniendo los datos de Tx...</translation>
+    </message>
+    <message>
+        <source>Last transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending command...</source>
+        <translation type="unfinished">Enviando comando...</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation type="unfinished">Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation type="unfinished">Borrando contadores...</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished">RS232</translation>
     </message>
 </context>
 <context>
@@ -4988,6 +7540,112 @@
     <message>
         <source>Optional</source>
         <translation>Opcional</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptHelper</name>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished">No hay cliente de comandos</translation>
+    </message>
+    <message>
+        <source>Loading script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station reports transfer failed due to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error during transfer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port error during transfer. Is the serial cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB error during transfer. Is the USB cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during transfer. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time-out during transfer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation type="unfinished"> ¿Está conectado el cable serie?</translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation type="unfinished"> ¿Está conectado el cable USB?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"> Esto puede indicar una conexión Wi-Fi deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished">Cancelado</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished">Conectando...</translation>
+    </message>
+    <message>
+        <source>Script saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation type="unfinished">Error al guardar el script</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation type="unfinished">Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Testing script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScriptHelperDlg</name>
+    <message>
+        <source>Cancel script load?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Saving script...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

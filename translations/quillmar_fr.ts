@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>CalibrateDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Enter desired sensor reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CameraDlg</name>
     <message>
         <source>Quillmar Camera</source>
@@ -267,6 +286,135 @@
     <message>
         <source>No picture</source>
         <translation>Aucune image</translation>
+    </message>
+</context>
+<context>
+    <name>Dashboard</name>
+    <message>
+        <source>Station status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardBody</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation type="unfinished">ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation type="unfinished">Nom de la station</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation type="unfinished">Télécharger les données récentes</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation type="unfinished">Afficher dans l&apos;onglet Données</translation>
+    </message>
+    <message>
+        <source>Alarms Enabled</source>
+        <translation type="unfinished">Alarms Enabled</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <comment>As in, click here to edit the station name</comment>
+        <translation type="unfinished">modifier</translation>
+    </message>
+    <message>
+        <source>(pending change to &quot;%1&quot;)</source>
+        <translation type="unfinished">(modification en attente : « %1 »)</translation>
+    </message>
+    <message>
+        <source>In Alarm</source>
+        <translation type="unfinished">In Alarm</translation>
+    </message>
+    <message>
+        <source>Errors: </source>
+        <translation type="unfinished">Erreurs : </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation type="unfinished">Actualiser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation type="unfinished">Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+    </message>
+    <message>
+        <source>Clear Status...</source>
+        <translation type="unfinished">Effacer l&apos;état...</translation>
+    </message>
+    <message>
+        <source>Clear transmission and error counts</source>
+        <translation type="unfinished">Effacer les compteurs de transmissions et d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>Show Details...</source>
+        <translation type="unfinished">Afficher les détails...</translation>
+    </message>
+    <message>
+        <source>Display the raw status information received from the station</source>
+        <translation type="unfinished">Afficher les informations d&apos;état brutes reçues de la station</translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished">Afficher les détails</translation>
+    </message>
+    <message>
+        <source>Status received from station:</source>
+        <translation type="unfinished">État reçu de la station :</translation>
+    </message>
+    <message>
+        <source>Reset Failsafe...</source>
+        <translation type="unfinished">Réinitialiser la sécurité intégrée...</translation>
+    </message>
+    <message>
+        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
+        <translation type="unfinished">Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation type="unfinished">Tout mesurer</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation type="unfinished">Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarms are disabled</comment>
+        <translation type="unfinished">Disabled</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation type="unfinished">État des alarmes :</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished">jours</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation type="unfinished">Touchez pour voir les actions disponibles...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation type="unfinished">Cliquez pour voir les actions disponibles...</translation>
     </message>
 </context>
 <context>
@@ -550,6 +698,14 @@
         <source>Resets the reported power consumption to 0 (typically used when replacing the battery).</source>
         <translation>Remet à 0 la consommation d&apos;énergie signalée (généralement lors du remplacement de la batterie).</translation>
     </message>
+    <message>
+        <source>System Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a dialog for updating the system length.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsDetails</name>
@@ -763,6 +919,365 @@
     </message>
 </context>
 <context>
+    <name>KYQV3OtherSetup</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Aide</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Log Format Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Field Syntax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi always on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi security enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi passphrase:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening (always on):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep modem on outside of transmissions and other system events, to enable on-demand message processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg interval:</source>
+        <translation type="unfinished">Intervalle messages :</translation>
+    </message>
+    <message>
+        <source>Iridium Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Iridium radio diagnostics dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept TCPIP connects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept SMS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS listening only:</source>
+        <translation type="unfinished">Écoute SMS uniquement :</translation>
+    </message>
+    <message>
+        <source>Cell Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell notifications: ENABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell notifications: DISABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs: ENABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs: DISABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IPs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <source>Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local time offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell time sync enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished">Enregistrement</translation>
+    </message>
+    <message>
+        <source>Log daily values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCP Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quavon backup:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Output DOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output to control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished">ARRÊTÉ</translation>
+    </message>
+    <message>
+        <source>Modbus RS-485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation type="unfinished">Débit en bauds :</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished">Parité :</translation>
+    </message>
+    <message>
+        <source>Modbus RS-485 (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay before Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay after Tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus Cell Modem (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus cell device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus RS-232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus RS-232 (Server)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmable Voltage References</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pref1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pref2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Download Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descriptor Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit string in larger window (new-line and tab characters will be displayed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Quillmar is unable to graph custom-formatted data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., 02/28/2017,12:45:00,Batt,13.5,V,G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., Batt,02/28/2017,12:45:00,13.5,G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB downloads:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh SD card status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safely eject SD card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Purpose Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Variables...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog to edit general purpose variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KyrexDeviceView</name>
     <message>
         <source>Disconnect</source>
@@ -777,6 +1292,380 @@
     <message>
         <source>Setup Differences</source>
         <translation>Différences de configuration</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexMeasurementsDetail</name>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished">Capteur</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation type="unfinished">Active :</translation>
+    </message>
+    <message>
+        <source>Sensor Template...</source>
+        <translation type="unfinished">Modèle de capteur...</translation>
+    </message>
+    <message>
+        <source>Measure type:</source>
+        <translation type="unfinished">Type de mesure :</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Libellé :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished">Modèle :</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished">Fabricant :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished">Description :</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation type="unfinished">Unités :</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation type="unfinished">Décimales :</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <extracomment>Text of button to change icon image</extracomment>
+        <translation type="unfinished">Modifier...</translation>
+    </message>
+    <message>
+        <source>M%1 Defaults</source>
+        <translation type="unfinished">Valeurs par défaut M%1</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished">Configuration</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; requires no additional configuration</source>
+        <translation type="unfinished">« %1 » ne nécessite aucune configuration supplémentaire</translation>
+    </message>
+    <message>
+        <source>Wind type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind averaging:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog type:</source>
+        <translation type="unfinished">Type analogique :</translation>
+    </message>
+    <message>
+        <source>Input range:</source>
+        <translation type="unfinished">Plage d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Digital type:</source>
+        <translation type="unfinished">Type numérique :</translation>
+    </message>
+    <message>
+        <source>Rollover:</source>
+        <translation type="unfinished">Débordement :</translation>
+    </message>
+    <message>
+        <source>Debounce:</source>
+        <translation type="unfinished">Anti-rebond :</translation>
+    </message>
+    <message>
+        <source>SDI-12 address:</source>
+        <translation type="unfinished">Adresse SDI-12 :</translation>
+    </message>
+    <message>
+        <source>SDI-12 command:</source>
+        <translation type="unfinished">Commande SDI-12 :</translation>
+    </message>
+    <message>
+        <source>SDI-12 param:</source>
+        <translation type="unfinished">Param. SDI-12 :</translation>
+    </message>
+    <message>
+        <source>Over RS485:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SDI-12 Command</source>
+        <translation type="unfinished">Envoyer une commande SDI-12</translation>
+    </message>
+    <message>
+        <source>Modbus device id:</source>
+        <translation type="unfinished">ID d&apos;appareil Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus reg type:</source>
+        <translation type="unfinished">Type de registre Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus reg number:</source>
+        <translation type="unfinished">N° de registre Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus value:</source>
+        <translation type="unfinished">Valeur Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus MSW:</source>
+        <translation type="unfinished">MSW Modbus :</translation>
+    </message>
+    <message>
+        <source>Modbus timeout secs:</source>
+        <translation type="unfinished">Délai Modbus (s) :</translation>
+    </message>
+    <message>
+        <source>Modbus retries:</source>
+        <translation type="unfinished">Tentatives Modbus :</translation>
+    </message>
+    <message>
+        <source>Warmup secs:</source>
+        <translation type="unfinished">Préchauffage (s) :</translation>
+    </message>
+    <message>
+        <source>Meta index:</source>
+        <translation type="unfinished">Indice méta :</translation>
+    </message>
+    <message>
+        <source>Timeout secs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation type="unfinished">Options...</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished">Planification</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished">Heure :</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished">Intervalle :</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished">Intervalle</translation>
+    </message>
+    <message>
+        <source>Averaging time:</source>
+        <translation type="unfinished">Durée de moyennage :</translation>
+    </message>
+    <message>
+        <source>Averaging Time</source>
+        <translation type="unfinished">Durée de moyennage</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished">Résultat :</translation>
+    </message>
+    <message>
+        <source>Subsamples:</source>
+        <translation type="unfinished">Sous-échantillons :</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished">Traitement</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation type="unfinished">Pente :</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished">Décalage :</translation>
+    </message>
+    <message>
+        <source>Last reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve updated last and next values for this measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished">Mesures</translation>
+    </message>
+    <message>
+        <source>Force logger to take a new reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute and set Offset based on expected/desired value of reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used for polling for live data readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use equation</source>
+        <translation type="unfinished">Utiliser une équation</translation>
+    </message>
+    <message>
+        <source>Warning: Equation length exceeds 125 chars!</source>
+        <translation type="unfinished">Attention : l&apos;équation dépasse 125 caractères !</translation>
+    </message>
+    <message>
+        <source>Template...</source>
+        <translation type="unfinished">Modèle...</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation type="unfinished">Aide...</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished">Alarmes</translation>
+    </message>
+    <message>
+        <source>Alarm %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm tx mode:</source>
+        <translation type="unfinished">Mode Tx alarme :</translation>
+    </message>
+    <message>
+        <source>Deadband:</source>
+        <translation type="unfinished">Bande morte :</translation>
+    </message>
+    <message>
+        <source>Alarm logging:</source>
+        <translation type="unfinished">Enregistrement des alarmes :</translation>
+    </message>
+    <message>
+        <source>ROC interval:</source>
+        <translation type="unfinished">Intervalle ROC :</translation>
+    </message>
+    <message>
+        <source>Logging and Tx Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log all</source>
+        <translation type="unfinished">Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation type="unfinished">Intervalle d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Logging interval:</source>
+        <translation type="unfinished">Intervalle d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Log error value:</source>
+        <translation type="unfinished">Enregistrer la valeur d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Tx data content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx data time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Time</source>
+        <translation type="unfinished">Heure des données Tx</translation>
+    </message>
+    <message>
+        <source>Tx data interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Data Interval</source>
+        <translation type="unfinished">Intervalle des données Tx</translation>
+    </message>
+    <message>
+        <source>Equation Help</source>
+        <translation type="unfinished">Aide sur les équations</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter desired sensor reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KyrexMeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation type="unfinished">Mesure %1</translation>
+    </message>
+</context>
+<context>
+    <name>KyrexPasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>(retype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1937,29 @@
     </message>
 </context>
 <context>
+    <name>LivePollDlg</name>
+    <message>
+        <source>Delay (sec):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Effacer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Arrêter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
     <name>LogFilesDlg</name>
     <message>
         <source>Downloaded Log Files</source>
@@ -1079,6 +1991,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Station name:</source>
+        <translation type="unfinished">Nom de la station :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +2142,23 @@
     </message>
 </context>
 <context>
+    <name>PexarDeviceView</name>
+    <message>
+        <source>Disconnect</source>
+        <comment>As in, press to disconnect from station</comment>
+        <translation type="unfinished">Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <comment>As in, press to connect to station</comment>
+        <translation type="unfinished">Connecter</translation>
+    </message>
+    <message>
+        <source>This page is not part of this version of Quillmar.</source>
+        <translation type="unfinished">Cette page ne fait pas partie de cette version de Quillmar.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
@@ -1321,6 +2261,23 @@
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <comment>Recording status</comment>
+        <translation type="unfinished">Désactivée</translation>
+    </message>
+    <message>
+        <source>The setup of station &quot;%1&quot; cannot be read: its name holds a character that a file name on the station cannot carry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station sent an empty setup. The setup in Quillmar is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -1421,121 +2378,97 @@
     </message>
 </context>
 <context>
-    <name>QV3Dashboard</name>
+    <name>QV3CellModemSettingsDlg</name>
     <message>
-        <source>OFF</source>
-        <comment>From RECORDING OFF</comment>
-        <translation>ARRÊTÉ</translation>
+        <source>Modem Settings</source>
+        <translation type="unfinished">Paramètres du modem</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
+        <source>Cell APN:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Station Name</source>
-        <translation>Nom de la station</translation>
+        <source>Cell SIM PIN:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download recent data</source>
-        <translation>Télécharger les données récentes</translation>
+        <source>Cell user name:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>View on data tab</source>
-        <translation>Afficher dans l&apos;onglet Données</translation>
+        <source>Cell password:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarms Enabled</source>
-        <translation>Alarms Enabled</translation>
+        <source>Network selection:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>edit</source>
-        <comment>As in, click here to edit the station name</comment>
-        <translation>modifier</translation>
+        <source>SIM selection:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(pending change to &quot;%1&quot;)</source>
-        <translation>(modification en attente : « %1 »)</translation>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
     </message>
     <message>
-        <source>In Alarm</source>
-        <translation>In Alarm</translation>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+    </message>
+</context>
+<context>
+    <name>QV3CellNotificationsDlg</name>
+    <message>
+        <source>Cell Notifications</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Errors: </source>
-        <translation>Erreurs : </translation>
+        <source>Cell notifications enable:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None</source>
-        <translation>Aucune</translation>
+        <source>Notify on boot:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Refresh Status</source>
-        <translation>Actualiser l&apos;état</translation>
+        <source>Notify on recording:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Retrieve and display updated status information from the station</source>
-        <translation>Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+        <source>Notify on alarm:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear Status...</source>
-        <translation>Effacer l&apos;état...</translation>
+        <source>Notify on tx fail:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear transmission and error counts</source>
-        <translation>Effacer les compteurs de transmissions et d&apos;erreurs</translation>
+        <source>Notify on SDI error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Details...</source>
-        <translation>Afficher les détails...</translation>
+        <source>Notify on meas error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Display the raw status information received from the station</source>
-        <translation>Afficher les informations d&apos;état brutes reçues de la station</translation>
+        <source>Notify on any error:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Details</source>
-        <translation>Afficher les détails</translation>
+        <source>SMS notify phone A:</source>
+        <translation type="unfinished">Téléphone A notification SMS :</translation>
     </message>
     <message>
-        <source>Status received from station:</source>
-        <translation>État reçu de la station :</translation>
+        <source>SMS notify phone B:</source>
+        <translation type="unfinished">Téléphone B notification SMS :</translation>
     </message>
     <message>
-        <source>Reset Failsafe...</source>
-        <translation>Réinitialiser la sécurité intégrée...</translation>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
     </message>
     <message>
-        <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation>Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
-    </message>
-    <message>
-        <source>Measure All</source>
-        <translation>Tout mesurer</translation>
-    </message>
-    <message>
-        <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation>Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <comment>Alarms are disabled</comment>
-        <translation>Disabled</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>État des alarmes :</translation>
-    </message>
-    <message>
-        <source>days</source>
-        <translation>jours</translation>
-    </message>
-    <message>
-        <source>Tap for available actions...</source>
-        <translation>Touchez pour voir les actions disponibles...</translation>
-    </message>
-    <message>
-        <source>Click for available actions...</source>
-        <translation>Cliquez pour voir les actions disponibles...</translation>
+        <source>Close this dialog and return to previous window</source>
+        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +2559,64 @@
     </message>
 </context>
 <context>
+    <name>QV3GpVarsDlg</name>
+    <message>
+        <source>General Purpose Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished">Libellé</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Valeur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QV3IpWhitelistDlg</name>
+    <message>
+        <source>Whitelist IP Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote whitelist change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(single address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(address mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(address range)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whitelist IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
     <name>QV3IridiumDiagsDlg</name>
     <message>
         <source>Iridium Diagnostics</source>
@@ -1686,23 +2677,6 @@
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
         <translation>Modifier...</translation>
-    </message>
-    <message>
-        <source>Use Default</source>
-        <extracomment>As in, use default image</extracomment>
-        <translation>Utiliser l&apos;image par défaut</translation>
-    </message>
-    <message>
-        <source>Choose Image...</source>
-        <translation>Choisir une image...</translation>
-    </message>
-    <message>
-        <source>Take Picture...</source>
-        <translation>Prendre une photo...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
@@ -1868,20 +2842,6 @@
     <message>
         <source>Options...</source>
         <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Expand...</source>
-        <translation>Agrandir...</translation>
-    </message>
-    <message>
-        <source>Open Externally...</source>
-        <extracomment>As in, image in external program</extracomment>
-        <translation>Ouvrir en externe...</translation>
-    </message>
-    <message>
-        <source>Choose...</source>
-        <extracomment>As in, choose image</extracomment>
-        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -2071,12 +3031,115 @@
         <source>Number of values to tx</source>
         <translation>Nombre de valeurs à transmettre</translation>
     </message>
+    <message>
+        <source>Last reading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of last:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of next:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve updated last and next values for this measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished">Mesures</translation>
+    </message>
+    <message>
+        <source>Force logger to take a new reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute and set Offset based on expected/desired value of reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used for polling for live data readings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3MeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
         <translation>Mesure %1</translation>
+    </message>
+</context>
+<context>
+    <name>QV3PasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password protection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No passwords required for changing the setup, forcing and calibrating measurements, or reading data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password required for changing the setup. No passwords required for forcing and calibrating measurements, or reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords required for changing the setup, forcing and calibrating measurements, and reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(retype)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote password change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +3163,596 @@
     <message>
         <source>Return to Setup</source>
         <translation>Retour à la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>QV3Scripts</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message>
+        <source>Script Setup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsDetail</name>
+    <message>
+        <source>Script test results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsFileDetail</name>
+    <message>
+        <source>File name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functions Available:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Functions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a new script file in Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove script file from Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script File As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save script file outside of Quillmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Script File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test script file in Quavon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh script status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsMaster</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n functions available</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n functions used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tasks active</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QV3ScriptsTaskDetail</name>
+    <message>
+        <source>Active:</source>
+        <translation type="unfinished">Active :</translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Libellé :</translation>
+    </message>
+    <message>
+        <source>Script function:</source>
+        <translation type="unfinished">Fonction du script :</translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <extracomment>Short for scheduled time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set settings to defaults for current script task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Script Task...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test script file in station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Script Now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run script file in station</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3Telemetry</name>
+    <message>
+        <source>Telemetry Setup %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QV3TelemetryDetail</name>
+    <message>
+        <source>Telemetry Setup</source>
+        <translation type="unfinished">Configuration de la télémétrie</translation>
+    </message>
+    <message>
+        <source>Enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished">Libellé :</translation>
+    </message>
+    <message>
+        <source>Note: Iridium radio must be enabled under &quot;Other Setup&quot; for transmissions to occur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation type="unfinished">Planification des transmissions</translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burst interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burst Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of txs per burst:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window center enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Setup</source>
+        <translation type="unfinished">Configuration de la transmission</translation>
+    </message>
+    <message>
+        <source>Satellite type:</source>
+        <translation type="unfinished">Type de satellite :</translation>
+    </message>
+    <message>
+        <source>Satellite ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSAT 2nd ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCD channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Satellite ID shared between TX1 Scheduled and TX2 Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YAGI (10 to 11 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dome/Hat (5.5 to 8 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omni (3 dB Gain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power output in Watts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Antenna setting invalid! Please select antenna type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Antenna setting shared between TX1 Scheduled and TX2 Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx mode:</source>
+        <translation type="unfinished">Mode Tx :</translation>
+    </message>
+    <message>
+        <source>Secure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP path:</source>
+        <translation type="unfinished">Chemin FTP :</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main server:</source>
+        <translation type="unfinished">Serveur principal :</translation>
+    </message>
+    <message>
+        <source>Backup server:</source>
+        <translation type="unfinished">Serveur de secours :</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation type="unfinished">Port du serveur :</translation>
+    </message>
+    <message>
+        <source>Server username:</source>
+        <translation type="unfinished">Utilisateur du serveur :</translation>
+    </message>
+    <message>
+        <source>Server password:</source>
+        <translation type="unfinished">Mot de passe du serveur :</translation>
+    </message>
+    <message>
+        <source>FTP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS tx phone A:</source>
+        <translation type="unfinished">Téléphone A Tx SMS :</translation>
+    </message>
+    <message>
+        <source>SMS tx phone B:</source>
+        <translation type="unfinished">Téléphone B Tx SMS :</translation>
+    </message>
+    <message>
+        <source>SMS tx phone C:</source>
+        <translation type="unfinished">Téléphone C Tx SMS :</translation>
+    </message>
+    <message>
+        <source>Transmission Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System will transmit files from SD Card instead of measurement data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx format:</source>
+        <translation type="unfinished">Format Tx :</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished">Format de date :</translation>
+    </message>
+    <message>
+        <source>Custom script format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script format function:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular buffer enable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx all that can fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes to Tx at a time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumb logger mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASCII Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Append Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SHEF codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name:</source>
+        <translation type="unfinished">Nom de la station :</translation>
+    </message>
+    <message>
+        <source>Tx time:</source>
+        <translation type="unfinished">Heure Tx :</translation>
+    </message>
+    <message>
+        <source>Tx fwd/ref power:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp during last tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial no:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat/Long:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished">Nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>Retransmit:</source>
+        <translation type="unfinished">Retransmettre :</translation>
+    </message>
+    <message>
+        <source>Max tx time (min):</source>
+        <translation type="unfinished">Durée Tx max. (min) :</translation>
+    </message>
+    <message>
+        <source>Max files per TX:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File expiry period (min):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Reading Prevention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor cutoff offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutoff Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip first missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telemetry Status</source>
+        <translation type="unfinished">État de la télémétrie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve new telemetry status from station</source>
+        <translation type="unfinished">Récupérer le nouvel état de télémétrie auprès de la station</translation>
+    </message>
+    <message>
+        <source>Clear Counts</source>
+        <translation type="unfinished">Effacer les compteurs</translation>
+    </message>
+    <message>
+        <source>Clears the status and clears the transmission counts</source>
+        <translation type="unfinished">Efface l&apos;état et les compteurs de transmissions</translation>
+    </message>
+    <message>
+        <source>Transmit Now</source>
+        <translation type="unfinished">Transmettre maintenant</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation type="unfinished">Demander à la station de transmettre maintenant</translation>
+    </message>
+    <message>
+        <source>Show Tx Data</source>
+        <translation type="unfinished">Afficher les données Tx</translation>
+    </message>
+    <message>
+        <source>Show information about transmission buffer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Tavrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Quavon to initiate a test GOES transmission on the Tavrin satellite ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antenna Aim</source>
+        <translation type="unfinished">Pointage de l&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Determine ideal elevation and azimuth for antenna positioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio Diags...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show radio diagnostics dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Tx data:</source>
+        <translation type="unfinished">Données Tx :</translation>
+    </message>
+</context>
+<context>
+    <name>QV3TelemetryMaster</name>
+    <message>
+        <source>Telemetry Setups (%1/%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2274,6 +3927,71 @@
     </message>
 </context>
 <context>
+    <name>SendToTavrinDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Send test tx to Tavrin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Tavrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SensorPictureMenu</name>
+    <message>
+        <source>Expand...</source>
+        <translation type="unfinished">Agrandir...</translation>
+    </message>
+    <message>
+        <source>Open Externally...</source>
+        <extracomment>As in, image in external program</extracomment>
+        <translation type="unfinished">Ouvrir en externe...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <extracomment>As in, use default image</extracomment>
+        <translation type="unfinished">Utiliser l&apos;image par défaut</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <extracomment>As in, choose image</extracomment>
+        <translation type="unfinished">Choisir...</translation>
+    </message>
+    <message>
+        <source>Choose Image...</source>
+        <translation type="unfinished">Choisir une image...</translation>
+    </message>
+    <message>
+        <source>Take Picture...</source>
+        <translation type="unfinished">Prendre une photo...</translation>
+    </message>
+    <message>
+        <source>Share...</source>
+        <translation type="unfinished">Partager...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished">Enregistrer sous...</translation>
+    </message>
+</context>
+<context>
     <name>SensorSelect</name>
     <message>
         <source>Select Sensor Template</source>
@@ -2442,6 +4160,25 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SystemLengthDlg</name>
+    <message>
+        <source>System Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Length (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3350,6 +5087,160 @@
         <source>Timed-out waiting for response.</source>
         <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
+    <message>
+        <source>This will delete local changes made to the setup, set the setup in the connected station to factory defaults, and will clear the station status. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will set the setup in the connected station to factory defaults and clear the station status. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Setting defaults...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station name holds a line break and was not sent to the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating station name...</source>
+        <comment>E.g., retrieving station name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will delete all recorded data!!! Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
+        <translation type="unfinished">La commande de redémarrage va être envoyée, puis la connexion sera coupée. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>This will reset reported power consumption to 0 (typically used when replacing the battery). This will reset the logger. Continue with reset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting PBAT...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving system length...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply holds no system length: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system length must be a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will update the system length stored on the device. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating system length...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting diagnostics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting status...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting status tx...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting last...</source>
+        <extracomment>Refers to retrieving last measured values. Must be short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting tx buf...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Transmission TX %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar Version and Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Logger Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Quillmar Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When finished sharing the diagnostics, press OK to share the setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>diags</source>
+        <extracomment>Abbreviation for diagnostics</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation type="unfinished">Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+    <message>
+        <source>Would you like to email these results to customer service at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem occurred initializing the local email client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDiagnosticsReport</name>
+    <message>
+        <source>This report is cut short here; the whole report is in the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDownloadFormatOptionsDlg</name>
@@ -3532,10 +5423,80 @@
     </message>
 </context>
 <context>
+    <name>TKYQV3OtherSetup</name>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In And Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AT&amp;T (and other providers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TKyQv3Downloader</name>
     <message>
         <source>The events file %1 could not be written: %2</source>
         <translation>Le fichier d&apos;événements %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexDashboard</name>
+    <message>
+        <source>Measurements enabled: %1/%2</source>
+        <translation type="unfinished">Mesures activées : %1/%2</translation>
+    </message>
+    <message>
+        <source>Measurements enabled: ?/%1</source>
+        <translation type="unfinished">Mesures activées : ?/%1</translation>
     </message>
 </context>
 <context>
@@ -3605,6 +5566,101 @@
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
         <translation>Diag</translation>
+    </message>
+</context>
+<context>
+    <name>TKyrexMeasurements</name>
+    <message>
+        <source>Set measurement M%1 %2 to default values?</source>
+        <translation type="unfinished">Rétablir les valeurs par défaut de la mesure M%1 %2 ?</translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Récupération des données actuelles...</translation>
+    </message>
+    <message>
+        <source>Timed-out refreshing last reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Waiting for result...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to measurement command was empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred parsing the result of the forced measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before calibrating?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s offset reply is not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out calibrating measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with live poll?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor details of M%1 could not be saved in the stations database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New measurement template added based on current measurement settings.</source>
+        <translation type="unfinished">Nouveau modèle de mesure ajouté d&apos;après les paramètres de la mesure actuelle.</translation>
+    </message>
+    <message>
+        <source>The measurement template could not be stored.</source>
+        <translation type="unfinished">Le modèle de mesure n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Configure measurement with default settings for %1?</source>
+        <translation type="unfinished">Configurer la mesure avec les paramètres par défaut de %1 ?</translation>
+    </message>
+    <message>
+        <source>No measurement template was found for %1. The measurement was not changed.</source>
+        <translation type="unfinished">Aucun modèle de mesure n&apos;a été trouvé pour %1. La mesure n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished">Générique</translation>
     </message>
 </context>
 <context>
@@ -3841,6 +5897,41 @@
     </message>
 </context>
 <context>
+    <name>TLivePoll</name>
+    <message>
+        <source>Press Start to begin polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response contained no data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Poll %1 (M%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped @ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring sensor...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response received, delaying...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
     <name>TLogFilesModel</name>
     <message>
         <source>bytes</source>
@@ -3877,6 +5968,21 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMeasurementPictures</name>
+    <message>
+        <source>An error occurred retrieving the icon. Is storage full?</source>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the image. Is storage full?</source>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -4063,6 +6169,45 @@
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+</context>
+<context>
+    <name>TPexarDeviceView</name>
+    <message>
+        <source>Retrieving station name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation type="unfinished">Aperçu</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation type="unfinished">Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Abbreviation for Setup tab</comment>
+        <translation type="unfinished">Configuration</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation type="unfinished">Données</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation type="unfinished">Diag</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished">Diagnostic</translation>
     </message>
 </context>
 <context>
@@ -4299,6 +6444,92 @@
         <source>Show Quick Status...</source>
         <comment>Menu item</comment>
         <translation>Afficher l&apos;état rapide...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3IpWhitelistDlg</name>
+    <message>
+        <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3LiveReadings</name>
+    <message>
+        <source>Retrieving next time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to next measurement time command was empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Récupération des données actuelles...</translation>
+    </message>
+    <message>
+        <source>Please send the setup and try again.</source>
+        <translation type="unfinished">Veuillez envoyer la configuration et réessayer.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Waiting for result...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred parsing the result of the forced measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to measurement command was empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before calibrating?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number for the desired sensor reading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s reply to the offset request is not a number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed-out calibrating measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with live poll?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4640,14 +6871,6 @@
         <translation>Ne pas enregistrer</translation>
     </message>
     <message>
-        <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
-    </message>
-    <message>
-        <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4682,6 +6905,61 @@
     <message>
         <source>Generic</source>
         <translation>Générique</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3PasswordDlg</name>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished">Disabled</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished">Configuration</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Full access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Full access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Full access must not contain ; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Maintenance access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Maintenance access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Maintenance access must not contain ; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Read access must not be blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries for Read access password differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for Read access must not contain ; </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4764,6 +7042,280 @@
     <message>
         <source>Refreshing status...</source>
         <translation>Actualisation de l&apos;état...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Scripts</name>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished">Scripts</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished">Planifiée</translation>
+    </message>
+    <message>
+        <source>Bootup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm In And Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On User Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Button Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB Drive Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Connect DSR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script holds bytes that cannot be shown as text (a zero byte or bytes that are not UTF-8). It is shown read-only, and its bytes are kept as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Py Files (*.py)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error opening file. Is the file locked by another process?</source>
+        <translation type="unfinished">Erreur inconnue lors de l&apos;ouverture du fichier. Le fichier est-il verrouillé par un autre processus ?</translation>
+    </message>
+    <message>
+        <source>Remove script file from Quillmar?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished">Aucun client de commandes</translation>
+    </message>
+    <message>
+        <source>Retrieving status...</source>
+        <translation type="unfinished">Récupération de l&apos;état...</translation>
+    </message>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation type="unfinished">Récupération de la configuration...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before running the script?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3Telemetry</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environmental Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished">Planifiée</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished">Aléatoire</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimbrel Cloud</source>
+        <translation type="unfinished">Nimbrel Cloud</translation>
+    </message>
+    <message>
+        <source>Both Channel and SCD Channel are invalid for the current satellite type. Please check your channel assignments and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCD Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>This station&apos;s firmware does not support %1 transmissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This station does not support secure %1 transmissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active FTP is used less frequently as it requires certain ports to be open in the server&apos;s firewall. Continue with this change?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished">Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+    </message>
+    <message>
+        <source>Retrieving telemetry status...</source>
+        <translation type="unfinished">Récupération de l&apos;état de la télémétrie...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation type="unfinished">La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation type="unfinished">Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>Transmitting now...</source>
+        <translation type="unfinished">Transmission en cours...</translation>
+    </message>
+    <message>
+        <source>Transmission requested. You may periodically refresh status to monitor progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
+        <translation type="unfinished">Allumer le modem et écouter pendant une heure ? Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>Listening now...</source>
+        <translation type="unfinished">Écoute en cours...</translation>
+    </message>
+    <message>
+        <source>Initiating message check...</source>
+        <translation type="unfinished">Lancement de la vérification des messages...</translation>
+    </message>
+    <message>
+        <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
+        <translation type="unfinished">La vérification des messages a été demandée. Appuyez plus tard sur Actualiser pour voir les messages reçus.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving tx data...</source>
+        <translation type="unfinished">Récupération des données Tx...</translation>
+    </message>
+    <message>
+        <source>Last transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending command...</source>
+        <translation type="unfinished">Envoi de la commande...</translation>
+    </message>
+    <message>
+        <source>This will clear the status and the transmission counts. Proceed?</source>
+        <translation type="unfinished">L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Clearing counts...</source>
+        <translation type="unfinished">Effacement des compteurs...</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished">RS232</translation>
     </message>
 </context>
 <context>
@@ -4988,6 +7540,112 @@
     <message>
         <source>Optional</source>
         <translation>Facultatif</translation>
+    </message>
+</context>
+<context>
+    <name>TScriptHelper</name>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished">Aucun client de commandes</translation>
+    </message>
+    <message>
+        <source>Loading script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station reports transfer failed due to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error during transfer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port error during transfer. Is the serial cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB error during transfer. Is the USB cable connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Wi-Fi error during transfer. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time-out during transfer!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Is the serial cable connected?</source>
+        <translation type="unfinished"> Le câble série est-il branché ?</translation>
+    </message>
+    <message>
+        <source> Is the USB cable connected?</source>
+        <translation type="unfinished"> Le câble USB est-il branché ?</translation>
+    </message>
+    <message>
+        <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
+        <translation type="unfinished"> Cela peut indiquer une mauvaise connexion Wi-Fi. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished">Annulé</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished">Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Script saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script save failed</source>
+        <translation type="unfinished">Échec de l&apos;enregistrement du script</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation type="unfinished">Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
+    </message>
+    <message>
+        <source>Testing script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TScriptHelperDlg</name>
+    <message>
+        <source>Cancel script load?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading script...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Saving script...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

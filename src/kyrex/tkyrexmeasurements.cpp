@@ -14,6 +14,7 @@
 #include "tmeasurementtemplate.h"
 #include "tpagelookup.h"
 #include "tsensorselectmodel.h"
+#include "tshareutils.h"
 #include "treading.h"
 
 #include <QCoreApplication>
@@ -149,6 +150,13 @@ int TKyrexMeasurements::calibrationTimeoutMs = 300000;
 TKyrexMeasurements::TKyrexMeasurements(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    TMeasurementPictures::Access access;
+    access.hasRecord = [this] { return record() != nullptr; };
+    access.stored = [this](Picture which) { return metaData().*pictureMember(which); };
+    access.store = [this](Picture which, const QString &name) {
+        setMetaText(pictureMember(which), TMeasurementPictures::field(which).toLatin1().constData(), name);
+    };
+    m_pictures = new TMeasurementPictures(new TShareUtils(this), std::move(access), this);
     m_equationHelp = readEquationHelp(TAppSettings::currentLanguageCode());
     for (char c = '0'; c <= '9'; ++c)
         m_sdi12Addresses << QString(QLatin1Char(c));
@@ -974,16 +982,17 @@ void TKyrexMeasurements::writeMetaField(const char *name, const QVariant &value)
                TMessageDlg::ErrorIcon, QObject::tr("OK"));
 }
 
-void TKyrexMeasurements::useDefaultPicture(QString TSensorMetaData::*field, const char *name)
+QString TSensorMetaData::*TKyrexMeasurements::pictureMember(Picture which)
 {
-    TSensorMetaData *r = record();
-    if (!r)
-        return;
-    const QString stored = r->*field;
-    setMetaText(field, name, QString());
-    // Only a picture of the assets folder is this measurement's own file; a resource, a provider address or a
-    // name that points elsewhere deletes nothing.
-    TAssetFiles::deleteIfCustom(stored);
+    switch (which) {
+    case Picture::Icon:
+        return &TSensorMetaData::iconSource;
+    case Picture::Image:
+        return &TSensorMetaData::imageSource;
+    case Picture::WiringDiagram:
+        break;
+    }
+    return &TSensorMetaData::wiringDiagramSource;
 }
 
 QString TKyrexMeasurements::iconSource() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tsensormetadata.h"
+#include "tmeasurementpictures.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -410,12 +411,34 @@ public slots:
     void setMeasurementToDefaults();
     // "M<n> Defaults": asks first (the question is logged too); Yes resets.
     void checkSetMeasurementToDefaults();
-    void useDefaultSensorIconSource() { useDefaultPicture(&TSensorMetaData::iconSource, "iconSource"); }
-    void useDefaultSensorImage() { useDefaultPicture(&TSensorMetaData::imageSource, "imageSource"); }
-    void useDefaultWiringDiagramSource()
-    {
-        useDefaultPicture(&TSensorMetaData::wiringDiagramSource, "wiringDiagramSource");
-    }
+    // The sensor's three pictures: back to the default (a custom file of the measurement is deleted), choose from
+    // the picture library or take with the camera (the file arrives through the share utilities and is adopted;
+    // with delayCall a second later), adopt a file (copied into the assets folder when it lies elsewhere; the
+    // previous custom file goes; a missing file is reported and changes nothing), share the custom file, and
+    // open a document diagram with the system.
+    void useDefaultSensorIconSource() { m_pictures->useDefault(Picture::Icon); }
+    void useDefaultSensorImage() { m_pictures->useDefault(Picture::Image); }
+    void useDefaultWiringDiagramSource() { m_pictures->useDefault(Picture::WiringDiagram); }
+    void selectSensorIcon(bool delayCall) { m_pictures->pick(Picture::Icon, false, delayCall); }
+    void selectSensorIcon() { selectSensorIcon(false); }
+    void captureSensorIcon(bool delayCall) { m_pictures->pick(Picture::Icon, true, delayCall); }
+    void captureSensorIcon() { captureSensorIcon(false); }
+    void selectSensorImage(bool delayCall) { m_pictures->pick(Picture::Image, false, delayCall); }
+    void selectSensorImage() { selectSensorImage(false); }
+    void captureSensorImage(bool delayCall) { m_pictures->pick(Picture::Image, true, delayCall); }
+    void captureSensorImage() { captureSensorImage(false); }
+    void selectWiringDiagram(bool delayCall) { m_pictures->pick(Picture::WiringDiagram, false, delayCall); }
+    void selectWiringDiagram() { selectWiringDiagram(false); }
+    void captureWiringDiagram(bool delayCall) { m_pictures->pick(Picture::WiringDiagram, true, delayCall); }
+    void captureWiringDiagram() { captureWiringDiagram(false); }
+    void setSensorIcon(const QString &path) { m_pictures->adopt(Picture::Icon, path); }
+    void setSensorImage(const QString &path) { m_pictures->adopt(Picture::Image, path); }
+    void setWiringDiagram(const QString &path) { m_pictures->adopt(Picture::WiringDiagram, path); }
+    void saveSensorIcon() { m_pictures->share(Picture::Icon); }
+    void saveSensorImage() { m_pictures->share(Picture::Image); }
+    void saveWiringDiagram() { m_pictures->share(Picture::WiringDiagram); }
+    void openWiringDiagramExternally(bool delayCall) { m_pictures->openDiagramExternally(delayCall); }
+    void openWiringDiagramExternally() { openWiringDiagramExternally(false); }
     bool hasConfiguration(QString measType);
     // Sensor templates. The setup lines ("!Mx KEY=value", joined by "\n") and the interface kind of the shown
     // measurement; option 2 adds the schedule.
@@ -456,7 +479,8 @@ public slots:
 private:
     TSensorMetaData *record();
     void setMetaText(QString TSensorMetaData::*field, const char *name, const QString &value);
-    void useDefaultPicture(QString TSensorMetaData::*field, const char *name);
+    using Picture = TMeasurementPictures::Picture;
+    static QString TSensorMetaData::*pictureMember(Picture which);
     void writeMetaField(const char *name, const QVariant &value);
     QStringList translated(Choice choice) const;
     QString rawValue(const QString &keyName) const;
@@ -483,4 +507,5 @@ private:
     bool m_awaitingOffset = false;
     QMetaObject::Connection m_sendSetupConnection;
     bool m_metaWriteFailureShown = false;
+    TMeasurementPictures *m_pictures = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "tqv3.h"
 #include "tqv3stationinfo.h"
 #include "tsensormetadata.h"
+#include "tmeasurementpictures.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
 #include "tstationsettingsmodel.h"
@@ -49,6 +50,11 @@ TQV3Measurements::TQV3Measurements(QQuickItem *parent)
     : QQuickItem(parent)
     , m_shareUtils(new TShareUtils(this))
 {
+    TMeasurementPictures::Access access;
+    access.hasRecord = [this] { return metaData() != nullptr; };
+    access.stored = [this](Picture which) { return storedPicture(which); };
+    access.store = [this](Picture which, const QString &name) { setMetaField(TMeasurementPictures::field(which), name); };
+    m_pictures = new TMeasurementPictures(m_shareUtils, std::move(access), this);
 }
 
 TQV3Measurements::~TQV3Measurements() = default;
@@ -661,48 +667,6 @@ void TQV3Measurements::endBatch(bool detail)
 
 // --- Pictures ----------------------------------------------------------------------------------------------
 
-// The field goes back to empty (the station's default shows again); a custom file it named is deleted. Only bare
-// names of the assets folder count as custom files, so a stored path never reaches another file.
-void TQV3Measurements::useDefaultPicture(const QString &field, QString stored)
-{
-    if (!metaData())
-        return;
-    setMetaField(field, QString());
-    if (TAssetFiles::isCustom(stored))
-        TAssetFiles::deleteIfCustom(stored);
-}
-
-void TQV3Measurements::useDefaultSensorIconSource()
-{
-    if (TSensorMetaData *record = metaData())
-        useDefaultPicture(QStringLiteral("iconSource"), record->iconSource);
-}
-
-void TQV3Measurements::useDefaultSensorImage()
-{
-    if (TSensorMetaData *record = metaData())
-        useDefaultPicture(QStringLiteral("imageSource"), record->imageSource);
-}
-
-void TQV3Measurements::useDefaultWiringDiagramSource()
-{
-    if (TSensorMetaData *record = metaData())
-        useDefaultPicture(QStringLiteral("wiringDiagramSource"), record->wiringDiagramSource);
-}
-
-QString TQV3Measurements::pictureField(Picture which)
-{
-    switch (which) {
-    case Picture::Icon:
-        return QStringLiteral("iconSource");
-    case Picture::Image:
-        return QStringLiteral("imageSource");
-    case Picture::WiringDiagram:
-        return QStringLiteral("wiringDiagramSource");
-    }
-    return QString();
-}
-
 QString TQV3Measurements::storedPicture(Picture which) const
 {
     const TSensorMetaData *record = metaData();
@@ -719,90 +683,28 @@ QString TQV3Measurements::storedPicture(Picture which) const
     return QString();
 }
 
-void TQV3Measurements::pickPicture(Picture which, bool capture, bool delayCall)
+void TQV3Measurements::useDefaultSensorIconSource() { m_pictures->useDefault(Picture::Icon); }
+void TQV3Measurements::useDefaultSensorImage() { m_pictures->useDefault(Picture::Image); }
+void TQV3Measurements::useDefaultWiringDiagramSource() { m_pictures->useDefault(Picture::WiringDiagram); }
+void TQV3Measurements::selectSensorIcon(bool delayCall) { m_pictures->pick(Picture::Icon, false, delayCall); }
+void TQV3Measurements::captureSensorIcon(bool delayCall) { m_pictures->pick(Picture::Icon, true, delayCall); }
+void TQV3Measurements::selectSensorImage(bool delayCall) { m_pictures->pick(Picture::Image, false, delayCall); }
+void TQV3Measurements::captureSensorImage(bool delayCall) { m_pictures->pick(Picture::Image, true, delayCall); }
+void TQV3Measurements::selectWiringDiagram(bool delayCall)
 {
-    if (delayCall) {
-        QTimer::singleShot(1000, this, [this, which, capture] { pickPicture(which, capture, false); });
-        return;
-    }
-    if (!isAttached())
-        return;
-    disconnect(m_shareUtils, nullptr, this, nullptr);
-    connect(m_shareUtils, &TShareUtils::imageReady, this, [this, which](const QString &path) { adoptPicture(which, path); });
-    const QString path = TAssetFiles::newPath(capture ? QStringLiteral("jpg") : QString());
-    if (capture)
-        m_shareUtils->captureImage(path);
-    else
-        m_shareUtils->selectImage(path);
+    m_pictures->pick(Picture::WiringDiagram, false, delayCall);
 }
-
-void TQV3Measurements::adoptPicture(Picture which, const QString &path)
+void TQV3Measurements::captureWiringDiagram(bool delayCall)
 {
-    if (!metaData())
-        return;
-    const QString previous = storedPicture(which);
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists()) {
-        messageBox(which == Picture::Icon ? tr("An error occurred retrieving the icon. Is storage full?")
-                                          : tr("An error occurred retrieving the image. Is storage full?"),
-                   TMessageDlg::ErrorIcon, tr("OK"));
-        return;
-    }
-    // Records keep bare names of the assets folder only: a file elsewhere is copied in under a new name.
-    QString name = file.fileName();
-    if (QDir(file.absolutePath()) != QDir(TAssetFiles::directory())) {
-        const QString copy = TAssetFiles::newPath(file.suffix());
-        if (!QFile::copy(path, copy)) {
-            messageBox(which == Picture::Icon ? tr("An error occurred retrieving the icon. Is storage full?")
-                                              : tr("An error occurred retrieving the image. Is storage full?"),
-                       TMessageDlg::ErrorIcon, tr("OK"));
-            return;
-        }
-        name = QFileInfo(copy).fileName();
-    }
-    setMetaField(pictureField(which), name);
-    disconnect(m_shareUtils, nullptr, this, nullptr);
-    if (previous != name && TAssetFiles::isCustom(previous))
-        TAssetFiles::deleteIfCustom(previous);
+    m_pictures->pick(Picture::WiringDiagram, true, delayCall);
 }
-
-void TQV3Measurements::sharePicture(Picture which)
-{
-    const QString stored = storedPicture(which);
-    if (!TAssetFiles::isCustom(stored) || !TAssetFiles::isBareName(stored))
-        return;
-    const QString path = TAssetFiles::path(stored);
-    if (!path.isEmpty() && QFile::exists(path))
-        m_shareUtils->shareFile(path);
-}
-
-void TQV3Measurements::selectSensorIcon(bool delayCall) { pickPicture(Picture::Icon, false, delayCall); }
-void TQV3Measurements::captureSensorIcon(bool delayCall) { pickPicture(Picture::Icon, true, delayCall); }
-void TQV3Measurements::selectSensorImage(bool delayCall) { pickPicture(Picture::Image, false, delayCall); }
-void TQV3Measurements::captureSensorImage(bool delayCall) { pickPicture(Picture::Image, true, delayCall); }
-void TQV3Measurements::selectWiringDiagram(bool delayCall) { pickPicture(Picture::WiringDiagram, false, delayCall); }
-void TQV3Measurements::captureWiringDiagram(bool delayCall) { pickPicture(Picture::WiringDiagram, true, delayCall); }
-void TQV3Measurements::setSensorIcon(const QString &path) { adoptPicture(Picture::Icon, path); }
-void TQV3Measurements::setSensorImage(const QString &path) { adoptPicture(Picture::Image, path); }
-void TQV3Measurements::setWiringDiagram(const QString &path) { adoptPicture(Picture::WiringDiagram, path); }
-void TQV3Measurements::saveSensorIcon() { sharePicture(Picture::Icon); }
-void TQV3Measurements::saveSensorImage() { sharePicture(Picture::Image); }
-void TQV3Measurements::saveWiringDiagram() { sharePicture(Picture::WiringDiagram); }
-
-// Only a custom diagram of the assets folder is handed to the system's opener; built-in pictures have no file.
-void TQV3Measurements::openWiringDiagramExternally(bool delayCall)
-{
-    if (delayCall) {
-        QTimer::singleShot(1000, this, [this] { openWiringDiagramExternally(false); });
-        return;
-    }
-    const QString stored = storedPicture(Picture::WiringDiagram);
-    if (!TAssetFiles::isCustom(stored) || !TAssetFiles::isBareName(stored))
-        return;
-    const QString path = TAssetFiles::path(stored);
-    if (!path.isEmpty() && QFile::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void TQV3Measurements::setSensorIcon(const QString &path) { m_pictures->adopt(Picture::Icon, path); }
+void TQV3Measurements::setSensorImage(const QString &path) { m_pictures->adopt(Picture::Image, path); }
+void TQV3Measurements::setWiringDiagram(const QString &path) { m_pictures->adopt(Picture::WiringDiagram, path); }
+void TQV3Measurements::saveSensorIcon() { m_pictures->share(Picture::Icon); }
+void TQV3Measurements::saveSensorImage() { m_pictures->share(Picture::Image); }
+void TQV3Measurements::saveWiringDiagram() { m_pictures->share(Picture::WiringDiagram); }
+void TQV3Measurements::openWiringDiagramExternally(bool delayCall) { m_pictures->openDiagramExternally(delayCall); }
 
 // --- Defaults and rearranging ------------------------------------------------------------------------------
 
@@ -1452,18 +1354,17 @@ void TQV3Measurements::configureWithTemplate()
         }
         finishWrite(m_station->setup->updateFromChange(own));
     }
-    TSensorMetaData *record = metaData();
-    useDefaultPicture(QStringLiteral("imageSource"), record->imageSource);
+    useDefaultSensorImage();
     const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + sensors->currentSensor().imageName;
     if (!sensors->currentSensor().imageName.isEmpty() && image != m_station->getDefaultImageSource(i))
         setImageSource(image);
-    useDefaultPicture(QStringLiteral("iconSource"), record->iconSource);
+    useDefaultSensorIconSource();
     if (!t.iconName.isEmpty()) {
         const QString icon = QStringLiteral("image://SensorImageProvider/icon:") + t.iconName;
         if (icon != m_station->getDefaultIconSource(i))
             setIconSource(icon);
     }
-    useDefaultPicture(QStringLiteral("wiringDiagramSource"), record->wiringDiagramSource);
+    useDefaultWiringDiagramSource();
     if (!t.wiringDiagramName.isEmpty()) {
         const QString type = stationType();
         QString prefix = QStringLiteral("image://SensorImageProvider/qv3WiringDiagram:");

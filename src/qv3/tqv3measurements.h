@@ -3,6 +3,7 @@
 #include "tfirmwareversion.h"
 #include "tqv3measurementchoices.h"
 #include "tqv3measurementfields.h"
+#include "tmeasurementpictures.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -480,14 +481,9 @@ private:
     // Writes inside a batch (a reset) note what changed instead of signalling; the batch signals once.
     void beginBatch();
     void endBatch(bool detail);
-    void useDefaultPicture(const QString &field, QString stored);
     void rearrange(const std::function<void()> &work);
-    enum class Picture { Icon, Image, WiringDiagram };
-    static QString pictureField(Picture which);
+    using Picture = TMeasurementPictures::Picture;
     QString storedPicture(Picture which) const;
-    void pickPicture(Picture which, bool capture, bool delayCall);
-    void adoptPicture(Picture which, const QString &path);
-    void sharePicture(Picture which);
 
     TNonDefaultsStation *m_station = nullptr;
     QPointer<TDeviceView> m_deviceView;
@@ -495,6 +491,7 @@ private:
     std::array<QStringList, TQV3MeasurementChoices::kListCount> m_lists;
     QString m_equationHelp;
     TShareUtils *m_shareUtils = nullptr;
+    TMeasurementPictures *m_pictures = nullptr;
     // The station commands of the last-reading panel; made once the page and the station are found.
     TQV3LiveReadings *m_live = nullptr;
     int m_batchDepth = 0;

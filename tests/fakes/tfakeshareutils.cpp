@@ -3,6 +3,7 @@
 #include "tshareutils.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 void TFakeShareUtils::install()
 {
@@ -22,6 +23,7 @@ void TFakeShareUtils::reset()
     picked.clear();
     shared.clear();
     sharedBytes.clear();
+    imageRequests.clear();
 }
 
 void TFakeShareUtils::shareFile(const QString &path)
@@ -36,7 +38,25 @@ void TFakeShareUtils::selectFile(const QString &pathToResult, const QString &ext
     Q_UNUSED(filter)
     if (nextPick.isEmpty())
         return;
-    const QString target = pathToResult + QLatin1Char('.') + extension;
+    deliver(pathToResult + QLatin1Char('.') + extension);
+}
+
+void TFakeShareUtils::selectImage(const QString &pathToResult)
+{
+    imageRequests << QStringLiteral("select:") + pathToResult;
+    if (!nextPick.isEmpty())
+        deliver(pathToResult + QLatin1Char('.') + QFileInfo(nextPick).suffix());
+}
+
+void TFakeShareUtils::captureImage(const QString &pathToResult)
+{
+    imageRequests << QStringLiteral("capture:") + pathToResult;
+    if (!nextPick.isEmpty())
+        deliver(pathToResult);
+}
+
+void TFakeShareUtils::deliver(const QString &target)
+{
     QFile::remove(target);
     if (!QFile::copy(nextPick, target))
         return;

@@ -9,6 +9,8 @@
 // afterwards (uninstall() restores the desktop service):
 // - selectFile: when nextPick names a file, copies it to the path asked for, "." and the extension, and reports
 //   that path through imageReady (from the event loop, as a platform does); otherwise the user picked nothing;
+// - selectImage: as selectFile, with the picked file's own suffix; captureImage: the "photo" (nextPick) lands on
+//   the path asked for; both record the asked path in imageRequests ("select:" or "capture:" and the path);
 // - shareFile: records the path and the file's bytes at that moment (a share sheet takes its own copy).
 class TFakeShareUtils : public TPlatformShareUtils
 {
@@ -25,12 +27,16 @@ public:
     static inline QStringList picked;   // where each picked file was copied to
     static inline QStringList shared;   // paths offered to the share sheet
     static inline QList<QByteArray> sharedBytes;
+    static inline QStringList imageRequests;
 
     void share(const QString &, const QUrl &) override {}
     void shareFile(const QString &path) override;
     void selectFile(const QString &pathToResult, const QString &extension, const QString &filter) override;
-    void selectImage(const QString &) override {}
-    void captureImage(const QString &) override {}
+    void selectImage(const QString &pathToResult) override;
+    void captureImage(const QString &pathToResult) override;
     void preventSleep(bool) override {}
     void vibrate() override {}
+
+private:
+    void deliver(const QString &target);
 };

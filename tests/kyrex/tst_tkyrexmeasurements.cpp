@@ -1,6 +1,8 @@
 #include "ttestenv.h"
 
 #include "tdevicepagefixture.h"
+#include "tfakeshareutils.h"
+#include "tfolders.h"
 #include "tfakekyrexdialect.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
@@ -12,7 +14,9 @@
 #include "tsetupsyncdlg.h"
 #include "ttestnondefaultsdeviceview.h"
 
+#include <QDesktopServices>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -80,6 +84,7 @@ class TestTKyrexMeasurements : public QObject, public TDevicePageFixture
     TFakeKyrexDialect m_kyrex;
     int m_forceTimeout = 0;
     int m_calibrationTimeout = 0;
+    QList<QUrl> m_openedUrls;
 
     TKyrexMeasurements *open(bool getSetupOnConnect = true)
     {
@@ -98,6 +103,9 @@ class TestTKyrexMeasurements : public QObject, public TDevicePageFixture
 
     TKyrex *station() const { return m_page->kyrex(); }
     TNonDefaultsSetup *setup() const { return station()->setup; }
+
+public slots:
+    void openUrl(const QUrl &url) { m_openedUrls << url; }
 
 private slots:
     void initTestCase()
@@ -554,6 +562,53 @@ private slots:
         m->setWiringDiagramSource(QStringLiteral("1700000000031.jpeg"));
         QVERIFY(m->wiringDiagramSource().endsWith(QLatin1String("1700000000031.jpeg")));
         QVERIFY(!m->isWiringDiagramADocument());
+    }
+
+    // The picture slots reach the shown measurement's record and row: a diagram picked through the platform is
+    // copied into the assets folder under a bare name, opened and shared from there, and goes with "Use Default".
+    void diagramPickedOpenedSharedAndReset()
+    {
+        TFakeShareUtils::install();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        auto restore = qScopeGuard([this] {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+            m_meas.reset();
+            TFakeShareUtils::uninstall();
+        });
+        m_openedUrls.clear();
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(4);
+        const QString picked = TFolders::tempDirectory() + QStringLiteral("/wiring.pdf");
+        QFile pdf(picked);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4");
+        pdf.close();
+        TFakeShareUtils::nextPick = picked;
+        QSignalSpy changed(m, &TKyrexMeasurements::setupChanged);
+
+        m->selectWiringDiagram();
+        QTRY_VERIFY(m->isWiringDiagramADocument());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toBool(), true);
+        TSensorMetaData stored;
+        QVERIFY(TSensorMetaData::loadFromTable(4, stored));
+        QVERIFY(TAssetFiles::isBareName(stored.wiringDiagramSource));
+        const QString file = TAssetFiles::path(stored.wiringDiagramSource);
+        QVERIFY(QFile::exists(file));
+        m_page->onSelectMeasurement(0);
+        QVERIFY(m->isWiringDiagramSourceDefault());
+        m_page->onSelectMeasurement(4);
+
+        m->openWiringDiagramExternally();
+        QCOMPARE(m_openedUrls, QList<QUrl>{QUrl::fromLocalFile(file)});
+        m->saveWiringDiagram();
+        QCOMPARE(TFakeShareUtils::shared, QStringList{file});
+
+        m->useDefaultWiringDiagramSource();
+        QVERIFY(m->isWiringDiagramSourceDefault());
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(QFile::exists(picked));
     }
 
     void resetToDefaults()

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tapp.h"
+#include "tassetfiles.h"
 #include "tcmdclient.h"
 #include "tdevicepagefixture.h"
 #include "tfakekyrexdialect.h"
@@ -166,6 +167,33 @@ class TestKyrexDeviceViewDoc : public QObject
 
         QVERIFY(tab->setProperty("useEquation", true));
         QTRY_VERIFY(field("equation")->isVisible());
+
+        // The diagram's options: a document opens externally, a picture expands over the window until clicked.
+        auto *wiringMenu = find<QObject>(tab, "wiringDiagramMenu");
+        QVERIFY(wiringMenu && find<QObject>(tab, "iconMenu") && find<QObject>(tab, "imageMenu"));
+        const auto item = [wiringMenu](const char *name) { return find<QQuickItem>(wiringMenu, name); };
+        QVERIFY(tab->setProperty("wiringDiagramSource", QStringLiteral("1700000000040.pdf")));
+        QVERIFY(QMetaObject::invokeMethod(wiringMenu, "open"));
+        QTRY_VERIFY(item("openExternallyItem")->isVisible());
+        QVERIFY(!item("expandItem")->isVisible());
+        QVERIFY(item("useDefaultItem")->isEnabled() && item("saveItem")->isEnabled());
+        QCOMPARE(item("saveItem")->property("text").toString(), QStringLiteral("Save As..."));
+        QCOMPARE(item("chooseItem")->property("text").toString(), QStringLiteral("Choose..."));
+        QImage diagram(8, 8, QImage::Format_RGB32);
+        diagram.fill(Qt::darkBlue);
+        QVERIFY(diagram.save(TAssetFiles::path(QStringLiteral("1700000000041.jpg"))));
+        QVERIFY(tab->setProperty("wiringDiagramSource", QStringLiteral("1700000000041.jpg")));
+        QTRY_VERIFY(item("expandItem")->isVisible());
+        QVERIFY(!item("openExternallyItem")->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(wiringMenu, "close"));
+        auto *expanded = find<QObject>(tab, "expandedDiagram");
+        QVERIFY(expanded);
+        QVERIFY(QMetaObject::invokeMethod(wiringMenu, "expand"));
+        QTRY_VERIFY(expanded->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(expanded, "close"));
+        QTRY_VERIFY(!expanded->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(tab, "useDefaultWiringDiagramSource"));
+        QTRY_VERIFY(!item("useDefaultItem")->isEnabled());
 
         // The list selects the measurement the editor shows.
         page->onSelectMeasurement(2);
