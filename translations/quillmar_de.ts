@@ -16,19 +16,19 @@
     <name>CalibrateDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschten Sensorwert eingeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@
     <name>Dashboard</name>
     <message>
         <source>Station status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsstatus:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -304,117 +304,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished">AUS</translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">Unbekannt</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished">Stationsname</translation>
+        <translation>Stationsname</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Aktuelle Daten herunterladen</translation>
+        <translation>Aktuelle Daten herunterladen</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Auf der Registerkarte Daten anzeigen</translation>
+        <translation>Auf der Registerkarte Daten anzeigen</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished">Alarms Enabled</translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished">bearbeiten</translation>
+        <translation>bearbeiten</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished">(ausstehende Änderung in „%1“)</translation>
+        <translation>(ausstehende Änderung in „%1“)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished">In Alarm</translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished">Fehler: </translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Status aktualisieren</translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
+        <translation>Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished">Status löschen...</translation>
+        <translation>Status löschen...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished">Übertragungs- und Fehlerzähler löschen</translation>
+        <translation>Übertragungs- und Fehlerzähler löschen</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished">Details anzeigen...</translation>
+        <translation>Details anzeigen...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished">Die von der Station empfangenen Rohdaten zum Status anzeigen</translation>
+        <translation>Die von der Station empfangenen Rohdaten zum Status anzeigen</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished">Details anzeigen</translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished">Von der Station empfangener Status:</translation>
+        <translation>Von der Station empfangener Status:</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished">Failsafe zurücksetzen...</translation>
+        <translation>Failsafe zurücksetzen...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished">Setzt den Failsafe zurück. Keine Wirkung, wenn der Failsafe nicht ausgelöst hat</translation>
+        <translation>Setzt den Failsafe zurück. Keine Wirkung, wenn der Failsafe nicht ausgelöst hat</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Alle messen</translation>
+        <translation>Alle messen</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
+        <translation>Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished">Alarmstatus:</translation>
+        <translation>Alarmstatus:</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">Tage</translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Tippen für verfügbare Aktionen...</translation>
+        <translation>Tippen für verfügbare Aktionen...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Klicken für verfügbare Aktionen...</translation>
+        <translation>Klicken für verfügbare Aktionen...</translation>
     </message>
 </context>
 <context>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge</translation>
     </message>
     <message>
         <source>Opens a dialog for updating the system length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet einen Dialog zum Ändern der Systemlänge.</translation>
     </message>
 </context>
 <context>
@@ -922,359 +922,359 @@
     <name>KYQV3OtherSetup</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Log Format Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Logformat</translation>
     </message>
     <message>
         <source>Format Field Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax der Formatfelder:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>WiFi enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN aktiviert:</translation>
     </message>
     <message>
         <source>WiFi always on:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN immer ein:</translation>
     </message>
     <message>
         <source>WiFi security enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Sicherheit aktiviert:</translation>
     </message>
     <message>
         <source>WiFi passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Passphrase:</translation>
     </message>
     <message>
         <source>Show passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Passphrase anzeigen</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert:</translation>
     </message>
     <message>
         <source>Listening (always on):</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsbereit (immer ein):</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand message processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem auch außerhalb von Übertragungen und anderen Systemereignissen eingeschaltet lassen, damit Nachrichten bei Bedarf verarbeitet werden können.</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished">Abfrageintervall:</translation>
+        <translation>Abfrageintervall:</translation>
     </message>
     <message>
         <source>Iridium Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium-Abfrageintervall</translation>
     </message>
     <message>
         <source>Iridium Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium-Diagnose...</translation>
     </message>
     <message>
         <source>Show Iridium radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für die Iridium-Funkdiagnose anzeigen</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk</translation>
     </message>
     <message>
         <source>Accept TCPIP connects:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP/IP-Verbindungen annehmen:</translation>
     </message>
     <message>
         <source>Accept SMS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS annehmen:</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem auch außerhalb von Übertragungen und anderen Systemereignissen eingeschaltet lassen, damit TCP/IP- oder SMS-Verbindungen bei Bedarf möglich sind.</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished">Nur SMS-Empfang:</translation>
+        <translation>Nur SMS-Empfang:</translation>
     </message>
     <message>
         <source>Cell Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Abfrageintervall</translation>
     </message>
     <message>
         <source>Cell notifications: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Benachrichtigungen: AKTIVIERT</translation>
     </message>
     <message>
         <source>Cell notifications: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Benachrichtigungen: DEAKTIVIERT</translation>
     </message>
     <message>
         <source>Whitelist IPs: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Whitelist: AKTIVIERT</translation>
     </message>
     <message>
         <source>Whitelist IPs: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Whitelist: DEAKTIVIERT</translation>
     </message>
     <message>
         <source>Notifications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen...</translation>
     </message>
     <message>
         <source>Whitelist IPs...</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Whitelist...</translation>
     </message>
     <message>
         <source>Modem Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemeinstellungen...</translation>
     </message>
     <message>
         <source>Cell Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunkdiagnose...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ortszeit-Offset gibt die Differenz zwischen der Ortszeit und der UTC-Zeit an, die bei der Zeitsynchronisierung über GOES, Iridium oder das Mobilfunknetz bezogen wird.</translation>
     </message>
     <message>
         <source>Local time offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit-Offset:</translation>
     </message>
     <message>
         <source>Cell time sync enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsync. über Mobilfunk:</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished">Aufzeichnung</translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Log daily values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageswerte aufzeichnen:</translation>
     </message>
     <message>
         <source>DCP Command</source>
-        <translation type="unfinished"></translation>
+        <translation>DCP-Befehl</translation>
     </message>
     <message>
         <source>Quavon backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quavon-Backup:</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>Digital Output DOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalausgang DOUT</translation>
     </message>
     <message>
         <source>Output to control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu steuernder Ausgang:</translation>
     </message>
     <message>
         <source>Output1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 1</translation>
     </message>
     <message>
         <source>Output2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgang 2</translation>
     </message>
     <message>
         <source> control:</source>
-        <translation type="unfinished"></translation>
+        <translation> Steuerung:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">AUS</translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Modbus RS-485</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Baud rate:</source>
-        <translation type="unfinished">Baudrate:</translation>
+        <translation>Baudrate:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished">Parität:</translation>
+        <translation>Parität:</translation>
     </message>
     <message>
         <source>Modbus RS-485 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485 (Server)</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-ID:</translation>
     </message>
     <message>
         <source>Delay before Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung vor Tx:</translation>
     </message>
     <message>
         <source>Delay after Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung nach Tx:</translation>
     </message>
     <message>
         <source>Modbus Cell Modem (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Mobilfunkmodem (Server)</translation>
     </message>
     <message>
         <source>Modbus cell enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus Mobilfunk aktiviert:</translation>
     </message>
     <message>
         <source>Modbus cell protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Mobilfunkprotokoll:</translation>
     </message>
     <message>
         <source>Modbus cell device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Mobilfunk-Geräte-ID:</translation>
     </message>
     <message>
         <source>Modbus RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232</translation>
     </message>
     <message>
         <source>Modbus RS-232 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232 (Server)</translation>
     </message>
     <message>
         <source>Programmable Voltage References</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierbare Referenzspannungen</translation>
     </message>
     <message>
         <source>Pref1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref1:</translation>
     </message>
     <message>
         <source>Pref2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref2:</translation>
     </message>
     <message>
         <source>Log Download Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format für Log-Download</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Header format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilenformat:</translation>
     </message>
     <message>
         <source>Header Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilenformat</translation>
     </message>
     <message>
         <source>Descriptor format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskriptorformat:</translation>
     </message>
     <message>
         <source>Descriptor Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskriptorformat</translation>
     </message>
     <message>
         <source>Measurement format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwertformat:</translation>
     </message>
     <message>
         <source>Measurement Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwertformat</translation>
     </message>
     <message>
         <source>Edit string in larger window (new-line and tab characters will be displayed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in größerem Fenster bearbeiten (Zeilenumbrüche und Tabulatoren werden angezeigt)</translation>
     </message>
     <message>
         <source>Note: Quillmar is unable to graph custom-formatted data</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Quillmar kann benutzerdefiniert formatierte Daten nicht grafisch darstellen</translation>
     </message>
     <message>
         <source>e.g., 02/28/2017,12:45:00,Batt,13.5,V,G</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. 02/28/2017,12:45:00,Batt,13.5,V,G</translation>
     </message>
     <message>
         <source>e.g., Batt,02/28/2017,12:45:00,13.5,G</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Batt,02/28/2017,12:45:00,13.5,G</translation>
     </message>
     <message>
         <source>External Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Speicher</translation>
     </message>
     <message>
         <source>USB downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Downloads:</translation>
     </message>
     <message>
         <source>Refresh SD card status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der SD-Karte aktualisieren</translation>
     </message>
     <message>
         <source>Eject SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte auswerfen</translation>
     </message>
     <message>
         <source>Safely eject SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte sicher auswerfen</translation>
     </message>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Variablen</translation>
     </message>
     <message>
         <source>General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Variablen dienen zum Speichern benutzerdefinierter Werte in der Konfiguration. Skripte können diese Variablen lesen und schreiben.</translation>
     </message>
     <message>
         <source>Edit Variables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablen bearbeiten...</translation>
     </message>
     <message>
         <source>Open dialog to edit general purpose variables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zum Bearbeiten der allgemeinen Variablen öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1298,374 +1298,374 @@
     <name>KyrexMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Sensor</translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Aktiv:</translation>
+        <translation>Aktiv:</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished">Sensorvorlage...</translation>
+        <translation>Sensorvorlage...</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished">Messart:</translation>
+        <translation>Messart:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Bezeichnung:</translation>
+        <translation>Bezeichnung:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modell:</translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Hersteller:</translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished">Einheiten:</translation>
+        <translation>Einheiten:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Nachkommastellen:</translation>
+        <translation>Nachkommastellen:</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Ändern...</translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
-        <translation type="unfinished">M%1-Standardwerte</translation>
+        <translation>M%1-Standardwerte</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished">„%1“ erfordert keine weitere Konfiguration</translation>
+        <translation>„%1“ erfordert keine weitere Konfiguration</translation>
     </message>
     <message>
         <source>Wind type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Windtyp:</translation>
     </message>
     <message>
         <source>Wind averaging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Windmittelung:</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished">Analogtyp:</translation>
+        <translation>Analogtyp:</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished">Eingangsbereich:</translation>
+        <translation>Eingangsbereich:</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished">Digitaltyp:</translation>
+        <translation>Digitaltyp:</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished">Überlauf:</translation>
+        <translation>Überlauf:</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished">Entprellung:</translation>
+        <translation>Entprellung:</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished">SDI-12-Adresse:</translation>
+        <translation>SDI-12-Adresse:</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished">SDI-12-Befehl:</translation>
+        <translation>SDI-12-Befehl:</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished">SDI-12-Param.:</translation>
+        <translation>SDI-12-Param.:</translation>
     </message>
     <message>
         <source>Over RS485:</source>
-        <translation type="unfinished"></translation>
+        <translation>Über RS485:</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished">SDI-12-Befehl senden</translation>
+        <translation>SDI-12-Befehl senden</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished">Modbus-Geräte-ID:</translation>
+        <translation>Modbus-Geräte-ID:</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished">Modbus-Registertyp:</translation>
+        <translation>Modbus-Registertyp:</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished">Modbus-Registernr.:</translation>
+        <translation>Modbus-Registernr.:</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished">Modbus-Wert:</translation>
+        <translation>Modbus-Wert:</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished">Modbus-MSW:</translation>
+        <translation>Modbus-MSW:</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished">Modbus-Timeout (s):</translation>
+        <translation>Modbus-Timeout (s):</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished">Modbus-Wiederholungen:</translation>
+        <translation>Modbus-Wiederholungen:</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished">Aufwärmzeit (s):</translation>
+        <translation>Aufwärmzeit (s):</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished">Meta-Index:</translation>
+        <translation>Meta-Index:</translation>
     </message>
     <message>
         <source>Timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout (s):</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Optionen...</translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished">Zeitplan</translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished">Zeit:</translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Intervall:</translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">Intervall</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished">Mittelungszeit:</translation>
+        <translation>Mittelungszeit:</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished">Mittelungszeit</translation>
+        <translation>Mittelungszeit</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Abtastintervall:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Ergebnis:</translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished">Teilmessungen:</translation>
+        <translation>Teilmessungen:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details:</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Verarbeitung</translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Steigung:</translation>
+        <translation>Steigung:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Offset:</translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Messwert:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen letzten und nächsten Wert dieser Messung abrufen</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Messen</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Logger einen neuen Messwert erzwingen</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset anhand des erwarteten/gewünschten Messwerts berechnen und setzen</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Abfrage...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für die Live-Abfrage von Messwerten öffnen</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished">Gleichung verwenden</translation>
+        <translation>Gleichung verwenden</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished">Warnung: Die Gleichung ist länger als 125 Zeichen!</translation>
+        <translation>Warnung: Die Gleichung ist länger als 125 Zeichen!</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished">Vorlage...</translation>
+        <translation>Vorlage...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished">Hilfe...</translation>
+        <translation>Hilfe...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished">Alarme</translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Alarm %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm %1:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle:</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished">Alarm-Tx-Modus:</translation>
+        <translation>Alarm-Tx-Modus:</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished">Totband:</translation>
+        <translation>Totband:</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished">Alarmaufzeichnung:</translation>
+        <translation>Alarmaufzeichnung:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished">ROC-Intervall:</translation>
+        <translation>ROC-Intervall:</translation>
     </message>
     <message>
         <source>Logging and Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung und Tx-Inhalt</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished">Alle aufzeichnen</translation>
+        <translation>Alle aufzeichnen</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished">Aufzeichnungsintervall</translation>
+        <translation>Aufzeichnungsintervall</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished">Aufzeichnungsintervall:</translation>
+        <translation>Aufzeichnungsintervall:</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished">Fehlerwert aufzeichnen:</translation>
+        <translation>Fehlerwert aufzeichnen:</translation>
     </message>
     <message>
         <source>Tx data content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Dateninhalt:</translation>
     </message>
     <message>
         <source>Tx data time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenzeit:</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished">Tx-Datenzeit</translation>
+        <translation>Tx-Datenzeit</translation>
     </message>
     <message>
         <source>Tx data interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Datenintervall:</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished">Tx-Datenintervall</translation>
+        <translation>Tx-Datenintervall</translation>
     </message>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished">Hilfe zu Gleichungen</translation>
+        <translation>Hilfe zu Gleichungen</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschten Sensorwert eingeben</translation>
     </message>
 </context>
 <context>
     <name>KyrexMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Messung %1</translation>
+        <translation>Messung %1</translation>
     </message>
 </context>
 <context>
     <name>KyrexPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wiederholen)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort im Klartext anzeigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1940,23 +1940,23 @@
     <name>LivePollDlg</name>
     <message>
         <source>Delay (sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung (s):</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Leeren</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1997,11 +1997,11 @@
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Stationsname:</translation>
+        <translation>Stationsname:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -2146,16 +2146,16 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished">Trennen</translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished">Diese Seite ist in dieser Version von Quillmar nicht enthalten.</translation>
+        <translation>Diese Seite ist in dieser Version von Quillmar nicht enthalten.</translation>
     </message>
 </context>
 <context>
@@ -2264,19 +2264,19 @@
     <message>
         <source>Off</source>
         <comment>Recording status</comment>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>The setup of station &quot;%1&quot; cannot be read: its name holds a character that a file name on the station cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration der Station „%1“ kann nicht gelesen werden: Ihr Name enthält ein Zeichen, das in einem Dateinamen auf der Station nicht vorkommen darf.</translation>
     </message>
     <message>
         <source>The station sent an empty setup. The setup in Quillmar is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat eine leere Konfiguration gesendet. Die Konfiguration in Quillmar bleibt erhalten.</translation>
     </message>
     <message>
         <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat keine Konfigurationsdatei. Die Konfiguration in Quillmar bleibt erhalten. Antwort der Station:</translation>
     </message>
 </context>
 <context>
@@ -2381,94 +2381,94 @@
     <name>QV3CellModemSettingsDlg</name>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Modemeinstellungen</translation>
+        <translation>Modemeinstellungen</translation>
     </message>
     <message>
         <source>Cell APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-APN:</translation>
     </message>
     <message>
         <source>Cell SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-SIM-PIN:</translation>
     </message>
     <message>
         <source>Cell user name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Benutzername:</translation>
     </message>
     <message>
         <source>Cell password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Passwort:</translation>
     </message>
     <message>
         <source>Network selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzauswahl:</translation>
     </message>
     <message>
         <source>SIM selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM-Auswahl:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
 </context>
 <context>
     <name>QV3CellNotificationsDlg</name>
     <message>
         <source>Cell Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Cell notifications enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk-Benachr. aktiviert:</translation>
     </message>
     <message>
         <source>Notify on boot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Neustart benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Aufzeichnung benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Alarm benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on tx fail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Tx-Fehler benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on SDI error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei SDI-Fehler benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on meas error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Messfehler benachrichtigen:</translation>
     </message>
     <message>
         <source>Notify on any error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Fehler benachrichtigen:</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished">SMS-Benachr. Telefon A:</translation>
+        <translation>SMS-Benachr. Telefon A:</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished">SMS-Benachr. Telefon B:</translation>
+        <translation>SMS-Benachr. Telefon B:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
+        <translation>Diesen Dialog schließen und zum vorherigen Fenster zurückkehren</translation>
     </message>
 </context>
 <context>
@@ -2562,58 +2562,58 @@
     <name>QV3GpVarsDlg</name>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Variablen</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Bezeichnung</translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Wert</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>QV3IpWhitelistDlg</name>
     <message>
         <source>Whitelist IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adressen-Whitelist</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Remote whitelist change</source>
-        <translation type="unfinished"></translation>
+        <translation>Whitelist-Änderung aus der Ferne</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele:</translation>
     </message>
     <message>
         <source>(single address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(einzelne Adresse)</translation>
     </message>
     <message>
         <source>(address mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Adressmaske)</translation>
     </message>
     <message>
         <source>(address range)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Adressbereich)</translation>
     </message>
     <message>
         <source>Whitelist IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Whitelist-IP</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3033,47 +3033,47 @@
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Messwert:</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit des letzten:</translation>
     </message>
     <message>
         <source>Time of next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit des nächsten:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen letzten und nächsten Wert dieser Messung abrufen</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Messen</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Logger einen neuen Messwert erzwingen</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset anhand des erwarteten/gewünschten Messwerts berechnen und setzen</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Abfrage...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für die Live-Abfrage von Messwerten öffnen</translation>
     </message>
 </context>
 <context>
@@ -3087,59 +3087,59 @@
     <name>QV3PasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Password protection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz:</translation>
     </message>
     <message>
         <source>No passwords required for changing the setup, forcing and calibrating measurements, or reading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Passwörter erforderlich zum Ändern der Konfiguration, Erzwingen und Kalibrieren von Messungen oder Lesen von Daten</translation>
     </message>
     <message>
         <source>Password required for changing the setup. No passwords required for forcing and calibrating measurements, or reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erforderlich zum Ändern der Konfiguration. Keine Passwörter erforderlich zum Erzwingen und Kalibrieren von Messungen oder Lesen von Daten.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter erforderlich zum Ändern der Konfiguration sowie zum Erzwingen und Kalibrieren von Messungen. Kein Passwort erforderlich zum Lesen von Daten.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, forcing and calibrating measurements, and reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter erforderlich zum Ändern der Konfiguration, Erzwingen und Kalibrieren von Messungen und Lesen von Daten.</translation>
     </message>
     <message>
         <source>Setup password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationspasswort:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(wiederholen)</translation>
     </message>
     <message>
         <source>Maintenance password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungspasswort:</translation>
     </message>
     <message>
         <source>Read password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesepasswort:</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort im Klartext anzeigen</translation>
     </message>
     <message>
         <source>Remote password change</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortänderung aus der Ferne</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3169,132 +3169,132 @@
     <name>QV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Skripte</translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Script Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptkonfiguration %1</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsDetail</name>
     <message>
         <source>Script test results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Skripttests:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsFileDetail</name>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>Functions Available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Funktionen:</translation>
     </message>
     <message>
         <source>Function Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsname</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendung</translation>
     </message>
     <message>
         <source>Missing Functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Funktionen:</translation>
     </message>
     <message>
         <source>Open Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei öffnen...</translation>
     </message>
     <message>
         <source>Open a new script file in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Skriptdatei in Quillmar öffnen</translation>
     </message>
     <message>
         <source>Remove Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei entfernen...</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei aus Quillmar entfernen</translation>
     </message>
     <message>
         <source>Share Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei teilen...</translation>
     </message>
     <message>
         <source>Save Script File As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei speichern unter...</translation>
     </message>
     <message>
         <source>Save script file outside of Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei außerhalb von Quillmar speichern</translation>
     </message>
     <message>
         <source>Test Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei testen...</translation>
     </message>
     <message>
         <source>Test script file in Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei in Quavon testen</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripttext</translation>
     </message>
     <message>
         <source>Script Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptstatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh script status</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptstatus aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Skripte</translation>
+        <translation>Skripte</translation>
     </message>
     <message numerus="yes">
         <source>%n functions available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Funktion verfügbar</numerusform>
+            <numerusform>%n Funktionen verfügbar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n functions used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Funktion verwendet</numerusform>
+            <numerusform>%n Funktionen verwendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Task aktiv</numerusform>
+            <numerusform>%n Tasks aktiv</numerusform>
         </translation>
     </message>
 </context>
@@ -3302,457 +3302,457 @@
     <name>QV3ScriptsTaskDetail</name>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Aktiv:</translation>
+        <translation>Aktiv:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Bezeichnung:</translation>
+        <translation>Bezeichnung:</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished">Skriptfunktion:</translation>
+        <translation>Skriptfunktion:</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser:</translation>
     </message>
     <message>
         <source>Sched Time</source>
         <extracomment>Short for scheduled time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Zeit</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplantes Intervall</translation>
     </message>
     <message>
         <source>Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte...</translation>
     </message>
     <message>
         <source>Set settings to defaults for current script task</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des aktuellen Skript-Tasks auf Standardwerte setzen</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripttext</translation>
     </message>
     <message>
         <source>Test Script Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript-Task testen...</translation>
     </message>
     <message>
         <source>Test script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei in der Station testen</translation>
     </message>
     <message>
         <source>Run Script Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript jetzt ausführen...</translation>
     </message>
     <message>
         <source>Run script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei in der Station ausführen</translation>
     </message>
 </context>
 <context>
     <name>QV3Telemetry</name>
     <message>
         <source>Telemetry Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Konfiguration %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryDetail</name>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished">Telemetrie-Konfiguration</translation>
+        <translation>Telemetrie-Konfiguration</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert:</translation>
     </message>
     <message>
         <source>Radio type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktyp:</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Bezeichnung:</translation>
+        <translation>Bezeichnung:</translation>
     </message>
     <message>
         <source>Note: Iridium radio must be enabled under &quot;Other Setup&quot; for transmissions to occur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Damit Übertragungen stattfinden, muss das Iridium-Funkmodul unter „Weitere Konfiguration“ aktiviert sein</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Sendeplan</translation>
+        <translation>Sendeplan</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Zeit:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Zeit</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplantes Intervall:</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplantes Intervall</translation>
     </message>
     <message>
         <source>Alarm interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmintervall:</translation>
     </message>
     <message>
         <source>Alarm Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmintervall</translation>
     </message>
     <message>
         <source>Burst interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Burst-Intervall:</translation>
     </message>
     <message>
         <source>Burst Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Burst-Intervall</translation>
     </message>
     <message>
         <source>Number of txs per burst:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Tx pro Burst:</translation>
     </message>
     <message>
         <source>Window length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterlänge:</translation>
     </message>
     <message>
         <source>Window Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterlänge</translation>
     </message>
     <message>
         <source>Window center enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zentrieren:</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished">Übertragungseinstellungen</translation>
+        <translation>Übertragungseinstellungen</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished">Satellitentyp:</translation>
+        <translation>Satellitentyp:</translation>
     </message>
     <message>
         <source>Satellite ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten-ID:</translation>
     </message>
     <message>
         <source>INSAT 2nd ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite INSAT-ID:</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal:</translation>
     </message>
     <message>
         <source>SCD channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>SCD-Kanal:</translation>
     </message>
     <message>
         <source>*Satellite ID shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*Satelliten-ID wird von TX1 Geplant und TX2 Zufällig gemeinsam genutzt</translation>
     </message>
     <message>
         <source>Antenna Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Antennenoption</translation>
     </message>
     <message>
         <source>YAGI (10 to 11 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>YAGI (10 bis 11 dB Gewinn)</translation>
     </message>
     <message>
         <source>Dome/Hat (5.5 to 8 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dome/Hat (5,5 bis 8 dB Gewinn)</translation>
     </message>
     <message>
         <source>Omni (3 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omni (3 dB Gewinn)</translation>
     </message>
     <message>
         <source>Power output in Watts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangsleistung in Watt:</translation>
     </message>
     <message>
         <source>*Antenna setting invalid! Please select antenna type</source>
-        <translation type="unfinished"></translation>
+        <translation>*Antenneneinstellung ungültig! Bitte Antennentyp auswählen</translation>
     </message>
     <message>
         <source>*Antenna setting shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*Antenneneinstellung wird von TX1 Geplant und TX2 Zufällig gemeinsam genutzt</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished">Tx-Modus:</translation>
+        <translation>Tx-Modus:</translation>
     </message>
     <message>
         <source>Secure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher:</translation>
     </message>
     <message>
         <source>Server path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverpfad:</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished">FTP-Pfad:</translation>
+        <translation>FTP-Pfad:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished">Hauptserver:</translation>
+        <translation>Hauptserver:</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished">Ersatzserver:</translation>
+        <translation>Ersatzserver:</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished">Serverport:</translation>
+        <translation>Serverport:</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished">Server-Benutzername:</translation>
+        <translation>Server-Benutzername:</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished">Server-Passwort:</translation>
+        <translation>Server-Passwort:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Modus:</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished">SMS-Tx Telefon A:</translation>
+        <translation>SMS-Tx Telefon A:</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished">SMS-Tx Telefon B:</translation>
+        <translation>SMS-Tx Telefon B:</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished">SMS-Tx Telefon C:</translation>
+        <translation>SMS-Tx Telefon C:</translation>
     </message>
     <message>
         <source>Transmission Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsformat</translation>
     </message>
     <message>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquelle:</translation>
     </message>
     <message>
         <source>System will transmit files from SD Card instead of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System sendet Dateien von der SD-Karte statt Messdaten</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished">Tx-Format:</translation>
+        <translation>Tx-Format:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Datumsformat:</translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Custom script format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdef. Skriptformat:</translation>
     </message>
     <message>
         <source>Script format function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript-Formatfunktion:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>Circular buffer enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringpuffer aktiviert:</translation>
     </message>
     <message>
         <source>Tx all that can fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles senden, was passt:</translation>
     </message>
     <message>
         <source>Bytes to Tx at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes pro Tx-Vorgang:</translation>
     </message>
     <message>
         <source>Dumb logger mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dumb-Logger-Modus:</translation>
     </message>
     <message>
         <source>ASCII Column</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Column</translation>
     </message>
     <message>
         <source>Append Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhängeoptionen</translation>
     </message>
     <message>
         <source>Use SHEF codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>SHEF-Codes verwenden:</translation>
     </message>
     <message>
         <source>Battery voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung:</translation>
     </message>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Stationsname:</translation>
+        <translation>Stationsname:</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished">Tx-Zeit:</translation>
+        <translation>Tx-Zeit:</translation>
     </message>
     <message>
         <source>Tx fwd/ref power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Vorwärts-/Rückleistung:</translation>
     </message>
     <message>
         <source>Temp during last tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. bei letzter Tx:</translation>
     </message>
     <message>
         <source>Serial no:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Tx count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Anzahl:</translation>
     </message>
     <message>
         <source>Lat/Long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite/Länge:</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Wiederholung</translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished">Erneut senden:</translation>
+        <translation>Erneut senden:</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished">Max. Tx-Dauer (min):</translation>
+        <translation>Max. Tx-Dauer (min):</translation>
     </message>
     <message>
         <source>Max files per TX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Dateien pro TX:</translation>
     </message>
     <message>
         <source>File expiry period (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufzeit der Dateien (min):</translation>
     </message>
     <message>
         <source>Missing Reading Prevention</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermeidung fehlender Messwerte</translation>
     </message>
     <message>
         <source>Sensor cutoff offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Cutoff-Offset:</translation>
     </message>
     <message>
         <source>Cutoff Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cutoff-Offset</translation>
     </message>
     <message>
         <source>Skip first missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten fehlenden überspringen:</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished">Telemetriestatus</translation>
+        <translation>Telemetriestatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished">Neuen Telemetriestatus von der Station abrufen</translation>
+        <translation>Neuen Telemetriestatus von der Station abrufen</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished">Zähler löschen</translation>
+        <translation>Zähler löschen</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished">Löscht den Status und die Übertragungszähler</translation>
+        <translation>Löscht den Status und die Übertragungszähler</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished">Jetzt senden</translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished">Station anweisen, jetzt zu senden</translation>
+        <translation>Station anweisen, jetzt zu senden</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished">Tx-Daten anzeigen</translation>
+        <translation>Tx-Daten anzeigen</translation>
     </message>
     <message>
         <source>Show information about transmission buffer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen zu den Daten im Sendepuffer anzeigen</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>An Tavrin senden</translation>
     </message>
     <message>
         <source>Command Quavon to initiate a test GOES transmission on the Tavrin satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Quavon anweisen, eine GOES-Testübertragung auf der Tavrin-Satelliten-ID zu starten</translation>
     </message>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished">Antennenausrichtung</translation>
+        <translation>Antennenausrichtung</translation>
     </message>
     <message>
         <source>Determine ideal elevation and azimuth for antenna positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideale Elevation und Azimut für die Ausrichtung der Antenne bestimmen</translation>
     </message>
     <message>
         <source>Radio Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkdiagnose...</translation>
     </message>
     <message>
         <source>Show radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für die Funkdiagnose anzeigen</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished">Tx-Daten:</translation>
+        <translation>Tx-Daten:</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryMaster</name>
     <message>
         <source>Telemetry Setups (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemetrie-Konfigurationen (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -3930,65 +3930,65 @@
     <name>SendToTavrinDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Send test tx to Tavrin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Test-Tx an Tavrin senden?</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal:</translation>
     </message>
     <message>
         <source>Sync GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS synchronisieren</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>An Tavrin senden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SensorPictureMenu</name>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Vergrößern...</translation>
+        <translation>Vergrößern...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished">Extern öffnen...</translation>
+        <translation>Extern öffnen...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Standardbild verwenden</translation>
+        <translation>Standardbild verwenden</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished">Auswählen...</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Bild auswählen...</translation>
+        <translation>Bild auswählen...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Foto aufnehmen...</translation>
+        <translation>Foto aufnehmen...</translation>
     </message>
     <message>
         <source>Share...</source>
-        <translation type="unfinished">Teilen...</translation>
+        <translation>Teilen...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Speichern unter...</translation>
+        <translation>Speichern unter...</translation>
     </message>
 </context>
 <context>
@@ -4166,19 +4166,19 @@
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge</translation>
     </message>
     <message>
         <source>System Length (</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge (</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5089,157 +5089,157 @@
     </message>
     <message>
         <source>This will delete local changes made to the setup, set the setup in the connected station to factory defaults, and will clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden lokale Änderungen an der Konfiguration verworfen, die Konfiguration der verbundenen Station auf Werkseinstellungen zurückgesetzt und der Stationsstatus gelöscht. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>This will set the setup in the connected station to factory defaults and clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die Konfiguration der verbundenen Station auf Werkseinstellungen zurückgesetzt und der Stationsstatus gelöscht. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Setting defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte werden gesetzt...</translation>
     </message>
     <message>
         <source>The station name holds a line break and was not sent to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationsname enthält einen Zeilenumbruch und wurde nicht an die Station gesendet.</translation>
     </message>
     <message>
         <source>Updating station name...</source>
         <comment>E.g., retrieving station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname wird aktualisiert...</translation>
     </message>
     <message>
         <source>This will delete all recorded data!!! Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle aufgezeichneten Daten gelöscht!!! Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Deleting database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird gelöscht...</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished">Dadurch wird der Neustartbefehl gesendet und anschließend die Verbindung getrennt. Möchten Sie wirklich fortfahren?</translation>
+        <translation>Dadurch wird der Neustartbefehl gesendet und anschließend die Verbindung getrennt. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>This will reset reported power consumption to 0 (typically used when replacing the battery). This will reset the logger. Continue with reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird der gemeldete Energieverbrauch auf 0 zurückgesetzt (üblich beim Batteriewechsel). Dabei wird der Logger zurückgesetzt. Zurücksetzen fortsetzen?</translation>
     </message>
     <message>
         <source>Resetting PBAT...</source>
-        <translation type="unfinished"></translation>
+        <translation>PBAT wird zurückgesetzt...</translation>
     </message>
     <message>
         <source>Retrieving system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge wird abgerufen...</translation>
     </message>
     <message>
         <source>The station&apos;s reply holds no system length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort der Station enthält keine Systemlänge: %1</translation>
     </message>
     <message>
         <source>The system length must be a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemlänge muss eine Zahl sein.</translation>
     </message>
     <message>
         <source>This will update the system length stored on the device. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die im Gerät gespeicherte Systemlänge geändert. Fortfahren?</translation>
     </message>
     <message>
         <source>Updating system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge wird aktualisiert...</translation>
     </message>
     <message>
         <source>Getting setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird abgerufen...</translation>
     </message>
     <message>
         <source>Getting diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose wird abgerufen...</translation>
     </message>
     <message>
         <source>Getting status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Getting status tx...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Getting last...</source>
         <extracomment>Refers to retrieving last measured values. Must be short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Werte...</translation>
     </message>
     <message>
         <source>Getting tx buf...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Puffer wird abgerufen...</translation>
     </message>
     <message>
         <source>Logger Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-Diagnose</translation>
     </message>
     <message>
         <source>Last Transmission TX %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Übertragung TX %1</translation>
     </message>
     <message>
         <source>Recent Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Daten</translation>
     </message>
     <message>
         <source>Quillmar Version and Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar-Version und Zähler</translation>
     </message>
     <message>
         <source>Recent Logger Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Logger-Ereignisse</translation>
     </message>
     <message>
         <source>Recent Quillmar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Quillmar-Ereignisse</translation>
     </message>
     <message>
         <source>When finished sharing the diagnostics, press OK to share the setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Diagnose geteilt ist, tippen Sie auf OK, um die Konfiguration zu teilen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>diags</source>
         <extracomment>Abbreviation for diagnostics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diagnose</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished">Textdateien (*.txt)</translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
     <message>
         <source>Would you like to email these results to customer service at </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ergebnisse per E-Mail senden an den Kundendienst unter </translation>
     </message>
     <message>
         <source>A problem occurred initializing the local email client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Initialisieren des lokalen E-Mail-Programms ist ein Problem aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnosticsReport</name>
     <message>
         <source>This report is cut short here; the whole report is in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht ist hier gekürzt; der vollständige Bericht steht in der Datei %1.</translation>
     </message>
 </context>
 <context>
@@ -5426,59 +5426,59 @@
     <name>TKYQV3OtherSetup</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur bei Alarmeintritt</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Alarmeintritt und -austritt</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>Standard CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-CSV</translation>
     </message>
     <message>
         <source>Legacy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteres CSV</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Onboard Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Internes Log</translation>
     </message>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-Karte</translation>
     </message>
     <message>
         <source>AT&amp;T (and other providers)</source>
-        <translation type="unfinished"></translation>
+        <translation>AT&amp;T (und andere Anbieter)</translation>
     </message>
     <message>
         <source>Verizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verizon</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status unbekannt</translation>
     </message>
 </context>
 <context>
@@ -5492,11 +5492,11 @@
     <name>TKyrexDashboard</name>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished">Aktivierte Messungen: %1/%2</translation>
+        <translation>Aktivierte Messungen: %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished">Aktivierte Messungen: ?/%1</translation>
+        <translation>Aktivierte Messungen: ?/%1</translation>
     </message>
 </context>
 <context>
@@ -5572,95 +5572,95 @@
     <name>TKyrexMeasurements</name>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished">Messung M%1 %2 auf Standardwerte zurücksetzen?</translation>
+        <translation>Messung M%1 %2 auf Standardwerte zurücksetzen?</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Aktuelle Daten werden abgerufen...</translation>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>Timed-out refreshing last reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Aktualisieren des letzten Messwerts</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor eine neue Messung erzwungen wird?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Ergebnis...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf den Messbefehl war leer!</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Auswerten des Ergebnisses der erzwungenen Messung ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration vor dem Kalibrieren senden?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung wird kalibriert...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset wird abgerufen...</translation>
     </message>
     <message>
         <source>The station&apos;s offset reply is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Offset-Antwort der Station ist keine Zahl: %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Kalibrieren der Messung</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Mit der Live-Abfrage fortfahren?</translation>
     </message>
     <message>
         <source>The sensor details of M%1 could not be saved in the stations database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sensordetails von M%1 konnten nicht in der Stationsdatenbank gespeichert werden.</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished">Neue Messvorlage auf Grundlage der aktuellen Messeinstellungen hinzugefügt.</translation>
+        <translation>Neue Messvorlage auf Grundlage der aktuellen Messeinstellungen hinzugefügt.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished">Die Messvorlage konnte nicht gespeichert werden.</translation>
+        <translation>Die Messvorlage konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished">Messung mit den Standardeinstellungen für %1 konfigurieren?</translation>
+        <translation>Messung mit den Standardeinstellungen für %1 konfigurieren?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished">Für %1 wurde keine Messvorlage gefunden. Die Messung wurde nicht geändert.</translation>
+        <translation>Für %1 wurde keine Messvorlage gefunden. Die Messung wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Allgemein</translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
@@ -5900,35 +5900,35 @@
     <name>TLivePoll</name>
     <message>
         <source>Press Start to begin polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf Start, um die Abfrage zu beginnen</translation>
     </message>
     <message>
         <source>Response contained no data</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort enthielt keine Daten</translation>
     </message>
     <message>
         <source>Live Poll %1 (M%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Abfrage %1 (M%2)</translation>
     </message>
     <message>
         <source>Started @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet um %1</translation>
     </message>
     <message>
         <source>Stopped @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt um %1</translation>
     </message>
     <message>
         <source>Measuring sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor wird gemessen...</translation>
     </message>
     <message>
         <source>Response received, delaying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort empfangen, Wartezeit läuft...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5974,15 +5974,15 @@
     <name>TMeasurementPictures</name>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished">Beim Abrufen des Symbols ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
+        <translation>Beim Abrufen des Symbols ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Beim Abrufen des Bildes ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
+        <translation>Beim Abrufen des Bildes ist ein Fehler aufgetreten. Ist der Speicher voll?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6175,39 +6175,39 @@
     <name>TPexarDeviceView</name>
     <message>
         <source>Retrieving station name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname wird abgerufen...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Dash</translation>
+        <translation>Dash</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Dashboard</translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Abbreviation for Setup tab</comment>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Daten</translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diagn</translation>
+        <translation>Diagn</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnose</translation>
+        <translation>Diagnose</translation>
     </message>
 </context>
 <context>
@@ -6450,86 +6450,86 @@
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aktivieren der IP-Whitelist muss mindestens eine IP-Adresse angegeben sein. Die Funktion wurde deaktiviert.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQV3LiveReadings</name>
     <message>
         <source>Retrieving next time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Zeit wird abgerufen...</translation>
     </message>
     <message>
         <source>Response to next measurement time command was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf den Befehl für die nächste Messzeit war leer</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Aktuelle Daten werden abgerufen...</translation>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished">Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
+        <translation>Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor eine neue Messung erzwungen wird?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Ergebnis...</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Auswerten des Ergebnisses der erzwungenen Messung ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort auf den Messbefehl war leer!</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration vor dem Kalibrieren senden?</translation>
     </message>
     <message>
         <source>Please enter a number for the desired sensor reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie für den gewünschten Sensorwert eine Zahl ein.</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung wird kalibriert...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset wird abgerufen...</translation>
     </message>
     <message>
         <source>The station&apos;s reply to the offset request is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort der Station auf die Offset-Anfrage ist keine Zahl: %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Kalibrieren der Messung</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Mit der Live-Abfrage fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -6911,55 +6911,55 @@
     <name>TQV3PasswordDlg</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll</translation>
     </message>
     <message>
         <source>Password for Full access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Vollzugriff darf nicht leer sein</translation>
     </message>
     <message>
         <source>Entries for Full access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben für das Vollzugriffspasswort stimmen nicht überein</translation>
     </message>
     <message>
         <source>Password for Full access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Vollzugriff darf dieses Zeichen nicht enthalten: ; </translation>
     </message>
     <message>
         <source>Password for Maintenance access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Wartungszugriff darf nicht leer sein</translation>
     </message>
     <message>
         <source>Entries for Maintenance access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben für das Wartungspasswort stimmen nicht überein</translation>
     </message>
     <message>
         <source>Password for Maintenance access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Wartungszugriff darf dieses Zeichen nicht enthalten: ; </translation>
     </message>
     <message>
         <source>Password for Read access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Lesezugriff darf nicht leer sein</translation>
     </message>
     <message>
         <source>Entries for Read access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben für das Lesepasswort stimmen nicht überein</translation>
     </message>
     <message>
         <source>Password for Read access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort für Lesezugriff darf dieses Zeichen nicht enthalten: ; </translation>
     </message>
 </context>
 <context>
@@ -7048,274 +7048,274 @@
     <name>TQV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Skripte</translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Geplant</translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Bootup</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstart</translation>
     </message>
     <message>
         <source>Digital 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital 1</translation>
     </message>
     <message>
         <source>Digital 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital 2</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur bei Alarmeintritt</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Alarmeintritt und -austritt</translation>
     </message>
     <message>
         <source>Alarm Out Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur bei Alarmaustritt</translation>
     </message>
     <message>
         <source>Recording On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung ein</translation>
     </message>
     <message>
         <source>Recording Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung aus</translation>
     </message>
     <message>
         <source>On User Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Benutzerverbindung</translation>
     </message>
     <message>
         <source>On Button Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Tastendruck</translation>
     </message>
     <message>
         <source>USB Drive Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Laufwerk angeschlossen</translation>
     </message>
     <message>
         <source>RS232 Connect DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232-Verbindung DSR</translation>
     </message>
     <message>
         <source>System Running</source>
-        <translation type="unfinished"></translation>
+        <translation>System läuft</translation>
     </message>
     <message>
         <source>The script holds bytes that cannot be shown as text (a zero byte or bytes that are not UTF-8). It is shown read-only, and its bytes are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Skript enthält Bytes, die nicht als Text angezeigt werden können (ein Nullbyte oder Bytes, die kein UTF-8 sind). Es wird schreibgeschützt angezeigt, und seine Bytes bleiben unverändert.</translation>
     </message>
     <message>
         <source>Py Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Py-Dateien (*.py)</translation>
     </message>
     <message>
         <source>Unknown error opening file. Is the file locked by another process?</source>
-        <translation type="unfinished">Unbekannter Fehler beim Öffnen der Datei. Ist die Datei durch einen anderen Prozess gesperrt?</translation>
+        <translation>Unbekannter Fehler beim Öffnen der Datei. Ist die Datei durch einen anderen Prozess gesperrt?</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei aus Quillmar entfernen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Kein Befehls-Client</translation>
+        <translation>Kein Befehls-Client</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished">Status wird abgerufen...</translation>
+        <translation>Status wird abgerufen...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished">Konfiguration wird abgerufen...</translation>
+        <translation>Konfiguration wird abgerufen...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before running the script?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor das Skript ausgeführt wird?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TQV3Telemetry</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Environmental Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Umweltsatellit</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilfunk</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Geplant</translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished">Zufällig</translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished">Nimbrel Cloud</translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>Both Channel and SCD Channel are invalid for the current satellite type. Please check your channel assignments and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal und SCD-Kanal sind für den aktuellen Satellitentyp ungültig. Bitte prüfen Sie Ihre Kanalzuordnungen und passen Sie sie entsprechend an</translation>
     </message>
     <message>
         <source>Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kanal ist für den aktuellen Satellitentyp ungültig. Bitte prüfen Sie Ihre Kanalzuordnung und passen Sie sie entsprechend an</translation>
     </message>
     <message>
         <source>SCD Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SCD-Kanal ist für den aktuellen Satellitentyp ungültig. Bitte prüfen Sie Ihre Kanalzuordnung und passen Sie sie entsprechend an</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This station&apos;s firmware does not support %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware dieser Station unterstützt keine %1-Übertragungen.</translation>
     </message>
     <message>
         <source>This station does not support secure %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Station unterstützt keine sicheren %1-Übertragungen.</translation>
     </message>
     <message>
         <source>Active FTP is used less frequently as it requires certain ports to be open in the server&apos;s firewall. Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives FTP wird seltener verwendet, da dafür bestimmte Ports in der Firewall des Servers offen sein müssen. Mit dieser Änderung fortfahren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished">Nicht mehr anzeigen</translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished">Telemetriestatus wird abgerufen...</translation>
+        <translation>Telemetriestatus wird abgerufen...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished">Die Konfiguration wurde geändert! Wenn Sie jetzt senden, berücksichtigen die gesendeten Daten die ausstehenden Änderungen nicht. Trotzdem jetzt senden?</translation>
+        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt senden, berücksichtigen die gesendeten Daten die ausstehenden Änderungen nicht. Trotzdem jetzt senden?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished">Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished">Wird jetzt gesendet...</translation>
+        <translation>Wird jetzt gesendet...</translation>
     </message>
     <message>
         <source>Transmission requested. You may periodically refresh status to monitor progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung angefordert. Sie können den Status regelmäßig aktualisieren, um den Fortschritt zu verfolgen.</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished">Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished">Jetzt empfangsbereit...</translation>
+        <translation>Jetzt empfangsbereit...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished">Nachrichtenabfrage wird gestartet...</translation>
+        <translation>Nachrichtenabfrage wird gestartet...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished">Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde geändert! Die Daten im Sendepuffer berücksichtigen die ausstehenden Änderungen nicht. Sendepufferdaten trotzdem anzeigen?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished">Tx-Daten werden abgerufen...</translation>
+        <translation>Tx-Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>Last transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Übertragung</translation>
     </message>
     <message>
         <source>Current transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Übertragung</translation>
     </message>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Befehl wird gesendet...</translation>
+        <translation>Befehl wird gesendet...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished">Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
+        <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished">Zähler werden gelöscht...</translation>
+        <translation>Zähler werden gelöscht...</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished">RS232</translation>
+        <translation>RS232</translation>
     </message>
 </context>
 <context>
@@ -7546,106 +7546,106 @@
     <name>TScriptHelper</name>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Kein Befehls-Client</translation>
+        <translation>Kein Befehls-Client</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird geladen...</translation>
     </message>
     <message>
         <source>Station reports transfer failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet, dass die Übertragung fehlgeschlagen ist: %1</translation>
     </message>
     <message>
         <source>The connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde geschlossen</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Grund angegeben</translation>
     </message>
     <message>
         <source>I/O error during transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler während der Übertragung: %1</translation>
     </message>
     <message>
         <source>Serial port error during transfer. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler am seriellen Port während der Übertragung. Ist das serielle Kabel angeschlossen?</translation>
     </message>
     <message>
         <source>USB error during transfer. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Fehler während der Übertragung. Ist das USB-Kabel angeschlossen?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during transfer. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Station Wi-Fi während der Übertragung. Dies kann auf eine schlechte Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
     </message>
     <message>
         <source>Time-out during transfer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung während der Übertragung!</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"> Ist das serielle Kabel angeschlossen?</translation>
+        <translation> Ist das serielle Kabel angeschlossen?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> Ist das USB-Kabel angeschlossen?</translation>
+        <translation> Ist das USB-Kabel angeschlossen?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"> Dies kann auf eine schlechte WLAN-Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
+        <translation> Dies kann auf eine schlechte WLAN-Verbindung hindeuten. Möglicherweise müssen Sie die Verbindung zum Station Wi-Fi neu herstellen und/oder das Station Wi-Fi neu starten</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished">Abgebrochen</translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished">Verbindung wird hergestellt...</translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Script saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript gespeichert</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished">Speichern des Skripts fehlgeschlagen</translation>
+        <translation>Speichern des Skripts fehlgeschlagen</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
+        <translation>E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
     </message>
     <message>
         <source>Testing script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird getestet...</translation>
     </message>
     <message>
         <source>Running script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird ausgeführt...</translation>
     </message>
 </context>
 <context>
     <name>TScriptHelperDlg</name>
     <message>
         <source>Cancel script load?</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden des Skripts abbrechen?</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird geladen...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Saving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird gespeichert...</translation>
     </message>
 </context>
 <context>
