@@ -16,19 +16,19 @@
     <name>CalibrateDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la lectura deseada del sensor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@
     <name>Dashboard</name>
     <message>
         <source>Station status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la estación:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -304,117 +304,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished">DESACTIVADO</translation>
+        <translation>DESACTIVADO</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished">Nombre de la estación</translation>
+        <translation>Nombre de la estación</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Descargar datos recientes</translation>
+        <translation>Descargar datos recientes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Ver en la pestaña Datos</translation>
+        <translation>Ver en la pestaña Datos</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished">Alarms Enabled</translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished">editar</translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished">(cambio pendiente a «%1»)</translation>
+        <translation>(cambio pendiente a «%1»)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished">In Alarm</translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished">Errores: </translation>
+        <translation>Errores: </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Actualizar estado</translation>
+        <translation>Actualizar estado</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Obtener y mostrar la información de estado actualizada de la estación</translation>
+        <translation>Obtener y mostrar la información de estado actualizada de la estación</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished">Borrar estado...</translation>
+        <translation>Borrar estado...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished">Borrar los contadores de transmisiones y errores</translation>
+        <translation>Borrar los contadores de transmisiones y errores</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished">Mostrar detalles...</translation>
+        <translation>Mostrar detalles...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished">Mostrar la información de estado sin procesar recibida de la estación</translation>
+        <translation>Mostrar la información de estado sin procesar recibida de la estación</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished">Mostrar detalles</translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished">Estado recibido de la estación:</translation>
+        <translation>Estado recibido de la estación:</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished">Restablecer modo a prueba de fallos...</translation>
+        <translation>Restablecer modo a prueba de fallos...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished">Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
+        <translation>Restablece el modo a prueba de fallos. No tiene efecto si no se ha activado</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Medir todo</translation>
+        <translation>Medir todo</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
+        <translation>Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished">Estado de alarma:</translation>
+        <translation>Estado de alarma:</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">días</translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Toque para ver las acciones disponibles...</translation>
+        <translation>Toque para ver las acciones disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Haga clic para ver las acciones disponibles...</translation>
+        <translation>Haga clic para ver las acciones disponibles...</translation>
     </message>
 </context>
 <context>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del sistema</translation>
     </message>
     <message>
         <source>Opens a dialog for updating the system length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un cuadro de diálogo para actualizar la longitud del sistema.</translation>
     </message>
 </context>
 <context>
@@ -922,359 +922,359 @@
     <name>KYQV3OtherSetup</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Ayuda</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Log Format Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre el formato de registro</translation>
     </message>
     <message>
         <source>Format Field Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxis de los campos de formato:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>WiFi enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi activada:</translation>
     </message>
     <message>
         <source>WiFi always on:</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi siempre encendida:</translation>
     </message>
     <message>
         <source>WiFi security enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad WiFi activada:</translation>
     </message>
     <message>
         <source>WiFi passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave WiFi:</translation>
     </message>
     <message>
         <source>Show passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la clave</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado:</translation>
     </message>
     <message>
         <source>Listening (always on):</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha (siempre encendido):</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand message processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el módem encendido fuera de las transmisiones y de otros eventos del sistema, para permitir el procesamiento de mensajes a petición.</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished">Intervalo de mensajes:</translation>
+        <translation>Intervalo de mensajes:</translation>
     </message>
     <message>
         <source>Iridium Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de mensajes Iridium</translation>
     </message>
     <message>
         <source>Iridium Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico Iridium...</translation>
     </message>
     <message>
         <source>Show Iridium radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cuadro de diálogo de diagnóstico de la radio Iridium</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celular</translation>
     </message>
     <message>
         <source>Accept TCPIP connects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar conexiones TCPIP:</translation>
     </message>
     <message>
         <source>Accept SMS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar SMS:</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el módem encendido fuera de las transmisiones y de otros eventos del sistema, para permitir conexiones TCPIP o SMS a petición.</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished">Solo escucha de SMS:</translation>
+        <translation>Solo escucha de SMS:</translation>
     </message>
     <message>
         <source>Cell Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de mensajes celular</translation>
     </message>
     <message>
         <source>Cell notifications: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones celulares: ACTIVADAS</translation>
     </message>
     <message>
         <source>Cell notifications: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones celulares: DESACTIVADAS</translation>
     </message>
     <message>
         <source>Whitelist IPs: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista blanca de IP: ACTIVADA</translation>
     </message>
     <message>
         <source>Whitelist IPs: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista blanca de IP: DESACTIVADA</translation>
     </message>
     <message>
         <source>Notifications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones...</translation>
     </message>
     <message>
         <source>Whitelist IPs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista blanca de IP...</translation>
     </message>
     <message>
         <source>Modem Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del módem...</translation>
     </message>
     <message>
         <source>Cell Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico celular...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.</source>
-        <translation type="unfinished"></translation>
+        <translation>El desfase de hora local indica la diferencia entre la hora local y la hora UTC obtenida de una red GOES, Iridium o celular durante la sincronización de la hora.</translation>
     </message>
     <message>
         <source>Local time offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de hora local:</translation>
     </message>
     <message>
         <source>Cell time sync enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización de hora celular activada:</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished">Registro</translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Log daily values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar valores diarios:</translation>
     </message>
     <message>
         <source>DCP Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando DCP</translation>
     </message>
     <message>
         <source>Quavon backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Respaldo Quavon:</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar conexión</translation>
     </message>
     <message>
         <source>Digital Output DOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida digital DOUT</translation>
     </message>
     <message>
         <source>Output to control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida a controlar:</translation>
     </message>
     <message>
         <source>Output1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida1</translation>
     </message>
     <message>
         <source>Output2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida2</translation>
     </message>
     <message>
         <source> control:</source>
-        <translation type="unfinished"></translation>
+        <translation> (control):</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVAR</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">DESACTIVADO</translation>
+        <translation>DESACTIVAR</translation>
     </message>
     <message>
         <source>Modbus RS-485</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>Baud rate:</source>
-        <translation type="unfinished">Velocidad en baudios:</translation>
+        <translation>Velocidad en baudios:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished">Paridad:</translation>
+        <translation>Paridad:</translation>
     </message>
     <message>
         <source>Modbus RS-485 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485 (servidor)</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo:</translation>
     </message>
     <message>
         <source>Delay before Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo antes de Tx:</translation>
     </message>
     <message>
         <source>Delay after Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo después de Tx:</translation>
     </message>
     <message>
         <source>Modbus Cell Modem (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem celular Modbus (servidor)</translation>
     </message>
     <message>
         <source>Modbus cell enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus celular activado:</translation>
     </message>
     <message>
         <source>Modbus cell protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo Modbus celular:</translation>
     </message>
     <message>
         <source>Modbus cell device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo Modbus celular:</translation>
     </message>
     <message>
         <source>Modbus RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232</translation>
     </message>
     <message>
         <source>Modbus RS-232 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232 (servidor)</translation>
     </message>
     <message>
         <source>Programmable Voltage References</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencias de tensión programables</translation>
     </message>
     <message>
         <source>Pref1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref1:</translation>
     </message>
     <message>
         <source>Pref2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref2:</translation>
     </message>
     <message>
         <source>Log Download Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de descarga del registro</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Header format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de encabezado:</translation>
     </message>
     <message>
         <source>Header Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de encabezado</translation>
     </message>
     <message>
         <source>Descriptor format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de descriptor:</translation>
     </message>
     <message>
         <source>Descriptor Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de descriptor</translation>
     </message>
     <message>
         <source>Measurement format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de medición:</translation>
     </message>
     <message>
         <source>Measurement Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de medición</translation>
     </message>
     <message>
         <source>Edit string in larger window (new-line and tab characters will be displayed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la cadena en una ventana más grande (se mostrarán los saltos de línea y los tabuladores)</translation>
     </message>
     <message>
         <source>Note: Quillmar is unable to graph custom-formatted data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: Quillmar no puede representar gráficamente datos con formato personalizado</translation>
     </message>
     <message>
         <source>e.g., 02/28/2017,12:45:00,Batt,13.5,V,G</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., 02/28/2017,12:45:00,Batt,13.5,V,G</translation>
     </message>
     <message>
         <source>e.g., Batt,02/28/2017,12:45:00,13.5,G</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Batt,02/28/2017,12:45:00,13.5,G</translation>
     </message>
     <message>
         <source>External Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento externo</translation>
     </message>
     <message>
         <source>USB downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas USB:</translation>
     </message>
     <message>
         <source>Refresh SD card status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el estado de la tarjeta SD</translation>
     </message>
     <message>
         <source>Eject SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar tarjeta SD</translation>
     </message>
     <message>
         <source>Safely eject SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Expulsar la tarjeta SD de forma segura</translation>
     </message>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables de uso general</translation>
     </message>
     <message>
         <source>General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las variables de uso general sirven para guardar valores personalizados en la configuración. Los scripts pueden leer y escribir estas variables.</translation>
     </message>
     <message>
         <source>Edit Variables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar variables...</translation>
     </message>
     <message>
         <source>Open dialog to edit general purpose variables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para editar las variables de uso general.</translation>
     </message>
 </context>
 <context>
@@ -1298,374 +1298,374 @@
     <name>KyrexMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Sensor</translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Activa:</translation>
+        <translation>Activa:</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished">Plantilla de sensor...</translation>
+        <translation>Plantilla de sensor...</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished">Tipo de medición:</translation>
+        <translation>Tipo de medición:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Etiqueta:</translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modelo:</translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Fabricante:</translation>
+        <translation>Fabricante:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Descripción:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished">Unidades:</translation>
+        <translation>Unidades:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Decimales:</translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Cambiar...</translation>
+        <translation>Cambiar...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
-        <translation type="unfinished">Valores predeterminados M%1</translation>
+        <translation>Valores predeterminados M%1</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuración</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished">«%1» no requiere ninguna configuración adicional</translation>
+        <translation>«%1» no requiere ninguna configuración adicional</translation>
     </message>
     <message>
         <source>Wind type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de viento:</translation>
     </message>
     <message>
         <source>Wind averaging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Promediado de viento:</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished">Tipo analógico:</translation>
+        <translation>Tipo analógico:</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished">Rango de entrada:</translation>
+        <translation>Rango de entrada:</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished">Tipo digital:</translation>
+        <translation>Tipo digital:</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished">Desbordamiento:</translation>
+        <translation>Desbordamiento:</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished">Antirrebote:</translation>
+        <translation>Antirrebote:</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished">Dirección SDI-12:</translation>
+        <translation>Dirección SDI-12:</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished">Comando SDI-12:</translation>
+        <translation>Comando SDI-12:</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished">Parám. SDI-12:</translation>
+        <translation>Parám. SDI-12:</translation>
     </message>
     <message>
         <source>Over RS485:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre RS485:</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished">Enviar comando SDI-12</translation>
+        <translation>Enviar comando SDI-12</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished">ID de dispositivo Modbus:</translation>
+        <translation>ID de dispositivo Modbus:</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished">Tipo de registro Modbus:</translation>
+        <translation>Tipo de registro Modbus:</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished">N.º de registro Modbus:</translation>
+        <translation>N.º de registro Modbus:</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished">Valor Modbus:</translation>
+        <translation>Valor Modbus:</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished">MSW Modbus:</translation>
+        <translation>MSW Modbus:</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished">Tiempo de espera Modbus (s):</translation>
+        <translation>Tiempo de espera Modbus (s):</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished">Reintentos Modbus:</translation>
+        <translation>Reintentos Modbus:</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished">Calentamiento (s):</translation>
+        <translation>Calentamiento (s):</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished">Índice meta:</translation>
+        <translation>Índice meta:</translation>
     </message>
     <message>
         <source>Timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera (s):</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Opciones...</translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished">Programación</translation>
+        <translation>Programación</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished">Hora:</translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Intervalo:</translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">Intervalo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished">Tiempo de promediado:</translation>
+        <translation>Tiempo de promediado:</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished">Tiempo de promediado</translation>
+        <translation>Tiempo de promediado</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalo de muestreo:</translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Resultado:</translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished">Submuestras:</translation>
+        <translation>Submuestras:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles:</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Procesamiento</translation>
+        <translation>Procesamiento</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pendiente:</translation>
+        <translation>Pendiente:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Desplazamiento:</translation>
+        <translation>Desplazamiento:</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última lectura:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener los valores último y próximo actualizados de esta medición</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Medir</translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligar al registrador a tomar una nueva lectura</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular y ajustar el desplazamiento a partir del valor esperado/deseado de la lectura</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo en vivo...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para sondear lecturas de datos en vivo</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished">Usar ecuación</translation>
+        <translation>Usar ecuación</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished">Aviso: ¡la ecuación supera los 125 caracteres!</translation>
+        <translation>Aviso: ¡la ecuación supera los 125 caracteres!</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished">Plantilla...</translation>
+        <translation>Plantilla...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished">Ayuda...</translation>
+        <translation>Ayuda...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished">Alarmas</translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Alarm %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma %1:</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral:</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished">Modo de Tx de alarma:</translation>
+        <translation>Modo de Tx de alarma:</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished">Banda muerta:</translation>
+        <translation>Banda muerta:</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished">Registro de alarmas:</translation>
+        <translation>Registro de alarmas:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished">Intervalo ROC:</translation>
+        <translation>Intervalo ROC:</translation>
     </message>
     <message>
         <source>Logging and Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de registro y Tx</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished">Registrar todo</translation>
+        <translation>Registrar todo</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished">Intervalo de registro</translation>
+        <translation>Intervalo de registro</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished">Intervalo de registro:</translation>
+        <translation>Intervalo de registro:</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished">Registrar valor de error:</translation>
+        <translation>Registrar valor de error:</translation>
     </message>
     <message>
         <source>Tx data content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de datos Tx:</translation>
     </message>
     <message>
         <source>Tx data time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de datos Tx:</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished">Hora de datos Tx</translation>
+        <translation>Hora de datos Tx</translation>
     </message>
     <message>
         <source>Tx data interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de datos Tx:</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished">Intervalo de datos Tx</translation>
+        <translation>Intervalo de datos Tx</translation>
     </message>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished">Ayuda sobre ecuaciones</translation>
+        <translation>Ayuda sobre ecuaciones</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la lectura deseada del sensor</translation>
     </message>
 </context>
 <context>
     <name>KyrexMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Medición %1</translation>
+        <translation>Medición %1</translation>
     </message>
 </context>
 <context>
     <name>KyrexPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(repetir)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1940,23 +1940,23 @@
     <name>LivePollDlg</name>
     <message>
         <source>Delay (sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo (s):</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1997,11 +1997,11 @@
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Nombre de la estación:</translation>
+        <translation>Nombre de la estación:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -2146,16 +2146,16 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished">Desconectar</translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Conectar</translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished">Esta página no forma parte de esta versión de Quillmar.</translation>
+        <translation>Esta página no forma parte de esta versión de Quillmar.</translation>
     </message>
 </context>
 <context>
@@ -2264,19 +2264,19 @@
     <message>
         <source>Off</source>
         <comment>Recording status</comment>
-        <translation type="unfinished">Desactivada</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>The setup of station &quot;%1&quot; cannot be read: its name holds a character that a file name on the station cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la configuración de la estación «%1»: su nombre contiene un carácter que un nombre de archivo de la estación no admite.</translation>
     </message>
     <message>
         <source>The station sent an empty setup. The setup in Quillmar is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación envió una configuración vacía. Se conserva la configuración de Quillmar.</translation>
     </message>
     <message>
         <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no tiene archivo de configuración. Se conserva la configuración de Quillmar. La estación respondió:</translation>
     </message>
 </context>
 <context>
@@ -2381,94 +2381,94 @@
     <name>QV3CellModemSettingsDlg</name>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Ajustes del módem</translation>
+        <translation>Ajustes del módem</translation>
     </message>
     <message>
         <source>Cell APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN celular:</translation>
     </message>
     <message>
         <source>Cell SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN de la SIM celular:</translation>
     </message>
     <message>
         <source>Cell user name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario celular:</translation>
     </message>
     <message>
         <source>Cell password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña celular:</translation>
     </message>
     <message>
         <source>Network selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de red:</translation>
     </message>
     <message>
         <source>SIM selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de SIM:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
     <name>QV3CellNotificationsDlg</name>
     <message>
         <source>Cell Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones celulares</translation>
     </message>
     <message>
         <source>Cell notifications enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones celulares activadas:</translation>
     </message>
     <message>
         <source>Notify on boot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar arranque:</translation>
     </message>
     <message>
         <source>Notify on recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar registro:</translation>
     </message>
     <message>
         <source>Notify on alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar alarma:</translation>
     </message>
     <message>
         <source>Notify on tx fail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar fallo de Tx:</translation>
     </message>
     <message>
         <source>Notify on SDI error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar error SDI:</translation>
     </message>
     <message>
         <source>Notify on meas error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar error de medición:</translation>
     </message>
     <message>
         <source>Notify on any error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar cualquier error:</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished">Teléfono A de notificación SMS:</translation>
+        <translation>Teléfono A de notificación SMS:</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished">Teléfono B de notificación SMS:</translation>
+        <translation>Teléfono B de notificación SMS:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
+        <translation>Cerrar este cuadro de diálogo y volver a la ventana anterior</translation>
     </message>
 </context>
 <context>
@@ -2562,58 +2562,58 @@
     <name>QV3GpVarsDlg</name>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables de uso general</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Etiqueta</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QV3IpWhitelistDlg</name>
     <message>
         <source>Whitelist IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista blanca de direcciones IP</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Remote whitelist change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio remoto de la lista blanca</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos:</translation>
     </message>
     <message>
         <source>(single address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(dirección única)</translation>
     </message>
     <message>
         <source>(address mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>(máscara de dirección)</translation>
     </message>
     <message>
         <source>(address range)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rango de direcciones)</translation>
     </message>
     <message>
         <source>Whitelist IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP de la lista blanca</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3033,47 +3033,47 @@
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última lectura:</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la última:</translation>
     </message>
     <message>
         <source>Time of next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la próxima:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener los valores último y próximo actualizados de esta medición</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Medir</translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligar al registrador a tomar una nueva lectura</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular y ajustar el desplazamiento a partir del valor esperado/deseado de la lectura</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo en vivo...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para sondear lecturas de datos en vivo</translation>
     </message>
 </context>
 <context>
@@ -3087,59 +3087,59 @@
     <name>QV3PasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Password protection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección con contraseña:</translation>
     </message>
     <message>
         <source>No passwords required for changing the setup, forcing and calibrating measurements, or reading data</source>
-        <translation type="unfinished"></translation>
+        <translation>No se requieren contraseñas para cambiar la configuración, forzar y calibrar mediciones ni leer datos</translation>
     </message>
     <message>
         <source>Password required for changing the setup. No passwords required for forcing and calibrating measurements, or reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere contraseña para cambiar la configuración. No se requieren contraseñas para forzar y calibrar mediciones ni para leer datos.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requieren contraseñas para cambiar la configuración y para forzar y calibrar mediciones. No se requiere contraseña para leer datos.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, forcing and calibrating measurements, and reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requieren contraseñas para cambiar la configuración, forzar y calibrar mediciones y leer datos.</translation>
     </message>
     <message>
         <source>Setup password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de configuración:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(repetir)</translation>
     </message>
     <message>
         <source>Maintenance password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de mantenimiento:</translation>
     </message>
     <message>
         <source>Read password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de lectura:</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la contraseña</translation>
     </message>
     <message>
         <source>Remote password change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio remoto de contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -3169,132 +3169,132 @@
     <name>QV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Script Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de script %1</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsDetail</name>
     <message>
         <source>Script test results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la prueba del script:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsFileDetail</name>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo:</translation>
     </message>
     <message>
         <source>Functions Available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones disponibles:</translation>
     </message>
     <message>
         <source>Function Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de función</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <source>Missing Functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones que faltan:</translation>
     </message>
     <message>
         <source>Open Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de script...</translation>
     </message>
     <message>
         <source>Open a new script file in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un nuevo archivo de script en Quillmar</translation>
     </message>
     <message>
         <source>Remove Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivo de script...</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el archivo de script de Quillmar</translation>
     </message>
     <message>
         <source>Share Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir archivo de script...</translation>
     </message>
     <message>
         <source>Save Script File As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de script como...</translation>
     </message>
     <message>
         <source>Save script file outside of Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo de script fuera de Quillmar</translation>
     </message>
     <message>
         <source>Test Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar archivo de script...</translation>
     </message>
     <message>
         <source>Test script file in Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar el archivo de script en Quavon</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del script</translation>
     </message>
     <message>
         <source>Script Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del script</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh script status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el estado del script</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message numerus="yes">
         <source>%n functions available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n función disponible</numerusform>
+            <numerusform>%n funciones disponibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n functions used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n función usada</numerusform>
+            <numerusform>%n funciones usadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea activa</numerusform>
+            <numerusform>%n tareas activas</numerusform>
         </translation>
     </message>
 </context>
@@ -3302,457 +3302,457 @@
     <name>QV3ScriptsTaskDetail</name>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Activa:</translation>
+        <translation>Activa:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Etiqueta:</translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished">Función de script:</translation>
+        <translation>Función de script:</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activación:</translation>
     </message>
     <message>
         <source>Sched Time</source>
         <extracomment>Short for scheduled time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hora progr.</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo programado</translation>
     </message>
     <message>
         <source>Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predeterminados...</translation>
     </message>
     <message>
         <source>Set settings to defaults for current script task</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados de la tarea de script actual</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto del script</translation>
     </message>
     <message>
         <source>Test Script Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar tarea de script...</translation>
     </message>
     <message>
         <source>Test script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar el archivo de script en la estación</translation>
     </message>
     <message>
         <source>Run Script Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar script ahora...</translation>
     </message>
     <message>
         <source>Run script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el archivo de script en la estación</translation>
     </message>
 </context>
 <context>
     <name>QV3Telemetry</name>
     <message>
         <source>Telemetry Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de telemetría %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryDetail</name>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished">Configuración de telemetría</translation>
+        <translation>Configuración de telemetría</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activada:</translation>
     </message>
     <message>
         <source>Radio type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de radio:</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase:</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Etiqueta:</translation>
+        <translation>Etiqueta:</translation>
     </message>
     <message>
         <source>Note: Iridium radio must be enabled under &quot;Other Setup&quot; for transmissions to occur</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la radio Iridium debe estar activada en «Otra configuración» para que se realicen las transmisiones</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Programa de transmisión</translation>
+        <translation>Programa de transmisión</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora programada:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora progr.</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo programado:</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo programado</translation>
     </message>
     <message>
         <source>Alarm interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de alarma:</translation>
     </message>
     <message>
         <source>Alarm Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de alarma</translation>
     </message>
     <message>
         <source>Burst interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de ráfaga:</translation>
     </message>
     <message>
         <source>Burst Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de ráfaga</translation>
     </message>
     <message>
         <source>Number of txs per burst:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Tx por ráfaga:</translation>
     </message>
     <message>
         <source>Window length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la ventana:</translation>
     </message>
     <message>
         <source>Window Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la ventana</translation>
     </message>
     <message>
         <source>Window center enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrado de ventana activado:</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished">Configuración de transmisión</translation>
+        <translation>Configuración de transmisión</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished">Tipo de satélite:</translation>
+        <translation>Tipo de satélite:</translation>
     </message>
     <message>
         <source>Satellite ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de satélite:</translation>
     </message>
     <message>
         <source>INSAT 2nd ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º ID INSAT:</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal:</translation>
     </message>
     <message>
         <source>SCD channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal SCD:</translation>
     </message>
     <message>
         <source>*Satellite ID shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*ID de satélite compartido entre TX1 programada y TX2 aleatoria</translation>
     </message>
     <message>
         <source>Antenna Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de antena</translation>
     </message>
     <message>
         <source>YAGI (10 to 11 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>YAGI (ganancia de 10 a 11 dB)</translation>
     </message>
     <message>
         <source>Dome/Hat (5.5 to 8 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúpula/sombrero (ganancia de 5,5 a 8 dB)</translation>
     </message>
     <message>
         <source>Omni (3 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omni (ganancia de 3 dB)</translation>
     </message>
     <message>
         <source>Power output in Watts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de salida en vatios:</translation>
     </message>
     <message>
         <source>*Antenna setting invalid! Please select antenna type</source>
-        <translation type="unfinished"></translation>
+        <translation>*¡Ajuste de antena no válido! Seleccione el tipo de antena</translation>
     </message>
     <message>
         <source>*Antenna setting shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*Ajuste de antena compartido entre TX1 programada y TX2 aleatoria</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished">Modo de Tx:</translation>
+        <translation>Modo de Tx:</translation>
     </message>
     <message>
         <source>Secure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segura:</translation>
     </message>
     <message>
         <source>Server path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del servidor:</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished">Ruta FTP:</translation>
+        <translation>Ruta FTP:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished">Servidor principal:</translation>
+        <translation>Servidor principal:</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished">Servidor de respaldo:</translation>
+        <translation>Servidor de respaldo:</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished">Puerto del servidor:</translation>
+        <translation>Puerto del servidor:</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished">Usuario del servidor:</translation>
+        <translation>Usuario del servidor:</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished">Contraseña del servidor:</translation>
+        <translation>Contraseña del servidor:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo FTP:</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished">Teléfono A de Tx SMS:</translation>
+        <translation>Teléfono A de Tx SMS:</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished">Teléfono B de Tx SMS:</translation>
+        <translation>Teléfono B de Tx SMS:</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished">Teléfono C de Tx SMS:</translation>
+        <translation>Teléfono C de Tx SMS:</translation>
     </message>
     <message>
         <source>Transmission Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de transmisión</translation>
     </message>
     <message>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de datos:</translation>
     </message>
     <message>
         <source>System will transmit files from SD Card instead of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema transmitirá archivos de la tarjeta SD en lugar de datos de mediciones</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished">Formato de Tx:</translation>
+        <translation>Formato de Tx:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Formato de fecha:</translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Custom script format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de script personalizado:</translation>
     </message>
     <message>
         <source>Script format function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de formato del script:</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Circular buffer enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer circular activado:</translation>
     </message>
     <message>
         <source>Tx all that can fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx de todo lo que quepa:</translation>
     </message>
     <message>
         <source>Bytes to Tx at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes por cada Tx:</translation>
     </message>
     <message>
         <source>Dumb logger mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo registrador simple:</translation>
     </message>
     <message>
         <source>ASCII Column</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Column</translation>
     </message>
     <message>
         <source>Append Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones para añadir</translation>
     </message>
     <message>
         <source>Use SHEF codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar códigos SHEF:</translation>
     </message>
     <message>
         <source>Battery voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de la batería:</translation>
     </message>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Nombre de la estación:</translation>
+        <translation>Nombre de la estación:</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished">Hora de Tx:</translation>
+        <translation>Hora de Tx:</translation>
     </message>
     <message>
         <source>Tx fwd/ref power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia directa/reflejada de Tx:</translation>
     </message>
     <message>
         <source>Temp during last tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. en la última Tx:</translation>
     </message>
     <message>
         <source>Serial no:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>Tx count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento de Tx:</translation>
     </message>
     <message>
         <source>Lat/Long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat/Long:</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Reintento</translation>
+        <translation>Reintento</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished">Retransmitir:</translation>
+        <translation>Retransmitir:</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished">Tiempo máx. de Tx (min):</translation>
+        <translation>Tiempo máx. de Tx (min):</translation>
     </message>
     <message>
         <source>Max files per TX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. archivos por TX:</translation>
     </message>
     <message>
         <source>File expiry period (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo de caducidad de archivos (min):</translation>
     </message>
     <message>
         <source>Missing Reading Prevention</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevención de lecturas faltantes</translation>
     </message>
     <message>
         <source>Sensor cutoff offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de corte del sensor:</translation>
     </message>
     <message>
         <source>Cutoff Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase de corte</translation>
     </message>
     <message>
         <source>Skip first missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir la primera faltante:</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished">Estado de la telemetría</translation>
+        <translation>Estado de la telemetría</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished">Obtener el estado de telemetría actual de la estación</translation>
+        <translation>Obtener el estado de telemetría actual de la estación</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished">Borrar contadores</translation>
+        <translation>Borrar contadores</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished">Borra el estado y los contadores de transmisiones</translation>
+        <translation>Borra el estado y los contadores de transmisiones</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished">Transmitir ahora</translation>
+        <translation>Transmitir ahora</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished">Ordenar a la estación que transmita ahora</translation>
+        <translation>Ordenar a la estación que transmita ahora</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished">Mostrar datos de Tx</translation>
+        <translation>Mostrar datos de Tx</translation>
     </message>
     <message>
         <source>Show information about transmission buffer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información sobre los datos del búfer de transmisión</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Tavrin</translation>
     </message>
     <message>
         <source>Command Quavon to initiate a test GOES transmission on the Tavrin satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar a Quavon que inicie una transmisión GOES de prueba con el ID de satélite de Tavrin</translation>
     </message>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished">Orientación de la antena</translation>
+        <translation>Orientación de la antena</translation>
     </message>
     <message>
         <source>Determine ideal elevation and azimuth for antenna positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinar la elevación y el acimut ideales para orientar la antena</translation>
     </message>
     <message>
         <source>Radio Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico de radio...</translation>
     </message>
     <message>
         <source>Show radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cuadro de diálogo de diagnóstico de radio</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished">Datos de Tx:</translation>
+        <translation>Datos de Tx:</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryMaster</name>
     <message>
         <source>Telemetry Setups (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuraciones de telemetría (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -3930,65 +3930,65 @@
     <name>SendToTavrinDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Send test tx to Tavrin?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Enviar una Tx de prueba a Tavrin?</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal:</translation>
     </message>
     <message>
         <source>Sync GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar GPS</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Tavrin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SensorPictureMenu</name>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Ampliar...</translation>
+        <translation>Ampliar...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished">Abrir externamente...</translation>
+        <translation>Abrir en otra aplicación...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Usar imagen predeterminada</translation>
+        <translation>Usar imagen predeterminada</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished">Elegir...</translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Elegir imagen...</translation>
+        <translation>Elegir imagen...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Tomar foto...</translation>
+        <translation>Tomar foto...</translation>
     </message>
     <message>
         <source>Share...</source>
-        <translation type="unfinished">Compartir...</translation>
+        <translation>Compartir...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Guardar como...</translation>
+        <translation>Guardar como...</translation>
     </message>
 </context>
 <context>
@@ -4166,19 +4166,19 @@
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del sistema</translation>
     </message>
     <message>
         <source>System Length (</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del sistema (</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -5089,157 +5089,157 @@
     </message>
     <message>
         <source>This will delete local changes made to the setup, set the setup in the connected station to factory defaults, and will clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán los cambios locales de la configuración, se restablecerán los valores de fábrica de la configuración de la estación conectada y se borrará el estado de la estación. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>This will set the setup in the connected station to factory defaults and clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restablecerán los valores de fábrica de la configuración de la estación conectada y se borrará el estado de la estación. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Setting defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableciendo los valores de fábrica...</translation>
     </message>
     <message>
         <source>The station name holds a line break and was not sent to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la estación contiene un salto de línea y no se ha enviado a la estación.</translation>
     </message>
     <message>
         <source>Updating station name...</source>
         <comment>E.g., retrieving station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el nombre de la estación...</translation>
     </message>
     <message>
         <source>This will delete all recorded data!!! Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Se borrarán todos los datos registrados!!! ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>Deleting database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando la base de datos...</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished">Se enviará el comando de reinicio y después se desconectará. ¿Seguro que desea continuar?</translation>
+        <translation>Se enviará el comando de reinicio y después se desconectará. ¿Seguro que desea continuar?</translation>
     </message>
     <message>
         <source>This will reset reported power consumption to 0 (typically used when replacing the battery). This will reset the logger. Continue with reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restablecerá a 0 el consumo de energía informado (normalmente al sustituir la batería). El registrador se reiniciará. ¿Continuar con el restablecimiento?</translation>
     </message>
     <message>
         <source>Resetting PBAT...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restableciendo PBAT...</translation>
     </message>
     <message>
         <source>Retrieving system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la longitud del sistema...</translation>
     </message>
     <message>
         <source>The station&apos;s reply holds no system length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de la estación no contiene la longitud del sistema: %1</translation>
     </message>
     <message>
         <source>The system length must be a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longitud del sistema debe ser un número.</translation>
     </message>
     <message>
         <source>This will update the system length stored on the device. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se actualizará la longitud del sistema guardada en el dispositivo. ¿Continuar?</translation>
     </message>
     <message>
         <source>Updating system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la longitud del sistema...</translation>
     </message>
     <message>
         <source>Getting setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la configuración...</translation>
     </message>
     <message>
         <source>Getting diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el diagnóstico...</translation>
     </message>
     <message>
         <source>Getting status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado...</translation>
     </message>
     <message>
         <source>Getting status tx...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el estado de Tx...</translation>
     </message>
     <message>
         <source>Getting last...</source>
         <extracomment>Refers to retrieving last measured values. Must be short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo últimos...</translation>
     </message>
     <message>
         <source>Getting tx buf...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo búfer Tx...</translation>
     </message>
     <message>
         <source>Logger Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico del registrador</translation>
     </message>
     <message>
         <source>Last Transmission TX %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última transmisión TX %1</translation>
     </message>
     <message>
         <source>Recent Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos recientes</translation>
     </message>
     <message>
         <source>Quillmar Version and Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión y contadores de Quillmar</translation>
     </message>
     <message>
         <source>Recent Logger Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos recientes del registrador</translation>
     </message>
     <message>
         <source>Recent Quillmar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos recientes de Quillmar</translation>
     </message>
     <message>
         <source>When finished sharing the diagnostics, press OK to share the setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando termine de compartir el diagnóstico, pulse Aceptar para compartir la configuración</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>diags</source>
         <extracomment>Abbreviation for diagnostics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diag</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished">Archivos de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
     <message>
         <source>Would you like to email these results to customer service at </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea enviar estos resultados por correo electrónico al servicio de atención al cliente en </translation>
     </message>
     <message>
         <source>A problem occurred initializing the local email client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un problema al inicializar el cliente de correo electrónico local.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnosticsReport</name>
     <message>
         <source>This report is cut short here; the whole report is in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se corta aquí; el informe completo está en el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -5426,59 +5426,59 @@
     <name>TKYQV3OtherSetup</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma solo al entrar</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma al entrar y al salir</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impar</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Standard CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV estándar</translation>
     </message>
     <message>
         <source>Legacy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV antiguo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Onboard Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro interno</translation>
     </message>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta SD</translation>
     </message>
     <message>
         <source>AT&amp;T (and other providers)</source>
-        <translation type="unfinished"></translation>
+        <translation>AT&amp;T (y otros operadores)</translation>
     </message>
     <message>
         <source>Verizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verizon</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado desconocido</translation>
     </message>
 </context>
 <context>
@@ -5492,11 +5492,11 @@
     <name>TKyrexDashboard</name>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished">Mediciones activadas: %1/%2</translation>
+        <translation>Mediciones activadas: %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished">Mediciones activadas: ?/%1</translation>
+        <translation>Mediciones activadas: ?/%1</translation>
     </message>
 </context>
 <context>
@@ -5572,95 +5572,95 @@
     <name>TKyrexMeasurements</name>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished">¿Restablecer los valores predeterminados de la medición M%1 %2?</translation>
+        <translation>¿Restablecer los valores predeterminados de la medición M%1 %2?</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+        <translation>Obteniendo los datos actuales...</translation>
     </message>
     <message>
         <source>Timed-out refreshing last reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera al actualizar la última lectura</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar una nueva medición?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el resultado...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La respuesta al comando de medición estaba vacía!</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al analizar el resultado de la medición forzada</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera para que termine la medición. Pulse Actualizar para ver un valor actualizado cuando crea que la medición ha terminado.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de calibrar?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando la medición...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el desplazamiento...</translation>
     </message>
     <message>
         <source>The station&apos;s offset reply is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de desplazamiento de la estación no es un número: %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera al calibrar la medición</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Continuar con el sondeo en vivo?</translation>
     </message>
     <message>
         <source>The sensor details of M%1 could not be saved in the stations database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los detalles del sensor de M%1 en la base de datos de estaciones.</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished">Se ha añadido una nueva plantilla de medición basada en los ajustes de la medición actual.</translation>
+        <translation>Se ha añadido una nueva plantilla de medición basada en los ajustes de la medición actual.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished">No se pudo guardar la plantilla de medición.</translation>
+        <translation>No se pudo guardar la plantilla de medición.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished">¿Configurar la medición con los ajustes predeterminados para %1?</translation>
+        <translation>¿Configurar la medición con los ajustes predeterminados para %1?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished">No se encontró ninguna plantilla de medición para %1. La medición no se ha modificado.</translation>
+        <translation>No se encontró ninguna plantilla de medición para %1. La medición no se ha modificado.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Genérico</translation>
+        <translation>Genérico</translation>
     </message>
 </context>
 <context>
@@ -5900,35 +5900,35 @@
     <name>TLivePoll</name>
     <message>
         <source>Press Start to begin polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Iniciar para comenzar el sondeo</translation>
     </message>
     <message>
         <source>Response contained no data</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no contenía datos</translation>
     </message>
     <message>
         <source>Live Poll %1 (M%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondeo en vivo %1 (M%2)</translation>
     </message>
     <message>
         <source>Started @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado @ %1</translation>
     </message>
     <message>
         <source>Stopped @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido @ %1</translation>
     </message>
     <message>
         <source>Measuring sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo el sensor...</translation>
     </message>
     <message>
         <source>Response received, delaying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta recibida, esperando...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -5974,15 +5974,15 @@
     <name>TMeasurementPictures</name>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished">Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
+        <translation>Se produjo un error al obtener el icono. ¿Está lleno el almacenamiento?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
+        <translation>Se produjo un error al obtener la imagen. ¿Está lleno el almacenamiento?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -6175,39 +6175,39 @@
     <name>TPexarDeviceView</name>
     <message>
         <source>Retrieving station name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el nombre de la estación...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Abbreviation for Setup tab</comment>
-        <translation type="unfinished">Configuración</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Datos</translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diag</translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnóstico</translation>
+        <translation>Diagnóstico</translation>
     </message>
 </context>
 <context>
@@ -6450,86 +6450,86 @@
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para activar la lista blanca de IP debe definirse al menos una dirección IP. La función se ha desactivado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TQV3LiveReadings</name>
     <message>
         <source>Retrieving next time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la próxima hora...</translation>
     </message>
     <message>
         <source>Response to next measurement time command was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta al comando de hora de la próxima medición estaba vacía</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+        <translation>Obteniendo los datos actuales...</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished">Envíe la configuración y vuelva a intentarlo.</translation>
+        <translation>Envíe la configuración y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar una nueva medición?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando el resultado...</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al analizar el resultado de la medición forzada</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La respuesta al comando de medición estaba vacía!</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera para que termine la medición. Pulse Actualizar para ver un valor actualizado cuando crea que la medición ha terminado.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de calibrar?</translation>
     </message>
     <message>
         <source>Please enter a number for the desired sensor reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número para la lectura deseada del sensor.</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando la medición...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el desplazamiento...</translation>
     </message>
     <message>
         <source>The station&apos;s reply to the offset request is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de la estación a la solicitud de desplazamiento no es un número: %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera al calibrar la medición</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Continuar con el sondeo en vivo?</translation>
     </message>
 </context>
 <context>
@@ -6911,55 +6911,55 @@
     <name>TQV3PasswordDlg</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Configuración</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>Password for Full access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso completo no puede estar vacía</translation>
     </message>
     <message>
         <source>Entries for Full access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas de la contraseña de acceso completo no coinciden</translation>
     </message>
     <message>
         <source>Password for Full access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso completo no puede contener ; </translation>
     </message>
     <message>
         <source>Password for Maintenance access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso de mantenimiento no puede estar vacía</translation>
     </message>
     <message>
         <source>Entries for Maintenance access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas de la contraseña de acceso de mantenimiento no coinciden</translation>
     </message>
     <message>
         <source>Password for Maintenance access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso de mantenimiento no puede contener ; </translation>
     </message>
     <message>
         <source>Password for Read access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso de lectura no puede estar vacía</translation>
     </message>
     <message>
         <source>Entries for Read access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas de la contraseña de acceso de lectura no coinciden</translation>
     </message>
     <message>
         <source>Password for Read access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña de acceso de lectura no puede contener ; </translation>
     </message>
 </context>
 <context>
@@ -7048,274 +7048,274 @@
     <name>TQV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Programada</translation>
+        <translation>Programada</translation>
     </message>
     <message>
         <source>Bootup</source>
-        <translation type="unfinished"></translation>
+        <translation>Arranque</translation>
     </message>
     <message>
         <source>Digital 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital 1</translation>
     </message>
     <message>
         <source>Digital 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital 2</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma solo al entrar</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma al entrar y al salir</translation>
     </message>
     <message>
         <source>Alarm Out Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma solo al salir</translation>
     </message>
     <message>
         <source>Recording On</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro activado</translation>
     </message>
     <message>
         <source>Recording Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro desactivado</translation>
     </message>
     <message>
         <source>On User Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Al conectarse un usuario</translation>
     </message>
     <message>
         <source>On Button Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pulsar el botón</translation>
     </message>
     <message>
         <source>USB Drive Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de unidad USB</translation>
     </message>
     <message>
         <source>RS232 Connect DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión RS232 (DSR)</translation>
     </message>
     <message>
         <source>System Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema en marcha</translation>
     </message>
     <message>
         <source>The script holds bytes that cannot be shown as text (a zero byte or bytes that are not UTF-8). It is shown read-only, and its bytes are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script contiene bytes que no se pueden mostrar como texto (un byte cero o bytes que no son UTF-8). Se muestra en modo de solo lectura y sus bytes se conservan tal como están.</translation>
     </message>
     <message>
         <source>Py Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PY (*.py)</translation>
     </message>
     <message>
         <source>Unknown error opening file. Is the file locked by another process?</source>
-        <translation type="unfinished">Error desconocido al abrir el archivo. ¿Está bloqueado por otro proceso?</translation>
+        <translation>Error desconocido al abrir el archivo. ¿Está bloqueado por otro proceso?</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el archivo de script de Quillmar?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">No hay cliente de comandos</translation>
+        <translation>No hay cliente de comandos</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished">Obteniendo el estado...</translation>
+        <translation>Obteniendo el estado...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished">Obteniendo la configuración...</translation>
+        <translation>Obteniendo la configuración...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before running the script?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de ejecutar el script?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TQV3Telemetry</name>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Environmental Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite ambiental</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celular</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Programada</translation>
+        <translation>Programada</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished">Aleatoria</translation>
+        <translation>Aleatoria</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished">Nimbrel Cloud</translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>Both Channel and SCD Channel are invalid for the current satellite type. Please check your channel assignments and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni el canal ni el canal SCD son válidos para el tipo de satélite actual. Compruebe las asignaciones de canal y corríjalas</translation>
     </message>
     <message>
         <source>Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal no es válido para el tipo de satélite actual. Compruebe la asignación de canal y corríjala</translation>
     </message>
     <message>
         <source>SCD Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal SCD no es válido para el tipo de satélite actual. Compruebe la asignación de canal y corríjala</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>This station&apos;s firmware does not support %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware de esta estación no admite transmisiones %1.</translation>
     </message>
     <message>
         <source>This station does not support secure %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta estación no admite transmisiones %1 seguras.</translation>
     </message>
     <message>
         <source>Active FTP is used less frequently as it requires certain ports to be open in the server&apos;s firewall. Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>El FTP activo se usa con menos frecuencia, ya que requiere que ciertos puertos estén abiertos en el cortafuegos del servidor. ¿Continuar con este cambio?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished">No volver a mostrar</translation>
+        <translation>No volver a mostrar</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished">Obteniendo el estado de la telemetría...</translation>
+        <translation>Obteniendo el estado de la telemetría...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished">¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
+        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished">¿Transmitir ahora? Pulse Sí para continuar.</translation>
+        <translation>¿Transmitir ahora? Pulse Sí para continuar.</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished">Transmitiendo ahora...</translation>
+        <translation>Transmitiendo ahora...</translation>
     </message>
     <message>
         <source>Transmission requested. You may periodically refresh status to monitor progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión solicitada. Puede actualizar el estado periódicamente para seguir el progreso.</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished">¿Encender el módem y escuchar durante una hora? Pulse Sí para continuar.</translation>
+        <translation>¿Encender el módem y escuchar durante una hora? Pulse Sí para continuar.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished">Escuchando ahora...</translation>
+        <translation>Escuchando ahora...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished">Iniciando la comprobación de mensajes...</translation>
+        <translation>Iniciando la comprobación de mensajes...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished">Se ha solicitado la comprobación de mensajes. Pulse Actualizar más tarde para ver los mensajes recibidos.</translation>
+        <translation>Se ha solicitado la comprobación de mensajes. Pulse Actualizar más tarde para ver los mensajes recibidos.</translation>
     </message>
     <message>
         <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La configuración ha cambiado! Los datos del búfer de transmisión no reflejarán los cambios pendientes. ¿Desea ver los datos del búfer de transmisión de todos modos?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished">Obteniendo los datos de Tx...</translation>
+        <translation>Obteniendo los datos de Tx...</translation>
     </message>
     <message>
         <source>Last transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Última transmisión</translation>
     </message>
     <message>
         <source>Current transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión actual</translation>
     </message>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Enviando comando...</translation>
+        <translation>Enviando comando...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished">Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
+        <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished">Borrando contadores...</translation>
+        <translation>Borrando contadores...</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished">RS232</translation>
+        <translation>RS232</translation>
     </message>
 </context>
 <context>
@@ -7546,106 +7546,106 @@
     <name>TScriptHelper</name>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">No hay cliente de comandos</translation>
+        <translation>No hay cliente de comandos</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el script...</translation>
     </message>
     <message>
         <source>Station reports transfer failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación informa de que la transferencia falló debido a: %1</translation>
     </message>
     <message>
         <source>The connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión se cerró</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>sin motivo indicado</translation>
     </message>
     <message>
         <source>I/O error during transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S durante la transferencia: %1</translation>
     </message>
     <message>
         <source>Serial port error during transfer. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del puerto serie durante la transferencia. ¿Está conectado el cable serie?</translation>
     </message>
     <message>
         <source>USB error during transfer. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de USB durante la transferencia. ¿Está conectado el cable USB?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during transfer. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la red Station Wi-Fi durante la transferencia. Esto puede indicar una conexión deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
     </message>
     <message>
         <source>Time-out during transfer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se agotó el tiempo de espera durante la transferencia!</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"> ¿Está conectado el cable serie?</translation>
+        <translation> ¿Está conectado el cable serie?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> ¿Está conectado el cable USB?</translation>
+        <translation> ¿Está conectado el cable USB?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"> Esto puede indicar una conexión Wi-Fi deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
+        <translation> Esto puede indicar una conexión Wi-Fi deficiente. Puede que tenga que volver a conectarse a la red Station Wi-Fi y/o reiniciarla</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished">Cancelado</translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished">Conectando...</translation>
+        <translation>Conectando...</translation>
     </message>
     <message>
         <source>Script saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Script guardado</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished">Error al guardar el script</translation>
+        <translation>Error al guardar el script</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
+        <translation>Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
     </message>
     <message>
         <source>Testing script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando el script...</translation>
     </message>
     <message>
         <source>Running script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutando el script...</translation>
     </message>
 </context>
 <context>
     <name>TScriptHelperDlg</name>
     <message>
         <source>Cancel script load?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cancelar la carga del script?</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando el script...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Saving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el script...</translation>
     </message>
 </context>
 <context>

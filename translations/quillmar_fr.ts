@@ -16,19 +16,19 @@
     <name>CalibrateDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la lecture souhaitée du capteur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -292,11 +292,11 @@
     <name>Dashboard</name>
     <message>
         <source>Station status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la station :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -304,117 +304,117 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished">ARRÊTÉ</translation>
+        <translation>ARRÊTÉ</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished">Nom de la station</translation>
+        <translation>Nom de la station</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Télécharger les données récentes</translation>
+        <translation>Télécharger les données récentes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Afficher dans l&apos;onglet Données</translation>
+        <translation>Afficher dans l&apos;onglet Données</translation>
     </message>
     <message>
         <source>Alarms Enabled</source>
-        <translation type="unfinished">Alarms Enabled</translation>
+        <translation>Alarms Enabled</translation>
     </message>
     <message>
         <source>edit</source>
         <comment>As in, click here to edit the station name</comment>
-        <translation type="unfinished">modifier</translation>
+        <translation>modifier</translation>
     </message>
     <message>
         <source>(pending change to &quot;%1&quot;)</source>
-        <translation type="unfinished">(modification en attente : « %1 »)</translation>
+        <translation>(modification en attente : « %1 »)</translation>
     </message>
     <message>
         <source>In Alarm</source>
-        <translation type="unfinished">In Alarm</translation>
+        <translation>In Alarm</translation>
     </message>
     <message>
         <source>Errors: </source>
-        <translation type="unfinished">Erreurs : </translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Actualiser l&apos;état</translation>
+        <translation>Actualiser l&apos;état</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+        <translation>Récupérer et afficher les informations d&apos;état à jour de la station</translation>
     </message>
     <message>
         <source>Clear Status...</source>
-        <translation type="unfinished">Effacer l&apos;état...</translation>
+        <translation>Effacer l&apos;état...</translation>
     </message>
     <message>
         <source>Clear transmission and error counts</source>
-        <translation type="unfinished">Effacer les compteurs de transmissions et d&apos;erreurs</translation>
+        <translation>Effacer les compteurs de transmissions et d&apos;erreurs</translation>
     </message>
     <message>
         <source>Show Details...</source>
-        <translation type="unfinished">Afficher les détails...</translation>
+        <translation>Afficher les détails...</translation>
     </message>
     <message>
         <source>Display the raw status information received from the station</source>
-        <translation type="unfinished">Afficher les informations d&apos;état brutes reçues de la station</translation>
+        <translation>Afficher les informations d&apos;état brutes reçues de la station</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished">Afficher les détails</translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Status received from station:</source>
-        <translation type="unfinished">État reçu de la station :</translation>
+        <translation>État reçu de la station :</translation>
     </message>
     <message>
         <source>Reset Failsafe...</source>
-        <translation type="unfinished">Réinitialiser la sécurité intégrée...</translation>
+        <translation>Réinitialiser la sécurité intégrée...</translation>
     </message>
     <message>
         <source>Resets the failsafe. No effect if the failsafe is not tripped</source>
-        <translation type="unfinished">Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
+        <translation>Réinitialise la sécurité intégrée. Sans effet si elle n&apos;est pas déclenchée</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Tout mesurer</translation>
+        <translation>Tout mesurer</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
+        <translation>Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
     </message>
     <message>
         <source>Disabled</source>
         <comment>Alarms are disabled</comment>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished">État des alarmes :</translation>
+        <translation>État des alarmes :</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">jours</translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Touchez pour voir les actions disponibles...</translation>
+        <translation>Touchez pour voir les actions disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Cliquez pour voir les actions disponibles...</translation>
+        <translation>Cliquez pour voir les actions disponibles...</translation>
     </message>
 </context>
 <context>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du système</translation>
     </message>
     <message>
         <source>Opens a dialog for updating the system length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre une boîte de dialogue de mise à jour de la longueur du système.</translation>
     </message>
 </context>
 <context>
@@ -922,359 +922,359 @@
     <name>KYQV3OtherSetup</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Log Format Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur le format du journal</translation>
     </message>
     <message>
         <source>Format Field Syntax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe des champs de format :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>WiFi enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi activé :</translation>
     </message>
     <message>
         <source>WiFi always on:</source>
-        <translation type="unfinished"></translation>
+        <translation>WiFi toujours allumé :</translation>
     </message>
     <message>
         <source>WiFi security enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurité WiFi activée :</translation>
     </message>
     <message>
         <source>WiFi passphrase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase secrète WiFi :</translation>
     </message>
     <message>
         <source>Show passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la phrase secrète</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé :</translation>
     </message>
     <message>
         <source>Listening (always on):</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute (modem toujours allumé) :</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand message processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le modem allumé en dehors des transmissions et des autres événements système, pour permettre le traitement des messages à la demande.</translation>
     </message>
     <message>
         <source>Msg interval:</source>
-        <translation type="unfinished">Intervalle messages :</translation>
+        <translation>Intervalle messages :</translation>
     </message>
     <message>
         <source>Iridium Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle messages Iridium</translation>
     </message>
     <message>
         <source>Iridium Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic Iridium...</translation>
     </message>
     <message>
         <source>Show Iridium radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue de diagnostic de la radio Iridium</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulaire</translation>
     </message>
     <message>
         <source>Accept TCPIP connects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter les connexions TCPIP :</translation>
     </message>
     <message>
         <source>Accept SMS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter les SMS :</translation>
     </message>
     <message>
         <source>Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le modem allumé en dehors des transmissions et des autres événements système, pour permettre les connexions TCPIP ou SMS à la demande.</translation>
     </message>
     <message>
         <source>SMS listening only:</source>
-        <translation type="unfinished">Écoute SMS uniquement :</translation>
+        <translation>Écoute SMS uniquement :</translation>
     </message>
     <message>
         <source>Cell Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle messages cellulaire</translation>
     </message>
     <message>
         <source>Cell notifications: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications cellulaires : ACTIVÉES</translation>
     </message>
     <message>
         <source>Cell notifications: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications cellulaires : DÉSACTIVÉES</translation>
     </message>
     <message>
         <source>Whitelist IPs: ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste blanche IP : ACTIVÉE</translation>
     </message>
     <message>
         <source>Whitelist IPs: DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste blanche IP : DÉSACTIVÉE</translation>
     </message>
     <message>
         <source>Notifications...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications...</translation>
     </message>
     <message>
         <source>Whitelist IPs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste blanche IP...</translation>
     </message>
     <message>
         <source>Modem Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du modem...</translation>
     </message>
     <message>
         <source>Cell Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic cellulaire...</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décalage d&apos;heure locale indique l&apos;écart entre l&apos;heure locale et l&apos;heure UTC obtenue d&apos;un réseau GOES, Iridium ou cellulaire lors de la synchronisation de l&apos;heure.</translation>
     </message>
     <message>
         <source>Local time offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage heure locale :</translation>
     </message>
     <message>
         <source>Cell time sync enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro de l&apos;heure cellulaire activée :</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished">Enregistrement</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Log daily values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les valeurs journalières :</translation>
     </message>
     <message>
         <source>DCP Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande DCP</translation>
     </message>
     <message>
         <source>Quavon backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secours Quavon :</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la connexion</translation>
     </message>
     <message>
         <source>Digital Output DOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie numérique DOUT</translation>
     </message>
     <message>
         <source>Output to control:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie à commander :</translation>
     </message>
     <message>
         <source>Output1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie 1</translation>
     </message>
     <message>
         <source>Output2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie 2</translation>
     </message>
     <message>
         <source> control:</source>
-        <translation type="unfinished"></translation>
+        <translation> (commande) :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">ARRÊTÉ</translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Modbus RS-485</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Baud rate:</source>
-        <translation type="unfinished">Débit en bauds :</translation>
+        <translation>Débit en bauds :</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished">Parité :</translation>
+        <translation>Parité :</translation>
     </message>
     <message>
         <source>Modbus RS-485 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-485 (serveur)</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;appareil :</translation>
     </message>
     <message>
         <source>Delay before Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant Tx :</translation>
     </message>
     <message>
         <source>Delay after Tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai après Tx :</translation>
     </message>
     <message>
         <source>Modbus Cell Modem (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus modem cellulaire (serveur)</translation>
     </message>
     <message>
         <source>Modbus cell enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus cellulaire activé :</translation>
     </message>
     <message>
         <source>Modbus cell protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Modbus cellulaire :</translation>
     </message>
     <message>
         <source>Modbus cell device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;appareil Modbus cellulaire :</translation>
     </message>
     <message>
         <source>Modbus RS-232</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232</translation>
     </message>
     <message>
         <source>Modbus RS-232 (Server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RS-232 (serveur)</translation>
     </message>
     <message>
         <source>Programmable Voltage References</source>
-        <translation type="unfinished"></translation>
+        <translation>Références de tension programmables</translation>
     </message>
     <message>
         <source>Pref1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref1 :</translation>
     </message>
     <message>
         <source>Pref2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pref2 :</translation>
     </message>
     <message>
         <source>Log Download Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de téléchargement du journal</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Header format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;en-tête :</translation>
     </message>
     <message>
         <source>Header Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;en-tête</translation>
     </message>
     <message>
         <source>Descriptor format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de descripteur :</translation>
     </message>
     <message>
         <source>Descriptor Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de descripteur</translation>
     </message>
     <message>
         <source>Measurement format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de mesure :</translation>
     </message>
     <message>
         <source>Measurement Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de mesure</translation>
     </message>
     <message>
         <source>Edit string in larger window (new-line and tab characters will be displayed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la chaîne dans une fenêtre plus grande (les sauts de ligne et les tabulations seront affichés)</translation>
     </message>
     <message>
         <source>Note: Quillmar is unable to graph custom-formatted data</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : Quillmar ne peut pas représenter graphiquement des données au format personnalisé</translation>
     </message>
     <message>
         <source>e.g., 02/28/2017,12:45:00,Batt,13.5,V,G</source>
-        <translation type="unfinished"></translation>
+        <translation>par ex. 02/28/2017,12:45:00,Batt,13.5,V,G</translation>
     </message>
     <message>
         <source>e.g., Batt,02/28/2017,12:45:00,13.5,G</source>
-        <translation type="unfinished"></translation>
+        <translation>par ex. Batt,02/28/2017,12:45:00,13.5,G</translation>
     </message>
     <message>
         <source>External Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage externe</translation>
     </message>
     <message>
         <source>USB downloads:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements USB :</translation>
     </message>
     <message>
         <source>Refresh SD card status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état de la carte SD</translation>
     </message>
     <message>
         <source>Eject SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter la carte SD</translation>
     </message>
     <message>
         <source>Safely eject SD card</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter la carte SD en toute sécurité</translation>
     </message>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables à usage général</translation>
     </message>
     <message>
         <source>General purpose variables are used for storing custom values in the setup. These variables may be read and written by scripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les variables à usage général servent à stocker des valeurs personnalisées dans la configuration. Les scripts peuvent les lire et les écrire.</translation>
     </message>
     <message>
         <source>Edit Variables...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les variables...</translation>
     </message>
     <message>
         <source>Open dialog to edit general purpose variables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue de modification des variables à usage général.</translation>
     </message>
 </context>
 <context>
@@ -1298,374 +1298,374 @@
     <name>KyrexMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Capteur</translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Active :</translation>
+        <translation>Active :</translation>
     </message>
     <message>
         <source>Sensor Template...</source>
-        <translation type="unfinished">Modèle de capteur...</translation>
+        <translation>Modèle de capteur...</translation>
     </message>
     <message>
         <source>Measure type:</source>
-        <translation type="unfinished">Type de mesure :</translation>
+        <translation>Type de mesure :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Libellé :</translation>
+        <translation>Libellé :</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished">Modèle :</translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished">Fabricant :</translation>
+        <translation>Fabricant :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished">Description :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Units:</source>
-        <translation type="unfinished">Unités :</translation>
+        <translation>Unités :</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Décimales :</translation>
+        <translation>Décimales :</translation>
     </message>
     <message>
         <source>Change...</source>
         <extracomment>Text of button to change icon image</extracomment>
-        <translation type="unfinished">Modifier...</translation>
+        <translation>Modifier...</translation>
     </message>
     <message>
         <source>M%1 Defaults</source>
-        <translation type="unfinished">Valeurs par défaut M%1</translation>
+        <translation>Valeurs par défaut M%1</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>&apos;%1&apos; requires no additional configuration</source>
-        <translation type="unfinished">« %1 » ne nécessite aucune configuration supplémentaire</translation>
+        <translation>« %1 » ne nécessite aucune configuration supplémentaire</translation>
     </message>
     <message>
         <source>Wind type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type vent :</translation>
     </message>
     <message>
         <source>Wind averaging:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennage vent :</translation>
     </message>
     <message>
         <source>Analog type:</source>
-        <translation type="unfinished">Type analogique :</translation>
+        <translation>Type analogique :</translation>
     </message>
     <message>
         <source>Input range:</source>
-        <translation type="unfinished">Plage d&apos;entrée :</translation>
+        <translation>Plage d&apos;entrée :</translation>
     </message>
     <message>
         <source>Digital type:</source>
-        <translation type="unfinished">Type numérique :</translation>
+        <translation>Type numérique :</translation>
     </message>
     <message>
         <source>Rollover:</source>
-        <translation type="unfinished">Débordement :</translation>
+        <translation>Débordement :</translation>
     </message>
     <message>
         <source>Debounce:</source>
-        <translation type="unfinished">Anti-rebond :</translation>
+        <translation>Anti-rebond :</translation>
     </message>
     <message>
         <source>SDI-12 address:</source>
-        <translation type="unfinished">Adresse SDI-12 :</translation>
+        <translation>Adresse SDI-12 :</translation>
     </message>
     <message>
         <source>SDI-12 command:</source>
-        <translation type="unfinished">Commande SDI-12 :</translation>
+        <translation>Commande SDI-12 :</translation>
     </message>
     <message>
         <source>SDI-12 param:</source>
-        <translation type="unfinished">Param. SDI-12 :</translation>
+        <translation>Param. SDI-12 :</translation>
     </message>
     <message>
         <source>Over RS485:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur RS485 :</translation>
     </message>
     <message>
         <source>Send SDI-12 Command</source>
-        <translation type="unfinished">Envoyer une commande SDI-12</translation>
+        <translation>Envoyer une commande SDI-12</translation>
     </message>
     <message>
         <source>Modbus device id:</source>
-        <translation type="unfinished">ID d&apos;appareil Modbus :</translation>
+        <translation>ID d&apos;appareil Modbus :</translation>
     </message>
     <message>
         <source>Modbus reg type:</source>
-        <translation type="unfinished">Type de registre Modbus :</translation>
+        <translation>Type de registre Modbus :</translation>
     </message>
     <message>
         <source>Modbus reg number:</source>
-        <translation type="unfinished">N° de registre Modbus :</translation>
+        <translation>N° de registre Modbus :</translation>
     </message>
     <message>
         <source>Modbus value:</source>
-        <translation type="unfinished">Valeur Modbus :</translation>
+        <translation>Valeur Modbus :</translation>
     </message>
     <message>
         <source>Modbus MSW:</source>
-        <translation type="unfinished">MSW Modbus :</translation>
+        <translation>MSW Modbus :</translation>
     </message>
     <message>
         <source>Modbus timeout secs:</source>
-        <translation type="unfinished">Délai Modbus (s) :</translation>
+        <translation>Délai Modbus (s) :</translation>
     </message>
     <message>
         <source>Modbus retries:</source>
-        <translation type="unfinished">Tentatives Modbus :</translation>
+        <translation>Tentatives Modbus :</translation>
     </message>
     <message>
         <source>Warmup secs:</source>
-        <translation type="unfinished">Préchauffage (s) :</translation>
+        <translation>Préchauffage (s) :</translation>
     </message>
     <message>
         <source>Meta index:</source>
-        <translation type="unfinished">Indice méta :</translation>
+        <translation>Indice méta :</translation>
     </message>
     <message>
         <source>Timeout secs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai (s) :</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished">Options...</translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished">Planification</translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished">Heure :</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished">Intervalle :</translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">Intervalle</translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>Averaging time:</source>
-        <translation type="unfinished">Durée de moyennage :</translation>
+        <translation>Durée de moyennage :</translation>
     </message>
     <message>
         <source>Averaging Time</source>
-        <translation type="unfinished">Durée de moyennage</translation>
+        <translation>Durée de moyennage</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished">Résultat :</translation>
+        <translation>Résultat :</translation>
     </message>
     <message>
         <source>Subsamples:</source>
-        <translation type="unfinished">Sous-échantillons :</translation>
+        <translation>Sous-échantillons :</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails :</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished">Traitement</translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pente :</translation>
+        <translation>Pente :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Décalage :</translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière lecture :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dernières et prochaines valeurs à jour de cette mesure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Mesures</translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l&apos;enregistreur à effectuer une nouvelle lecture</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer et régler le décalage d&apos;après la valeur attendue/souhaitée de la lecture</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation en direct...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue d&apos;interrogation des lectures en direct</translation>
     </message>
     <message>
         <source>Use equation</source>
-        <translation type="unfinished">Utiliser une équation</translation>
+        <translation>Utiliser une équation</translation>
     </message>
     <message>
         <source>Warning: Equation length exceeds 125 chars!</source>
-        <translation type="unfinished">Attention : l&apos;équation dépasse 125 caractères !</translation>
+        <translation>Attention : l&apos;équation dépasse 125 caractères !</translation>
     </message>
     <message>
         <source>Template...</source>
-        <translation type="unfinished">Modèle...</translation>
+        <translation>Modèle...</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished">Aide...</translation>
+        <translation>Aide...</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished">Alarmes</translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>Alarm %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme %1 :</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil :</translation>
     </message>
     <message>
         <source>Alarm tx mode:</source>
-        <translation type="unfinished">Mode Tx alarme :</translation>
+        <translation>Mode Tx alarme :</translation>
     </message>
     <message>
         <source>Deadband:</source>
-        <translation type="unfinished">Bande morte :</translation>
+        <translation>Bande morte :</translation>
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation type="unfinished">Enregistrement des alarmes :</translation>
+        <translation>Enregistrement des alarmes :</translation>
     </message>
     <message>
         <source>ROC interval:</source>
-        <translation type="unfinished">Intervalle ROC :</translation>
+        <translation>Intervalle ROC :</translation>
     </message>
     <message>
         <source>Logging and Tx Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de l&apos;enregistrement et de la Tx</translation>
     </message>
     <message>
         <source>Log all</source>
-        <translation type="unfinished">Tout enregistrer</translation>
+        <translation>Tout enregistrer</translation>
     </message>
     <message>
         <source>Logging Interval</source>
-        <translation type="unfinished">Intervalle d&apos;enregistrement</translation>
+        <translation>Intervalle d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Logging interval:</source>
-        <translation type="unfinished">Intervalle d&apos;enregistrement :</translation>
+        <translation>Intervalle d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Log error value:</source>
-        <translation type="unfinished">Enregistrer la valeur d&apos;erreur :</translation>
+        <translation>Enregistrer la valeur d&apos;erreur :</translation>
     </message>
     <message>
         <source>Tx data content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu des données Tx :</translation>
     </message>
     <message>
         <source>Tx data time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure des données Tx :</translation>
     </message>
     <message>
         <source>Tx Data Time</source>
-        <translation type="unfinished">Heure des données Tx</translation>
+        <translation>Heure des données Tx</translation>
     </message>
     <message>
         <source>Tx data interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle des données Tx :</translation>
     </message>
     <message>
         <source>Tx Data Interval</source>
-        <translation type="unfinished">Intervalle des données Tx</translation>
+        <translation>Intervalle des données Tx</translation>
     </message>
     <message>
         <source>Equation Help</source>
-        <translation type="unfinished">Aide sur les équations</translation>
+        <translation>Aide sur les équations</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner</translation>
     </message>
     <message>
         <source>Enter desired sensor reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez la lecture souhaitée du capteur</translation>
     </message>
 </context>
 <context>
     <name>KyrexMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Mesure %1</translation>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>
     <name>KyrexPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(confirmation)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1940,23 +1940,23 @@
     <name>LivePollDlg</name>
     <message>
         <source>Delay (sec):</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai (s) :</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Arrêter</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1997,11 +1997,11 @@
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Nom de la station :</translation>
+        <translation>Nom de la station :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>
@@ -2146,16 +2146,16 @@
     <message>
         <source>Disconnect</source>
         <comment>As in, press to disconnect from station</comment>
-        <translation type="unfinished">Déconnecter</translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect</source>
         <comment>As in, press to connect to station</comment>
-        <translation type="unfinished">Connecter</translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
-        <translation type="unfinished">Cette page ne fait pas partie de cette version de Quillmar.</translation>
+        <translation>Cette page ne fait pas partie de cette version de Quillmar.</translation>
     </message>
 </context>
 <context>
@@ -2264,19 +2264,19 @@
     <message>
         <source>Off</source>
         <comment>Recording status</comment>
-        <translation type="unfinished">Désactivée</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>The setup of station &quot;%1&quot; cannot be read: its name holds a character that a file name on the station cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de la station « %1 » ne peut pas être lue : son nom contient un caractère qu&apos;un nom de fichier de la station ne peut pas contenir.</translation>
     </message>
     <message>
         <source>The station sent an empty setup. The setup in Quillmar is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station a envoyé une configuration vide. La configuration de Quillmar est conservée.</translation>
     </message>
     <message>
         <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas de fichier de configuration. La configuration de Quillmar est conservée. Réponse de la station :</translation>
     </message>
 </context>
 <context>
@@ -2381,94 +2381,94 @@
     <name>QV3CellModemSettingsDlg</name>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Paramètres du modem</translation>
+        <translation>Paramètres du modem</translation>
     </message>
     <message>
         <source>Cell APN:</source>
-        <translation type="unfinished"></translation>
+        <translation>APN cellulaire :</translation>
     </message>
     <message>
         <source>Cell SIM PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN SIM cellulaire :</translation>
     </message>
     <message>
         <source>Cell user name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur cellulaire :</translation>
     </message>
     <message>
         <source>Cell password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe cellulaire :</translation>
     </message>
     <message>
         <source>Network selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du réseau :</translation>
     </message>
     <message>
         <source>SIM selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la SIM :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
     <name>QV3CellNotificationsDlg</name>
     <message>
         <source>Cell Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications cellulaires</translation>
     </message>
     <message>
         <source>Cell notifications enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications cellulaires activées :</translation>
     </message>
     <message>
         <source>Notify on boot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier au démarrage :</translation>
     </message>
     <message>
         <source>Notify on recording:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier à l&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Notify on alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier en cas d&apos;alarme :</translation>
     </message>
     <message>
         <source>Notify on tx fail:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier en cas d&apos;échec Tx :</translation>
     </message>
     <message>
         <source>Notify on SDI error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier en cas d&apos;erreur SDI :</translation>
     </message>
     <message>
         <source>Notify on meas error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier en cas d&apos;erreur de mesure :</translation>
     </message>
     <message>
         <source>Notify on any error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier pour toute erreur :</translation>
     </message>
     <message>
         <source>SMS notify phone A:</source>
-        <translation type="unfinished">Téléphone A notification SMS :</translation>
+        <translation>Téléphone A notification SMS :</translation>
     </message>
     <message>
         <source>SMS notify phone B:</source>
-        <translation type="unfinished">Téléphone B notification SMS :</translation>
+        <translation>Téléphone B notification SMS :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this dialog and return to previous window</source>
-        <translation type="unfinished">Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
+        <translation>Fermer cette boîte de dialogue et revenir à la fenêtre précédente</translation>
     </message>
 </context>
 <context>
@@ -2562,58 +2562,58 @@
     <name>QV3GpVarsDlg</name>
     <message>
         <source>General Purpose Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables à usage général</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished">Libellé</translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valeur</translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>QV3IpWhitelistDlg</name>
     <message>
         <source>Whitelist IP Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste blanche d&apos;adresses IP</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Remote whitelist change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification à distance de la liste blanche</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples :</translation>
     </message>
     <message>
         <source>(single address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(adresse unique)</translation>
     </message>
     <message>
         <source>(address mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>(masque d&apos;adresse)</translation>
     </message>
     <message>
         <source>(address range)</source>
-        <translation type="unfinished"></translation>
+        <translation>(plage d&apos;adresses)</translation>
     </message>
     <message>
         <source>Whitelist IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP autorisée n°</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3033,47 +3033,47 @@
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière lecture :</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la dernière :</translation>
     </message>
     <message>
         <source>Time of next:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la prochaine :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les dernières et prochaines valeurs à jour de cette mesure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Mesures</translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l&apos;enregistreur à effectuer une nouvelle lecture</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonner...</translation>
     </message>
     <message>
         <source>Compute and set Offset based on expected/desired value of reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer et régler le décalage d&apos;après la valeur attendue/souhaitée de la lecture</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation en direct...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue d&apos;interrogation des lectures en direct</translation>
     </message>
 </context>
 <context>
@@ -3087,59 +3087,59 @@
     <name>QV3PasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Password protection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe :</translation>
     </message>
     <message>
         <source>No passwords required for changing the setup, forcing and calibrating measurements, or reading data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe requis pour modifier la configuration, forcer et étalonner les mesures ou lire les données</translation>
     </message>
     <message>
         <source>Password required for changing the setup. No passwords required for forcing and calibrating measurements, or reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe requis pour modifier la configuration. Aucun mot de passe requis pour forcer et étalonner les mesures ou lire les données.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de passe requis pour modifier la configuration et pour forcer et étalonner les mesures. Aucun mot de passe requis pour lire les données.</translation>
     </message>
     <message>
         <source>Passwords required for changing the setup, forcing and calibrating measurements, and reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de passe requis pour modifier la configuration, forcer et étalonner les mesures et lire les données.</translation>
     </message>
     <message>
         <source>Setup password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de configuration :</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished"></translation>
+        <translation>(confirmation)</translation>
     </message>
     <message>
         <source>Maintenance password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de maintenance :</translation>
     </message>
     <message>
         <source>Read password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de lecture :</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Remote password change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification à distance du mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3169,132 +3169,132 @@
     <name>QV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Script Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du script %1</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsDetail</name>
     <message>
         <source>Script test results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du test du script :</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsFileDetail</name>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>File size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier :</translation>
     </message>
     <message>
         <source>Functions Available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions disponibles :</translation>
     </message>
     <message>
         <source>Function Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la fonction</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <source>Missing Functions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions manquantes :</translation>
     </message>
     <message>
         <source>Open Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de script...</translation>
     </message>
     <message>
         <source>Open a new script file in Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un nouveau fichier de script dans Quillmar</translation>
     </message>
     <message>
         <source>Remove Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier de script...</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier de script de Quillmar</translation>
     </message>
     <message>
         <source>Share Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager le fichier de script...</translation>
     </message>
     <message>
         <source>Save Script File As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de script sous...</translation>
     </message>
     <message>
         <source>Save script file outside of Quillmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de script hors de Quillmar</translation>
     </message>
     <message>
         <source>Test Script File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le fichier de script...</translation>
     </message>
     <message>
         <source>Test script file in Quavon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le fichier de script dans Quavon</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du script</translation>
     </message>
     <message>
         <source>Script Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du script</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh script status</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;état du script</translation>
     </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message numerus="yes">
         <source>%n functions available</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fonction disponible</numerusform>
+            <numerusform>%n fonctions disponibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n functions used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fonction utilisée</numerusform>
+            <numerusform>%n fonctions utilisées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks active</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche active</numerusform>
+            <numerusform>%n tâches actives</numerusform>
         </translation>
     </message>
 </context>
@@ -3302,457 +3302,457 @@
     <name>QV3ScriptsTaskDetail</name>
     <message>
         <source>Active:</source>
-        <translation type="unfinished">Active :</translation>
+        <translation>Active :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Libellé :</translation>
+        <translation>Libellé :</translation>
     </message>
     <message>
         <source>Script function:</source>
-        <translation type="unfinished">Fonction du script :</translation>
+        <translation>Fonction du script :</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur :</translation>
     </message>
     <message>
         <source>Sched Time</source>
         <extracomment>Short for scheduled time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure planifiée</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle planifié</translation>
     </message>
     <message>
         <source>Defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut...</translation>
     </message>
     <message>
         <source>Set settings to defaults for current script task</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les paramètres par défaut de la tâche de script actuelle</translation>
     </message>
     <message>
         <source>Script Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du script</translation>
     </message>
     <message>
         <source>Test Script Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester la tâche de script...</translation>
     </message>
     <message>
         <source>Test script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le fichier de script dans la station</translation>
     </message>
     <message>
         <source>Run Script Now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le script maintenant...</translation>
     </message>
     <message>
         <source>Run script file in station</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le fichier de script dans la station</translation>
     </message>
 </context>
 <context>
     <name>QV3Telemetry</name>
     <message>
         <source>Telemetry Setup %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la télémétrie %1</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryDetail</name>
     <message>
         <source>Telemetry Setup</source>
-        <translation type="unfinished">Configuration de la télémétrie</translation>
+        <translation>Configuration de la télémétrie</translation>
     </message>
     <message>
         <source>Enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activée :</translation>
     </message>
     <message>
         <source>Radio type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de radio :</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de transmission :</translation>
     </message>
     <message>
         <source>Label:</source>
-        <translation type="unfinished">Libellé :</translation>
+        <translation>Libellé :</translation>
     </message>
     <message>
         <source>Note: Iridium radio must be enabled under &quot;Other Setup&quot; for transmissions to occur</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : la radio Iridium doit être activée dans « Autre configuration » pour que les transmissions aient lieu</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Planification des transmissions</translation>
+        <translation>Planification des transmissions</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure planifiée :</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure planifiée</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle planifié :</translation>
     </message>
     <message>
         <source>Scheduled Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle planifié</translation>
     </message>
     <message>
         <source>Alarm interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;alarme</translation>
     </message>
     <message>
         <source>Burst interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de rafale :</translation>
     </message>
     <message>
         <source>Burst Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de rafale</translation>
     </message>
     <message>
         <source>Number of txs per burst:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de Tx par rafale :</translation>
     </message>
     <message>
         <source>Window length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la fenêtre :</translation>
     </message>
     <message>
         <source>Window Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la fenêtre</translation>
     </message>
     <message>
         <source>Window center enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrage de la fenêtre activé :</translation>
     </message>
     <message>
         <source>Transmission Setup</source>
-        <translation type="unfinished">Configuration de la transmission</translation>
+        <translation>Configuration de la transmission</translation>
     </message>
     <message>
         <source>Satellite type:</source>
-        <translation type="unfinished">Type de satellite :</translation>
+        <translation>Type de satellite :</translation>
     </message>
     <message>
         <source>Satellite ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du satellite :</translation>
     </message>
     <message>
         <source>INSAT 2nd ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>2e ID INSAT :</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal :</translation>
     </message>
     <message>
         <source>SCD channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal SCD :</translation>
     </message>
     <message>
         <source>*Satellite ID shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*ID du satellite partagé entre TX1 planifiée et TX2 aléatoire</translation>
     </message>
     <message>
         <source>Antenna Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option d&apos;antenne</translation>
     </message>
     <message>
         <source>YAGI (10 to 11 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>YAGI (gain de 10 à 11 dB)</translation>
     </message>
     <message>
         <source>Dome/Hat (5.5 to 8 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dôme/chapeau (gain de 5,5 à 8 dB)</translation>
     </message>
     <message>
         <source>Omni (3 dB Gain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omni (gain de 3 dB)</translation>
     </message>
     <message>
         <source>Power output in Watts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance de sortie en watts :</translation>
     </message>
     <message>
         <source>*Antenna setting invalid! Please select antenna type</source>
-        <translation type="unfinished"></translation>
+        <translation>*Réglage d&apos;antenne non valide ! Veuillez choisir le type d&apos;antenne</translation>
     </message>
     <message>
         <source>*Antenna setting shared between TX1 Scheduled and TX2 Random</source>
-        <translation type="unfinished"></translation>
+        <translation>*Réglage d&apos;antenne partagé entre TX1 planifiée et TX2 aléatoire</translation>
     </message>
     <message>
         <source>Tx mode:</source>
-        <translation type="unfinished">Mode Tx :</translation>
+        <translation>Mode Tx :</translation>
     </message>
     <message>
         <source>Secure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sécurisé :</translation>
     </message>
     <message>
         <source>Server path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du serveur :</translation>
     </message>
     <message>
         <source>FTP path:</source>
-        <translation type="unfinished">Chemin FTP :</translation>
+        <translation>Chemin FTP :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Main server:</source>
-        <translation type="unfinished">Serveur principal :</translation>
+        <translation>Serveur principal :</translation>
     </message>
     <message>
         <source>Backup server:</source>
-        <translation type="unfinished">Serveur de secours :</translation>
+        <translation>Serveur de secours :</translation>
     </message>
     <message>
         <source>Server port:</source>
-        <translation type="unfinished">Port du serveur :</translation>
+        <translation>Port du serveur :</translation>
     </message>
     <message>
         <source>Server username:</source>
-        <translation type="unfinished">Utilisateur du serveur :</translation>
+        <translation>Utilisateur du serveur :</translation>
     </message>
     <message>
         <source>Server password:</source>
-        <translation type="unfinished">Mot de passe du serveur :</translation>
+        <translation>Mot de passe du serveur :</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode FTP :</translation>
     </message>
     <message>
         <source>SMS tx phone A:</source>
-        <translation type="unfinished">Téléphone A Tx SMS :</translation>
+        <translation>Téléphone A Tx SMS :</translation>
     </message>
     <message>
         <source>SMS tx phone B:</source>
-        <translation type="unfinished">Téléphone B Tx SMS :</translation>
+        <translation>Téléphone B Tx SMS :</translation>
     </message>
     <message>
         <source>SMS tx phone C:</source>
-        <translation type="unfinished">Téléphone C Tx SMS :</translation>
+        <translation>Téléphone C Tx SMS :</translation>
     </message>
     <message>
         <source>Transmission Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de transmission</translation>
     </message>
     <message>
         <source>Data source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des données :</translation>
     </message>
     <message>
         <source>System will transmit files from SD Card instead of measurement data</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système transmettra des fichiers de la carte SD au lieu des données de mesure</translation>
     </message>
     <message>
         <source>Tx format:</source>
-        <translation type="unfinished">Format Tx :</translation>
+        <translation>Format Tx :</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Format de date :</translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Custom script format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de script personnalisé :</translation>
     </message>
     <message>
         <source>Script format function:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction de format du script :</translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Circular buffer enable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon circulaire activé :</translation>
     </message>
     <message>
         <source>Tx all that can fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmettre le maximum possible :</translation>
     </message>
     <message>
         <source>Bytes to Tx at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets à transmettre à la fois :</translation>
     </message>
     <message>
         <source>Dumb logger mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode enregistreur simple :</translation>
     </message>
     <message>
         <source>ASCII Column</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII Column</translation>
     </message>
     <message>
         <source>Append Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d&apos;ajout</translation>
     </message>
     <message>
         <source>Use SHEF codes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les codes SHEF :</translation>
     </message>
     <message>
         <source>Battery voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de la batterie :</translation>
     </message>
     <message>
         <source>Station name:</source>
-        <translation type="unfinished">Nom de la station :</translation>
+        <translation>Nom de la station :</translation>
     </message>
     <message>
         <source>Tx time:</source>
-        <translation type="unfinished">Heure Tx :</translation>
+        <translation>Heure Tx :</translation>
     </message>
     <message>
         <source>Tx fwd/ref power:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance Tx directe/réfléchie :</translation>
     </message>
     <message>
         <source>Temp during last tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. pendant la dernière Tx :</translation>
     </message>
     <message>
         <source>Serial no:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Tx count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de Tx :</translation>
     </message>
     <message>
         <source>Lat/Long:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat/Long :</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Nouvelle tentative</translation>
+        <translation>Nouvelle tentative</translation>
     </message>
     <message>
         <source>Retransmit:</source>
-        <translation type="unfinished">Retransmettre :</translation>
+        <translation>Retransmettre :</translation>
     </message>
     <message>
         <source>Max tx time (min):</source>
-        <translation type="unfinished">Durée Tx max. (min) :</translation>
+        <translation>Durée Tx max. (min) :</translation>
     </message>
     <message>
         <source>Max files per TX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers max. par Tx :</translation>
     </message>
     <message>
         <source>File expiry period (min):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de validité des fichiers (min) :</translation>
     </message>
     <message>
         <source>Missing Reading Prevention</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévention des lectures manquantes</translation>
     </message>
     <message>
         <source>Sensor cutoff offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de coupure capteur :</translation>
     </message>
     <message>
         <source>Cutoff Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de coupure</translation>
     </message>
     <message>
         <source>Skip first missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer la première manquante :</translation>
     </message>
     <message>
         <source>Telemetry Status</source>
-        <translation type="unfinished">État de la télémétrie</translation>
+        <translation>État de la télémétrie</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Retrieve new telemetry status from station</source>
-        <translation type="unfinished">Récupérer le nouvel état de télémétrie auprès de la station</translation>
+        <translation>Récupérer le nouvel état de télémétrie auprès de la station</translation>
     </message>
     <message>
         <source>Clear Counts</source>
-        <translation type="unfinished">Effacer les compteurs</translation>
+        <translation>Effacer les compteurs</translation>
     </message>
     <message>
         <source>Clears the status and clears the transmission counts</source>
-        <translation type="unfinished">Efface l&apos;état et les compteurs de transmissions</translation>
+        <translation>Efface l&apos;état et les compteurs de transmissions</translation>
     </message>
     <message>
         <source>Transmit Now</source>
-        <translation type="unfinished">Transmettre maintenant</translation>
+        <translation>Transmettre maintenant</translation>
     </message>
     <message>
         <source>Command station to transmit now</source>
-        <translation type="unfinished">Demander à la station de transmettre maintenant</translation>
+        <translation>Demander à la station de transmettre maintenant</translation>
     </message>
     <message>
         <source>Show Tx Data</source>
-        <translation type="unfinished">Afficher les données Tx</translation>
+        <translation>Afficher les données Tx</translation>
     </message>
     <message>
         <source>Show information about transmission buffer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations sur les données du tampon de transmission</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à Tavrin</translation>
     </message>
     <message>
         <source>Command Quavon to initiate a test GOES transmission on the Tavrin satellite ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à Quavon de lancer une transmission GOES de test sur l&apos;ID de satellite Tavrin</translation>
     </message>
     <message>
         <source>Antenna Aim</source>
-        <translation type="unfinished">Pointage de l&apos;antenne</translation>
+        <translation>Pointage de l&apos;antenne</translation>
     </message>
     <message>
         <source>Determine ideal elevation and azimuth for antenna positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminer l&apos;élévation et l&apos;azimut idéaux pour le positionnement de l&apos;antenne</translation>
     </message>
     <message>
         <source>Radio Diags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic radio...</translation>
     </message>
     <message>
         <source>Show radio diagnostics dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue de diagnostic radio</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Tx data:</source>
-        <translation type="unfinished">Données Tx :</translation>
+        <translation>Données Tx :</translation>
     </message>
 </context>
 <context>
     <name>QV3TelemetryMaster</name>
     <message>
         <source>Telemetry Setups (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurations de télémétrie (%1/%2)</translation>
     </message>
 </context>
 <context>
@@ -3930,65 +3930,65 @@
     <name>SendToTavrinDlg</name>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Send test tx to Tavrin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une Tx de test à Tavrin ?</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal :</translation>
     </message>
     <message>
         <source>Sync GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro GPS</translation>
     </message>
     <message>
         <source>Send to Tavrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à Tavrin</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SensorPictureMenu</name>
     <message>
         <source>Expand...</source>
-        <translation type="unfinished">Agrandir...</translation>
+        <translation>Agrandir...</translation>
     </message>
     <message>
         <source>Open Externally...</source>
         <extracomment>As in, image in external program</extracomment>
-        <translation type="unfinished">Ouvrir en externe...</translation>
+        <translation>Ouvrir en externe...</translation>
     </message>
     <message>
         <source>Use Default</source>
         <extracomment>As in, use default image</extracomment>
-        <translation type="unfinished">Utiliser l&apos;image par défaut</translation>
+        <translation>Utiliser l&apos;image par défaut</translation>
     </message>
     <message>
         <source>Choose...</source>
         <extracomment>As in, choose image</extracomment>
-        <translation type="unfinished">Choisir...</translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <source>Choose Image...</source>
-        <translation type="unfinished">Choisir une image...</translation>
+        <translation>Choisir une image...</translation>
     </message>
     <message>
         <source>Take Picture...</source>
-        <translation type="unfinished">Prendre une photo...</translation>
+        <translation>Prendre une photo...</translation>
     </message>
     <message>
         <source>Share...</source>
-        <translation type="unfinished">Partager...</translation>
+        <translation>Partager...</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished">Enregistrer sous...</translation>
+        <translation>Enregistrer sous...</translation>
     </message>
 </context>
 <context>
@@ -4166,19 +4166,19 @@
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du système</translation>
     </message>
     <message>
         <source>System Length (</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du système (</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5089,157 +5089,157 @@
     </message>
     <message>
         <source>This will delete local changes made to the setup, set the setup in the connected station to factory defaults, and will clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications locales de la configuration vont être supprimées, la configuration de la station connectée va être remise aux réglages d&apos;usine et l&apos;état de la station sera effacé. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>This will set the setup in the connected station to factory defaults and clear the station status. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration de la station connectée va être remise aux réglages d&apos;usine et l&apos;état de la station sera effacé. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Setting defaults...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement des réglages par défaut...</translation>
     </message>
     <message>
         <source>The station name holds a line break and was not sent to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la station contient un saut de ligne et n&apos;a pas été envoyé à la station.</translation>
     </message>
     <message>
         <source>Updating station name...</source>
         <comment>E.g., retrieving station name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du nom de la station...</translation>
     </message>
     <message>
         <source>This will delete all recorded data!!! Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données enregistrées vont être supprimées !!! Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Deleting database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la base de données...</translation>
     </message>
     <message>
         <source>This will issue the reboot command and then disconnect. Are you sure you want to continue?</source>
-        <translation type="unfinished">La commande de redémarrage va être envoyée, puis la connexion sera coupée. Voulez-vous vraiment continuer ?</translation>
+        <translation>La commande de redémarrage va être envoyée, puis la connexion sera coupée. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>This will reset reported power consumption to 0 (typically used when replacing the battery). This will reset the logger. Continue with reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>La consommation d&apos;énergie signalée va être remise à 0 (généralement lors du remplacement de la batterie). L&apos;enregistreur va être réinitialisé. Poursuivre la réinitialisation ?</translation>
     </message>
     <message>
         <source>Resetting PBAT...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de PBAT...</translation>
     </message>
     <message>
         <source>Retrieving system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la longueur du système...</translation>
     </message>
     <message>
         <source>The station&apos;s reply holds no system length: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la station ne contient pas de longueur du système : %1</translation>
     </message>
     <message>
         <source>The system length must be a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du système doit être un nombre.</translation>
     </message>
     <message>
         <source>This will update the system length stored on the device. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur du système enregistrée dans l&apos;appareil va être mise à jour. Continuer ?</translation>
     </message>
     <message>
         <source>Updating system length...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la longueur du système...</translation>
     </message>
     <message>
         <source>Getting setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la configuration...</translation>
     </message>
     <message>
         <source>Getting diagnostics...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du diagnostic...</translation>
     </message>
     <message>
         <source>Getting status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état...</translation>
     </message>
     <message>
         <source>Getting status tx...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;état Tx...</translation>
     </message>
     <message>
         <source>Getting last...</source>
         <extracomment>Refers to retrieving last measured values. Must be short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernières valeurs...</translation>
     </message>
     <message>
         <source>Getting tx buf...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du tampon Tx...</translation>
     </message>
     <message>
         <source>Logger Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Last Transmission TX %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière transmission TX %1</translation>
     </message>
     <message>
         <source>Recent Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données récentes</translation>
     </message>
     <message>
         <source>Quillmar Version and Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Version et compteurs de Quillmar</translation>
     </message>
     <message>
         <source>Recent Logger Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements récents de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Recent Quillmar Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements récents de Quillmar</translation>
     </message>
     <message>
         <source>When finished sharing the diagnostics, press OK to share the setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois le diagnostic partagé, appuyez sur OK pour partager la configuration</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>diags</source>
         <extracomment>Abbreviation for diagnostics</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diag</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished">Fichiers texte (*.txt)</translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
     <message>
         <source>Would you like to email these results to customer service at </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous envoyer ces résultats par e-mail au service client à l&apos;adresse </translation>
     </message>
     <message>
         <source>A problem occurred initializing the local email client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de l&apos;initialisation du client de messagerie local.</translation>
     </message>
 </context>
 <context>
     <name>TDiagnosticsReport</name>
     <message>
         <source>This report is cut short here; the whole report is in the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce rapport est tronqué ici ; le rapport complet se trouve dans le fichier %1.</translation>
     </message>
 </context>
 <context>
@@ -5426,59 +5426,59 @@
     <name>TKYQV3OtherSetup</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme à l&apos;entrée seulement</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme à l&apos;entrée et à la sortie</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaire</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message>
         <source>Standard CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV standard</translation>
     </message>
     <message>
         <source>Legacy CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ancien</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Onboard Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal interne</translation>
     </message>
     <message>
         <source>SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte SD</translation>
     </message>
     <message>
         <source>AT&amp;T (and other providers)</source>
-        <translation type="unfinished"></translation>
+        <translation>AT&amp;T (et autres opérateurs)</translation>
     </message>
     <message>
         <source>Verizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Verizon</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
 </context>
 <context>
@@ -5492,11 +5492,11 @@
     <name>TKyrexDashboard</name>
     <message>
         <source>Measurements enabled: %1/%2</source>
-        <translation type="unfinished">Mesures activées : %1/%2</translation>
+        <translation>Mesures activées : %1/%2</translation>
     </message>
     <message>
         <source>Measurements enabled: ?/%1</source>
-        <translation type="unfinished">Mesures activées : ?/%1</translation>
+        <translation>Mesures activées : ?/%1</translation>
     </message>
 </context>
 <context>
@@ -5572,95 +5572,95 @@
     <name>TKyrexMeasurements</name>
     <message>
         <source>Set measurement M%1 %2 to default values?</source>
-        <translation type="unfinished">Rétablir les valeurs par défaut de la mesure M%1 %2 ?</translation>
+        <translation>Rétablir les valeurs par défaut de la mesure M%1 %2 ?</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Récupération des données actuelles...</translation>
+        <translation>Récupération des données actuelles...</translation>
     </message>
     <message>
         <source>Timed-out refreshing last reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;actualisation de la dernière lecture</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer une nouvelle mesure ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du résultat...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse à la commande de mesure était vide !</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;analyse du résultat de la mesure forcée</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé en attendant la fin de la mesure. Appuyez sur Actualiser pour voir la valeur mise à jour lorsque la mesure devrait être terminée.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant l&apos;étalonnage ?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la mesure...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du décalage...</translation>
     </message>
     <message>
         <source>The station&apos;s offset reply is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la station pour le décalage n&apos;est pas un nombre : %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;étalonnage de la mesure</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
     </message>
     <message>
         <source>The sensor details of M%1 could not be saved in the stations database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails du capteur de M%1 n&apos;ont pas pu être enregistrés dans la base de données des stations.</translation>
     </message>
     <message>
         <source>New measurement template added based on current measurement settings.</source>
-        <translation type="unfinished">Nouveau modèle de mesure ajouté d&apos;après les paramètres de la mesure actuelle.</translation>
+        <translation>Nouveau modèle de mesure ajouté d&apos;après les paramètres de la mesure actuelle.</translation>
     </message>
     <message>
         <source>The measurement template could not be stored.</source>
-        <translation type="unfinished">Le modèle de mesure n&apos;a pas pu être enregistré.</translation>
+        <translation>Le modèle de mesure n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Configure measurement with default settings for %1?</source>
-        <translation type="unfinished">Configurer la mesure avec les paramètres par défaut de %1 ?</translation>
+        <translation>Configurer la mesure avec les paramètres par défaut de %1 ?</translation>
     </message>
     <message>
         <source>No measurement template was found for %1. The measurement was not changed.</source>
-        <translation type="unfinished">Aucun modèle de mesure n&apos;a été trouvé pour %1. La mesure n&apos;a pas été modifiée.</translation>
+        <translation>Aucun modèle de mesure n&apos;a été trouvé pour %1. La mesure n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Generic</source>
-        <translation type="unfinished">Générique</translation>
+        <translation>Générique</translation>
     </message>
 </context>
 <context>
@@ -5900,35 +5900,35 @@
     <name>TLivePoll</name>
     <message>
         <source>Press Start to begin polling</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Démarrer pour lancer l&apos;interrogation</translation>
     </message>
     <message>
         <source>Response contained no data</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse ne contenait aucune donnée</translation>
     </message>
     <message>
         <source>Live Poll %1 (M%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation en direct %1 (M%2)</translation>
     </message>
     <message>
         <source>Started @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré à %1</translation>
     </message>
     <message>
         <source>Stopped @ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté à %1</translation>
     </message>
     <message>
         <source>Measuring sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure du capteur...</translation>
     </message>
     <message>
         <source>Response received, delaying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse reçue, temporisation...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5974,15 +5974,15 @@
     <name>TMeasurementPictures</name>
     <message>
         <source>An error occurred retrieving the icon. Is storage full?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;icône. Le stockage est-il plein ?</translation>
     </message>
     <message>
         <source>An error occurred retrieving the image. Is storage full?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de l&apos;image. Le stockage est-il plein ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6175,39 +6175,39 @@
     <name>TPexarDeviceView</name>
     <message>
         <source>Retrieving station name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du nom de la station...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Tableau de bord</translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Abbreviation for Setup tab</comment>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Données</translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diag</translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnostic</translation>
+        <translation>Diagnostic</translation>
     </message>
 </context>
 <context>
@@ -6450,86 +6450,86 @@
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une adresse IP doit être définie pour activer la liste blanche IP. La fonction a été désactivée.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TQV3LiveReadings</name>
     <message>
         <source>Retrieving next time...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la prochaine heure...</translation>
     </message>
     <message>
         <source>Response to next measurement time command was empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse à la commande d&apos;heure de la prochaine mesure était vide</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Récupération des données actuelles...</translation>
+        <translation>Récupération des données actuelles...</translation>
     </message>
     <message>
         <source>Please send the setup and try again.</source>
-        <translation type="unfinished">Veuillez envoyer la configuration et réessayer.</translation>
+        <translation>Veuillez envoyer la configuration et réessayer.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer une nouvelle mesure ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du résultat...</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;analyse du résultat de la mesure forcée</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse à la commande de mesure était vide !</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé en attendant la fin de la mesure. Appuyez sur Actualiser pour voir la valeur mise à jour lorsque la mesure devrait être terminée.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant l&apos;étalonnage ?</translation>
     </message>
     <message>
         <source>Please enter a number for the desired sensor reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre pour la lecture souhaitée du capteur.</translation>
     </message>
     <message>
         <source>Calibrating measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la mesure...</translation>
     </message>
     <message>
         <source>Retrieving offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du décalage...</translation>
     </message>
     <message>
         <source>The station&apos;s reply to the offset request is not a number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de la station à la demande de décalage n&apos;est pas un nombre : %1</translation>
     </message>
     <message>
         <source>Timed-out calibrating measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;étalonnage de la mesure</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
     </message>
 </context>
 <context>
@@ -6911,55 +6911,55 @@
     <name>TQV3PasswordDlg</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished">Disabled</translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Complète</translation>
     </message>
     <message>
         <source>Password for Full access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès complet ne doit pas être vide</translation>
     </message>
     <message>
         <source>Entries for Full access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les saisies du mot de passe d&apos;accès complet diffèrent</translation>
     </message>
     <message>
         <source>Password for Full access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès complet ne doit pas contenir ; </translation>
     </message>
     <message>
         <source>Password for Maintenance access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès de maintenance ne doit pas être vide</translation>
     </message>
     <message>
         <source>Entries for Maintenance access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les saisies du mot de passe d&apos;accès de maintenance diffèrent</translation>
     </message>
     <message>
         <source>Password for Maintenance access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès de maintenance ne doit pas contenir ; </translation>
     </message>
     <message>
         <source>Password for Read access must not be blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès en lecture ne doit pas être vide</translation>
     </message>
     <message>
         <source>Entries for Read access password differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les saisies du mot de passe d&apos;accès en lecture diffèrent</translation>
     </message>
     <message>
         <source>Password for Read access must not contain ; </source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe d&apos;accès en lecture ne doit pas contenir ; </translation>
     </message>
 </context>
 <context>
@@ -7048,274 +7048,274 @@
     <name>TQV3Scripts</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished">Scripts</translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Planifiée</translation>
+        <translation>Planifiée</translation>
     </message>
     <message>
         <source>Bootup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Digital 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique 1</translation>
     </message>
     <message>
         <source>Digital 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique 2</translation>
     </message>
     <message>
         <source>Alarm In Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme à l&apos;entrée seulement</translation>
     </message>
     <message>
         <source>Alarm In And Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme à l&apos;entrée et à la sortie</translation>
     </message>
     <message>
         <source>Alarm Out Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme à la sortie seulement</translation>
     </message>
     <message>
         <source>Recording On</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement démarré</translation>
     </message>
     <message>
         <source>Recording Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement arrêté</translation>
     </message>
     <message>
         <source>On User Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>À la connexion d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>On Button Press</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;appui sur le bouton</translation>
     </message>
     <message>
         <source>USB Drive Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion d&apos;une clé USB</translation>
     </message>
     <message>
         <source>RS232 Connect DSR</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion RS232 (DSR)</translation>
     </message>
     <message>
         <source>System Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Système en marche</translation>
     </message>
     <message>
         <source>The script holds bytes that cannot be shown as text (a zero byte or bytes that are not UTF-8). It is shown read-only, and its bytes are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le script contient des octets qui ne peuvent pas être affichés en texte (un octet nul ou des octets non UTF-8). Il est affiché en lecture seule et ses octets sont conservés tels quels.</translation>
     </message>
     <message>
         <source>Py Files (*.py)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Py (*.py)</translation>
     </message>
     <message>
         <source>Unknown error opening file. Is the file locked by another process?</source>
-        <translation type="unfinished">Erreur inconnue lors de l&apos;ouverture du fichier. Le fichier est-il verrouillé par un autre processus ?</translation>
+        <translation>Erreur inconnue lors de l&apos;ouverture du fichier. Le fichier est-il verrouillé par un autre processus ?</translation>
     </message>
     <message>
         <source>Remove script file from Quillmar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier de script de Quillmar ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Aucun client de commandes</translation>
+        <translation>Aucun client de commandes</translation>
     </message>
     <message>
         <source>Retrieving status...</source>
-        <translation type="unfinished">Récupération de l&apos;état...</translation>
+        <translation>Récupération de l&apos;état...</translation>
     </message>
     <message>
         <source>Retrieving setup...</source>
-        <translation type="unfinished">Récupération de la configuration...</translation>
+        <translation>Récupération de la configuration...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before running the script?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant d&apos;exécuter le script ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TQV3Telemetry</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Environmental Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite environnemental</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulaire</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridium</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished">Planifiée</translation>
+        <translation>Planifiée</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished">Aléatoire</translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passive</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Nimbrel Cloud</source>
-        <translation type="unfinished">Nimbrel Cloud</translation>
+        <translation>Nimbrel Cloud</translation>
     </message>
     <message>
         <source>Both Channel and SCD Channel are invalid for the current satellite type. Please check your channel assignments and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal et le canal SCD ne sont pas valides pour le type de satellite actuel. Veuillez vérifier l&apos;attribution des canaux et la corriger en conséquence</translation>
     </message>
     <message>
         <source>Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal n&apos;est pas valide pour le type de satellite actuel. Veuillez vérifier l&apos;attribution du canal et la corriger en conséquence</translation>
     </message>
     <message>
         <source>SCD Channel is invalid for the current satellite type. Please check your channel assignment and update accordingly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le canal SCD n&apos;est pas valide pour le type de satellite actuel. Veuillez vérifier l&apos;attribution du canal et la corriger en conséquence</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This station&apos;s firmware does not support %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel de cette station ne prend pas en charge les transmissions %1.</translation>
     </message>
     <message>
         <source>This station does not support secure %1 transmissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette station ne prend pas en charge les transmissions %1 sécurisées.</translation>
     </message>
     <message>
         <source>Active FTP is used less frequently as it requires certain ports to be open in the server&apos;s firewall. Continue with this change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le FTP actif est moins utilisé, car il nécessite l&apos;ouverture de certains ports dans le pare-feu du serveur. Poursuivre cette modification ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished">Ne plus afficher</translation>
+        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
     <message>
         <source>Retrieving telemetry status...</source>
-        <translation type="unfinished">Récupération de l&apos;état de la télémétrie...</translation>
+        <translation>Récupération de l&apos;état de la télémétrie...</translation>
     </message>
     <message>
         <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation type="unfinished">La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
+        <translation>La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation type="unfinished">Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
+        <translation>Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
-        <translation type="unfinished">Transmission en cours...</translation>
+        <translation>Transmission en cours...</translation>
     </message>
     <message>
         <source>Transmission requested. You may periodically refresh status to monitor progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission demandée. Vous pouvez actualiser l&apos;état régulièrement pour suivre la progression.</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation type="unfinished">Allumer le modem et écouter pendant une heure ? Appuyez sur Oui pour continuer.</translation>
+        <translation>Allumer le modem et écouter pendant une heure ? Appuyez sur Oui pour continuer.</translation>
     </message>
     <message>
         <source>Listening now...</source>
-        <translation type="unfinished">Écoute en cours...</translation>
+        <translation>Écoute en cours...</translation>
     </message>
     <message>
         <source>Initiating message check...</source>
-        <translation type="unfinished">Lancement de la vérification des messages...</translation>
+        <translation>Lancement de la vérification des messages...</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation type="unfinished">La vérification des messages a été demandée. Appuyez plus tard sur Actualiser pour voir les messages reçus.</translation>
+        <translation>La vérification des messages a été demandée. Appuyez plus tard sur Actualiser pour voir les messages reçus.</translation>
     </message>
     <message>
         <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration a été modifiée ! Les données du tampon de transmission ne refléteront pas les modifications en attente. Voulez-vous quand même afficher les données du tampon de transmission ?</translation>
     </message>
     <message>
         <source>Retrieving tx data...</source>
-        <translation type="unfinished">Récupération des données Tx...</translation>
+        <translation>Récupération des données Tx...</translation>
     </message>
     <message>
         <source>Last transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière transmission</translation>
     </message>
     <message>
         <source>Current transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission actuelle</translation>
     </message>
     <message>
         <source>Sending command...</source>
-        <translation type="unfinished">Envoi de la commande...</translation>
+        <translation>Envoi de la commande...</translation>
     </message>
     <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
-        <translation type="unfinished">L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
+        <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
     </message>
     <message>
         <source>Clearing counts...</source>
-        <translation type="unfinished">Effacement des compteurs...</translation>
+        <translation>Effacement des compteurs...</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished">RS232</translation>
+        <translation>RS232</translation>
     </message>
 </context>
 <context>
@@ -7546,106 +7546,106 @@
     <name>TScriptHelper</name>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Aucun client de commandes</translation>
+        <translation>Aucun client de commandes</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du script...</translation>
     </message>
     <message>
         <source>Station reports transfer failed due to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station signale l&apos;échec du transfert pour la raison suivante : %1</translation>
     </message>
     <message>
         <source>The connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été fermée</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune raison indiquée</translation>
     </message>
     <message>
         <source>I/O error during transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S pendant le transfert : %1</translation>
     </message>
     <message>
         <source>Serial port error during transfer. Is the serial cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de port série pendant le transfert. Le câble série est-il branché ?</translation>
     </message>
     <message>
         <source>USB error during transfer. Is the USB cable connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur USB pendant le transfert. Le câble USB est-il branché ?</translation>
     </message>
     <message>
         <source>Station Wi-Fi error during transfer. This may indicate a poor connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du Station Wi-Fi pendant le transfert. Cela peut indiquer une mauvaise connexion. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
     </message>
     <message>
         <source>Time-out during transfer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé pendant le transfert !</translation>
     </message>
     <message>
         <source> Is the serial cable connected?</source>
-        <translation type="unfinished"> Le câble série est-il branché ?</translation>
+        <translation> Le câble série est-il branché ?</translation>
     </message>
     <message>
         <source> Is the USB cable connected?</source>
-        <translation type="unfinished"> Le câble USB est-il branché ?</translation>
+        <translation> Le câble USB est-il branché ?</translation>
     </message>
     <message>
         <source> This may indicate a poor Wi-Fi connection. You may need to reconnect to, and/or restart, Station Wi-Fi</source>
-        <translation type="unfinished"> Cela peut indiquer une mauvaise connexion Wi-Fi. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
+        <translation> Cela peut indiquer une mauvaise connexion Wi-Fi. Vous devrez peut-être vous reconnecter au Station Wi-Fi et/ou le redémarrer</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished">Annulé</translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished">Connexion en cours...</translation>
+        <translation>Connexion en cours...</translation>
     </message>
     <message>
         <source>Script saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Script enregistré</translation>
     </message>
     <message>
         <source>Script save failed</source>
-        <translation type="unfinished">Échec de l&apos;enregistrement du script</translation>
+        <translation>Échec de l&apos;enregistrement du script</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
+        <translation>Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
     </message>
     <message>
         <source>Testing script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du script...</translation>
     </message>
     <message>
         <source>Running script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution du script...</translation>
     </message>
 </context>
 <context>
     <name>TScriptHelperDlg</name>
     <message>
         <source>Cancel script load?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le chargement du script ?</translation>
     </message>
     <message>
         <source>Loading script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du script...</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Saving script...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du script...</translation>
     </message>
 </context>
 <context>
