@@ -6,6 +6,14 @@ file(REMOVE ${tmp} ${tmp}.sql)
 set(wiring_tables KyrexWiringDiagrams Qv3WiringDiagrams Qv3SdiWiringDiagrams Qv3LITEWiringDiagrams
     Kyrex100WiringDiagrams Kyrex500WiringDiagrams)
 
+# The Kyrex family names its default diagrams after the sensor kind; the same drawings serve under those names
+# in its table (a Seametrics flow meter is wired as a DC frequency input).
+set(kyrex_wiring_aliases
+  TippingBucketDiagram=GenericTippingBucket SDI12Diagram=GenericSDI12Diagram
+  SDI12RS485Diagram=GenericSDI12RS485Diagram 420maDiagram=4-20mA_generic_sensor_Diagram
+  CounterDiagram=GenericCounterDiagram FrequencyDCDiagram=GenericFrequencyDiagram
+  FrequencyDCDiagram=SeametricsFlowSensor PeriodDiagram=GenericPeriodDiagram LevelDiagram=GenericLevelDiagram)
+
 set(sql ".bail on\n.read '${SRC}/schema.sql'\n")
 string(APPEND sql ".import --csv --skip 1 '${SRC}/sensors.csv' Sensors\n")
 string(APPEND sql ".import --csv --skip 1 '${SRC}/templates.csv' TemplateSource\n")
@@ -25,6 +33,11 @@ foreach(line IN LISTS lines)
   elseif(kind STREQUAL "wiring")
     foreach(t IN LISTS wiring_tables)
       string(APPEND sql "insert into ${t} (name, image) values ('${qname}.jpg', readfile('${png}'));\n")
+    endforeach()
+    foreach(alias IN LISTS kyrex_wiring_aliases)
+      if(alias MATCHES "^${name}=(.+)$")
+        string(APPEND sql "insert into KyrexWiringDiagrams (name, image) values ('${CMAKE_MATCH_1}.jpg', readfile('${png}'));\n")
+      endif()
     endforeach()
   endif()
 endforeach()

@@ -5984,6 +5984,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No program on this device opens the wiring diagram. It is stored as %1.</source>
+        <translation>Kein Programm auf diesem Gerät öffnet den Schaltplan. Er ist gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>

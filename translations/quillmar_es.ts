@@ -5984,6 +5984,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No program on this device opens the wiring diagram. It is stored as %1.</source>
+        <translation>Ningún programa de este dispositivo abre el diagrama de cableado. Está guardado como %1.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>

@@ -5984,6 +5984,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No program on this device opens the wiring diagram. It is stored as %1.</source>
+        <translation>Aucun programme de cet appareil n’ouvre le schéma de câblage. Il est enregistré sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDlg</name>

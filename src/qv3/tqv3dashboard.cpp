@@ -11,6 +11,8 @@
 #include "tqv3.h"
 #include "tstationsettingsmodel.h"
 
+#include <QCoreApplication>
+
 TQV3Dashboard::TQV3Dashboard(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -67,7 +69,11 @@ QString TQV3Dashboard::stationTime() const
 QString TQV3Dashboard::recordingSince() const
 {
     QString since;
-    if (m_station && m_station->recordingStatus.contains(QLatin1String("off"), Qt::CaseInsensitive))
+    // The station's state arrives translated: "Off" in the user's language, or an untranslated state holding "off".
+    const QString off = QCoreApplication::translate("QObject", "Off", "Recording status");
+    if (m_station
+        && (m_station->recordingStatus == off
+            || m_station->recordingStatus.contains(QLatin1String("off"), Qt::CaseInsensitive)))
         since = tr("RECORDING OFF");
     else if (m_station && m_station->recordingSince.isValid())
         since = m_station->recordingSince.toString(appDateTimeFormat());

@@ -115,6 +115,11 @@ void TMeasurementPictures::openDiagramExternally(bool delayCall)
         return;
     }
     const QString path = customPath(Picture::WiringDiagram);
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.isEmpty())
+        return;
+    // Without a program for the file's kind nothing would happen at all; say where the file is instead.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        messageBox(tr("No program on this device opens the wiring diagram. It is stored as %1.")
+                       .arg(QDir::toNativeSeparators(path)),
+                   TMessageDlg::InformationIcon, tr("OK"));
 }

@@ -179,6 +179,12 @@ private slots:
                 QVERIFY2(!TSensorPictures::picture(QLatin1String(type), name).isNull(),
                          qPrintable(QLatin1String(type) + QLatin1Char(':') + name));
         }
+        // The Kyrex family's default diagrams go by names of their own.
+        for (const char *name : {"GenericTippingBucket.jpg", "GenericSDI12Diagram.jpg", "GenericSDI12RS485Diagram.jpg",
+                                 "4-20mA_generic_sensor_Diagram.jpg", "GenericCounterDiagram.jpg",
+                                 "GenericFrequencyDiagram.jpg", "GenericPeriodDiagram.jpg", "GenericLevelDiagram.jpg",
+                                 "SeametricsFlowSensor.jpg"})
+            QVERIFY2(!TSensorPictures::picture(QStringLiteral("kyrexWiringDiagram"), QLatin1String(name)).isNull(), name);
         // Every template of both families names a parameter and carries setup lines.
         QVERIFY(q.exec(QStringLiteral("select count(*) from KyrexMeasurementTemplates where paramName = '' or setup not like '!Mx MEAS TYPE=%'")));
         QVERIFY(q.next());

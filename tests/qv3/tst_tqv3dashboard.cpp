@@ -12,7 +12,9 @@
 #include "tqv3dashboardtxlistmodel.h"
 #include "ttestqv3deviceview.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -159,6 +161,28 @@ private slots:
             QCOMPARE(dashboard.stationNamePending(), QStringLiteral("Weir 8"));
         }
         QCOMPARE(dashboard.stationType(), QStringLiteral("Quavon QV3-1 -"));
+    }
+
+    // The recording state is kept in the user's language; a language whose "Off" holds no "off" still warns.
+    void recordingOffInAnotherLanguage()
+    {
+        class TGermanOff : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Off") == 0 ? QStringLiteral("Aus")
+                                                                                        : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        auto restore = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        QVERIFY(connectLink());
+        TQV3Dashboard dashboard;
+        qv3()->setStatus(QStringLiteral("Recording = Off\r\n10 Meas Active\r\n"));
+        QCOMPARE(qv3()->recordingStatus, QStringLiteral("Aus"));
+        QCOMPARE(dashboard.recordingSince(), QStringLiteral("Recording since: RECORDING OFF"));
     }
 
     // The fake station's full status, read through the device page's refresh.
