@@ -8,6 +8,7 @@
 #include "tioclient.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
+#include "tkyrexparamselector.h"
 #include "tkyrexsetup.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -186,6 +187,10 @@ TKyrexMeasurements::TKyrexMeasurements(QQuickItem *parent)
     TAppContext *context = TAppContext::instance();
     m_station = context ? dynamic_cast<TKyrex *>(context->station()) : nullptr;
     m_cmdClient = TPageLookup::cmdClient();
+    // The sensor picker is shared by the families: it lists the parameters of this family's templates.
+    if (auto *sensors =
+            qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this)))
+        sensors->setParamSelector(new TKyrexParamSelector);
     onSetupChanged(true);
 }
 

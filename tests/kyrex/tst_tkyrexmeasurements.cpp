@@ -12,6 +12,9 @@
 #include "tmeasurementtemplate.h"
 #include "tmessagedlg.h"
 #include "tsetupsyncdlg.h"
+#include "tpagelookup.h"
+#include "tsensorsdatabase.h"
+#include "tsensorselectmodel.h"
 #include "ttestnondefaultsdeviceview.h"
 
 #include <QDesktopServices>
@@ -772,6 +775,80 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, own);
         QCOMPARE(TKyrexMeasurements::templateLineFor(line, 5), own);
+    }
+
+    // "Sensor Template..." on M5: the picker lists this family's templates, and applying one sets only M5's own
+    // settings and the sensor's texts; a sensor without a template changes nothing.
+    void templateAppliedToTheShownMeasurement()
+    {
+        TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
+        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        TSensorSelectModel sensors;
+        sensors.setStationTypeSource([] { return QStringLiteral("GPRSVane"); });
+        TPageLookup::setStandIn(QStringLiteral("sensorsModel"), &sensors);
+        auto restore = qScopeGuard([] {
+            TPageLookup::setStandIn(QStringLiteral("sensorsModel"), nullptr);
+            TSensorsDatabase::closeSensorsDatabase();
+        });
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        for (const QString &sql :
+             {QStringLiteral("delete from Sensors"), QStringLiteral("delete from KyrexMeasurementTemplates"),
+              QStringLiteral("insert into Sensors (id, model, manufacturer, description, sdi12, analog, digital, other, "
+                             "kyrex, quavon3, pexar, qv3Sdi, kyrex100, kyrex500, sensorImage, qv3lite) values "
+                             "(1, 'P312', 'Hydrovane', 'Pressure transducer', 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, '', 0), "
+                             "(2, 'Any Input', 'Hydrovane', 'A generic input', 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, '', 0)")})
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        TMeasurementTemplate stage;
+        stage.sensorId = 1;
+        stage.paramName = QStringLiteral("Stage");
+        stage.interface = QStringLiteral("SDI-12");
+        stage.units = QStringLiteral("ft");
+        stage.setup = QStringLiteral("!Mx MEAS TYPE=SDI-12\n!Mx LABEL=Stage\n!M12 RIGHT DIGITS=3\n!TX1 ENABLE=ON");
+        QVERIFY(stage.addTemplate());
+        TMeasurementTemplate any = stage;
+        any.sensorId = 2;
+        any.paramName = QStringLiteral("Value");
+        any.setup = QStringLiteral("!Mx LABEL=Any");
+        QVERIFY(any.addTemplate());
+        sensors.initialize();
+
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        sensors.selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+        QCOMPARE(sensors.interfaces(), QStringList{QStringLiteral("SDI-12")});
+        QCOMPARE(sensors.params(), QStringList{QStringLiteral("Stage")});
+
+        m_page->onSelectMeasurement(4);
+        const QString txBefore = setup()->value("TX1 ENABLE");
+        QSignalSpy changed(m, &TKyrexMeasurements::setupChanged);
+        m->configureWithTemplate();
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Stage"));
+        QCOMPARE(setup()->value("M5 RIGHT DIGITS"), QStringLiteral("3"));
+        QCOMPARE(setup()->value("M12 RIGHT DIGITS"), QStringLiteral("4"));
+        QCOMPARE(setup()->value("TX1 ENABLE"), txBefore);
+        QCOMPARE(m->sensorId(), 1);
+        QCOMPARE(m->sensorModel(), QStringLiteral("P312"));
+        QCOMPARE(m->units(), QStringLiteral("ft"));
+        QVERIFY(changed.count() >= 2);
+        QVERIFY(station()->getSetupDifferences().join(QLatin1Char('\n')).contains(QStringLiteral("M5 LABEL")));
+
+        // A generic sensor leaves the identity empty.
+        sensors.selectSensorByIdAndParam(2, QStringLiteral("Value"));
+        m->configureWithTemplate();
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Any"));
+        QCOMPARE(m->sensorId(), 2);
+        QVERIFY(m->sensorModel().isEmpty() && m->description().isEmpty());
+
+        // No template for the parameter: an error, and the measurement as it was.
+        sensors.selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+        sensors.setParamName(QStringLiteral("Turbidity"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m->configureWithTemplate();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Any"));
+        QCOMPARE(m->sensorId(), 2);
     }
 
     void slotMoves()
