@@ -11,15 +11,19 @@ select sensorId, paramName, interface, units, wiringDiagramName, iconName,
             when subType <> '' then char(10) || '!Mx DIGITAL TYPE=' || subType
             else ''
           end
-       || char(10) || '!Mx LABEL=' || substr(replace(paramName, ' ', ''), 1, 11)
-       || char(10) || '!Mx UNITS=' || units
+       || char(10) || '!Mx LABEL=' as head,
+       replace(paramName, ' ', '') as label,
+       char(10) || '!Mx UNITS=' || units
        || char(10) || '!Mx SLOPE=' || slope
-       || char(10) || '!Mx OFFSET=' || offset as setup
+       || char(10) || '!Mx OFFSET=' || offset as tail
 from TemplateSource order by rowid;
 
+-- A Kyrex station keeps labels of up to 7 characters, a QV3 station up to 11.
 insert into KyrexMeasurementTemplates (sensorId, paramName, interface, units, setup, wiringDiagramName, iconName)
-  select sensorId, paramName, interface, units, setup, wiringDiagramName, iconName from TemplateSetup;
+  select sensorId, paramName, interface, units, head || substr(label, 1, 7) || tail, wiringDiagramName, iconName
+  from TemplateSetup;
 insert into Qv3MeasurementTemplates (sensorId, paramName, interface, setup, wiringDiagramName, iconName)
-  select sensorId, paramName, interface, setup, wiringDiagramName, iconName from TemplateSetup;
+  select sensorId, paramName, interface, head || substr(label, 1, 11) || tail, wiringDiagramName, iconName
+  from TemplateSetup;
 drop view TemplateSetup;
 drop table TemplateSource;

@@ -49,7 +49,8 @@ constexpr double kRealLimit = 1000000.004999;
 // One row a property: the key it edits and how a written text is held to its limits.
 const Binding kBindings[] = {
     {Field::Active, "ACTIVE", Kind::OnOff},
-    {Field::Label, "LABEL", Kind::Text},
+    // The station keeps at most seven printable characters of a label.
+    {Field::Label, "LABEL", Kind::Text, 0, 7},
     {Field::RightDigits, "RIGHT DIGITS", Kind::Int, 0, 7},
     {Field::MeasTime, "MEAS TIME", Kind::Text},
     {Field::MeasInterval, "MEAS INTERVAL", Kind::Time, 0, 0, "00:00:01", "24:00:00"},
@@ -278,7 +279,16 @@ void TKyrexMeasurements::setText(Field field, const QString &value)
         storeOnOff(key, value.toUpper() == QLatin1String("ON"));
         return;
     case Kind::Text:
-        store(key, value);
+        if (b.max > 0) {
+            QString kept;
+            for (const QChar c : value) {
+                if (c.unicode() >= 0x20 && c.unicode() <= 0x7e && kept.size() < int(b.max))
+                    kept += c;
+            }
+            store(key, kept);
+        } else {
+            store(key, value);
+        }
         return;
     case Kind::Int:
         store(key, clampIntText(value, int(b.min), int(b.max)));

@@ -158,6 +158,8 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");
+        QTest::newRow("label of eleven") << int(Field::Label) << "WaterTemper" << "WaterTe";
+        QTest::newRow("label with a control and a non-ASCII letter") << int(Field::Label) << "St\tage\u00e9" << "Stage";
         QTest::newRow("right digits 9") << int(Field::RightDigits) << "9" << "7";
         QTest::newRow("right digits empty") << int(Field::RightDigits) << "" << "0";
         QTest::newRow("right digits -3") << int(Field::RightDigits) << "-3" << "0";
