@@ -225,7 +225,10 @@ int main(int argc, char *argv[])
         print("  the same inside one open transaction", timeKeystrokes(metaWrite), false);
         open.rollback();
     }
-    print("  page re-read of every property alone", timeKeystrokes([&editor](int) { rereadAll(&editor); }), false);
+    const QMetaObject *mo = editor.metaObject();
+    const QByteArray reread = "  page re-read of every property alone ("
+        + QByteArray::number(mo->propertyCount() - mo->propertyOffset()) + ")";
+    print(reread.constData(), timeKeystrokes([&editor](int) { rereadAll(&editor); }), false);
     print("  measurement list re-read alone", timeKeystrokes([&list](int) { rereadRows(list); }), false);
 
     return typed.p95 <= kTargetMs && kept ? 0 : 1;
