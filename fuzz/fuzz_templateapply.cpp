@@ -1,11 +1,12 @@
 // A measurement template's setup text applied to one Kyrex measurement, as the measurement editor applies it:
 // the first byte picks the measurement n (1 to 16), the rest is the template text, split at line feeds; each
 // line goes through TMeasurementTemplate::lineForMeasurement and, when it is a line of a measurement, into the
-// Kyrex setup store with updateFromChange. The store starts from a setup with values and pending changes of
+// Kyrex setup store with updateKnownFromChange. The store starts from a setup with values and pending changes of
 // every measurement, of station-wide keys and of another station.
 // Invariants: nothing crashes; a line either gives nothing or "!M<n> " followed by the rest of the line after
 // its measurement prefix; only keys of measurement n ("M<n> ...") change in the program, station and default
-// setups; every pending change row added or removed is one of measurement n of the current station; no key,
+// setups, and no key appears that the setup did not hold (no calibration "!M5 = 1" or made-up key reaches the
+// station); every pending change row added or removed is one of measurement n of the current station; no key,
 // value or row holds CR, LF or NUL.
 #include "tdbtransaction.h"
 #include "tfolders.h"
@@ -149,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int n = data[0] % TKyrexSetup::kMeasurementCount + 1;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data) + 1, int(size) - 1);
     const QString prefix = QStringLiteral("M%1 ").arg(n);
-    static const QRegularExpression measurementLine(QStringLiteral("^!M([0-9]+|x) "));
+    static const QRegularExpression measurementLine(QStringLiteral("^!M[0-9x]+ "));
 
     // Rolled back at the end: every input starts from the same pending rows.
     TDbTransaction scratch(stations());
@@ -165,9 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (!m.hasMatch() || own != QLatin1Char('!') + prefix + line.mid(m.capturedLength()))
             std::abort();
-        setup.updateFromChange(own);
+        setup.updateKnownFromChange(own);
     }
 
+    if (setup.programSetup.keys() != r.program.keys())
+        std::abort();
     if (!onlyMeasurementChanged(r.program, setup.programSetup, prefix)
         || !onlyMeasurementChanged(r.station, setup.stationSetup, prefix)
         || !onlyMeasurementChanged(r.defaults, setup.defaultSetup, prefix)

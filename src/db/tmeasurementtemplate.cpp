@@ -166,7 +166,7 @@ bool TMeasurementTemplate::selectTemplate(int sensorId, const QString &paramName
 
 QString TMeasurementTemplate::lineForMeasurement(const QString &line, int n)
 {
-    static const QRegularExpression prefix(QStringLiteral("^!M([0-9]+|x) "));
+    static const QRegularExpression prefix(QStringLiteral("^!M[0-9x]+ "));
     const QRegularExpressionMatch m = prefix.match(line);
     if (!m.hasMatch())
         return QString();

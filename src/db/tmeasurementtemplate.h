@@ -19,7 +19,7 @@ public:
     QString wiringDiagramName;
     QString setup; // "!Mx KEY=value" lines separated by line feeds; x is the measurement number
 
-    // A template line as a line of measurement n: "!Mx " or "!M<digits> " becomes "!M<n> "; any other line (a
+    // A template line as a line of measurement n: "!M", digits or "x", and a blank become "!M<n> "; any other line (a
     // station-wide setting) gives an empty text, so a template only ever sets the measurement it is applied to.
     static QString lineForMeasurement(const QString &line, int n);
 

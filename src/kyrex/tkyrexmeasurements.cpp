@@ -1296,7 +1296,7 @@ void TKyrexMeasurements::configureWithTemplate()
             qCDebug(lcKyrexMeasurements).noquote() << "Template line for another setting skipped:" << line;
             continue;
         }
-        m_station->setup->updateFromChange(own);
+        m_station->setup->updateKnownFromChange(own);
     }
     useDefaultSensorImage();
     const QString imageName = sensors->currentSensor().imageName;

@@ -1352,7 +1352,7 @@ void TQV3Measurements::configureWithTemplate()
             qCWarning(lcQv3Measurements) << "Template line for another setting skipped:" << line;
             continue;
         }
-        finishWrite(m_station->setup->updateFromChange(own));
+        finishWrite(m_station->setup->updateKnownFromChange(own));
     }
     useDefaultSensorImage();
     const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + sensors->currentSensor().imageName;

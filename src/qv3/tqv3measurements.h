@@ -384,7 +384,7 @@ public:
 
     // The template lines ("!Mx KEY=value", joined by "\n") and interface kind of the shown measurement.
     void getTemplateChangeCommandsAndInterface(int option, QString &changeCmds, QString &interface) const;
-    // A template line for measurement n: "!Mx " or "!M<digits> " becomes "!M<n> "; any other line gives an
+    // A template line for measurement n: "!M", digits or "x", and a blank become "!M<n> "; any other line gives an
     // empty text (a template only ever sets the measurement it is applied to).
     static QString templateLineFor(const QString &line, int n);
 

@@ -203,7 +203,7 @@ void TNonDefaultsSetup::setStationValue(const QString &key, const QString &value
     TStationRecordLink::storeCurrentSetup(stationNonDefaultsText());
 }
 
-bool TNonDefaultsSetup::updateFromChange(const QString &line)
+bool TNonDefaultsSetup::parseChange(const QString &line, QString &key, QString &value)
 {
     const QString trimmed = line.trimmed();
     const int eq = trimmed.indexOf(QLatin1Char('='));
@@ -213,9 +213,30 @@ bool TNonDefaultsSetup::updateFromChange(const QString &line)
                                          << maskedLine(trimmed);
         return false;
     }
-    QString key = trimmed.left(eq).toUpper();
+    key = trimmed.left(eq).toUpper();
     key.remove(QLatin1Char('!'));
-    return setValue(key, trimmed.mid(eq + 1));
+    value = trimmed.mid(eq + 1);
+    return true;
+}
+
+bool TNonDefaultsSetup::updateFromChange(const QString &line)
+{
+    QString key;
+    QString value;
+    return parseChange(line, key, value) && setValue(key, value);
+}
+
+bool TNonDefaultsSetup::updateKnownFromChange(const QString &line)
+{
+    QString key;
+    QString value;
+    if (!parseChange(line, key, value))
+        return false;
+    if (!isKnownKey(key)) {
+        qCWarning(lcStation).noquote() << "Setting line for an unknown key skipped:" << maskedLine(line.trimmed());
+        return false;
+    }
+    return setValue(key, value);
 }
 
 void TNonDefaultsSetup::copyIndexedValues(const QString &fromPrefix, const QString &toPrefix, bool swap)

@@ -83,6 +83,9 @@ public:
     void setStationValue(const QString &key, const QString &value);
     // Applies one change line "!KEY=value" through setValue; key and value are not trimmed.
     bool updateFromChange(const QString &line);
+    // The same for a line of a sensor template: a key the setup does not know is refused (logged), since it would
+    // reach the station as a command of its own, such as a calibration "!M5 = 12.5".
+    bool updateKnownFromChange(const QString &line);
     // Copies (swap false) or exchanges (swap true) the values of every key beginning with fromPrefix with its
     // twin beginning with toPrefix, through setValue. Give both prefixes with their trailing blank ("M3 ").
     void copyIndexedValues(const QString &fromPrefix, const QString &toPrefix, bool swap);
@@ -132,6 +135,8 @@ public:
     TChangeList changeList;
 
 private:
+    // "!KEY=value" as key (upper case, without "!") and value; false for a line without "=" after the key.
+    bool parseChange(const QString &line, QString &key, QString &value);
     void removePendingLines(const QString &upperKey);
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);

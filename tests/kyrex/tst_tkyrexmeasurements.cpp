@@ -767,6 +767,7 @@ private slots:
         QTest::addColumn<QString>("own");
         QTest::newRow("x") << "!Mx LABEL=Stage" << "!M5 LABEL=Stage";
         QTest::newRow("other number") << "!M12 LABEL=Stage" << "!M5 LABEL=Stage";
+        QTest::newRow("digits and x") << "!M1x LABEL=Stage" << "!M5 LABEL=Stage";
         QTest::newRow("station-wide") << "!TX1 ENABLE=ON" << "";
         QTest::newRow("no blank") << "!MxLABEL=Stage" << "";
         QTest::newRow("station name") << "!STATION NAME=Other" << "";
@@ -806,7 +807,9 @@ private slots:
         stage.paramName = QStringLiteral("Stage");
         stage.interface = QStringLiteral("SDI-12");
         stage.units = QStringLiteral("ft");
-        stage.setup = QStringLiteral("!Mx MEAS TYPE=SDI-12\n!Mx LABEL=Stage\n!M12 RIGHT DIGITS=3\n!TX1 ENABLE=ON");
+        // A calibration line and a key no station knows are no settings: they never go out with the setup.
+        stage.setup = QStringLiteral("!Mx MEAS TYPE=SDI-12\n!Mx LABEL=Stage\n!M12 RIGHT DIGITS=3\n!TX1 ENABLE=ON\n"
+                                     "!Mx = 12.5\n!Mx FOO=1");
         QVERIFY(stage.addTemplate());
         TMeasurementTemplate any = stage;
         any.sensorId = 2;
@@ -834,6 +837,9 @@ private slots:
         QCOMPARE(m->units(), QStringLiteral("ft"));
         QVERIFY(changed.count() >= 2);
         QVERIFY(station()->getSetupDifferences().join(QLatin1Char('\n')).contains(QStringLiteral("M5 LABEL")));
+        QVERIFY(!setup()->isKnownKey(QStringLiteral("M5 FOO")));
+        QVERIFY(!setup()->hasPendingChange(QStringLiteral("M5 FOO")));
+        QVERIFY(!station()->getSetupCommands().contains("12.5"));
 
         // A generic sensor leaves the identity empty.
         sensors.selectSensorByIdAndParam(2, QStringLiteral("Value"));

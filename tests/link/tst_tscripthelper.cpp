@@ -6,6 +6,7 @@
 #include "tioclient.h"
 #include "tscripthelper.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +28,14 @@ QList<int> writeSizes(const QSignalSpy &spy)
         out << args.at(0).toByteArray().size();
     return out;
 }
+
+// While active, swallows the queued calls (cross-thread signals) delivered to the object it filters.
+class TQueuedCallDrop : public QObject
+{
+public:
+    bool active = false;
+    bool eventFilter(QObject *, QEvent *event) override { return active && event->type() == QEvent::MetaCall; }
+};
 } // namespace
 
 // The script engine against the fake station on loopback, timers shortened.
@@ -222,23 +231,34 @@ private slots:
         m_script->loadReply.delayMs = 0;
         connectLink();
         QSignalSpy done(m_helper.get(), &TScriptHelper::complete);
-        QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         // Take over the link's confirmations as soon as the first block leaves, and hand them in slowly: 12 steps
-        // of 150 ms, 1.8 s in all.
-        TScriptHelper *helper = m_helper.get();
-        TIOClient *io = m_io.get();
-        connect(io, qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData), helper,
-                [io, helper](const QByteArray &ba) {
-                    if (ba.size() == TScriptHelper::BlockBytes)
-                        disconnect(io, &TIOClient::bytesWritten, helper, nullptr);
-                });
+        // of 150 ms, 1.8 s in all. The link's own confirmations are queued calls to the helper; one of them can be
+        // on its way before the block's write is even seen here, so they are held back at delivery.
+        TQueuedCallDrop hold;
+        m_helper->installEventFilter(&hold);
+        int blocksOut = 0;
+        const QMetaObject::Connection watch =
+            connect(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData), this,
+                    [&hold, &blocksOut](const QByteArray &ba) {
+                        if (ba.size() == TScriptHelper::BlockBytes) {
+                            hold.active = true;
+                            ++blocksOut;
+                        }
+                    });
+        auto release = qScopeGuard([this, &hold, watch] {
+            disconnect(watch);
+            m_helper->removeEventFilter(&hold);
+        });
         m_helper->script = patterned(3 * TScriptHelper::BlockBytes);
         m_helper->initiateLoad();
-        QTRY_COMPARE_WITH_TIMEOUT(writes.count(), 2, 5000); // command and the first block
+        QTRY_COMPARE_WITH_TIMEOUT(blocksOut, 1, 5000);
         for (int block = 0; block < 3; ++block) {
             for (int quarter = 0; quarter < 4; ++quarter) {
                 QTest::qWait(150);
                 QCOMPARE(done.count(), 0);
+                QCOMPARE(blocksOut, block + 1);
+                if (block == 2 && quarter == 3)
+                    hold.active = false; // the station's "loaded" reply comes through again
                 m_helper->onTransferBytesWritten(TScriptHelper::BlockBytes / 4);
             }
         }

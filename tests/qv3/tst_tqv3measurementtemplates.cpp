@@ -97,7 +97,7 @@ private slots:
         addSensor(2, QStringLiteral("Any Logger"), QStringLiteral("A GENERIC input"));
         addTemplate(1, QStringLiteral("Stage"), QStringLiteral("SDI-12"),
                     QStringLiteral("!Mx ACTIVE=ON\n!Mx LABEL=Stage\n!M7 RIGHT DIGITS=3\n!TX1 ENABLE=ON\n\n"
-                                   "!Mx MEAS TYPE=Analog\n!M12x LABEL=Wrong"));
+                                   "!Mx MEAS TYPE=Analog\n!M1x OFFSET=0.5\n!Mx = 2.5"));
         addTemplate(2, QStringLiteral("Value"), QStringLiteral("SDI-12"), QStringLiteral("!Mx LABEL=Any"));
         m_record = std::make_unique<TTestStationRecord>(1, QStringLiteral("Quavon QV3-1"));
         m_context = std::make_unique<TAppContext>();
@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("digits") << "!M7 LABEL=A" << "!M12 LABEL=A";
         QTest::newRow("other key") << "!TX1 ENABLE=ON" << "";
         QTest::newRow("no blank") << "!M7LABEL=A" << "";
-        QTest::newRow("mixed") << "!M12x LABEL=A" << "";
+        QTest::newRow("digits and x") << "!M12x LABEL=A" << "!M12 LABEL=A";
     }
 
     void lineRewriting()
@@ -205,12 +205,14 @@ private slots:
         QCOMPARE(m_sensors->id(), 1);
         QSignalSpy setup(m_editor.get(), &TQV3Measurements::setupChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line for another setting skipped.*TX1 ENABLE"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line for another setting skipped.*M12x"));
+        // A calibration is no setting: it never goes out with the setup.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown key skipped: !M12 = 2.5"));
         m_editor->configureWithTemplate();
         QCOMPARE(value("M12 LABEL"), QStringLiteral("Stage"));
         QCOMPARE(value("M12 RIGHT DIGITS"), QStringLiteral("3"));
         QCOMPARE(value("M12 MEAS TYPE"), QStringLiteral("Analog"));
         QCOMPARE(value("M12 ACTIVE"), QStringLiteral("ON"));
+        QCOMPARE(value("M12 OFFSET"), QStringLiteral("0.5"));
         QCOMPARE(value("M7 RIGHT DIGITS"), QStringLiteral("2"));
         QCOMPARE(value("TX1 ENABLE").toUpper(), QStringLiteral("OFF"));
         QCOMPARE(m_editor->sensorId(), 1);
@@ -222,6 +224,7 @@ private slots:
         QCOMPARE(setup.at(0).at(0).toBool(), true);
         QCOMPARE(setup.at(1).at(0).toBool(), false);
         QVERIFY(TTestStationRecord::changeRows(1).contains(QStringLiteral("!M12 LABEL=Stage")));
+        QVERIFY(!TTestStationRecord::changeRows(1).join(QLatin1Char('\n')).contains(QStringLiteral("2.5")));
     }
 
     void genericSensorLeavesTextsEmpty()
