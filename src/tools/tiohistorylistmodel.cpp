@@ -158,6 +158,7 @@ void TIOHistoryListModel::setAvailableWidthInFormattedChars(int i)
 
 void TIOHistoryListModel::resetSlot()
 {
+    m_secretLines.clear();
     beginResetModel();
     {
         QMutexLocker lock(&m_lock);
@@ -171,11 +172,18 @@ void TIOHistoryListModel::resetSlot()
 
 void TIOHistoryListModel::addRxSlot(const QByteArray &ba)
 {
-    record(ba, true);
+    // A setup the station sends names secret values; they are hidden line by line, so an unfinished setting
+    // line waits for its line end (or the next command) before it shows.
+    const QByteArray shown = m_secretLines.feed(ba);
+    if (!shown.isEmpty() || ba.isEmpty())
+        record(shown, true);
 }
 
 void TIOHistoryListModel::addTxSlot(const QByteArray &ba)
 {
+    const QByteArray held = m_secretLines.flush();
+    if (!held.isEmpty())
+        record(held, true);
     record(ba, false);
 }
 

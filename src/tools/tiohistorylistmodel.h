@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tsecretlinestream.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QDateTime>
@@ -81,4 +83,5 @@ private:
     int m_head = 0;
     int m_tail = 0;
     int m_availableWidth = 0;
+    TSecretLineStream m_secretLines;
 };

@@ -92,6 +92,40 @@ private slots:
         QVERIFY(!m.data(stale, TIOHistoryListModel::HexTextRole).isValid());
     }
 
+    // A setup the station sends shows its secret values masked, however the link chunks it; other bytes keep
+    // their exact form and show at once.
+    void secretSettingValuesAreHidden_data()
+    {
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("whole") << 1000;
+        QTest::newRow("Bluetooth LE chunks") << 20;
+        QTest::newRow("tiny chunks") << 3;
+    }
+    void secretSettingValuesAreHidden()
+    {
+        QFETCH(int, chunk);
+        const QByteArray reply("!STATION NAME=Creek\r\n!WIFI PASSPHRASE=hunter2\r\n!M1 LABEL=Stage\r\n\x03");
+        TIOHistoryListModel m;
+        for (int i = 0; i < reply.size(); i += chunk)
+            m.addRxSlot(reply.mid(i, chunk));
+        QByteArray shown;
+        for (int row = 0; row < m.rowCount(); ++row)
+            shown += m.entry(m.slotOfRow(row)).data;
+        QCOMPARE(shown, QByteArray("!STATION NAME=Creek\r\n!WIFI PASSPHRASE=********\r\n!M1 LABEL=Stage\r\n\x03"));
+    }
+
+    void unfinishedSettingLineShowsMaskedWithTheNextCommand()
+    {
+        TIOHistoryListModel m;
+        m.addRxSlot(QByteArray("\xFF\xFEOK\r\n!LOGIN PASSWORD=se"));
+        QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(m.entry(m.slotOfRow(0)).data, QByteArray("\xFF\xFEOK\r\n"));
+        m.addTxSlot(QByteArray("!STATUS\r"));
+        QCOMPARE(m.rowCount(), 3);
+        QCOMPARE(m.entry(m.slotOfRow(1)).data, QByteArray("!LOGIN PASSWORD=********"));
+        QCOMPARE(m.entry(m.slotOfRow(2)).data, QByteArray("!STATUS\r"));
+    }
+
     void noticesFromAnotherThreadKeepTheirOrder()
     {
         TIOHistoryListModel m;
