@@ -208,10 +208,6 @@ private slots:
         m_main->resize(1000, 800);
         m_app->app()->installPageServices();
 
-        // The dashboard's rows report a binding loop on their height when their graphs appear (the dashboard's
-        // own layout); tolerated here, where the graphs are what is looked at.
-        for (int i = 0; i < 8; ++i)
-            guard.expect(QRegularExpression(QStringLiteral("QV3Dashboard.qml.*Binding loop detected")));
         QVariant pushed;
         QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
                                           Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
