@@ -19,6 +19,7 @@
 #include "tstationsettingsmodel.h"
 #include "ttestenv.h"
 #include "ttestnondefaultsdeviceview.h"
+#include "ttestkyrexpage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,20 +42,6 @@ constexpr int kMeasurementIndex = 4; // M5
 constexpr int kCurrentRow = 100;     // a station in the middle of the list
 
 // A Kyrex device page completed as QML completes it; its sync dialog has no document.
-class TBenchKyrexPage : public TKyrexDeviceView
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-    int syncShows = 0;
-
-protected:
-    TSetupSyncDlg *createSyncDlg() override { return makeCountingSyncDlg(this, syncShows); }
-};
-
 struct Figures
 {
     double median = 0;
@@ -180,7 +167,7 @@ int main(int argc, char *argv[])
 
     TAppContext context;
     context.setConnectOffline(true);
-    TBenchKyrexPage page;
+    TTestKyrexPage page;
     page.complete();
     QTest::qWait(700); // the page's first load, as it runs once the page is shown
     TKyrexMeasurements editor;

@@ -8,6 +8,7 @@
 #include "tkyrexdashboardlistmodel.h"
 #include "tkyrexdeviceview.h"
 #include "tmessagedlg.h"
+#include "ttestkyrexpage.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -16,17 +17,6 @@
 #include <memory>
 
 namespace {
-
-// The Kyrex page as QML would complete it.
-class TTestKyrexPage : public TKyrexDeviceView
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-};
 
 // A status without an active-measurement count.
 const QString kStatusNoCount = QStringLiteral("Recording = On\r\nStation Name=Creek 4\r\n"

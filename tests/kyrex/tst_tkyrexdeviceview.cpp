@@ -9,6 +9,7 @@
 #include "tsetupsyncdlg.h"
 #include "ttabmgr.h"
 #include "ttestnondefaultsdeviceview.h"
+#include "ttestkyrexpage.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -17,21 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The Kyrex page as QML would complete it, with a sync dialog without a document.
-class TTestKyrexPage : public TKyrexDeviceView
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-    int syncDlgShows = 0;
-
-protected:
-    TSetupSyncDlg *createSyncDlg() override { return makeCountingSyncDlg(this, syncDlgShows); }
-};
 
 QByteArray golden(const char *name)
 {

@@ -16,6 +16,7 @@
 #include "tsensorsdatabase.h"
 #include "tsensorselectmodel.h"
 #include "ttestnondefaultsdeviceview.h"
+#include "ttestkyrexpage.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -30,20 +31,6 @@
 #include <memory>
 
 namespace {
-
-class TTestKyrexPage : public TKyrexDeviceView
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-    int syncDlgShows = 0;
-
-protected:
-    TSetupSyncDlg *createSyncDlg() override { return makeCountingSyncDlg(this, syncDlgShows); }
-};
 
 using Field = TKyrexMeasurements::Field;
 using Choice = TKyrexMeasurements::Choice;

@@ -8,6 +8,7 @@
 #include "tmessagedlg.h"
 #include "tsetupsyncdlg.h"
 #include "ttestnondefaultsdeviceview.h"
+#include "ttestkyrexpage.h"
 
 #include <QQmlParserStatus>
 #include <QSignalSpy>
@@ -17,20 +18,6 @@
 #include <memory>
 
 namespace {
-
-class TTestKyrexPage : public TKyrexDeviceView
-{
-public:
-    void complete()
-    {
-        classBegin();
-        componentComplete();
-    }
-    int syncDlgShows = 0;
-
-protected:
-    TSetupSyncDlg *createSyncDlg() override { return makeCountingSyncDlg(this, syncDlgShows); }
-};
 
 using Field = TKyrexTelemetry::Field;
 
