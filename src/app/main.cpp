@@ -8,6 +8,7 @@
 #include "tui.h"
 #include "tcommandline.h"
 #include "tfolders.h"
+#include "tmrvschedulechoices.h"
 #include "tappsettings.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
@@ -130,7 +131,9 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     app->installPageServices();
 
-    // 12. The MRV schedule choice table (Owned::ScheduleChoices).
+    // 12. The MRV schedule choice table (Owned::ScheduleChoices), now that the translators are installed:
+    //     "Disabled" and the weekday names stay in the user's language for the whole run.
+    Owned::own(Owned::ScheduleChoices, new TMrvScheduleChoices());
 
     // 13. The application menu (Owned::AppMenu), then the screen metrics (Owned::ScreenMetrics).
     auto *appMenu = new TAppMenu();
