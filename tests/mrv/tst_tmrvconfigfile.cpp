@@ -107,6 +107,7 @@ enum class Damage {
     DeviceNameInside,
     DeviceNameLowerCase,
     FillByteChanged,
+    HeaderFillerChanged,
     EntryByteChanged,
     ModuleOffsetLimit,
     ModuleOffsetTooLarge,
@@ -187,6 +188,11 @@ class TestTMrvConfigFile : public QObject
         case Damage::FillByteChanged: {
             QByteArray b = c.bytes();
             b[383] = '\x00';
+            return b;
+        }
+        case Damage::HeaderFillerChanged: {
+            QByteArray b = c.bytes();
+            b[200] = '\x00';
             return b;
         }
         case Damage::EntryByteChanged: {
@@ -649,6 +655,7 @@ private slots:
         QTest::newRow("device name lower case")
             << Damage::DeviceNameLowerCase << QStringLiteral("Header specifies unrecognized device name");
         QTest::newRow("fill byte changed") << Damage::FillByteChanged << QStringLiteral("CRC failure");
+        QTest::newRow("header filler changed") << Damage::HeaderFillerChanged << QStringLiteral("CRC failure");
         QTest::newRow("entry byte changed") << Damage::EntryByteChanged << QStringLiteral("CRC failure");
         QTest::newRow("module offset received + 24") << Damage::ModuleOffsetLimit << QString();
         QTest::newRow("module offset received + 25")
