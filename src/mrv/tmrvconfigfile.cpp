@@ -1,0 +1,666 @@
+#include "tmrvconfigfile.h"
+
+#include "checksums.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMrvConfigFile, "quillmar.mrv")
+
+constexpr quint32 kNoValue = 0xFFFFFFFF;
+constexpr int kDeviceNameOffset = 20;
+constexpr int kDeviceNameSize = 8;
+constexpr int kCreatorOffset = 28;
+constexpr int kCreatorSize = 20;
+constexpr int kTerminatorSize = 20;
+constexpr int kFillBlock = 128;
+// A file smaller than this cannot hold the header and the parameter list's terminator.
+constexpr qint64 kSmallestFile = TMrvConfigFile::HeaderSize + kTerminatorSize;
+// Change times older than this (about 30 years) are remarked on when a file is checked.
+constexpr qint64 kOldChangeDays = 10950;
+
+const char *const kDeviceName = "QMB27R";
+
+// Starting states of the secret-text scrambler, picked by the seed index stored with each scrambled text.
+// None is 0 or 255, which would leave the bytes after the first unscrambled.
+constexpr quint8 kSeeds[10] = {0x5A, 0xC3, 0x17, 0x8E, 0x29, 0xB4, 0x6D, 0xD2, 0x3B, 0xA7};
+
+// Every change time counts seconds from midnight at the start of 1970 in the machine's local time.
+QDateTime timeOrigin()
+{
+    return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::LocalTime);
+}
+
+quint32 toFileTime(const QDateTime &t)
+{
+    const qint64 secs = timeOrigin().secsTo(t);
+    return quint32(qBound<qint64>(0, secs, 0xFFFFFFFFLL));
+}
+
+QDateTime fromFileTime(quint32 secs)
+{
+    return timeOrigin().addSecs(secs);
+}
+
+void appendU32(QByteArray &out, quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+// The u32 at offset, when all four bytes lie inside bytes.
+bool u32At(const QByteArray &bytes, qint64 offset, quint32 &v)
+{
+    if (offset < 0 || offset + 4 > bytes.size())
+        return false;
+    v = qFromLittleEndian<quint32>(bytes.constData() + offset);
+    return true;
+}
+
+quint32 u32Or0(const QByteArray &bytes, qint64 offset)
+{
+    quint32 v = 0;
+    u32At(bytes, offset, v);
+    return v;
+}
+
+qint64 padded(qint64 size)
+{
+    return (size + 3) & ~qint64(3);
+}
+
+// A NUL-padded header text field: its bytes up to the first NUL, as UTF-8. False when the field lies beyond
+// the bytes.
+bool headerText(const QByteArray &bytes, int offset, int size, QString &text)
+{
+    if (offset + size > bytes.size())
+        return false;
+    QByteArray field = bytes.mid(offset, size);
+    const int nul = field.indexOf('\0');
+    if (nul >= 0)
+        field.truncate(nul);
+    text = QString::fromUtf8(field);
+    return true;
+}
+
+// A header text field written NUL-padded to its size; a text that does not fit is cut, so that the header
+// keeps its layout.
+QByteArray headerField(const QString &text, int size)
+{
+    QByteArray field = text.toLatin1().left(size);
+    field.append(QByteArray(size - field.size(), '\0'));
+    return field;
+}
+
+// One byte per character; characters outside Latin-1 become '?'.
+QByteArray toLatin1Bytes(const QString &text)
+{
+    QByteArray out;
+    const QVector<uint> chars = text.toUcs4();
+    out.reserve(chars.size());
+    for (uint c : chars)
+        out.append(c <= 0xFF ? char(c) : '?');
+    return out;
+}
+
+// The size of the tagged value at offset as the tag table gives it, -1 when its tag or count lies beyond the
+// bytes. An unknown tag is a value of 4 bytes (the tag alone); known sets whether the tag was known.
+qint64 taggedValueSize(const QByteArray &bytes, qint64 offset, quint32 &tag, bool &known)
+{
+    known = true;
+    if (!u32At(bytes, offset, tag))
+        return -1;
+    switch (tag) {
+    case TMrvConfigFile::TagInt32:
+    case TMrvConfigFile::TagUInt32:
+    case TMrvConfigFile::TagFloat:
+        return 8;
+    default:
+        break;
+    }
+    if (tag < 10 || tag > 16) {
+        known = false;
+        return 4;
+    }
+    quint32 count = 0;
+    if (!u32At(bytes, offset + 4, count))
+        return -1;
+    switch (tag) {
+    case 10:
+    case 11:
+        return 8 + qint64(count);
+    case 12:
+    case 13:
+        return 8 + 2 * qint64(count);
+    default: // 14, 15, 16
+        return 8 + 4 * qint64(count);
+    }
+}
+} // namespace
+
+TMrvConfigFile::TMrvConfigFile()
+{
+    reset();
+}
+
+void TMrvConfigFile::reset()
+{
+    m_source = kNoValue;
+    const quint32 now = toFileTime(QDateTime::currentDateTime());
+    m_configChangeTime = now;
+    m_paramChangeTime = now;
+    m_totalSize = 0;
+    m_deviceType = DeviceType;
+    m_deviceName = QString::fromLatin1(kDeviceName);
+    m_creatorText = QStringLiteral(" Quillmar v") + QCoreApplication::applicationVersion();
+    m_crc = 0;
+    m_entries.clear();
+    m_records.clear();
+    m_values.clear();
+    m_moduleCount = 0;
+    m_valueAreaSize = 0;
+    m_instances.clear();
+}
+
+quint32 TMrvConfigFile::nextInstance(quint32 functionCode)
+{
+    return ++m_instances[functionCode];
+}
+
+quint32 TMrvConfigFile::currentInstance(quint32 functionCode)
+{
+    auto it = m_instances.find(functionCode);
+    if (it == m_instances.end())
+        it = m_instances.insert(functionCode, 1);
+    return it.value();
+}
+
+quint32 TMrvConfigFile::instanceCount(quint32 functionCode)
+{
+    return m_instances[functionCode]; // a new counter starts at 0
+}
+
+TMrvParamEntry TMrvConfigFile::beginModule(quint32 functionCode)
+{
+    TMrvParamEntry e;
+    e.functionCode = functionCode;
+    e.instance = currentInstance(functionCode);
+    e.moduleRecord = m_moduleCount++;
+    e.paramNumber = 1;
+    e.dataOffset = m_valueAreaSize;
+    return e;
+}
+
+void TMrvConfigFile::addModuleRecord(const TMrvModuleRecord &record)
+{
+    m_records.append(record);
+}
+
+void TMrvConfigFile::appendValue(const QByteArray &value, TMrvParamEntry &entry)
+{
+    m_entries.append(entry);
+    ++entry.paramNumber;
+    m_values.append(value);
+    m_valueAreaSize += quint32(padded(value.size()));
+    entry.dataOffset = m_valueAreaSize;
+}
+
+void TMrvConfigFile::writeInt32(qint32 value, TMrvParamEntry &entry)
+{
+    QByteArray v;
+    appendU32(v, TagInt32);
+    appendU32(v, quint32(value));
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::writeUInt32(quint32 value, TMrvParamEntry &entry)
+{
+    QByteArray v;
+    appendU32(v, TagUInt32);
+    appendU32(v, value);
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::writeFloat(float value, TMrvParamEntry &entry)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray v;
+    appendU32(v, TagFloat);
+    appendU32(v, bits);
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::writeUInt32Array(const QVector<quint32> &values, int count, TMrvParamEntry &entry)
+{
+    count = qMax(count, 0);
+    QByteArray v;
+    appendU32(v, TagUInt32Array);
+    appendU32(v, quint32(count));
+    for (int k = 0; k < count; ++k)
+        appendU32(v, k < values.size() ? values.at(k) : 0);
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled)
+{
+    QByteArray payload = toLatin1Bytes(text);
+    if (maxLength >= 1 && payload.size() > maxLength)
+        payload.truncate(maxLength);
+    if (!(payload.isEmpty() && scrambled))
+        payload.append('\0');
+    if (scrambled)
+        payload = scramble(payload);
+    if (payload.size() <= maxLength)
+        payload.append(QByteArray(maxLength + 1 - payload.size(), '\0'));
+
+    QByteArray v;
+    appendU32(v, TagString);
+    appendU32(v, quint32(payload.size()));
+    v.append(payload);
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::writeStringList(const QStringList &items, TMrvParamEntry &entry)
+{
+    QString text;
+    for (const QString &item : items)
+        text += item + QLatin1Char('\r');
+    writeString(text, -1, entry, false);
+}
+
+void TMrvConfigFile::writeByteArray(const QByteArray &bytes, TMrvParamEntry &entry)
+{
+    QByteArray v;
+    appendU32(v, TagByteArray);
+    appendU32(v, quint32(bytes.size()));
+    v.append(bytes);
+    appendValue(v, entry);
+}
+
+void TMrvConfigFile::setChangeTimes(const QDateTime &configurationChange, const QDateTime &parameterChange)
+{
+    m_configChangeTime = toFileTime(configurationChange);
+    m_paramChangeTime = toFileTime(parameterChange);
+}
+
+void TMrvConfigFile::changeTimes(QDateTime &configurationChange, QDateTime &parameterChange) const
+{
+    configurationChange = fromFileTime(m_configChangeTime);
+    parameterChange = fromFileTime(m_paramChangeTime);
+}
+
+QByteArray TMrvConfigFile::build()
+{
+    const qint64 n = m_entries.size();
+    const qint64 m = m_records.size();
+    const qint64 moduleTableOffset = HeaderSize + EntrySize * n + kTerminatorSize;
+    const qint64 valueAreaOffset = moduleTableOffset + RecordSize * m;
+    const qint64 sizeBeforeFill = valueAreaOffset + m_valueAreaSize;
+    const qint64 fill = (kFillBlock - sizeBeforeFill % kFillBlock) % kFillBlock;
+    m_totalSize = quint32(sizeBeforeFill + fill);
+
+    QByteArray file;
+    file.reserve(int(m_totalSize));
+
+    appendU32(file, m_source);
+    appendU32(file, m_configChangeTime);
+    appendU32(file, m_paramChangeTime);
+    appendU32(file, m_totalSize);
+    appendU32(file, m_deviceType);
+    file.append(headerField(m_deviceName, kDeviceNameSize));
+    file.append(headerField(m_creatorText, kCreatorSize));
+    appendU32(file, kNoValue); // the CRC is computed with FF FF FF FF in its place
+    file.append(QByteArray(HeaderSize - file.size(), '\xFF'));
+
+    for (const TMrvParamEntry &e : qAsConst(m_entries)) {
+        appendU32(file, e.functionCode);
+        appendU32(file, e.instance);
+        appendU32(file, quint32(moduleTableOffset + RecordSize * qint64(e.moduleRecord)));
+        appendU32(file, e.paramNumber);
+        appendU32(file, quint32(valueAreaOffset + e.dataOffset));
+    }
+    file.append(QByteArray(kTerminatorSize, '\xFF'));
+
+    for (const TMrvModuleRecord &r : qAsConst(m_records)) {
+        appendU32(file, r.category);
+        appendU32(file, r.functionCode);
+        appendU32(file, r.instance);
+        appendU32(file, r.nextCategory);
+        appendU32(file, r.nextFunctionCode);
+        appendU32(file, r.nextInstance);
+    }
+
+    for (const QByteArray &v : qAsConst(m_values)) {
+        file.append(v);
+        file.append(QByteArray(int(padded(v.size()) - v.size()), '\0'));
+    }
+    file.append(QByteArray(int(fill), '\xFF'));
+
+    m_crc = crc32(file);
+    qToLittleEndian(m_crc, file.data() + CrcOffset);
+    return file;
+}
+
+bool TMrvConfigFile::validate(const QByteArray &bytes, QString &errorText)
+{
+    const qint64 received = bytes.size();
+    const QString sizeError = QCoreApplication::translate("QObject", "Header specifies incorrect file size");
+    // Too short to hold the header fields at all; the size check below would say the same.
+    if (received < HeaderSize) {
+        errorText = sizeError;
+        return false;
+    }
+
+    const quint32 source = u32Or0(bytes, 0);
+    if (source != 1 && source != 2 && source != kNoValue)
+        qCDebug(lcMrvConfigFile).noquote() << "Configuration file contains an unexpected value for source:" << source;
+
+    const QDateTime oldest = QDateTime::currentDateTime().addDays(-kOldChangeDays);
+    const QDateTime configChange = fromFileTime(u32Or0(bytes, 4));
+    if (configChange < oldest)
+        qCDebug(lcMrvConfigFile).noquote() << "Time of last configuration change larger than expected:" << configChange;
+    const QDateTime paramChange = fromFileTime(u32Or0(bytes, 8));
+    if (paramChange < oldest)
+        qCDebug(lcMrvConfigFile).noquote() << "Time of last parameter change larger than expected:" << paramChange;
+
+    // The size must cover at least the header and the terminator, or the CRC below would be taken over a
+    // header that is not all there.
+    const qint64 totalSize = u32Or0(bytes, 12);
+    if (totalSize % kFillBlock != 0 || received < totalSize || received < kSmallestFile
+        || totalSize < kSmallestFile) {
+        errorText = sizeError;
+        return false;
+    }
+
+    if (u32Or0(bytes, 16) != DeviceType) {
+        errorText = QCoreApplication::translate("QObject", "Header specifies unrecognized device type");
+        return false;
+    }
+
+    QString deviceName;
+    headerText(bytes, kDeviceNameOffset, kDeviceNameSize, deviceName);
+    if (!deviceName.contains(QLatin1String(kDeviceName))) {
+        errorText = QCoreApplication::translate("QObject", "Header specifies unrecognized device name");
+        return false;
+    }
+
+    QString creator;
+    headerText(bytes, kCreatorOffset, kCreatorSize, creator);
+    qCDebug(lcMrvConfigFile).noquote() << "Validating file created by:" << creator;
+
+    QByteArray covered = bytes.left(int(totalSize));
+    const quint32 storedCrc = u32Or0(covered, CrcOffset);
+    covered.replace(CrcOffset, 4, QByteArray(4, '\xFF'));
+    if (crc32(covered) != storedCrc) {
+        errorText = QCoreApplication::translate("QObject", "CRC failure");
+        return false;
+    }
+
+    // The parameter list runs to its terminator or to the end of the bytes; a partial entry at the end
+    // cannot be read and ends it too.
+    for (qint64 at = HeaderSize; at + EntrySize <= received; at += EntrySize) {
+        const quint32 functionCode = u32Or0(bytes, at);
+        const quint32 instance = u32Or0(bytes, at + 4);
+        const quint32 moduleRecord = u32Or0(bytes, at + 8);
+        const quint32 paramNumber = u32Or0(bytes, at + 12);
+        const quint32 dataOffset = u32Or0(bytes, at + 16);
+        if (functionCode == kNoValue && instance == kNoValue && moduleRecord == kNoValue && paramNumber == kNoValue
+            && dataOffset == kNoValue)
+            break;
+        if (moduleRecord > received + RecordSize) {
+            errorText = QCoreApplication::translate("QObject", "Parameter address offset too large");
+            return false;
+        }
+        if (dataOffset > received) {
+            errorText = QCoreApplication::translate("QObject", "Parameter data offset too large");
+            return false;
+        }
+        if (instance > 256) {
+            errorText = QCoreApplication::translate("QObject", "Parameter instance id too large");
+            return false;
+        }
+        if (paramNumber >= 65536) {
+            errorText = QCoreApplication::translate("QObject", "Parameter number too large");
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMrvConfigFile::read(const QByteArray &bytes)
+{
+    reset();
+    u32At(bytes, 0, m_source);
+    u32At(bytes, 4, m_configChangeTime);
+    u32At(bytes, 8, m_paramChangeTime);
+    u32At(bytes, 12, m_totalSize);
+    u32At(bytes, 16, m_deviceType);
+    if (!headerText(bytes, kDeviceNameOffset, kDeviceNameSize, m_deviceName))
+        qCDebug(lcMrvConfigFile) << "Unexpected error reading device name from config file";
+    if (!headerText(bytes, kCreatorOffset, kCreatorSize, m_creatorText))
+        qCDebug(lcMrvConfigFile) << "Unexpected error reading operating program name from config file";
+    u32At(bytes, CrcOffset, m_crc);
+
+    const qint64 size = bytes.size();
+    for (qint64 at = HeaderSize; at < size; at += EntrySize) {
+        if (at + EntrySize > size) {
+            qCDebug(lcMrvConfigFile) << "Unexpected error reading param list entry";
+            break;
+        }
+        TMrvParamEntry e;
+        e.functionCode = u32Or0(bytes, at);
+        if (e.functionCode == kNoValue)
+            break;
+        e.instance = u32Or0(bytes, at + 4);
+        e.moduleRecord = u32Or0(bytes, at + 8);
+        e.paramNumber = u32Or0(bytes, at + 12);
+        e.dataOffset = u32Or0(bytes, at + 16);
+        m_entries.append(e);
+    }
+
+    // One value per entry; one that cannot be cut out stays empty, which every typed reader rejects.
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const qint64 offset = m_entries.at(i).dataOffset;
+        QByteArray value;
+        quint32 tag = 0;
+        bool known = true;
+        const qint64 valueSize = offset < size ? taggedValueSize(bytes, offset, tag, known) : -1;
+        if (!known)
+            qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Unrecognized type, index val:" << i
+                                               << tag;
+        if (valueSize < 0 || offset + valueSize > size)
+            qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Data offset too large, index val:" << i
+                                               << offset;
+        else
+            value = bytes.mid(int(offset), int(valueSize));
+        m_values.append(value);
+    }
+}
+
+TMrvParamEntry TMrvConfigFile::entry(int i) const
+{
+    return i >= 0 && i < m_entries.size() ? m_entries.at(i) : TMrvParamEntry();
+}
+
+const QByteArray *TMrvConfigFile::valueWithTag(int i, quint32 tag) const
+{
+    if (i < 0 || i >= m_values.size())
+        return nullptr;
+    const QByteArray &v = m_values.at(i);
+    quint32 t = 0;
+    if (!u32At(v, 0, t) || t != tag)
+        return nullptr;
+    return &v;
+}
+
+bool TMrvConfigFile::readInt32(int i, qint32 &value) const
+{
+    const QByteArray *v = valueWithTag(i, TagInt32);
+    if (!v || v->size() != 8) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding qint32 parameter at index" << i;
+        return false;
+    }
+    value = qint32(u32Or0(*v, 4));
+    return true;
+}
+
+bool TMrvConfigFile::readUInt32(int i, quint32 &value) const
+{
+    const QByteArray *v = valueWithTag(i, TagUInt32);
+    if (!v || v->size() != 8) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 parameter at index" << i;
+        return false;
+    }
+    value = u32Or0(*v, 4);
+    return true;
+}
+
+bool TMrvConfigFile::readFloat(int i, float &value) const
+{
+    const QByteArray *v = valueWithTag(i, TagFloat);
+    if (!v || v->size() != 8) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding float parameter at index" << i;
+        return false;
+    }
+    const quint32 bits = u32Or0(*v, 4);
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool TMrvConfigFile::readUInt32Array(int i, QVector<quint32> &values, int expectedCount) const
+{
+    const QByteArray *v = valueWithTag(i, TagUInt32Array);
+    quint32 count = 0;
+    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || expectedCount < 0 || count != quint32(expectedCount)
+        || v->size() != 8 + 4 * qint64(count)) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 array parameter at index" << i;
+        return false;
+    }
+    QVector<quint32> out(expectedCount);
+    for (int k = 0; k < expectedCount; ++k)
+        out[k] = u32Or0(*v, 8 + 4 * k);
+    values = out;
+    return true;
+}
+
+bool TMrvConfigFile::stringPayload(int i, QByteArray &payload) const
+{
+    const QByteArray *v = valueWithTag(i, TagString);
+    quint32 count = 0;
+    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8))
+        return false;
+    payload = v->right(int(count));
+    return true;
+}
+
+bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
+{
+    QByteArray payload;
+    bool ok = stringPayload(i, payload);
+    if (ok && scrambled)
+        payload = descramble(payload, &ok);
+    if (!ok) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
+        return false;
+    }
+    const int nul = payload.indexOf('\0');
+    if (nul >= 0)
+        payload.truncate(nul);
+    int end = payload.size();
+    while (end > 0 && payload.at(end - 1) == ' ')
+        --end;
+    payload.truncate(end);
+    text = QString::fromLatin1(payload);
+    return true;
+}
+
+bool TMrvConfigFile::readStringList(int i, QStringList &items, int expectedCount) const
+{
+    QString text;
+    const bool ok = readString(i, text, false);
+    QStringList out = ok ? text.split(QLatin1Char('\r'), Qt::KeepEmptyParts) : QStringList(QString());
+    if (!ok && expectedCount >= 0)
+        out.clear();
+    if (expectedCount >= 0) {
+        while (out.size() > expectedCount)
+            out.removeLast();
+        while (out.size() < expectedCount)
+            out.append(QString());
+    }
+    items = out;
+    return ok;
+}
+
+bool TMrvConfigFile::readByteArray(int i, QByteArray &bytes) const
+{
+    const QByteArray *v = valueWithTag(i, TagByteArray);
+    if (!v)
+        v = valueWithTag(i, TagString);
+    quint32 count = 0;
+    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8)) {
+        qCDebug(lcMrvConfigFile).noquote() << "Error decoding binary array parameter at index" << i;
+        return false;
+    }
+    bytes = v->mid(8, int(count));
+    return true;
+}
+
+quint8 TMrvConfigFile::nextScrambleState(quint8 state)
+{
+    const unsigned twice = 2u * state;
+    return quint8(state < 128 ? twice : twice % 255);
+}
+
+QByteArray TMrvConfigFile::scramble(const QByteArray &plain)
+{
+    return scramble(plain, int(QRandomGenerator::system()->generate() % 10));
+}
+
+QByteArray TMrvConfigFile::scramble(const QByteArray &plain, int seedIndex)
+{
+    if (plain.isEmpty())
+        return QByteArray(1, '\0');
+    const int index = ((seedIndex % 10) + 10) % 10;
+    QByteArray out;
+    out.reserve(plain.size() + 2);
+    out.append('\x01');
+    out.append(char(index));
+    quint8 state = kSeeds[index];
+    for (char c : plain) {
+        out.append(char(quint8(c) ^ state));
+        state = nextScrambleState(state);
+    }
+    return out;
+}
+
+QByteArray TMrvConfigFile::descramble(const QByteArray &bytes, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (bytes.size() >= 3 && bytes.at(0) == '\x01') {
+        const quint8 index = quint8(bytes.at(1));
+        if (index >= 10) {
+            if (ok)
+                *ok = false;
+            return QByteArray();
+        }
+        quint8 state = kSeeds[index];
+        QByteArray out;
+        out.reserve(bytes.size() - 2);
+        for (int k = 2; k < bytes.size(); ++k) {
+            out.append(char(quint8(bytes.at(k)) ^ state));
+            state = nextScrambleState(state);
+        }
+        return out;
+    }
+    if (bytes.isEmpty() || bytes.at(0) == '\0')
+        return QByteArray();
+    return bytes;
+}
