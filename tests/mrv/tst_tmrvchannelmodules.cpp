@@ -15,7 +15,9 @@
 #include "tmrvwatertemperaturesensormodule.h"
 #include "ttestenv.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -132,6 +134,19 @@ void loadInto(TMrvModule &module, const QByteArray &file)
     for (int i = 0; i < reader.entryCount(); ++i)
         module.readParameter(reader.entry(i).paramNumber, i, reader);
 }
+
+// Marks every text of the context "QObject" that passes through translation.
+class TMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
+    }
+};
 
 } // namespace
 
@@ -545,6 +560,35 @@ private slots:
         QCOMPARE(temperature.temperatureUnit, temperatureUnit);
         QCOMPARE(temperature.temperatureUnits.value(temperature.temperatureUnit), temperatureText);
         QCOMPARE(temperature.temperatureUnitRightDigits.value(temperature.temperatureUnit), 1);
+    }
+
+    void translatedTexts()
+    {
+        TMarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        TMrvPressureSensorModule pressure;
+        TMrvPressureSensorModule pressureStation;
+        pressureStation.measurementType = 1;
+        TMrvWaterTemperatureSensorModule temperature;
+        TMrvChannelModule channel;
+        TMrvChannelModule channelStation;
+        channelStation.uuids[2] = QStringLiteral("u3");
+        TMrvProcessedValueSensorModule processed;
+        TMrvProcessedValueSensorModule processedStation;
+        processedStation.useRawValue = 1;
+        const QStringList lines = pressure.differencesText(pressureStation) + channel.differencesText(channelStation)
+            + processed.differencesText(processedStation);
+        QCoreApplication::removeTranslator(&translator);
+
+        // Labels, choice texts and ON/OFF translate; the separators and the logger's unit texts do not.
+        QCOMPARE(lines, (QStringList{
+                            QStringLiteral("xx:Measurement type: Quillmar = xx:Water Level, Station = xx:Pressure"),
+                            QStringLiteral("xx:UUID 3: Quillmar = , Station = u3"),
+                            QStringLiteral("xx:Use raw (unscaled) value: Quillmar = xx:OFF, Station = xx:ON")}));
+        QCOMPARE(pressure.measurementModes.value(1), QStringLiteral("xx:Distance to Water"));
+        QCOMPARE(pressure.levelUnits.value(0), QStringLiteral("m"));
+        QCOMPARE(pressure.pressureUnits.value(0), QStringLiteral("bar"));
+        QCOMPARE(temperature.temperatureUnits.value(0), QStringLiteral("xx:°C"));
     }
 
     void mapsAreFixed()
