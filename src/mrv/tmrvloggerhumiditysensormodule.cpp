@@ -1,0 +1,12 @@
+#include "tmrvloggerhumiditysensormodule.h"
+
+TMrvLoggerHumiditySensorModule::TMrvLoggerHumiditySensorModule()
+    : TMrvSensorModule(325)
+{
+    setDefaults();
+}
+
+TMrvModule *TMrvLoggerHumiditySensorModule::newInstance() const
+{
+    return new TMrvLoggerHumiditySensorModule;
+}
