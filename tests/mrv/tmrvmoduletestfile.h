@@ -35,17 +35,24 @@ inline quint32 u32(const QByteArray &file, quint32 offset)
     return qFromLittleEndian<quint32>(file.constData() + offset);
 }
 
-// Prefixes "xx:" to every text of the context "QObject".
+// Prefixes "xx:" to every text of one translation context ("QObject" unless told; null: every context).
 class TMarkingTranslator : public QTranslator
 {
 public:
+    explicit TMarkingTranslator(const char *context = "QObject")
+        : m_context(context)
+    {
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "QObject") != 0)
+        if (m_context && qstrcmp(context, m_context) != 0)
             return QString();
         return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
     }
+
+private:
+    const char *m_context;
 };
 
 } // namespace TMrvModuleTestFile

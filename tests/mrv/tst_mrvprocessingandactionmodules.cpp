@@ -9,6 +9,7 @@
 #include "tmrvscalingmodule.h"
 #include "tmrvstoragedeltamodule.h"
 #include "ttestenv.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -24,17 +25,7 @@ Q_DECLARE_METATYPE(ModulePtr)
 
 namespace {
 
-class TMarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
-    }
-};
+using TMrvModuleTestFile::TMarkingTranslator;
 
 // A new module of the named class with its defaults.
 ModulePtr makeModule(const QString &kind)

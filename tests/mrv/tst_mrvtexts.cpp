@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "mrvtexts.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -10,15 +11,7 @@
 
 namespace {
 
-class TMarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
-    }
-};
+using TMrvModuleTestFile::TMarkingTranslator;
 
 } // namespace
 
@@ -62,7 +55,7 @@ private slots:
     // The logger's format names, whatever language the program runs in.
     void backupFormatsStayEnglish()
     {
-        TMarkingTranslator translator;
+        TMarkingTranslator translator(nullptr);
         QCoreApplication::installTranslator(&translator);
         const QStringList formats = mrvBackupFormats();
         const QString both = mrvBackupFormatText(2);

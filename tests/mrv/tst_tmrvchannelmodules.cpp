@@ -14,6 +14,7 @@
 #include "tmrvtriggermodule.h"
 #include "tmrvwatertemperaturesensormodule.h"
 #include "ttestenv.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -135,18 +136,7 @@ void loadInto(TMrvModule &module, const QByteArray &file)
         module.readParameter(reader.entry(i).paramNumber, i, reader);
 }
 
-// Marks every text of the context "QObject" that passes through translation.
-class TMarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
-    }
-};
+using TMrvModuleTestFile::TMarkingTranslator;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "tmrvmodule.h"
 #include "tmrvmodulecatalogue.h"
 #include "ttestenv.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -175,17 +176,7 @@ public:
     }
 };
 
-class TMarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
-    }
-};
+using TMrvModuleTestFile::TMarkingTranslator;
 
 // Builds a file from the modules, validates it and reads it back into a codec.
 QByteArray buildFile(const QList<TMrvModule *> &modules)

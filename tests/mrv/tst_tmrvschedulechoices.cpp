@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tmrvschedulechoices.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -10,25 +11,7 @@
 
 namespace {
 
-// A translator that marks every text of one context, to see which texts pass through translation and when.
-class TMarkingTranslator : public QTranslator
-{
-public:
-    explicit TMarkingTranslator(const char *context)
-        : m_context(context)
-    {
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, m_context) != 0)
-            return QString();
-        return QStringLiteral("xx:") + QString::fromUtf8(sourceText);
-    }
-
-private:
-    const char *m_context;
-};
+using TMrvModuleTestFile::TMarkingTranslator;
 
 } // namespace
 
