@@ -113,29 +113,33 @@ private slots:
     // fields come back.
     void roundTrip_data()
     {
+        QTest::addColumn<bool>("changed");
         QTest::addColumn<quint32>("type");
         QTest::addColumn<int>("parameters");
-        QTest::addColumn<int>("pathLength");
+        QTest::addColumn<int>("pathLength"); // of the 90-character data path
         QTest::addColumn<bool>("hasBasicAuth");
         QTest::addColumn<bool>("hasFtpFilename");
-        QTest::newRow("HTTP") << 0u << 17 << 90 << true << false;
-        QTest::newRow("HTTPS") << 3u << 17 << 90 << true << false;
-        QTest::newRow("MQTT") << 6u << 17 << 70 << true << false;
-        QTest::newRow("MQTTS") << 7u << 17 << 70 << true << false;
-        QTest::newRow("FTP") << 1u << 17 << 70 << false << true;
-        QTest::newRow("FTPS") << 8u << 17 << 70 << false << true;
-        QTest::newRow("type 2") << 2u << 6 << 0 << false << false;
-        QTest::newRow("type 9") << 9u << 6 << 0 << false << false;
+        QTest::newRow("defaults") << false << 0u << 17 << 0 << true << false;
+        QTest::newRow("HTTP") << true << 0u << 17 << 90 << true << false;
+        QTest::newRow("HTTPS") << true << 3u << 17 << 90 << true << false;
+        QTest::newRow("MQTT") << true << 6u << 17 << 70 << true << false;
+        QTest::newRow("MQTTS") << true << 7u << 17 << 70 << true << false;
+        QTest::newRow("FTP") << true << 1u << 17 << 70 << false << true;
+        QTest::newRow("FTPS") << true << 8u << 17 << 70 << false << true;
+        QTest::newRow("type 2") << true << 2u << 6 << 0 << false << false;
+        QTest::newRow("type 9") << true << 9u << 6 << 0 << false << false;
     }
     void roundTrip()
     {
+        QFETCH(bool, changed);
         QFETCH(quint32, type);
         QFETCH(int, parameters);
         QFETCH(int, pathLength);
         QFETCH(bool, hasBasicAuth);
         QFETCH(bool, hasFtpFilename);
         TMrvIpServersModule server;
-        changeAll(server, type);
+        if (changed)
+            changeAll(server, type);
         TMrvConfigFile writer;
         server.serialize(writer);
         const QByteArray file = writer.build();
@@ -173,6 +177,8 @@ private slots:
         QCOMPARE(back.tlsMode, paths ? server.tlsMode : defaults.tlsMode);
         QCOMPARE(back.basicAuth, hasBasicAuth ? server.basicAuth : defaults.basicAuth);
         QCOMPARE(back.ftpFilename, hasFtpFilename ? server.ftpFilename : QString());
+        if (!changed)
+            QVERIFY(!back.differsFrom(server));
     }
 
     void indexFollowsThePositionInTheList()
