@@ -29,6 +29,16 @@ inline void load(TMrvModule &module, const TMrvConfigFile &codec, int first, int
         module.readParameter(codec.entry(i).paramNumber, i, codec);
 }
 
+// Every entry of one instance of the module's function code, into the module, in file order.
+inline void loadInstance(TMrvModule &module, const TMrvConfigFile &codec, quint32 instance = 1)
+{
+    for (int i = 0; i < codec.entryCount(); ++i) {
+        const TMrvParamEntry e = codec.entry(i);
+        if (e.functionCode == module.functionCode && e.instance == instance)
+            module.readParameter(e.paramNumber, i, codec);
+    }
+}
+
 // The little-endian unsigned 32-bit number at offset of the file.
 inline quint32 u32(const QByteArray &file, quint32 offset)
 {

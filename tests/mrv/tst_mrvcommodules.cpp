@@ -5,44 +5,17 @@
 #include "tmrvconfigfile.h"
 #include "tmrvipconnectionmodule.h"
 #include "tmrvmodulecatalogue.h"
+#include "tmrvmoduletestfile.h"
 #include "ttestenv.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-class TMarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return qstrcmp(context, "QObject") == 0 ? QStringLiteral("xx:") + QString::fromUtf8(sourceText) : QString();
-    }
-};
-
-QByteArray buildFile(const QList<TMrvModule *> &modules)
-{
-    TMrvConfigFile writer;
-    for (TMrvModule *m : modules)
-        m->serialize(writer);
-    return writer.build();
-}
-
-// Hands the entries of one module instance to the module, as the setup's loader does.
-void loadInto(TMrvModule &module, const TMrvConfigFile &codec, quint32 instance = 1)
-{
-    for (int i = 0; i < codec.entryCount(); ++i) {
-        const TMrvParamEntry e = codec.entry(i);
-        if (e.functionCode == module.functionCode && e.instance == instance)
-            module.readParameter(e.paramNumber, i, codec);
-    }
-}
+using TMrvModuleTestFile::TMarkingTranslator;
 
 // The parameter numbers written for the module instance, in file order.
 QList<quint32> paramNumbers(const TMrvConfigFile &codec, quint32 functionCode, quint32 instance = 1)
@@ -159,7 +132,7 @@ private slots:
             changeAll(connection);
             connection.index = 7; // replaced by the instance on writing
         }
-        const QByteArray file = buildFile({&if1, &if2, &dev1, &dev2, &connection});
+        const QByteArray file = TMrvModuleTestFile::build({&if1, &if2, &dev1, &dev2, &connection});
         QString error;
         QVERIFY2(TMrvConfigFile::validate(file, error), qPrintable(error));
         // Secrets never stand in the file in clear.
@@ -177,28 +150,28 @@ private slots:
         const int table = TMrvConfigFile::HeaderSize + (reader.entryCount() + 1) * TMrvConfigFile::EntrySize;
         const quint32 records[5][2] = {{272, 1}, {272, 2}, {273, 1}, {273, 2}, {274, 1}};
         for (int r = 0; r < 5; ++r) {
-            const char *record = file.constData() + table + TMrvConfigFile::RecordSize * r;
-            QCOMPARE(qFromLittleEndian<quint32>(record), 9u);
-            QCOMPARE(qFromLittleEndian<quint32>(record + 4), records[r][0]);
-            QCOMPARE(qFromLittleEndian<quint32>(record + 8), records[r][1]);
-            for (int f = 3; f < 6; ++f)
-                QCOMPARE(qFromLittleEndian<quint32>(record + 4 * f), 0u);
+            const quint32 record = quint32(table + TMrvConfigFile::RecordSize * r);
+            QCOMPARE(TMrvModuleTestFile::u32(file, record), 9u);
+            QCOMPARE(TMrvModuleTestFile::u32(file, record + 4), records[r][0]);
+            QCOMPARE(TMrvModuleTestFile::u32(file, record + 8), records[r][1]);
+            for (quint32 f = 3; f < 6; ++f)
+                QCOMPARE(TMrvModuleTestFile::u32(file, record + 4 * f), 0u);
         }
 
         TMrvComInterfacesModule if2Back;
-        loadInto(if2Back, reader, 2);
+        TMrvModuleTestFile::loadInstance(if2Back, reader, 2);
         QCOMPARE(if2Back.interfaceKind, if2.interfaceKind);
         TMrvComDevicesModule dev1Back, dev2Back;
         dev2Back.variant = 9;
-        loadInto(dev1Back, reader, 1);
-        loadInto(dev2Back, reader, 2);
+        TMrvModuleTestFile::loadInstance(dev1Back, reader, 1);
+        TMrvModuleTestFile::loadInstance(dev2Back, reader, 2);
         QVERIFY(!dev1Back.differsFrom(dev1));
         QVERIFY(!dev2Back.differsFrom(dev2));
         QCOMPARE(dev2Back.variant, 1u);
         QCOMPARE(dev2Back.pin, dev2.pin);
         QCOMPARE(dev2Back.carrierCode, dev2.carrierCode);
         TMrvIpConnectionModule connectionBack;
-        loadInto(connectionBack, reader);
+        TMrvModuleTestFile::loadInstance(connectionBack, reader);
         QVERIFY(!connectionBack.differsFrom(connection));
         QCOMPARE(connectionBack.password, connection.password);
         QCOMPARE(connectionBack.proxyPassword, connection.proxyPassword);
@@ -217,11 +190,11 @@ private slots:
         connection.password = QString(51, QLatin1Char('p'));
         connection.dialNumber = QString(21, QLatin1Char('9'));
         TMrvConfigFile reader;
-        reader.read(buildFile({&device, &connection}));
+        reader.read(TMrvModuleTestFile::build({&device, &connection}));
         TMrvComDevicesModule deviceBack;
         TMrvIpConnectionModule connectionBack;
-        loadInto(deviceBack, reader);
-        loadInto(connectionBack, reader);
+        TMrvModuleTestFile::loadInstance(deviceBack, reader);
+        TMrvModuleTestFile::loadInstance(connectionBack, reader);
         QCOMPARE(deviceBack.name, QString(40, QLatin1Char('n')));
         QCOMPARE(deviceBack.pin, QStringLiteral("1234"));
         QCOMPARE(deviceBack.phoneNumber, QString(40, QLatin1Char('5')));
@@ -235,9 +208,9 @@ private slots:
         device.name = QStringLiteral("Modem of the north basin");
         device.name += QLatin1Char('!');
         QCOMPARE(device.name.size(), 25);
-        reader.read(buildFile({&device}));
+        reader.read(TMrvModuleTestFile::build({&device}));
         deviceBack.setDefaults();
-        loadInto(deviceBack, reader);
+        TMrvModuleTestFile::loadInstance(deviceBack, reader);
         QCOMPARE(deviceBack.name, device.name);
         QCOMPARE(device.differencesText(TMrvComDevicesModule()),
                  (QStringList{QStringLiteral("-- Bluetooth settings-- "),
@@ -251,7 +224,7 @@ private slots:
         changeAll(connection);
         connection.connectionType = 0;
         TMrvConfigFile reader;
-        reader.read(buildFile({&connection}));
+        reader.read(TMrvModuleTestFile::build({&connection}));
         QCOMPARE(paramNumbers(reader, 274), oneTo(10));
 
         TMrvIpConnectionModule back;
@@ -259,7 +232,7 @@ private slots:
         back.apn = QStringLiteral("kept.apn");
         back.retries = 9;
         back.proxyEnabled = 0;
-        loadInto(back, reader);
+        TMrvModuleTestFile::loadInstance(back, reader);
         QCOMPARE(back.connectionType, 0u);
         QCOMPARE(back.proxyPort, 3128u);
         QCOMPARE(back.apn, QStringLiteral("kept.apn"));
@@ -293,9 +266,9 @@ private slots:
         TMrvIpConnectionModule connection;
         TMrvComInterfacesModule interfaceModule;
         TLogCapture log;
-        loadInto(device, reader);
-        loadInto(connection, reader);
-        loadInto(interfaceModule, reader);
+        TMrvModuleTestFile::loadInstance(device, reader);
+        TMrvModuleTestFile::loadInstance(connection, reader);
+        TMrvModuleTestFile::loadInstance(interfaceModule, reader);
         QCOMPARE(device.phoneNumber, QStringLiteral("+491234"));
         QCOMPARE(device.roaming, 1u);
         TMrvComDevicesModule defaults;

@@ -2,6 +2,7 @@
 #include "tmrvconfigfile.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvmodulecatalogue.h"
+#include "tmrvmoduletestfile.h"
 #include "ttestenv.h"
 
 #include <QtTest>
@@ -30,16 +31,6 @@ void changeAll(TMrvIpServersModule &s, quint32 type)
     s.timeout = 45;
     s.ftpFilename = QStringLiteral("data.txt");
     s.tlsMode = 1;
-}
-
-// Reads the entries of instance 1 of the server code into the module, as the setup's loader does.
-void loadInto(TMrvIpServersModule &module, const TMrvConfigFile &codec, quint32 instance = 1)
-{
-    for (int i = 0; i < codec.entryCount(); ++i) {
-        const TMrvParamEntry e = codec.entry(i);
-        if (e.functionCode == TMrvIpServersModule::FunctionCode && e.instance == instance)
-            module.readParameter(e.paramNumber, i, codec);
-    }
 }
 
 } // namespace
@@ -156,7 +147,7 @@ private slots:
 
         TMrvIpServersModule back;
         back.variant = 6;
-        loadInto(back, reader);
+        TMrvModuleTestFile::loadInstance(back, reader);
         const TMrvIpServersModule defaults;
         QCOMPARE(back.variant, 1u);
         QCOMPARE(back.serverType, type);
@@ -198,7 +189,7 @@ private slots:
             QCOMPARE(servers[n - 1].index, n);
             TMrvIpServersModule back;
             back.serverType = servers[n - 1].serverType; // parameter 2 comes first in the file anyway
-            loadInto(back, reader, n);
+            TMrvModuleTestFile::loadInstance(back, reader, n);
             QCOMPARE(back.index, n);
             QCOMPARE(back.serverType, servers[n - 1].serverType);
         }
@@ -240,7 +231,7 @@ private slots:
         reader.read(writer.build());
         TMrvIpServersModule server;
         TLogCapture log;
-        loadInto(server, reader);
+        TMrvModuleTestFile::loadInstance(server, reader);
         QCOMPARE(server.serverType, type);
         QCOMPARE(server.basicAuth, basicAuth);
         QCOMPARE(server.userName, userName);
@@ -265,7 +256,7 @@ private slots:
         reader.read(writer.build());
         TMrvIpServersModule server;
         TLogCapture log;
-        loadInto(server, reader);
+        TMrvModuleTestFile::loadInstance(server, reader);
         QCOMPARE(server.tlsMode, 0u);
         QCOMPARE(server.port, 80u);
         server.tlsMode = 3;
