@@ -139,7 +139,9 @@ QStringList TMrvIpServersModule::differencesText(const TMrvModule &other) const
     d.secret(QCoreApplication::translate("QObject", "Password:") + QLatin1String(" Differs"), password, o->password);
     // The labels follow this module's type: an MQTT server keeps topics, client ID and SAS data in the paths.
     if (isMqtt()) {
-        d.elidedText(QCoreApplication::translate("QObject", "SAS Token:"), ackPath, o->ackPath);
+        // The token is a credential: like the password, its line tells only that it differs.
+        d.secret(QCoreApplication::translate("QObject", "SAS Token:") + QLatin1String(" Differs"), ackPath,
+                 o->ackPath);
         d.elidedText(QCoreApplication::translate("QObject", "Topic command:"), alarmPath, o->alarmPath);
         d.elidedText(QCoreApplication::translate("QObject", "Client ID:"), commandPath, o->commandPath);
         d.elidedText(QCoreApplication::translate("QObject", "SAS expiration:"), configurationPath,

@@ -287,7 +287,8 @@ private slots:
                                   QStringLiteral("Configuration script: Quillmar = /config, Station = "),
                                   QStringLiteral("Data script: Quillmar = ") + data,
                                   QStringLiteral("Firmware path: Quillmar = /fw, Station = ")};
-        const QStringList mqtt{QStringLiteral("SAS Token: Quillmar = /ack, Station = "),
+        // The SAS token is a credential: its line tells only that it differs.
+        const QStringList mqtt{QStringLiteral("SAS Token: Differs"),
                                QStringLiteral("Topic command: Quillmar = /alarm, Station = "),
                                QStringLiteral("Client ID: Quillmar = /cmd, Station = "),
                                QStringLiteral("SAS expiration: Quillmar = /config, Station = "),
