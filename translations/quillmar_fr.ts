@@ -2278,6 +2278,690 @@
         <source>The station has no setup file. The setup in Quillmar is kept. The station replied:</source>
         <translation>La station n&apos;a pas de fichier de configuration. La configuration de Quillmar est conservée. Réponse de la station :</translation>
     </message>
+    <message>
+        <source>Limit interval 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit interval 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit interval 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished">Heure planifiée :</translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished">Intervalle planifié :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device instance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx action type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx instance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation type="unfinished">Décimales :</translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation type="unfinished">UUID</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem PIN differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation type="unfinished">Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>Roaming:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrier code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Modem settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header specifies incorrect file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header specifies unrecognized device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header specifies unrecognized device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRC failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter address offset too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter data offset too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter instance id too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter number too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual entry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update measured value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished">APN :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>GPRS dial #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cat M1 index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy enabled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy exceptions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy password differs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished">Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished">Port :</translation>
+    </message>
+    <message>
+        <source>Server Timeout:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP filename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Auth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>SAS Token:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAS expiration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data script:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active FTP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rising+Falling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute at limit end too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable gradient:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient direction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient deadtime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysteresis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold test:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min good values:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished">ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- System settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Action &quot;%1&quot; settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Action group &quot;%1&quot; settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- IP connection settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- IP server &quot;%1&quot; settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Timesync settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- TX%1 settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- SMS %1 settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- SMS listening settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gravity (m/s2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density (kg/m3):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use raw (unscaled) value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation type="unfinished">Pente :</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished">Décalage :</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge SMS command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. message count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished">Protocole :</translation>
+    </message>
+    <message>
+        <source>Sensors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plovex Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plovex Protocol binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plovex Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage delta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished">Allemand</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished">Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished">Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished">Espagnol</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>European DST:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup tx:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup tx format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lat/Lon:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server 1:</source>
+        <translation type="unfinished">Serveur 1:</translation>
+    </message>
+    <message>
+        <source>Server 2:</source>
+        <translation type="unfinished">Serveur 2:</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished">CSV</translation>
+    </message>
+    <message>
+        <source>CSV Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server retries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection retries:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundancy mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation type="unfinished">Format des données :</translation>
+    </message>
+    <message>
+        <source>Station info:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station events:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel events:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation type="unfinished">Séparateur décimal :</translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation type="unfinished">Séparateur de colonnes :</translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation type="unfinished">Valeur d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished">Format de date :</translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation type="unfinished">Format d&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Header column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use channel name in header:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separate date time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include header:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use quotes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
