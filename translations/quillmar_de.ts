@@ -2280,687 +2280,687 @@
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzintervall 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzintervall 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzintervall 3:</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Geplante Zeit:</translation>
+        <translation>Geplante Zeit:</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Geplantes Intervall:</translation>
+        <translation>Geplantes Intervall:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählnummer:</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Präfix:</translation>
     </message>
     <message>
         <source>Device instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinstanz:</translation>
     </message>
     <message>
         <source>Tx action type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Aktionstyp:</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzintervall:</translation>
     </message>
     <message>
         <source>Tx type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Typ:</translation>
     </message>
     <message>
         <source>Tx instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Instanz:</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherintervall:</translation>
     </message>
     <message>
         <source>Channel list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste:</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Nachkommastellen:</translation>
+        <translation>Nachkommastellen:</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Modem PIN differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem-PIN unterscheidet sich</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Telefonnummer:</translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Roaming:</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetreibercode:</translation>
     </message>
     <message>
         <source>-- Modem settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Modemeinstellungen --</translation>
     </message>
     <message>
         <source>Header specifies incorrect file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile gibt eine falsche Dateigröße an</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile gibt einen unbekannten Gerätetyp an</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile gibt einen unbekannten Gerätenamen an</translation>
     </message>
     <message>
         <source>CRC failure</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC-Fehler</translation>
     </message>
     <message>
         <source>Parameter address offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter-Adressoffset zu groß</translation>
     </message>
     <message>
         <source>Parameter data offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter-Datenoffset zu groß</translation>
     </message>
     <message>
         <source>Parameter instance id too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter-Instanz-ID zu groß</translation>
     </message>
     <message>
         <source>Parameter number too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameternummer zu groß</translation>
     </message>
     <message>
         <source>Manual entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Eingabe:</translation>
     </message>
     <message>
         <source>Update measured value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert aktualisieren:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungstyp:</translation>
     </message>
     <message>
         <source>Retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN:</translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Benutzername:</translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>GPRS dial #:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPRS-Wählnummer:</translation>
     </message>
     <message>
         <source>Cat M1 index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cat-M1-Index:</translation>
     </message>
     <message>
         <source>Password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort unterscheidet sich.</translation>
     </message>
     <message>
         <source>Service provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstanbieter:</translation>
     </message>
     <message>
         <source>Proxy enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy aktiviert:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Adresse:</translation>
     </message>
     <message>
         <source>Proxy exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Ausnahmen:</translation>
     </message>
     <message>
         <source>Proxy password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort unterscheidet sich.</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Port:</translation>
     </message>
     <message>
         <source>Proxy username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzername:</translation>
     </message>
     <message>
         <source>Server name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername:</translation>
     </message>
     <message>
         <source>Server type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Servertyp: </translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Adresse:</translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Port:</translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Server Timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Timeout:</translation>
     </message>
     <message>
         <source>FTP filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Dateiname:</translation>
     </message>
     <message>
         <source>Basic Auth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic Auth:</translation>
     </message>
     <message>
         <source>User Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername: </translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>SAS Token:</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS-Token:</translation>
     </message>
     <message>
         <source>Topic command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehls-Topic:</translation>
     </message>
     <message>
         <source>Client ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-ID:</translation>
     </message>
     <message>
         <source>SAS expiration:</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS-Ablauf:</translation>
     </message>
     <message>
         <source>Topic data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten-Topic:</translation>
     </message>
     <message>
         <source>Acknowledge script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigungsskript:</translation>
     </message>
     <message>
         <source>Alarm script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmskript:</translation>
     </message>
     <message>
         <source>Command script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsskript:</translation>
     </message>
     <message>
         <source>Configuration script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsskript:</translation>
     </message>
     <message>
         <source>Data script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenskript:</translation>
     </message>
     <message>
         <source>Firmware path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Pfad:</translation>
     </message>
     <message>
         <source>Active FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives FTP:</translation>
     </message>
     <message>
         <source>TLS mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS-Modus:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigend</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallend</translation>
     </message>
     <message>
         <source>Rising+Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigend+Fallend</translation>
     </message>
     <message>
         <source>Action index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsindex:</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch am Grenzwertende ausführen</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient aktiviert:</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradientenrichtung:</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradientenschwelle:</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradienten-Totzeit:</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysterese:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Threshold test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenprüfung:</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzanzahl:</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelungsintervall:</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. gültige Werte:</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">EIN</translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished">AUS</translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>-- System settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Systemeinstellungen --</translation>
     </message>
     <message>
         <source>-- Action &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Einstellungen der Aktion „%1“ --</translation>
     </message>
     <message>
         <source>-- Action group &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Einstellungen der Aktionsgruppe „%1“ --</translation>
     </message>
     <message>
         <source>-- IP connection settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- IP-Verbindungseinstellungen --</translation>
     </message>
     <message>
         <source>-- IP server &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Einstellungen des IP-Servers „%1“ --</translation>
     </message>
     <message>
         <source>-- Timesync settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Zeitsynchronisierungseinstellungen --</translation>
     </message>
     <message>
         <source>-- TX%1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- TX%1-Einstellungen --</translation>
     </message>
     <message>
         <source>-- SMS %1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Einstellungen SMS %1 --</translation>
     </message>
     <message>
         <source>-- SMS listening settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- SMS-Empfangseinstellungen --</translation>
     </message>
     <message>
         <source>Water Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserstand</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum Wasser</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungstyp:</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messmodus:</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Erdbeschleunigung (m/s2):</translation>
     </message>
     <message>
         <source>Density (kg/m3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte (kg/m3):</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang:</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohwert (unskaliert) verwenden</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Steigung:</translation>
+        <translation>Steigung:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Offset:</translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztext:</translation>
     </message>
     <message>
         <source>Acknowledge SMS command:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Befehle bestätigen:</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer 1:</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer 2:</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Nachrichtenanzahl:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protokoll:</translation>
+        <translation>Protokoll:</translation>
     </message>
     <message>
         <source>Sensors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren:</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex Binary</translation>
     </message>
     <message>
         <source>Plovex Protocol binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex Protocol binary</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex Text</translation>
     </message>
     <message>
         <source>Unknown Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Protokoll</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdelta:</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Englisch</translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished">Französisch</translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished">Spanisch</translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Europäische Sommerzeit:</translation>
     </message>
     <message>
         <source>Backup tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz-Tx:</translation>
     </message>
     <message>
         <source>Backup tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatz-Tx-Format:</translation>
     </message>
     <message>
         <source>Lat/Lon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite/Länge:</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert:</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Server 1:</translation>
+        <translation>Server 1:</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Server 2:</translation>
+        <translation>Server 2:</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Abtastintervall:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV Column</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung:</translation>
     </message>
     <message>
         <source>Server retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Wiederholungen:</translation>
     </message>
     <message>
         <source>Connection retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungswiederholungen:</translation>
     </message>
     <message>
         <source>Redundancy mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundanzmodus:</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Datenformat:</translation>
+        <translation>Datenformat:</translation>
     </message>
     <message>
         <source>Station info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsinfo:</translation>
     </message>
     <message>
         <source>Station events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsereignisse:</translation>
     </message>
     <message>
         <source>Channel events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalereignisse:</translation>
     </message>
     <message>
         <source>Compress data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten komprimieren:</translation>
     </message>
     <message>
         <source>UUID index:</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID-Index:</translation>
     </message>
     <message>
         <source>Stream data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten streamen:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Dezimaltrennzeichen:</translation>
+        <translation>Dezimaltrennzeichen:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Spaltentrennzeichen:</translation>
+        <translation>Spaltentrennzeichen:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Fehlerwert:</translation>
+        <translation>Fehlerwert:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Datumsformat:</translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Zeitformat:</translation>
+        <translation>Zeitformat:</translation>
     </message>
     <message>
         <source>Header column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilenspalte:</translation>
     </message>
     <message>
         <source>Use channel name in header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalname in Kopfzeile verwenden:</translation>
     </message>
     <message>
         <source>Separate date time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit trennen:</translation>
     </message>
     <message>
         <source>Include header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile einschließen:</translation>
     </message>
     <message>
         <source>Use quotes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anführungszeichen verwenden:</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
