@@ -2280,687 +2280,687 @@
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de límite 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de límite 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de límite 3:</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Hora programada:</translation>
+        <translation>Hora programada:</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalo programado:</translation>
+        <translation>Intervalo programado:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de marcación:</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo SMS:</translation>
     </message>
     <message>
         <source>Device instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de dispositivo:</translation>
     </message>
     <message>
         <source>Tx action type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de acción de Tx:</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de límite:</translation>
     </message>
     <message>
         <source>Tx type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de Tx:</translation>
     </message>
     <message>
         <source>Tx instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de Tx:</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de almacenamiento:</translation>
     </message>
     <message>
         <source>Channel list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales:</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Decimales:</translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>No definido</translation>
     </message>
     <message>
         <source>Modem PIN differs</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN del módem difiere</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Número de teléfono:</translation>
+        <translation>Número de teléfono:</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerancia:</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de operador:</translation>
     </message>
     <message>
         <source>-- Modem settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes del módem --</translation>
     </message>
     <message>
         <source>Header specifies incorrect file size</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado indica un tamaño de archivo incorrecto</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device type</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado indica un tipo de dispositivo no reconocido</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device name</source>
-        <translation type="unfinished"></translation>
+        <translation>El encabezado indica un nombre de dispositivo no reconocido</translation>
     </message>
     <message>
         <source>CRC failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de CRC</translation>
     </message>
     <message>
         <source>Parameter address offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de dirección del parámetro demasiado grande</translation>
     </message>
     <message>
         <source>Parameter data offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de datos del parámetro demasiado grande</translation>
     </message>
     <message>
         <source>Parameter instance id too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de instancia del parámetro demasiado grande</translation>
     </message>
     <message>
         <source>Parameter number too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de parámetro demasiado grande</translation>
     </message>
     <message>
         <source>Manual entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada manual:</translation>
     </message>
     <message>
         <source>Update measured value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar valor medido:</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexión:</translation>
     </message>
     <message>
         <source>Retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentos:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN:</translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Nombre de usuario:</translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>GPRS dial #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de marcación GPRS:</translation>
     </message>
     <message>
         <source>Cat M1 index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice Cat M1:</translation>
     </message>
     <message>
         <source>Password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña difiere.</translation>
     </message>
     <message>
         <source>Service provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor de servicio:</translation>
     </message>
     <message>
         <source>Proxy enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy activado:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del proxy:</translation>
     </message>
     <message>
         <source>Proxy exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepciones del proxy:</translation>
     </message>
     <message>
         <source>Proxy password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña del proxy difiere.</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto del proxy:</translation>
     </message>
     <message>
         <source>Proxy username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del proxy:</translation>
     </message>
     <message>
         <source>Server name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del servidor:</translation>
     </message>
     <message>
         <source>Server type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de servidor: </translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Dirección:</translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Puerto:</translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Server Timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera del servidor:</translation>
     </message>
     <message>
         <source>FTP filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo FTP:</translation>
     </message>
     <message>
         <source>Basic Auth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación básica:</translation>
     </message>
     <message>
         <source>User Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario: </translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>SAS Token:</source>
-        <translation type="unfinished"></translation>
+        <translation>Token SAS:</translation>
     </message>
     <message>
         <source>Topic command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de comandos:</translation>
     </message>
     <message>
         <source>Client ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de cliente:</translation>
     </message>
     <message>
         <source>SAS expiration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad SAS:</translation>
     </message>
     <message>
         <source>Topic data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de datos:</translation>
     </message>
     <message>
         <source>Acknowledge script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de confirmación:</translation>
     </message>
     <message>
         <source>Alarm script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de alarma:</translation>
     </message>
     <message>
         <source>Command script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de comandos:</translation>
     </message>
     <message>
         <source>Configuration script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de configuración:</translation>
     </message>
     <message>
         <source>Data script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de datos:</translation>
     </message>
     <message>
         <source>Firmware path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del firmware:</translation>
     </message>
     <message>
         <source>Active FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP activo:</translation>
     </message>
     <message>
         <source>TLS mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo TLS:</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Rising+Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente+Descendente</translation>
     </message>
     <message>
         <source>Action index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de acción:</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar también al final del límite</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar gradiente:</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del gradiente:</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del gradiente:</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo muerto del gradiente:</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Histéresis:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Threshold test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de umbral:</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuento de tolerancia:</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de promediado:</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. de valores válidos:</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">ACTIVAR</translation>
+        <translation>ACTIVADO</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DESACTIVADO</translation>
     </message>
     <message>
         <source>-- System settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes del sistema --</translation>
     </message>
     <message>
         <source>-- Action &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de la acción «%1» --</translation>
     </message>
     <message>
         <source>-- Action group &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes del grupo de acciones «%1» --</translation>
     </message>
     <message>
         <source>-- IP connection settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de la conexión IP --</translation>
     </message>
     <message>
         <source>-- IP server &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes del servidor IP «%1» --</translation>
     </message>
     <message>
         <source>-- Timesync settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de sincronización horaria --</translation>
     </message>
     <message>
         <source>-- TX%1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de TX%1 --</translation>
     </message>
     <message>
         <source>-- SMS %1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de SMS %1 --</translation>
     </message>
     <message>
         <source>-- SMS listening settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de escucha de SMS --</translation>
     </message>
     <message>
         <source>Water Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de agua</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia al agua</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medición:</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición:</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravedad (m/s2):</translation>
     </message>
     <message>
         <source>Density (kg/m3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad (kg/m3):</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada:</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar valor bruto (sin escalar)</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pendiente:</translation>
+        <translation>Pendiente:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Desplazamiento:</translation>
+        <translation>Desplazamiento:</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto adicional:</translation>
     </message>
     <message>
         <source>Acknowledge SMS command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar comando SMS:</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono 1:</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono 2:</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º máx. de mensajes:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocolo:</translation>
+        <translation>Protocolo:</translation>
     </message>
     <message>
         <source>Sensors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensores:</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex binario</translation>
     </message>
     <message>
         <source>Plovex Protocol binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo Plovex binario</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex texto</translation>
     </message>
     <message>
         <source>Unknown Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo desconocido</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta de almacenamiento:</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished">Alemán</translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Inglés</translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished">Francés</translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano europeo:</translation>
     </message>
     <message>
         <source>Backup tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx de respaldo:</translation>
     </message>
     <message>
         <source>Backup tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de Tx de respaldo:</translation>
     </message>
     <message>
         <source>Lat/Lon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat/Lon:</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado:</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Servidor 1:</translation>
+        <translation>Servidor 1:</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Servidor 2:</translation>
+        <translation>Servidor 2:</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalo de muestreo:</translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV en columnas</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión:</translation>
     </message>
     <message>
         <source>Server retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentos del servidor:</translation>
     </message>
     <message>
         <source>Connection retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentos de conexión:</translation>
     </message>
     <message>
         <source>Redundancy mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de redundancia:</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Formato de datos:</translation>
+        <translation>Formato de datos:</translation>
     </message>
     <message>
         <source>Station info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la estación:</translation>
     </message>
     <message>
         <source>Station events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de la estación:</translation>
     </message>
     <message>
         <source>Channel events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de canal:</translation>
     </message>
     <message>
         <source>Compress data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir datos:</translation>
     </message>
     <message>
         <source>UUID index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice UUID:</translation>
     </message>
     <message>
         <source>Stream data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos en flujo continuo:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Separador decimal:</translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Separador de columnas:</translation>
+        <translation>Separador de columnas:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Valor de error:</translation>
+        <translation>Valor de error:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Formato de fecha:</translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Formato de hora:</translation>
+        <translation>Formato de hora:</translation>
     </message>
     <message>
         <source>Header column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de encabezado:</translation>
     </message>
     <message>
         <source>Use channel name in header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar nombre de canal en el encabezado:</translation>
     </message>
     <message>
         <source>Separate date time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar fecha y hora:</translation>
     </message>
     <message>
         <source>Include header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir encabezado:</translation>
     </message>
     <message>
         <source>Use quotes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar comillas:</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
 </context>
 <context>

@@ -2280,687 +2280,687 @@
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de limite 1 :</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de limite 2 :</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de limite 3 :</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Heure planifiée :</translation>
+        <translation>Heure planifiée :</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalle planifié :</translation>
+        <translation>Intervalle planifié :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;appel :</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe SMS :</translation>
     </message>
     <message>
         <source>Device instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Tx action type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;action Tx :</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de limite :</translation>
     </message>
     <message>
         <source>Tx type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type Tx :</translation>
     </message>
     <message>
         <source>Tx instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance Tx :</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de stockage :</translation>
     </message>
     <message>
         <source>Channel list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des canaux :</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro :</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité :</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Décimales :</translation>
+        <translation>Décimales :</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Modem PIN differs</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN du modem diffère</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinérance :</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de l&apos;opérateur :</translation>
     </message>
     <message>
         <source>-- Modem settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres du modem --</translation>
     </message>
     <message>
         <source>Header specifies incorrect file size</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête indique une taille de fichier incorrecte</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device type</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête indique un type d&apos;appareil non reconnu</translation>
     </message>
     <message>
         <source>Header specifies unrecognized device name</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête indique un nom d&apos;appareil non reconnu</translation>
     </message>
     <message>
         <source>CRC failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de CRC</translation>
     </message>
     <message>
         <source>Parameter address offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage d&apos;adresse du paramètre trop grand</translation>
     </message>
     <message>
         <source>Parameter data offset too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage des données du paramètre trop grand</translation>
     </message>
     <message>
         <source>Parameter instance id too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ID d&apos;instance du paramètre trop grand</translation>
     </message>
     <message>
         <source>Parameter number too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de paramètre trop grand</translation>
     </message>
     <message>
         <source>Manual entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie manuelle :</translation>
     </message>
     <message>
         <source>Update measured value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la valeur mesurée :</translation>
     </message>
     <message>
         <source>Connection type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion :</translation>
     </message>
     <message>
         <source>Retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives :</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN :</translation>
+        <translation>APN :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>GPRS dial #:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;appel GPRS :</translation>
     </message>
     <message>
         <source>Cat M1 index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice Cat M1 :</translation>
     </message>
     <message>
         <source>Password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe diffère.</translation>
     </message>
     <message>
         <source>Service provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fournisseur d&apos;accès :</translation>
     </message>
     <message>
         <source>Proxy enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy activé :</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du proxy :</translation>
     </message>
     <message>
         <source>Proxy exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions du proxy :</translation>
     </message>
     <message>
         <source>Proxy password differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe du proxy diffère.</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port du proxy :</translation>
     </message>
     <message>
         <source>Proxy username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur du proxy :</translation>
     </message>
     <message>
         <source>Server name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du serveur :</translation>
     </message>
     <message>
         <source>Server type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Type de serveur : </translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Adresse :</translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Server Timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente du serveur :</translation>
     </message>
     <message>
         <source>FTP filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier FTP :</translation>
     </message>
     <message>
         <source>Basic Auth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentification Basic :</translation>
     </message>
     <message>
         <source>User Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur : </translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>SAS Token:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton SAS :</translation>
     </message>
     <message>
         <source>Topic command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Topic des commandes :</translation>
     </message>
     <message>
         <source>Client ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID client :</translation>
     </message>
     <message>
         <source>SAS expiration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration SAS :</translation>
     </message>
     <message>
         <source>Topic data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Topic des données :</translation>
     </message>
     <message>
         <source>Acknowledge script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script d&apos;acquittement :</translation>
     </message>
     <message>
         <source>Alarm script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script d&apos;alarme :</translation>
     </message>
     <message>
         <source>Command script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de commande :</translation>
     </message>
     <message>
         <source>Configuration script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de configuration :</translation>
     </message>
     <message>
         <source>Data script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Script de données :</translation>
     </message>
     <message>
         <source>Firmware path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du micrologiciel :</translation>
     </message>
     <message>
         <source>Active FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP actif :</translation>
     </message>
     <message>
         <source>TLS mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode TLS :</translation>
     </message>
     <message>
         <source>Rising</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendant</translation>
     </message>
     <message>
         <source>Rising+Falling</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant+Descendant</translation>
     </message>
     <message>
         <source>Action index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice d&apos;action :</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter aussi à la fin de la limite</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient activé :</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du gradient :</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil du gradient :</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps mort du gradient :</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Threshold test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de seuil :</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance (nombre) :</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de moyenne :</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs valides min. :</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished">ON</translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>-- System settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres système --</translation>
     </message>
     <message>
         <source>-- Action &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres de l&apos;action « %1 » --</translation>
     </message>
     <message>
         <source>-- Action group &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres du groupe d&apos;actions « %1 » --</translation>
     </message>
     <message>
         <source>-- IP connection settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres de connexion IP --</translation>
     </message>
     <message>
         <source>-- IP server &quot;%1&quot; settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres du serveur IP « %1 » --</translation>
     </message>
     <message>
         <source>-- Timesync settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres de synchronisation de l&apos;heure --</translation>
     </message>
     <message>
         <source>-- TX%1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres TX%1 --</translation>
     </message>
     <message>
         <source>-- SMS %1 settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres SMS %1 --</translation>
     </message>
     <message>
         <source>-- SMS listening settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres d&apos;écoute SMS --</translation>
     </message>
     <message>
         <source>Water Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;eau</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance à l&apos;eau</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mesure :</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure :</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité (m/s2) :</translation>
     </message>
     <message>
         <source>Density (kg/m3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité (kg/m3) :</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée :</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la valeur brute (non mise à l&apos;échelle)</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pente :</translation>
+        <translation>Pente :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Décalage :</translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samedi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte supplémentaire :</translation>
     </message>
     <message>
         <source>Acknowledge SMS command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande SMS d&apos;acquittement :</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone 1 :</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone 2 :</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. de messages :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocole :</translation>
+        <translation>Protocole :</translation>
     </message>
     <message>
         <source>Sensors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs :</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex binaire</translation>
     </message>
     <message>
         <source>Plovex Protocol binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole Plovex binaire</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Plovex texte</translation>
     </message>
     <message>
         <source>Unknown Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole inconnu</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta de stockage :</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished">Allemand</translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Anglais</translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished">Français</translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished">Espagnol</translation>
+        <translation>Espagnol</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été européenne :</translation>
     </message>
     <message>
         <source>Backup tx:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx de secours :</translation>
     </message>
     <message>
         <source>Backup tx format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de la Tx de secours :</translation>
     </message>
     <message>
         <source>Lat/Lon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lat/Lon :</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé :</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Serveur 1:</translation>
+        <translation>Serveur 1 :</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Serveur 2:</translation>
+        <translation>Serveur 2 :</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV en colonnes</translation>
     </message>
     <message>
         <source>Connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion :</translation>
     </message>
     <message>
         <source>Server retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives serveur :</translation>
     </message>
     <message>
         <source>Connection retries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives de connexion :</translation>
     </message>
     <message>
         <source>Redundancy mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de redondance :</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Format des données :</translation>
+        <translation>Format des données :</translation>
     </message>
     <message>
         <source>Station info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos station :</translation>
     </message>
     <message>
         <source>Station events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de la station :</translation>
     </message>
     <message>
         <source>Channel events:</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements des canaux :</translation>
     </message>
     <message>
         <source>Compress data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser les données :</translation>
     </message>
     <message>
         <source>UUID index:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice UUID :</translation>
     </message>
     <message>
         <source>Stream data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données en flux :</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Séparateur décimal :</translation>
+        <translation>Séparateur décimal :</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Séparateur de colonnes :</translation>
+        <translation>Séparateur de colonnes :</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Valeur d&apos;erreur :</translation>
+        <translation>Valeur d&apos;erreur :</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Format de date :</translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Format d&apos;heure :</translation>
+        <translation>Format d&apos;heure :</translation>
     </message>
     <message>
         <source>Header column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne d&apos;en-tête :</translation>
     </message>
     <message>
         <source>Use channel name in header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du canal dans l&apos;en-tête :</translation>
     </message>
     <message>
         <source>Separate date time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure séparées :</translation>
     </message>
     <message>
         <source>Include header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;en-tête :</translation>
     </message>
     <message>
         <source>Use quotes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des guillemets :</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>°F</source>
-        <translation type="unfinished"></translation>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
