@@ -150,7 +150,8 @@ Item {
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
                         Label {
-                            readonly property bool alarm: dashboard.alarmStatus.indexOf(qsTr("In Alarm")) >= 0
+                            // The same lookup as the station model's, so the check holds in every language.
+                            readonly property bool alarm: dashboard.alarmStatus.indexOf(qsTranslate("QObject", "In Alarm!")) >= 0
                             text: dashboard.alarmStatus
                             color: alarm ? "red" : "black"
                             font.bold: alarm
@@ -234,7 +235,8 @@ Item {
                                                : width < 2.25 * ui.baseWidth() ? 2 : 1
                     readonly property bool graphShown: !graph.isEmpty
                     readonly property string alarmText: model.alarmStatus
-                    readonly property bool alarmQuiet: alarmText === qsTr("Disabled", "Alarms are disabled")
+                    // "Disabled" is the station model's own text (same lookup); "Alarms Enabled" is the station's.
+                    readonly property bool alarmQuiet: alarmText === qsTranslate("QObject", "Disabled", "Alarm status")
                                                        || alarmText === qsTr("Alarms Enabled")
                     Layout.fillWidth: true
                     visible: model.active

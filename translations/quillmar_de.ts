@@ -336,10 +336,6 @@
         <translation>(ausstehende Änderung in „%1“)</translation>
     </message>
     <message>
-        <source>In Alarm</source>
-        <translation>In Alarm</translation>
-    </message>
-    <message>
         <source>Errors: </source>
         <translation>Fehler: </translation>
     </message>
@@ -394,11 +390,6 @@
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
         <translation>Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
-    </message>
-    <message>
-        <source>Disabled</source>
-        <comment>Alarms are disabled</comment>
-        <translation>Disabled</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
@@ -2961,6 +2952,15 @@
     <message>
         <source>°F</source>
         <translation>°F</translation>
+    </message>
+    <message>
+        <source>In Alarm!</source>
+        <translation>Im Alarm!</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>Alarm status</comment>
+        <translation>Deaktiviert</translation>
     </message>
 </context>
 <context>
