@@ -1,4 +1,5 @@
 #include "tmrvsetup.h"
+#include "tmrvsetupdifferences.h"
 
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
@@ -508,6 +509,13 @@ void TMrvSetup::deleteSmsTransmission(int index)
 {
     if (index >= 0 && index < smsTransmissions.size())
         delete smsTransmissions.takeAt(index);
+}
+
+QStringList TMrvSetup::differences(const TMrvSetup &station) const { return TMrvSetupDifferences::differences(*this, station); }
+
+QStringList TMrvSetup::channelDifferences(const TMrvChannel &program, const TMrvChannel &station)
+{
+    return TMrvSetupDifferences::channelDifferences(program, station);
 }
 
 bool TMrvSetup::usesMetricUnits() const

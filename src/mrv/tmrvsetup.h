@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class TMrvActionGroupModule;
@@ -121,6 +122,10 @@ public:
     // The first channel's pressure sensor measures in "m", "cm" or "bar". False without a first channel or
     // without a pressure sensor in it.
     bool usesMetricUnits() const;
+
+    // How this (the program's) setup differs from the station's, as lines (TMrvSetupDifferences).
+    QStringList differences(const TMrvSetup &station) const;
+    static QStringList channelDifferences(const TMrvChannel &program, const TMrvChannel &station);
 
     TMrvSystemModule system;
     TMrvComInterfacesModule comInterface1;
