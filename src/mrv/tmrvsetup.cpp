@@ -17,6 +17,7 @@
 #include "tmrvprocessedvaluesensormodule.h"
 #include "tmrvrssisensormodule.h"
 #include "tmrvscalingmodule.h"
+#include "tmrvsetupvalidation.h"
 #include "tmrvsmscommandquerymodule.h"
 #include "tmrvsmstxmodule.h"
 #include "tmrvstoragedeltamodule.h"
@@ -528,3 +529,6 @@ bool TMrvSetup::usesMetricUnits() const
     const QString unit = sensor->unitText();
     return unit == QLatin1String("m") || unit == QLatin1String("cm") || unit == QLatin1String("bar");
 }
+
+QStringList TMrvSetup::validateSetupErrors() const { return TMrvSetupValidation::errors(*this); }
+QStringList TMrvSetup::validateSetupWarnings() const { return TMrvSetupValidation::warnings(*this); }

@@ -127,6 +127,10 @@ public:
     QStringList differences(const TMrvSetup &station) const;
     static QStringList channelDifferences(const TMrvChannel &program, const TMrvChannel &station);
 
+    // The findings that block sending or exporting, and those the user may accept (TMrvSetupValidation).
+    QStringList validateSetupErrors() const;
+    QStringList validateSetupWarnings() const;
+
     TMrvSystemModule system;
     TMrvComInterfacesModule comInterface1;
     TMrvComDevicesModule comDevice1;
