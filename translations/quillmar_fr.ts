@@ -2962,6 +2962,170 @@
         <comment>Alarm status</comment>
         <translation>Désactivé</translation>
     </message>
+    <message>
+        <source>Water Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Consumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished">Force du signal</translation>
+    </message>
+    <message>
+        <source>Processed Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 limit %2 does not specify an action or action group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 refers to a missing action group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 refers to a missing action %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1 refers to an invalid action or action group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sampling interval does not evenly divide the averaging interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement name is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data and command script paths are empty: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data script path is empty: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address is empty: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission includes no sensors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission name is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX%1 name is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of TX%2, triggered by action &quot;%3&quot;, should use HTTP(S).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action name is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action index is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; refers to non-existant transmission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; refers to non-existant interval level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; measurement list is empty (no measurement interval will be changed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot;: Both sample and storage interval are OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be less than or equal to averaging interval / sampling interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be unique for each measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX%1 has no server defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1 does not have a username defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1 does not have a private key defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS%1: Phone number 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>must not be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS listening: password is undefined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS listening: password is too short (3 character minimum).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transmissions have been defined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS transmission includes no sensors: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action group name is used more than once: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6736,6 +6900,61 @@
     <message>
         <source>The station&apos;s event list could not be read.</source>
         <translation>La liste des événements de la station n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSetupDifferences</name>
+    <message>
+        <source>Measurement count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
