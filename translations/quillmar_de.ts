@@ -2964,167 +2964,167 @@
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Water Temperature</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply Voltage</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Power Consumption</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Signalstärke</translation>
+        <translation>Signal Strength</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed Value</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger Humidity</translation>
     </message>
     <message>
         <source>Transmission %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung %1</translation>
     </message>
     <message>
         <source>Server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1</translation>
     </message>
     <message>
         <source>M%1 limit %2 does not specify an action or action group.</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 Grenzwert %2 gibt keine Aktion oder Aktionsgruppe an.</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 verweist auf eine fehlende Aktionsgruppe %2</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 verweist auf eine fehlende Aktion %2</translation>
     </message>
     <message>
         <source>M%1 refers to an invalid action or action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 verweist auf eine ungültige Aktion oder Aktionsgruppe %2</translation>
     </message>
     <message>
         <source>The sampling interval does not evenly divide the averaging interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mittelungsintervall ist kein ganzzahliges Vielfaches des Abtastintervalls.</translation>
     </message>
     <message>
         <source>Measurement name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Messungsname wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>Data and command script paths are empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfade für Daten- und Befehlsskript sind leer: </translation>
     </message>
     <message>
         <source>Data script path is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad für Datenskript ist leer: </translation>
     </message>
     <message>
         <source>Server address is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse ist leer: </translation>
     </message>
     <message>
         <source>Server name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Servername wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>Transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung enthält keine Sensoren: </translation>
     </message>
     <message>
         <source>Transmission name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsname wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>TX%1 name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von TX%1 ist leer.</translation>
     </message>
     <message>
         <source>%1 of TX%2, triggered by action &quot;%3&quot;, should use HTTP(S).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von TX%2, ausgelöst durch Aktion „%3“, sollte HTTP(S) verwenden.</translation>
     </message>
     <message>
         <source>Action name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsname wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>Action index is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsindex wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion „%1“ verweist auf eine nicht vorhandene Übertragung.</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant interval level</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion „%1“ verweist auf eine nicht vorhandene Intervallstufe</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; measurement list is empty (no measurement interval will be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungsliste der Aktion „%1“ ist leer (kein Messintervall wird geändert)</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot;: Both sample and storage interval are OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion „%1“: Abtast- und Speicherintervall sind beide OFF</translation>
     </message>
     <message>
         <source>Must be less than or equal to averaging interval / sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss kleiner oder gleich Mittelungsintervall / Abtastintervall sein</translation>
     </message>
     <message>
         <source>Must be unique for each measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss für jede Messung eindeutig sein</translation>
     </message>
     <message>
         <source>TX%1 has no server defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Für TX%1 ist kein Server festgelegt</translation>
     </message>
     <message>
         <source>Server %1 does not have a username defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Server %1 ist kein Benutzername festgelegt.</translation>
     </message>
     <message>
         <source>Server %1 does not have a private key defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Server %1 ist kein privater Schlüssel festgelegt.</translation>
     </message>
     <message>
         <source>SMS%1: Phone number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS%1: Telefonnummer 1</translation>
     </message>
     <message>
         <source>must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>darf nicht leer sein</translation>
     </message>
     <message>
         <source>SMS listening: password is undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Empfang: Passwort ist nicht festgelegt.</translation>
     </message>
     <message>
         <source>SMS listening: password is too short (3 character minimum).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Empfang: Passwort ist zu kurz (mindestens 3 Zeichen).</translation>
     </message>
     <message>
         <source>No transmissions have been defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Übertragungen festgelegt.</translation>
     </message>
     <message>
         <source>SMS transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragung enthält keine Sensoren: </translation>
     </message>
     <message>
         <source>Action group name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsgruppenname wird mehrfach verwendet: </translation>
     </message>
     <message>
         <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station ist NICHT passwortgeschützt. Bitte legen Sie für mehr Betriebssicherheit ein Passwort für die Station fest.</translation>
     </message>
 </context>
 <context>
@@ -6906,55 +6906,55 @@
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Messungen:</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Übertragungen:</translation>
     </message>
     <message>
         <source>SMS Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl SMS-Übertragungen:</translation>
     </message>
     <message>
         <source>Server count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Server:</translation>
     </message>
     <message>
         <source>Maintenance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Wartungen:</translation>
     </message>
     <message>
         <source>Action count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Aktionen:</translation>
     </message>
     <message>
         <source>-- Action settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Aktionseinstellungen --</translation>
     </message>
     <message>
         <source>Action group count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Aktionsgruppen:</translation>
     </message>
     <message>
         <source>-- Action group settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Einstellungen der Aktionsgruppen --</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelung</translation>
     </message>
     <message>
         <source>Limits differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwerte unterscheiden sich</translation>
     </message>
     <message>
         <source>Storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdelta</translation>
     </message>
 </context>
 <context>
