@@ -2964,167 +2964,167 @@
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Water Temperature</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply Voltage</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Power Consumption</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Intensidad de señal</translation>
+        <translation>Signal Strength</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed Value</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger Humidity</translation>
     </message>
     <message>
         <source>Transmission %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1</translation>
     </message>
     <message>
         <source>Server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor %1</translation>
     </message>
     <message>
         <source>M%1 limit %2 does not specify an action or action group.</source>
-        <translation type="unfinished"></translation>
+        <translation>El límite %2 de M%1 no indica ninguna acción ni grupo de acciones.</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 hace referencia a un grupo de acciones %2 que no existe</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 hace referencia a una acción %2 que no existe</translation>
     </message>
     <message>
         <source>M%1 refers to an invalid action or action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 hace referencia a una acción o grupo de acciones %2 no válido</translation>
     </message>
     <message>
         <source>The sampling interval does not evenly divide the averaging interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de muestreo no divide exactamente el intervalo de promediado.</translation>
     </message>
     <message>
         <source>Measurement name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de medición usado más de una vez: </translation>
     </message>
     <message>
         <source>Data and command script paths are empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Las rutas de los scripts de datos y de comandos están vacías: </translation>
     </message>
     <message>
         <source>Data script path is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta del script de datos está vacía: </translation>
     </message>
     <message>
         <source>Server address is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del servidor está vacía: </translation>
     </message>
     <message>
         <source>Server name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de servidor usado más de una vez: </translation>
     </message>
     <message>
         <source>Transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>La transmisión no incluye ningún sensor: </translation>
     </message>
     <message>
         <source>Transmission name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de transmisión usado más de una vez: </translation>
     </message>
     <message>
         <source>TX%1 name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de TX%1 está vacío.</translation>
     </message>
     <message>
         <source>%1 of TX%2, triggered by action &quot;%3&quot;, should use HTTP(S).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de TX%2, activada por la acción «%3», debería usar HTTP(S).</translation>
     </message>
     <message>
         <source>Action name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de acción usado más de una vez: </translation>
     </message>
     <message>
         <source>Action index is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de acción usado más de una vez: </translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>La acción «%1» hace referencia a una transmisión que no existe.</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant interval level</source>
-        <translation type="unfinished"></translation>
+        <translation>La acción «%1» hace referencia a un nivel de intervalo que no existe</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; measurement list is empty (no measurement interval will be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de mediciones de la acción «%1» está vacía (no se cambiará ningún intervalo de medición)</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot;: Both sample and storage interval are OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción «%1»: los intervalos de muestreo y de almacenamiento están ambos en OFF</translation>
     </message>
     <message>
         <source>Must be less than or equal to averaging interval / sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser menor o igual que el intervalo de promediado / intervalo de muestreo</translation>
     </message>
     <message>
         <source>Must be unique for each measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser único para cada medición</translation>
     </message>
     <message>
         <source>TX%1 has no server defined</source>
-        <translation type="unfinished"></translation>
+        <translation>TX%1 no tiene ningún servidor definido</translation>
     </message>
     <message>
         <source>Server %1 does not have a username defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 no tiene definido ningún nombre de usuario.</translation>
     </message>
     <message>
         <source>Server %1 does not have a private key defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 no tiene definida ninguna clave privada.</translation>
     </message>
     <message>
         <source>SMS%1: Phone number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS%1: número de teléfono 1</translation>
     </message>
     <message>
         <source>must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>no puede estar vacío</translation>
     </message>
     <message>
         <source>SMS listening: password is undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha de SMS: no se ha definido la contraseña.</translation>
     </message>
     <message>
         <source>SMS listening: password is too short (3 character minimum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha de SMS: la contraseña es demasiado corta (mínimo 3 caracteres).</translation>
     </message>
     <message>
         <source>No transmissions have been defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha definido ninguna transmisión.</translation>
     </message>
     <message>
         <source>SMS transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>La transmisión SMS no incluye ningún sensor: </translation>
     </message>
     <message>
         <source>Action group name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de grupo de acciones usado más de una vez: </translation>
     </message>
     <message>
         <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación NO está protegida con contraseña. Para mejorar la seguridad operativa, establezca una contraseña para la estación.</translation>
     </message>
 </context>
 <context>
@@ -6906,55 +6906,55 @@
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de mediciones:</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustes</translation>
     </message>
     <message>
         <source>Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de transmisiones:</translation>
     </message>
     <message>
         <source>SMS Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de transmisiones SMS:</translation>
     </message>
     <message>
         <source>Server count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de servidores:</translation>
     </message>
     <message>
         <source>Maintenance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de mantenimientos:</translation>
     </message>
     <message>
         <source>Action count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de acciones:</translation>
     </message>
     <message>
         <source>-- Action settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de acciones --</translation>
     </message>
     <message>
         <source>Action group count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de grupos de acciones:</translation>
     </message>
     <message>
         <source>-- Action group settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Ajustes de grupos de acciones --</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Promediado</translation>
     </message>
     <message>
         <source>Limits differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Los límites difieren</translation>
     </message>
     <message>
         <source>Storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta de almacenamiento</translation>
     </message>
 </context>
 <context>

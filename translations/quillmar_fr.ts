@@ -2964,167 +2964,167 @@
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Water Temperature</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply Voltage</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Power Consumption</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished">Force du signal</translation>
+        <translation>Signal Strength</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Processed Value</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger Humidity</translation>
     </message>
     <message>
         <source>Transmission %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission %1</translation>
     </message>
     <message>
         <source>Server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur %1</translation>
     </message>
     <message>
         <source>M%1 limit %2 does not specify an action or action group.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite %2 de M%1 n&apos;indique ni action ni groupe d&apos;actions.</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 fait référence au groupe d&apos;actions manquant %2</translation>
     </message>
     <message>
         <source>M%1 refers to a missing action %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 fait référence à l&apos;action manquante %2</translation>
     </message>
     <message>
         <source>M%1 refers to an invalid action or action group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 fait référence à une action ou un groupe d&apos;actions non valide %2</translation>
     </message>
     <message>
         <source>The sampling interval does not evenly divide the averaging interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle d&apos;échantillonnage ne divise pas exactement l&apos;intervalle de moyenne.</translation>
     </message>
     <message>
         <source>Measurement name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de mesure utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>Data and command script paths are empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemins des scripts de données et de commande vides : </translation>
     </message>
     <message>
         <source>Data script path is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du script de données vide : </translation>
     </message>
     <message>
         <source>Server address is empty: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur vide : </translation>
     </message>
     <message>
         <source>Server name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de serveur utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>Transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>La transmission ne contient aucun capteur : </translation>
     </message>
     <message>
         <source>Transmission name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de transmission utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>TX%1 name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de TX%1 est vide.</translation>
     </message>
     <message>
         <source>%1 of TX%2, triggered by action &quot;%3&quot;, should use HTTP(S).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de TX%2, transmission déclenchée par l&apos;action « %3 », devrait utiliser HTTP(S).</translation>
     </message>
     <message>
         <source>Action name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;action utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>Action index is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Indice d&apos;action utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant transmission.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;action « %1 » fait référence à une transmission inexistante.</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; refers to non-existant interval level</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;action « %1 » fait référence à un niveau d&apos;intervalle inexistant</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot; measurement list is empty (no measurement interval will be changed)</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des mesures de l&apos;action « %1 » est vide (aucun intervalle de mesure ne sera modifié)</translation>
     </message>
     <message>
         <source>Action &quot;%1&quot;: Both sample and storage interval are OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Action « %1 » : les intervalles d&apos;échantillonnage et de stockage sont tous deux désactivés</translation>
     </message>
     <message>
         <source>Must be less than or equal to averaging interval / sampling interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Doit être inférieur ou égal à intervalle de moyenne / intervalle d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Must be unique for each measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Doit être unique pour chaque mesure</translation>
     </message>
     <message>
         <source>TX%1 has no server defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur n&apos;est défini pour TX%1</translation>
     </message>
     <message>
         <source>Server %1 does not have a username defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom d&apos;utilisateur n&apos;est défini pour le serveur %1.</translation>
     </message>
     <message>
         <source>Server %1 does not have a private key defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé privée n&apos;est définie pour le serveur %1.</translation>
     </message>
     <message>
         <source>SMS%1: Phone number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS%1 : numéro de téléphone 1</translation>
     </message>
     <message>
         <source>must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ne doit pas être vide</translation>
     </message>
     <message>
         <source>SMS listening: password is undefined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute SMS : le mot de passe n&apos;est pas défini.</translation>
     </message>
     <message>
         <source>SMS listening: password is too short (3 character minimum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute SMS : le mot de passe est trop court (3 caractères minimum).</translation>
     </message>
     <message>
         <source>No transmissions have been defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transmission n&apos;a été définie.</translation>
     </message>
     <message>
         <source>SMS transmission includes no sensors: </source>
-        <translation type="unfinished"></translation>
+        <translation>La transmission SMS ne contient aucun capteur : </translation>
     </message>
     <message>
         <source>Action group name is used more than once: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de groupe d&apos;actions utilisé plusieurs fois : </translation>
     </message>
     <message>
         <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;est PAS protégée par mot de passe. Pour améliorer la sécurité d&apos;exploitation, veuillez définir un mot de passe pour la station.</translation>
     </message>
 </context>
 <context>
@@ -6906,55 +6906,55 @@
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mesures :</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètres</translation>
     </message>
     <message>
         <source>Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de transmissions :</translation>
     </message>
     <message>
         <source>SMS Transmission count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de transmissions SMS :</translation>
     </message>
     <message>
         <source>Server count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de serveurs :</translation>
     </message>
     <message>
         <source>Maintenance count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de maintenances :</translation>
     </message>
     <message>
         <source>Action count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;actions :</translation>
     </message>
     <message>
         <source>-- Action settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres des actions --</translation>
     </message>
     <message>
         <source>Action group count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de groupes d&apos;actions :</translation>
     </message>
     <message>
         <source>-- Action group settings --</source>
-        <translation type="unfinished"></translation>
+        <translation>-- Paramètres des groupes d&apos;actions --</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Limits differ</source>
-        <translation type="unfinished"></translation>
+        <translation>Les limites diffèrent</translation>
     </message>
     <message>
         <source>Storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta de stockage</translation>
     </message>
 </context>
 <context>
