@@ -1298,23 +1298,11 @@ void TKyrexMeasurements::configureWithTemplate()
         }
         m_station->setup->updateKnownFromChange(own);
     }
-    useDefaultSensorImage();
-    const QString imageName = sensors->currentSensor().imageName;
-    const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + imageName;
-    if (!imageName.isEmpty() && image != m_station->getDefaultImageSource(i))
-        setImageSource(image);
-    useDefaultSensorIconSource();
-    if (!t.iconName.isEmpty()) {
-        const QString icon = QStringLiteral("image://SensorImageProvider/icon:") + t.iconName;
-        if (icon != m_station->getDefaultIconSource(i))
-            setIconSource(icon);
-    }
-    useDefaultWiringDiagramSource();
-    if (!t.wiringDiagramName.isEmpty()) {
-        const QString diagram = QStringLiteral("image://SensorImageProvider/kyrexWiringDiagram:") + t.wiringDiagramName;
-        if (diagram != m_station->getDefaultWiringDiagramSource(i))
-            setWiringDiagramSource(diagram);
-    }
+    m_pictures->takeFromTemplate(Picture::Image, QStringLiteral("sensor"), sensors->currentSensor().imageName,
+                                 m_station->getDefaultImageSource(i));
+    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i));
+    m_pictures->takeFromTemplate(Picture::WiringDiagram, QStringLiteral("kyrexWiringDiagram"), t.wiringDiagramName,
+                                 m_station->getDefaultWiringDiagramSource(i));
     emit setupChanged(true);
     emit setupChanged(false);
 }

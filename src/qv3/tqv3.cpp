@@ -774,18 +774,23 @@ QString TQV3::getDefaultImageSource(int index)
     return TNonDefaultsScriptStation::getDefaultImageSource(index);
 }
 
+QString TQV3::wiringDiagramProviderType(const QString &stationType)
+{
+    if (stationType == QLatin1String("Quavon QV3-SDI"))
+        return QStringLiteral("qv3SdiWiringDiagram");
+    if (stationType == QLatin1String("Quavon QV3-Lite"))
+        return QStringLiteral("qv3LiteWiringDiagram");
+    if (stationType == QLatin1String("Kyrex 100"))
+        return QStringLiteral("kyrex100WiringDiagram");
+    if (stationType == QLatin1String("Kyrex 500"))
+        return QStringLiteral("kyrex500WiringDiagram");
+    return QStringLiteral("qv3WiringDiagram");
+}
+
 QString TQV3::getDefaultWiringDiagramSource(int index)
 {
-    const QString stationType = TStationRecordLink::currentStationType();
-    QString prefix = QStringLiteral("image://SensorImageProvider/qv3WiringDiagram:");
-    if (stationType == QLatin1String("Quavon QV3-SDI"))
-        prefix = QStringLiteral("image://SensorImageProvider/qv3SdiWiringDiagram:");
-    else if (stationType == QLatin1String("Quavon QV3-Lite"))
-        prefix = QStringLiteral("image://SensorImageProvider/qv3LiteWiringDiagram:");
-    else if (stationType == QLatin1String("Kyrex 100"))
-        prefix = QStringLiteral("image://SensorImageProvider/kyrex100WiringDiagram:");
-    else if (stationType == QLatin1String("Kyrex 500"))
-        prefix = QStringLiteral("image://SensorImageProvider/kyrex500WiringDiagram:");
+    const QString prefix = QStringLiteral("image://SensorImageProvider/")
+        + wiringDiagramProviderType(TStationRecordLink::currentStationType()) + QLatin1Char(':');
 
     const QString type = measurementValue(index, "MEAS TYPE");
     QString file;

@@ -99,6 +99,8 @@ public:
     QString getRecordingCommand(bool on) override;
     QString getDefaultImageSource(int index) override;
     QString getDefaultWiringDiagramSource(int index) override;
+    // The sensor image provider's set of wiring diagrams for a QV3 station type ("qv3SdiWiringDiagram", ...).
+    static QString wiringDiagramProviderType(const QString &stationType);
     bool supportsScripts() override;
     int getScriptTaskCount() override;
     // The first user of the function: "M<n>" (type "Measurement"), "S<n>" ("Task") or "TX<n>" ("TxFormat");

@@ -1354,31 +1354,11 @@ void TQV3Measurements::configureWithTemplate()
         }
         finishWrite(m_station->setup->updateKnownFromChange(own));
     }
-    useDefaultSensorImage();
-    const QString image = QStringLiteral("image://SensorImageProvider/sensor:") + sensors->currentSensor().imageName;
-    if (!sensors->currentSensor().imageName.isEmpty() && image != m_station->getDefaultImageSource(i))
-        setImageSource(image);
-    useDefaultSensorIconSource();
-    if (!t.iconName.isEmpty()) {
-        const QString icon = QStringLiteral("image://SensorImageProvider/icon:") + t.iconName;
-        if (icon != m_station->getDefaultIconSource(i))
-            setIconSource(icon);
-    }
-    useDefaultWiringDiagramSource();
-    if (!t.wiringDiagramName.isEmpty()) {
-        const QString type = stationType();
-        QString prefix = QStringLiteral("image://SensorImageProvider/qv3WiringDiagram:");
-        if (type == QLatin1String("Quavon QV3-SDI"))
-            prefix = QStringLiteral("image://SensorImageProvider/qv3SdiWiringDiagram:");
-        else if (type == QLatin1String("Quavon QV3-Lite"))
-            prefix = QStringLiteral("image://SensorImageProvider/qv3LiteWiringDiagram:");
-        else if (type == QLatin1String("Kyrex 100"))
-            prefix = QStringLiteral("image://SensorImageProvider/kyrex100WiringDiagram:");
-        else if (type == QLatin1String("Kyrex 500"))
-            prefix = QStringLiteral("image://SensorImageProvider/kyrex500WiringDiagram:");
-        if (prefix + t.wiringDiagramName != m_station->getDefaultWiringDiagramSource(i))
-            setWiringDiagramSource(prefix + t.wiringDiagramName);
-    }
+    m_pictures->takeFromTemplate(Picture::Image, QStringLiteral("sensor"), sensors->currentSensor().imageName,
+                                 m_station->getDefaultImageSource(i));
+    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i));
+    m_pictures->takeFromTemplate(Picture::WiringDiagram, TQV3::wiringDiagramProviderType(stationType()),
+                                 t.wiringDiagramName, m_station->getDefaultWiringDiagramSource(i));
     if (!transaction.commit())
         qCWarning(lcQv3Measurements) << "Template for M" << n << "could not be stored";
     --m_batchDepth;

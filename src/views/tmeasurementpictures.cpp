@@ -89,6 +89,17 @@ void TMeasurementPictures::useDefault(Picture which)
     TAssetFiles::deleteIfCustom(stored);
 }
 
+void TMeasurementPictures::takeFromTemplate(Picture which, const QString &providerType, const QString &name,
+                                            const QString &defaultSource)
+{
+    useDefault(which);
+    if (!m_access.hasRecord() || name.isEmpty())
+        return;
+    const QString source = QStringLiteral("image://SensorImageProvider/") + providerType + QLatin1Char(':') + name;
+    if (source != defaultSource)
+        m_access.store(which, source);
+}
+
 QString TMeasurementPictures::customPath(Picture which) const
 {
     if (!m_access.hasRecord())

@@ -44,6 +44,11 @@ public:
     void adopt(Picture which, const QString &path);
     // Back to the station's default picture; the custom file the field named is deleted.
     void useDefault(Picture which);
+    // A picture a sensor template names, served by the sensor image provider as "<providerType>:<name>" (such as
+    // "icon:Temp"): the measurement's own file goes first, and no name or the station's default picture leaves
+    // the picture at its default.
+    void takeFromTemplate(Picture which, const QString &providerType, const QString &name,
+                          const QString &defaultSource);
     // Hands an existing custom picture file to the system's sharing (desktop: saved where the user chooses).
     void share(Picture which);
     // Opens the wiring diagram's custom file with the system's program for it.
