@@ -618,8 +618,23 @@ quint8 TMrvConfigFile::nextScrambleState(quint8 state)
     return quint8(state < 128 ? twice : twice % 255);
 }
 
+namespace {
+std::function<int()> &seedSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+} // namespace
+
+void TMrvConfigFile::setScrambleSeedSource(std::function<int()> source)
+{
+    seedSource() = std::move(source);
+}
+
 QByteArray TMrvConfigFile::scramble(const QByteArray &plain)
 {
+    if (seedSource())
+        return scramble(plain, seedSource()());
     return scramble(plain, int(QRandomGenerator::system()->generate() % 10));
 }
 

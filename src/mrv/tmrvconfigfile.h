@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 // One parameter of one module instance in the MRV configuration file's parameter list: 20 bytes on disk,
 // five little-endian unsigned 32-bit fields in this order.
 //
@@ -156,8 +158,11 @@ public:
     // starts at the seed table entry and moves on by nextScrambleState after every byte. An empty input
     // becomes the single byte 0x00.
 
-    // With a random seed index.
+    // With a random seed index, or one from the seed source when one is set.
     static QByteArray scramble(const QByteArray &plain);
+    // Where scramble() takes its seed index from; an empty function (the default) means at random. For tests
+    // that compare whole files.
+    static void setScrambleSeedSource(std::function<int()> source);
     // With the given seed index (0..9; others are taken modulo 10).
     static QByteArray scramble(const QByteArray &plain, int seedIndex);
     // Inverse of scramble. Empty input or a leading 0x00 gives an empty result; input that does not start

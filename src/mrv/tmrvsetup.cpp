@@ -1,5 +1,6 @@
 #include "tmrvsetup.h"
 #include "tmrvsetupdifferences.h"
+#include "tmrvsetupfile.h"
 
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
@@ -35,6 +36,7 @@ Q_LOGGING_CATEGORY(lcMrvSetup, "quillmar.mrv")
 namespace {
 
 constexpr quint32 ChannelCode = 304;
+constexpr quint32 ProcessedValueCode = 327;
 
 TMrvChannelModule *channelModule(const TMrvChannel &channel)
 {
@@ -349,6 +351,37 @@ void TMrvSetup::removeChannel(int index)
     TMrvChannel *channel = channels.takeAt(index - 1);
     clearChannel(*channel);
     delete channel;
+
+    // References by position follow the channels that moved up: a processed value reading a later channel
+    // would otherwise silently read its neighbour, and the later channels' modules carry their number.
+    const quint32 removed = quint32(index);
+    for (int position = 0; position < channels.size(); ++position) {
+        TMrvChannel &later = *channels.at(position);
+        for (TMrvModule *module : qAsConst(later)) {
+            if (module->functionCode == ProcessedValueCode) {
+                quint32 &input = static_cast<TMrvProcessedValueSensorModule *>(module)->inputChannel;
+                if (input == removed)
+                    input = 0;
+                else if (input > removed)
+                    --input;
+            }
+            if (position >= index - 1 && module->functionCode != ChannelCode && module->variant > removed)
+                --module->variant;
+        }
+    }
+}
+
+void TMrvSetup::renumberActionTransmissions(quint32 txType, int index)
+{
+    const quint32 deleted = quint32(index) + 1;
+    for (TMrvActionModule *action : qAsConst(actions)) {
+        if (action->type != TMrvActionModule::TypeTransmission || action->txType != txType)
+            continue;
+        if (action->txInstance == deleted)
+            action->txInstance = 0;
+        else if (action->txInstance > deleted)
+            --action->txInstance;
+    }
 }
 
 bool TMrvSetup::isChannelNumberUsed(const QString &number) const
@@ -394,6 +427,7 @@ void TMrvSetup::deleteTransmission(int index)
         delete transmissions.takeAt(index);
         if (system.backupTx > quint32(index) + 1)
             --system.backupTx;
+        renumberActionTransmissions(0, index);
     }
     if (wasBackup)
         system.backupTx = 0;
@@ -408,7 +442,7 @@ void TMrvSetup::createServer(int index, int slot)
     quint32 number = 0;
     if (ipServers.size() >= MaxIpServers) {
         qCDebug(lcMrvSetup).noquote() << "Server array is filled! Selecting unused server!";
-        number = quint32(ipServers.size()) + 1;
+        number = 0;
         for (quint32 candidate = 1; candidate <= quint32(ipServers.size()); ++candidate) {
             bool used = false;
             for (const TMrvTxModule *transmission : qAsConst(transmissions))
@@ -423,6 +457,11 @@ void TMrvSetup::createServer(int index, int slot)
         ipServers.append(server);
         number = quint32(ipServers.size());
         server->serverName = QCoreApplication::translate("QObject", "Server %1").arg(number);
+    }
+    if (number == 0) {
+        // Every server is in use: a slot naming a fifth server would refer to one the file cannot hold.
+        qCDebug(lcMrvSetup).noquote() << "No unused server left; slot left as it was:" << index << slot;
+        return;
     }
     QVector<quint32> &servers = transmissions.at(index)->servers;
     if (servers.size() < 2)
@@ -443,7 +482,11 @@ void TMrvSetup::deleteServer(int index, int slot)
     transmission->servers[slot] = 0;
     transmission->redundancyMode = 0;
 
-    if (number >= 1 && number <= quint32(ipServers.size())) {
+    // A server that another slot still names stays; only the slot is cleared.
+    bool stillUsed = false;
+    for (const TMrvTxModule *other : qAsConst(transmissions))
+        stillUsed = stillUsed || other->servers.contains(number);
+    if (number >= 1 && number <= quint32(ipServers.size()) && !stillUsed) {
         delete ipServers.takeAt(int(number) - 1);
         for (TMrvTxModule *other : qAsConst(transmissions)) {
             for (quint32 &server : other->servers) {
@@ -508,8 +551,31 @@ void TMrvSetup::createSmsTransmission()
 
 void TMrvSetup::deleteSmsTransmission(int index)
 {
-    if (index >= 0 && index < smsTransmissions.size())
+    if (index >= 0 && index < smsTransmissions.size()) {
         delete smsTransmissions.takeAt(index);
+        renumberActionTransmissions(1, index);
+    }
+}
+
+bool TMrvSetup::set(const QByteArray &bytes, QString *errorText)
+{
+    QString text;
+    const bool ok = TMrvSetupFile::load(*this, bytes, text);
+    if (errorText)
+        *errorText = text;
+    return ok;
+}
+
+QByteArray TMrvSetup::serialize() { return TMrvSetupFile::serialize(*this); }
+
+bool TMrvSetup::differsFrom(const TMrvSetup &other, bool &structureChanged) const
+{
+    return TMrvSetupFile::differs(*this, other, structureChanged);
+}
+
+bool TMrvSetup::channelDiffers(const TMrvChannel &x, const TMrvChannel &y, bool &structureChanged)
+{
+    return TMrvSetupFile::channelDiffers(x, y, structureChanged);
 }
 
 QStringList TMrvSetup::differences(const TMrvSetup &station) const { return TMrvSetupDifferences::differences(*this, station); }

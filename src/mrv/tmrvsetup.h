@@ -91,7 +91,9 @@ public:
 
     // ---- The whole setup
 
-    // Removes and deletes the channel at the 1-based index; an index outside the list does nothing.
+    // Removes and deletes the channel at the 1-based index; an index outside the list does nothing. Processed
+    // values reading a later channel follow it (one reading the removed channel gets 0, which validation
+    // reports), and the modules of later channels carry their new number in their variant.
     void removeChannel(int index);
     // Some channel's channel module has exactly this number (case-sensitive).
     bool isChannelNumberUsed(const QString &number) const;
@@ -101,12 +103,14 @@ public:
     // A new transmission named "Transmission n", its sensors the first channel's number, with a new server
     // in slot 0. Does not check the limit.
     void createTransmission();
-    // Releases its servers, deletes it and renumbers or clears the backup transmission.
+    // Releases its servers, deletes it and renumbers or clears the backup transmission and the alarm actions
+    // that trigger IP transmissions (one naming it then names none).
     void deleteTransmission(int index);
     // Gives slot (0 or 1) of the transmission at index a new server, or, with the server list full, the
-    // first server no transmission uses.
+    // first server no transmission uses; with every server in use the slot stays as it was (logged).
     void createServer(int index, int slot);
-    // Clears the slot, deletes the server it named and renumbers every server reference.
+    // Clears the slot; deletes the server it named when no other slot names it, and renumbers every server
+    // reference.
     void deleteServer(int index, int slot);
     // Clears the backup transmission unless it names a transmission that sends over HTTP(S).
     void checkBackupTransmission();
@@ -117,11 +121,23 @@ public:
 
     // A new SMS transmission, its sensors the first channel's number. Does not check the limit.
     void createSmsTransmission();
+    // Deletes it and renumbers the alarm actions that trigger SMS transmissions (one naming it then names none).
     void deleteSmsTransmission(int index);
 
     // The first channel's pressure sensor measures in "m", "cm" or "bar". False without a first channel or
     // without a pressure sensor in it.
     bool usesMetricUnits() const;
+
+    // ---- The configuration file (TMrvSetupFile)
+
+    // Replaces the content with the file's. False when loading stopped at an entry out of order (the text in
+    // errorText, when given); the setup then holds the defaults of a new setup plus what was read before it.
+    bool set(const QByteArray &bytes, QString *errorText = nullptr);
+    // The configuration file of this setup, with its change times in the header.
+    QByteArray serialize();
+    // True when this setup differs from other; structureChanged is set when the channel structure differs.
+    bool differsFrom(const TMrvSetup &other, bool &structureChanged) const;
+    static bool channelDiffers(const TMrvChannel &x, const TMrvChannel &y, bool &structureChanged);
 
     // How this (the program's) setup differs from the station's, as lines (TMrvSetupDifferences).
     QStringList differences(const TMrvSetup &station) const;
@@ -157,5 +173,7 @@ private:
     static TMrvChannel *makeChannel(quint32 number, const QString &name, const QList<TMrvModule *> &modules);
     // The server number n (1-based) counts as HTTP(S).
     bool serverIsHttp(quint32 number) const;
+    // Alarm actions triggering transmission kind txType (0 IP, 1 SMS) after the one at index was deleted.
+    void renumberActionTransmissions(quint32 txType, int index);
     void clearBackupUnlessHttp();
 };

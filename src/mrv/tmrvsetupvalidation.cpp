@@ -6,6 +6,7 @@
 #include "tmrvipserversmodule.h"
 #include "tmrvlimitmodule.h"
 #include "tmrvmeanmodule.h"
+#include "tmrvprocessedvaluesensormodule.h"
 #include "tmrvsetup.h"
 #include "tmrvsmscommandquerymodule.h"
 #include "tmrvsmstxmodule.h"
@@ -20,6 +21,7 @@ constexpr quint32 ChannelCode = 304;
 constexpr quint32 TriggerCode = 306;
 constexpr quint32 MeanCode = 417;
 constexpr quint32 LimitCode = 419;
+constexpr quint32 ProcessedValueCode = 327;
 
 // Action references of a limit: group positions up to this, action positions above it.
 constexpr quint32 ActionReferenceBase = 10000;
@@ -188,10 +190,9 @@ void triggeredTransmissionWarnings(const TMrvSetup &setup, const TMrvActionModul
             continue;
         const TMrvIpServersModule &server = *setup.ipServers.at(int(s) - 1);
         if (!isHttp(server)) {
+            // One arg() call: a name that itself holds "%2" or "%3" must show as typed.
             result << QCoreApplication::translate("QObject", "%1 of TX%2, triggered by action \"%3\", should use HTTP(S).")
-                          .arg(server.serverName)
-                          .arg(t)
-                          .arg(action.name);
+                          .arg(server.serverName, QString::number(t), action.name);
         }
     }
 }
@@ -255,6 +256,24 @@ QStringList TMrvSetupValidation::errors(const TMrvSetup &setup)
         const quint32 server = setup.transmissions.at(i - 1)->servers.value(0);
         if (server == 0 || server > quint32(setup.ipServers.size()))
             result << QCoreApplication::translate("QObject", "TX%1 has no server defined").arg(i);
+        // The second (redundancy) slot may be empty, but a server it names must exist: the logger would
+        // otherwise send to a server the file does not hold.
+        const quint32 second = setup.transmissions.at(i - 1)->servers.value(1);
+        if (second > quint32(setup.ipServers.size()))
+            result << QCoreApplication::translate("QObject", "TX%1 refers to a missing server %2").arg(i).arg(second);
+    }
+
+    // A processed value reads another channel; one that names no channel or itself has nothing to compute.
+    for (int n = 1; n <= setup.channels.size(); ++n) {
+        const auto *processed = static_cast<const TMrvProcessedValueSensorModule *>(
+            TMrvSetup::findModule(*setup.channels.at(n - 1), ProcessedValueCode));
+        if (processed
+            && (processed->inputChannel == 0 || processed->inputChannel > quint32(setup.channels.size())
+                || processed->inputChannel == quint32(n))) {
+            result << QCoreApplication::translate("QObject", "M%1: the processed value has no valid input channel (%2)")
+                          .arg(n)
+                          .arg(processed->inputChannel);
+        }
     }
 
     for (int j = 1; j <= setup.ipServers.size(); ++j) {

@@ -1,4 +1,5 @@
 #include "tlogcapture.h"
+#include "tmrvactionmodule.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvinstantaneousmodule.h"
 #include "tmrvipserversmodule.h"
@@ -219,6 +220,14 @@ private slots:
         QCOMPARE(setup.ipServers.size(), 4);
         QCOMPARE(setup.transmissions.at(1)->servers, (QVector<quint32>{3, 4}));
 
+        // Every server in use: no fifth server is named, the slot stays as it was.
+        setup.transmissions.at(0)->servers = {1, 2};
+        setup.transmissions.append(new TMrvTxModule);
+        setup.createServer(2, 0);
+        QCOMPARE(setup.ipServers.size(), 4);
+        QCOMPARE(setup.transmissions.at(2)->servers.value(0), 0u);
+        delete setup.transmissions.takeLast(); // index 2 is out of range again below
+
         setup.createServer(2, 0);
         setup.createServer(0, 2);
         QVERIFY(log.contains("Server index out of range on create: 2 0"));
@@ -230,15 +239,72 @@ private slots:
     void deleteServerRenumbers()
     {
         TMrvSetup setup;
-        setUpServers(setup, 3, {{2, 3}, {2, 3}});
+        setUpServers(setup, 3, {{2, 3}, {1, 3}});
         TMrvIpServersModule *third = setup.ipServers.at(2);
         setup.transmissions.first()->redundancyMode = 1;
         setup.deleteServer(0, 0);
         QCOMPARE(setup.transmissions.at(0)->servers, (QVector<quint32>{0, 2}));
         QCOMPARE(setup.transmissions.at(0)->redundancyMode, 0u);
-        QCOMPARE(setup.transmissions.at(1)->servers, (QVector<quint32>{0, 2}));
+        QCOMPARE(setup.transmissions.at(1)->servers, (QVector<quint32>{1, 2}));
         QCOMPARE(setup.ipServers.size(), 2);
         QCOMPARE(setup.ipServers.at(1), third);
+
+        // A server another transmission still names stays: only the slot is cleared.
+        setup.deleteServer(0, 1);
+        QCOMPARE(setup.transmissions.at(0)->servers, (QVector<quint32>{0, 0}));
+        QCOMPARE(setup.transmissions.at(1)->servers, (QVector<quint32>{1, 2}));
+        QCOMPARE(setup.ipServers.size(), 2);
+        QCOMPARE(setup.ipServers.at(1), third);
+    }
+
+    // References by position follow a removed channel or a deleted transmission; one naming the removed
+    // item names none.
+    void positionReferencesFollowDeletions()
+    {
+        TMrvSetup setup;
+        setup.setDefaults();
+        for (quint32 n = 6; n <= 8; ++n)
+            setup.channels.append(setup.createProcessedValueChannel(n));
+        auto input = [&](int channel) -> quint32 & {
+            return static_cast<TMrvProcessedValueSensorModule *>(
+                       TMrvSetup::findModule(*setup.channels.at(channel - 1), 327))->inputChannel;
+        };
+        input(6) = 2;
+        input(7) = 4;
+        input(8) = 5;
+        setup.removeChannel(4);
+        QCOMPARE(setup.channels.size(), 7);
+        QCOMPARE(input(5), 2u); // read channel 2, which did not move
+        QCOMPARE(input(6), 0u); // read the removed channel
+        QCOMPARE(input(7), 4u); // read channel 5, now 4
+        for (int position = 4; position <= 7; ++position) {
+            for (const TMrvModule *module : *setup.channels.at(position - 1)) {
+                if (module->functionCode != 304)
+                    QCOMPARE(module->variant, quint32(position));
+            }
+        }
+        QVERIFY(setup.validateSetupErrors().contains(
+            QStringLiteral("M6: the processed value has no valid input channel (0)")));
+
+        setUpServers(setup, 2, {{1, 0}, {2, 0}});
+        setup.createSmsTransmission();
+        setup.createSmsTransmission();
+        QList<TMrvActionModule *> triggers;
+        for (quint32 kind : {0u, 0u, 1u, 1u}) {
+            auto *action = new TMrvActionModule;
+            action->type = TMrvActionModule::TypeTransmission;
+            action->txType = kind;
+            action->txInstance = triggers.size() % 2 + 1;
+            setup.actions.append(action);
+            triggers << action;
+        }
+        setup.deleteTransmission(0);
+        QCOMPARE(triggers.at(0)->txInstance, 0u);
+        QCOMPARE(triggers.at(1)->txInstance, 1u);
+        QCOMPARE(triggers.at(2)->txInstance, 1u);
+        setup.deleteSmsTransmission(1);
+        QCOMPARE(triggers.at(2)->txInstance, 1u);
+        QCOMPARE(triggers.at(3)->txInstance, 0u);
     }
 
     // The backup transmission must name a transmission that sends over HTTP(S).

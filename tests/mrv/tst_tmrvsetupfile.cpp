@@ -1,0 +1,244 @@
+#include "tlogcapture.h"
+#include "tmrvactiongroupmodule.h"
+#include "tmrvactionmodule.h"
+#include "tmrvchannelmodule.h"
+#include "tmrvlimitmodule.h"
+#include "tmrvmaintenancewindowmodule.h"
+#include "tmrvmeanmodule.h"
+#include "tmrvsetup.h"
+#include "tmrvsmscommandquerymodule.h"
+#include "tmrvstoragedeltamodule.h"
+#include "tmrvtriggermodule.h"
+#include "tmrvipserversmodule.h"
+
+#include <QtTest>
+
+using TEntries = QList<QPair<quint32, quint32>>;
+Q_DECLARE_METATYPE(TEntries)
+
+namespace {
+
+const QDateTime ConfigTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+const QDateTime ParamTime(QDate(2026, 7, 8), QTime(9, 10, 11));
+
+// A setup with every kind of list filled to its limit and every processing kind in use.
+void makeMaximal(TMrvSetup &setup)
+{
+    setup.setDefaults();
+    setup.channels.append(setup.createProcessedValueChannel(6));
+    setup.channels.append(setup.createLoggerHumidityChannel(7));
+    for (quint32 n = 8; n <= 12; ++n)
+        setup.channels.append(setup.createSupplyVoltageChannel(n));
+    TMrvChannel &first = *setup.channels.first();
+    for (TMrvModule *module : QList<TMrvModule *>{new TMrvMeanModule, new TMrvStorageDeltaModule,
+                                                  new TMrvLimitModule, new TMrvLimitModule, new TMrvLimitModule}) {
+        module->variant = 1;
+        first.append(module);
+    }
+    setup.createTransmission();
+    setup.createTransmission();
+    setup.createServer(0, 1);
+    setup.createServer(1, 1);
+    setup.createSmsTransmission();
+    setup.createSmsTransmission();
+    for (int i = 0; i < TMrvSetup::MaxMaintenanceWindows; ++i)
+        setup.maintenanceWindows.append(new TMrvMaintenanceWindowModule);
+    for (int i = 0; i < 6; ++i) {
+        auto *action = new TMrvActionModule;
+        action->index = quint32(i + 1);
+        setup.actions.append(action);
+    }
+    for (int i = 0; i < 3; ++i)
+        setup.actionGroups.append(new TMrvActionGroupModule);
+    setup.smsCommandQuery = new TMrvSmsCommandQueryModule;
+    setup.configChangeTime = ConfigTime;
+    setup.paramChangeTime = ParamTime;
+}
+
+// A file of one parameter (the variant) per (function code, instance) pair, in the given order.
+QByteArray entriesFile(const TEntries &entries)
+{
+    TMrvConfigFile writer;
+    for (const auto &e : entries) {
+        TMrvParamEntry entry = writer.beginModule(e.first);
+        entry.instance = e.second;
+        writer.writeUInt32(1, entry);
+    }
+    writer.setChangeTimes(ConfigTime, ParamTime);
+    return writer.build();
+}
+
+} // namespace
+
+class TestTMrvSetupFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Secret texts are scrambled with a random seed; whole files compare only with a fixed one.
+    void initTestCase() { TMrvConfigFile::setScrambleSeedSource([] { return 3; }); }
+    void cleanupTestCase() { TMrvConfigFile::setScrambleSeedSource({}); }
+
+    void roundTripIsByteIdentical_data()
+    {
+        QTest::addColumn<bool>("maximal");
+        QTest::newRow("new logger") << false;
+        QTest::newRow("maximal setup") << true;
+    }
+    void roundTripIsByteIdentical()
+    {
+        QFETCH(bool, maximal);
+        TMrvSetup setup;
+        if (maximal) {
+            makeMaximal(setup);
+            QCOMPARE(setup.channels.size(), TMrvSetup::MaxChannels);
+            QCOMPARE(setup.ipServers.size(), TMrvSetup::MaxIpServers);
+        } else {
+            setup.setDefaults();
+            setup.configChangeTime = ConfigTime;
+            setup.paramChangeTime = ParamTime;
+        }
+        const QByteArray bytes = setup.serialize();
+        QString error;
+        QVERIFY2(TMrvConfigFile::validate(bytes, error), qPrintable(error));
+
+        TMrvSetup loaded;
+        QVERIFY2(loaded.set(bytes, &error), qPrintable(error));
+        QCOMPARE(loaded.configChangeTime, ConfigTime);
+        QCOMPARE(loaded.loadedParamChangeTime, ParamTime);
+        QCOMPARE(loaded.channels.size(), setup.channels.size());
+        QCOMPARE(loaded.actions.size(), setup.actions.size());
+        QCOMPARE(loaded.smsCommandQuery != nullptr, setup.smsCommandQuery != nullptr);
+        bool structure = false;
+        QVERIFY(!loaded.differsFrom(setup, structure));
+        QVERIFY(!structure);
+        QVERIFY(loaded.differences(setup).isEmpty());
+        const QByteArray again = loaded.serialize();
+        int at = 0;
+        while (at < qMin(again.size(), bytes.size()) && again.at(at) == bytes.at(at))
+            ++at;
+        QVERIFY2(again == bytes, qPrintable(QStringLiteral("first difference at %1 of %2").arg(at).arg(bytes.size())));
+    }
+
+    // The loader's instance rules: each breach stops the walk with its own text and keeps what came before.
+    void instanceRules_data()
+    {
+        QTest::addColumn<TEntries>("entries");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("channels");
+        using E = TEntries;
+        QTest::newRow("system 2") << E{{257, 1}, {257, 2}} << "System instance out of range: 2" << 0;
+        QTest::newRow("first server 2") << E{{275, 2}} << "IP servers instance out of range: 2" << 0;
+        QTest::newRow("fifth server") << E{{275, 1}, {275, 2}, {275, 3}, {275, 4}, {275, 5}}
+                                      << "IP servers instance out of range: 5" << 0;
+        QTest::newRow("third transmission") << E{{278, 1}, {278, 2}, {278, 3}}
+                                            << "Transmission instance out of range: 3" << 0;
+        QTest::newRow("ninth window") << E{{276, 1}, {276, 2}, {276, 3}, {276, 4}, {276, 5}, {276, 6}, {276, 7},
+                                          {276, 8}, {276, 9}}
+                                      << "Maintenance window instance out of range: 9" << 0;
+        E thirteen;
+        for (quint32 n = 1; n <= 13; ++n)
+            thirteen << qMakePair(304u, n);
+        QTest::newRow("13th channel") << thirteen << "Channel instance out of range: 13" << 12;
+        QTest::newRow("channel 0") << E{{304, 0}} << "Channel instance out of range: 0" << 0;
+        QTest::newRow("channel skips one") << E{{304, 1}, {304, 3}} << "Channel instance out of range: 3" << 1;
+        QTest::newRow("trigger before any channel") << E{{306, 1}} << "Trigger instance out of range: 1" << 0;
+        QTest::newRow("scaling 0") << E{{304, 1}, {416, 0}} << "Scaling instance out of range: 0" << 1;
+        QTest::newRow("limit skips one") << E{{304, 1}, {419, 2}} << "Limit instance out of range: 2" << 1;
+        QTest::newRow("action 3 of 1") << E{{259, 1}, {259, 3}} << "Action instance out of range: 3" << 0;
+        QTest::newRow("action group 0") << E{{260, 0}} << "Action group instance out of range: 0" << 0;
+        QTest::newRow("code 281") << E{{257, 1}, {281, 1}} << "Unrecognized function code: 281" << 0;
+        QTest::newRow("IP connection 2 skipped") << E{{274, 2}, {304, 1}, {306, 1}} << QString() << 1;
+    }
+    void instanceRules()
+    {
+        QFETCH(TEntries, entries);
+        QFETCH(QString, error);
+        QFETCH(int, channels);
+        TMrvSetup setup;
+        QString text;
+        TLogCapture log;
+        QCOMPARE(setup.set(entriesFile(entries), &text), error.isEmpty());
+        QCOMPARE(text, error);
+        QCOMPARE(setup.channels.size(), channels);
+        // What was read before the breach stays: the defaults of a new setup and the modules taken so far.
+        QCOMPARE(setup.comDevice1.name, QStringLiteral("Bluetooth LE"));
+        QCOMPARE(setup.comDevice2.name, QStringLiteral("Internal modem"));
+    }
+
+    // Loading a damaged or truncated file never crashes; a load after a failed one starts afresh.
+    void damagedFilesLoadSafely()
+    {
+        TMrvSetup source;
+        makeMaximal(source);
+        const QByteArray bytes = source.serialize();
+        // Thousands of loads each log what they skip; the lines are not what this test looks at.
+        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.mrv.debug=false"));
+        for (int cut = 0; cut < bytes.size(); cut += 97) {
+            TMrvSetup setup;
+            setup.set(bytes.left(cut));
+        }
+        for (int at = 256; at < bytes.size(); at += 13) {
+            QByteArray damaged = bytes;
+            damaged[at] = char(damaged.at(at) ^ 0x5A);
+            TMrvSetup setup;
+            setup.set(damaged);
+            QVERIFY(setup.channels.size() <= TMrvSetup::MaxChannels);
+            QVERIFY(setup.ipServers.size() <= TMrvSetup::MaxIpServers);
+        }
+        QLoggingCategory::setFilterRules(QString());
+        TMrvSetup setup;
+        QVERIFY(!setup.set(entriesFile({{304, 1}, {304, 1}, {416, 0}})));
+        QVERIFY(setup.set(bytes));
+        QCOMPARE(setup.channels.size(), TMrvSetup::MaxChannels);
+    }
+
+    void changeComparison()
+    {
+        TMrvSetup reference;
+        makeMaximal(reference);
+        const QByteArray bytes = reference.serialize();
+        TMrvSetup working;
+        QVERIFY(working.set(bytes));
+
+        // A renamed channel differs in value only.
+        static_cast<TMrvChannelModule *>(working.channels.at(0)->first())->name = QStringLiteral("Renamed");
+        bool structure = false;
+        QVERIFY(working.differsFrom(reference, structure));
+        QVERIFY(!structure);
+
+        // A mean module added to channel 3 changes the structure.
+        auto *mean = new TMrvMeanModule;
+        mean->variant = 3;
+        working.channels.at(2)->append(mean);
+        structure = false;
+        QVERIFY(working.differsFrom(reference, structure));
+        QVERIFY(structure);
+
+        // A changed sampling interval without a mean is structural too; a changed server is not.
+        TMrvSetup other;
+        QVERIFY(other.set(bytes));
+        static_cast<TMrvTriggerModule *>(TMrvSetup::findModule(*other.channels.at(1), 306))->samplingInterval = 60;
+        structure = false;
+        QVERIFY(other.differsFrom(reference, structure));
+        QVERIFY(structure);
+
+        TMrvSetup servers;
+        QVERIFY(servers.set(bytes));
+        servers.ipServers.at(3)->serverName = QStringLiteral("Elsewhere");
+        structure = false;
+        QVERIFY(servers.differsFrom(reference, structure));
+        QVERIFY(!structure);
+
+        // One channel fewer: structural, whatever else.
+        TMrvSetup fewer;
+        QVERIFY(fewer.set(bytes));
+        fewer.removeChannel(12);
+        structure = false;
+        QVERIFY(fewer.differsFrom(reference, structure));
+        QVERIFY(structure);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTMrvSetupFile)
+#include "tst_tmrvsetupfile.moc"
