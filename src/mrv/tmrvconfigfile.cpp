@@ -162,7 +162,8 @@ void TMrvConfigFile::reset()
     m_crc = 0;
     m_entries.clear();
     m_records.clear();
-    m_values.clear();
+    m_values.clear(); // views into m_file: cleared first
+    m_file.clear();
     m_moduleCount = 0;
     m_valueAreaSize = 0;
     m_instances.clear();
@@ -437,6 +438,7 @@ bool TMrvConfigFile::validate(const QByteArray &bytes, QString &errorText)
 void TMrvConfigFile::read(const QByteArray &bytes)
 {
     reset();
+    m_file = bytes;
     u32At(bytes, 0, m_source);
     u32At(bytes, 4, m_configChangeTime);
     u32At(bytes, 8, m_paramChangeTime);
@@ -479,7 +481,9 @@ void TMrvConfigFile::read(const QByteArray &bytes)
             qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Data offset too large, index val:" << i
                                                << offset;
         else
-            value = bytes.mid(int(offset), int(valueSize));
+            // A view into the retained file, not a copy: a small file whose entries all point at one large
+            // value must not cost that value once per entry.
+            value = QByteArray::fromRawData(m_file.constData() + offset, int(valueSize));
         m_values.append(value);
     }
 }

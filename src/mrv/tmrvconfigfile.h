@@ -193,6 +193,7 @@ private:
 
     QList<TMrvParamEntry> m_entries;
     QList<TMrvModuleRecord> m_records;
+    QByteArray m_file;          // the file read(), retained: the values read are views into it
     QList<QByteArray> m_values; // value i belongs to entry i; unpadded
 
     quint32 m_moduleCount = 0;   // module records claimed by beginModule
