@@ -88,8 +88,9 @@ Rectangle {
         readonly property bool connected: header.page ? header.page.ioConnected : false
         icon.source: connected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
         icon.color: "transparent"
-        text: connected ? qsTr("Disconnect", "As in, press to disconnect from station")
-                        : qsTr("Connect", "As in, press to connect to station")
+        // The page documents' own translations of the two words, kept where they always were.
+        text: connected ? qsTranslate("QV3DeviceView", "Disconnect", "As in, press to disconnect from station")
+                        : qsTranslate("QV3DeviceView", "Connect", "As in, press to connect to station")
         font.pixelSize: ui.pointsToPixels(8)
         palette.buttonText: "white"
         background: HeaderButtonBackground { button: connectButton }
