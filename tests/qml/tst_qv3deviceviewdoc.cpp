@@ -131,7 +131,8 @@ class TestQV3DeviceViewDoc : public QObject
                                        Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml")))
             || !pushed.toBool())
             return nullptr;
-        QTest::qWaitFor([this] { return page() != nullptr; });
+        if (!QTest::qWaitFor([this] { return page() != nullptr; }))
+            return nullptr;
         return page();
     }
 

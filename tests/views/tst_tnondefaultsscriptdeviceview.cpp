@@ -402,8 +402,8 @@ private slots:
         if (cancelScriptPick) {
             TFakeShareUtils::nextPick = withFunction;
             m_menu->choose("Import Setup...", "Setup");
-            QTRY_COMPARE(shownTexts().count(offer), 1); // the script is offered ...
-            TFakeShareUtils::nextPick.clear();      // ... and its pick cancelled
+            TFakeShareUtils::nextPick.clear();          // the setup file is taken; the script's pick is cancelled
+            QTRY_COMPARE(shownTexts().count(offer), 1); // once the script is offered
             QTest::qWait(50);
             QCOMPARE(TFakeShareUtils::picked.size(), 1);
             const QString plain = writeFile(QStringLiteral("plain.txt"),
