@@ -71,7 +71,8 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: ui.defaultMargin() * 2
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Stations (%1)").arg(listView.count)
+            // The scratch "New Station" row is no station of the list.
+            text: qsTr("Stations (%1)").arg(Math.max(listView.count - 1, 0))
             font.pixelSize: ui.pointsToPixels(12)
             font.bold: true
             color: ui.colorDarkGray()

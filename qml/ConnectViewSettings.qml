@@ -10,7 +10,6 @@ Item {
 
     readonly property string type: connectView.connectType
     readonly property bool isMRV: connectView.stationModel ? connectView.stationModel.isMRV : false
-    readonly property bool isNew: connectView.stationModel ? connectView.stationModel.isNew : true
     readonly property bool aloneOnStack: !connectView.StackView.view || connectView.StackView.view.depth === 1
     readonly property int labelWidth: width < ui.dpi(4) ? Math.max(ui.dpi(0.9), 80) : Math.max(ui.dpi(1.25), 110)
 
@@ -70,6 +69,7 @@ Item {
         if (relayStationBox.editText !== connectView.redirStationName) connectView.redirStationName = relayStationBox.editText
         if (serialBox.visible && serialBox.editText !== connectView.serialPort) connectView.serialPort = serialBox.editText
         if (usbBox.visible && usbBox.editText !== connectView.usbDevice) connectView.usbDevice = usbBox.editText
+        portField.commit()
     }
 
     Timer {
@@ -164,10 +164,15 @@ Item {
             opacity: enabled ? 1 : 0.5
             selectByMouse: true
             inputMethodHints: Qt.ImhDigitsOnly
-            validator: IntValidator { bottom: 0; top: 65535 }
+            // Digits only, and no cap on their number: a port out of range is refused with a message when
+            // editing ends, never cut to fit.
+            validator: RegExpValidator { regExp: /[0-9]*/ }
             text: connectView.tcpipPort
-            onTextEdited: if (acceptableInput && parseInt(text) !== connectView.tcpipPort) connectView.tcpipPort = parseInt(text)
-            onActiveFocusChanged: if (!activeFocus) text = connectView.tcpipPort
+            function commit() {
+                if (text !== String(connectView.tcpipPort) && !connectView.setPortText(text))
+                    text = connectView.tcpipPort
+            }
+            onEditingFinished: commit()
         }
 
         // Serial and modem
@@ -314,7 +319,8 @@ Item {
                 objectName: "setupOnConnectCheck"
                 Layout.preferredWidth: settingsSection.width
                 visible: connectView.isRemote
-                text: settingsSection.isNew ? qsTr("Get setup on connect") : qsTr("Check setup on connect")
+                // One wording for every station: a new one's setup is read the same way as a saved one's.
+                text: qsTr("Check setup on connect")
                 checked: connectView.getSetupOnConnect || !connectView.isRemote
                 onToggled: connectView.getSetupOnConnect = checked
             }

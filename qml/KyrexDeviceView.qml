@@ -45,97 +45,11 @@ TKyrexDeviceView {
         passwordLoader.active = false
     }
 
-    Rectangle {
+    DeviceViewHeader {
         id: header
-        objectName: "deviceViewHeader"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: deviceView.headerHeight
-        color: ui.colorBlue()
-
-        ToolButton {
-            id: menuButton
-            objectName: "menuButton"
-            anchors.left: parent.left
-            anchors.leftMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            icon.source: "qrc:/Images/MenuIcon.png"
-            icon.color: "white"
-            onClicked: mainWindow.menuIconClicked()
-        }
-
-        ToolButton {
-            id: button1
-            objectName: "headerButton1"
-            anchors.left: menuButton.right
-            anchors.verticalCenter: parent.verticalCenter
-            display: AbstractButton.TextUnderIcon
-            palette.buttonText: "white"
-            icon.source: deviceView.ioConnected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
-            icon.color: "white"
-            text: deviceView.ioConnected ? qsTr("Disconnect", "As in, press to disconnect from stations")
-                                         : qsTr("Connect", "As in, press to connect to station")
-            onClicked: deviceView.onHeaderButton1Clicked()
-        }
-
-        Label {
-            id: hint
-            objectName: "headerHint"
-            anchors.left: button1.right
-            anchors.right: button2.left
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            color: "white"
-            font.pixelSize: ui.pointsToPixels(11)
-            visible: false
-            text: deviceView.syncIconTooltip
-        }
-
-        ToolButton {
-            id: button2
-            objectName: "headerButton2"
-            anchors.right: parent.right
-            anchors.rightMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            display: AbstractButton.TextUnderIcon
-            palette.buttonText: "white"
-            icon.source: deviceView.syncIconSource
-            icon.color: "transparent"
-            text: deviceView.syncIconText
-            ToolTip.text: deviceView.syncIconTooltip
-            ToolTip.visible: hovered && ToolTip.text !== ""
-            onClicked: deviceView.onHeaderButton2Clicked()
-
-            SequentialAnimation on opacity {
-                id: attention
-                running: false
-                loops: Animation.Infinite
-                NumberAnimation { to: 0.3; duration: 600 }
-                NumberAnimation { to: 1.0; duration: 600 }
-            }
-        }
-    }
-
-    // The sync button draws attention while exactly one of "out of sync" and "not recording" holds on a connected
-    // page outside the connect sequence.
-    function updateAttention() {
-        attention.stop()
-        button2.opacity = 1.0
-        hint.visible = false
-        var outOfSync = !deviceView.inSync
-        var notRecording = !deviceView.isRecording
-        if ((outOfSync !== notRecording) && deviceView.ioConnected && !deviceView.inConnectSequence) {
-            attention.start()
-            hint.visible = true
-        }
-    }
-
-    Connections {
-        target: deviceView
-        function onSyncChanged() { deviceView.updateAttention() }
-        function onStatusChanged() { deviceView.updateAttention() }
-        function onIoConnectedChanged() { deviceView.updateAttention() }
-        function onConnectSequenceChanged() { deviceView.updateAttention() }
+        page: deviceView
     }
 
     MoreTabView {

@@ -56,6 +56,17 @@ Rectangle {
         function onSelectTab(idx) { root.showPage(idx) }
     }
 
+    // Every tab page lies on the same light page background, also one that draws none of its own: dark text on
+    // the header's blue cannot be read outdoors. The blue stays around the pages and behind the tab bar.
+    Rectangle {
+        objectName: "tabPageBackground"
+        x: column.x
+        y: column.y
+        width: tabView.width
+        height: tabView.height
+        color: ui.colorBackground()
+    }
+
     Column {
         id: column
         anchors.fill: parent

@@ -29,57 +29,28 @@ TPexarDeviceView {
         deviceView.checkExitDeviceView()
     }
 
-    Rectangle {
+    DeviceViewHeader {
         id: header
-        objectName: "deviceViewHeader"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: deviceView.headerHeight
-        color: ui.colorBlue()
-
-        ToolButton {
-            id: menuButton
-            objectName: "menuButton"
-            anchors.left: parent.left
-            anchors.leftMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            icon.source: "qrc:/Images/MenuIcon.png"
-            icon.color: "white"
-            onClicked: mainWindow.menuIconClicked()
-        }
-
-        ToolButton {
-            id: button1
-            objectName: "headerButton1"
-            anchors.left: menuButton.right
-            anchors.verticalCenter: parent.verticalCenter
-            display: AbstractButton.TextUnderIcon
-            palette.buttonText: "white"
-            icon.source: deviceView.ioConnected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
-            icon.color: "white"
-            text: deviceView.ioConnected ? qsTr("Disconnect", "As in, press to disconnect from station")
-                                         : qsTr("Connect", "As in, press to connect to station")
-            onClicked: deviceView.onHeaderButton1Clicked()
-        }
-
-        ToolButton {
-            id: button2
-            objectName: "headerButton2"
-            anchors.right: parent.right
-            anchors.rightMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            display: AbstractButton.TextUnderIcon
-            palette.buttonText: "white"
-            icon.source: deviceView.syncIconSource
-            icon.color: "transparent"
-            text: deviceView.syncIconText
-            onClicked: deviceView.onHeaderButton2Clicked()
-        }
+        page: deviceView
+        attentionEnabled: false
     }
 
     Rectangle {
         id: tabArea
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         color: ui.colorBlue()
+
+        // The same light page background as the other families' tab pages.
+        Rectangle {
+            objectName: "tabPageBackground"
+            x: column.x
+            y: column.y
+            width: tabView.width
+            height: tabView.height
+            color: ui.colorBackground()
+        }
 
         Column {
             id: column

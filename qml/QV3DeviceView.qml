@@ -63,117 +63,11 @@ TQV3DeviceView {
         passwordLoader.active = false
     }
 
-    // The sync indicator draws the eye while the station is out of sync and recording, or in sync but not
-    // recording, as long as the link is up and no connect sequence runs.
-    function updateSyncHint() {
-        syncPulse.stop()
-        syncButton.opacity = 1
-        syncHint.visible = false
-        var attention = (!deviceView.inSync && deviceView.isRecording) || (deviceView.inSync && !deviceView.isRecording)
-        if (attention && deviceView.ioConnected && !deviceView.inConnectSequence) {
-            syncPulse.start()
-            syncHint.visible = true
-        }
-    }
-
-    onSyncIconSourceChanged: updateSyncHint()
-
-    // The header's buttons keep their white text readable: a faint light wash on hover and press instead of the
-    // style's light button face.
-    component HeaderButtonBackground: Rectangle {
-        property Item button
-        implicitWidth: ui.dpi(0.6)
-        radius: 3
-        color: "white"
-        opacity: button && button.down ? 0.25 : (button && button.hovered ? 0.12 : 0)
-    }
-
-    Rectangle {
+    DeviceViewHeader {
         id: header
-        objectName: "deviceViewHeader"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: deviceView.headerHeight
-        color: ui.colorBlue()
-
-        ToolButton {
-            id: menuButton
-            objectName: "menuButton"
-            anchors.left: parent.left
-            anchors.leftMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            icon.source: "qrc:/Images/MenuIcon.png"
-            icon.color: "white"
-            onClicked: if (typeof mainWindow !== "undefined") mainWindow.menuIconClicked()
-        }
-
-        Label {
-            objectName: "stationNameLabel"
-            anchors.left: menuButton.right
-            anchors.right: connectButton.left
-            anchors.margins: ui.defaultSpacing()
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: deviceView.stationName
-            color: "white"
-            font.pixelSize: ui.pointsToPixels(13)
-            font.bold: true
-        }
-
-        ToolButton {
-            id: connectButton
-            objectName: "headerButton1"
-            anchors.right: syncButton.left
-            anchors.rightMargin: ui.defaultSpacing()
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            display: AbstractButton.TextUnderIcon
-            icon.source: deviceView.ioConnected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
-            icon.color: "transparent"
-            text: deviceView.ioConnected ? qsTr("Disconnect", "As in, press to disconnect from station")
-                                         : qsTr("Connect", "As in, press to connect to station")
-            font.pixelSize: ui.pointsToPixels(8)
-            palette.buttonText: "white"
-            background: HeaderButtonBackground { button: connectButton }
-            onClicked: deviceView.onHeaderButton1Clicked()
-        }
-
-        ToolButton {
-            id: syncButton
-            objectName: "headerButton2"
-            anchors.right: parent.right
-            anchors.rightMargin: ui.defaultMargin()
-            anchors.verticalCenter: parent.verticalCenter
-            height: parent.height
-            display: AbstractButton.TextUnderIcon
-            icon.source: deviceView.syncIconSource
-            icon.color: "transparent"
-            text: deviceView.syncIconText
-            font.pixelSize: ui.pointsToPixels(8)
-            palette.buttonText: "white"
-            background: HeaderButtonBackground { button: syncButton }
-            onClicked: deviceView.onHeaderButton2Clicked()
-
-            ToolTip.visible: hovered && !syncHint.visible
-            ToolTip.delay: 1000
-            ToolTip.text: deviceView.syncIconTooltip
-
-            SequentialAnimation {
-                id: syncPulse
-                objectName: "syncPulse"
-                loops: Animation.Infinite
-                NumberAnimation { target: syncButton; property: "opacity"; to: 0.35; duration: 600 }
-                NumberAnimation { target: syncButton; property: "opacity"; to: 1; duration: 600 }
-            }
-
-            ToolTip {
-                id: syncHint
-                objectName: "syncHint"
-                visible: false
-                text: deviceView.syncIconTooltip
-                y: syncButton.height
-            }
-        }
+        page: deviceView
     }
 
     MoreTabView {

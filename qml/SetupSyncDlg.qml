@@ -40,11 +40,14 @@ TSetupSyncDlg {
         window.y = ui.getMainWindowY() + Math.round((ui.getMainWindowHeight() - frame.implicitHeight) / 2)
     }
 
+    // The answer offered first: getting the station's setup when Quillmar has never read it, else doing nothing.
+    readonly property Item defaultButton: syncRoot.stationSetupUnread ? getButton : doNothingButton
+
     onShow: {
         dialog.visible = true
         if (!app.isMobile())
             centreOnMainWindow()
-        doNothingButton.forceActiveFocus()
+        syncRoot.defaultButton.forceActiveFocus()
     }
 
     onHideDialog: dialog.visible = false
@@ -60,7 +63,7 @@ TSetupSyncDlg {
 
         onVisibleChanged: {
             if (visible)
-                doNothingButton.forceActiveFocus()
+                syncRoot.defaultButton.forceActiveFocus()
             else
                 syncRoot.dialogHidden()
         }
@@ -132,7 +135,9 @@ TSetupSyncDlg {
 
                         Label {
                             Layout.fillWidth: true
-                            text: qsTr("The setup has changed!")
+                            objectName: "syncNotice"
+                            text: syncRoot.stationSetupUnread ? qsTr("Quillmar has not read this station's setup yet.")
+                                                              : qsTr("The setup has changed!")
                             wrapMode: Text.Wrap
                             font.pixelSize: ui.pointsToPixels(8)
                         }

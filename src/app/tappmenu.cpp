@@ -126,8 +126,12 @@ void TAppMenu::resetMenu()
 
 QString TAppMenu::aboutText() const
 {
+    // Each address starts a line of its own: a line broken inside an address (after one of its slashes) can
+    // no longer be read or copied as one.
+    const QChar newLine = QLatin1Char('\n');
     return tr("Quillmar v%1 is used to view status and configure Tavrin and Plovex data loggers.")
                .arg(QCoreApplication::applicationVersion())
-        + tr(" For questions or concerns regarding Quillmar, please contact customer service at ")
-        + TPlatformInfo::makerWebAddress() + tr(" or ") + TPlatformInfo::makerSupportAddress() + QLatin1Char('.');
+        + tr(" For questions or concerns regarding Quillmar, please contact customer service at ").trimmed() + newLine
+        + TPlatformInfo::makerWebAddress() + tr(" or ").trimmed().prepend(QLatin1Char(' ')) + newLine
+        + TPlatformInfo::makerSupportAddress();
 }

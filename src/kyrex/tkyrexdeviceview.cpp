@@ -121,7 +121,7 @@ void TKyrexDeviceView::addTabs()
     if (!tabs)
         return;
     tabs->add(tr("Dashboard"), tr("Dash", "Abbreviation for Dashboard tab"), QStringLiteral("qrc:///qml/KyrexDashboard.qml"),
-              QStringLiteral("qrc:/Images/DashboardIcon.png"));
+              QStringLiteral("qrc:/Images/DashboardIcon.png"), TTabMgr::DashboardKey);
     tabs->add(tr("Measurements"), tr("Measure", "Abbreviation for Measurements tab"),
               QStringLiteral("qrc:///qml/KyrexMeasurementsTab.qml"), QStringLiteral("qrc:/Images/MeasurementsIcon.png"));
     tabs->add(tr("Data"), tr("Data", "Abbreviation for Data tab"), QStringLiteral("qrc:///qml/DataView.qml"),
@@ -131,7 +131,7 @@ void TKyrexDeviceView::addTabs()
     tabs->add(tr("Other Setup"), tr("Other", "Abbreviation for Other Setup tab"),
               QStringLiteral("qrc:///qml/KYQV3OtherSetup.qml"), QStringLiteral("qrc:/Images/GearIcon.png"));
     tabs->add(tr("Diagnostics"), tr("Diags", "Abbreviation for Diagnostics tab"),
-              QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"));
+              QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"), TTabMgr::DiagnosticsKey);
 }
 
 bool TKyrexDeviceView::supports3TierPassword()

@@ -63,7 +63,7 @@ void TQV3DeviceView::addTabs()
     const QString type = stationType();
     const bool qv3Type = TQV3::isQv3Type(type);
     m_tabMgr->add(tr("Dashboard"), tr("Dash", "Abbreviation for Dasboard tab"),
-                  QStringLiteral("qrc:///qml/QV3Dashboard.qml"), QStringLiteral("qrc:/Images/DashboardIcon.png"));
+                  QStringLiteral("qrc:///qml/QV3Dashboard.qml"), QStringLiteral("qrc:/Images/DashboardIcon.png"), TTabMgr::DashboardKey);
     if (type != kQv3Xmtr)
         insertMeasurementsTab(m_tabMgr->count());
     m_tabMgr->add(tr("Data"), tr("Data", "Abbreviation for Data tab"), QStringLiteral("qrc:///qml/DataView.qml"),
@@ -78,7 +78,7 @@ void TQV3DeviceView::addTabs()
     m_tabMgr->add(tr("Other Setup"), tr("Other", "Abbreviation for Other Setup tab"),
                   QStringLiteral("qrc:///qml/KYQV3OtherSetup.qml"), QStringLiteral("qrc:/Images/GearIcon.png"));
     m_tabMgr->add(tr("Diagnostics"), tr("Diags", "Abbreviation for Diagnostics tab"),
-                  QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"));
+                  QStringLiteral("qrc:///qml/Diagnostics.qml"), QStringLiteral("qrc:/Images/WrenchIcon.png"), TTabMgr::DiagnosticsKey);
 }
 
 bool TQV3DeviceView::hasTab(const QString &title) const

@@ -335,9 +335,9 @@ void TDiagnostics::onGetFirmwareVersionsComplete(QString result)
     if (!upgrade.isEmpty())
         m_firmwareVersions += QStringLiteral("\r") + tr("Upgrade available: ") + upgrade;
     emit firmwareVersionsChanged();
-    // The badge is kept by the tab's untranslated title.
+    // The badge goes by the key the page registered the tab with, the same in every language.
     if (m_deviceView && m_deviceView->tabMgr())
-        m_deviceView->tabMgr()->enableBadge(QStringLiteral("Diagnostics"), !upgrade.isEmpty(),
+        m_deviceView->tabMgr()->enableBadge(TTabMgr::DiagnosticsKey, !upgrade.isEmpty(),
                                             tr("An upgrade is available!"));
 
     if (m_upgradeJustCompleted) {

@@ -542,7 +542,26 @@ void TConnectView::onAcknowledgeError()
 
 void TConnectView::commitEdits()
 {
+    m_portRefused = false;
     emit flushEdits();
+}
+
+bool TConnectView::setPortText(const QString &text)
+{
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (ok && port <= 65535) {
+        m_portRefused = false;
+        if (int(port) != tcpipPort())
+            setTcpipPort(int(port));
+        return true;
+    }
+    // Never a shortened or wrapped number: the station keeps the port it had, and the user is told.
+    m_portRefused = true;
+    showWarning(tr("\"%1\" is not an IP port: a port is a number from 0 to 65535. The port stays %2.")
+                    .arg(text)
+                    .arg(tcpipPort()));
+    return false;
 }
 
 void TConnectView::onAboutToExitApp()
@@ -628,6 +647,9 @@ QString TConnectView::devicePageForTypeIndex(int index)
 QString TConnectView::openStation(bool offline)
 {
     commitEdits();
+    // A refused port has been told about; connecting to the old one instead would not be what the user typed.
+    if (!offline && m_portRefused && RECORD.connectSettings.connectType == TConnectSettings::TCPIP)
+        return QString();
     // A type this program does not know (an imported or older record) has no family page: opening it as
     // another family's station would send that family's commands to it.
     const int typeIndex = TStationSettings::stationTypeIndexOf(stationType());
@@ -665,8 +687,28 @@ QString TConnectView::openStation(bool offline)
     return devicePageForTypeIndex(typeIndex);
 }
 
+QString TConnectView::unusedStationName(const QString &base) const
+{
+    QString name = base;
+    for (int n = 2; m_model && (m_model->findStation(name) != -1 || TStationSettings::isDefaultName(name)); ++n)
+        name = QStringLiteral("%1 %2").arg(base).arg(n);
+    return name;
+}
+
 void TConnectView::notifyDevicePageMissing()
 {
+    // Row 0 is only the scratch entry that the next new station overwrites: a station opened from it is put into
+    // the stations list under a name of its own before the message says its settings are kept.
+    if (m_model && isPlaceholder()) {
+        const QString name = unusedStationName(TStationSettingsModel::defaultStationName(stationType()));
+        m_model->saveStationAs(name);
+        emit selectedStationChanged();
+        messageBox(tr("The device page for %1 stations is not available in this version of Quillmar. The station's "
+                      "settings are saved in your stations list as \"%2\".")
+                       .arg(stationType(), name),
+                   TMessageDlg::InformationIcon, tr("OK"));
+        return;
+    }
     messageBox(tr("The device page for %1 stations is not available in this version of Quillmar. The station's "
                   "settings are saved.").arg(stationType()),
                TMessageDlg::InformationIcon, tr("OK"));

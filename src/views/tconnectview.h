@@ -128,6 +128,8 @@ public:
     QString lastStation() const;
     bool unacknowledgedBleScanError() const { return m_unacknowledgedBleScanError; }
     bool isPlaceholder() const { return getIndex() == 0; }
+    // base, or base with " 2", " 3" ... when another entry has that name (or it is a placeholder name).
+    QString unusedStationName(const QString &base) const;
 
     // The device page of a station-type index.
     static QString devicePageForTypeIndex(int index);
@@ -136,7 +138,12 @@ public:
 
     void componentComplete() override;
 
-    // Tells the user that this build has no device page for the selected station's family yet.
+    // The text of the port field, written when editing ends: a number from 0 to 65535 becomes the port; anything
+    // else is refused with a message (false), the port stays, and a Connect of the same commit stops.
+    Q_INVOKABLE bool setPortText(const QString &text);
+
+    // Tells the user that this build has no device page for the selected station's family yet, and that its
+    // settings are kept: a station opened from the scratch row 0 is first saved into the stations list.
     Q_INVOKABLE void notifyDevicePageMissing();
 
 public slots:
@@ -256,4 +263,5 @@ private:
     bool m_unacknowledgedBleScanError = false;
     int m_shownRow = -1;
     int m_shownId = -1;
+    bool m_portRefused = false; // the last commit refused the typed port
 };

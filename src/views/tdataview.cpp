@@ -1314,6 +1314,8 @@ void TDataView::initiateDownload()
     m_recentDataShown = false;
     m_downloadTimer.start(kTimerMs);
     updateBusy();
+    if (m_deviceView)
+        m_deviceView->setLogDownload(&m_downloader);
     m_downloader.start(&m_record);
 }
 

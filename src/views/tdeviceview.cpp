@@ -3,6 +3,7 @@
 #include "tappcontext.h"
 #include "tassetfiles.h"
 #include "tcmdclient.h"
+#include "tdownloader.h"
 #include "tfileexport.h"
 #include "tioclient.h"
 #include "tlinkendpoints.h"
@@ -25,6 +26,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QVector>
+
+#include <memory>
 
 namespace {
 Q_LOGGING_CATEGORY(lcDeviceView, "quillmar.views.device")
@@ -99,6 +103,9 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     m_station->setVersion(rec.version);
     if (isSavedStation())
         m_station->setStationName(rec.name);
+    // The record takes the station's version at every connection and its setup when one is adopted: without
+    // either, what the program shows is not the station's setup but its own defaults or the user's plan.
+    m_stationSetupNeverRead = rec.version.isEmpty() || rec.setup.isEmpty();
 }
 
 TDeviceView::~TDeviceView()
@@ -546,7 +553,7 @@ void TDeviceView::onGetVersionComplete(QString result)
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(result);
     emit versionChanged();
-    m_tabMgr->enableBadge(QStringLiteral("Diagnostics"), !m_station->getAvailableUpgrade().isEmpty(),
+    m_tabMgr->enableBadge(TTabMgr::DiagnosticsKey, !m_station->getAvailableUpgrade().isEmpty(),
                           tr("An upgrade is available!"));
     initiateGetStatus();
 }
@@ -562,7 +569,7 @@ void TDeviceView::onGetStatusComplete(QString result)
     m_station->setStatus(result);
     emit statusChanged();
     emit syncChanged();
-    m_tabMgr->enableBadge(QStringLiteral("Dashboard"), m_station->statusValid && !m_station->errors.isEmpty(),
+    m_tabMgr->enableBadge(TTabMgr::DashboardKey, m_station->statusValid && !m_station->errors.isEmpty(),
                           tr("The station reports errors!"));
     updateRecordingMenuItems();
     const QString warning = m_station->getStatusWarning();
@@ -896,6 +903,7 @@ void TDeviceView::checkSaveReceivedSetup()
 
 void TDeviceView::saveReceivedSetup()
 {
+    m_stationSetupNeverRead = false;
     m_station->setSetupText(m_receivedSetup);
     const QString refused = refuseRecordRename();
     if (!refused.isEmpty()
@@ -909,15 +917,28 @@ void TDeviceView::onReceivedSetupComplete()
 {
     qCDebug(lcDeviceView) << "Get setup complete";
     m_checkingSetup = false;
+    QString renamed;
     if (isSavedStation()) {
-        if (TStationSettingsModel *model = stationModel())
-            model->setName(m_station->getStationName());
+        TStationSettingsModel *model = stationModel();
+        const QString oldName = record().name;
+        const QString newName = m_station->getStationName();
+        if (model && newName != oldName) {
+            model->setName(newName);
+            if (record().name == newName)
+                renamed = tr("The station calls itself \"%1\"; the list entry \"%2\" now has that name.")
+                              .arg(newName, oldName);
+        }
     }
     emit setupLoaded();
     emit setupChanged(true);
     emit syncChanged();
-    if (m_inConnectSequence)
-        nextInConnectSequence();
+    // The notice comes before the sequence goes on, so its next question is not lost behind it.
+    const auto goOn = [this] {
+        if (m_inConnectSequence)
+            nextInConnectSequence();
+    };
+    if (renamed.isEmpty() || !messageBox(renamed, TMessageDlg::InformationIcon, okText(), goOn))
+        goOn();
 }
 
 // ============================================================================================ send
@@ -985,6 +1006,7 @@ void TDeviceView::onSendSetupComplete(bool success)
         emit sendSetupComplete(false);
         return;
     }
+    m_stationSetupNeverRead = false;
     setReceivedSetup(m_station->getSetupText());
     emit syncChanged();
     if (m_rebootPending) {
@@ -1143,7 +1165,7 @@ void TDeviceView::onGetUpdatedVersionComplete(QString reply)
     m_station->setVersion(reply);
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(reply);
-    m_tabMgr->enableBadge(QStringLiteral("Diagnostics"), !m_station->getAvailableUpgrade().isEmpty(),
+    m_tabMgr->enableBadge(TTabMgr::DiagnosticsKey, !m_station->getAvailableUpgrade().isEmpty(),
                           tr("An upgrade is available!"));
     QString shown = reply;
     if (isQv3Group(stationType())) {
@@ -1354,15 +1376,70 @@ void TDeviceView::checkDisconnect()
                                   SLOT(onCheckDisconnectAccepted()), this, SLOT(onCheckDisconnectRejected())));
 }
 
+void TDeviceView::setLogDownload(TDownloader *downloader)
+{
+    m_logDownload = downloader;
+}
+
+bool TDeviceView::isLogDownloadRunning() const
+{
+    return m_logDownload && m_logDownload->isRunning() && m_logDownload->downloader();
+}
+
+bool TDeviceView::stopLogDownloadFirst(const std::function<void()> &then, bool leaving)
+{
+    if (!isLogDownloadRunning())
+        return false;
+    QPointer<TDownloader> download = m_logDownload;
+    const auto stopThenGoOn = [this, download, then] {
+        if (!download || !download->isRunning()) {
+            then();
+            return;
+        }
+        // Whatever ends the download (the cancel asked for here, or a result that was already on its way) lets
+        // the step go on, after the tab has taken the result in.
+        auto ended = std::make_shared<QVector<QMetaObject::Connection>>();
+        const auto goOn = [this, ended, then] {
+            for (const auto &c : qAsConst(*ended))
+                disconnect(c);
+            QTimer::singleShot(0, this, then);
+        };
+        *ended << connect(download, &TDownloader::complete, this, goOn)
+               << connect(download, &TDownloader::cancel, this, goOn)
+               << connect(download, &TDownloader::timeout, this, goOn)
+               << connect(download, &TDownloader::error, this, goOn);
+        qCDebug(lcDeviceView) << "Stopping the log download before going on";
+        download->downloader()->onDownloadCancel();
+    };
+    const bool shown = messageBox(tr("A log download is running. Stop it, keeping what has arrived so far, and go "
+                                     "on?"),
+                                  TMessageDlg::WarningIcon, tr("Yes"), tr("No"), stopThenGoOn, [this, leaving] {
+                                      if (leaving)
+                                          dropLeave();
+                                  });
+    if (leaving)
+        leaveQuestionShown(shown);
+    return true;
+}
+
 void TDeviceView::checkExitDeviceView()
 {
     m_exitViewRequested = true;
+    if (stopLogDownloadFirst([this] { checkSaveStation(false); }, true))
+        return;
     checkSaveStation(false);
 }
 
 void TDeviceView::checkExitApp()
 {
     m_exitAppRequested = true;
+    if (stopLogDownloadFirst([this] { continueExitApp(); }, true))
+        return;
+    continueExitApp();
+}
+
+void TDeviceView::continueExitApp()
+{
     if (!isSavedStation()) {
         checkSaveStation(false);
         return;
@@ -1553,13 +1630,24 @@ void TDeviceView::onCancelSaveStation()
 
 // ============================================================================================ setup import
 
+void TDeviceView::pickFile(const QString &extension, const QString &filter,
+                           const std::function<void(QString)> &consumer)
+{
+    disconnect(m_pickConnection);
+    m_pickConnection = connect(m_shareUtils, &TShareUtils::imageReady, this, [this, consumer](const QString &path) {
+        disconnect(m_pickConnection);
+        consumer(path);
+    });
+    m_shareUtils->selectFile(TAssetFiles::newPath(QString()), extension, filter);
+}
+
 void TDeviceView::onImportSetup()
 {
-    connect(m_shareUtils, &TShareUtils::imageReady, this, &TDeviceView::loadImportSetupFile);
+    const auto load = [this](const QString &path) { loadImportSetupFile(path); };
     if (isMrvType(stationType()))
-        m_shareUtils->selectFile(TAssetFiles::newPath(QString()), QStringLiteral("bin"), tr("Binary Files (*.bin)"));
+        pickFile(QStringLiteral("bin"), tr("Binary Files (*.bin)"), load);
     else
-        m_shareUtils->selectFile(TAssetFiles::newPath(QString()), QStringLiteral("txt"), tr("Text Files (*.txt)"));
+        pickFile(QStringLiteral("txt"), tr("Text Files (*.txt)"), load);
 }
 
 void TDeviceView::prepareSetupForImport(QByteArray &bytes)
@@ -1569,8 +1657,6 @@ void TDeviceView::prepareSetupForImport(QByteArray &bytes)
 
 void TDeviceView::loadImportSetupFile(QString path)
 {
-    // Every pick connected since the last file arrived ends with this one: one file is imported once.
-    disconnect(m_shareUtils, &TShareUtils::imageReady, this, &TDeviceView::loadImportSetupFile);
     if (!QFileInfo::exists(path))
         return;
     QFile file(path);
@@ -1778,9 +1864,10 @@ void TDeviceView::sendSetupToCorvane3()
 
 void TDeviceView::onHeaderButton1Clicked()
 {
-    if (ioConnected())
-        checkDisconnect();
-    else
+    if (ioConnected()) {
+        if (!stopLogDownloadFirst([this] { checkDisconnect(); }, false))
+            checkDisconnect();
+    } else
         checkInitiateConnect();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TCmdClient;
+class TDownloader;
 class TDownloadOptions;
 class TIOClient;
 class TRecentDataDownload;
@@ -97,6 +98,11 @@ public:
     QString syncIconText() const;
     QString syncIconTooltip() const;
     TTabMgr *tabMgr() const { return m_tabMgr; }
+    // The Data tab's log download (not owned; it may go away at any time). While it runs, leaving the page,
+    // closing the program and Disconnect first ask whether to stop it: a leave must not talk to the station
+    // (status reads, the disconnect) under a download that is still receiving.
+    void setLogDownload(TDownloader *downloader);
+    bool isLogDownloadRunning() const;
     int measurementIndex() const { return m_measurementIndex; }
 
     TStation *station() const { return m_station; }
@@ -274,6 +280,8 @@ public slots:
     void cancelExitDeviceView() { m_exitViewRequested = false; }
     // Starts leaving the program: as leaving the page, but ends with the application context's exitApp().
     void checkExitApp();
+    // The rest of checkExitApp once no log download runs any more.
+    void continueExitApp();
     void cancelExitApp() { m_exitAppRequested = false; }
     void onCheckDisconnectAccepted();
     void onCheckDisconnectRejected();
@@ -339,6 +347,14 @@ protected:
     static bool carriesSecrets(const QByteArray &setupText);
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
+    // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick
+    // platform reports nothing when the user picks nothing, so a new pick replaces one that never delivered: a
+    // cancelled pick leaves no receiver behind to take the next pick's file.
+    void pickFile(const QString &extension, const QString &filter, const std::function<void(QString)> &consumer);
+    // While a log download runs: asks whether to stop it (through its own cancel, which keeps what arrived) and,
+    // once it has ended, runs then; "No" runs nothing and, for a leave, ends the leave. False, and nothing asked,
+    // when no log download runs.
+    bool stopLogDownloadFirst(const std::function<void()> &then, bool leaving);
 
     TStation *m_station = nullptr;
     std::unique_ptr<TRecentDataDownload> m_downloader;
@@ -356,6 +372,9 @@ protected:
     bool m_exitAppRequested = false;
     bool m_rebootPending = false;
     bool m_receivedSetupValid = false;
+    // The program has never held a setup read from this station (a record never connected, or never given the
+    // station's setup): its setup is no change of the station's, and sending it would replace the station's own.
+    bool m_stationSetupNeverRead = false;
     QPointer<TIOClient> m_ioClient;
     QPointer<TCmdClient> m_cmdClient;
     TTabMgr *m_tabMgr = nullptr;
@@ -374,4 +393,6 @@ private:
     bool m_leaveDisconnectPending = false; // a leave closed the link and waits for it to go down
     QString m_lastRecordingCommand; // the recording command sent last
     bool m_recentDataFromDownload = false;
+    QMetaObject::Connection m_pickConnection; // the one pick that may still deliver a file
+    QPointer<TDownloader> m_logDownload;       // the Data tab's log download (not owned)
 };

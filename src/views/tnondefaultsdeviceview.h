@@ -9,7 +9,8 @@ class TSetupSyncDlg;
 // Kyrex family, and the QV3 family through TNonDefaultsScriptDeviceView). It brings program and station in line
 // through the setup store and its pending-change list:
 // - after a setup check that found differences it offers the setup sync dialog (send, get, view the differences,
-//   do nothing); the sync indicator offers it too;
+//   do nothing); the sync indicator offers it too. For a station whose setup the program never read the dialog
+//   says so, offers the get first and asks again before a send replaces the station's own setup;
 // - it asks before adopting a setup fetched on request and before sending, each with the difference lines at hand;
 // - it sends the pending changes alone when the station's setup is known in this connection and something is
 //   pending, otherwise "!SETUP DEFAULT" and then every non-default setting; one command a setting, each started by
@@ -46,6 +47,8 @@ public slots:
     void cleanupSensorMetaData();
     void getInSync() override;
     void checkSyncNoReceivedSetup();
+    // The sync dialog's send over a station setup the program never read: asks before replacing it.
+    void confirmReplaceStationSetup();
     void checkSendSetup(bool getOption) override;
     void checkSendSetup() { checkSendSetup(false); }
     void initiateSendSetup() override;

@@ -1,6 +1,5 @@
 #include "tnondefaultsscriptdeviceview.h"
 
-#include "tassetfiles.h"
 #include "tcmdclient.h"
 #include "tfileexport.h"
 #include "tmessagebox.h"
@@ -10,7 +9,6 @@
 #include "tscripthelperdlg.h"
 #include "tscriptrelayserver.h"
 #include "tscripttransfer.h"
-#include "tshareutils.h"
 #include "tstationrecordlink.h"
 
 #include <QCoreApplication>
@@ -412,13 +410,11 @@ void TNonDefaultsScriptDeviceView::confirmImportSetup()
 
 void TNonDefaultsScriptDeviceView::onImportScript()
 {
-    connect(m_shareUtils, &TShareUtils::imageReady, this, &TNonDefaultsScriptDeviceView::importScript);
-    m_shareUtils->selectFile(TAssetFiles::newPath(QString()), QStringLiteral("py"), tr("Script Files (*.py)"));
+    pickFile(QStringLiteral("py"), tr("Script Files (*.py)"), [this](const QString &path) { importScript(path); });
 }
 
 void TNonDefaultsScriptDeviceView::importScript(QString path)
 {
-    disconnect(m_shareUtils, &TShareUtils::imageReady, this, &TNonDefaultsScriptDeviceView::importScript);
     QFile file(path);
     if (QFileInfo::exists(path) && file.open(QIODevice::ReadOnly)) {
         qCDebug(lcScriptView) << "Opened script file" << path;

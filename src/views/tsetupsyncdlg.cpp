@@ -35,6 +35,14 @@ void TSetupSyncDlg::setRebootRequired(bool required)
     emit rebootRequiredChanged();
 }
 
+void TSetupSyncDlg::setStationSetupUnread(bool unread)
+{
+    if (m_stationSetupUnread == unread)
+        return;
+    m_stationSetupUnread = unread;
+    emit stationSetupUnreadChanged();
+}
+
 void TSetupSyncDlg::dismiss()
 {
     m_dismissedByChoice = true;

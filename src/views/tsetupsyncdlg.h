@@ -20,6 +20,7 @@ class TSetupSyncDlg : public QQuickItem
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(bool viewDifferencesEnabled READ viewDifferencesEnabled NOTIFY viewDifferencesEnabledChanged)
     Q_PROPERTY(bool rebootRequired READ rebootRequired NOTIFY rebootRequiredChanged)
+    Q_PROPERTY(bool stationSetupUnread READ stationSetupUnread NOTIFY stationSetupUnreadChanged)
 
 public:
     explicit TSetupSyncDlg(QQuickItem *parent = nullptr);
@@ -33,6 +34,10 @@ public:
     // Stores the value and emits rebootRequiredChanged() whether or not it changed, so the document reads it
     // afresh before every showing.
     void setRebootRequired(bool required);
+    // The program has never read this station's setup: the document says so instead of "The setup has changed!"
+    // and offers getting the station's setup first (it has the focus).
+    bool stationSetupUnread() const { return m_stationSetupUnread; }
+    void setStationSetupUnread(bool unread);
 
     // Whether a choice has dismissed the current showing.
     bool dismissedByChoice() const { return m_dismissedByChoice; }
@@ -49,6 +54,7 @@ signals:
     void titleChanged();
     void viewDifferencesEnabledChanged();
     void rebootRequiredChanged();
+    void stationSetupUnreadChanged();
     void show();
     void sendSetup();
     void getSetup();
@@ -63,6 +69,7 @@ private:
     QString m_title;
     bool m_viewDifferencesEnabled = true;
     bool m_rebootRequired = false;
+    bool m_stationSetupUnread = false;
     bool m_dismissedByChoice = false;
 };
 

@@ -73,22 +73,25 @@ void TTabMgr::reset()
     m_shortTitles.clear();
     m_sources.clear();
     m_imageSources.clear();
-    m_badgeTitles.clear();
+    m_keys.clear();
+    m_badgeKeys.clear();
     m_badgeTooltips.clear();
     m_numTabsViewable = 1;
     m_width = 0;
 }
 
-void TTabMgr::add(const QString &title, const QString &shortTitle, const QString &source, const QString &imageSource)
+void TTabMgr::add(const QString &title, const QString &shortTitle, const QString &source, const QString &imageSource,
+                  const QString &key)
 {
     m_titles.append(title);
     m_shortTitles.append(shortTitle);
     m_sources.append(source);
     m_imageSources.append(imageSource);
+    m_keys.append(key.isEmpty() ? title : key);
 }
 
 void TTabMgr::insert(int idx, const QString &title, const QString &shortTitle, const QString &source,
-                     const QString &imageSource)
+                     const QString &imageSource, const QString &key)
 {
     if (idx < 0 || idx > m_titles.size()) {
         qCDebug(lcTabs) << "Tab insert position out of range:" << idx;
@@ -98,6 +101,7 @@ void TTabMgr::insert(int idx, const QString &title, const QString &shortTitle, c
     m_shortTitles.insert(idx, shortTitle);
     m_sources.insert(idx, source);
     m_imageSources.insert(idx, imageSource);
+    m_keys.insert(idx, key.isEmpty() ? title : key);
     emit tabInserted(idx);
     updateLayout();
     emit numTabsViewableChanged();
@@ -119,6 +123,7 @@ void TTabMgr::remove(int idx)
     m_shortTitles.removeAt(idx);
     m_sources.removeAt(idx);
     m_imageSources.removeAt(idx);
+    m_keys.removeAt(idx);
     emit tabRemoved(idx);
     updateLayout();
     emit numTabsViewableChanged();
@@ -180,25 +185,25 @@ QString TTabMgr::tabImageSource(int index) const
 
 bool TTabMgr::tabBadgeEnabled(int index) const
 {
-    return index >= 0 && index < m_titles.size() && m_badgeTitles.contains(m_titles.at(index));
+    return index >= 0 && index < m_titles.size() && m_badgeKeys.contains(m_keys.at(index));
 }
 
 QString TTabMgr::tabBadgeTooltip(int index) const
 {
     if (index < 0 || index >= m_titles.size())
         return QString();
-    return m_badgeTooltips.value(m_titles.at(index));
+    return m_badgeTooltips.value(m_keys.at(index));
 }
 
-void TTabMgr::enableBadge(const QString &title, bool enable, const QString &tooltip)
+void TTabMgr::enableBadge(const QString &key, bool enable, const QString &tooltip)
 {
     if (enable) {
-        if (!m_badgeTitles.contains(title))
-            m_badgeTitles.append(title);
-        m_badgeTooltips.insert(title, tooltip);
+        if (!m_badgeKeys.contains(key))
+            m_badgeKeys.append(key);
+        m_badgeTooltips.insert(key, tooltip);
     } else {
-        m_badgeTitles.removeOne(title);
-        m_badgeTooltips.remove(title);
+        m_badgeKeys.removeOne(key);
+        m_badgeTooltips.remove(key);
     }
     emit badgeEnabledChanged();
 }
@@ -236,11 +241,11 @@ QString TTabMgr::moreTabImageSource(int index) const
 bool TTabMgr::moreTabBadgeEnabled(int index) const
 {
     const int k = moreTabIndex(index, "Bad more tab badge enabled index");
-    return k >= 0 && m_badgeTitles.contains(m_titles.at(k));
+    return k >= 0 && m_badgeKeys.contains(m_keys.at(k));
 }
 
 QString TTabMgr::moreTabBadgeTooltip(int index) const
 {
     const int k = moreTabIndex(index, "Bad more tab badge tooltip index");
-    return k < 0 ? QString() : m_badgeTooltips.value(m_titles.at(k));
+    return k < 0 ? QString() : m_badgeTooltips.value(m_keys.at(k));
 }

@@ -7,10 +7,12 @@
 
 // The tab list of a device page and the rule for how many tab buttons fit along the bottom edge. When they do not
 // all fit, the last visible button becomes "More...", whose page lists the remaining tabs. Tabs may carry a warning
-// badge with a tooltip, kept by title so that it survives removing and re-inserting the tab.
+// badge with a tooltip, kept by the tab's key so that it survives removing and re-inserting the tab.
 //
-// A tab is identified by its (translated) title: every lookup by title takes the first tab of that title. The four
-// lists titles, short titles, page sources and icons always have the same length.
+// A tab is found by its (translated) title: every lookup by title takes the first tab of that title. Badges go by
+// the key a page registered the tab with (its title when it gave none): whoever switches a badge names the tab
+// the same way in every language. The lists of titles, short titles, page sources, icons and keys always have
+// the same length.
 //
 // The family page fills the list with add() before QML builds its tab view (add() announces nothing); later changes
 // go through insert() and remove(), which the tab view follows through tabInserted() and tabRemoved().
@@ -41,10 +43,10 @@ public:
 
     Q_INVOKABLE void reset();
     Q_INVOKABLE void add(const QString &title, const QString &shortTitle, const QString &source,
-                         const QString &imageSource);
+                         const QString &imageSource, const QString &key = QString());
     // idx from 0 to count(); other positions insert nothing.
     Q_INVOKABLE void insert(int idx, const QString &title, const QString &shortTitle, const QString &source,
-                            const QString &imageSource);
+                            const QString &imageSource, const QString &key = QString());
     Q_INVOKABLE void remove(const QString &title);
     Q_INVOKABLE void remove(int idx);
     Q_INVOKABLE int count() const { return m_titles.size(); }
@@ -59,7 +61,8 @@ public:
     Q_INVOKABLE QString tabImageSource(int index) const;
     Q_INVOKABLE bool tabBadgeEnabled(int index) const;
     Q_INVOKABLE QString tabBadgeTooltip(int index) const;
-    Q_INVOKABLE void enableBadge(const QString &title, bool enable, const QString &tooltip = QString());
+    // key: the key the tab was registered with (DashboardKey, DiagnosticsKey, or the title of a tab added without).
+    Q_INVOKABLE void enableBadge(const QString &key, bool enable, const QString &tooltip = QString());
     Q_INVOKABLE int tabIndexToViewIndex(int index) const;
 
     Q_INVOKABLE QStringList moreTabTitles() const;
@@ -69,6 +72,10 @@ public:
 
     // The translated "More..." title.
     static QString moreTitle();
+
+    // Keys of the tabs that the page base and the tools badge; the family pages register those tabs with them.
+    static inline const QString DashboardKey = QStringLiteral("Dashboard");
+    static inline const QString DiagnosticsKey = QStringLiteral("Diagnostics");
 
 signals:
     void numTabsViewableChanged();
@@ -90,7 +97,8 @@ private:
     QStringList m_shortTitles;
     QStringList m_sources;
     QStringList m_imageSources;
-    QStringList m_badgeTitles;
+    QStringList m_keys;
+    QStringList m_badgeKeys;
     QMap<QString, QString> m_badgeTooltips;
     int m_numTabsViewable = 1;
     double m_width = 0;

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tappmenu.h"
+#include "tplatforminfo.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -130,6 +131,16 @@ private slots:
         TAppMenu menu;
         QVERIFY(menu.aboutText().startsWith(
             QStringLiteral("Quillmar v3.7.18 is used to view status and configure Tavrin and Plovex data loggers.")));
+    }
+
+    // The addresses are never cut by a line break: each starts a line and runs to its end.
+    void aboutTextKeepsAddressesWhole()
+    {
+        TAppMenu menu;
+        const QStringList lines = menu.aboutText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(1).startsWith(TPlatformInfo::makerWebAddress() + QLatin1Char(' ')));
+        QCOMPARE(lines.at(2), TPlatformInfo::makerSupportAddress());
     }
 };
 

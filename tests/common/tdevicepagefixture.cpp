@@ -107,6 +107,8 @@ TStationSettings TDevicePageFixture::stationRecord(const QString &name) const
     s.connectSettings.connectType = TConnectSettings::TCPIP;
     s.connectSettings.tcpipHost = TFakeStation::host();
     s.connectSettings.tcpipPort = m_station->port();
+    // A saved station has been connected before: it keeps the version its station reported then.
+    s.version = QString::fromLatin1(kVersion).trimmed();
     return s;
 }
 

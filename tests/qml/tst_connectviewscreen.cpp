@@ -6,6 +6,7 @@
 #include "tassetfiles.h"
 #include "tconnectview.h"
 #include "tcorvane3.h"
+#include "tfakestation.h"
 #include "tkyrexparamselector.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -393,6 +394,36 @@ private slots:
         QVERIFY(host->hasActiveFocus());
     }
 
+    // A port out of range typed over the fake station's port: nothing is cut while typing, Connect is refused with
+    // a message naming what was typed, and the station keeps the fake station's port.
+    void portOutOfRangeIsRefused()
+    {
+        TFakeStation station;
+        QVERIFY(station.listen());
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        TStationSettingsModel &model = *screen.model;
+        QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, 1));
+        model.setTcpipHost(TFakeStation::host());
+        model.setTcpipPort(station.port());
+        QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, 2));
+        auto *port = screen.typeInto(1, "portField", QString());
+        QVERIFY(port);
+        QCOMPARE(port->property("text").toString(), QString::number(station.port()));
+        QTest::keyClick(screen.window, Qt::Key_A, Qt::ControlModifier);
+        screen.type(QStringLiteral("99999"));
+        QCOMPARE(port->property("text").toString(), QStringLiteral("99999"));
+
+        QString page = QStringLiteral("none yet");
+        QVERIFY(QMetaObject::invokeMethod(screen.view, "onConnect", Q_RETURN_ARG(QString, page)));
+        QCOMPARE(page, QString());
+        QCOMPARE(screen.answer(true), QStringLiteral("\"99999\" is not an IP port: a port is a number from 0 to 65535. "
+                                                     "The port stays %1.").arg(station.port()));
+        QCOMPARE(model.currentStation().connectSettings.tcpipPort, int(station.port()));
+        QCOMPARE(port->property("text").toString(), QString::number(station.port()));
+        QCOMPARE(station.connectionCount(), 0);
+    }
+
     // Removing the middle station with the trash button: the station below takes its place in the list and
     // in the editor, and what the user types next goes to that station.
     void removingTheMiddleStation()
@@ -556,7 +587,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 5000); // the last station
         QCOMPARE(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"));
-        QCOMPARE(find<QObject>(window, "stationsHeading")->property("text").toString(), QStringLiteral("Stations (4)"));
+        QCOMPARE(find<QObject>(window, "stationsHeading")->property("text").toString(),
+                 QStringLiteral("Stations (3)")); // the scratch row is not counted
         QVERIFY(find<QObject>(window, "connectButton")->property("enabled").toBool());
 
         const QImage wide = grab(window, QStringLiteral("connectview-wide.png"));

@@ -98,6 +98,44 @@ class TestQV3DeviceViewDoc : public QObject
         return walk(m_main->contentItem());
     }
 
+    // A fake QV3 station on loopback that answers the connect sequence and reports setup as its setup.
+    void startStation(const QByteArray &setup)
+    {
+        m_station = std::make_unique<TFakeStation>();
+        QVERIFY(m_station->listen());
+        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
+        TFakeQV3Dialect::install(*m_station);
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(setup));
+    }
+
+    // The scratch row as a new QV3-1 on the fake station, its setup read on connect.
+    void useNewStation()
+    {
+        m_model->setCurrentStation(0);
+        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
+        m_model->setConnectType(TConnectSettings::TCPIP);
+        m_model->setTcpipHost(TFakeStation::host());
+        m_model->setTcpipPort(m_station->port());
+        m_model->setSetup(QByteArray());
+        m_model->setGetSetupOnConnect(true);
+        m_model->setGetRecentDataOnConnect(false);
+    }
+
+    // Connects as the connection screen does: the page's document pushed onto the stack. The page, or null.
+    TQV3DeviceView *pushPage()
+    {
+        QVariant pushed;
+        if (!QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
+                                       Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml")))
+            || !pushed.toBool())
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return page() != nullptr; }))
+            return nullptr;
+        return page();
+    }
+
     // With QUILLMAR_SCREENSHOT_DIR set (under a real display) the window is saved as <dir>/<name>.png.
     void snapshot(const QString &name) const
     {
@@ -188,13 +226,7 @@ private slots:
     void connectUpgradeSendLeave()
     {
         TMessageGuard guard;
-        m_station = std::make_unique<TFakeStation>();
-        QVERIFY(m_station->listen());
-        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
-        TFakeQV3Dialect::install(*m_station);
-        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
-        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        startStation(kSetup);
         m_upgrade = std::make_unique<TFakeQV3Upgrade>(*m_station);
         m_upgrade->flashChunks = {QByteArray("Flashing..."), QByteArray(">")};
         m_upgrade->flashDelayMs = 400; // time to try a second start while the station flashes
@@ -205,23 +237,12 @@ private slots:
         QVERIFY(QDir().mkpath(TFolders::upgradeFilesDirectory()));
         QVERIFY(TFakeQV3Upgrade::writeFile(TFolders::upgradeFilesDirectory() + QStringLiteral("/QV3_830.qv3u"), file));
 
-        m_model->setCurrentStation(0);
-        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
-        m_model->setConnectType(TConnectSettings::TCPIP);
-        m_model->setTcpipHost(TFakeStation::host());
-        m_model->setTcpipPort(m_station->port());
-        m_model->setSetup(QByteArray());
-        m_model->setGetSetupOnConnect(true);
-        m_model->setGetRecentDataOnConnect(false);
+        useNewStation();
 
         // Connect as the connection screen does: the page's document pushed onto the stack.
         m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
-                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
-        QVERIFY(pushed.toBool());
-        QTRY_VERIFY(page());
-        TQV3DeviceView *view = page();
+        TQV3DeviceView *view = pushPage();
+        QVERIFY(view);
         QCOMPARE(view->objectName(), QStringLiteral("deviceView"));
         QCOMPARE(view->tabMgr()->count(), 8);
         QQuickItem *tabArea = view->findChild<QQuickItem *>(QStringLiteral("tabArea"));
@@ -291,29 +312,12 @@ private slots:
     // the measurement type.
     void measurementsTabEditsTheStation()
     {
-        m_station = std::make_unique<TFakeStation>();
-        QVERIFY(m_station->listen());
-        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
-        TFakeQV3Dialect::install(*m_station);
-        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
-        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        startStation(kSetup);
         QDir(TFolders::upgradeFilesDirectory()).removeRecursively(); // no upgrade offer this time
-        m_model->setCurrentStation(0);
-        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
-        m_model->setConnectType(TConnectSettings::TCPIP);
-        m_model->setTcpipHost(TFakeStation::host());
-        m_model->setTcpipPort(m_station->port());
-        m_model->setSetup(QByteArray());
-        m_model->setGetSetupOnConnect(true);
-        m_model->setGetRecentDataOnConnect(false);
+        useNewStation();
         m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
-                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
-        QVERIFY(pushed.toBool());
-        QTRY_VERIFY(page());
-        TQV3DeviceView *view = page();
+        TQV3DeviceView *view = pushPage();
+        QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(view->inSync(), 20000);
 
         TMessageGuard guard;
@@ -344,35 +348,47 @@ private slots:
         m_station.reset();
     }
 
+    // A station in step with Quillmar but not recording: once the connect sequence has ended, the header's sync
+    // button pulses and shows its hint, although the sync state last changed during the sequence.
+    void syncHintAtTheEndOfTheConnectSequence()
+    {
+        startStation(kSetup);
+        QByteArray status = TFakeQV3Dialect::statusText();
+        status.replace("Recording = On", "Recording = Off");
+        m_station->addReply("!STATUS", TFakeStation::etx(status));
+        QDir(TFolders::upgradeFilesDirectory()).removeRecursively(); // no upgrade offer
+        useNewStation();
+        TQV3DeviceView *view = pushPage();
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(view->inSync() && !view->inConnectSequence(), 20000);
+        QVERIFY(!view->isRecording());
+        QObject *pulse = view->findChild<QObject *>(QStringLiteral("syncPulse"));
+        QObject *hint = view->findChild<QObject *>(QStringLiteral("syncHint"));
+        QVERIFY(pulse && hint);
+        QTRY_VERIFY(pulse->property("running").toBool());
+        QVERIFY(hint->property("visible").toBool());
+        QCOMPARE(hint->property("text").toString(), QStringLiteral("Press to start recording in the station"));
+        snapshot(QStringLiteral("qv3-sync-hint"));
+
+        const QPointer<TQV3DeviceView> guarded(view);
+        view->leaveDeviceView();
+        QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull() || page() != guarded, 10000);
+        m_station.reset();
+    }
+
     // The Other Setup tab and the password dialog inside the page: the tab loads when chosen, asks for the SD
     // card's state, marks the page out of sync with an edit; the dialog reads the level over its own overlay.
     void otherSetupTabAndPasswords()
     {
         TMessageGuard guard;
-        m_station = std::make_unique<TFakeStation>();
-        QVERIFY(m_station->listen());
-        m_station->setDefaultReply(TFakeStation::etx("\r\n"));
-        TFakeQV3Dialect::install(*m_station);
+        startStation(kSetup);
         m_station->addReply("!VER", TFakeStation::etx("Quavon 3 Version 8.40 revision 3500 Cell\r\n"));
-        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
-        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
         m_station->addReply("!FILE INFO SD", TFakeStation::etx("Drive is ready\r\n"));
         m_station->addReply("!PASSWORD PROTECTION", TFakeStation::etx("Setup\r\n"));
         m_station->addReply("!REMOTE PASSWORD CHANGE", TFakeStation::etx("ON\r\n"));
-        m_model->setCurrentStation(0);
-        m_model->setStationType(QStringLiteral("Quavon QV3-1"));
-        m_model->setConnectType(TConnectSettings::TCPIP);
-        m_model->setTcpipHost(TFakeStation::host());
-        m_model->setTcpipPort(m_station->port());
-        m_model->setSetup(QByteArray());
-        m_model->setGetSetupOnConnect(true);
-        m_model->setGetRecentDataOnConnect(false);
-        QVariant pushed;
-        QVERIFY(QMetaObject::invokeMethod(m_main, "openPage", Q_RETURN_ARG(QVariant, pushed),
-                                          Q_ARG(QVariant, QStringLiteral("qrc:///qml/QV3DeviceView.qml"))));
-        QTRY_VERIFY(page());
-        TQV3DeviceView *view = page();
+        useNewStation();
+        TQV3DeviceView *view = pushPage();
+        QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(view->inSync(), 20000);
 
         const int tab = view->tabMgr()->indexOf(QStringLiteral("Other Setup"));

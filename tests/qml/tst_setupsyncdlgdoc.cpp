@@ -202,6 +202,36 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // A station whose setup Quillmar never read: the notice says so and the get button has the focus, so Enter
+    // gets the station's setup; otherwise "Do Nothing" has it.
+    void unreadStationSetupOffersTheGetFirst_data()
+    {
+        QTest::addColumn<bool>("unread");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("never read") << true << "Quillmar has not read this station's setup yet." << "getButton";
+        QTest::newRow("read before") << false << "The setup has changed!" << "doNothingButton";
+    }
+
+    void unreadStationSetupOffersTheGetFirst()
+    {
+        QFETCH(bool, unread);
+        QFETCH(QString, notice);
+        QFETCH(QString, focused);
+        TMessageGuard guard;
+        m_dlg->setStationSetupUnread(unread);
+        showDialog();
+        frame()->window()->requestActivate();
+        QCOMPARE(item("syncNotice")->property("text").toString(), notice);
+        QTRY_VERIFY(item(qPrintable(focused))->hasActiveFocus());
+        QSignalSpy get(m_dlg.get(), &TSetupSyncDlg::getSetup);
+        QSignalSpy nothing(m_dlg.get(), &TSetupSyncDlg::doNothing);
+        QTest::keyClick(frame()->window(), Qt::Key_Return);
+        QTRY_COMPARE(get.count() + nothing.count(), 1);
+        QCOMPARE(get.count(), unread ? 1 : 0);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     void titleChangesOnlyOnADifferentText()
     {
         QSignalSpy title(m_dlg.get(), &TSetupSyncDlg::titleChanged);

@@ -3,6 +3,8 @@
 #include "tappsettings.h"
 #include "tdevicepagefixture.h"
 #include "tfakeqv3dialect.h"
+#include "tfakeqv3upgrade.h"
+#include "tfolders.h"
 #include "tmessagedlg.h"
 #include "tqv3.h"
 #include "tqv3deviceview.h"
@@ -10,7 +12,10 @@
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -184,6 +189,42 @@ private slots:
         QVERIFY(!commands().contains(QStringLiteral("!LAST")));
         QCOMPARE(commands().last(), QStringLiteral("!NEXT"));
         QCOMPARE(shownTexts().size(), 1);
+    }
+
+    // The station's errors badge the Dashboard tab and a newer upgrade file the Diagnostics tab, whatever
+    // language the tabs are titled in.
+    void badgesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("Spanish") << "es";
+        QTest::newRow("French") << "fr";
+    }
+
+    void badgesInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("quillmar_") + language,
+                                QStringLiteral(QUILLMAR_BUILD_DIR) + QStringLiteral("/Translations")));
+        QCoreApplication::installTranslator(&translator);
+        auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const QString upgradeFile = TFolders::upgradeFilesDirectory() + QStringLiteral("fw.qv3u");
+        QVERIFY(QDir().mkpath(TFolders::upgradeFilesDirectory()));
+        QVERIFY(TFakeQV3Upgrade::writeFile(upgradeFile, TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 200)));
+        auto removeFile = qScopeGuard([upgradeFile] { QFile::remove(upgradeFile); });
+
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        TTabMgr *tabs = page->tabMgr();
+        const int diagnostics = tabs->count() - 1;
+        QVERIFY(tabs->title(diagnostics) != QLatin1String("Diagnostics")); // the page is in the language
+        QVERIFY(tabs->tabBadgeEnabled(diagnostics));
+        QCOMPARE(tabs->tabBadgeTooltip(diagnostics), QCoreApplication::translate("TDeviceView", "An upgrade is available!"));
+        QVERIFY(tabs->tabBadgeEnabled(0));
+        QCOMPARE(tabs->tabBadgeTooltip(0), QCoreApplication::translate("TDeviceView", "The station reports errors!"));
+        for (int i = 1; i < diagnostics; ++i)
+            QVERIFY2(!tabs->tabBadgeEnabled(i), qPrintable(tabs->title(i)));
     }
 
     // --- Sub-type check and fix-up ------------------------------------------------------------------------------

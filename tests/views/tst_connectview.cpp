@@ -331,6 +331,59 @@ private slots:
         QCOMPARE(v->lastStation(), QStringLiteral("Upper Dam"));
     }
 
+    // A station this build has no page for keeps its settings, and the message says where: a station opened from
+    // the scratch row goes into the stations list under a name of its own (not over another entry); a saved
+    // one stays as it is.
+    void missingPageKeepsTheStationInTheList_data()
+    {
+        QTest::addColumn<bool>("scratchRow");
+        QTest::addColumn<QString>("savedAs");
+        QTest::newRow("scratch row") << true << QString();
+        QTest::newRow("scratch row, default name taken") << true << QStringLiteral("taken");
+        QTest::newRow("saved station") << false << QString();
+    }
+
+    void missingPageKeepsTheStationInTheList()
+    {
+        QFETCH(bool, scratchRow);
+        QFETCH(QString, savedAs);
+        const QString type = QStringLiteral("Plovex lumeDax 1000");
+        const QString defaultName = TStationSettingsModel::defaultStationName(type);
+        if (!savedAs.isEmpty())
+            addStation(defaultName, "Kyrex", "TCP/IP");
+        const int saved = addStation("Lake Outlet", type, "BLE");
+        auto v = makeView(scratchRow ? 0 : saved);
+        if (scratchRow) {
+            v->checkChangeStationType(type);
+            v->setNotes(QStringLiteral("Behind the boat house."));
+        }
+        const int rows = m_model->rowCount();
+        QCOMPARE(v->onWorkOffline(), QStringLiteral("qrc:///qml/MRVDeviceView.qml"));
+        v->notifyDevicePageMissing();
+        const QString text = answer(true);
+        if (!scratchRow) {
+            QCOMPARE(m_model->rowCount(), rows);
+            QCOMPARE(text, QStringLiteral("The device page for Plovex lumeDax 1000 stations is not available in this "
+                                          "version of Quillmar. The station's settings are saved."));
+            return;
+        }
+        const QString name = savedAs.isEmpty() ? defaultName : defaultName + QStringLiteral(" 2");
+        QCOMPARE(m_model->rowCount(), rows + 1);
+        const int row = m_model->findStation(name);
+        QVERIFY(row > 0);
+        QCOMPARE(v->getIndex(), row);
+        QCOMPARE(v->stationType(), type);
+        QCOMPARE(v->notes(), QStringLiteral("Behind the boat house."));
+        QCOMPARE(text, QStringLiteral("The device page for Plovex lumeDax 1000 stations is not available in this "
+                                      "version of Quillmar. The station's settings are saved in your stations list "
+                                      "as \"%1\".").arg(name));
+        if (!savedAs.isEmpty()) {
+            TStationSettings other;
+            m_model->getStationSettings(m_model->findStation(defaultName), other);
+            QCOMPARE(other.stationType, QStringLiteral("Kyrex"));
+        }
+    }
+
     void removeStationTakesItsRowsAlong_data()
     {
         QTest::addColumn<QString>("type");

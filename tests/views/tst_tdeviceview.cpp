@@ -1,12 +1,17 @@
 #include "ttestenv.h"
 
 #include "tdevicepagefixture.h"
+#include "tdownloadcontext.h"
+#include "tdownloader.h"
+#include "tdownloadoptions.h"
 #include "tdeviceview.h"
 #include "tmessagedlg.h"
 #include "ttabmgr.h"
 #include "ttestdeviceview.h"
 #include "tteststation.h"
 
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -398,6 +403,24 @@ private slots:
         QVERIFY(page->inSync());
     }
 
+    // A get whose setup names the station otherwise renames the saved entry, and tells the user so.
+    void getRenamesTheEntryAndSaysSo()
+    {
+        useSavedStation(QStringLiteral("River Gauge QV3"), kSetup, false);
+        m_dlg->script({TScriptedMessageDlg::Reject}); // the reported-name question of the sequence
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        page->refreshSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 5000);
+        QTRY_COMPARE(shownTexts().size(), 4);
+        QCOMPARE(shownTexts().last(), QStringLiteral("The station calls itself \"Dam 3\"; the list entry "
+                                                     "\"River Gauge QV3\" now has that name."));
+        QCOMPARE(m_model->currentStation().name, QStringLiteral("Dam 3"));
+        QCOMPARE(m_model->findStation(QStringLiteral("River Gauge QV3")), -1);
+    }
+
     void invalidSetupRetriedOnce_data()
     {
         QTest::addColumn<int>("invalidReplies");
@@ -635,6 +658,59 @@ private slots:
         QCOMPARE(m_context->titles.last(), QString());
         QCOMPARE(m_context->deviceView(), nullptr);
         QCOMPARE(m_dlg->shown().size(), 0);
+    }
+
+    // Closing the program while the Data tab downloads the log asks about the download first. "Yes" stops it
+    // through its own cancel and then leaves as usual; "No" leaves the download running and the page open.
+    void closingDuringLogDownloadAsksAboutItFirst_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("stop and close") << true;
+        QTest::newRow("keep downloading") << false;
+    }
+
+    void closingDuringLogDownloadAsksAboutItFirst()
+    {
+        QFETCH(bool, stop);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        TDownloadContext::setStationSource([page] { return page->station(); });
+        TDownloadContext::setCmdClientSource([this] { return m_client.get(); });
+        auto restore = qScopeGuard([] {
+            TDownloadContext::setStationSource({});
+            TDownloadContext::setCmdClientSource({});
+        });
+        // The station sends its log slowly: one byte every 50 ms.
+        TFakeStation::Reply slowLog(QByteArray("2024/03/04 10:00:00,M1,1.5\r\n").repeated(20));
+        slowLog.trickleMs = 50;
+        m_station->addPatternReply(QRegularExpression(QStringLiteral("^!LOG")), slowLog);
+        TDownloadOptions options;
+        options.initForDeviceView();
+        TDownloader download;
+        QSignalSpy cancelled(&download, &TDownloader::cancel);
+        page->setLogDownload(&download);
+        download.start(&options);
+        QTRY_VERIFY(!commands().filter(QRegularExpression(QStringLiteral("^!LOG "))).isEmpty());
+        QVERIFY(page->isLogDownloadRunning());
+
+        m_dlg->script({stop ? TScriptedMessageDlg::Accept : TScriptedMessageDlg::Reject});
+        page->checkExitApp();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(shownTexts().first(),
+                 QStringLiteral("A log download is running. Stop it, keeping what has arrived so far, and go on?"));
+        if (stop) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_context->exits, 1, 5000);
+            QCOMPARE(cancelled.count(), 1);
+            QVERIFY(!m_io->isConnected());
+            QCOMPARE(m_dlg->shown().size(), 1);
+            return;
+        }
+        QTest::qWait(300);
+        QCOMPARE(m_context->exits, 0);
+        QVERIFY(download.isRunning());
+        QVERIFY(m_io->isConnected());
+        QCOMPARE(cancelled.count(), 0);
     }
 
     // A page that goes without leaving through the clean-up (popped on an error, the program ending) still

@@ -259,6 +259,51 @@ private slots:
         QCOMPARE(commands().count(QStringLiteral("!STATUS")), send ? 2 : 1);
     }
 
+    // The first connect of a station whose setup the program never read (a record never connected, or one that
+    // keeps no setup): the dialog says so and offers getting the station's setup first; its send asks once more,
+    // and "No" there sends nothing and lets the sequence go on as "Do Nothing" does. "Yes" sends.
+    void stationSetupNeverRead_data()
+    {
+        QTest::addColumn<bool>("connectedBefore");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("unread");
+        QTest::addColumn<int>("answer");
+        const QByteArray stored = "!STATION NAME=Dam 3\r!RECORDING=ON\r";
+        QTest::newRow("never connected, send declined") << false << stored << true << int(TScriptedMessageDlg::Reject);
+        QTest::newRow("never connected, send confirmed") << false << stored << true << int(TScriptedMessageDlg::Accept);
+        QTest::newRow("no setup kept, send declined") << true << QByteArray() << true << int(TScriptedMessageDlg::Reject);
+        QTest::newRow("read before: sends at once") << true << stored << false << int(TScriptedMessageDlg::Reject);
+    }
+
+    void stationSetupNeverRead()
+    {
+        QFETCH(bool, connectedBefore);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, unread);
+        QFETCH(int, answer);
+        TStationSettings s = stationRecord(QStringLiteral("Dam 3"));
+        if (!connectedBefore)
+            s.version.clear();
+        s.setup = stored;
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(s.name));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx("!STATION NAME=Dam 3\r\n!RECORDING=ON\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Answer(answer)});
+        TTestNonDefaultsDeviceView *page = openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(page->syncDlgShows, 1, 8000);
+        QCOMPARE(page->syncDlg()->stationSetupUnread(), unread);
+        page->syncDlg()->pressSend();
+        QVERIFY(sequenceEnded());
+        const bool sent = !unread || answer == TScriptedMessageDlg::Accept;
+        QCOMPARE(shownTexts(), unread ? QStringList{"Quillmar has never read this station's setup. Sending replaces "
+                                                    "the station's own setup with the setup shown in Quillmar. Send "
+                                                    "it anyway?"}
+                                      : QStringList());
+        QCOMPARE(commands().contains(QStringLiteral("!M1 ACTIVE=OFF")), sent);
+        QCOMPARE(page->station()->isSetupChanged(), !sent);
+        QVERIFY(!page->inConnectSequence());
+    }
+
     // "Send" in the dialog of a connect sequence, then "No" to the question before the send (cloud decode, reboot):
     // nothing is sent and the sequence ends as after "Do Nothing", so the page is idle again, not stuck in it.
     void syncDialogSendDeclined_data()

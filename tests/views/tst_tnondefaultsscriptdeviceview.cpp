@@ -374,6 +374,61 @@ private slots:
             QCOMPARE(m_dlg->shown().size(), 1);
     }
 
+    // A pick the user cancels leaves nothing behind: the next pick's file goes to the next pick's reader only,
+    // whichever of the setup and the script pick was cancelled.
+    void cancelledPickLeavesNoReader_data()
+    {
+        QTest::addColumn<bool>("cancelScriptPick");
+        QTest::newRow("script pick cancelled, then a setup") << true;
+        QTest::newRow("setup pick cancelled, then setup and script") << false;
+    }
+
+    void cancelledPickLeavesNoReader()
+    {
+        QFETCH(bool, cancelScriptPick);
+        prepare(kScript, kDirSame);
+        m_context->setConnectOffline(true);
+        TTestScriptDeviceView *page = openPage();
+        const QString withFunction = writeFile(QStringLiteral("function.txt"),
+                                               "!STATION NAME=Dam 3\n!M1 ACTIVE=ON\n!M1 USE SCRIPT=ON\n"
+                                               "!M1 SCRIPT FUNCTION=Level\n");
+        const QByteArray script = "@MEASUREMENT\r\ndef level(x):\r\n    return x\r\n";
+        const QString scriptFile = writeFile(QStringLiteral("level.py"), script);
+        QSignalSpy cleared(page, &TDeviceView::clearAllStatus);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        const QString offer = QStringLiteral("The imported setup appears to rely on a script. Press OK to import the "
+                                             "script file.");
+
+        if (cancelScriptPick) {
+            TFakeShareUtils::nextPick = withFunction;
+            m_menu->choose("Import Setup...", "Setup");
+            TFakeShareUtils::nextPick.clear();          // the setup file is taken; the script's pick is cancelled
+            QTRY_COMPARE(shownTexts().count(offer), 1); // once the script is offered
+            QTest::qWait(50);
+            QCOMPARE(TFakeShareUtils::picked.size(), 1);
+            const QString plain = writeFile(QStringLiteral("plain.txt"),
+                                            "!STATION NAME=Dam 3\n!M1 ACTIVE=ON\n!M1 LABEL=Stage\n");
+            TFakeShareUtils::nextPick = plain;
+            m_menu->choose("Import Setup...", "Setup");
+            QTRY_COMPARE(cleared.count(), 1);
+            QCOMPARE(station()->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
+            QCOMPARE(station()->script, QByteArray());
+            QCOMPARE(m_model->currentStation().script, QByteArray());
+            return;
+        }
+        TFakeShareUtils::nextPick.clear();
+        m_menu->choose("Import Setup...", "Setup"); // cancelled
+        QTest::qWait(50);
+        TFakeShareUtils::nextPick = withFunction;
+        m_menu->choose("Import Setup...", "Setup");
+        TFakeShareUtils::nextPick = scriptFile;
+        QTRY_COMPARE(cleared.count(), 1);
+        QCOMPARE(station()->script, script);
+        QCOMPARE(m_model->currentStation().script, script);
+        QCOMPARE(station()->setup->value(QStringLiteral("M1 SCRIPT FUNCTION")), QStringLiteral("Level"));
+        QCOMPARE(shownTexts().count(offer), 1);
+    }
+
     // With a script the export writes the setup file, then the script file.
     void exportSetupAndScript()
     {
