@@ -327,8 +327,13 @@ ScrollView {
                         objectName: "sendSdi12Button"
                         visible: md.showSdi12Fields
                         text: qsTr("Send SDI-12 Command")
-                        // The SDI-12 command dialog of this page is not built yet.
-                        enabled: false
+                        enabled: md.sdi12CommandEnabled
+                        onClicked: {
+                            if (sdi12DlgLoader.active && sdi12DlgLoader.item)
+                                sdi12DlgLoader.item.visible = true
+                            else
+                                sdi12DlgLoader.active = true
+                        }
                     }
                     Row2 {
                         label: qsTr("Modbus device id:")
@@ -887,6 +892,15 @@ ScrollView {
         }
         onAccepted: md.initiateCalibration(app.delocd(calibrateValue.text))
         onRejected: md.onCalibrationCancel()
+    }
+
+    // Stays loaded once opened: closing only hides the dialog, and the next press shows it again.
+    Loader {
+        id: sdi12DlgLoader
+        objectName: "sdi12DlgLoader"
+        active: false
+        source: "qrc:///qml/SDI12Dlg.qml"
+        onLoaded: item.visible = true
     }
 
     Loader {

@@ -12,6 +12,7 @@ Rectangle {
     readonly property bool wide: ui.numColumns(width) >= 2
     readonly property bool linkUp: scripts.ioConnected
     property bool textEdited: false
+    property bool showingScript: false
     // A script is there, or being typed: the buttons that need one take the typed text (it is handed over when
     // the press takes the focus from the text area).
     readonly property bool hasScript: scripts.scriptFileSize !== "0" || (textEdited && scriptText.length > 0)
@@ -49,7 +50,24 @@ Rectangle {
         }
     }
 
+    // The text area follows the page's script but is not bound to it: every refresh of the page (a status reply,
+    // a setup read) would otherwise put the stored script back over text the user is typing. An edit in progress
+    // stays until it is handed over.
+    function showScript() {
+        if (filePane.textEdited || scriptText.text === scripts.scriptFileContent)
+            return
+        filePane.showingScript = true
+        scriptText.text = scripts.scriptFileContent
+        filePane.showingScript = false
+    }
+
+    Connections {
+        target: scripts
+        function onDetailChanged() { filePane.showScript() }
+    }
+
     onVisibleChanged: if (!visible) commitEdits()
+    Component.onCompleted: showScript()
     Component.onDestruction: commitEdits()
 
     // A press anywhere outside the text area takes the focus from it (lists and labels would not), so the edit is
@@ -202,13 +220,12 @@ Rectangle {
                 TextArea {
                     id: scriptText
                     objectName: "scriptText"
-                    text: scripts.scriptFileContent
                     readOnly: scripts.scriptReadOnly
                     font.family: "Courier"
                     wrapMode: TextEdit.NoWrap
                     selectByMouse: true
                     background: Rectangle { color: ui.colorTextAreaBackground() }
-                    onTextChanged: if (activeFocus) filePane.textEdited = true
+                    onTextChanged: if (activeFocus && !filePane.showingScript) filePane.textEdited = true
                     onActiveFocusChanged: if (!activeFocus) filePane.commitEdits()
                 }
             }

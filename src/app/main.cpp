@@ -7,6 +7,7 @@
 #include "tcorvane3.h"
 #include "tui.h"
 #include "tcommandline.h"
+#include "tcommandlinescripthelper.h"
 #include "tfolders.h"
 #include "tmrvschedulechoices.h"
 #include "tappsettings.h"
@@ -121,8 +122,18 @@ int main(int argc, char *argv[])
     // 5 and 6. Controls style and native text rendering (the same for tests that draw documents).
     applyProgramStyle();
 
-    // 7, 8 and 10. The command line was read before the application object existed (above); the options of
-    // other platforms (graphics libraries, script mode) are not offered here.
+    // 7 and 10. The command line was read before the application object existed (above); the options of
+    // other platforms (graphics libraries, script options) are not offered here.
+
+    // 8. Script mode ("scripttest" or "scriptsave" on the command line): the command-line script helper takes
+    //    the place of the user interface, and the program ends without an event loop or a window.
+    QString scriptFile;
+    if (const int mode = TCommandLine::scriptMode(parser, &scriptFile)) {
+        TCommandLineScriptHelper scriptHelper;
+        scriptHelper.run(mode, scriptFile, QString());
+        app->exitApp();
+        return 0;
+    }
 
     // 9. Let the platform layer's OpenGL messages reach the event log while the window is created.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.gl=true"));

@@ -74,3 +74,15 @@ bool TCommandLine::apply(const QCommandLineParser &parser, TApp *app, QString *e
         app->setRecentDataFile(path);
     return true;
 }
+
+int TCommandLine::scriptMode(const QCommandLineParser &parser, QString *scriptFile)
+{
+    const QStringList words = parser.positionalArguments();
+    const int test = words.indexOf(QStringLiteral("scripttest"));
+    if (test >= 0) {
+        if (scriptFile)
+            *scriptFile = words.value(test + 1);
+        return 1;
+    }
+    return words.contains(QStringLiteral("scriptsave")) ? 2 : 0;
+}

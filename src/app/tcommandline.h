@@ -25,4 +25,9 @@ public:
     // data file that is missing or cannot be read is refused: false, and error holds the reason in the
     // user's language; the application object is left as it was.
     static bool apply(const QCommandLineParser &parser, TApp *app, QString *error = nullptr);
+
+    // The script mode a bare word of the command line asks for: 1 for "scripttest" (the word after it names
+    // the script file), 2 for "scriptsave", 0 for none. main() then runs the command-line script helper instead
+    // of the user interface.
+    static int scriptMode(const QCommandLineParser &parser, QString *scriptFile = nullptr);
 };

@@ -353,15 +353,34 @@ void TSensorMetaData::copyKey(int fromKey, int toKey)
     const bool haveFrom = loadFromTable(fromKey, from);
     TDbTransaction unit(db());
     TSensorMetaData to;
-    if (loadFromTable(toKey, to))
+    if (loadFromTable(toKey, to)) {
         removeKey(toKey, stationId);
+        // The target's own pictures are named by nothing once the copy stands; a name the source row shares
+        // (only a damaged table has that) stays the source's.
+        for (const QString &source : {to.iconSource, to.imageSource, to.wiringDiagramSource}) {
+            if (!haveFrom
+                || (source != from.iconSource && source != from.imageSource && source != from.wiringDiagramSource))
+                deleteFileAfterCommit(source);
+        }
+    }
     if (haveFrom) {
-        from.iconSource = copiedSource(from.iconSource);
-        from.imageSource = copiedSource(from.imageSource);
-        from.wiringDiagramSource = copiedSource(from.wiringDiagramSource);
+        for (QString *source : {&from.iconSource, &from.imageSource, &from.wiringDiagramSource}) {
+            *source = copiedSource(*source);
+            if (TAssetFiles::isCustom(*source)) {
+                const QString copy = *source;
+                TDbTransaction::onRollback(db(), [copy] { TAssetFiles::deleteIfCustom(copy); });
+            }
+        }
         updateTable(stationId, toKey, from);
     }
     unit.commit();
+}
+
+void TSensorMetaData::deleteFileAfterCommit(const QString &source)
+{
+    if (!TAssetFiles::isCustom(source))
+        return;
+    TDbTransaction::afterCommit(db(), [source] { TAssetFiles::deleteIfCustom(source); });
 }
 
 bool TSensorMetaData::containsStation(int stationId)

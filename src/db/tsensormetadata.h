@@ -39,7 +39,12 @@ public:
     static bool updateTable(int stationId, int key, const TSensorMetaData &record);
     static void removeKey(int key, int stationId);
     static void swapKeys(int keyA, int keyB);
+    // Copies the row of one measurement onto another, each picture file to a file of its own; the target's
+    // previous picture files go once the copy is stored for good.
     static void copyKey(int fromKey, int toKey);
+    // Deletes the custom picture file a row named once the open units on the stations database have committed
+    // (at once when none is open), so a rolled-back change still finds its files.
+    static void deleteFileAfterCommit(const QString &source);
 
     // Whole stations. Callers that change several tables wrap these in one TDbTransaction.
     static bool containsStation(int stationId);

@@ -610,7 +610,12 @@ bool TKyrexMeasurements::showTxDataFields() const
 
 bool TKyrexMeasurements::commandsEnabled() const
 {
-    return m_deviceView && m_deviceView->ioConnected() && measurementEnabled();
+    return sdi12CommandEnabled() && measurementEnabled();
+}
+
+bool TKyrexMeasurements::sdi12CommandEnabled() const
+{
+    return m_deviceView && m_deviceView->ioConnected();
 }
 
 QString TKyrexMeasurements::defaultsQuestion() const

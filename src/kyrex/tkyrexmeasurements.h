@@ -141,6 +141,7 @@ class TKyrexMeasurements : public QQuickItem
     Q_PROPERTY(bool equationTooLong READ equationTooLong NOTIFY detailChanged)
     Q_PROPERTY(bool showTxDataFields READ showTxDataFields NOTIFY detailChanged)
     Q_PROPERTY(bool commandsEnabled READ commandsEnabled NOTIFY detailChanged)
+    Q_PROPERTY(bool sdi12CommandEnabled READ sdi12CommandEnabled NOTIFY detailChanged)
     // Sensor metadata (the station's record of the shown measurement, kept in the stations database)
     Q_PROPERTY(int sensorId READ sensorId WRITE setSensorId NOTIFY detailChanged)
     Q_PROPERTY(QString paramName READ paramName WRITE setParamName NOTIFY detailChanged)
@@ -364,6 +365,8 @@ public:
     bool equationTooLong() const;
     bool showTxDataFields() const;
     bool commandsEnabled() const;
+    // The SDI-12 command dialog talks to the bus whether or not the measurement is active: the link is enough.
+    bool sdi12CommandEnabled() const;
 
     // The record of the shown measurement; a blank one when there is none.
     TSensorMetaData metaData() const;

@@ -91,6 +91,7 @@ void TScriptHelper::startOperation(Phase phase)
     m_phase = phase;
     m_busy = true;
     m_cancelRequested = false;
+    m_commandSent = false;
     m_stopped = false;
     m_endWritten = false;
     m_error = false;
@@ -116,6 +117,7 @@ void TScriptHelper::finish(const QString &result, bool error, int delayMs)
     if (m_phase == Phase::Command && m_cmdClient)
         m_cmdClient->setCommandTimeout(-1); // the shared client goes back to its usual wait
     m_phase = Phase::Idle;
+    m_commandSent = false;
     m_result = result;
     m_error = error;
     m_stopped = true;
@@ -164,6 +166,7 @@ void TScriptHelper::sendLoadCommand()
     }
     m_cmdClient->connectReceiver(this, SLOT(onSendLoadCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
+    m_commandSent = true;
     m_cmdClient->sendCommand(QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."), true, true, true);
 }
 
@@ -346,14 +349,20 @@ void TScriptHelper::requestCancel()
         return;
     qCDebug(lcScript) << "Cancel requested";
     m_cancelRequested = true;
-    if (m_io && m_io->isConnected())
+    const bool commandPhase = m_phase == Phase::LoadCommand || m_phase == Phase::ConnectForSave
+        || m_phase == Phase::Command;
+    // While the command client still connects to or wakes the station nothing has reached it: the operation
+    // ends here, and the command is called off so that "!SCRIPT LOAD" cannot go out after the user gave up.
+    const bool commandPending = commandPhase && m_commandSent && m_cmdClient && !m_cmdClient->isCommandWritten();
+    const bool linkUp = m_io && m_io->isConnected();
+    if (linkUp && !commandPending)
         return;
-    qCDebug(lcScript) << "Cancel pressed following I/O disconnect";
-    if (m_phase == Phase::LoadCommand || m_phase == Phase::ConnectForSave || m_phase == Phase::Command) {
-        // The command client owns that wait and ends it itself.
-        return;
-    }
+    if (!linkUp)
+        qCDebug(lcScript) << "Cancel pressed following I/O disconnect";
+    const bool callOff = commandPhase && m_commandSent && m_cmdClient;
     finish(canceledText(), false, m_timings.cancelDelayMs);
+    if (callOff)
+        m_cmdClient->setUserCanceled(true);
 }
 
 void TScriptHelper::resumeTransfer()
@@ -405,6 +414,7 @@ void TScriptHelper::initiateSave()
     }
     m_cmdClient->connectReceiver(this, SLOT(sendSaveCommand()), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
+    m_commandSent = true;
     m_cmdClient->sendCommand(QString(), tr("Connecting..."));
 }
 
@@ -510,6 +520,7 @@ void TScriptHelper::sendTestCommand(QString function)
     m_cmdClient->setCommandTimeout(m_timings.testTimeoutMs);
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
+    m_commandSent = true;
     m_cmdClient->sendCommand(command, tr("Testing script..."), true, true, true);
 }
 
@@ -525,6 +536,7 @@ void TScriptHelper::sendRunCommand(QString task)
     m_cmdClient->setCommandTimeout(m_timings.testTimeoutMs);
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
+    m_commandSent = true;
     m_cmdClient->sendCommand(QStringLiteral("!") + task + QStringLiteral(" SCRIPTRUN"), tr("Running script..."),
                              true, true, true);
 }

@@ -70,6 +70,8 @@ public:
     QString result() const { return m_result; }
     bool hasError() const { return m_error; }
     bool isBusy() const { return m_busy; }
+    // "!SCRIPT SAVE" is out and the station is storing the script.
+    bool isWaitingForSave() const { return m_phase == Phase::SaveWait; }
 
     // The words of a reply to "!SCRIPT LOAD" that turn the load down ("error", "fail", "unknown", any case).
     static bool isLoadRefusal(const QString &reply);
@@ -142,6 +144,7 @@ private:
     bool m_busy = false;
     quint64 m_generation = 0; // one per operation: a delayed complete() of an ended one does nothing
     bool m_cancelRequested = false;
+    bool m_commandSent = false; // the command client runs a command of this operation
     bool m_stopped = false;
     bool m_endWritten = false;
     bool m_error = false;

@@ -3,6 +3,7 @@
 #include "tassetfiles.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tsensormetadata.h"
 #include "tshareutils.h"
 
 #include <QDesktopServices>
@@ -75,7 +76,7 @@ void TMeasurementPictures::adopt(Picture which, const QString &path)
     if (m_share)
         disconnect(m_share, nullptr, this, nullptr);
     if (previous != name)
-        TAssetFiles::deleteIfCustom(previous);
+        TSensorMetaData::deleteFileAfterCommit(previous);
 }
 
 void TMeasurementPictures::useDefault(Picture which)
@@ -85,8 +86,9 @@ void TMeasurementPictures::useDefault(Picture which)
     const QString stored = m_access.stored(which);
     m_access.store(which, QString());
     // Only a file of the assets folder is the measurement's own; a resource, a provider address or a name that
-    // points elsewhere deletes nothing.
-    TAssetFiles::deleteIfCustom(stored);
+    // points elsewhere deletes nothing. Inside a larger change (a reset, a template) the file waits until that
+    // change is stored, so a rolled-back record still finds its picture.
+    TSensorMetaData::deleteFileAfterCommit(stored);
 }
 
 void TMeasurementPictures::takeFromTemplate(Picture which, const QString &providerType, const QString &name,

@@ -14,7 +14,8 @@ class TShareUtils;
 //
 // Records hold bare file names of the assets folder only (see TAssetFiles): a picked file elsewhere is copied in
 // under a new name, and any other stored text (a resource, an image-provider address, a name that points out of
-// the folder) is never deleted, shared or opened. Main thread only; at most one adoption listens to the share
+// the folder) is never deleted, shared or opened. A file the record no longer names is deleted once the record's
+// change is stored for good (see TSensorMetaData::deleteFileAfterCommit). Main thread only; at most one adoption listens to the share
 // utilities at a time.
 class TMeasurementPictures : public QObject
 {

@@ -149,6 +149,8 @@ void TScriptHelperDlg::onTransferTotalChanged(int total)
         return;
     m_progressDlg->setMaxValue(total);
     m_progressDlg->updateCountText();
+    if (m_engine->isWaitingForSave())
+        m_progressDlg->setButtonEnabled(false);
 }
 
 void TScriptHelperDlg::onTransferCountChanged(int count)
@@ -253,7 +255,9 @@ void TScriptHelperDlg::saveScript()
         m_progressDlg->setMinValue(0);
         m_progressDlg->units = QStringLiteral("sec");
         m_progressDlg->setStatus(tr("Saving script..."));
-        m_progressDlg->setButtonEnabled(false);
+        // Cancel stays off while the station writes its flash (see onSaveCountChanged); while the link is still
+        // being opened nothing has reached the station, so the user may give up then.
+        m_progressDlg->setButtonEnabled(!(m_io && m_io->isConnected()));
         m_progressDlg->setActive(true);
         connect(m_progressDlg, &TProgressDlg::cancelPressed, m_engine, &TScriptHelper::requestCancel);
     }
@@ -269,6 +273,8 @@ void TScriptHelperDlg::onSaveTotalChanged(int total)
         return;
     m_progressDlg->setMaxValue(total);
     m_progressDlg->updateCountText();
+    if (m_engine->isWaitingForSave())
+        m_progressDlg->setButtonEnabled(false);
 }
 
 void TScriptHelperDlg::onSaveCountChanged(int count)

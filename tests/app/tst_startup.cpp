@@ -282,6 +282,26 @@ private slots:
         QVERIFY(r.exitCode != 0);
     }
 
+    // The script words end the program without a window: nothing of the user interface's start-up runs.
+    void scriptModeEndsWithoutWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("scripttest") << QStringList{"scripttest"};
+        QTest::newRow("scripttest with its file") << QStringList{"scripttest", "tasks.txt"};
+        QTest::newRow("scriptsave") << QStringList{"scriptsave"};
+    }
+    void scriptModeEndsWithoutWindow()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir root;
+        const Run r = run(args, root.path());
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Stations.sqlite")));
+        const QStringList bad = badMessages(r.messages);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
     void recentSetsRecentDataFile_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 #include "tfolders.h"
 #include "tassetfiles.h"
+#include "tdbtransaction.h"
 #include "ttestassets.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
@@ -164,6 +165,52 @@ private slots:
 
         TSensorMetaData::copyKey(7, 2); // from a measurement without metadata
         QVERIFY(!TSensorMetaData::loadFromTable(2, copy));
+    }
+
+    // The target's own pictures go with its row, but only once the copy is stored for good: a copy rolled back
+    // with an enclosing change leaves the target as it was and no stray copy behind.
+    void copyKeyReplacesTargetPicturesOnCommit_data()
+    {
+        QTest::addColumn<QString>("enclosing"); // "none", "commit", "rollback"
+        QTest::newRow("alone") << "none";
+        QTest::newRow("enclosing change stored") << "commit";
+        QTest::newRow("enclosing change rolled back") << "rollback";
+    }
+
+    void copyKeyReplacesTargetPicturesOnCommit()
+    {
+        QFETCH(QString, enclosing);
+        const QString sourceIcon = TTestAssets::create("source icon");
+        const QString targetIcon = TTestAssets::create("target icon");
+        const QString targetDiagram = TTestAssets::create("target diagram", QStringLiteral("pdf"));
+        TSensorMetaData::updateTable(0, QStringLiteral("iconSource"), sourceIcon);
+        TSensorMetaData::updateTable(2, QStringLiteral("iconSource"), targetIcon);
+        TSensorMetaData::updateTable(2, QStringLiteral("wiringDiagramSource"), targetDiagram);
+
+        std::unique_ptr<TDbTransaction> outer;
+        if (enclosing != QLatin1String("none"))
+            outer.reset(new TDbTransaction(QSqlDatabase::database(QStringLiteral("Stations"))));
+        TSensorMetaData::copyKey(0, 2);
+        TSensorMetaData copy;
+        QVERIFY(TSensorMetaData::loadFromTable(2, copy));
+        const QString copiedIcon = copy.iconSource;
+        QCOMPARE(TTestAssets::read(copiedIcon), QByteArray("source icon"));
+        if (outer) {
+            // Not stored yet: the target's files are still there for a rollback.
+            QCOMPARE(TTestAssets::read(targetIcon), QByteArray("target icon"));
+            if (enclosing == QLatin1String("commit"))
+                QVERIFY(outer->commit());
+            else
+                outer->rollback();
+        }
+
+        const bool stored = enclosing != QLatin1String("rollback");
+        QVERIFY(TSensorMetaData::loadFromTable(2, copy));
+        QCOMPARE(copy.iconSource, stored ? copiedIcon : targetIcon);
+        QCOMPARE(TTestAssets::read(targetIcon).isEmpty(), stored);
+        QCOMPARE(TTestAssets::read(targetDiagram).isEmpty(), stored);
+        QCOMPARE(TTestAssets::read(copiedIcon).isEmpty(), !stored);
+        QCOMPARE(TTestAssets::read(sourceIcon), QByteArray("source icon"));
     }
 
     void fixupRepairsOlderSources()

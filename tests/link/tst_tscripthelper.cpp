@@ -332,6 +332,54 @@ private slots:
         QCOMPARE(done.count(), 1);
     }
 
+    // Cancel while the command client still connects to or wakes the station: nothing has reached the station,
+    // so the operation ends "Canceled" after the cancel delay and its command never goes out. The shared client
+    // is free for the next command afterwards.
+    void cancelWhileConnectingOrWaking_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("waking"); // the link is up, the station does not answer its wake-up
+        QTest::newRow("load, connecting") << "load" << false;
+        QTest::newRow("load, waking") << "load" << true;
+        QTest::newRow("save, connecting") << "save" << false;
+        QTest::newRow("save, waking") << "save" << true;
+    }
+    void cancelWhileConnectingOrWaking()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, waking);
+        if (waking) {
+            m_station->setAsleep(true);
+            m_station->setWakeReply(QByteArray());
+        }
+        QSignalSpy done(m_helper.get(), &TScriptHelper::complete);
+        QSignalSpy paused(m_helper.get(), &TScriptHelper::paused);
+        m_helper->script = patterned(100);
+        if (operation == QLatin1String("load"))
+            m_helper->initiateLoad();
+        else
+            m_helper->initiateSave();
+        if (waking)
+            QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains(QByteArray("\r!\r")), 3000);
+        else
+            QVERIFY(!m_io->isConnected());
+        m_helper->requestCancel();
+        QCOMPARE(done.count(), 0); // after the cancel delay, never at once
+        QCOMPARE(waitComplete(done, 1000), 1);
+        QCOMPARE(m_helper->result(), TScriptHelper::canceledText());
+        QVERIFY(!m_helper->hasError());
+        QCOMPARE(paused.count(), 0);
+        QTest::qWait(300);
+        const QList<QByteArray> commands = m_station->commands();
+        QVERIFY2(!commands.contains(QByteArray("!SCRIPT LOAD")) && !commands.contains(QByteArray("!SCRIPT SAVE")),
+                 m_station->received().constData());
+        QCOMPARE(m_script->script, QByteArray());
+
+        m_station->setAsleep(false);
+        m_station->setWakeReply(QByteArray("\r\n\x03"));
+        connectLink();
+    }
+
     // A link that drops ends the load once as an I/O error; a cancel after that writes nothing.
     void linkDropDuringLoad()
     {

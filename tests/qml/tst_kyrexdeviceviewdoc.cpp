@@ -24,6 +24,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -157,7 +159,32 @@ class TestKyrexDeviceViewDoc : public QObject
         QVERIFY(tab->setProperty("measurementType", QStringLiteral("SDI-12")));
         QTRY_VERIFY(field("sdi12Address")->isVisible());
         QVERIFY(!field("windType")->isVisible());
-        QVERIFY(!field("sendSdi12Button")->isEnabled());
+
+        // Connected, an SDI-12 measurement offers the SDI-12 command dialog, whose commands pass through the
+        // station; closing only hides it, and the next press shows the same dialog again.
+        QVERIFY(field("sendSdi12Button")->isEnabled());
+        m_station.addPatternReply(QRegularExpression(QStringLiteral("^!SDI ")),
+                                  TFakeStation::etx("013ACME    LEVEL 100\r\n"));
+        QVERIFY(QMetaObject::invokeMethod(field("sendSdi12Button"), "clicked"));
+        auto *loader = find<QObject>(tab, "sdi12DlgLoader");
+        QVERIFY(loader);
+        QTRY_VERIFY(loader->property("item").value<QObject *>());
+        QObject *sdi12Dlg = loader->property("item").value<QObject *>();
+        QTRY_VERIFY(sdi12Dlg->property("visible").toBool());
+        auto *sdi12 = sdi12Dlg->findChild<QObject *>(QStringLiteral("sdi12Page"));
+        QVERIFY(sdi12);
+        QSignalSpy replies(sdi12, SIGNAL(sdi12ResponseAvailable(QString)));
+        QVERIFY(QMetaObject::invokeMethod(sdi12, "onButtonSend", Q_ARG(QString, QStringLiteral("Port1"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), 10000);
+        QCOMPARE(replies.first().first().toString().trimmed(), QStringLiteral("0I! - 013ACME    LEVEL 100"));
+        QVERIFY(m_station.commands().contains("!SDI 0I!"));
+        QTRY_VERIFY(!page->ioActive());
+        QVERIFY(QMetaObject::invokeMethod(sdi12Dlg, "closeDialog"));
+        QVERIFY(!sdi12Dlg->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(field("sendSdi12Button"), "clicked"));
+        QCOMPARE(loader->property("item").value<QObject *>(), sdi12Dlg);
+        QVERIFY(sdi12Dlg->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(sdi12Dlg, "closeDialog"));
 
         QVERIFY(tab->setProperty("measurementEnabled", false));
         QTRY_VERIFY(!field("refreshButton")->isEnabled());

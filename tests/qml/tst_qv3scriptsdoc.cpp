@@ -67,6 +67,12 @@ class TestQV3ScriptsDoc : public QObject
         return nullptr;
     }
 
+    static void typeInto(QQuickWindow *window, const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    }
+
     QObject *stack() const { return m_main->findChild<QObject *>(QStringLiteral("stackView")); }
     TQV3DeviceView *page() const
     {
@@ -211,6 +217,28 @@ private slots:
         QQuickWindow *window = view->findChild<QQuickWindow *>(QStringLiteral("scriptResultsWindow"));
         if (window)
             QTRY_VERIFY(window->isVisible());
+
+        // Typing in the script text while a status reply arrives: the typed text stays, and it becomes the
+        // script once the text area gives up the focus.
+        QQuickItem *text = findItem<QQuickItem>(scripts, QStringLiteral("scriptText"));
+        QVERIFY(text);
+        m_main->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        text->forceActiveFocus();
+        QTRY_VERIFY(text->hasActiveFocus());
+        text->setProperty("cursorPosition", 0);
+        typeInto(m_main, "# typed");
+        QVERIFY(text->property("text").toString().startsWith(QStringLiteral("# typed@TASK")));
+        m_station->addReply("!STATUS SCRIPT", TFakeStation::etx("Script stopped\r\n"));
+        scripts->refreshScriptStatus();
+        typeInto(m_main, " now");
+        QTRY_COMPARE_WITH_TIMEOUT(scripts->scriptStatus(), QStringLiteral("Script stopped\r\n"), 10000);
+        QVERIFY2(text->property("text").toString().startsWith(QStringLiteral("# typed now@TASK")),
+                 qPrintable(text->property("text").toString()));
+        QCOMPARE(view->qv3()->script, kScript);
+        findItem<QQuickItem>(scripts, QStringLiteral("scriptStatus"))->forceActiveFocus();
+        QVERIFY(!text->hasActiveFocus());
+        QTRY_VERIFY(view->qv3()->script.startsWith("# typed now@TASK"));
 
         // An edit in the script text becomes a pending change of the page.
         scripts->commitScriptText(QStringLiteral("@TASK\ndef other():\n    pass\n"));

@@ -183,6 +183,39 @@ private slots:
         }
     }
 
+    // With the link down the box's Cancel ends the sequence at once as "Canceled": no question, no error box,
+    // and nothing reaches the station once it is connected.
+    void cancelWhileConnecting_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("load and save") << false;
+        QTest::newRow("save") << true;
+    }
+    void cancelWhileConnecting()
+    {
+        QFETCH(bool, save);
+        m_station->closeClient();
+        QTRY_VERIFY(!m_io->isConnected());
+        TScriptHelperDlg dlg(m_host->page());
+        QSignalSpy done(&dlg, &TScriptHelperDlg::complete);
+        if (save)
+            dlg.initiateSave();
+        else
+            dlg.initiateLoadAndSave(patterned(100));
+        QPointer<TProgressDlg> box = dlg.progressDlg();
+        QVERIFY(box);
+        QVERIFY(box->buttonEnabled());
+        emit box->cancelPressed();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 2000);
+        QCOMPARE(done.first().first().toString(), TScriptTransfer::canceledText());
+        QVERIFY(!dlg.hasError());
+        QTest::qWait(300);
+        QVERIFY(m_msg->shown().isEmpty());
+        QCOMPARE(m_script->saves, 0);
+        QVERIFY(!m_station->commands().contains(QByteArray("!SCRIPT LOAD")));
+        QCOMPARE(done.count(), 1);
+    }
+
     // A load that times out while the question is still open: the question goes, the failure shows, and the
     // sequence ends once; a late answer does nothing.
     void loadEndsUnderQuestion()

@@ -4,6 +4,7 @@
 
 #include "tappcontext.h"
 #include "tassetfiles.h"
+#include "tdbtransaction.h"
 #include "tnondefaultsdeviceview.h"
 #include "tqv3.h"
 #include "ttestqv3page.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QtTest>
 
 #include <memory>
@@ -93,6 +95,38 @@ private slots:
         QCOMPARE(m_editor->manufacturer(), QString());
         TSensorMetaData row;
         QVERIFY(!TSensorMetaData::loadFromTable(2, row));
+    }
+
+    // A reset inside a larger change (applying a template is one) that is rolled back leaves the record naming
+    // its pictures again, so the files must still be there; once the change is stored they are gone.
+    void resetDeletesPicturesOnlyOnceStored_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("rolled back") << false;
+    }
+
+    void resetDeletesPicturesOnlyOnceStored()
+    {
+        QFETCH(bool, stored);
+        const QString icon = makeAsset(QStringLiteral("1700000000007"));
+        const QString diagram = makeAsset(QStringLiteral("1700000000008.pdf"));
+        m_editor->setIconSource(icon);
+        m_editor->setWiringDiagramSource(diagram);
+        {
+            TDbTransaction change(QSqlDatabase::database(QStringLiteral("Stations")));
+            m_editor->setMeasurementToDefaults();
+            QVERIFY(assetExists(icon));
+            QVERIFY(assetExists(diagram));
+            if (stored)
+                QVERIFY(change.commit());
+        }
+        QCOMPARE(assetExists(icon), !stored);
+        QCOMPARE(assetExists(diagram), !stored);
+        TSensorMetaData row;
+        QCOMPARE(TSensorMetaData::loadFromTable(0, row), !stored);
+        if (!stored)
+            QCOMPARE(row.iconSource, icon);
     }
 
     // A stored name that is not a bare file name of the assets folder counts as no custom file: nothing outside
@@ -194,6 +228,26 @@ private slots:
         m_editor->swapMeasurements(2, 5);
         QCOMPARE(value("M10 SPEED INDEX"), QStringLiteral("6"));
         QCOMPARE(value("M10 DIRECTION INDEX"), QStringLiteral("3"));
+    }
+
+    // Pasting onto a measurement with pictures of its own leaves none of its files behind.
+    void copyReplacesTargetPictures()
+    {
+        const QString icon = makeAsset(QStringLiteral("1700000000030"));
+        m_editor->setIconSource(icon);
+        m_page->onSelectMeasurement(1);
+        const QString targetIcon = makeAsset(QStringLiteral("1700000000031"));
+        const QString targetImage = makeAsset(QStringLiteral("1700000000032"));
+        m_editor->setIconSource(targetIcon);
+        m_editor->setImageSource(targetImage);
+        m_editor->copyMeasurement(0, 1);
+        QVERIFY(!assetExists(targetIcon));
+        QVERIFY(!assetExists(targetImage));
+        QVERIFY(assetExists(icon));
+        const QString copied = m_page->qv3()->sensorMetaData.at(1).iconSource;
+        QVERIFY(copied != icon);
+        QVERIFY(assetExists(copied));
+        QVERIFY(m_editor->isImageSourceDefault());
     }
 
     void copyGivesOwnPictures()
