@@ -178,7 +178,7 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
         // A line that carries a secret value (a password, a PIN) goes unstored: the event log shows "<hidden>"
         // and the I/O history a marker in its place.
         const bool secret = m_nonDefaultsStation->setup->maskedLine(line) != line;
-        m_cmdClient->sendCommand(line, tr("Sending setup..."), !secret, true, true);
+        m_cmdClient->sendSetupLine(line, tr("Sending setup..."), !secret);
         return;
     }
     qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";
