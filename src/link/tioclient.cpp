@@ -637,7 +637,7 @@ void TIOClient::dataAvailable()
         m_bytesReceived += chunk.size();
         m_bytesReceivedTotal += quint32(chunk.size());
     }
-    // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
+    // A station or relay that echoes what it is sent would otherwise put a secret command line (a
     // password) into the history and the log; the masking works on the stream, so an echo split over
     // two chunks is caught too. Consumers (transfers, the terminal) get the bytes unchanged.
     if (m_bStoreResponse || lcIOBytes().isDebugEnabled()) {

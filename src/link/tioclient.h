@@ -122,7 +122,7 @@ public:
 
     // Relay answer to the connect login: true when text ends with "Connected\r\n".
     static bool isRelayConnectAnswer(const QByteArray &reply);
-    // bytes with the lines of the last unstored command (a login) and the relay password replaced by
+    // bytes with the lines of the last secret command (a login) and the relay password replaced by
     // "<hidden>": for anything received that goes to a log line (a timeout dump, say). Any thread.
     QByteArray maskForLog(const QByteArray &bytes) const;
     // Whether a relay account field is safe to send (no control characters that would end a relay line).

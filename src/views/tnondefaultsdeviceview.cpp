@@ -190,8 +190,8 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
 void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
 {
     qCDebug(lcNonDefaults) << "Non-defaults received";
-    // The reply is read as the setup store reads every setup text (UTF-8), so a value such as "°C", or a name
-    // outside Latin-1, is verified as it was sent.
+    // The reply, already read into text, goes to the store in UTF-8, which the store reads back unchanged: a value
+    // such as "°C", sent in Latin-1, is verified as it was sent.
     m_nonDefaultsStation->setStationSetupText(s.toUtf8());
     m_differences = m_nonDefaultsStation->getSetupDifferences();
     if (m_differences.isEmpty()) {
