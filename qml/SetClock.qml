@@ -29,6 +29,26 @@ TSetClock {
             onHide()
     }
 
+    // The stations' clocks have no 24:00:00.
+    DateTimePicker {
+        id: picker
+        twentyFourHourMax: false
+    }
+
+    function pickNewTime(timeSelected) {
+        // What is typed so far counts as the value to start from.
+        newTime = timeField.text
+        newDate = dateField.text
+        var value = newDateTime
+        if (!(value instanceof Date) || isNaN(value.getTime()))
+            value = new Date()
+        var write = function(picked) { setClock.newDateTime = picked }
+        if (timeSelected)
+            picker.showWithTimeSelected(qsTr("New Station Time"), value, write, false)
+        else
+            picker.show(qsTr("New Station Time"), value, write, false)
+    }
+
     ScrollView {
         id: scroll
         anchors.fill: parent
@@ -44,7 +64,7 @@ TSetClock {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.pixelSize: ui.pointsToPixels(8)
-                text: qsTr("Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.")
+                text: qsTr("Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.")
             }
 
             GroupBox {
@@ -71,10 +91,15 @@ TSetClock {
                     TextField {
                         id: stationTimeField
                         objectName: "stationTimeField"
-                        Layout.preferredWidth: timeMetrics.width + leftPadding + rightPadding + 2
+                        // Wide enough for a time and for the text shown while the clock is unknown.
+                        Layout.preferredWidth: Math.max(timeMetrics.width, shownTimeMetrics.width) + leftPadding
+                                               + rightPadding + 2
                         readOnly: true
                         text: setClock.stationTime
                         TextMetrics { id: timeMetrics; font: stationTimeField.font; text: "00:00:00" }
+                        TextMetrics { id: shownTimeMetrics; font: stationTimeField.font; text: setClock.stationTime }
+                        // The start of the text in view, not its end.
+                        onTextChanged: cursorPosition = 0
                     }
                     Button {
                         id: pollButton
@@ -94,6 +119,7 @@ TSetClock {
                 RowLayout {
                     anchors.fill: parent
                     spacing: ui.defaultSpacing()
+                    // Touching a field opens the date and time picker; the picked value replaces both texts.
                     TextField {
                         id: dateField
                         objectName: "newDateField"
@@ -101,6 +127,7 @@ TSetClock {
                         text: setClock.newDate
                         enabled: !localCheck.checked
                         validator: RegExpValidator { regExp: /[\x20-\x7E]*/ }
+                        onPressed: setClock.pickNewTime(false)
                     }
                     TextField {
                         id: timeField
@@ -110,6 +137,7 @@ TSetClock {
                         text: setClock.newTime
                         enabled: !localCheck.checked
                         validator: RegExpValidator { regExp: /[\x20-\x7E]*/ }
+                        onPressed: setClock.pickNewTime(true)
                     }
                 }
             }

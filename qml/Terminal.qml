@@ -35,6 +35,14 @@ TTerminal {
     // full page costs no more per batch than an empty one.
     readonly property int chunkMax: 2048
     property int shownLength: 0
+    // The newest output stays in view until the user scrolls up to read older lines, and again once he is back
+    // at the end.
+    property bool followEnd: true
+
+    function scrollToEnd() {
+        if (followEnd)
+            view.positionViewAtEnd()
+    }
     property bool allSelected: false
     property Item selectionOwner: null
 
@@ -49,6 +57,7 @@ TTerminal {
     }
 
     function clearText() {
+        followEnd = true
         chunks.clear()
         shownLength = 0
         allSelected = false
@@ -155,7 +164,7 @@ TTerminal {
         if (text.length > 0)
             appendText(text)
         trim()
-        view.positionViewAtEnd()
+        scrollToEnd()
         updateActive = false
     }
 
@@ -196,9 +205,16 @@ TTerminal {
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 pressDelay: 150
+                // The text items take their height only when they are laid out, after the batch was added:
+                // follow the end as the content grows.
+                onContentHeightChanged: if (terminal.followEnd) Qt.callLater(terminal.scrollToEnd)
+                onMovementEnded: terminal.followEnd = atYEnd
                 focus: !app.isMobile()
                 activeFocusOnTab: !app.isMobile()
-                ScrollBar.vertical: ScrollBar { id: scrollBar }
+                ScrollBar.vertical: ScrollBar {
+                    id: scrollBar
+                    onPressedChanged: if (!pressed) terminal.followEnd = view.atYEnd
+                }
 
                 delegate: TextEdit {
                     width: view.width - scrollBar.width

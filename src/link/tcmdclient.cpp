@@ -290,10 +290,16 @@ QByteArray TCmdClient::ioTakeBuffer()
     return m_io ? m_io->takeBuffer() : QByteArray();
 }
 
-void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
+void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse,
+                         bool latin1)
 {
-    if (m_io)
-        m_io->writeBytes(text, bStoreCommand, bStoreResponse, bProcessResponse);
+    if (!m_io)
+        return;
+    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
+    if (bStoreCommand)
+        emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
+    else
+        m_io->writeSecret(bytes, bStoreResponse, bProcessResponse);
 }
 
 void TCmdClient::ioDisconnect()
@@ -506,8 +512,14 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
     startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
+void TCmdClient::sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand)
+{
+    m_savedCommand.clear();
+    startCommand(line, statusText, bStoreCommand, true, true, true);
+}
+
 void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,
-                              bool bStoreResponse, bool bProcessResponse)
+                              bool bStoreResponse, bool bProcessResponse, bool latin1)
 {
     // A new command replaces whatever the previous one still had scheduled or wired: its delayed steps
     // become stale, and a reply it still waits for must not complete this command.
@@ -527,6 +539,7 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     m_bStoreCommand = bStoreCommand && !isLoginCommand(command) && !isSecretCommand(command);
     m_bStoreResponse = bStoreResponse;
     m_bProcessResponse = bProcessResponse;
+    m_latin1 = latin1;
     m_lastByteCount = 0;
 
     bool wake = false;
@@ -852,7 +865,7 @@ void TCmdClient::writeCommand()
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    ioWrite(text + QLatin1Char('\r'), m_bStoreCommand, m_bStoreResponse, m_bProcessResponse);
+    ioWrite(text + QLatin1Char('\r'), m_bStoreCommand, m_bStoreResponse, m_bProcessResponse, m_latin1);
     m_commandWritten = true;
     // The password is not kept beyond the write that carries it.
     if (m_loginInProgress)
@@ -902,8 +915,8 @@ void TCmdClient::onCommandComplete()
         if (!m_savedCommand.isEmpty()) {
             const QString command = m_savedCommand;
             m_savedCommand.clear();
-            sendCommand(command, m_savedStatusText, m_savedStoreCommand, m_savedStoreResponse,
-                        m_savedProcessResponse);
+            startCommand(command, m_savedStatusText, m_savedStoreCommand, m_savedStoreResponse,
+                         m_savedProcessResponse, m_savedLatin1);
             return;
         }
         // Nothing was interrupted (the user logged in himself): the login itself is the command, and its
@@ -987,6 +1000,7 @@ void TCmdClient::onLoginProvided(QString password, int trigger)
         m_savedStoreCommand = m_bStoreCommand;
         m_savedStoreResponse = m_bStoreResponse;
         m_savedProcessResponse = m_bProcessResponse;
+        m_savedLatin1 = m_latin1;
     }
     const QString login = isMrvType(currentStationType()) ? password + QLatin1Char('\r')
                                                            : QStringLiteral("!LOGIN=") + password;

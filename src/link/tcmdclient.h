@@ -30,10 +30,11 @@ class TShareUtils;
 //   its reply (canceled, replaced, timed out) is written only after that reply has ended, swallowed by the
 //   I/O client, or the link has been quiet for a while.
 // - A station of a command-mode type that said "Bye." anywhere in the stream is woken before the next command.
-// - Commands go out as UTF-8 and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
+// - Commands go out as UTF-8 (setup lines as Latin-1, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
 //   is read as Latin-1, so a station that answers in single bytes still reads; NUL bytes are dropped.
 // - Login commands and other commands sent with bStoreCommand false are logged as "<hidden>" and kept out of
-//   the I/O history; a command that begins with "!LOGIN=" is always treated that way.
+//   the I/O history, and written as secrets (TIOClient::writeSecret) so that their echo is masked too; a
+//   command that begins with "!LOGIN=" is always treated that way.
 // - The response timer measures silence: every status refresh that finds new bytes starts it over.
 class TCmdClient : public QObject
 {
@@ -144,6 +145,9 @@ public:
                                  bool bStoreCommand = true, bool bStoreResponse = true,
                                  bool bProcessResponse = true);
     void sendLogin(const QString &text, const QString &statusText);
+    // A setup line ("!KEY=value"), sent as sendCommand sends a command but in Latin-1: the character set the
+    // stations keep their setup in. The setup store takes only values that fit it.
+    void sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand);
     // Writes text and waits up to ms for one completed reply, handling other events meanwhile. Returns the
     // reply, or "" when none came (or the client was destroyed while waiting).
     QString sendAndWait(const QString &text, int ms);
@@ -253,7 +257,7 @@ private:
     void bumpGeneration() { ++m_generation; }
     // sendCommand without abandoning a login exchange: the login command itself and the re-sent command.
     void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
-                      bool bProcessResponse);
+                      bool bProcessResponse, bool latin1 = false);
 
     // An ended command's reply may still come: the I/O client swallows it, unless the link has been quiet
     // for lateReplyQuiet ms.
@@ -270,7 +274,9 @@ private:
     int ioBytesReceived() const;
     void ioResetBytesReceived();
     QByteArray ioTakeBuffer();
-    void ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse);
+    // Unstored text is a secret (a login, a password, a secret setup line).
+    void ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse,
+                 bool latin1 = false);
     void ioDisconnect();
 
     void setStatus(const QString &s);
@@ -313,6 +319,7 @@ private:
     bool m_bStoreCommand = true;
     bool m_bStoreResponse = true;
     bool m_bProcessResponse = true;
+    bool m_latin1 = false; // the command is written in Latin-1 (a setup line)
     int m_lastByteCount = 0;
     int m_expectedBytes = -1;
     bool m_commandWritten = false;
@@ -322,6 +329,7 @@ private:
     bool m_savedStoreCommand = true;
     bool m_savedStoreResponse = true;
     bool m_savedProcessResponse = true;
+    bool m_savedLatin1 = false;
 
     quint64 m_generation = 0;
     quint64 m_wiring = 0;

@@ -38,6 +38,7 @@ TIOClient::TIOClient(QObject *parent)
     QObject::connect(this, &TIOClient::disconnect, this, &TIOClient::doDisconnect);
     QObject::connect(this, qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData), this,
                      &TIOClient::doWrite);
+    QObject::connect(this, &TIOClient::writeSecretData, this, &TIOClient::doWriteSecret);
     m_thread->start(QThread::InheritPriority);
 }
 
@@ -87,6 +88,11 @@ void TIOClient::shutdownInThread()
 void TIOClient::writeBytes(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
 {
     emit writeData(text.toUtf8(), bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TIOClient::writeSecret(const QByteArray &bytes, bool bStoreResponse, bool bProcessResponse)
+{
+    emit writeSecretData(bytes, bStoreResponse, bProcessResponse);
 }
 
 void TIOClient::writeText(const QString &text)
@@ -631,7 +637,7 @@ void TIOClient::dataAvailable()
         m_bytesReceived += chunk.size();
         m_bytesReceivedTotal += quint32(chunk.size());
     }
-    // A station or relay that echoes what it is sent would otherwise put an unstored command line (a
+    // A station or relay that echoes what it is sent would otherwise put a secret command line (a
     // password) into the history and the log; the masking works on the stream, so an echo split over
     // two chunks is caught too. Consumers (transfers, the terminal) get the bytes unchanged.
     if (m_bStoreResponse || lcIOBytes().isDebugEnabled()) {
@@ -678,6 +684,17 @@ void TIOClient::dataAvailable()
 
 void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
 {
+    write(ba, bStoreCommand, bStoreResponse, bProcessResponse, false);
+}
+
+void TIOClient::doWriteSecret(const QByteArray &ba, bool bStoreResponse, bool bProcessResponse)
+{
+    write(ba, false, bStoreResponse, bProcessResponse, true);
+}
+
+void TIOClient::write(const QByteArray &ba, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse,
+                      bool secret)
+{
     // What the masking still holds of the previous reply goes to the history before this write.
     flushMaskedHistory();
     {
@@ -690,13 +707,12 @@ void TIOClient::doWrite(const QByteArray &ba, bool bStoreCommand, bool bStoreRes
     if (ba.isEmpty())
         return;
     QList<QByteArray> secrets;
-    if (!bStoreCommand && ba.endsWith('\r')) {
-        // Each line of an unstored command (a login) is a secret until the next write or disconnect.
-        // Unstored raw bytes of transfers are no text lines and are never masked.
+    if (secret) {
+        // Each line of a secret command is masked in its echo until the next write or disconnect.
         for (const QByteArray &line : ba.split('\r')) {
-            const QByteArray secret = line.trimmed();
-            if (!secret.isEmpty())
-                secrets.append(secret);
+            const QByteArray text = line.trimmed();
+            if (!text.isEmpty())
+                secrets.append(text);
         }
     }
     setSecrets(secrets);

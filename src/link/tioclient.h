@@ -51,6 +51,11 @@ public:
     // Emit writeData with text as UTF-8.
     void writeBytes(const QString &text, bool bStoreCommand = true, bool bStoreResponse = true,
                     bool bProcessResponse = true);
+    // Writes a secret command (a login, a password): unstored, logged as "<hidden>", and each of its
+    // CR-ended lines masked wherever the station's echo of it would be shown or logged, until the next write
+    // or disconnect. Only writes made here are masked: other unstored writes (script blocks, transfer bytes)
+    // are no secrets, and their echoes reach the history as they are.
+    void writeSecret(const QByteArray &bytes, bool bStoreResponse = true, bool bProcessResponse = true);
     // Cuts text at its first NUL and writes it with all flags true.
     void writeText(const QString &text);
     // Emits writeData with a copy of length raw bytes from data (single control bytes of transfers).
@@ -117,7 +122,7 @@ public:
 
     // Relay answer to the connect login: true when text ends with "Connected\r\n".
     static bool isRelayConnectAnswer(const QByteArray &reply);
-    // bytes with the lines of the last unstored command (a login) and the relay password replaced by
+    // bytes with the lines of the last secret command (a login) and the relay password replaced by
     // "<hidden>": for anything received that goes to a log line (a timeout dump, say). Any thread.
     QByteArray maskForLog(const QByteArray &bytes) const;
     // Whether a relay account field is safe to send (no control characters that would end a relay line).
@@ -130,6 +135,7 @@ signals:
     void disconnect();
     void writeData(const QByteArray &ba, bool bStoreCommand = true, bool bStoreResponse = true,
                    bool bProcessResponse = true);
+    void writeSecretData(const QByteArray &ba, bool bStoreResponse, bool bProcessResponse);
 
     // Results.
     void connected();
@@ -152,6 +158,7 @@ public slots:
     void doDisconnect();
     void doWrite(const QByteArray &ba, bool bStoreCommand = true, bool bStoreResponse = true,
                  bool bProcessResponse = true);
+    void doWriteSecret(const QByteArray &ba, bool bStoreResponse, bool bProcessResponse);
 
 private slots:
     void socketConnected();
@@ -175,6 +182,7 @@ private:
     void closeBle();
     void closeSerial();
     void setSecrets(const QList<QByteArray> &secrets);
+    void write(const QByteArray &ba, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse, bool secret);
     void flushMaskedHistory();
     void noteTraffic();
     void watchForMarker(const QByteArray &chunk);
@@ -214,6 +222,6 @@ private:
     QTimer *m_loginTimer = nullptr;
     QTimer *m_lineTimer = nullptr; // line state of desktop serial links; never created on this platform
     mutable QMutex m_secretsLock;
-    // Unstored command lines and the relay password, masked in echoes on their way to the history and log.
+    // Secret command lines and the relay password, masked in echoes on their way to the history and log.
     TStreamMasker m_masker;
 };

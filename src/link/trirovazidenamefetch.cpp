@@ -71,7 +71,7 @@ void TRirovazideNameFetch::onRirovazideResponse()
     const QByteArray reply = m_io->takeBuffer();
     if (reply.contains("Welcome to Rirovazide")) {
         m_io->removeTerminator(LoginPrompt);
-        m_io->writeBytes(m_user + QLatin1Char('\r') + m_password + QStringLiteral("\r!List\r"), false, true, true);
+        m_io->writeSecret((m_user + QLatin1Char('\r') + m_password + QStringLiteral("\r!List\r")).toUtf8(), true, true);
         return;
     }
     const QStringList names = parseStationNames(reply);

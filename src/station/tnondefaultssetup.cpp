@@ -5,7 +5,9 @@
 #include "tsecretmask.h"
 #include "tstation.h"
 #include "tstationrecordlink.h"
+#include "tusermessage.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -154,6 +156,18 @@ bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
     const QString programValue = programSetup[k];
     if (valuesEqual(k, programValue, value))
         return false;
+    // The stations keep their setup in Latin-1: a character outside it cannot reach the station as typed.
+    const QString outside = firstNonLatin1(value);
+    if (!outside.isEmpty()) {
+        qCDebug(lcStation).noquote() << "setValue(), refused a value with a character outside Latin-1 for" << k;
+        TUserMessage::show(QCoreApplication::translate("TNonDefaultsSetup",
+                                                       "The setting %1 cannot take the character \"%2\": stations keep "
+                                                       "their setup in the Western European (Latin-1) character set. "
+                                                       "The setting keeps its previous value.")
+                               .arg(k, outside),
+                           TUserMessage::WarningIcon, QCoreApplication::translate("TNonDefaultsSetup", "OK"));
+        return false;
+    }
 
     removePendingLines(k);
     const QString stationVal = stationSetup[k];
@@ -512,5 +526,16 @@ QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
 
 QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 {
-    return text.toUtf8();
+    return text.toLatin1();
+}
+
+QString TNonDefaultsSetup::firstNonLatin1(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() <= 0xFF)
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return QString();
 }

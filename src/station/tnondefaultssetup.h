@@ -21,10 +21,12 @@
 // The store knows no key by itself: a family derives its schema class and supplies the pure virtual operations;
 // its constructor calls setDefaults on the three maps, then getFloatKeys, getIntegerKeys and getTextKeys.
 //
-// Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in UTF-8 and read as
-// UTF-8 (bytes that are not valid UTF-8, as older Latin-1 texts may be, are read as Latin-1), so a value such as
-// "°C" survives writing, storing, sending and reading back. Values never hold CR, LF or NUL: such a value would
-// become a second line or a second station command, and is refused.
+// Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in Latin-1, the
+// character set the stations keep their setup in (a "°C" sent as UTF-8 would be kept by the station as two
+// characters), and so are the setup files other programs read. It is read as UTF-8 where the bytes form valid
+// UTF-8 (texts stored by earlier versions) and as Latin-1 otherwise. A value must therefore fit Latin-1: one that
+// does not is refused where it is set, with a message, and never written as "?". Values never hold CR, LF or
+// NUL either: such a value would become a second line or a second station command, and is refused.
 //
 // Secret keys (passwords, passphrases, PINs) keep their values in stored setups and in the commands sent, but
 // difference lines and log lines show them masked (TSecretMask).
@@ -75,7 +77,8 @@ public:
     // --- Writing values ----------------------------------------------------------------------------------
     // Sets a program value and records it as a pending change when it differs from the station's value; setting
     // the station's value back deletes the pending change. False when the value equals the program value, and
-    // when key or value holds CR, LF or NUL (refused, logged).
+    // when key or value holds CR, LF or NUL (refused, logged) or a character outside Latin-1 (refused, logged and
+    // told to the user through TUserMessage); a refused value leaves the old one in place.
     bool setValue(const QString &key, const QString &value);
     bool setOnOff(const QString &key, bool on);
     // The station already holds the value (a command changed it): both setups, no pending change; the record's
@@ -121,7 +124,10 @@ public:
 
     // --- Setup text encoding -----------------------------------------------------------------------------
     static QString decodeSetupText(const QByteArray &bytes); // up to the first NUL; UTF-8, else Latin-1
-    static QByteArray encodeSetupText(const QString &text);  // UTF-8
+    static QByteArray encodeSetupText(const QString &text);  // Latin-1
+    // The first character of the text that Latin-1 cannot hold (both halves of a surrogate pair); empty when
+    // every one fits.
+    static QString firstNonLatin1(const QString &text);
     // True when the text holds CR, LF or NUL, which no key or value may hold.
     static bool hasLineBreak(const QString &text);
 

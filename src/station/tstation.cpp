@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QTime>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcStation, "quillmar.station")
 
 namespace {
@@ -21,6 +23,16 @@ QString decodeUpToNul(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
     return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+}
+
+// A transmission status that says the transmitter is switched off: "Off", alone or ahead of more words.
+bool isTxOff(const QString &status)
+{
+    const QString text = status.trimmed();
+    int letters = 0;
+    while (letters < text.size() && text.at(letters).isLetter())
+        ++letters;
+    return text.left(letters).compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -59,7 +71,10 @@ bool TStation::parseTxStatus(const QString &reply)
             result = false;
         }
     }
-    transmitStatus = trObject("Transmit status: %1 enabled").arg(txStatusList.size());
+    // Every transmitter has a line, switched on or not; only those not "Off" count as enabled.
+    const auto enabled = std::count_if(txStatusList.cbegin(), txStatusList.cend(),
+                                       [](const TTxStatus &entry) { return !isTxOff(entry.status); });
+    transmitStatus = trObject("Transmit status: %1 enabled").arg(int(enabled));
     return result;
 }
 

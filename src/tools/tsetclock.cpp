@@ -5,6 +5,7 @@
 #include "tappsettings.h"
 #include "tclockreply.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -91,8 +92,8 @@ void TSetClock::setNewTime(const QString &text)
 {
     m_newTime = text;
     emit newTimeChanged();
-    m_newDateTime = QDateTime(m_newDateTime.date(), TClockReply::parseTime(text));
-    emit newDateTimeChanged();
+    m_newTimePart = TClockReply::parseTime(text);
+    updateNewDateTime();
 }
 
 void TSetClock::setNewDate(const QString &text)
@@ -103,7 +104,15 @@ void TSetClock::setNewDate(const QString &text)
     // A two-digit year reads as 19yy; the stations' clocks start in 2000.
     if (date.isValid() && date.year() < 2000)
         date = date.addYears(100);
-    m_newDateTime = QDateTime(date, m_newDateTime.time());
+    m_newDatePart = date;
+    updateNewDateTime();
+}
+
+void TSetClock::updateNewDateTime()
+{
+    // Both parts or nothing: a QDateTime made with an invalid time would read as midnight of the date.
+    m_newDateTime = m_newDatePart.isValid() && m_newTimePart.isValid() ? QDateTime(m_newDatePart, m_newTimePart)
+                                                                         : QDateTime();
     emit newDateTimeChanged();
 }
 
@@ -409,6 +418,9 @@ void TSetClock::parseStationDate(const QString &text)
 
 void TSetClock::checkSetClock()
 {
+    // The page offers "Set Clock" only while the link is up.
+    if (!TToolPartners::isConnected(TToolPartners::ioClient(m_cmdClient)))
+        return;
     if (m_useLocal) {
         // Decided once: the time compared with the station's is the time that is sent.
         const QDateTime moment = m_clock.now();
@@ -425,19 +437,28 @@ void TSetClock::checkSetClock()
         m_removedDstSecs = 0;
         m_timeToSet = wallClock(m_newDateTime.date(), m_newDateTime.time());
     }
-    const QDateTime station = stationDateTime();
-    if (!station.isValid())
-        return;
-    const qint64 diff = station.secsTo(m_timeToSet);
     const QString type = TToolPartners::stationType();
-    if (std::llabs(diff) <= ResetWarningSecs || !warnsOnLargeChange(type)) {
+    if (setCommands(type, m_timeToSet).isEmpty()) {
+        qCDebug(lcStationTools) << "Unsupported station type in set clock:" << type;
+        messageBox(tr("Quillmar cannot set the clock of a %1 station.").arg(type), TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    const QDateTime station = stationDateTime();
+    if (!warnsOnLargeChange(type)
+        || (station.isValid() && std::llabs(station.secsTo(m_timeToSet)) <= ResetWarningSecs)) {
         initiateSetClock();
         return;
     }
+    // A change of more than 900 s, or of an unknown size: the unit may reset.
+    const QString resetWarning =
+        tr("Changing Kyrex's clock by more than 15 minutes will reset the unit. Quillmar will disconnect. "
+           "Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset "
+           "the unit?");
     QPointer<TSetClock> self(this);
-    messageBox(tr("Changing Kyrex's clock by more than 15 minutes will reset the unit. Quillmar will disconnect. "
-                  "Please wait a few minutes before reconnecting. Are you sure you want to change the clock and reset "
-                  "the unit?"),
+    messageBox(station.isValid() ? resetWarning
+                                 : tr("The station's clock could not be read, so the size of the change is not "
+                                      "known.")
+                       + QLatin1Char(' ') + resetWarning,
                TMessageDlg::WarningIcon, tr("Yes"), tr("No"),
                [self] {
                    if (self)
@@ -483,16 +504,26 @@ void TSetClock::initiateSetClock()
         send(commands.at(0), tr("Setting date-time..."), SLOT(onSetClockComplete(QString)));
 }
 
-void TSetClock::onSetDateComplete(QString)
+void TSetClock::onSetDateComplete(QString result)
 {
+    const QString refusal = TDeviceView::rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        setRefused(refusal);
+        return;
+    }
     const QStringList commands = setCommands(TToolPartners::stationType(), m_timeToSet);
     if (commands.size() < 2)
         return;
     send(commands.at(1), tr("Sending time..."), SLOT(onSetClockComplete(QString)));
 }
 
-void TSetClock::onSetClockComplete(QString)
+void TSetClock::onSetClockComplete(QString result)
 {
+    const QString refusal = TDeviceView::rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        setRefused(refusal);
+        return;
+    }
     if (m_rebootAfterSet) {
         m_rebootAfterSet = false;
         m_resumePollAfterSet = false;
@@ -510,6 +541,18 @@ void TSetClock::onSetClockComplete(QString)
 }
 
 // --- Failures ----------------------------------------------------------------------------------------------
+
+void TSetClock::setRefused(const QString &refusal)
+{
+    qCDebug(lcStationTools) << "Set clock refused:" << refusal;
+    // The clock did not change, so the unit does not reset.
+    m_rebootAfterSet = false;
+    if (m_resumePollAfterSet) {
+        m_resumePollAfterSet = false;
+        setPollEnabled(true);
+    }
+    messageBox(tr("The station did not set its clock: %1").arg(refusal), TMessageDlg::ErrorIcon, tr("OK"));
+}
 
 void TSetClock::failed()
 {

@@ -29,6 +29,10 @@ class TCmdClient;
 // so no cancel flag is ever left set for the next command of another page. The station clock read before is
 // forgotten at every show and whenever the link connects or drops.
 //
+// A set needs no station clock: when none could be read, the set goes out anyway, after the reset warning for
+// the types whose clock may reset on a large change. A typed date or time that does not read is refused with a
+// message and nothing is sent; a set the station refuses shows the station's words.
+//
 // Times are compared as wall-clock times: the station clock as read and the phone's local time in its zone.
 // The phone's clock and zone come from a seam (setClockSource), which tests replace. Main thread only.
 class TSetClock : public QQuickItem
@@ -132,6 +136,9 @@ private slots:
 
 private:
     void setNewToLocalTime();
+    void updateNewDateTime();
+    // The station turned the set down: polling goes on as before the set, and the user reads its words.
+    void setRefused(const QString &refusal);
     void parseStationTime(const QString &text);
     void parseStationDate(const QString &text);
     void send(const QString &command, const QString &statusText, const char *completeSlot);
@@ -151,7 +158,9 @@ private:
     QString m_stationDate;
     QString m_newTime;
     QString m_newDate;
-    QDateTime m_newDateTime;
+    QDateTime m_newDateTime; // invalid unless both parts are
+    QDate m_newDatePart;
+    QTime m_newTimePart;
     bool m_useLocal = true;
     bool m_applyDaylightSavingsOffset = false;
     bool m_pollEnabled = true;

@@ -10,6 +10,7 @@ void TTerminalWalker::clear()
     m_pending.truncate(0);
     m_pos = 0;
     m_escapeSkip = 0;
+    m_lineEnded = true;
     m_text.reset();
 }
 
@@ -31,6 +32,14 @@ QByteArray TTerminalWalker::takePiece()
             ++i;
             continue;
         }
+        if (c == '\x03') {
+            if (!m_lineEnded) {
+                piece.append('\r');
+                m_lineEnded = true;
+            }
+            ++i;
+            continue;
+        }
         if (c == '\x1B') {
             m_escapeSkip = 2;
             ++i;
@@ -39,11 +48,13 @@ QByteArray TTerminalWalker::takePiece()
         if (c == '\b') {
             if (piece.isEmpty()) {
                 piece.append(c);
+                m_lineEnded = false; // the page takes back a character: which one is not known here
                 ++i;
             }
             break;
         }
         piece.append(c);
+        m_lineEnded = c == '\r';
         ++i;
     }
     if (i >= n) {

@@ -7,6 +7,8 @@
 
 // The walk over the bytes the terminal has received and not yet shown, handing them out as text pieces:
 // - a line feed and a zero byte are dropped (carriage returns stay and end the lines);
+// - an end of text (ETX, the end of a station's reply) ends the line when the reply left it open, so that the
+//   next reply does not run on after it; it is not shown itself;
 // - an escape is dropped with the two bytes after it (a cursor key's echo), also when the sequence is cut by
 //   the end of what has arrived: the rest is dropped from what comes next;
 // - a backspace ends a piece: the piece before it is handed out first, then the backspace alone ("\b"), so the
@@ -31,5 +33,6 @@ private:
     QByteArray m_pending;
     int m_pos = 0;        // the bytes before it have been handed out
     int m_escapeSkip = 0; // bytes of an escape sequence still to drop
+    bool m_lineEnded = true; // the last character handed out ended a line (or nothing was handed out yet)
     TUtf8Stream m_text;
 };

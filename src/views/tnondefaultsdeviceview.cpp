@@ -195,7 +195,7 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
         // A line that carries a secret value (a password, a PIN) goes unstored: the event log shows "<hidden>"
         // and the I/O history a marker in its place.
         const bool secret = m_nonDefaultsStation->setup->maskedLine(line) != line;
-        m_cmdClient->sendCommand(line, tr("Sending setup..."), !secret, true, true);
+        m_cmdClient->sendSetupLine(line, tr("Sending setup..."), !secret);
         return;
     }
     qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";
@@ -207,8 +207,8 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
 void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
 {
     qCDebug(lcNonDefaults) << "Non-defaults received";
-    // The reply is read as the setup store reads every setup text (UTF-8), so a value such as "°C", or a name
-    // outside Latin-1, is verified as it was sent.
+    // The reply, already read into text, goes to the store in UTF-8, which the store reads back unchanged: a value
+    // such as "°C", sent in Latin-1, is verified as it was sent.
     m_nonDefaultsStation->setStationSetupText(s.toUtf8());
     m_differences = m_nonDefaultsStation->getSetupDifferences();
     if (m_differences.isEmpty()) {

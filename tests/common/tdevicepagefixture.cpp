@@ -170,7 +170,7 @@ QStringList TDevicePageFixture::commands() const
     const QList<QByteArray> all = m_station->commands();
     for (const QByteArray &c : all) {
         if (!c.isEmpty() && c != "!")
-            out << QString::fromUtf8(c);
+            out << TCmdClient::decodeReply(c); // setup lines go out in Latin-1
     }
     return out;
 }

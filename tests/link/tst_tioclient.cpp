@@ -271,7 +271,7 @@ private slots:
     {
         m_station->setLoginPassword("pw123");
         connectClient();
-        m_client->writeBytes(QStringLiteral("!LOGIN=pw123\r"), false, true, true);
+        m_client->writeSecret("!LOGIN=pw123\r");
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
         QVERIFY(m_station->isLoggedIn());
         const auto &history = m_probe->history;
@@ -286,7 +286,7 @@ private slots:
         m_station->setEcho(true);
         m_station->setLoginPassword("pw123");
         connectClient();
-        m_client->writeBytes(QStringLiteral("!LOGIN=pw123\r"), false, true, true);
+        m_client->writeSecret("!LOGIN=pw123\r");
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
         // The consumer gets the raw reply; everything shown or recorded has the secret masked.
         QVERIFY(m_probe->replies.first().startsWith("!LOGIN=pw123\r"));
@@ -320,8 +320,7 @@ private slots:
             g_logLines.clear();
         }
         const QtMessageHandler previous = qInstallMessageHandler(recordLog);
-        m_client->writeBytes(QStringLiteral("!LOGIN=") + QString::fromLatin1(password) + QLatin1Char('\r'), false,
-                             true, true);
+        m_client->writeSecret("!LOGIN=" + password + '\r');
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->readyCount, 1, kWaitMs);
         emit m_client->writeData(QByteArray(), true, true, true); // the next write ends the reply
         QTRY_VERIFY_WITH_TIMEOUT(m_probe->rxHistoryContains("Logged In"), kWaitMs);
@@ -347,6 +346,19 @@ private slots:
         emit m_client->writeData(QByteArray("C"), false, true, false);
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->received, QByteArray("CCC\x06", 4), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_probe->historyHolds(QByteArray("CCC\x06", 4)), kWaitMs);
+    }
+
+    // Only secret commands are masked: the lines of an unstored block (a script sent in blocks) come back in
+    // the station's echo and reach the history and the log as they are.
+    void unstoredBlockLinesAreNotMasked()
+    {
+        const QByteArray block("x = 2\rprint(x)\r");
+        m_station->setRawHandler([this, block](const QByteArray &) { m_station->sendNow(block); });
+        connectClient();
+        emit m_client->writeData(block, false, true, false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->rxHistoryContains("print(x)"), kWaitMs);
+        QVERIFY(m_probe->rxHistoryContains("x = 2"));
+        QCOMPARE(m_client->maskForLog(block), block);
     }
 
     void unstoredResponseLeavesTheMarker()

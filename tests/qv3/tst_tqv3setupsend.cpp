@@ -59,8 +59,9 @@ private slots:
         const QByteArray commands = setup.getSetupCommands();
         QVERIFY(!commands.contains('\n'));
         QVERIFY(commands.endsWith('\r'));
-        const QStringList lines = QString::fromUtf8(commands).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-        const QStringList expected = QString::fromUtf8(readFile(QStringLiteral("kyrex100_export.txt")))
+        // Setup files are Latin-1, the golden file too.
+        const QStringList lines = QString::fromLatin1(commands).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        const QStringList expected = QString::fromLatin1(readFile(QStringLiteral("kyrex100_export.txt")))
                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(lines, expected);
@@ -136,14 +137,15 @@ private slots:
             QVERIFY2(!key.startsWith(QLatin1String("TX5 ")), qPrintable(key));
     }
 
-    void commandsAreUtf8()
+    // The stations keep their setup in Latin-1, and so do the setup files other programs read.
+    void commandsAreLatin1()
     {
         useStation(843, 3447);
         TQV3Setup setup;
         apply(setup, QStringLiteral("M1 UNITS=°C;STATION NAME=Nueva Estación"));
         const QByteArray commands = setup.getSetupCommands();
-        QVERIFY(commands.startsWith(QByteArray("!STATION NAME=Nueva Estaci\xc3\xb3n\r")));
-        QVERIFY(commands.contains(QByteArray("!M1 UNITS=\xc2\xb0" "C\r")));
+        QVERIFY(commands.startsWith(QByteArray("!STATION NAME=Nueva Estaci\xf3n\r")));
+        QVERIFY(commands.contains(QByteArray("!M1 UNITS=\xb0" "C\r")));
     }
 
     void mustSend_data()
@@ -398,8 +400,8 @@ private slots:
         QVERIFY(!text.isEmpty());
         TQV3Setup::convertLegacySetup(text);
         QVERIFY(text.endsWith("\r\n"));
-        const QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        const QStringList expected = QString::fromUtf8(readFile(QStringLiteral("legacy_kyrex500.expected.txt")))
+        const QStringList lines = QString::fromLatin1(text).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList expected = QString::fromLatin1(readFile(QStringLiteral("legacy_kyrex500.expected.txt")))
                                          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines, expected);
     }
@@ -420,7 +422,9 @@ private slots:
                                            << QByteArray("!CELL APN=a\r\n") + radio;
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf!APN=a\n") << QByteArray("!CELL APN=a\r\n") + radio;
         QTest::newRow("Latin-1 file") << QByteArray("!APN=x\n!M1 UNITS=\xb0" "C\n")
-                                      << QByteArray("!CELL APN=x\r\n!M1 UNITS=\xc2\xb0" "C\r\n") + radio;
+                                      << QByteArray("!CELL APN=x\r\n!M1 UNITS=\xb0" "C\r\n") + radio;
+        QTest::newRow("UTF-8 file") << QByteArray("!APN=x\n!M1 UNITS=\xc2\xb0" "C\n")
+                                    << QByteArray("!CELL APN=x\r\n!M1 UNITS=\xb0" "C\r\n") + radio;
         QTest::newRow("third transmitter")
             << QByteArray("!MAIN SERVER3=h3\n!TX ENABLE=On\n!M2 TX DATA CONTENT=Last\n")
             << QByteArray("!M2 TX DATA CONTENT1=Last\r\n!M2 TX DATA CONTENT3=Last\r\n!TX1 ENABLE=On\r\n") + radio

@@ -1,3 +1,4 @@
+#include "tscriptedusermessage.h"
 #include "tsecretmask.h"
 #include "ttestenv.h"
 #include "ttestschema.h"
@@ -315,18 +316,47 @@ private slots:
         QVERIFY(setup.setValue("M1 UNITS", units));
         QCOMPARE(rows(), QStringList{"!M1 UNITS=" + units});
         const QByteArray text = setup.nonDefaultsText();
-        QCOMPARE(text, QByteArray("!M1 UNITS=\xc2\xb0" "C\r"));
+        QCOMPARE(text, QByteArray("!M1 UNITS=\xb0" "C\r"));
 
         TTestSchema other;
         other.setStationSetupText(text);
         QCOMPARE(other.stationValue("M1 UNITS"), units);
         QVERIFY(setup.getDifferencesToText(text).isEmpty());
-        QVERIFY(setup.getSetupCommands().contains("!M1 UNITS=\xc2\xb0" "C\r"));
+        QVERIFY(setup.getSetupCommands().contains("!M1 UNITS=\xb0" "C\r"));
 
-        // An older text in Latin-1 still reads.
+        // A text stored in UTF-8 by an earlier version still reads.
         TNonDefaultsSetup::Map map;
-        other.parseSetupText(map, QByteArray("!M1 UNITS=\xb0" "C\r"));
+        other.parseSetupText(map, QByteArray("!M1 UNITS=\xc2\xb0" "C\r"));
         QCOMPARE(map.value("M1 UNITS"), units);
+    }
+
+    // What the stations cannot keep is refused where it is set, with a message; it never becomes "?".
+    void valueOutsideLatin1Refused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("euro sign") << QStringLiteral("5 \u20AC") << QStringLiteral("\u20AC");
+        QTest::newRow("Greek delta") << QStringLiteral("\u0394p") << QStringLiteral("\u0394");
+        QTest::newRow("emoji") << QStringLiteral("Pump \U0001F4A7") << QStringLiteral("\U0001F4A7");
+    }
+    void valueOutsideLatin1Refused()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, character);
+        TScriptedUserMessage messages;
+        messages.setAnswerImmediately(true);
+        messages.script({TScriptedUserMessage::Accept});
+        TTestSchema setup;
+        QVERIFY(setup.setValue("M1 LABEL", QStringLiteral("Stage \u00B3")));
+        QVERIFY(!setup.setValue("M1 LABEL", value));
+        QCOMPARE(setup.value("M1 LABEL"), QStringLiteral("Stage \u00B3"));
+        QCOMPARE(rows(), QStringList{QStringLiteral("!M1 LABEL=Stage \u00B3")});
+        QVERIFY(!setup.updateFromChange("!M1 LABEL=" + value));
+        QCOMPARE(setup.value("M1 LABEL"), QStringLiteral("Stage \u00B3"));
+        QCOMPARE(messages.shown().size(), 2);
+        QVERIFY(messages.shown().first().text.contains("M1 LABEL"));
+        QVERIFY(messages.shown().first().text.contains(character));
+        QVERIFY(!setup.nonDefaultsText().contains('?'));
     }
 
     void copyAndSwapIndexedValues()

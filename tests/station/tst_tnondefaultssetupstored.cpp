@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(station.setup->value("M2 UNITS"), QStringLiteral("°C"));
         QCOMPARE(pendingRows(id), 0);
         QCOMPARE(storedSetupOf(id), station.getSetupText());
-        QVERIFY(station.getSetupText().contains("!M2 UNITS=\xc2\xb0" "C\r"));
+        QVERIFY(station.getSetupText().contains("!M2 UNITS=\xb0" "C\r"));
         QVERIFY(!station.isSetupChanged());
 
         // A received setup becomes the row's setup; what the program holds beyond it is pending again.

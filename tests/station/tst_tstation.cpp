@@ -88,6 +88,30 @@ private slots:
         QCOMPARE(station.transmitStatus, QStringLiteral("Transmit status: 2 enabled"));
     }
 
+    // Every transmitter reports a line; only those not switched off count as enabled.
+    void txStatusCountsWhatIsNotOff_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("summary");
+        QString eight = QStringLiteral("TX1,GOES,Scheduled\r\n");
+        for (int n = 2; n <= 8; ++n)
+            eight += QStringLiteral("TX%1,Cell,Off\r\n").arg(n);
+        QTest::newRow("one scheduled, seven off") << eight << "Transmit status: 1 enabled";
+        QTest::newRow("all off, any case") << "TX1,GOES,Off\r\nTX2,Cell, off\r\nSMS1,SMS,OFF\r\n"
+                                           << "Transmit status: 0 enabled";
+        QTest::newRow("off with more words") << "TX1,Cell,Off, Last Tx: 12:00:00 succeeded\r\nTX2,Cell,Random\r\n"
+                                             << "Transmit status: 1 enabled";
+        QTest::newRow("offline is not off") << "TX1,Cell,Offline\r\n" << "Transmit status: 1 enabled";
+    }
+    void txStatusCountsWhatIsNotOff()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, summary);
+        TTestStation station;
+        QVERIFY(station.setTxStatus(reply));
+        QCOMPARE(station.transmitStatus, summary);
+    }
+
     void parseDataLine_data()
     {
         QTest::addColumn<QString>("line");

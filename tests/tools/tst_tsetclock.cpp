@@ -401,6 +401,114 @@ private slots:
         QTRY_COMPARE(setCommandsReceived(m_rig->station), QList<QByteArray>{"!TIME = 2024/03/05 14:10:00"});
     }
 
+    // A typed time that does not read is refused with the form to use; nothing goes to the station.
+    void typedEntryRefused_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::newRow("minutes cut short") << "14:1";
+        QTest::newRow("hour 24") << "24:00:00";
+        QTest::newRow("empty") << "";
+    }
+    void typedEntryRefused()
+    {
+        QFETCH(QString, time);
+        auto tool = showTool(QStringLiteral("Kyrex"));
+        QVERIFY(tool);
+        QTRY_VERIFY(tool->stationDateTime().isValid());
+        tool->setPollEnabled(false);
+        tool->setUseLocal(false);
+        tool->setNewDate(QDate(2024, 3, 5).toString(appDateFormat()));
+        tool->setNewTime(time);
+        QVERIFY(!tool->newDateTime().isValid());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        tool->checkSetClock();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QVERIFY(m_dlg->shown().first().text.startsWith(QLatin1String("The date and/or time entered appears")));
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(300);
+        QVERIFY(setCommandsReceived(m_rig->station).isEmpty());
+    }
+
+    // A set the station turns down shows the station's words, not "Command sent!"; the Pexar time does not
+    // follow a refused date.
+    void refusedSet_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<QByteArray>>("sent"); // the last one is refused
+        QTest::addColumn<QString>("words");
+        QTest::newRow("Kyrex") << "Kyrex" << QByteArray("ERROR: Access denied\r\n")
+                               << QList<QByteArray>{"!TIME = 2024/03/05 14:07:09"} << "ERROR: Access denied";
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << QByteArray("Access denied\r\n")
+                             << QList<QByteArray>{"!time set 20240305140709"} << "Access denied";
+        QTest::newRow("Pexar date") << "2850" << QByteArray("ERROR: bad date\r\n")
+                                    << QList<QByteArray>{"!DATE 03-05-2024"} << "ERROR: bad date";
+    }
+    void refusedSet()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, words);
+        auto tool = showTool(type);
+        QVERIFY(tool);
+        m_rig->station.addReply(sent.last(), TFakeStation::etx(reply));
+        QTRY_VERIFY(tool->stationDateTime().isValid());
+        tool->setPollEnabled(false);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        tool->checkSetClock();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("The station did not set its clock: ") + words);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(300);
+        QCOMPARE(setCommandsReceived(m_rig->station), sent);
+        QVERIFY(m_rig->io->isConnected());
+    }
+
+    // Setting needs no station clock: with none read the set goes out, after the reset warning where a large
+    // change resets the unit.
+    void unreadableStationClock_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("readCommand");
+        QTest::addColumn<bool>("warns");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << QByteArray("!time get") << false
+                             << QList<QByteArray>{"!time set 20240305140709"};
+        QTest::newRow("Pexar") << "4620B" << QByteArray("!time get") << false
+                               << QList<QByteArray>{"!DATE 03-05-2024", "!TIME 14:07:09"};
+        QTest::newRow("Kyrex") << "Kyrex" << QByteArray("!TIME") << true
+                               << QList<QByteArray>{"!TIME = 2024/03/05 14:07:09"};
+    }
+    void unreadableStationClock()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, readCommand);
+        QFETCH(bool, warns);
+        QFETCH(QList<QByteArray>, sent);
+        m_rig = std::make_unique<TToolRig>(type);
+        TToolDialect::addReplies(m_rig->station, type);
+        m_rig->station.addReply(readCommand, TFakeStation::etx("clock fault\r\n"));
+        QVERIFY(m_rig->connectLink());
+        TSetClock tool;
+        tool.onShow();
+        QTRY_VERIFY(countOf(m_rig->station, readCommand) >= 1);
+        QTRY_VERIFY(!tool.responsePending());
+        QCOMPARE(tool.stationTime(), QStringLiteral("Unknown"));
+        tool.setPollEnabled(false);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        tool.checkSetClock();
+        QTRY_COMPARE_WITH_TIMEOUT(setCommandsReceived(m_rig->station), sent, 3000);
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        if (warns) {
+            QVERIFY(m_dlg->shown().first().text.startsWith(QLatin1String("The station's clock could not be read")));
+            QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_rig->io->isConnected(), 3000); // the unit may reset
+        } else {
+            QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Command sent!"));
+        }
+    }
+
     // The clock read over one link, or before the tool was shown again, is not used for a set.
     void stationClockForgotten()
     {

@@ -78,6 +78,10 @@ private slots:
         QTest::newRow("two backspaces") << QList<QByteArray>{"\b\bx"} << QStringList{"\b", "\b", "x"};
         QTest::newRow("cursor key echo") << QList<QByteArray>{"\x1B[Ax"} << QStringList{"x"};
         QTest::newRow("line end") << QList<QByteArray>{"1\r\n2"} << QStringList{"1\r2"};
+        QTest::newRow("reply end after a line end") << QList<QByteArray>{"OK\r\n\x03"} << QStringList{"OK\r"};
+        QTest::newRow("reply end closes an open line")
+            << QList<QByteArray>{"OK\x03", "Next\r\n\x03"} << QStringList{"OK\r", "Next\r"};
+        QTest::newRow("reply end at the start") << QList<QByteArray>{"\x03x"} << QStringList{"x"};
         QTest::newRow("zero byte dropped") << QList<QByteArray>{QByteArray("ab\0cd", 5)} << QStringList{"abcd"};
         QTest::newRow("escape split") << QList<QByteArray>{"a\x1B[", "Ax"} << QStringList{"a", "x"};
         QTest::newRow("escape at end") << QList<QByteArray>{"a\x1B", "[Bx"} << QStringList{"a", "x"};

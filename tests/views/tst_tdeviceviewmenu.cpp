@@ -313,8 +313,8 @@ private slots:
         const QByteArray first = readFile(m_savePath);
         QCOMPARE(QFileInfo(m_proposedPath).fileName(),
                  QStringLiteral("Dam 3_setup_%1.txt").arg(QDate::currentDate().toString("yyyyMMdd")));
-        QVERIFY(first.contains("!M1 UNITS=\xC2\xB0" "C\n"));
-        QVERIFY(first.contains("!M2 LABEL=Flow \xC2\xB0" "C/s\n"));
+        QVERIFY(first.contains("!M1 UNITS=\xB0" "C\n")); // Latin-1, as stations and other programs read it
+        QVERIFY(first.contains("!M2 LABEL=Flow \xB0" "C/s\n"));
         QVERIFY(!first.contains('\r'));
         QVERIFY(first.endsWith('\n'));
 

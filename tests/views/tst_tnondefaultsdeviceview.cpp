@@ -108,7 +108,7 @@ private slots:
         QVERIFY(sendAndWait(done));
         QCOMPARE(commands(), (QStringList{"!SETUP DEFAULT", "!M1 UNITS=\u00B0C", "!STATION NAME=Dam 3",
                                           "!M1 ACTIVE=ON", "!RECORDING=ON", "!SETUP NONDEFAULT", "!STATUS"}));
-        QVERIFY(m_station->commands().contains(QByteArray("!M1 UNITS=\xC2\xB0" "C")));
+        QVERIFY(m_station->commands().contains(QByteArray("!M1 UNITS=\xB0" "C"))); // Latin-1, as stations keep it
         QVERIFY(m_page->inSync());
         QCOMPARE(m_page->testStation()->setup->value("M1 UNITS"), QStringLiteral("\u00B0C"));
     }
