@@ -95,10 +95,6 @@ private:
                                 : type == QLatin1String("fatal")    ? QtFatalMsg
                                                                      : QtDebugMsg;
             const QByteArray category = parts.at(1).toUtf8();
-            // A machine without a keyring service cannot read the stored relay password; that is reported
-            // by design and is no fault of start-up.
-            if (category == "quillmar.platform.credentials" && m.contains(QLatin1String("Reading credential")))
-                continue;
             if (TMessageGuard::isWatched(t, category.constData(), parts.mid(2).join(QLatin1Char('|'))))
                 bad << m;
         }
