@@ -60,9 +60,10 @@ private:
     static Run run(const QStringList &args, const QString &root, const QProcessEnvironment &env,
                    const QString &prog = program())
     {
-        Q_UNUSED(root)
         QProcess p;
         p.setProcessEnvironment(env);
+        // Started from a folder of its own, as from a desktop entry: nothing may depend on where that is.
+        p.setWorkingDirectory(root);
         p.start(prog, args);
         Run r;
         if (!p.waitForFinished(120000)) {
@@ -268,6 +269,20 @@ private slots:
         const QString all = r.messages.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("sensors catalogue of this installation is missing")), qPrintable(all));
         QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")));
+    }
+
+    // The phone layouts on this desktop change what the pages show, never where the packaged files are found.
+    void phoneLayoutsFindThePackagedFiles()
+    {
+        QTemporaryDir root;
+        QProcessEnvironment env = environment(root.path());
+        env.insert(QStringLiteral("QUILLMAR_MOBILE"), QStringLiteral("1"));
+        const Run r = run({}, root.path(), env);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 0);
+        const QStringList bad = badMessages(r.messages);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")));
     }
 
     void unknownOptionFails()
