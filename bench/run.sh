@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark (or those named: bench/run.sh bench_ioclient). Not part of CI.
-set -euo pipefail
+# Each benchmark exits non-zero when it misses its target; every one still runs, so one miss hides no figures,
+# and the names of those that missed are listed at the end (exit status 1 when any did).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-CMAKE_ARGS=-DQUILLMAR_BENCH=ON bash scripts/build.sh
+CMAKE_ARGS=-DQUILLMAR_BENCH=ON bash scripts/build.sh || exit 1
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=($(cd build/bench 2>/dev/null && ls bench_* 2>/dev/null || true))
+missed=()
 for b in "${names[@]}"; do
   echo "== $b"
   "build/bench/$b"
+  rc=$?
+  [ $rc -eq 0 ] || { echo "== $b missed (exit status $rc)"; missed+=("$b"); }
 done
+echo
+if [ ${#missed[@]} -gt 0 ]; then
+  echo "Missed: ${missed[*]}"
+  exit 1
+fi
+echo "All ${#names[@]} benchmarks met their targets."

@@ -1,33 +1,36 @@
-// Kyrex station replies and names as a station or a user may send them: the first byte picks the reader, the
-// rest is its input. Readers: the status reply, the "!LAST" reply, the version reply, an upgrade file name, and
-// a setup text read into the Kyrex schema and written out as setup commands. Invariants: nothing crashes; the
-// 16 current readings stay 16; a setup read in and written out holds no key or value with CR, LF or NUL, and
-// every line written reads back to the value it was written from.
+// Replies of the Kyrex family (Kyrex and Pexar stations) and names as a station or a user may send them: the
+// first byte picks the reader, the rest is its input. Readers: the Kyrex status reply, the "!LAST" reply, the
+// version reply, an upgrade file name, a setup text read into the Kyrex schema and written out as setup
+// commands, the transmission-status and script-task lists, a downloaded log line; the Pexar status, version
+// and log line, and its name file. Invariants: nothing crashes; the 16 current readings stay 16; a setup read
+// in and written out holds no key or value with CR, LF or NUL, and every line written reads back to the value
+// it was written from; a log line read has a valid time; a name taken from a Pexar name file is 1 to 47
+// characters with no control character.
+#include "fuzzsetup.h"
 #include "tfolders.h"
 #include "tkyrex.h"
+#include "tpexar.h"
 #include "tteststationrecord.h"
 
-#include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QTemporaryDir>
-
 #include <cstdint>
-#include <cstdlib>
+
+using fuzz::check;
 
 namespace {
 TKyrex *station()
 {
     static TKyrex *s = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_kyrexreplies";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
-        static QTemporaryDir root;
-        TFolders::setRootOverride(root.path());
+        fuzz::startApplication("fuzz_kyrexreplies");
         new TTestStationRecord(1, QStringLiteral("GPRSVane"));
         return new TKyrex();
     }();
+    return s;
+}
+
+TPexar *pexar()
+{
+    station();
+    static TPexar *s = new TPexar();
     return s;
 }
 }
@@ -39,14 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TKyrex *kyrex = station();
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, int(size) - 1);
     const QString text = QString::fromUtf8(bytes);
-    switch (data[0] % 5) {
+    switch (data[0] % 9) {
     case 0:
         kyrex->setStatus(text);
         break;
     case 1:
         kyrex->setCurrentData(text);
-        if (kyrex->currentData.size() != TKyrex::kMeasurementCount)
-            std::abort();
+        check(kyrex->currentData.size() == TKyrex::kMeasurementCount);
         break;
     case 2:
         kyrex->setVersion(text);
@@ -58,20 +60,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         kyrex->checkUpgradeFileName(text, bad, down);
         break;
     }
+    case 5:
+        kyrex->setTxStatus(text);
+        kyrex->setScriptTaskStatus(text);
+        break;
+    case 6: {
+        TReading reading;
+        if (kyrex->parseDataLine(text, reading, 0, 0))
+            check(reading.timestamp.isValid());
+        break;
+    }
+    case 7: {
+        TPexar *p = pexar();
+        p->setStatus(text);
+        p->setVersion(text);
+        TStation::modelNameFromVersion(text);
+        TReading reading;
+        if (p->parseDataLine(text, reading, 0, 0))
+            check(reading.timestamp.isValid());
+        break;
+    }
+    case 8: {
+        const QString name = TPexar::nameFromStationFile(text);
+        if (!name.isEmpty()) {
+            check(name.size() <= 47);
+            for (const QChar c : name)
+                check(c.category() != QChar::Other_Control);
+        }
+        TPexar::setupCommandRefusal(QStringLiteral("Pexar2"), text);
+        break;
+    }
     default: {
         TNonDefaultsSetup *setup = kyrex->setup;
         setup->parseSetupText(setup->programSetup, bytes);
-        for (auto it = setup->programSetup.constBegin(); it != setup->programSetup.constEnd(); ++it) {
-            if (TNonDefaultsSetup::hasLineBreak(it.key()) || TNonDefaultsSetup::hasLineBreak(it.value()))
-                std::abort();
-        }
-        const QByteArray commands = setup->getSetupCommands();
-        TNonDefaultsSetup::Map again;
-        setup->parseSetupText(again, commands);
-        for (auto it = again.constBegin(); it != again.constEnd(); ++it) {
-            if (setup->programSetup.value(it.key()) != it.value())
-                std::abort();
-        }
+        fuzz::checkProgramSetup(setup, setup->getSetupCommands());
         break;
     }
     }

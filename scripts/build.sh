@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds Quillmar into build/ (or $BUILD_DIR).
+# Configures and builds Quillmar into build/ (or $BUILD_DIR), with $BUILD_JOBS parallel jobs (default: every
+# core; a shared machine sets fewer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
+JOBS=${BUILD_JOBS:-$(nproc)}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" "$@"
+cmake --build "$BUILD_DIR" -j "$JOBS" "$@"

@@ -222,16 +222,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // 22. On a desktop the phone-sized window is grown to a comfortable size within the screen and centred.
-    if (!app->isMobile()) {
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        if (window && window->screen()) {
-            const QRect available = window->screen()->availableGeometry();
-            const QSize size(qMin(available.width(), qMax(window->width(), 1024)),
-                             qMin(available.height() * 9 / 10, qMax(window->height(), 768)));
-            window->resize(size);
-            window->setPosition(available.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
+    // 22. The window fits the screen: on a desktop grown to a comfortable size and centred; with the phone
+    //     layouts shaped like a phone, so a phone-size screen is filled and never cut off.
+    //     The document's desktop minimum size never holds the window wider or taller than the screen.
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (window && window->screen()) {
+        const QRect available = window->screen()->availableGeometry();
+        window->setMinimumSize(window->minimumSize().boundedTo(available.size()));
+        window->setGeometry(TUI::initialWindowGeometry(available, window->size(), app->isMobile()));
     }
 
     // 23. OpenGL messages off again.

@@ -40,6 +40,20 @@ TUI::TUI(QObject *parent)
     computeFromDpi(m_baseWidth, m_baseWidth);
 }
 
+QRect TUI::initialWindowGeometry(const QRect &available, const QSize &documentSize, bool phone)
+{
+    QSize size;
+    if (phone) {
+        size = QSize(qMin(available.width(), available.height() * 9 / 16), available.height());
+    } else {
+        size = QSize(qMin(available.width(), qMax(documentSize.width(), 1024)),
+                     qMin(available.height() * 9 / 10, qMax(documentSize.height(), 768)));
+    }
+    QRect geometry(QPoint(), size);
+    geometry.moveCenter(available.center());
+    return geometry;
+}
+
 void TUI::init()
 {
     m_dpiX = m_dpiY = m_dpi = 120;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 // Screen metrics, layout rules and theme colours for every QML document (context property "ui").
@@ -19,6 +20,13 @@ public:
     void init();
     // The computation of init() for a screen with these physical dpi and this pixel size (tests use it).
     void initFromScreen(double physicalDpiX, double physicalDpiY, int pixelWidth, int pixelHeight);
+
+    // Where the main window goes at start on a screen whose free area is available, for a window document of
+    // documentSize, always within that area. On a desktop the window grows to a comfortable size (at most 9/10
+    // of the height) and is centred. With the phone layouts (phone true) it takes a phone's shape: the full
+    // height, at most 9/16 of it wide, centred; on a phone-size screen that is the whole screen, as a phone app
+    // fills its screen.
+    static QRect initialWindowGeometry(const QRect &available, const QSize &documentSize, bool phone);
 
     Q_INVOKABLE int dpiX() const { return m_dpiX; }
     Q_INVOKABLE int dpiY() const { return m_dpiY; }

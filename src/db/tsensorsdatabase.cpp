@@ -34,8 +34,9 @@ QString TSensorsDatabase::workingCopyPath()
 
 QString TSensorsDatabase::packagedCopyPath()
 {
-    if (TPlatformInfo::isiOS())
-        return QStringLiteral("Documents/") + kFileName;
+    // A phone finds the catalogue in the Documents folder of its package, which on this desktop is the one
+    // below; emulating the phone's layouts does not move it (a relative path would depend on where the
+    // program was started from).
     if (TPlatformInfo::isOSX())
         return TFolders::installDirectory() + QStringLiteral("/../Resources/") + kFileName;
     if (TPlatformInfo::isAndroid())

@@ -473,8 +473,10 @@ bool TStationSettingsModel::stationFromJson(const QJsonObject &o, TStationSettin
     takeText("tcpipHost", cs.tcpipHost);
     takeText("redirStationName", cs.redirStationName);
     takeText("redirUserName", cs.redirUserName);
-    cs.redirPassword.clear(); // a fresh record reads the defaults' password; an import brings its own or none
-    takeText("redirPassword", cs.redirPassword);
+    // A fresh record reads the defaults' password; an import brings its own or none.
+    QString importedPassword;
+    takeText("redirPassword", importedPassword);
+    cs.redirPassword = importedPassword;
     takeText("serialPort", cs.serialPort);
     takeText("usbDevice", cs.usbDevice);
     takeText("notes", s.notes);
@@ -597,7 +599,13 @@ void TStationSettingsModel::getStationSettings(int row, TStationSettings &out) c
     cs.tcpipPort = integer(ColTcpipPort);
     cs.redirStationName = text(ColRedirStationName);
     cs.redirUserName = text(ColRedirUserName);
-    cs.redirPassword = (row < 0 || row >= rowCount()) ? QString() : relayPassword(out.name, row == 0);
+    if (row < 0 || row >= rowCount()) {
+        cs.redirPassword.clear();
+    } else {
+        const QString name = out.name;
+        const bool placeholder = row == 0;
+        cs.redirPassword = TDeferredSecret::fetchedBy([name, placeholder] { return relayPassword(name, placeholder); });
+    }
     cs.serialPort = text(ColSerialPort);
     cs.usbDevice = text(ColUsbDevice);
     out.getSetupOnConnect = flag(ColGetSetupOnConnect);
@@ -1132,6 +1140,9 @@ void TStationSettingsModel::initializeTable()
     } else {
         TStationSettings s;
         s.name = newStationName();
+        // The placeholder of a fresh table starts without a relay password: copying the defaults' one would
+        // ask the keyring at start-up, and a keyring that never answers would hold the start up.
+        s.connectSettings.redirPassword.clear();
         addStation(s);
     }
     select();

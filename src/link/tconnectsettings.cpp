@@ -64,7 +64,7 @@ void TConnectSettings::load()
     tcpipPort = settings->value(KeyTcpipPort, 3001).toInt();
     redirStationName = settings->value(KeyRirovazideStationName, QString()).toString();
     redirUserName = settings->value(KeyRirovazideUserName, QString()).toString();
-    redirPassword = TCredentialStore::instance()->read(KeyRirovazideUserPassword);
+    redirPassword = TDeferredSecret::fetchedBy([] { return TCredentialStore::instance()->read(KeyRirovazideUserPassword); });
     serialPort = settings->value(KeySerialPort, QString()).toString();
     if (serialPort.isEmpty()) {
         const QStringList ports = availableSerialPorts();

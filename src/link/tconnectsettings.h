@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tdeferredsecret.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -32,8 +34,8 @@ public:
     TConnectSettings(const TConnectSettings &) = default;
     TConnectSettings &operator=(const TConnectSettings &) = default;
 
-    // Fills the fields from the current station's default connect type, the settings and the credential
-    // store. The other fields keep their defaults.
+    // Fills the fields from the current station's default connect type, the settings and (when the password
+    // is first read) the credential store. The other fields keep their defaults.
     void load();
 
     // What the device page shows after the application name in the window title.
@@ -56,7 +58,9 @@ public:
     int tcpipPort = 3001;
     QString redirStationName;
     QString redirUserName;
-    QString redirPassword;
+    // Asked of the credential store when first read (a connect through the relay, the password field), never
+    // while a record is only built.
+    TDeferredSecret redirPassword;
     QString serialPort;
     QString usbDevice;
     QString bleDevice;

@@ -468,7 +468,7 @@ void TIOClient::loginToRirovazide()
     flushMaskedHistory();
     setSecrets(cs.redirPassword.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{cs.redirPassword.toUtf8()});
     // Straight to the socket: the login is never recorded, and the greeting collects ahead of the answer.
-    const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword + QLatin1Char('\r')
+    const QByteArray login = (cs.redirUserName + QLatin1Char('\r') + cs.redirPassword.text() + QLatin1Char('\r')
                               + QStringLiteral("!Connect ") + cs.redirStationName + QLatin1Char('\r'))
                                  .toUtf8();
     qCDebug(lcIOBytes) << "TX" << "<hidden>";

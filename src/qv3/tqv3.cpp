@@ -141,22 +141,32 @@ bool readDegrees(const QString &degrees, const QString &minutes, const QString &
     return true;
 }
 
+// One empty reading, next time and metadata record per measurement slot.
+void fillSlots(TQV3 &station)
+{
+    for (int i = 0; i < TQV3::kMeasurementCount; ++i) {
+        station.currentData.append(TReading());
+        station.nextTimes.append(QString());
+        station.sensorMetaData.append(TSensorMetaData());
+    }
+}
+
 } // namespace
 
+// Not delegating to the constructor below: the address of m_ownSetup may only be taken once this object's
+// construction has begun.
 TQV3::TQV3()
-    : TQV3(&m_ownSetup)
+    : TNonDefaultsScriptStation(&m_ownSetup)
+    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
 {
+    fillSlots(*this);
 }
 
 TQV3::TQV3(TNonDefaultsSetup *setupStore)
     : TNonDefaultsScriptStation(setupStore)
     , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
 {
-    for (int i = 0; i < kMeasurementCount; ++i) {
-        currentData.append(TReading());
-        nextTimes.append(QString());
-        sensorMetaData.append(TSensorMetaData());
-    }
+    fillSlots(*this);
 }
 
 TQV3::~TQV3() = default;

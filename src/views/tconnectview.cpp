@@ -148,7 +148,16 @@ QStringList TConnectView::stationTypes() const { return TStationSettings::statio
 QString TConnectView::tcpipHost() const { return RECORD.connectSettings.tcpipHost; }
 int TConnectView::tcpipPort() const { return RECORD.connectSettings.tcpipPort; }
 QString TConnectView::redirUserName() const { return RECORD.connectSettings.redirUserName; }
-QString TConnectView::redirPassword() const { return RECORD.connectSettings.redirPassword; }
+QString TConnectView::redirPassword() const
+{
+    // The keyring is asked only for a record that connects through the relay (its password field is in use);
+    // for any other the field stays disabled and empty, so showing the page never waits on a keyring. Every
+    // change of the connect type refreshes the field.
+    const TConnectSettings cs = RECORD.connectSettings;
+    if (cs.connectType != TConnectSettings::Rirovazide && !cs.redirPassword.isFetched())
+        return QString();
+    return cs.redirPassword.text();
+}
 QString TConnectView::redirStationName() const { return RECORD.connectSettings.redirStationName; }
 QString TConnectView::serialPort() const { return RECORD.connectSettings.serialPort; }
 QString TConnectView::usbDevice() const { return RECORD.connectSettings.usbDevice; }

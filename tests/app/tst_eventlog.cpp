@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 // The event log: carrying the previous run over at start, one stamped line per message of any thread.
 class TestEventLog : public QObject
@@ -173,7 +174,6 @@ private slots:
         constexpr int kLinesPerThread = 400;
         {
             TTestApp t;
-            QSignalSpy updated(t.app(), &TApp::eventLogUpdated);
             auto writer = [](char tag) {
                 const QByteArray payload(300, tag);
                 for (int i = 0; i < kLinesPerThread; ++i)
@@ -181,13 +181,25 @@ private slots:
             };
             QThread *a = QThread::create(writer, 'A');
             QThread *b = QThread::create(writer, 'B');
+            // The notice comes in the writing thread itself, before its qDebug returns, so once both threads
+            // have ended every notice is counted: no waiting on the clock. Counted atomically, as the two
+            // threads notify at once (a signal spy's list is not safe for that and may drop one).
+            std::atomic<int> notices[2] = {{0}, {0}};
+            const QMetaObject::Connection counting = connect(t.app(), &TApp::eventLogUpdated, t.app(), [&notices, a, b] {
+                if (QThread::currentThread() == a)
+                    ++notices[0];
+                else if (QThread::currentThread() == b)
+                    ++notices[1];
+            }, Qt::DirectConnection);
             a->start();
             b->start();
             QVERIFY(a->wait(30000));
             QVERIFY(b->wait(30000));
+            disconnect(counting);
+            QCOMPARE(notices[0].load(), kLinesPerThread);
+            QCOMPARE(notices[1].load(), kLinesPerThread);
             delete a;
             delete b;
-            QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2 * kLinesPerThread, 10000);
         }
         const QRegularExpression line(
             QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d: ([AB])-(\\d+)-([AB]{300})$"));

@@ -60,9 +60,10 @@ private:
     static Run run(const QStringList &args, const QString &root, const QProcessEnvironment &env,
                    const QString &prog = program())
     {
-        Q_UNUSED(root)
         QProcess p;
         p.setProcessEnvironment(env);
+        // Started from a folder of its own, as from a desktop entry: nothing may depend on where that is.
+        p.setWorkingDirectory(root);
         p.start(prog, args);
         Run r;
         if (!p.waitForFinished(120000)) {
@@ -95,10 +96,6 @@ private:
                                 : type == QLatin1String("fatal")    ? QtFatalMsg
                                                                      : QtDebugMsg;
             const QByteArray category = parts.at(1).toUtf8();
-            // A machine without a keyring service cannot read the stored relay password; that is reported
-            // by design and is no fault of start-up.
-            if (category == "quillmar.platform.credentials" && m.contains(QLatin1String("Reading credential")))
-                continue;
             if (TMessageGuard::isWatched(t, category.constData(), parts.mid(2).join(QLatin1Char('|'))))
                 bad << m;
         }
@@ -272,6 +269,20 @@ private slots:
         const QString all = r.messages.join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("sensors catalogue of this installation is missing")), qPrintable(all));
         QVERIFY(!QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")));
+    }
+
+    // The phone layouts on this desktop change what the pages show, never where the packaged files are found.
+    void phoneLayoutsFindThePackagedFiles()
+    {
+        QTemporaryDir root;
+        QProcessEnvironment env = environment(root.path());
+        env.insert(QStringLiteral("QUILLMAR_MOBILE"), QStringLiteral("1"));
+        const Run r = run({}, root.path(), env);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.exitCode, 0);
+        const QStringList bad = badMessages(r.messages);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo::exists(root.path() + QStringLiteral("/OfflineStorage/Sensors.sqlite")));
     }
 
     void unknownOptionFails()

@@ -100,6 +100,34 @@ private slots:
         QVERIFY(ui.baseWidth() > 0);
         QCOMPARE(ui.numColumns(800), 2);
     }
+
+    // The main window at start stays within the screen's free area; with the phone layouts it is phone-shaped,
+    // narrow enough for the one-pane layout on a screen of ordinary density.
+    void initialWindowGeometry_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("desktop") << QRect(0, 0, 1280, 800) << false << QRect(128, 40, 1024, 720);
+        QTest::newRow("desktop, phone-size screen") << QRect(0, 0, 420, 860) << false << QRect(0, 46, 420, 768);
+        QTest::newRow("phone-size screen filled") << QRect(0, 0, 420, 860) << true << QRect(0, 0, 420, 860);
+        QTest::newRow("phone layouts on a desktop") << QRect(0, 0, 1280, 800) << true << QRect(415, 0, 450, 800);
+        QTest::newRow("free area below a panel") << QRect(0, 30, 420, 830) << true << QRect(0, 30, 420, 830);
+    }
+    void initialWindowGeometry()
+    {
+        QFETCH(QRect, available);
+        QFETCH(bool, phone);
+        QFETCH(QRect, expected);
+        const QRect geometry = TUI::initialWindowGeometry(available, QSize(640, 480), phone);
+        QCOMPARE(geometry, expected);
+        QVERIFY(available.contains(geometry));
+        if (phone) {
+            TUI ui;
+            ui.initFromScreen(96, 96, available.width(), available.height());
+            QVERIFY(!ui.masterAndDetail(geometry.width(), geometry.height()));
+        }
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTUI)

@@ -3,6 +3,9 @@
 #include "tassetfiles.h"
 #include "ttestassets.h"
 #include "tchangelist.h"
+#include "tconnectsettings.h"
+#include "tcredentialstore.h"
+#include "tmemorycredentialstore.h"
 #include "tsensormetadata.h"
 #include "tstationsdatabase.h"
 #include "tstationsdbfixture.h"
@@ -461,6 +464,46 @@ private slots:
         m_model->setCurrentStation(1);
         QCOMPARE(m_model->currentStation().connectSettings.redirPassword, QStringLiteral("s3cret"));
         QCOMPARE(TStationSettingsModel::relayPassword(QStringLiteral("A")), QString());
+    }
+
+    // A keyring that is slow or never answers holds nothing up while records are built (at start-up, on
+    // choosing a station): the relay password is asked for once, when it is first read.
+    void relayPasswordAskedWhenFirstRead()
+    {
+        class TCountingStore : public TMemoryCredentialStore
+        {
+        public:
+            QString read(const QString &key) override
+            {
+                ++reads;
+                return TMemoryCredentialStore::read(key);
+            }
+            int reads = 0;
+        } store;
+        TCredentialStore::setInstance(&store);
+        struct Restore
+        {
+            ~Restore() { TCredentialStore::setInstance(nullptr); }
+        } restore;
+        addMarkedStation(QStringLiteral("A"));
+        store.reads = 0;
+
+        m_model.reset(new TStationSettingsModel);
+        m_model->initializeTable();
+        m_model->setCurrentStation(0);
+        m_model->setCurrentStation(1);
+        const TStationSettings current = m_model->currentStation();
+        TStationSettings copy;
+        m_model->getStationSettings(1, copy);
+        const TConnectSettings defaults;
+        QCOMPARE(store.reads, 0);
+
+        const TStationSettings again = current;
+        QCOMPARE(again.connectSettings.redirPassword.text(), QStringLiteral("pw-A"));
+        QCOMPARE(current.connectSettings.redirPassword.text(), QStringLiteral("pw-A"));
+        QCOMPARE(store.reads, 1);
+        QCOMPARE(copy.connectSettings.redirPassword.text(), QStringLiteral("pw-A"));
+        QCOMPARE(defaults.redirPassword.text(), QString());
     }
 
     void placeholderNameAndIsNew()

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
@@ -28,16 +29,30 @@ private:
     static constexpr const char *kChildVariable = "QUILLMAR_KEYRING_CHILD";
 
     // Runs a command (by default this program again) inside a private session bus with childVariable set;
-    // its merged output comes back in *output. A reason to skip when that cannot be done.
-    static QString runInPrivateBus(const char *childVariable, const QStringList &command, QString *output)
+    // its merged output comes back in *output. The child's home, data, configuration, cache and run-time
+    // folders are the private folder home, so a keyring daemon it starts (or the bus starts for it) keeps its
+    // keyrings there and never reads or creates one in the data folder of the user running the tests. A reason
+    // to skip when that cannot be done.
+    static QString runInPrivateBus(const char *childVariable, const QStringList &command, const QString &home,
+                                   QString *output)
     {
         const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
         if (session.isEmpty())
             return QStringLiteral("dbus-run-session is not installed");
+        const QString runtime = home + QStringLiteral("/run");
+        if (!QDir().mkpath(runtime)
+            || !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return QStringLiteral("no private run-time folder");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        env.remove(QStringLiteral("GNOME_KEYRING_CONTROL"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -51,7 +66,7 @@ private:
         return QString();
     }
 
-    static QString runInPrivateKeyring(QString *output)
+    static QString runInPrivateKeyring(const QString &home, QString *output)
     {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
         if (daemon.isEmpty())
@@ -61,7 +76,7 @@ private:
         return runInPrivateBus(kChildVariable,
                                {QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), daemon,
                                 QCoreApplication::applicationFilePath()},
-                               output);
+                               home, output);
     }
 
     static bool anyFileContains(const QString &root, const QByteArray &needle)
@@ -102,8 +117,10 @@ private slots:
         constexpr const char *kSilentChild = "QUILLMAR_SILENT_KEYRING_CHILD";
         if (qEnvironmentVariableIsEmpty(kSilentChild)) {
             QString output;
+            QTemporaryDir home;
             const QString why = runInPrivateBus(
-                kSilentChild, {QCoreApplication::applicationFilePath(), QStringLiteral("silentKeyringCostsOneWait")}, &output);
+                kSilentChild, {QCoreApplication::applicationFilePath(), QStringLiteral("silentKeyringCostsOneWait")},
+                home.path(), &output);
             if (!why.isEmpty())
                 QSKIP(qPrintable(why));
             QVERIFY2(output.contains(QStringLiteral("silent keyring: one wait")), qPrintable(output));
@@ -138,12 +155,15 @@ private slots:
             QSKIP("built without QtKeychain");
         if (qEnvironmentVariableIsEmpty(kChildVariable)) {
             QString output;
-            const QString why = runInPrivateKeyring(&output);
+            QTemporaryDir home;
+            const QString why = runInPrivateKeyring(home.path(), &output);
             if (!why.isEmpty())
                 QSKIP(qPrintable(why));
             if (output.contains(QStringLiteral("SKIP   : TestTCredentialStore::systemKeyring()")))
                 QSKIP(qPrintable(QStringLiteral("keyring unusable here: ") + output.section(QStringLiteral("SKIP   :"), 1).left(200)));
             QVERIFY2(output.contains(QStringLiteral("PASS   : TestTCredentialStore::systemKeyring()")), qPrintable(output));
+            // The daemon kept its login keyring in the private data folder, not in the user's.
+            QVERIFY2(QFile::exists(home.path() + QStringLiteral("/data/keyrings/login.keyring")), qPrintable(output));
             return;
         }
         const QString service = QStringLiteral("QuillmarTest-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
