@@ -167,8 +167,8 @@ public:
     bool isRandom() const { return isKind("Random"); }
     bool isAlarm() const { return isKind("Alarm"); }
     QStringList dataSources() const { return m_keys.translated(m_dataSources); }
-    // The data source and the file settings exist from the firmware that sends files; the page reads them on
-    // every refresh, whatever the firmware.
+    // The data source, the file settings and the FTP mode exist only from some firmware on; the page reads them
+    // on every refresh, whatever the firmware.
     QString dataSource() const { return m_keys.translated(m_keys.valueIfKnown(QStringLiteral("DATA SOURCE"))); }
     void setDataSource(const QString &text);
     bool isMeasurementSource() const
@@ -215,7 +215,7 @@ public:
     void setServerPath(const QString &text);
     QString ftpPath() const { return m_keys.value(QStringLiteral("FTP PATH")); }
     void setFtpPath(const QString &text);
-    QString ftpMode() const { return m_keys.choiceValue(QStringLiteral("FTP MODE")); }
+    QString ftpMode() const { return m_keys.translated(m_keys.valueIfKnown(QStringLiteral("FTP MODE"))); }
     QStringList ftpModes() const { return m_keys.translated(m_ftpModes); }
     bool supportsFtpMode() const { return firmwareAfter(839, 3386); }
     QStringList formats() const { return m_keys.translated(m_formats); }
