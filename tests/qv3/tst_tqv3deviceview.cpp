@@ -324,7 +324,10 @@ private slots:
         const int diagnostics = page->tabMgr()->indexOf(QStringLiteral("Diagnostics"));
         QVERIFY(page->tabMgr()->tabBadgeEnabled(diagnostics));
 
+        const TFakeStation::CommandHandler before = m_station->commandHandler();
         TFakeQV3Upgrade fake(*m_station);
+        // The station must not call into the fake after it is gone.
+        const auto restoreHandler = qScopeGuard([this, before] { m_station->setCommandHandler(before); });
         fake.imageSize = 5000;
         fake.versionReplies = {TFakeStation::etx(reported + "\r\n")};
         m_dlg->script({TScriptedMessageDlg::Accept});
