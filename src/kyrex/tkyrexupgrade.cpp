@@ -9,6 +9,7 @@
 #include "tmessagedlg.h"
 #include "tpagelookup.h"
 #include "tshareutils.h"
+#include "tupgradereply.h"
 #include "txymodemsend.h"
 
 #include <QFile>
@@ -64,8 +65,7 @@ QString TKyrexUpgrade::announcedName(const QString &path)
 
 bool TKyrexUpgrade::isUpgradeRefusal(const QString &reply)
 {
-    return reply.contains(QLatin1String("error"), Qt::CaseInsensitive)
-        || reply.contains(QLatin1String("fail"), Qt::CaseInsensitive);
+    return TUpgradeReply::isRefusal(reply);
 }
 
 void TKyrexUpgrade::setLastUpgradeDirectory(const QString &folder)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 Q_LOGGING_CATEGORY(lcQv3Station, "quillmar.qv3")
@@ -127,7 +128,11 @@ bool readEachLine(const QStringList &lines, const char *what, Reader read)
 
 // Degrees, minutes and seconds fields with their marks ("45o", "30'", "36\"") as decimal degrees; false when a
 // field is not a number.
-bool readDegrees(const QString &degrees, const QString &minutes, const QString &seconds, double &value)
+// Degrees, minutes and seconds of one coordinate, at most maxDegrees in all. A piece that is no number, not
+// finite ("nan", "inf" read as numbers) or negative (the hemisphere letter gives the sign) refuses the
+// coordinate, and so does a total beyond maxDegrees: the aim would be computed for a place that does not exist.
+bool readDegrees(const QString &degrees, const QString &minutes, const QString &seconds, double maxDegrees,
+                 double &value)
 {
     bool okD = false;
     bool okM = false;
@@ -137,36 +142,41 @@ bool readDegrees(const QString &degrees, const QString &minutes, const QString &
     const double s = QString(seconds).remove(QLatin1Char('"')).toDouble(&okS);
     if (!okD || !okM || !okS)
         return false;
-    value = d + m / 60.0 + s / 3600.0;
-    return true;
-}
-
-// One empty reading, next time and metadata record per measurement slot.
-void fillSlots(TQV3 &station)
-{
-    for (int i = 0; i < TQV3::kMeasurementCount; ++i) {
-        station.currentData.append(TReading());
-        station.nextTimes.append(QString());
-        station.sensorMetaData.append(TSensorMetaData());
+    for (const double piece : {d, m, s}) {
+        if (!std::isfinite(piece) || piece < 0)
+            return false;
     }
+    const double total = d + m / 60.0 + s / 3600.0;
+    if (total > maxDegrees)
+        return false;
+    value = total;
+    return true;
 }
 
 } // namespace
 
-// Not delegating to the constructor below: the address of m_ownSetup may only be taken once this object's
-// construction has begun.
 TQV3::TQV3()
-    : TNonDefaultsScriptStation(&m_ownSetup)
-    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
+    : TQV3(std::make_unique<TQV3Setup>(TQV3Setup::OwnerToCome()), nullptr)
 {
-    fillSlots(*this);
 }
 
 TQV3::TQV3(TNonDefaultsSetup *setupStore)
-    : TNonDefaultsScriptStation(setupStore)
-    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
+    : TQV3(nullptr, setupStore)
 {
-    fillSlots(*this);
+}
+
+TQV3::TQV3(std::unique_ptr<TQV3Setup> ownSetup, TNonDefaultsSetup *setupStore)
+    : TNonDefaultsScriptStation(ownSetup ? ownSetup.get() : setupStore)
+    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
+    , m_ownSetup(std::move(ownSetup))
+{
+    if (m_ownSetup)
+        m_ownSetup->attachOwner(this);
+    for (int i = 0; i < kMeasurementCount; ++i) {
+        currentData.append(TReading());
+        nextTimes.append(QString());
+        sensorMetaData.append(TSensorMetaData());
+    }
 }
 
 TQV3::~TQV3() = default;
@@ -864,7 +874,7 @@ bool TQV3::parseGeoInfo(QString &text, double &latitude, double &longitude)
         if (f.size() >= 10 && f.at(0) == QLatin1String("Lat")
             && (f.at(1) == QLatin1String("N") || f.at(1) == QLatin1String("S")) && f.at(5) == QLatin1String("Long")
             && (f.at(6) == QLatin1String("E") || f.at(6) == QLatin1String("W"))
-            && readDegrees(f.at(2), f.at(3), f.at(4), lat) && readDegrees(f.at(7), f.at(8), f.at(9), lon)) {
+            && readDegrees(f.at(2), f.at(3), f.at(4), 90.0, lat) && readDegrees(f.at(7), f.at(8), f.at(9), 180.0, lon)) {
             latitude = f.at(1) == QLatin1String("S") ? -lat : lat;
             longitude = f.at(6) == QLatin1String("W") ? -lon : lon;
             return true;

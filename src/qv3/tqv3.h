@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
 
@@ -49,7 +50,9 @@ public:
     static const QString kStandardCsvLogFormat;
     static const QString kLegacyCsvLogFormat;
 
+    // A station with its own QV3 setup store.
     TQV3();
+    // A station over a store that the caller keeps alive for the station's life.
     explicit TQV3(TNonDefaultsSetup *setupStore);
     ~TQV3() override;
 
@@ -153,8 +156,9 @@ public:
     int txCount() const;
     int enabledTxCount();
     // Position from a "!STATUS GPS" reply: the line from "Lat " on, "Lat N|S d m s Long E|W d m s" with the
-    // degree, minute and second marks o, ' and ". On success the text becomes that line; on failure (logged)
-    // latitude and longitude keep their values.
+    // degree, minute and second marks o, ' and ". A position off the globe (a latitude beyond 90 or longitude
+    // beyond 180 degrees, a negative or non-finite piece) is no position. On success the text becomes that
+    // line; on failure (logged) latitude and longitude keep their values.
     bool parseGeoInfo(QString &text, double &latitude, double &longitude);
 
     TFirmwareVersion firmware;
@@ -172,7 +176,11 @@ public:
     int schemaTxCount() const override { return txCount(); }
 
 private:
-    TQV3Setup m_ownSetup{this};
+    // The station's parts keep the address of the store they are given, so the own store is built (on the
+    // heap, before them) and handed over finished; it learns its owner once the station is built.
+    TQV3(std::unique_ptr<TQV3Setup> ownSetup, TNonDefaultsSetup *setupStore);
+
+    std::unique_ptr<TQV3Setup> m_ownSetup; // null when the caller gave the store
 
     static bool isSlot(int index) { return index >= 0 && index < kMeasurementCount; }
     QStringList activeMeasurementValues(const char *name);

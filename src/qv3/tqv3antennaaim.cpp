@@ -312,10 +312,11 @@ void TQV3AntennaAim::onUpdateStationLocation()
     onCalculate();
 }
 
+// The phone reports its position every few seconds. It is only remembered here: applied on its own it would
+// overwrite a coordinate the technician is typing while the other field is still empty. The map-pin button
+// applies it.
 void TQV3AntennaAim::onGeoPositionInfoUpdated(QGeoPositionInfo info)
 {
     m_deviceCoordinate = info.coordinate();
-    if (!isLinkUp() && (m_stationLatitude.isEmpty() || m_stationLongitude.isEmpty()))
-        onUpdateStationLocation();
     emit deviceLocationChanged();
 }

@@ -13,7 +13,9 @@ class TCmdClient;
 // The antenna-aiming dialog (QV3AntennaAim.qml): the azimuth and elevation at which a QV3 station's antenna sees
 // the geostationary satellite of one of its environmental-satellite slots. The satellite comes from the slot's
 // satellite type and channel (or the technician's choice or typed longitude); the station's position from the
-// station's GPS ("!STATUS GPS"), the phone's position source or typed values.
+// station's GPS ("!STATUS GPS"), the phone's position source or typed values. The phone's position is taken
+// only when the technician asks for it with the map-pin button (with the link down); reports of the position
+// source just keep it at hand.
 //
 // Numbers are held as texts in the default locale (two decimals). Longitudes wrap into (-180, 180]; a latitude
 // beyond +-90 is refused with a message and computes nothing. The azimuth is the great-circle bearing from the

@@ -201,6 +201,9 @@ void TQV3DeviceView::onVersionChanged()
         }
     }
     m_qv3->refreshSetupState();
+    // A version stored without the page's own version read (an upgrade whose version check failed, say) must
+    // not leave the upgrade offer of the version before.
+    refreshUpgradeBadge();
     emit syncChanged();
 }
 

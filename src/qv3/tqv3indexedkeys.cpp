@@ -35,6 +35,11 @@ QString TQV3IndexedKeys::value(int number, const QString &name) const
     return m_station ? m_station->setup->value(key(number, name)) : QString();
 }
 
+QString TQV3IndexedKeys::valueIfKnown(const QString &name) const
+{
+    return m_station && m_station->setup->isKnownKey(key(name)) ? value(name) : QString();
+}
+
 bool TQV3IndexedKeys::isOn(const QString &name) const
 {
     return isOnText(value(name));

@@ -35,6 +35,9 @@ public:
 
     QString value(const QString &name) const;
     QString value(int number, const QString &name) const;
+    // The value of a key that only some firmware has: empty, without asking the store (which logs every
+    // request for a key it lacks), while the store's schema lacks the key.
+    QString valueIfKnown(const QString &name) const;
     // The stored value upper-cased is "ON".
     bool isOn(const QString &name) const;
     // A station-level value (no prefix).

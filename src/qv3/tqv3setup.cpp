@@ -359,6 +359,24 @@ void addRows(TNonDefaultsSetup::Map &map, Span<DefaultRow> rows, const QString &
 // --- Construction --------------------------------------------------------------------------------------------
 
 TQV3Setup::TQV3Setup()
+    : TQV3Setup(nullptr, false)
+{
+}
+
+TQV3Setup::TQV3Setup(const TQV3StationInfo *owner)
+    : TQV3Setup(owner, true)
+{
+    m_building = false;
+}
+
+TQV3Setup::TQV3Setup(OwnerToCome)
+    : TQV3Setup(nullptr, true)
+{
+}
+
+TQV3Setup::TQV3Setup(const TQV3StationInfo *owner, bool building)
+    : m_owner(owner)
+    , m_building(building)
 {
     setDefaults(programSetup);
     stationSetup = programSetup;
@@ -368,16 +386,9 @@ TQV3Setup::TQV3Setup()
     getTextKeys();
 }
 
-TQV3Setup::TQV3Setup(const TQV3StationInfo *owner)
-    : m_owner(owner)
-    , m_building(true)
+void TQV3Setup::attachOwner(const TQV3StationInfo *owner)
 {
-    setDefaults(programSetup);
-    stationSetup = programSetup;
-    defaultSetup = programSetup;
-    getFloatKeys();
-    getIntegerKeys();
-    getTextKeys();
+    m_owner = owner;
     m_building = false;
 }
 
@@ -386,6 +397,12 @@ TQV3Setup::~TQV3Setup() = default;
 TQV3Setup::Station TQV3Setup::currentStation() const
 {
     Station station;
+    // The owner is still being built, or still to come: nothing of it may be asked yet, and it knows no
+    // firmware.
+    if (m_building) {
+        station.present = true;
+        return station;
+    }
     const TQV3StationInfo *info = m_owner;
     if (!info) {
         const TAppContext *context = TAppContext::instance();
@@ -394,9 +411,6 @@ TQV3Setup::Station TQV3Setup::currentStation() const
     if (!info)
         return station;
     station.present = true;
-    // The owner is still being built: nothing of it may be asked yet, and it knows no firmware.
-    if (m_owner && m_building)
-        return station;
     station.firmwareVersion = info->schemaFirmwareVersion();
     station.firmwareRevision = info->schemaFirmwareRevision();
     station.txCount = info->schemaTxCount();
@@ -971,14 +985,60 @@ bool TQV3Setup::requiresCloudDecodeUpdate()
 
 // --- Legacy conversion ---------------------------------------------------------------------------------------
 
+namespace {
+
+// A setting line as the import reads it: "KEY=value" without the "!" or with blanks around the key or the value
+// is the same setting as "!KEY=value". The rewrites below look for that exact form, so every line that the
+// import would take as a setting (its first "=" at index 2 or later once trimmed) is brought to it first. Other
+// lines, and the line ends, stay as they are.
+QString normalizedSettingLines(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 64);
+    int start = 0;
+    while (start <= text.size()) {
+        int end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
+            ++end;
+        const QString line = text.mid(start, end - start);
+        const QString trimmed = line.trimmed();
+        const int eq = trimmed.indexOf(QLatin1Char('='));
+        QString key = eq >= 2 ? trimmed.left(eq).remove(QLatin1Char('!')).trimmed() : QString();
+        if (key.isEmpty())
+            out += line;
+        else
+            out += QLatin1Char('!') + key + QLatin1Char('=') + trimmed.mid(eq + 1).trimmed();
+        if (end < text.size())
+            out += text.at(end);
+        start = end + 1;
+    }
+    return out;
+}
+
+// Values that name the maker's former data server move to the cloud service's host.
+void rewriteFormerServerHosts(QString &text)
+{
+    const auto settings = TAppSettings::scopedSettings();
+    const QString cloud = QLatin1Char('=') + TAppSettings::cloudServerHost(settings.get());
+    for (const QString &host :
+         {TAppSettings::legacyServerHost(settings.get()), TAppSettings::legacyServerWebHost(settings.get())}) {
+        if (!host.isEmpty())
+            text.replace(QLatin1Char('=') + host, cloud, Qt::CaseInsensitive);
+    }
+}
+
+} // namespace
+
 void TQV3Setup::convertLegacySetup(QByteArray &setup)
 {
     QString text = decodeSetupText(setup);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    text = normalizedSettingLines(text);
 
     // A text in the QV3 form (an exported setup, say) holds none of the older keys; rewriting it would only
     // add a cellular radio to transmitter 1 and copy transmitter 1 to others, which is not what was exported.
+    // Its servers still move off the former data server, which no longer takes data.
     bool legacy = false;
     for (const RewriteRow &row : legacyRewrites()) {
         if (text.contains(QLatin1String(row.legacy), Qt::CaseInsensitive)) {
@@ -986,8 +1046,13 @@ void TQV3Setup::convertLegacySetup(QByteArray &setup)
             break;
         }
     }
-    if (!legacy)
+    if (!legacy) {
+        const QString before = text;
+        rewriteFormerServerHosts(text);
+        if (text != before)
+            setup = encodeSetupText(text);
         return;
+    }
 
     bool first = true;
     for (const RewriteRow &row : legacyRewrites()) {
@@ -998,16 +1063,7 @@ void TQV3Setup::convertLegacySetup(QByteArray &setup)
             first = false;
         }
     }
-    {
-        // Setups that name the maker's former data server move to the cloud service's.
-        const auto settings = TAppSettings::scopedSettings();
-        const QString cloud = QLatin1Char('=') + TAppSettings::cloudServerHost(settings.get());
-        for (const QString &host : {TAppSettings::legacyServerHost(settings.get()),
-                                    TAppSettings::legacyServerWebHost(settings.get())}) {
-            if (!host.isEmpty())
-                text.replace(QLatin1Char('=') + host, cloud, Qt::CaseInsensitive);
-        }
-    }
+    rewriteFormerServerHosts(text);
 
     static const QRegularExpression lineEnd(QStringLiteral("\r|\n"));
     Map lines;

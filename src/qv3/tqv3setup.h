@@ -23,8 +23,8 @@ class TQV3StationInfo;
 // firmware with 8 transmitters. Setups travel as the lines that differ from the defaults, so the defaults
 // match the station firmware's to the character.
 //
-// Two kinds of store: the QV3 station's own, built inside the station's constructor with the station as owner
-// (while it is being built the owner counts as present with unknown firmware and 8 transmitters, and after
+// Two kinds of store: the QV3 station's own, built as the station is built with the station as owner (until
+// the station is complete the owner counts as present with unknown firmware and 8 transmitters, and after
 // that its own answers count), and a local one that a page builds to read defaults, which follows the current
 // station of the application context (TAppContext), or the no-station schema when there is none.
 //
@@ -37,8 +37,14 @@ class TQV3Setup : public TNonDefaultsSetup
 public:
     // A local store: follows the current station of the application context.
     TQV3Setup();
-    // The station's own store; the owner outlives it (the station holds it by value).
+    // A store of a station that is already built; the owner outlives it.
     explicit TQV3Setup(const TQV3StationInfo *owner);
+    // The station's own store, built before the station so that the station's parts are handed a finished
+    // store; the station attaches itself once it is built (and outlives the store). Until then the owner counts
+    // as present with unknown firmware.
+    struct OwnerToCome {};
+    explicit TQV3Setup(OwnerToCome);
+    void attachOwner(const TQV3StationInfo *owner);
     ~TQV3Setup() override;
 
     // --- The schema's operations of the setup store ---------------------------------------------------
@@ -91,8 +97,10 @@ public:
     bool mustSendScriptTaskKey(const QString &key);
 
     // Rewrites an imported setup file of the older Kyrex key form (one transmitter, unprefixed keys) into the
-    // QV3 key form: sorted "!KEY=value" lines with CR LF ends, UTF-8. A text that holds none of the older keys
-    // is already in the QV3 form and is left exactly as it is, so an exported setup imports unchanged.
+    // QV3 key form: sorted "!KEY=value" lines with CR LF ends, UTF-8. Setting lines are read as the import reads
+    // them (a missing "!" or blanks around key and value make no difference). A text that holds none of the
+    // older keys is already in the QV3 form: only values naming the maker's former data server move to the
+    // cloud host; without such a value it is left exactly as it is, so an exported setup imports unchanged.
     static void convertLegacySetup(QByteArray &setup);
 
     // What the schema reads of the current station.
@@ -109,6 +117,8 @@ private:
     bool isKeyForType(const QString &stationType, const QString &key);
     void fillKeySet(QSet<QString> &set, int which);
 
+    TQV3Setup(const TQV3StationInfo *owner, bool building);
+
     const TQV3StationInfo *m_owner = nullptr;
-    bool m_building = false; // inside the constructor of the owner's store
+    bool m_building = false; // the owner is being built, or still to come: nothing of it may be asked
 };

@@ -167,9 +167,14 @@ public:
     bool isRandom() const { return isKind("Random"); }
     bool isAlarm() const { return isKind("Alarm"); }
     QStringList dataSources() const { return m_keys.translated(m_dataSources); }
-    QString dataSource() const { return m_keys.choiceValue(QStringLiteral("DATA SOURCE")); }
+    // The data source, the file settings and the FTP mode exist only from some firmware on; the page reads them
+    // on every refresh, whatever the firmware.
+    QString dataSource() const { return m_keys.translated(m_keys.valueIfKnown(QStringLiteral("DATA SOURCE"))); }
     void setDataSource(const QString &text);
-    bool isMeasurementSource() const { return storedUpper("DATA SOURCE") == QLatin1String("MEASUREMENT"); }
+    bool isMeasurementSource() const
+    {
+        return m_keys.valueIfKnown(QStringLiteral("DATA SOURCE")).toUpper() == QLatin1String("MEASUREMENT");
+    }
     bool isFileSource() const { return dataSource().toUpper() == tr("File").toUpper(); }
     bool supportsFileTransmission() const { return firmwareAfter(833, 3343); }
     QString scheduledTime() const { return m_keys.value(QStringLiteral("SCHEDULED TIME")); }
@@ -210,7 +215,7 @@ public:
     void setServerPath(const QString &text);
     QString ftpPath() const { return m_keys.value(QStringLiteral("FTP PATH")); }
     void setFtpPath(const QString &text);
-    QString ftpMode() const { return m_keys.choiceValue(QStringLiteral("FTP MODE")); }
+    QString ftpMode() const { return m_keys.translated(m_keys.valueIfKnown(QStringLiteral("FTP MODE"))); }
     QStringList ftpModes() const { return m_keys.translated(m_ftpModes); }
     bool supportsFtpMode() const { return firmwareAfter(839, 3386); }
     QStringList formats() const { return m_keys.translated(m_formats); }
@@ -226,9 +231,9 @@ public:
     bool supportsScripts() const;
     QString powerOutput() const;
     void setPowerOutput(const QString &text);
-    QString maxFilesPerTx() const { return m_keys.value(QStringLiteral("MAX FILES PER TX")); }
+    QString maxFilesPerTx() const { return m_keys.valueIfKnown(QStringLiteral("MAX FILES PER TX")); }
     void setMaxFilesPerTx(const QString &text);
-    QString fileExpiryPeriod() const { return m_keys.value(QStringLiteral("FILE EXPIRY PERIOD")); }
+    QString fileExpiryPeriod() const { return m_keys.valueIfKnown(QStringLiteral("FILE EXPIRY PERIOD")); }
     void setFileExpiryPeriod(const QString &text);
     bool useShefCodes() const { return m_keys.isOn(QStringLiteral("USE SHEF CODES")); }
     void setUseShefCodes(bool on) { m_keys.setOnOff(QStringLiteral("USE SHEF CODES"), on); }

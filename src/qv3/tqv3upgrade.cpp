@@ -14,6 +14,8 @@
 #include "tqv3upgradefile.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
+#include "tstationsettingsmodel.h"
+#include "tupgradereply.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -282,8 +284,9 @@ void TQV3Upgrade::initiateUpgrade()
     m_cmdClient->sendCommand(QStringLiteral("!UPG"), tr("Initiating upgrade..."));
 }
 
-// The station acknowledges "!UPG" with an empty reply and then takes raw bytes. Anything else means it is not
-// ready for an image, and sending one anyway would only be taken as commands.
+// The station acknowledges "!UPG" with an empty reply and then takes raw bytes. Some firmware says a word or two
+// more while it prepares; only a reply that refuses the upgrade stops it, since the station then takes the
+// image's bytes as commands. Any other text is noted and the image goes out.
 void TQV3Upgrade::onInitiateUpgradeComplete(QString reply)
 {
     if (m_cmdClient)
@@ -291,13 +294,15 @@ void TQV3Upgrade::onInitiateUpgradeComplete(QString reply)
     if (m_state != State::Preparing)
         return;
     const QString trimmed = reply.trimmed();
-    if (trimmed.isEmpty()) {
-        initiateTransfer();
+    if (TUpgradeReply::isRefusal(trimmed)) {
+        qCDebug(lcQv3Upgrade).noquote() << "Upgrade refused by station: " + trimmed;
+        notice(tr("Station reports upgrade failed due to: %1").arg(trimmed), TMessageDlg::ErrorIcon, {});
+        finishEarly();
         return;
     }
-    qCDebug(lcQv3Upgrade).noquote() << "Unexpected response to !UPG command: " + reply;
-    notice(tr("Station reports upgrade failed due to: %1").arg(trimmed), TMessageDlg::ErrorIcon, {});
-    finishEarly();
+    if (!trimmed.isEmpty())
+        qCDebug(lcQv3Upgrade).noquote() << "Unexpected response to !UPG command: " + reply;
+    initiateTransfer();
 }
 
 void TQV3Upgrade::onInitiateUpgradeError(QString text)
@@ -646,7 +651,11 @@ void TQV3Upgrade::onReconnectRequestVersionComplete(QString reply)
         return;
     }
     qCDebug(lcQv3Upgrade).noquote() << "New ver:" << newVersion << ", selected ver:" << m_fileVersionText;
-    // The station runs some other firmware than the file's: that is no successful upgrade.
+    // The station runs some other firmware than the file's: that is no successful upgrade, but it is what the
+    // station runs now. The record keeps what it reported, as after any version reply, so the record, the
+    // station and the upgrade offer (re-evaluated on the page's version notice) agree.
+    if (TStationSettingsModel *model = TStationSettingsModel::global())
+        model->setVersion(reply);
     m_flashed = false;
     m_aborted = true;
     m_state = State::Ending;

@@ -26,8 +26,8 @@ class TShareUtils;
 // deletes itself at the end.
 //
 // The procedure: choose the file (the newest one installed with the program, or one picked by hand), check its
-// header against the station type, ask the station to prepare with "!UPG" and wait for its empty
-// acknowledgement, send the whole file raw in blocks of at most 4096 bytes (the next block only when the
+// header against the station type, ask the station to prepare with "!UPG" and wait for its acknowledgement
+// (a reply that refuses, TUpgradeReply::isRefusal, stops here; other text is logged), send the whole file raw in blocks of at most 4096 bytes (the next block only when the
 // previous one is reported written in full), read the station's lines until "Upgrade is prepared", wait while
 // it flashes the image (at most TQV3UpgradeReplies::flashWaitSeconds, shortened by an ETX, ended early by its
 // prompt), drop the link, reconnect with "!VER" and compare the new version with the file's.
@@ -39,7 +39,8 @@ class TShareUtils;
 // - Once the transfer began, the end is always complete(success) followed by the object's deletion:
 //   success only when the station came back with exactly the file's version. A mismatch, a link error, a
 //   time-out, a station's failure line, a cancel, a reconnect the user gives up, and the end over
-//   "Station Wi-Fi" (the user must reconnect by hand) report false.
+//   "Station Wi-Fi" (the user must reconnect by hand) report false. After a mismatch the version the station
+//   reported is stored in the station and in the current station record all the same.
 // - The reconnect makes at most three attempts (a time-out, a link error or a reply that is no version reply
 //   each count), then asks "Timed out waiting to reconnect! Try again?"; "Yes" gives three more.
 // - Every message goes through the message-box helpers. A message that cannot be shown (no dialog, or another

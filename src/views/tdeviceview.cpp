@@ -553,9 +553,14 @@ void TDeviceView::onGetVersionComplete(QString result)
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(result);
     emit versionChanged();
+    refreshUpgradeBadge();
+    initiateGetStatus();
+}
+
+void TDeviceView::refreshUpgradeBadge()
+{
     m_tabMgr->enableBadge(TTabMgr::DiagnosticsKey, !m_station->getAvailableUpgrade().isEmpty(),
                           tr("An upgrade is available!"));
-    initiateGetStatus();
 }
 
 void TDeviceView::initiateGetStatus()
@@ -1165,8 +1170,7 @@ void TDeviceView::onGetUpdatedVersionComplete(QString reply)
     m_station->setVersion(reply);
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(reply);
-    m_tabMgr->enableBadge(TTabMgr::DiagnosticsKey, !m_station->getAvailableUpgrade().isEmpty(),
-                          tr("An upgrade is available!"));
+    refreshUpgradeBadge();
     QString shown = reply;
     if (isQv3Group(stationType())) {
         const int marker = reply.indexOf(QLatin1String("\r\nPIC"), 1);

@@ -313,6 +313,8 @@ protected:
     bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
     // First thing of a step's completion slot: its log line, then the result slots dropped.
     void endStep(const char *logLine);
+    // Badges the "Diagnostics" tab while the station's firmware is older than the newest upgrade file at hand.
+    void refreshUpgradeBadge();
     void disconnectReceivers();
     // Ends a running connect sequence and clears its pending steps.
     void endConnectSequence();

@@ -8,21 +8,27 @@
 // the older Kyrex family's dialect instead (connect a "GPRSVane" station); with --upgrade-dir DIR, "!UPG" hands
 // the link to the standard YModem receiver (rb, through socat), which writes the files into DIR. With --family pexar
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
-// model (connect a "3740" or "2850") and lists its setup.
+// model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
+// image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
+// reports --version-after to "!VER".
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakepexardialect.h"
 #include "tfakeqv3dialect.h"
+#include "tfakeqv3upgrade.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -41,7 +47,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
                                            QStringLiteral("Kyrex: receive upgrade files into this folder."),
                                            QStringLiteral("folder"));
-    parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption});
+    const QCommandLineOption qv3ImageOption(QStringLiteral("qv3-image"),
+                                            QStringLiteral("QV3: take a firmware image the size of this file."),
+                                            QStringLiteral("file"));
+    const QCommandLineOption upgReplyOption(QStringLiteral("upg-reply"),
+                                            QStringLiteral("QV3: the reply to \"!UPG\" (default empty)."),
+                                            QStringLiteral("text"));
+    const QCommandLineOption versionAfterOption(
+        QStringLiteral("version-after"), QStringLiteral("QV3: the version reply after the image is flashed."),
+        QStringLiteral("text"), QString::fromLatin1(TFakeQV3Upgrade::newVersionText()));
+    parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
+                       upgReplyOption, versionAfterOption});
     parser.process(app);
 
     TFakeStation station;
@@ -86,6 +102,21 @@ int main(int argc, char *argv[])
         });
         QTextStream(stdout) << "Fake Kyrex station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
         return app.exec();
+    }
+
+    if (parser.isSet(qv3ImageOption)) {
+        // The upgrade answers its own commands and hands every other one to the handlers before it.
+        const TFakeStation::CommandHandler before = station.commandHandler();
+        static std::unique_ptr<TFakeQV3Upgrade> qv3Upgrade;
+        qv3Upgrade = std::make_unique<TFakeQV3Upgrade>(station);
+        qv3Upgrade->imageSize = int(QFileInfo(parser.value(qv3ImageOption)).size());
+        qv3Upgrade->upgReply = TFakeStation::etx(parser.value(upgReplyOption).toUtf8()
+                                                 + (parser.isSet(upgReplyOption) ? "\r\n" : ""));
+        qv3Upgrade->versionReplies = {TFakeStation::etx(parser.value(versionAfterOption).toUtf8() + "\r\n")};
+        const TFakeStation::CommandHandler upgrade = station.commandHandler();
+        station.setCommandHandler([upgrade, before](const QByteArray &command) {
+            return upgrade(command) || (before && before(command));
+        });
     }
 
     // The station's non-default setup: what it was sent, in the order first sent.

@@ -29,6 +29,8 @@ public:
     void getTextKeys() override;
 
     int txCount() const { return m_txCountSource ? m_txCountSource() : 8; }
+    // For a schema built before its station: the station names itself as the source once it is built.
+    void setTxCountSource(std::function<int()> txCountSource) { m_txCountSource = std::move(txCountSource); }
 
 private:
     std::function<int()> m_txCountSource;

@@ -398,6 +398,16 @@ private slots:
                                         << "Lat N 45o 30' Long W 122o 40'";
         QTest::newRow("no fix yet") << "Lat N --o --' --\" Long W ---o --' --\"" << false << 1.0 << 2.0
                                     << "Lat N --o --' --\" Long W ---o --' --\"";
+        // Numbers that name no place on the globe.
+        for (const QString &bad : {QStringLiteral("Lat N nano 30' 36\" Long W 122o 40' 48\""),
+                                   QStringLiteral("Lat N 45o 30' 36\" Long W info 40' 48\""),
+                                   QStringLiteral("Lat N 91o 0' 0\" Long W 122o 40' 48\""),
+                                   QStringLiteral("Lat S 90o 0' 1\" Long W 122o 40' 48\""),
+                                   QStringLiteral("Lat N 45o 30' 36\" Long E 180o 0' 36\""),
+                                   QStringLiteral("Lat N 45o -30' 36\" Long W 122o 40' 48\"")})
+            QTest::newRow(qPrintable(bad)) << bad << false << 1.0 << 2.0 << bad;
+        QTest::newRow("poles and date line") << "Lat S 90o 0' 0\" Long E 180o 0' 0\"" << true << -90.0 << 180.0
+                                             << "Lat S 90o 0' 0\" Long E 180o 0' 0\"";
     }
     void parseGeoInfo()
     {

@@ -215,7 +215,44 @@ private slots:
         QCOMPARE(aim.stationLatitude(), QStringLiteral("45.51"));
     }
 
-    // With the link down, the phone's first position fills the empty station fields.
+    // A reply whose numbers name no place gets the parse warning; the typed position and the angles stay.
+    void stationGpsOffTheGlobe_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("nan") << QByteArray("Lat N nano 0' 0\" Long W 122o 40' 48\"\r\n");
+        QTest::newRow("inf") << QByteArray("Lat N 45o 30' 36\" Long W info 0' 0\"\r\n");
+        QTest::newRow("latitude 91") << QByteArray("Lat N 91o 0' 0\" Long W 122o 40' 48\"\r\n");
+    }
+
+    void stationGpsOffTheGlobe()
+    {
+        QFETCH(QByteArray, reply);
+        TLinkRig rig(QStringLiteral("Quavon QV3-1"));
+        TFakeQV3Dialect::install(rig.station);
+        rig.station.addReply("!STATUS GPS", TFakeStation::etx(reply));
+        rig.setStationObject(new TQV3);
+        QVERIFY(rig.connectLink());
+        TCompletedAim aim;
+        aim.componentComplete();
+        aim.setSatellite(QStringLiteral("GOES East"));
+        aim.onEditStationLatitude(QStringLiteral("38.5"));
+        aim.onEditStationLongitude(QStringLiteral("-77"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        TScriptedMessageDlg dlg;
+        dlg.script({TScriptedMessageDlg::Accept});
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error parsing geo info:")));
+        aim.onUpdateStationLocation();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.shown().size(), 1, 10000);
+        QCOMPARE(dlg.shown().first().text,
+                 QStringLiteral("An error occurred parsing GPS info. Is GPS antenna connected to Quavon?"));
+        QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
+        QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        QCOMPARE(aim.locationStatus(), QStringLiteral("lat/lon source: manual entry"));
+    }
+
+    // With the link down, the phone's position waits for the map-pin button: a report never fills the station
+    // fields by itself (the field being typed in shows the stored text, so a report would replace the typing).
     void phonePositionFromNmea()
     {
         TLocationSource::setFactory([](QObject *parent) {
@@ -230,7 +267,15 @@ private slots:
         QVERIFY(aim.positionSource());
         QSignalSpy located(&aim, &TQV3AntennaAim::deviceLocationChanged);
         aim.setSatellite(QStringLiteral("GOES East"));
+        QSignalSpy latitudeShown(&aim, &TQV3AntennaAim::stationLatitudeChanged);
         QTRY_VERIFY_WITH_TIMEOUT(aim.deviceLocationAvailable(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(latitudeShown.count(), 0);
+        QCOMPARE(aim.stationLatitude(), QString());
+        QCOMPARE(aim.stationLongitude(), QString());
+        QCOMPARE(aim.locationStatus(), QStringLiteral("lat/lon source: manual entry"));
+
+        aim.onUpdateStationLocation();
         QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
         QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
         QCOMPARE(aim.locationStatus(), QStringLiteral("lat/lon source: local device"));

@@ -8,16 +8,20 @@
 #include "tmessagedlg.h"
 #include "tqv3.h"
 #include "tqv3deviceview.h"
+#include "tqv3upgrade.h"
+#include "tscriptedmessagedlg.h"
 #include "tsetupsyncdlg.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -325,6 +329,64 @@ private slots:
         QCOMPARE(titles().indexOf(QStringLiteral("Scripts")), titles().indexOf(QStringLiteral("Other Setup")) - 1);
         emit page->versionChanged();
         QCOMPARE(titles().count(QStringLiteral("Scripts")), 1);
+    }
+
+    // An upgrade whose version check fails still leaves the station on the firmware it reported: the stored
+    // station record says so (in the stations file, not only in memory), and the upgrade offer follows it.
+    void upgradeMismatchStoresReportedVersion_data()
+    {
+        QTest::addColumn<QByteArray>("reported");
+        QTest::addColumn<bool>("offer");
+        QTest::newRow("past the file") << QByteArray("Quavon 3 Version 8.31 revision 4000") << false;
+        QTest::newRow("short of the file") << QByteArray("Quavon 3 Version 8.29 revision 3200") << true;
+    }
+
+    void upgradeMismatchStoresReportedVersion()
+    {
+        QFETCH(QByteArray, reported);
+        QFETCH(bool, offer);
+        QDir upgrades(TFolders::upgradeFilesDirectory());
+        QVERIFY(upgrades.mkpath(QStringLiteral(".")));
+        const QString file = upgrades.filePath(QStringLiteral("fw.qv3u"));
+        const auto removeFile = qScopeGuard([&file] { QFile::remove(file); });
+        QVERIFY(TFakeQV3Upgrade::writeFile(file, TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 5000)));
+        useSavedStation(QStringLiteral("Weir 9"), QByteArray(), false);
+        m_station->addReply("!VER", TFakeStation::etx(versionOf("Quavon 3").toLatin1()));
+        // No look at the other differences of the name, and no upgrade at the end of the connect sequence.
+        m_dlg->script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Reject});
+        TQV3TestPage *page = openPage(m_page);
+        QVERIFY(sequenceEnded());
+        QVERIFY2(shownTexts().contains("An upgrade for this station is available! Upgrade now to v8.30, r3117?"),
+                 qPrintable(shownTexts().join('\n')));
+        const int diagnostics = page->tabMgr()->indexOf(QStringLiteral("Diagnostics"));
+        QVERIFY(page->tabMgr()->tabBadgeEnabled(diagnostics));
+
+        const TFakeStation::CommandHandler before = m_station->commandHandler();
+        TFakeQV3Upgrade fake(*m_station);
+        // The station must not call into the fake after it is gone.
+        const auto restoreHandler = qScopeGuard([this, before] { m_station->setCommandHandler(before); });
+        fake.imageSize = 5000;
+        fake.versionReplies = {TFakeStation::etx(reported + "\r\n")};
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TQV3Upgrade::Timings timings;
+        timings.flashTickMs = 5;
+        timings.reconnectDelayMs = 20;
+        QPointer<TQV3Upgrade> upgrade = new TQV3Upgrade;
+        upgrade->setTimings(timings);
+        QSignalSpy completes(upgrade.data(), &TQV3Upgrade::complete);
+        upgrade->initiateUpgradeToFound();
+        QTRY_VERIFY_WITH_TIMEOUT(upgrade.isNull(), 15000);
+        QCOMPARE(completes.size(), 1);
+        QCOMPARE(completes.first().first().toBool(), false);
+        QCOMPARE(shownTexts().last(), QStringLiteral("Version mismatch! The upgrade may have failed!"));
+
+        QCOMPARE(m_model->currentStation().version.trimmed(), QString::fromLatin1(reported));
+        QSqlQuery stored(QSqlDatabase::database(QStringLiteral("Stations")));
+        QVERIFY(stored.prepare(QStringLiteral("SELECT version FROM Stations WHERE name = :name")));
+        stored.bindValue(QStringLiteral(":name"), QStringLiteral("Weir 9"));
+        QVERIFY(stored.exec() && stored.next());
+        QCOMPARE(stored.value(0).toString().trimmed(), QString::fromLatin1(reported));
+        QCOMPARE(page->tabMgr()->tabBadgeEnabled(diagnostics), offer);
     }
 
     void kyrex100NeverGainsScripts()

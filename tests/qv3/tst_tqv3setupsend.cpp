@@ -47,7 +47,7 @@ private slots:
     void cleanup() { m_env.reset(); }
 
     // A Kyrex 100 on firmware 8.02 r2025 with a few settings changed: the exact command text, and the same text
-    // imported again gives the same setup, letters outside ASCII included.
+    // imported again gives the same setup, letters outside ASCII included (the server aside, see below).
     void exportMatchesGoldenFileAndImportsUnchanged()
     {
         m_env->record.type = QStringLiteral("Kyrex 100");
@@ -66,12 +66,19 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(lines, expected);
 
+        // It imports as exported, but for the firmware's default server, the maker's former data server, which
+        // moves to the cloud host as in any setup file.
         QByteArray imported = commands;
         TQV3Setup::convertLegacySetup(imported);
-        QCOMPARE(imported, commands);
+        QByteArray expectedImport = commands;
+        expectedImport.replace("!TX1 MAIN SERVER=data.tavrin.com\r", "!TX1 MAIN SERVER=ingest.nimbrelcloud.com\r");
+        QVERIFY(expectedImport != commands);
+        QCOMPARE(imported, expectedImport);
         TQV3Setup other;
         other.importSetupText(imported);
-        QCOMPARE(other.programSetup, setup.programSetup);
+        TNonDefaultsSetup::Map expectedSetup = setup.programSetup;
+        expectedSetup.insert(QStringLiteral("TX1 MAIN SERVER"), QStringLiteral("ingest.nimbrelcloud.com"));
+        QCOMPARE(other.programSetup, expectedSetup);
     }
 
     void noStationWritesEveryKey()
@@ -431,6 +438,15 @@ private slots:
                    + QByteArray("!TX3 ENABLE=On\r\n!TX3 MAIN SERVER=h3\r\n!TX3 RADIO TYPE=Cell\r\n");
         QTest::newRow("former server, web form") << QByteArray("!BACKUP SERVER=www.Data.Tavrin.com\n")
                                                  << QByteArray("!TX1 BACKUP SERVER=ingest.nimbrelcloud.com\r\n") + radio;
+        QTest::newRow("QV3 form, former server") << QByteArray("!TX1 FORMAT=SHEF\r!TX2 MAIN SERVER=data.tavrin.com\r")
+                                                 << QByteArray("!TX1 FORMAT=SHEF\r!TX2 MAIN SERVER=ingest.nimbrelcloud.com\r");
+        QTest::newRow("without the mark") << QByteArray("TX MODE=FTP\nAPN=web\n")
+                                          << QByteArray("!CELL APN=web\r\n!TX1 MODE=FTP\r\n") + radio;
+        QTest::newRow("blanks around the key")
+            << QByteArray("  !TX MODE =FTP\n! MAIN SERVER2 = data.tavrin.com \n!M1 TX DATA CONTENT =Last\n")
+            << QByteArray("!M1 TX DATA CONTENT1=Last\r\n!M1 TX DATA CONTENT2=Last\r\n!TX1 MODE=FTP\r\n") + radio
+                   + QByteArray("!TX2 MAIN SERVER=ingest.nimbrelcloud.com\r\n!TX2 MODE=FTP\r\n!TX2 RADIO TYPE=Cell\r\n");
+        QTest::newRow("a short key is no setting") << QByteArray("A=1\n!APN=a\n") << QByteArray("!CELL APN=a\r\n") + radio;
     }
     void legacyConversion()
     {

@@ -8,6 +8,7 @@
 #include "tscriptedmessagedlg.h"
 #include "tteststationrecord.h"
 #include "tlinkrig.h"
+#include "tlogcapture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -197,6 +198,33 @@ private slots:
         QFETCH(bool, expected);
         open(QStringLiteral("Quavon QV3-1"), version, revision);
         QCOMPARE(m_t->property(flag.toLatin1()).toBool(), expected);
+    }
+
+    // The page reads the data source, the file settings and the FTP mode on every refresh. Older firmware has no
+    // such keys: they read empty without a request to the setup, which would log a line about an undefined key
+    // each time; firmware that has them reads them.
+    void fileKeysReadOnlyWhereTheFirmwareHasThem()
+    {
+        open(QStringLiteral("Quavon QV3-1"), 828, 3432);
+        const QList<QByteArray> props{"dataSource", "isMeasurementSource", "isFileSource", "maxFilesPerTx",
+                                      "fileExpiryPeriod", "ftpMode"};
+        {
+            TLogCapture log;
+            for (int refresh = 0; refresh < 3; ++refresh) {
+                for (const QByteArray &prop : props)
+                    m_t->property(prop.constData());
+            }
+            QVERIFY2(!log.contains(QStringLiteral("Request for undefined key")), qPrintable(log.lines().join('\n')));
+        }
+        QCOMPARE(m_t->property("dataSource").toString(), QString());
+        QCOMPARE(m_t->property("maxFilesPerTx").toString(), QString());
+
+        open(QStringLiteral("Quavon QV3-1"), 840, 3400);
+        QCOMPARE(m_t->property("dataSource").toString(), QStringLiteral("Measurement"));
+        QCOMPARE(m_t->property("isMeasurementSource").toBool(), true);
+        QCOMPARE(m_t->property("maxFilesPerTx").toString(), QStringLiteral("16"));
+        QCOMPARE(m_t->property("fileExpiryPeriod").toString(), QStringLiteral("10080"));
+        QCOMPARE(m_t->property("ftpMode").toString(), QStringLiteral("Passive"));
     }
 
     void modesFollowTheFirmware_data()

@@ -275,13 +275,15 @@ private slots:
         QVERIFY(together);
     }
 
-    // Only the empty acknowledgement lets the image go out; anything else stops before a byte is sent.
+    // A reply that refuses, or none at all, stops before a byte is sent.
     void upgRefused_data()
     {
         QTest::addColumn<TFakeStation::Reply>("reply");
         QTest::addColumn<QString>("message");
-        QTest::newRow("OK") << TFakeStation::Reply(TFakeStation::etx("OK\r\n"))
-                            << "Station reports upgrade failed due to: OK";
+        QTest::newRow("error") << TFakeStation::Reply(TFakeStation::etx("ERROR: flash busy\r\n"))
+                               << "Station reports upgrade failed due to: ERROR: flash busy";
+        QTest::newRow("failed") << TFakeStation::Reply(TFakeStation::etx("Upgrade Failed\r\n"))
+                                << "Station reports upgrade failed due to: Upgrade Failed";
         TFakeStation::Reply silent;
         silent.silent = true;
         QTest::newRow("silent") << silent << QString();
@@ -307,6 +309,29 @@ private slots:
         QVERIFY(rawWrites().isEmpty());
         QVERIFY(m_station->received().endsWith("!UPG\r"));
         QVERIFY(m_restored.isEmpty());
+    }
+
+    // Other text in reply to "!UPG" is noted in the log, and the image goes out all the same.
+    void upgOtherReplyGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("OK") << QByteArray("OK\r\n");
+        QTest::newRow("preparing") << QByteArray("Preparing for upgrade\r\n");
+    }
+
+    void upgOtherReplyGoesOn()
+    {
+        QFETCH(QByteArray, reply);
+        open(QStringLiteral("Quavon QV3-1"));
+        standardFile();
+        m_fake->upgReply = TFakeStation::etx(reply);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Unexpected response to !UPG command: ")
+                                                            + QRegularExpression::escape(QString::fromLatin1(reply.trimmed()))));
+        make()->initiateUpgradeToFound();
+        QVERIFY(ended());
+        QCOMPARE(m_completes, QList<bool>{true});
+        QVERIFY(m_msg->shown().isEmpty());
+        QCOMPARE(m_fake->image(), TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 5000));
     }
 
     // The station stops the transfer, or stays silent; an empty line is no reason.
