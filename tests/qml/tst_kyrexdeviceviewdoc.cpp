@@ -74,6 +74,28 @@ class TestKyrexDeviceViewDoc : public QObject
         QTRY_VERIFY(find<QQuickItem>(telem, "ftpPath")->isVisible());
         QVERIFY(find<QQuickItem>(telem, "serverUsername")->isVisible());
 
+        // The times open the shared time picker; the transmission time is a time of day, the intervals go to
+        // 24 hours.
+        auto *picker = find<QObject>(telem, "dateTimePicker");
+        QVERIFY(picker);
+        QVERIFY(group("txTime")->property("readOnly").toBool());
+        QVERIFY(QMetaObject::invokeMethod(group("txTime"), "pick"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QCOMPARE(picker->property("title").toString(), QStringLiteral("Tx Time"));
+        QCOMPARE(find<QObject>(picker, "pickerHours")->property("to").toInt(), 23);
+        find<QObject>(picker, "pickerHours")->setProperty("value", 7);
+        find<QObject>(picker, "pickerMinutes")->setProperty("value", 5);
+        find<QObject>(picker, "pickerSeconds")->setProperty("value", 0);
+        QVERIFY(QMetaObject::invokeMethod(picker, "accept"));
+        QTRY_COMPARE(telem->property("txTime").toString(), QStringLiteral("07:05:00"));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(group("msgInterval"), "pick"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QCOMPARE(picker->property("title").toString(), QStringLiteral("Msg Interval"));
+        QCOMPARE(find<QObject>(picker, "pickerHours")->property("to").toInt(), 24);
+        QVERIFY(QMetaObject::invokeMethod(picker, "reject"));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+
         // Pixels of the tab for a person to look at, under a real window system.
         telem->setZ(10);
         QTest::qWait(200);
