@@ -78,17 +78,17 @@ TKyrexDeviceView {
         }
 
         Label {
-            id: hint
-            objectName: "headerHint"
+            objectName: "stationNameLabel"
             anchors.left: button1.right
             anchors.right: button2.left
+            anchors.margins: ui.defaultSpacing()
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             color: "white"
-            font.pixelSize: ui.pointsToPixels(11)
-            visible: false
-            text: deviceView.syncIconTooltip
+            font.pixelSize: ui.pointsToPixels(13)
+            font.bold: true
+            text: deviceView.stationName
         }
 
         ToolButton {
@@ -103,8 +103,18 @@ TKyrexDeviceView {
             icon.color: "transparent"
             text: deviceView.syncIconText
             ToolTip.text: deviceView.syncIconTooltip
-            ToolTip.visible: hovered && ToolTip.text !== ""
+            ToolTip.delay: 1000
+            ToolTip.visible: hovered && !down && !hint.visible && ToolTip.text !== ""
             onClicked: deviceView.onHeaderButton2Clicked()
+
+            // The hint that goes with the button's attention, below it.
+            ToolTip {
+                id: hint
+                objectName: "headerHint"
+                visible: false
+                y: button2.height
+                text: deviceView.syncIconTooltip
+            }
 
             SequentialAnimation on opacity {
                 id: attention

@@ -337,6 +337,10 @@ private slots:
         auto *button1 = find<QQuickItem>(page, "headerButton1");
         QVERIFY(button1);
         QCOMPARE(button1->property("text").toString(), QStringLiteral("Disconnect"));
+        // The header's middle names the station; the sync hint goes below the sync button, not in its place.
+        auto *nameLabel = find<QQuickItem>(page, "stationNameLabel");
+        QVERIFY(nameLabel);
+        QCOMPARE(nameLabel->property("text").toString(), QStringLiteral("Creek 4"));
 
         // The differences window shows what the page hands it.
         emit page->showSetupDifferences(QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
@@ -353,6 +357,13 @@ private slots:
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdeviceview.png"));
         checkTelemetryGroups(page);
+        // The picked transmission time is a change not yet sent: the hint says so, the station's name stays.
+        QTRY_VERIFY(!page->inSync());
+        auto *hint = find<QObject>(page, "headerHint");
+        QVERIFY(hint && hint->inherits("QQuickToolTip"));
+        QTRY_VERIFY(hint->property("visible").toBool());
+        QCOMPARE(hint->property("text").toString(), page->property("syncIconTooltip").toString());
+        QCOMPARE(nameLabel->property("text").toString(), QStringLiteral("Creek 4"));
         checkMeasurementsTab(page);
 
         // The upgrade page builds over the device page, hidden until a file goes out, with its sender.
