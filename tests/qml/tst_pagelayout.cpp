@@ -58,8 +58,7 @@ const KnownFault kKnownFaults[] = {
     {R"re(tab "(Measurements|Messungen)": )re", "measurements tab: list and editor share too little width"},
     {R"re(tab "(Measurements|Messungen)" dialog \w+Menu: .*"Standardbild verwenden" is cut)re",
      "measurements tab: picture menus narrower than their German items"},
-    // The Dashboard's measurement menu and the Data tab's series menu keep a fixed width.
-    {R"re(tab "Dashboard" dialog Menu.* is cut)re", "dashboard measurement menu narrower than its items"},
+    // The Data tab's series menu keeps the style's fixed width.
     {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
     {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
      "data tab buttons narrower than their German texts"},
