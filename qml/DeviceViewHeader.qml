@@ -113,7 +113,7 @@ Rectangle {
         background: HeaderButtonBackground { button: syncButton }
         onClicked: header.page.onHeaderButton2Clicked()
 
-        ToolTip.visible: header.attentionEnabled && hovered && !syncHint.visible
+        ToolTip.visible: header.attentionEnabled && hovered && !down && !syncHint.visible
         ToolTip.delay: 1000
         ToolTip.text: header.page ? header.page.syncIconTooltip : ""
 

@@ -10,26 +10,55 @@ TKyrexTelemetry {
     id: telem
     objectName: "kyrexTelemetry"
 
+    readonly property real labelWidth: ui.dpi(1.3)
     readonly property real fieldWidth: ui.dpi(1.6)
     readonly property bool smsModeShown: txModeBox.currentText.indexOf(qsTr("SMS")) >= 0
 
     // --- Building blocks ----------------------------------------------------------------------------------
+    // A group is never squeezed below a label beside its field (the grid takes fewer columns instead), and a
+    // long title wraps rather than being cut.
     component Group: GroupBox {
+        id: group
         Layout.fillWidth: true
+        Layout.minimumWidth: implicitWidth
         Layout.alignment: Qt.AlignTop
+        implicitWidth: contentWidth + leftPadding + rightPadding
+        label: Label {
+            x: group.leftPadding
+            width: group.availableWidth
+            text: group.title
+            wrapMode: Text.Wrap
+        }
     }
     component Row2: RowLayout {
         property alias label: rowLabel.text
         Layout.fillWidth: true
-        Label { id: rowLabel; Layout.preferredWidth: ui.dpi(1.3); wrapMode: Text.Wrap }
+        Label { id: rowLabel; Layout.preferredWidth: telem.labelWidth; wrapMode: Text.Wrap }
     }
     component SettingField: TextField {
         Layout.preferredWidth: telem.fieldWidth
+        Layout.fillWidth: true
         selectByMouse: true
+    }
+    // A time opens the shared time picker and writes the picked "hh:mm:ss" text; the transmission time is a time
+    // of day, so its picker stops at 23:59:59.
+    component TimeField: SettingField {
+        id: timeField
+        property string title
+        property bool timeOfDay: false
+        property var write
+        readOnly: true
+        function pick() {
+            timePicker.twentyFourHourMax = !timeOfDay
+            timePicker.show(title, text, write, true)
+        }
+        onPressed: pick()
+        Keys.onSpacePressed: pick()
     }
     component SettingCheck: CheckBox {}
     component SettingCombo: ComboBox {
         Layout.preferredWidth: telem.fieldWidth
+        Layout.fillWidth: true
     }
 
     Label {
@@ -52,13 +81,18 @@ TKyrexTelemetry {
             Label { text: qsTr("Telemetry Setup"); font.bold: true; Layout.margins: ui.defaultMargin() }
 
             GridLayout {
+                id: groups
+                // As many columns as groups of the widest group's width fit side by side.
+                readonly property real groupWidth: Math.max(groupSchedule.implicitWidth, groupSetup.implicitWidth,
+                                                            groupInternet.implicitWidth, groupSmsNotify.implicitWidth)
                 Layout.fillWidth: true
                 Layout.margins: ui.defaultMargin()
-                columns: Math.max(1, ui.numColumns(telem.width))
+                columns: Math.max(1, Math.floor((width + columnSpacing) / (groupWidth + columnSpacing)))
                 columnSpacing: ui.defaultSpacing()
                 rowSpacing: ui.defaultSpacing()
 
                 Group {
+                    id: groupSchedule
                     objectName: "groupSchedule"
                     title: qsTr("Transmission Schedule")
                     ColumnLayout {
@@ -73,28 +107,30 @@ TKyrexTelemetry {
                         }
                         Row2 {
                             label: qsTr("Tx time:")
-                            SettingField {
+                            TimeField {
                                 objectName: "txTime"
                                 enabled: telem.txEnabled
                                 text: telem.txTime
-                                inputMask: "99:99:99"
-                                onEditingFinished: telem.txTime = text
+                                title: qsTr("Tx Time")
+                                timeOfDay: true
+                                write: function (t) { telem.txTime = t }
                             }
                         }
                         Row2 {
                             label: qsTr("Tx interval:")
-                            SettingField {
+                            TimeField {
                                 objectName: "txInterval"
                                 enabled: telem.txEnabled
                                 text: telem.txInterval
-                                inputMask: "99:99:99"
-                                onEditingFinished: telem.txInterval = text
+                                title: qsTr("Tx Interval")
+                                write: function (t) { telem.txInterval = t }
                             }
                         }
                     }
                 }
 
                 Group {
+                    id: groupSetup
                     objectName: "groupSetup"
                     title: qsTr("Transmission Setup")
                     ColumnLayout {
@@ -194,6 +230,7 @@ TKyrexTelemetry {
                 }
 
                 Group {
+                    id: groupInternet
                     objectName: "groupInternet"
                     title: qsTr("Internet")
                     visible: !telem.isIridium
@@ -308,11 +345,11 @@ TKyrexTelemetry {
                         anchors.fill: parent
                         Row2 {
                             label: qsTr("Msg interval:")
-                            SettingField {
+                            TimeField {
                                 objectName: "msgInterval"
                                 text: telem.msgInterval
-                                inputMask: "99:99:99"
-                                onEditingFinished: telem.msgInterval = text
+                                title: qsTr("Msg Interval")
+                                write: function (t) { telem.msgInterval = t }
                             }
                         }
                     }
@@ -362,6 +399,7 @@ TKyrexTelemetry {
                 }
 
                 Group {
+                    id: groupSmsNotify
                     objectName: "groupSmsNotify"
                     title: qsTr("SMS Notifications")
                     visible: !telem.isIridium
@@ -551,6 +589,8 @@ TKyrexTelemetry {
             serverBox.currentIndex = telem.serverSelectedIdx
         }
     }
+
+    DateTimePicker { id: timePicker }
 
     Dialog {
         id: txDataDlg

@@ -142,20 +142,29 @@ bool TKyrex::canUpgrade()
     return record && record->currentRecord().connectSettings.connectType == QLatin1String("Serial");
 }
 
+TKyrex::UpgradeFileKind TKyrex::upgradeFileKind(const QString &fileName)
+{
+    if (fileName.contains(QLatin1String("main"), Qt::CaseInsensitive))
+        return UpgradeFileKind::Main;
+    if (fileName.contains(QLatin1String("boot"), Qt::CaseInsensitive))
+        return UpgradeFileKind::Boot;
+    return UpgradeFileKind::None;
+}
+
 int TKyrex::upgradeFileVersion(const QString &fileName)
 {
-    int word = fileName.indexOf(QLatin1String("main"));
-    if (word < 0)
-        word = fileName.indexOf(QLatin1String("boot"));
-    if (word < 0)
+    const UpgradeFileKind kind = upgradeFileKind(fileName);
+    if (kind == UpgradeFileKind::None)
         return 0;
+    const int word = fileName.indexOf(QLatin1String(kind == UpgradeFileKind::Main ? "main" : "boot"), 0,
+                                      Qt::CaseInsensitive);
     // What follows the word beyond 100 characters stays, as the station's own tool reads names.
     QString rest = fileName;
     rest.remove(word, 100);
     const QStringList pieces = rest.split(QLatin1Char('_'));
     if (pieces.size() != 2)
         return 0;
-    const int major = QString(pieces.at(0)).remove(QLatin1Char('v')).trimmed().toInt(nullptr, 10);
+    const int major = QString(pieces.at(0)).remove(QLatin1Char('v'), Qt::CaseInsensitive).trimmed().toInt(nullptr, 10);
     const int minor = pieces.at(1).trimmed().toInt(nullptr, 10);
     return major * 1000 + minor;
 }
@@ -172,12 +181,13 @@ QString TKyrex::getAvailableUpgrade()
     for (const QString &name : names) {
         const int version = upgradeFileVersion(name);
         const QString path = dir.absolutePath() + QLatin1Char('/') + name;
-        if (name.contains(QLatin1String("main"))) {
+        const UpgradeFileKind kind = upgradeFileKind(name);
+        if (kind == UpgradeFileKind::Main) {
             if (versionAbove(version, bestMain)) {
                 bestMain = version;
                 mainCandidate = path;
             }
-        } else if (name.contains(QLatin1String("boot"))) {
+        } else if (kind == UpgradeFileKind::Boot) {
             if (versionAbove(version, bestBoot)) {
                 bestBoot = version;
                 bootCandidate = path;
@@ -207,11 +217,12 @@ void TKyrex::checkUpgradeFileName(const QString &path, bool &badName, bool &down
     badName = true;
     downgrade = true;
     const QString name = QFileInfo(path).fileName();
-    const bool named = name.contains(QLatin1Char('_')) && name.endsWith(QLatin1String(".upg"));
-    if (named && name.contains(QLatin1String("main"))) {
+    const bool named = name.contains(QLatin1Char('_')) && name.endsWith(QLatin1String(".upg"), Qt::CaseInsensitive);
+    const UpgradeFileKind kind = upgradeFileKind(name);
+    if (named && kind == UpgradeFileKind::Main) {
         badName = false;
         downgrade = versionAbove(mainVersion, upgradeFileVersion(name));
-    } else if (named && name.contains(QLatin1String("boot"))) {
+    } else if (named && kind == UpgradeFileKind::Boot) {
         badName = false;
         downgrade = versionAbove(bootVersion, upgradeFileVersion(name));
     }

@@ -22,8 +22,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcKyrexStation)
 // compares above every real one: no upgrade file counts as newer, a chosen file counts as a downgrade, and every
 // "version above" gate passes.
 //
-// Upgrade files: "*.upg" in the upgrade folder, named "v<major>_<minor>main..." or "...boot...". A file name outside
-// that rule has version 0 and is never newer.
+// Upgrade files: "*.upg" in the upgrade folder, named "v<major>_<minor>main..." or "...boot...". Names are read
+// without regard to case ("V1_80Main.UPG" is main 1.80), as the folder search finds them. A file name outside that
+// rule has version 0 and is never newer.
 //
 // The modem type comes from the words of the last status ("HSPA HE910", "HSPA UC864", "GPRS GC864", "CDMA",
 // "Iridium" or empty); the device page checks the station type against it.
@@ -79,8 +80,11 @@ public:
     bool hasHe910Modem() const;
 
     // --- Upgrade files -------------------------------------------------------------------------------------
+    enum class UpgradeFileKind { None, Main, Boot };
+    // "main" anywhere in the name makes a main file, else "boot" a boot file; any letter case.
+    static UpgradeFileKind upgradeFileKind(const QString &fileName);
     static int upgradeFileVersion(const QString &fileName);
-    // A file the user chose: badName unless it is a main or boot file by name ("main"/"boot", "_", ".upg");
+    // A file the user chose: badName unless it is a main or boot file by name ("main"/"boot", "_", ".upg", any case);
     // downgrade unless its version is at least the station's firmware of that kind.
     void checkUpgradeFileName(const QString &path, bool &badName, bool &downgrade) const;
     // a > b with both taken as unsigned 32-bit numbers.

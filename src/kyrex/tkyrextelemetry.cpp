@@ -21,7 +21,8 @@ Q_LOGGING_CATEGORY(lcKyrexTelemetry, "quillmar.kyrex.telemetry")
 
 using Field = TKyrexTelemetry::Field;
 
-enum class Kind : quint8 { Text, OnOff, Choice, Int, Time };
+// Time: a duration "h:m:s" clamped to its limits; ClockTime: a time of day "h:m:s" below 24:00:00.
+enum class Kind : quint8 { Text, OnOff, Choice, Int, Time, ClockTime };
 // Characters a text field takes: any (the store still refuses line breaks), the printable ASCII range,
 // date-format letters, host-name characters, or a phone number.
 enum class Chars : quint8 { Any, Printable, DateFormat, Host, Phone };
@@ -43,7 +44,7 @@ struct Binding
 // One row a property: which key it edits and how a written value is held to the page's rules.
 const Binding kBindings[] = {
     {Field::TxEnabled, "TX ENABLE", Kind::OnOff},
-    {Field::TxTime, "TX TIME", Kind::Text},
+    {Field::TxTime, "TX TIME", Kind::ClockTime},
     {Field::TxInterval, "TX INTERVAL", Kind::Time, false, 0, 0, "00:00:01", "24:00:00"},
     {Field::TxMode, "TX MODE", Kind::Choice},
     {Field::FtpPath, "FTP PATH", Kind::Text, false, 0, 0, nullptr, nullptr, 31, Chars::Printable},
@@ -245,6 +246,23 @@ bool TKyrexTelemetry::onOff(Field field) const
     return m_station && m_station->setup->isOn(keyOf(field));
 }
 
+QString TKyrexTelemetry::stationTimeText(const QString &text, bool timeOfDay)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return QString();
+    const int hours = m.captured(1).toInt();
+    const int minutes = m.captured(2).toInt();
+    const int seconds = m.captured(3).toInt();
+    if (minutes > 59 || seconds > 59 || (timeOfDay && hours > 23))
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
 bool TKyrexTelemetry::isAllowedText(Field field, const QString &text)
 {
     const Binding &b = bindingOf(field);
@@ -293,8 +311,20 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
         writeSetupValue(key, clampIntText(value, b.min, b.max));
         return;
     case Kind::Time:
-        writeSetupValue(key, clampTimeText(value, QLatin1String(b.minTime), QLatin1String(b.maxTime)));
+    case Kind::ClockTime: {
+        // The station takes hours, minutes and seconds only: a text of another form (a millisecond part, minutes
+        // past 59, a time of day past midnight) is refused rather than rewritten into something else.
+        const QString time = stationTimeText(value, b.kind == Kind::ClockTime);
+        if (time.isEmpty()) {
+            qCDebug(lcKyrexTelemetry).noquote() << "Refused a time for" << key;
+            emit detailChanged();
+            return;
+        }
+        writeSetupValue(key, b.kind == Kind::Time
+                                 ? clampTimeText(time, QLatin1String(b.minTime), QLatin1String(b.maxTime))
+                                 : time);
         return;
+    }
     case Kind::Choice: {
         // Every entry that the value names (English or translated, any case) is written; none: nothing at all.
         const QString upper = value.toUpper();

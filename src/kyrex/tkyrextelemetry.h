@@ -18,7 +18,8 @@ class TKyrex;
 // edit writes the current station's setup store and records a pending change, which the device page sends with
 // its next setup send. A write that changes the stored value emits setupChanged(false); one that changes nothing
 // (equal, clamped to the old value, or refused) emits detailChanged() so the page shows the stored value again.
-// Numbers and times are clamped to their limits; texts are held to the page's own rules (length, characters,
+// Numbers and intervals are clamped to their limits; times are taken only as "h:m:s" that the station can read
+// (the transmission time a time of day, no millisecond part anywhere); texts are held to the page's own rules (length, characters,
 // phone form "+digits") and never carry CR, LF or NUL; a choice is stored as its English item, and a text that
 // matches no item is ignored.
 //
@@ -92,6 +93,9 @@ public:
     // The untranslated choices of a station at this main firmware (-1: not known) with or without an HE910.
     static QStringList txFormatOptions(int mainVersion);
     static QStringList txModeOptions(int mainVersion, bool he910);
+    // "h:m:s" (one or two digits each, minutes and seconds below 60, hours below 24 for a time of day) as
+    // "hh:mm:ss"; empty for any other text.
+    static QString stationTimeText(const QString &text, bool timeOfDay);
     // Whether a text may be stored in a field: its length and characters as the page's field allows them.
     static bool isAllowedText(Field field, const QString &text);
 

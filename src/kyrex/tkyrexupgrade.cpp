@@ -189,7 +189,7 @@ void TKyrexUpgrade::checkManualUpgrade()
     bool downgrade = true;
     m_station->checkUpgradeFileName(path, badName, downgrade);
     const QString name = QFileInfo(path).fileName();
-    const bool isMain = name.contains(QLatin1String("main"));
+    const bool isMain = TKyrex::upgradeFileKind(name) == TKyrex::UpgradeFileKind::Main;
     const int running = isMain ? m_station->mainVersion : m_station->bootVersion;
     if (badName) {
         ask(tr("The selected file does not follow the expected naming convention for valid upgrade files. Continue "
@@ -421,7 +421,7 @@ QString TKyrexUpgrade::versionMismatch() const
         const int expected = TKyrex::upgradeFileVersion(name);
         if (expected <= 0)
             continue; // a name without its version: nothing to hold the station to
-        const bool isMain = name.contains(QLatin1String("main"));
+        const bool isMain = TKyrex::upgradeFileKind(name) == TKyrex::UpgradeFileKind::Main;
         const int reported = isMain ? m_station->mainVersion : m_station->bootVersion;
         if (reported != expected) {
             return tr("The station reports %1 firmware %2 after the upgrade instead of %3.")

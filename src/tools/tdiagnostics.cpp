@@ -278,9 +278,24 @@ void TDiagnostics::onUpdateCurrentView()
         onActivated();
 }
 
+void TDiagnostics::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemVisibleHasChanged || !value.boolValue || !isComponentComplete() || m_detailsRead)
+        return;
+    // After the page's own activation delay, so that a read the page starts on showing it goes first; a command
+    // still running is never replaced by this one.
+    QTimer::singleShot(ActivateDelayMs, this, [this] {
+        if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link())
+            && !(m_cmdClient && m_cmdClient->active()))
+            onActivated();
+    });
+}
+
 void TDiagnostics::onClearDiagnostics()
 {
     const QString disconnected = tr("Disconnected");
+    m_detailsRead = false;
     m_firmwareVersions = disconnected;
     emit firmwareVersionsChanged();
     m_firmwareDiagnostics = disconnected;
@@ -311,6 +326,7 @@ void TDiagnostics::release()
 
 void TDiagnostics::initiateGetDetails()
 {
+    m_detailsRead = true;
     TStation *station = TToolPartners::station();
     const QString command = station ? station->getVersionCommand() : versionCommand(stationType());
     send(command, tr("Retrieving firmware version..."), SLOT(onGetFirmwareVersionsComplete(QString)),

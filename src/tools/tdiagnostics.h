@@ -177,6 +177,9 @@ public slots:
 
 protected:
     void componentComplete() override;
+    // A page that shows again after its texts were cleared reads them anew when the link is up: the connect
+    // sequence may have ended while another tab was in front.
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void send(const QString &command, const QString &statusText, const char *completeSlot, const char *cancelSlot);
@@ -210,4 +213,6 @@ private:
     QPointer<TCmdClient> m_cmdClient;
     QPointer<TDeviceView> m_deviceView;
     bool m_upgradeJustCompleted = false;
+    // False from a clear ("Disconnected") until the next details read starts.
+    bool m_detailsRead = false;
 };

@@ -95,7 +95,9 @@ private slots:
         QTest::newRow("word first") << "main_v1.72.upg" << 0;
         QTest::newRow("no word") << "v1_72.upg" << 0;
         QTest::newRow("two underscores") << "v1_7_2main.upg" << 0;
-        QTest::newRow("capital V stays") << "V1_72main.upg" << 72;
+        QTest::newRow("capital V") << "V1_72main.upg" << 1072;
+        QTest::newRow("capital word") << "V1_80MAIN.UPG" << 1080;
+        QTest::newRow("capital boot") << "v1_6Boot.upg" << 1006;
     }
 
     void upgradeFileVersion()
@@ -122,6 +124,8 @@ private slots:
         QTest::newRow("version unknown") << two << "" << "" << "" << "";
         QTest::newRow("word first never offered") << QStringList{"main_v1.99.upg"} << v172 << "" << "" << "";
         QTest::newRow("capital suffix") << QStringList{"v2_1main.UPG"} << v172 << "main v2.1" << "v2_1main.UPG" << "";
+        QTest::newRow("capital names") << QStringList{"V1_80Main.upg", "V1_6BOOT.UPG"} << v172
+                                       << "main v1.80, boot v1.6" << "V1_80Main.upg" << "V1_6BOOT.UPG";
         QTest::newRow("empty folder") << QStringList() << v172 << "" << "" << "";
     }
 
@@ -157,6 +161,8 @@ private slots:
         QTest::newRow("boot") << v172 << "/x/v1_6boot.upg" << false << false;
         QTest::newRow("no underscore") << v172 << "/x/v172main.upg" << true << true;
         QTest::newRow("other suffix") << v172 << "/x/v1_80main.bin" << true << true;
+        QTest::newRow("capital newer main") << v172 << "/x/V1_80Main.UPG" << false << false;
+        QTest::newRow("capital older boot") << v172 << "/x/V1_4BOOT.upg" << false << true;
         QTest::newRow("unknown version") << "" << "/x/v1_80main.upg" << false << true;
     }
 

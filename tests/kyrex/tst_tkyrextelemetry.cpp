@@ -98,8 +98,16 @@ private slots:
         QTest::newRow("interval zero") << int(Field::TxInterval) << "00:00:00" << "00:00:01";
         QTest::newRow("interval 25h") << int(Field::TxInterval) << "25:00:00" << "24:00:00";
         QTest::newRow("interval short form") << int(Field::TxInterval) << "1:2:3" << "01:02:03";
-        QTest::newRow("interval ms") << int(Field::TxInterval) << "0:0:1:500" << "00:00:01:500";
+        QTest::newRow("interval ms") << int(Field::TxInterval) << "0:0:1:500" << "";
+        QTest::newRow("interval 99 minutes") << int(Field::TxInterval) << "00:99:00" << "";
+        QTest::newRow("interval text") << int(Field::TxInterval) << "hourly" << "";
         QTest::newRow("msg interval 30s") << int(Field::MsgInterval) << "00:00:30" << "00:01:00";
+        QTest::newRow("msg interval ms") << int(Field::MsgInterval) << "12:00:00:250" << "";
+        QTest::newRow("tx time") << int(Field::TxTime) << "7:05:00" << "07:05:00";
+        QTest::newRow("tx time last second") << int(Field::TxTime) << "23:59:59" << "23:59:59";
+        QTest::newRow("tx time masked") << int(Field::TxTime) << "99:99:99" << "";
+        QTest::newRow("tx time midnight") << int(Field::TxTime) << "24:00:00" << "";
+        QTest::newRow("tx time blanks") << int(Field::TxTime) << "  :  :  " << "";
         QTest::newRow("mode lower case") << int(Field::TxMode) << "sms only" << "SMS Only";
         QTest::newRow("mode no option") << int(Field::TxMode) << "Carrier Pigeon" << "";
         QTest::newRow("phone") << int(Field::SmsTxPhoneA) << "+4930123" << "+4930123";
@@ -130,6 +138,7 @@ private slots:
         // Written through the property, as QML does.
         static const QHash<int, QString> names{{int(Field::MaxTxTime), "maxTxTime"},
                                                {int(Field::TxMode), "txMode"},
+                                               {int(Field::TxTime), "txTime"},
                                                {int(Field::TxInterval), "txInterval"},
                                                {int(Field::MsgInterval), "msgInterval"},
                                                {int(Field::SmsTxPhoneA), "smsTxPhoneA"},

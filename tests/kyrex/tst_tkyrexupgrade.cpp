@@ -144,13 +144,23 @@ private slots:
         QCOMPARE(m_station->bootVersion, 1006);
     }
 
-    // A file picked by hand from a folder with capitals: opened by its real path, announced lower-cased.
+    // A file picked by hand from a folder with capitals: opened by its real path, announced lower-cased. Its name
+    // is read in any letter case, so the version check after the upgrade holds the station to 1.80.
+    void manualPickFromCapitalFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower-case word") << "v1_80main_Beta.upg";
+        QTest::newRow("capital V") << "V1_80main.upg";
+        QTest::newRow("all capitals") << "V1_80MAIN.UPG";
+    }
+
     void manualPickFromCapitalFolder()
     {
+        QFETCH(QString, name);
         prepare("Tavrin Kyrex Version 1.80 Boot 1.05\r\n");
         makeUpgradeFiles({});
         QTemporaryDir picked;
-        const QString path = picked.filePath(QStringLiteral("Firmware Kyrex/V2/v1_80main_Beta.upg"));
+        const QString path = picked.filePath(QStringLiteral("Firmware Kyrex/V2/") + name);
         const QByteArray main = patterned(5000, 3);
         QVERIFY(writeBytes(path, main));
         m_dlg->script({TScriptedMessageDlg::Accept});
@@ -162,7 +172,8 @@ private slots:
         u->checkUpgradeFirmware(); // nothing newer found: the manual choice at once
         QTRY_VERIFY_WITH_TIMEOUT(u.isNull(), 60000);
         QVERIFY2(completed && success, qPrintable(shownTexts().join('\n')));
-        QCOMPARE(readBytes(m_received->filePath("v1_80main_beta.upg")), main);
+        QCOMPARE(m_dlg->shown().size(), 1); // the warning alone: no name or downgrade question
+        QCOMPARE(readBytes(m_received->filePath(name.toLower())), main);
         const auto settings = TAppSettings::scopedSettings();
         QCOMPARE(QDir(TAppSettings::lastUpgradeDirectory(settings.get())), QDir(QFileInfo(path).absolutePath()));
     }

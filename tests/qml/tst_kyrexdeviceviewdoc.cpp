@@ -76,6 +76,28 @@ class TestKyrexDeviceViewDoc : public QObject
         QTRY_VERIFY(find<QQuickItem>(telem, "ftpPath")->isVisible());
         QVERIFY(find<QQuickItem>(telem, "serverUsername")->isVisible());
 
+        // The times open the shared time picker; the transmission time is a time of day, the intervals go to
+        // 24 hours.
+        auto *picker = find<QObject>(telem, "dateTimePicker");
+        QVERIFY(picker);
+        QVERIFY(group("txTime")->property("readOnly").toBool());
+        QVERIFY(QMetaObject::invokeMethod(group("txTime"), "pick"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QCOMPARE(picker->property("title").toString(), QStringLiteral("Tx Time"));
+        QCOMPARE(find<QObject>(picker, "pickerHours")->property("to").toInt(), 23);
+        find<QObject>(picker, "pickerHours")->setProperty("value", 7);
+        find<QObject>(picker, "pickerMinutes")->setProperty("value", 5);
+        find<QObject>(picker, "pickerSeconds")->setProperty("value", 0);
+        QVERIFY(QMetaObject::invokeMethod(picker, "accept"));
+        QTRY_COMPARE(telem->property("txTime").toString(), QStringLiteral("07:05:00"));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(group("msgInterval"), "pick"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QCOMPARE(picker->property("title").toString(), QStringLiteral("Msg Interval"));
+        QCOMPARE(find<QObject>(picker, "pickerHours")->property("to").toInt(), 24);
+        QVERIFY(QMetaObject::invokeMethod(picker, "reject"));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+
         // Pixels of the tab for a person to look at, under a real window system.
         telem->setZ(10);
         QTest::qWait(200);
@@ -342,6 +364,10 @@ private slots:
         auto *button1 = find<QQuickItem>(page, "headerButton1");
         QVERIFY(button1);
         QCOMPARE(button1->property("text").toString(), QStringLiteral("Disconnect"));
+        // The header's middle names the station; the sync hint goes below the sync button, not in its place.
+        auto *nameLabel = find<QQuickItem>(page, "headerStationName");
+        QVERIFY(nameLabel);
+        QCOMPARE(nameLabel->property("text").toString(), QStringLiteral("Creek 4"));
 
         // The differences window shows what the page hands it.
         emit page->showSetupDifferences(QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
@@ -358,6 +384,13 @@ private slots:
         if (!shot.isNull() && QDir().mkpath(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots")))
             shot.save(QStringLiteral(QUILLMAR_BUILD_DIR "/screenshots/kyrexdeviceview.png"));
         checkTelemetryGroups(page);
+        // The picked transmission time is a change not yet sent: the hint says so, the station's name stays.
+        QTRY_VERIFY(!page->inSync());
+        auto *hint = find<QObject>(page, "syncHint");
+        QVERIFY(hint && hint->inherits("QQuickToolTip"));
+        QTRY_VERIFY(hint->property("visible").toBool());
+        QCOMPARE(hint->property("text").toString(), page->property("syncIconTooltip").toString());
+        QCOMPARE(nameLabel->property("text").toString(), QStringLiteral("Creek 4"));
         checkMeasurementsTab(page);
 
         // The upgrade page builds over the device page, hidden until a file goes out, with its sender.

@@ -271,6 +271,32 @@ private slots:
         QTRY_COMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!VER", "!DIAG"}));
     }
 
+    // A page made before the link came up (a family whose tabs are all made with the device page) and not in
+    // front when the connect sequence ended reads its details once it is shown; shown again, it reads nothing more.
+    void shownAfterConnecting()
+    {
+        rigUp(QStringLiteral("Pexar2"), QStringLiteral("!ABOUT /C"));
+        TCompletedDiagnostics d;
+        d.setVisible(false);
+        d.componentComplete();
+        QTest::qWait(200);
+        QVERIFY(m_rig->connectLink());
+        m_rig->station.clearRecorded();
+        emit m_rig->context->updateCurrentView();
+        QTest::qWait(200);
+        QVERIFY(toolCommands(m_rig->station).isEmpty());
+        QCOMPARE(d.firmwareVersions(), QStringLiteral("Disconnected"));
+
+        d.setVisible(true);
+        QTRY_COMPARE(d.firmwareDiagnostics(), QStringLiteral("0 File(s)\r\n"));
+        QCOMPARE(d.firmwareVersions(), QStringLiteral("Pexar2 firmware 2.07\r\n"));
+        QTRY_VERIFY(!m_rig->cmdClient->active());
+        d.setVisible(false);
+        d.setVisible(true);
+        QTest::qWait(300);
+        QCOMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!ABOUT /C", "!DIR \\Windows\\DumpFiles /c"}));
+    }
+
     // Stopping the MRV diagnostics sends the logger's abort bytes, kept out of the history; other types send
     // nothing.
     void cancelDiagnostics_data()

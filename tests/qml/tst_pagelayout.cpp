@@ -1,0 +1,350 @@
+#include "ttestenv.h"
+
+#include "qmltypes.h"
+#include "tapp.h"
+#include "tappmenu.h"
+#include "tappsettings.h"
+#include "tcmdclient.h"
+#include "tcorvane3.h"
+#include "tdevicepagefixture.h"
+#include "tfakekyrexdialect.h"
+#include "tfakepexardialect.h"
+#include "tfakeqv3dialect.h"
+#include "tfakestation.h"
+#include "tfolders.h"
+#include "tioclient.h"
+#include "tlayoutinspector.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tqmlroots.h"
+#include "tsensorimageprovider.h"
+#include "tsensorsdatabase.h"
+#include "tsensorselectmodel.h"
+#include "tstationsdatabase.h"
+#include "tstationsettingsmodel.h"
+#include "ttestapp.h"
+#include "tui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Sizes follow the screen's density; at 120 dots per inch (a common laptop screen) a 640 px window holds less than
+// at the 100 the test's screen reports, and that is where fields first ran into each other.
+constexpr int kScreenDpi = 120;
+
+const QByteArray kQv3Setup = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n";
+
+// Faults of pages that this test found and whose mend is not done yet, each with the reason it is left. A row
+// with such faults reports them as an expected failure, and any other fault fails it; an entry goes with its mend. Patterns are regular expressions on the fault line ("<type> (<language>) tab \"<title>\"...").
+struct KnownFault
+{
+    const char *fault;
+    const char *reason;
+};
+const KnownFault kKnownFaults[] = {
+    // The measurements tabs (Kyrex and QV3) put the list beside the editor from 640 px on; at this density
+    // the list's rows reach under the editor, whose two columns then also press into each other.
+    {R"re(tab "(Measurements|Messungen)": )re", "measurements tab: list and editor share too little width"},
+    {R"re(tab "(Measurements|Messungen)" dialog \w+Menu: .*"Standardbild verwenden" is cut)re",
+     "measurements tab: picture menus narrower than their German items"},
+    // The Data tab's series menu keeps the style's fixed width.
+    {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
+    {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
+     "data tab buttons narrower than their German texts"},
+    // The Other Setup tab elides its labels to a share of its grid, and its help window lays its text over the
+    // Close button.
+    {R"re(tab "Weitere Konfiguration": Label .* is cut)re", "other setup tab labels elided in German"},
+    {R"re(tab "(Other Setup|Weitere Konfiguration)" dialog helpWindow: .* overlaps Button)re",
+     "other setup help window text under its Close button"},
+    // The QV3 scripts editor runs below its page, under the tab bar.
+    {R"re(tab "(Scripts|Skripte)": TextArea scriptText overlaps)re", "QV3 scripts editor under the tab bar"},
+    {R"re(tab "Skripte": .* is cut)re", "QV3 scripts tab buttons and headings narrower than their German texts"},
+};
+
+QString knownReason(const QString &fault)
+{
+    for (const KnownFault &k : kKnownFaults) {
+        if (QRegularExpression(QLatin1String(k.fault)).match(fault).hasMatch())
+            return QLatin1String(k.reason);
+    }
+    return QString();
+}
+
+// The main window as start-up makes it (Main.qml over the stations database, the sensor catalogue, the menu and
+// the context properties), in the language saved before it is made. Members go in reverse order: the engine
+// first, before the objects its documents bind to.
+struct TMainWindow
+{
+    TTestApp t;
+    TUI ui;
+    TAppMenu appMenu;
+    TCorvane3 corvane3;
+    TStationsDatabase stationsDb;
+    std::unique_ptr<TStationSettingsModel> model;
+    std::unique_ptr<TSensorSelectModel> sensors;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    // dpi: the screen's dots per inch that the sizes of the pages follow.
+    explicit TMainWindow(int dpi)
+    {
+        ui.init();
+        ui.initFromScreen(dpi, dpi, 1920, 1080);
+        stationsDb.openStationsDatabase();
+        TFolders::setInstallDirectoryOverride(QStringLiteral(QUILLMAR_BUILD_DIR));
+        TSensorsDatabase::openSensorsDatabase();
+        model = std::make_unique<TStationSettingsModel>();
+        TStationSettingsModel::setGlobal(model.get());
+        model->initializeTable();
+        model->removeAllButFirst();
+        sensors = std::make_unique<TSensorSelectModel>();
+        sensors->setStationTypeSource([this] { return model->currentStation().stationType; });
+        registerQmlTypes();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("app"), t.app());
+        root->setContextProperty(QStringLiteral("ui"), &ui);
+        root->setContextProperty(QStringLiteral("appMenu"), &appMenu);
+        root->setContextProperty(QStringLiteral("corvane3"), &corvane3);
+        root->setContextProperty(QStringLiteral("stationSettings"), model.get());
+        root->setContextProperty(QStringLiteral("sensorsModel"), sensors.get());
+        engine->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+        // Pages find the shared command client and the message dialog among this engine's windows.
+        TQmlRoots::setProvider([e = engine.get()] { return e->rootObjects(); });
+    }
+
+    ~TMainWindow()
+    {
+        setMessageDlg(nullptr);
+        TQmlRoots::setProvider({});
+        engine.reset();
+        TStationSettingsModel::setGlobal(nullptr);
+        model.reset();
+        stationsDb.closeStationsDatabase();
+    }
+
+    // Loads the window at the smallest size it allows.
+    bool load()
+    {
+        engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
+        if (engine->rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        if (!window || window->minimumWidth() <= 0 || window->minimumHeight() <= 0)
+            return false;
+        window->resize(window->minimumWidth(), window->minimumHeight());
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        if (auto *dlg = window->findChild<TMessageDlg *>(QStringLiteral("msgDlg")))
+            setMessageDlg(dlg); // this test's engine is not the application's
+        return true;
+    }
+
+    QVariant evaluate(const QString &expression) const
+    {
+        QQuickItem *connectView = window->findChild<QQuickItem *>(QStringLiteral("connectView"));
+        QQmlExpression e(qmlContext(connectView), connectView, expression);
+        return e.evaluate();
+    }
+
+    QQuickItem *page() const
+    {
+        auto *stack = window->findChild<QObject *>(QStringLiteral("stackView"));
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+};
+
+// Tab pages and dialogs hang below the tab view's items: search the item tree.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The popups a page or tab declares; tool tips are left out, they show only while pointed at.
+QList<QObject *> popupsOf(QObject *root, const QList<QObject *> &besides = {})
+{
+    QList<QObject *> out;
+    const auto all = root->findChildren<QObject *>();
+    for (QObject *o : all) {
+        if (o->inherits("QQuickPopup") && !o->inherits("QQuickToolTip") && !besides.contains(o))
+            out << o;
+    }
+    return out;
+}
+
+} // namespace
+
+// Every family's device page in the main window at its smallest size, in English and in German (whose texts run
+// longest), connected to the fake station of its family: each tab in turn ("More..." included) and each dialog the
+// page or a tab declares, opened on its own. A visible input control that overlaps another one or a label, or a
+// label whose text is cut, fails the row with one line per fault.
+class TestPageLayout : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_faults;
+
+    void inspectPopups(const QList<QObject *> &popups, const QString &where)
+    {
+        for (QObject *popup : popups) {
+            QMetaObject::invokeMethod(popup, "open");
+            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 3000);
+            QTest::qWait(100);
+            auto *content = popup->property("contentItem").value<QQuickItem *>();
+            // The popup's own item holds its title and buttons as well as its content.
+            QQuickItem *box = content && content->parentItem() ? content->parentItem() : content;
+            if (box)
+                m_faults << TLayoutInspector::faults(box, where + QStringLiteral(" dialog ")
+                                                              + (popup->objectName().isEmpty()
+                                                                     ? QString::fromLatin1(popup->metaObject()->className())
+                                                                     : popup->objectName()));
+            QMetaObject::invokeMethod(popup, "close");
+            QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 3000);
+        }
+    }
+
+private slots:
+    void initTestCase() { TCmdClient::setDefaultTimings(TDevicePageFixture::fastTimings()); }
+
+    void everyTabAndDialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        for (const char *language : {"en", "de"}) {
+            const QString l = QLatin1String(language);
+            QTest::newRow(qPrintable("Kyrex GPRSVane " + l)) << l << "GPRSVane" << "Creek 4";
+            QTest::newRow(qPrintable("Kyrex IridiumVane " + l)) << l << "IridiumVane" << "Creek 4";
+            QTest::newRow(qPrintable("QV3 " + l)) << l << "Quavon QV3-1" << "Weir 7";
+            QTest::newRow(qPrintable("Pexar2 " + l)) << l << "Pexar2" << "North Weir";
+            QTest::newRow(qPrintable("MRV " + l)) << l << "Plovex lumeDax 1000" << "Dam 3";
+        }
+    }
+
+    void everyTabAndDialog()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        m_faults.clear();
+
+        TFakeStation station;
+        QVERIFY(station.listen());
+        station.setDefaultReply(TFakeStation::etx("\r\n"));
+        TFakeKyrexDialect kyrex;
+        TFakePexarDialect pexar;
+        if (type.contains(QLatin1String("Vane"))) {
+            kyrex.modem = type == QLatin1String("IridiumVane") ? "Iridium" : "GPRS GC864";
+            kyrex.install(station);
+        } else if (type == QLatin1String("Pexar2")) {
+            pexar.install(station);
+        } else {
+            TFakeQV3Dialect::install(station);
+            station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
+            station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+            station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+        }
+
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
+        TMainWindow main(kScreenDpi);
+        TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
+        TStationSettings s;
+        s.name = name;
+        s.stationType = type;
+        s.connectSettings.connectType = TConnectSettings::TCPIP;
+        s.connectSettings.tcpipHost = TFakeStation::host();
+        s.connectSettings.tcpipPort = station.port();
+        s.getSetupOnConnect = true;
+        s.getRecentDataOnConnect = false;
+        if (!type.contains(QLatin1String("Vane")) && type != QLatin1String("Pexar2"))
+            s.setup = kQv3Setup; // the station's own setup: nothing to settle when it connects
+        main.model->addStation(s);
+        QVERIFY(main.load());
+        const int row = main.model->findStation(name);
+        QVERIFY(row > 0);
+        main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
+        QCOMPARE(main.model->currentStation().name, name);
+        main.evaluate(QStringLiteral("connectView.openStation(false, true)"));
+        QQuickItem *page = nullptr;
+        for (int i = 0; i < 50 && !(page = main.page()) ; ++i)
+            QTest::qWait(20);
+        if (!page || page->objectName() != QLatin1String("deviceView"))
+            QSKIP(qPrintable(QStringLiteral("No device page for %1 stations in this build").arg(type)));
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("ioConnected").toBool()
+                                     && !page->property("inConnectSequence").toBool(),
+                                 15000);
+        auto *msgDlg = main.window->findChild<QObject *>(QStringLiteral("msgDlg"));
+        QVERIFY2(!msgDlg || !msgDlg->property("visible").toBool(),
+                 qPrintable(msgDlg->property("text").toString()));
+        QTest::qWait(300);
+
+        const QString family = QStringLiteral("%1 (%2)").arg(type, language);
+        auto *tabView = findItem(page, QStringLiteral("tabView"));
+        QVERIFY(tabView);
+        const int count = tabView->property("count").toInt();
+        QVERIFY(count > 1);
+        QList<QObject *> tabPopups;
+        for (int i = 0; i < count; ++i) {
+            tabView->setProperty("currentIndex", i);
+            QVariant tabValue;
+            QMetaObject::invokeMethod(tabView, "getTab", Q_RETURN_ARG(QVariant, tabValue), Q_ARG(QVariant, i));
+            auto *tab = tabValue.value<QQuickItem *>();
+            QVERIFY(tab);
+            QTRY_VERIFY_WITH_TIMEOUT(tab->property("item").value<QQuickItem *>(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page->property("ioActive").toBool(), 10000);
+            QTest::qWait(300);
+            const QString where = QStringLiteral("%1 tab \"%2\"").arg(family, tab->property("title").toString());
+            m_faults << TLayoutInspector::faults(main.window->contentItem(), where);
+            // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
+            const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                main.window->grabWindow().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, type, language).arg(i));
+            const QList<QObject *> popups = popupsOf(tab);
+            inspectPopups(popups, where);
+            tabPopups << popups;
+        }
+        // The page's own dialogs.
+        inspectPopups(popupsOf(page, tabPopups), family);
+
+        QStringList unknown;
+        QStringList reasons;
+        for (const QString &fault : qAsConst(m_faults)) {
+            const QString reason = knownReason(fault);
+            qInfo().noquote() << (reason.isEmpty() ? "Layout fault:" : "Known layout fault:") << fault;
+            if (reason.isEmpty())
+                unknown << fault;
+            else
+                reasons << reason;
+        }
+        reasons.removeDuplicates();
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 layout faults (listed above)").arg(unknown.size())));
+        if (!reasons.isEmpty()) {
+            QEXPECT_FAIL("", qPrintable(reasons.join(QStringLiteral("; "))), Continue);
+            QVERIFY(reasons.isEmpty());
+        }
+
+        emit main.t->ioClient()->disconnect();
+        QTRY_VERIFY(!main.t->ioClient()->isConnected());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestPageLayout)
+#include "tst_pagelayout.moc"
