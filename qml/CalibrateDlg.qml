@@ -4,8 +4,9 @@ import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.12
 
 // Asks for the reading the sensor should give; the station then sets the measurement's offset so that it does.
-// value is shown in the locale's number format and taken back with "." as its decimal point. OK stays
-// disabled until the field holds a number, so a typo never reaches the station as a value.
+// value is shown in the locale's number format and taken back with "." as its decimal point; typedText keeps the
+// text as typed, which is what goes on to the editor (a number value would be handed over as "1e-7" when small).
+// OK stays disabled until the field holds a number, so a typo never reaches the station as a value.
 // Closing reports once: accepted() after OK (or Enter), rejected() otherwise.
 Dialog {
     id: calibrateDlg
@@ -15,6 +16,7 @@ Dialog {
     visible: false
 
     property real value: 0
+    property string typedText
     property bool accept: false
     property bool resultSignaled: false
     // Whether the field holds a number (with "." or the locale's decimal point), and that number with ".":
@@ -24,7 +26,7 @@ Dialog {
         var p = Qt.locale().decimalPoint
         if (p !== ".")
             t = t.replace(p, ".")
-        return /^[-+]?(\d+\.?\d*|\.\d+)$/.test(t)
+        return /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(t)
     }
     readonly property string valueText: app.delocd(valueField.text.trim())
 
@@ -34,6 +36,7 @@ Dialog {
             if (!valueValid)
                 return
             value = Number(valueText)
+            typedText = valueField.text.trim()
         }
         accept = accepting
         visible = false

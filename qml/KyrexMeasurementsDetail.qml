@@ -890,7 +890,8 @@ ScrollView {
                 validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
             }
         }
-        onAccepted: md.initiateCalibration(app.delocd(calibrateValue.text))
+        // The text goes over as typed; the editor reads it in the C or the locale's form and refuses the rest.
+        onAccepted: md.initiateCalibration(calibrateValue.text)
         onRejected: md.onCalibrationCancel()
     }
 
@@ -932,7 +933,8 @@ ScrollView {
     Connections {
         target: md
         function onPromptForCalibrationValue() {
-            calibrateValue.text = Number(md.lastReadingValue).toLocaleString(Qt.locale(), 'f', 6).replace(/0+$/, "").replace(/[.,]$/, "")
+            // Every digit of the reading, in plain decimals (a script's own number text would give 1e-7).
+            calibrateValue.text = app.locd(String(md.lastReadingValue))
             calibrateDlg.open()
         }
         function onDoLivePoll() { livePollLoader.active = true }

@@ -87,10 +87,8 @@ Item {
             inputMethodHints: textRow.wholeNumber ? Qt.ImhDigitsOnly : Qt.ImhNone
             selectByMouse: true
             onEditingFinished: {
-                if (textRow.wholeNumber)
-                    textRow.edited(String(parseInt(text, 10)))
-                else
-                    textRow.edited(text)
+                // The text goes over as typed: the editor reads it and refuses what is no number.
+                textRow.edited(text)
                 text = Qt.binding(function() { return textRow.value })
             }
         }
@@ -226,7 +224,7 @@ Item {
         Connections {
             target: calibrateDlgLoader.item
             function onAccepted() {
-                measurementsDetail.initiateCalibration(String(calibrateDlgLoader.item.value))
+                measurementsDetail.initiateCalibration(calibrateDlgLoader.item.typedText)
                 calibrateDlgLoader.active = false
             }
             function onRejected() {

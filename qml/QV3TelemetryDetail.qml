@@ -59,14 +59,10 @@ Flickable {
         ToolTip.text: title
         ToolTip.visible: hovered && title !== ""
     }
-    // A digits-only number field.
+    // A digits-only number field; the text goes over as typed and the editor refuses what is no number.
     component NumberField: BoundField {
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         inputMethodHints: Qt.ImhDigitsOnly
-        onEditingFinished: {
-            t[prop] = isNaN(parseInt(text)) ? "0" : String(parseInt(text))
-            text = Qt.binding(function() { return t[prop] })
-        }
     }
     // A combo box over a list property that shows the entry equal to a value property; a choice calls write.
     component BoundCombo: ComboBox {
@@ -472,8 +468,7 @@ Flickable {
                 text: t.maxTxTime
                 Layout.fillWidth: true
                 onEditingFinished: {
-                    var n = parseInt(text)
-                    t.maxTxTime = isNaN(n) ? "0" : String(n)
+                    t.maxTxTime = text
                     text = Qt.binding(function() { return t.maxTxTime })
                 }
             }

@@ -14,8 +14,12 @@
 
 namespace {
 
+// A number written with an exponent ("1e-7", as a script engine writes small and large numbers) keeps all its
+// digits in plain decimals instead of losing them to a count of decimals it never had.
 int decimalsAfterLastDot(const QString &s)
 {
+    if (s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return QLocale::FloatingPointShortest;
     const int dot = s.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? 0 : s.size() - dot - 1;
 }
@@ -36,7 +40,10 @@ QString delocalizeDecimalPoint(const QString &s)
     QString text = s;
     int decimals = 0;
     const int localPoint = text.lastIndexOf(point);
-    if (localPoint >= 0) {
+    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        decimals = QLocale::FloatingPointShortest;
+        text.replace(QLatin1Char('.'), point);
+    } else if (localPoint >= 0) {
         decimals = text.size() - localPoint - point.size();
     } else {
         const int dot = text.lastIndexOf(QLatin1Char('.'));
@@ -90,21 +97,6 @@ QString msToTimeText(int ms)
         text += QStringLiteral(":%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
     return text;
 }
-
-namespace {
-
-template <typename T>
-T clampValue(T value, T min, T max)
-{
-    // Deliberately not std::clamp: with min > max a value below min becomes min, everything else max.
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
-
-} // namespace
 
 QString clampIntText(const QString &text, int min, int max)
 {

@@ -8,9 +8,11 @@ class QDateTime;
 class QTime;
 
 // Small text, number and time functions shared by every part of the program. None keeps state; all are
-// safe to call from any thread. Texts that are not numbers read as 0.
+// safe to call from any thread. Texts that are not numbers read as 0: what a user typed is read with
+// TNumberInput instead, which refuses such a text.
 
-// "1234.50" -> the same number in the current (default) locale with the same number of decimals.
+// "1234.50" -> the same number in the current (default) locale with the same number of decimals. A number
+// with an exponent ("1e-7") is written in plain decimals with the digits it needs; so is it by the next one.
 QString localizeDecimalPoint(const QString &s);
 // A number written with the current locale's decimal point or with "." -> the same with ".".
 QString delocalizeDecimalPoint(const QString &s);
@@ -27,6 +29,18 @@ QStringList splitByComma(const QString &text);
 int timeTextToMs(const QString &text);
 // Milliseconds -> "hh:mm:ss" (hours not wrapped at 24), with ":zzz" appended when ms % 1000 > 0.
 QString msToTimeText(int ms);
+
+// value limited to [min, max]. Deliberately not std::clamp: with min > max a value below min becomes min,
+// everything else max.
+template <typename T>
+T clampValue(T value, T min, T max)
+{
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
+    return value;
+}
 
 // Read the text as a number, limit it to [min, max] (min wins when min > max for values below min) and
 // write it back as text.

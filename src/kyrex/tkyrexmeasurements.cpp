@@ -2,6 +2,7 @@
 
 #include "apphelpers.h"
 #include "tassetfiles.h"
+#include "tnumberinput.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
@@ -291,14 +292,18 @@ void TKyrexMeasurements::setText(Field field, const QString &value)
         }
         return;
     case Kind::Int:
-        store(key, clampIntText(value, int(b.min), int(b.max)));
-        return;
     case Kind::UInt:
-        store(key, clampUIntText(value, unsigned(b.min), unsigned(b.max)));
+    case Kind::Real: {
+        const TNumberInput number =
+            b.kind == Kind::Real ? TNumberInput::real(value, b.min, b.max) : TNumberInput::whole(value, b.min, b.max);
+        // A slip of the keyboard must not become 0: a slope of 0 would zero every reading.
+        if (refusedNumber(number)) {
+            emit detailChanged(); // the field shows the kept value again
+            return;
+        }
+        store(key, number.text());
         return;
-    case Kind::Real:
-        store(key, clampRealText(delocalizeDecimalPoint(value), b.min, b.max));
-        return;
+    }
     case Kind::Time:
         store(key, clampTimeText(value, QLatin1String(b.minTime), QLatin1String(b.maxTime)));
         return;
@@ -829,19 +834,18 @@ void TKyrexMeasurements::initiateRefreshAndCalibration()
 
 void TKyrexMeasurements::initiateCalibration(QString value)
 {
-    // Only a plain number goes into the command: anything else could carry a second command.
-    bool ok = false;
-    const QString trimmed = value.trimmed();
-    trimmed.toDouble(&ok);
-    if (!ok || trimmed.contains(QLatin1Char(' '))) {
+    // Only a plain number goes into the command: anything else could carry a second command. The value may come
+    // as typed, with the locale's decimal point or an exponent; the station gets plain decimals with ".".
+    const TNumberInput number = TNumberInput::real(value);
+    if (!number.ok()) {
         m_calibrating = false;
         m_awaitingOffset = false;
         qCDebug(lcKyrexMeasurements).noquote() << "Refused calibration value" << value;
-        messageBox(tr("'%1' is not a number").arg(value), TMessageDlg::ErrorIcon, QObject::tr("OK"));
+        messageBox(number.refusal(), TMessageDlg::ErrorIcon, QObject::tr("OK"));
         return;
     }
     m_awaitingOffset = false;
-    send(QStringLiteral("!M%1 = %2").arg(measurementNumber()).arg(trimmed), tr("Calibrating measurement..."),
+    send(QStringLiteral("!M%1 = %2").arg(measurementNumber()).arg(number.text()), tr("Calibrating measurement..."),
          calibrationTimeoutMs, SLOT(onCalibrationComplete(QString)), SLOT(onCalibrationError(QString)),
          SLOT(onCalibrationTimeout(QString)), SLOT(onCalibrationCancel()));
 }
@@ -1059,7 +1063,8 @@ void TKyrexMeasurements::setMeasurementToDefaults()
     setUnits(blank.units);
     TSensorMetaData::removeKey(index, TSensorMetaData::currentStationId());
 
-    // The schema's defaults pass through the setters, so they are held to the same limits as typed values.
+    // The schema's defaults pass through the setters in their own C form, so they are held to the same limits as
+    // typed values.
     TKyrexSetup defaults;
     const auto def = [&defaults, index](const char *keyName) {
         return defaults.value(QStringLiteral("M%1 ").arg(index + 1) + QLatin1String(keyName));
@@ -1073,11 +1078,11 @@ void TKyrexMeasurements::setMeasurementToDefaults()
     setText(Field::MeasInterval, def("MEAS INTERVAL"));
     setTime(def("MEAS TIME"));
     setAveragingTime(def("AVERAGING TIME"));
-    setSamplingInterval(localizeDecimalPoint(def("SAMPLING INTERVAL")));
+    setSamplingInterval(def("SAMPLING INTERVAL"));
     setSubsamples(def("SUBSAMPLES"));
     setAveragingResult(def("RESULT"));
     setLoggingInterval(def("LOGGING INTERVAL"));
-    setLogErrorValue(localizeDecimalPoint(def("LOG ERROR VALUE")));
+    setLogErrorValue(def("LOG ERROR VALUE"));
     setDetails(defOn("DETAILS"));
     setMeasurementType(def("MEAS TYPE"));
     setSdi12Address(def("SDI-12 ADDRESS"));
@@ -1101,19 +1106,19 @@ void TKyrexMeasurements::setMeasurementToDefaults()
     setModbusMSW(def("MODBUS MSW"));
     setModbusTimeout(def("MODBUS TIMEOUT"));
     setModbusRetries(def("MODBUS RETRIES"));
-    setSlope(localizeDecimalPoint(def("SLOPE")));
-    setOffset(localizeDecimalPoint(def("OFFSET")));
+    setSlope(def("SLOPE"));
+    setOffset(def("OFFSET"));
     setUseEquation(defOn("USE EQUATION"));
     setEquation(def("EQUATION"));
     setAlarm1Type(def("ALARM 1 TYPE"));
-    setAlarm1Threshold(localizeDecimalPoint(def("ALARM 1 THRESHOLD")));
+    setAlarm1Threshold(def("ALARM 1 THRESHOLD"));
     setAlarm2Type(def("ALARM 2 TYPE"));
-    setAlarm2Threshold(localizeDecimalPoint(def("ALARM 2 THRESHOLD")));
+    setAlarm2Threshold(def("ALARM 2 THRESHOLD"));
     setAlarm3Type(def("ALARM 3 TYPE"));
-    setAlarm3Threshold(localizeDecimalPoint(def("ALARM 3 THRESHOLD")));
+    setAlarm3Threshold(def("ALARM 3 THRESHOLD"));
     setAlarmTxMode(def("ALARM TX MODE"));
     setAlarmROCInterval(def("ALARM ROC INTERVAL"));
-    setAlarmDeadband(localizeDecimalPoint(def("ALARM DEADBAND")));
+    setAlarmDeadband(def("ALARM DEADBAND"));
     setAlarmLogging(def("ALARM LOGGING"));
     setTxContent(def("TX DATA CONTENT"));
     setTxDataTime(def("TX DATA TIME"));

@@ -8,6 +8,7 @@
 #include "tkyrex.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tstationrecordlink.h"
 
@@ -307,9 +308,16 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
     case Kind::OnOff:
         writeSetupOnOff(key, value.toUpper() == QLatin1String("ON"));
         return;
-    case Kind::Int:
-        writeSetupValue(key, clampIntText(value, b.min, b.max));
+    case Kind::Int: {
+        const TNumberInput number = TNumberInput::whole(value, b.min, b.max);
+        // A slip of the keyboard must not become 0 on its way to the station.
+        if (refusedNumber(number)) {
+            emit detailChanged(); // the field shows the kept value again
+            return;
+        }
+        writeSetupValue(key, number.text());
         return;
+    }
     case Kind::Time:
     case Kind::ClockTime: {
         // The station takes hours, minutes and seconds only: a text of another form (a millisecond part, minutes

@@ -10,6 +10,7 @@
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tnondefaultsstation.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 
@@ -313,8 +314,14 @@ bool TKYQV3OtherSetup::parseLocalTimeOffset(const QString &text, QString &minute
     if (parts.size() != 2)
         return false;
     const QString hoursText = parts.at(0).trimmed();
-    const int h = hoursText.toInt();
-    const int n = parts.at(1).trimmed().toInt();
+    // Written keystroke by keystroke from an editable list: a part that is no number yet writes nothing (read
+    // as 0 it would put the station's clock on UTC).
+    const TNumberInput hoursPart = TNumberInput::whole(hoursText, -99999, 99999);
+    const TNumberInput minutesPart = TNumberInput::whole(parts.at(1), -99999, 99999);
+    if (!hoursPart.ok() || !minutesPart.ok())
+        return false;
+    const int h = int(hoursPart.value());
+    const int n = int(minutesPart.value());
     // The sign belongs to the whole offset: "-03:30" is three and a half hours behind, -210 minutes.
     const int sign = hoursText.startsWith(QLatin1Char('-')) ? -1 : 1;
     const qint64 total = sign * (qint64(qAbs(h)) * 60 + qAbs(n));
@@ -526,13 +533,19 @@ void TKYQV3OtherSetup::writeText(const char *property, const QString &value)
     QString v = value;
     switch (b.kind) {
     case Kind::Int:
-        v = clampIntText(value.trimmed(), b.min, b.max);
+    case Kind::Pref: {
+        const TNumberInput number = b.kind == Kind::Int ? TNumberInput::whole(value, b.min, b.max)
+                                                        : TNumberInput::real(value, 0.0, 5.0);
+        // A slip of the keyboard must not become 0 on its way to the station.
+        if (refusedNumber(number)) {
+            emit detailChanged(); // the field shows the kept value again
+            return;
+        }
+        v = number.text();
         break;
+    }
     case Kind::Time:
         v = clampTimeText(value, kMinInterval, kMaxInterval);
-        break;
-    case Kind::Pref:
-        v = clampRealText(delocalizeDecimalPoint(value.trimmed()), 0.0, 5.0);
         break;
     case Kind::Text:
         if (b.max > 0)

@@ -152,7 +152,7 @@ public:
     static bool isBeforeSdCardFirmware(const Inputs &in);
 
     // Local time offset: minutes as stored <-> "+hh:mm" / "-hh:mm". parseLocalTimeOffset gives false for a text
-    // without exactly one ':'; the minutes are clamped to -1440 .. 1440.
+    // without exactly one ':' or with a part that is no whole number; the minutes are clamped to -1440 .. 1440.
     static QString formatLocalTimeOffset(const QString &storedMinutes);
     static bool parseLocalTimeOffset(const QString &text, QString &minutes);
 

@@ -8,6 +8,7 @@
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tnondefaultsstation.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 
@@ -74,9 +75,14 @@ QString TQv3Gps::localTimeOffset() const
 
 void TQv3Gps::setLocalTimeOffset(const QString &text)
 {
-    const QString clamped = clampIntText(text.trimmed(), -kMaxOffsetMinutes, kMaxOffsetMinutes);
+    const TNumberInput minutes = TNumberInput::whole(text, -kMaxOffsetMinutes, kMaxOffsetMinutes);
+    // A slip of the keyboard must not move the station's clock to UTC.
+    if (refusedNumber(minutes)) {
+        emit detailChanged(); // the field shows the kept offset again
+        return;
+    }
     auto *station = dynamic_cast<TNonDefaultsStation *>(m_station);
-    if (station && station->setSetupValue(kOffsetKey, clamped))
+    if (station && station->setSetupValue(kOffsetKey, minutes.text()))
         emit setupChanged(false);
     emit detailChanged();
 }

@@ -1,10 +1,10 @@
 #include "tqv3gpvarslistmodel.h"
 
-#include "apphelpers.h"
+#include "tmessagebox.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3setupaccess.h"
 
-#include <QLocale>
 #include <QtMath>
 
 TQV3GpVarsListModel::TQV3GpVarsListModel(QObject *parent)
@@ -25,19 +25,11 @@ QString TQV3GpVarsListModel::valueKey(int row)
 
 bool TQV3GpVarsListModel::normalizeValue(const QString &typed, QString &stored)
 {
-    const QString text = typed.trimmed();
-    bool ok = false;
-    QLocale().toDouble(text, &ok);
-    if (!ok)
-        QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        return false;
     // As typed, with '.' for the decimal point and the typed number of decimals.
-    const QString normal = delocalizeDecimalPoint(text);
-    const double v = normal.toDouble(&ok);
-    if (!ok || !qIsFinite(v) || qAbs(v) > kValueLimit)
+    const TNumberInput number = TNumberInput::real(typed);
+    if (!number.ok() || qAbs(number.value()) > kValueLimit)
         return false;
-    stored = normal;
+    stored = number.text();
     return true;
 }
 
@@ -74,6 +66,8 @@ bool TQV3GpVarsListModel::setData(const QModelIndex &index, const QVariant &valu
         text = text.left(kMaxLabelLength);
     } else {
         accepted = normalizeValue(value.toString(), text);
+        // What is no number at all is told; a number beyond the limits is only refused.
+        refusedNumber(TNumberInput::real(value.toString()));
     }
     const bool changed = accepted
                          && TQV3SetupAccess::write(role == kLabelRole ? labelKey(row) : valueKey(row), text,

@@ -4,13 +4,13 @@
 #include "tcmdclient.h"
 #include "tdeviceview.h"
 #include "tioclient.h"
+#include "tnumberinput.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcQv3Live, "quillmar.qv3.live")
 
@@ -26,8 +26,7 @@ TQV3LiveReadings::~TQV3LiveReadings() = default;
 
 bool TQV3LiveReadings::isCalibrationValue(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    return number.match(text).hasMatch();
+    return TNumberInput::real(text).ok();
 }
 
 int TQV3LiveReadings::number() const
@@ -243,8 +242,9 @@ void TQV3LiveReadings::initiateRefreshAndCalibration()
 
 void TQV3LiveReadings::initiateCalibration(QString value)
 {
-    const QString text = value.trimmed();
-    if (!isCalibrationValue(text)) {
+    // Read as the user typed it (the locale's decimal point, an exponent); the station gets plain decimals.
+    const TNumberInput desired = TNumberInput::real(value);
+    if (!desired.ok()) {
         // A typo must never reach the station as a value it would read as 0.
         qCDebug(lcQv3Live) << "Calibration value is no number:" << value;
         endCalibration();
@@ -252,7 +252,7 @@ void TQV3LiveReadings::initiateCalibration(QString value)
                    QObject::tr("OK"));
         return;
     }
-    send(QStringLiteral("!M%1 = %2").arg(number()).arg(text), tr("Calibrating measurement..."),
+    send(QStringLiteral("!M%1 = %2").arg(number()).arg(desired.text()), tr("Calibrating measurement..."),
          SLOT(onCalibrationComplete(QString)), SLOT(onCalibrationError(QString)),
          SLOT(onCalibrationTimeout(QString)), SLOT(onCalibrationCancel()), kCalibrateTimeoutMs);
 }

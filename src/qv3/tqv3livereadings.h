@@ -37,7 +37,7 @@ public:
     bool forceAfterSetupSend() const { return m_forceAfterSetupSend; }
     bool calibrating() const { return m_calibrating; }
     bool readingOffset() const { return m_readingOffset; }
-    // A calibration value: a decimal number with "." as its point, an optional sign, nothing else.
+    // A calibration value: a finite number in the C or the current locale's form (TNumberInput), nothing else.
     static bool isCalibrationValue(const QString &text);
 
 signals:

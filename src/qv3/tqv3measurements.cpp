@@ -2,6 +2,7 @@
 
 #include "apphelpers.h"
 #include "tassetfiles.h"
+#include "tnumberinput.h"
 #include "tdbtransaction.h"
 #include "tqv3livereadings.h"
 #include "tqv3measurementtemplate.h"
@@ -231,6 +232,18 @@ void TQV3Measurements::setMeasurementValue(const QString &name, const QString &v
     finishWrite(store(key(name), value));
 }
 
+void TQV3Measurements::setMeasurementNumber(const QString &name, const TNumberInput &number)
+{
+    if (!isAttached())
+        return;
+    // A slip of the keyboard must not become 0: a slope of 0 would zero every reading.
+    if (refusedNumber(number)) {
+        emit detailChanged(); // the field shows the kept value again
+        return;
+    }
+    setMeasurementValue(name, number.text());
+}
+
 bool TQV3Measurements::isMeasurementOn(const QString &name) const
 {
     return getMeasurementValue(name).toUpper() == QLatin1String("ON");
@@ -371,7 +384,7 @@ QString TQV3Measurements::rollover() const
 // The counter rollover: an unsigned 32-bit count, at most 4294967280.
 void TQV3Measurements::setRollover(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ROLLOVER"), clampUIntText(value, 0, 4294967280u));
+    setMeasurementNumber(QStringLiteral("ROLLOVER"), TNumberInput::whole(value, 0, 4294967280.0));
 }
 
 QString TQV3Measurements::sdi12Param() const
@@ -381,8 +394,8 @@ QString TQV3Measurements::sdi12Param() const
 
 void TQV3Measurements::setSdi12Param(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("SDI-12 PARAM"),
-                        clampIntText(value, 1, TQV3MeasurementChoices::sdi12ParamMax(firmware())));
+    setMeasurementNumber(QStringLiteral("SDI-12 PARAM"),
+                         TNumberInput::whole(value, 1, TQV3MeasurementChoices::sdi12ParamMax(firmware())));
 }
 
 QString TQV3Measurements::equation() const
@@ -974,127 +987,127 @@ void TQV3Measurements::setLoggingInterval(const QString &value) { setMeasurement
 QString TQV3Measurements::rightDigits() const { return getMeasurementValue(QStringLiteral("RIGHT DIGITS")); }
 void TQV3Measurements::setRightDigits(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("RIGHT DIGITS"), clampIntText(value, 0, 7));
+    setMeasurementNumber(QStringLiteral("RIGHT DIGITS"), TNumberInput::whole(value, 0, 7));
 }
 
 QString TQV3Measurements::subsamples() const { return getMeasurementValue(QStringLiteral("SUBSAMPLES")); }
 void TQV3Measurements::setSubsamples(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("SUBSAMPLES"), clampIntText(value, 1, 1000));
+    setMeasurementNumber(QStringLiteral("SUBSAMPLES"), TNumberInput::whole(value, 1, 1000));
 }
 
 QString TQV3Measurements::speedIndex() const { return getMeasurementValue(QStringLiteral("SPEED INDEX")); }
 void TQV3Measurements::setSpeedIndex(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("SPEED INDEX"), clampIntText(value, 1, 32));
+    setMeasurementNumber(QStringLiteral("SPEED INDEX"), TNumberInput::whole(value, 1, 32));
 }
 
 QString TQV3Measurements::directionIndex() const { return getMeasurementValue(QStringLiteral("DIRECTION INDEX")); }
 void TQV3Measurements::setDirectionIndex(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("DIRECTION INDEX"), clampIntText(value, 1, 32));
+    setMeasurementNumber(QStringLiteral("DIRECTION INDEX"), TNumberInput::whole(value, 1, 32));
 }
 
 QString TQV3Measurements::warmupSecs() const { return getMeasurementValue(QStringLiteral("WARMUP")); }
 void TQV3Measurements::setWarmupSecs(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("WARMUP"), clampIntText(value, 0, 254));
+    setMeasurementNumber(QStringLiteral("WARMUP"), TNumberInput::whole(value, 0, 254));
 }
 
 QString TQV3Measurements::metaIndex() const { return getMeasurementValue(QStringLiteral("META INDEX")); }
 void TQV3Measurements::setMetaIndex(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("META INDEX"), clampIntText(value, 1, 32));
+    setMeasurementNumber(QStringLiteral("META INDEX"), TNumberInput::whole(value, 1, 32));
 }
 
 QString TQV3Measurements::accuResetMonth() const { return getMeasurementValue(QStringLiteral("ACCU RESET MONTH")); }
 void TQV3Measurements::setAccuResetMonth(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ACCU RESET MONTH"), clampIntText(value, 1, 12));
+    setMeasurementNumber(QStringLiteral("ACCU RESET MONTH"), TNumberInput::whole(value, 1, 12));
 }
 
 QString TQV3Measurements::accuResetDay() const { return getMeasurementValue(QStringLiteral("ACCU RESET DAY")); }
 void TQV3Measurements::setAccuResetDay(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ACCU RESET DAY"), clampIntText(value, 1, 31));
+    setMeasurementNumber(QStringLiteral("ACCU RESET DAY"), TNumberInput::whole(value, 1, 31));
 }
 
 QString TQV3Measurements::accuResetHour() const { return getMeasurementValue(QStringLiteral("ACCU RESET HOUR")); }
 void TQV3Measurements::setAccuResetHour(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ACCU RESET HOUR"), clampIntText(value, 0, 23));
+    setMeasurementNumber(QStringLiteral("ACCU RESET HOUR"), TNumberInput::whole(value, 0, 23));
 }
 
 QString TQV3Measurements::modbusDeviceId() const { return getMeasurementValue(QStringLiteral("MODBUS DEVICE ID")); }
 void TQV3Measurements::setModbusDeviceId(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("MODBUS DEVICE ID"), clampIntText(value, 1, 247));
+    setMeasurementNumber(QStringLiteral("MODBUS DEVICE ID"), TNumberInput::whole(value, 1, 247));
 }
 
 QString TQV3Measurements::modbusRegNumber() const { return getMeasurementValue(QStringLiteral("MODBUS REG NUMBER")); }
 void TQV3Measurements::setModbusRegNumber(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("MODBUS REG NUMBER"), clampIntText(value, 1, 65534));
+    setMeasurementNumber(QStringLiteral("MODBUS REG NUMBER"), TNumberInput::whole(value, 1, 65534));
 }
 
 QString TQV3Measurements::modbusTimeout() const { return getMeasurementValue(QStringLiteral("MODBUS TIMEOUT")); }
 void TQV3Measurements::setModbusTimeout(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("MODBUS TIMEOUT"), clampIntText(value, 1, 90));
+    setMeasurementNumber(QStringLiteral("MODBUS TIMEOUT"), TNumberInput::whole(value, 1, 90));
 }
 
 QString TQV3Measurements::modbusRetries() const { return getMeasurementValue(QStringLiteral("MODBUS RETRIES")); }
 void TQV3Measurements::setModbusRetries(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("MODBUS RETRIES"), clampIntText(value, 0, 10));
+    setMeasurementNumber(QStringLiteral("MODBUS RETRIES"), TNumberInput::whole(value, 0, 10));
 }
 
 QString TQV3Measurements::samplingInterval() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SAMPLING INTERVAL"))); }
 void TQV3Measurements::setSamplingInterval(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("SAMPLING INTERVAL"), clampRealText(delocalizeDecimalPoint(value), 0.1, 86400));
+    setMeasurementNumber(QStringLiteral("SAMPLING INTERVAL"), TNumberInput::real(value, 0.1, 86400));
 }
 
 QString TQV3Measurements::slope() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SLOPE"))); }
 void TQV3Measurements::setSlope(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("SLOPE"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("SLOPE"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::offset() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("OFFSET"))); }
 void TQV3Measurements::setOffset(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("OFFSET"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("OFFSET"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::alarm1Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 1 THRESHOLD"))); }
 void TQV3Measurements::setAlarm1Threshold(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ALARM 1 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("ALARM 1 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::alarm2Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 2 THRESHOLD"))); }
 void TQV3Measurements::setAlarm2Threshold(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ALARM 2 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("ALARM 2 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::alarm3Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 3 THRESHOLD"))); }
 void TQV3Measurements::setAlarm3Threshold(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ALARM 3 THRESHOLD"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("ALARM 3 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::alarmDeadband() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM DEADBAND"))); }
 void TQV3Measurements::setAlarmDeadband(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("ALARM DEADBAND"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("ALARM DEADBAND"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 QString TQV3Measurements::logErrorValue() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("LOG ERROR VALUE"))); }
 void TQV3Measurements::setLogErrorValue(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("LOG ERROR VALUE"), clampRealText(delocalizeDecimalPoint(value), -1000000, 1000000));
+    setMeasurementNumber(QStringLiteral("LOG ERROR VALUE"), TNumberInput::real(value, -1000000, 1000000));
 }
 
 bool TQV3Measurements::measurementEnabled() const { return isMeasurementOn(QStringLiteral("ACTIVE")); }

@@ -18,6 +18,7 @@
 class TCmdClient;
 #include "tdeviceview.h"
 class TNonDefaultsStation;
+class TNumberInput;
 class TSensorMetaData;
 class TQV3LiveReadings;
 class TShareUtils;
@@ -174,6 +175,8 @@ public:
     // --- Key operations --------------------------------------------------------------------------------------
     QString getMeasurementValue(const QString &key) const;
     void setMeasurementValue(const QString &key, const QString &value);
+    // A number field's write: a refused text leaves the value, tells the user and re-shows the field.
+    void setMeasurementNumber(const QString &key, const TNumberInput &number);
     bool isMeasurementOn(const QString &key) const;
     void setMeasurementOnOff(const QString &key, bool on);
 

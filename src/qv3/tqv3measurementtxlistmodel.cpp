@@ -2,6 +2,8 @@
 
 #include "apphelpers.h"
 #include "tappcontext.h"
+#include "tmessagebox.h"
+#include "tnumberinput.h"
 #include "tdeviceview.h"
 #include "tnondefaultsstation.h"
 #include "tpagelookup.h"
@@ -134,7 +136,12 @@ bool TQV3MeasurementTxListModel::setData(const QModelIndex &index, const QVarian
             return false;
         }
     } else if (role == NumberOfValuesToTxRole) {
-        text = clampIntText(text, 1, 100);
+        const TNumberInput count = TNumberInput::whole(text, 1, 100);
+        if (refusedNumber(count)) {
+            emit dataChanged(index, index); // the field shows the kept count again
+            return false;
+        }
+        text = count.text();
     }
     if (!st->setSetupValue(key(role, index.row() + 1), text))
         return false;

@@ -8,6 +8,7 @@
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 #include "tstationrecordlink.h"
@@ -40,6 +41,9 @@ const char *const kChoiceTexts[] = {
 
 const QStringList kQv3TypesWithRadios = {QStringLiteral("Quavon QV3-1"), QStringLiteral("Kyrex 500"),
                                          QStringLiteral("Kyrex 100")};
+
+// No channel plan goes near this; it only keeps a typed channel inside an int.
+constexpr int kChannelLimit = 99999;
 
 int numberOf(const QString &text)
 {
@@ -321,7 +325,7 @@ void TQV3Telemetry::setBurstInterval(const QString &text)
 
 void TQV3Telemetry::setNumberOfTxsPerBurst(const QString &text)
 {
-    setTxValue(QStringLiteral("NUMBER OF TXS PER BURST"), clampIntText(text, 1, 99));
+    setTxNumber(QStringLiteral("NUMBER OF TXS PER BURST"), TNumberInput::whole(text, 1, 99));
 }
 
 void TQV3Telemetry::setWindowLength(const QString &text)
@@ -332,17 +336,17 @@ void TQV3Telemetry::setWindowLength(const QString &text)
 
 void TQV3Telemetry::setMaxFilesPerTx(const QString &text)
 {
-    setTxValue(QStringLiteral("MAX FILES PER TX"), clampIntText(text, 1, 254));
+    setTxNumber(QStringLiteral("MAX FILES PER TX"), TNumberInput::whole(text, 1, 254));
 }
 
 void TQV3Telemetry::setFileExpiryPeriod(const QString &text)
 {
-    setTxValue(QStringLiteral("FILE EXPIRY PERIOD"), clampIntText(text, 1, 65500));
+    setTxNumber(QStringLiteral("FILE EXPIRY PERIOD"), TNumberInput::whole(text, 1, 65500));
 }
 
 void TQV3Telemetry::setBytesToTxAtATime(const QString &text)
 {
-    setTxValue(QStringLiteral("BYTES TO TX AT A TIME"), clampIntText(text, 0, 60000));
+    setTxNumber(QStringLiteral("BYTES TO TX AT A TIME"), TNumberInput::whole(text, 0, 60000));
 }
 
 void TQV3Telemetry::setSensorCutoffOffset(const QString &text)
@@ -360,12 +364,16 @@ QString TQV3Telemetry::maxTxTime() const
 
 void TQV3Telemetry::setMaxTxTime(const QString &text)
 {
-    setTxValue(QStringLiteral("MAX TX TIME"), clampIntText(text, 3, 240) + QStringLiteral(" min"));
+    // The field shows the time with its unit, so it may come back with it.
+    QString minutes = text.trimmed();
+    if (minutes.endsWith(QLatin1String("min"), Qt::CaseInsensitive))
+        minutes.chop(3);
+    setTxNumber(QStringLiteral("MAX TX TIME"), TNumberInput::whole(minutes, 3, 240), QStringLiteral(" min"));
 }
 
 void TQV3Telemetry::setServerPort(const QString &text)
 {
-    setTxValue(QStringLiteral("SERVER PORT"), clampIntText(text, 0, 65534));
+    setTxNumber(QStringLiteral("SERVER PORT"), TNumberInput::whole(text, 0, 65534));
 }
 
 void TQV3Telemetry::setLabel(const QString &text)
@@ -391,7 +399,17 @@ QString TQV3Telemetry::powerOutput() const
 
 void TQV3Telemetry::setPowerOutput(const QString &text)
 {
-    setTxValue(QStringLiteral("POWER OUTPUT"), clampRealText(delocalizeDecimalPoint(text), 0, 25));
+    setTxNumber(QStringLiteral("POWER OUTPUT"), TNumberInput::real(text, 0, 25));
+}
+
+bool TQV3Telemetry::setTxNumber(const QString &name, const TNumberInput &number, const QString &unit)
+{
+    // A slip of the keyboard must not become 0 on its way to the station.
+    if (refusedNumber(number)) {
+        emit detailChanged(); // the field shows the kept value again
+        return false;
+    }
+    return setTxValue(name, number.text() + unit);
 }
 
 void TQV3Telemetry::setStatus(const QString &text)
@@ -492,10 +510,12 @@ bool TQV3Telemetry::isScdChannelValidFor(const QString &type, int c)
 
 void TQV3Telemetry::checkSetChannel(QString s)
 {
-    if (numberOf(s) == numberOf(channel()))
+    const TNumberInput number = TNumberInput::whole(s, 0, kChannelLimit);
+    if (number.ok() && number.value() == numberOf(channel()))
         return;
-    setTxValue(QStringLiteral("CHANNEL"), s);
-    if (!isChannelValid(numberOf(s)))
+    if (!setTxNumber(QStringLiteral("CHANNEL"), number))
+        return;
+    if (!isChannelValid(numberOf(number.text())))
         messageBox(tr("Channel is invalid for the current satellite type. Please check your channel assignment and "
                       "update accordingly"),
                    TMessageDlg::WarningIcon, tr("OK"));
@@ -503,10 +523,12 @@ void TQV3Telemetry::checkSetChannel(QString s)
 
 void TQV3Telemetry::checkSetScdChannel(QString s)
 {
-    if (numberOf(s) == numberOf(scdChannel()))
+    const TNumberInput number = TNumberInput::whole(s, 0, kChannelLimit);
+    if (number.ok() && number.value() == numberOf(scdChannel()))
         return;
-    setTxValue(QStringLiteral("SCD CHANNEL"), s);
-    if (!isScdChannelValid(numberOf(s)))
+    if (!setTxNumber(QStringLiteral("SCD CHANNEL"), number))
+        return;
+    if (!isScdChannelValid(numberOf(number.text())))
         messageBox(tr("SCD Channel is invalid for the current satellite type. Please check your channel assignment "
                       "and update accordingly"),
                    TMessageDlg::WarningIcon, tr("OK"));

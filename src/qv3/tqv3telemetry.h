@@ -9,6 +9,7 @@
 
 class TCmdClient;
 class TDeviceView;
+class TNumberInput;
 class TQV3;
 
 // The object behind the telemetry tab of the QV3 device page ("QV3Telemetry.qml"): the editor of one
@@ -407,6 +408,9 @@ private:
     QString stationType() const;
     QString versionText() const;
     bool setTxValue(const QString &name, const QString &value) { return m_keys.setValue(name, value); }
+    // A number field's write (unit appended to the stored text): a refused text leaves the value, tells the user
+    // and re-shows the field; true when the value changed.
+    bool setTxNumber(const QString &name, const TNumberInput &number, const QString &unit = QString());
     bool updatePortForMode(const QString &newMode, const QString &oldMode);
     bool updateMainServerForMode(const QString &mode);
     bool applyServerScheme(const QString &scheme);

@@ -2,6 +2,7 @@
 
 #include "tappsettings.h"
 #include "tmessagedlg.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 
 #include <QLoggingCategory>
@@ -99,6 +100,14 @@ bool messageBox(const QString &text, int icon, const QString &acceptText, const 
     dlg->connectOptionSelected(optionReceiver, optionMethod);
     dlg->setOptionClosesDialog(optionClosesDialog);
     emit dlg->show();
+    return true;
+}
+
+bool refusedNumber(const TNumberInput &number)
+{
+    if (number.ok())
+        return false;
+    messageBox(number.refusal(), TMessageDlg::WarningIcon, QObject::tr("OK"));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 class QObject;
 class TMessageDlg;
+class TNumberInput;
 
 // Message-box helpers: the one way program code asks the user something or tells them something. They drive
 // the main window's message dialog "msgDlg" (TMessageDlg), never block, and return at once; the answer arrives
@@ -39,6 +40,10 @@ bool messageBox(const QString &text, int icon, const QString &acceptText, const 
                 const QString &optionText, const std::function<void()> &onAccept,
                 const std::function<void()> &onReject, const std::function<void()> &onOption,
                 bool optionClosesDialog);
+
+// A number the user typed (TNumberInput) that cannot be taken: shows its refusal with the warning icon and "OK"
+// and gives true, so that the caller keeps the old value and re-shows its field; false when the number was taken.
+bool refusedNumber(const TNumberInput &number);
 
 // A message with a check box (usually "Don't show this again"). Accepting stores the box's state as a bool
 // under checkboxKey; while that key holds true the message is not shown and counts as accepted at once (the

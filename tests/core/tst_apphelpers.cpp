@@ -39,6 +39,10 @@ private slots:
         QTest::newRow("de delocd integer") << "de_DE" << "delocd" << "12" << "12";
         QTest::newRow("en locd") << "en_US" << "locd" << "1234.50" << "1234.50";
         QTest::newRow("en delocd") << "en_US" << "delocd" << "98765.4321" << "98765.4321";
+        // A script engine writes small and large numbers with an exponent; every digit stays.
+        QTest::newRow("de locd exponent") << "de_DE" << "locd" << "1e-7" << "0,0000001";
+        QTest::newRow("en locd large exponent") << "en_US" << "locd" << "1e+21" << "1000000000000000000000";
+        QTest::newRow("de delocd exponent") << "de_DE" << "delocd" << "2,5e-7" << "0.00000025";
     }
     void decimalPoint()
     {

@@ -148,7 +148,6 @@ private slots:
         QTest::newRow("label of eleven") << int(Field::Label) << "WaterTemper" << "WaterTe";
         QTest::newRow("label with a control and a non-ASCII letter") << int(Field::Label) << "St\tage\u00e9" << "Stage";
         QTest::newRow("right digits 9") << int(Field::RightDigits) << "9" << "7";
-        QTest::newRow("right digits empty") << int(Field::RightDigits) << "" << "0";
         QTest::newRow("right digits -3") << int(Field::RightDigits) << "-3" << "0";
         QTest::newRow("subsamples 0") << int(Field::Subsamples) << "0" << "1";
         QTest::newRow("subsamples 5000") << int(Field::Subsamples) << "5000" << "1000";
@@ -164,7 +163,8 @@ private slots:
         QTest::newRow("modbus retries 11") << int(Field::ModbusRetries) << "11" << "10";
         QTest::newRow("rollover above F0000000") << int(Field::Rollover) << "4026531841" << "4026531840";
         QTest::newRow("rollover -1") << int(Field::Rollover) << "-1" << "0";
-        QTest::newRow("rollover above 32 bits") << int(Field::Rollover) << "4294967296" << "0";
+        QTest::newRow("rollover above 32 bits") << int(Field::Rollover) << "4294967296" << "4026531840";
+        QTest::newRow("slope exponent") << int(Field::Slope) << "-1.5e-7" << "-0.00000015";
         QTest::newRow("interval empty") << int(Field::MeasInterval) << "" << "00:00:01";
         QTest::newRow("interval zero") << int(Field::MeasInterval) << "00:00:00" << "00:00:01";
         QTest::newRow("interval 0:5") << int(Field::MeasInterval) << "0:5" << "00:05:00";
@@ -189,6 +189,44 @@ private slots:
         m_page->onSelectMeasurement(2);
         m->setText(Field(field), value);
         QCOMPARE(setup()->value(m->keyOf(Field(field))), stored);
+    }
+
+    // What is no number is refused with a message and changes nothing: read as 0 it would reach the station
+    // (a slope of 0 zeroes every reading).
+    void noNumberIsRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        const QList<QPair<Field, const char *>> rows{
+            {Field::RightDigits, ""}, {Field::Subsamples, "12.5"}, {Field::Sdi12Param, "x"}, {Field::Warmup, "ten"},
+            {Field::MetaIndex, " "}, {Field::Timeout, "1 5"}, {Field::ModbusDeviceId, "0x10"},
+            {Field::ModbusRegNumber, "-"}, {Field::ModbusTimeout, "."}, {Field::ModbusRetries, "2.5"},
+            {Field::Rollover, "1e"}, {Field::SamplingInterval, "abc"}, {Field::Slope, "abc"},
+            {Field::Offset, "1,5"}, {Field::Alarm1Threshold, "inf"}, {Field::Alarm2Threshold, "NaN"},
+            {Field::Alarm3Threshold, "12..5"}, {Field::AlarmDeadband, "+"}, {Field::LogErrorValue, "7 m"}};
+        for (const auto &row : rows)
+            QTest::addRow("%d '%s'", int(row.first), row.second) << int(row.first) << row.second;
+    }
+
+    void noNumberIsRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        m_page->onSelectMeasurement(2);
+        const QString key = m->keyOf(Field(field));
+        const QString before = setup()->value(key);
+        QSignalSpy changed(m, &TKyrexMeasurements::setupChanged);
+        QSignalSpy detail(m, &TKyrexMeasurements::detailChanged);
+        m->setText(Field(field), value);
+        QCOMPARE(setup()->value(key), before);
+        QVERIFY(!setup()->hasPendingChange(key));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(detail.count(), 1); // the page shows the kept value again
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
+        QVERIFY2(m_dlg->shown().first().text.contains(value.trimmed()), qPrintable(m_dlg->shown().first().text));
     }
 
     void realsInTheUsersLocale()
@@ -1053,6 +1091,33 @@ private slots:
         QCOMPARE(m_kyrex.measurementCommands, sent);
         QCOMPARE(setup()->value("M1 OFFSET"), before);
         QVERIFY(!m->isAwaitingOffset());
+    }
+
+    // The value dialog hands over the text as typed; the station gets it in plain decimals with ".".
+    void calibrationValueAsTyped_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("plain") << "C" << "12.5" << QByteArray("!M1 = 12.5");
+        QTest::newRow("small, exponent") << "C" << "1e-7" << QByteArray("!M1 = 0.0000001");
+        QTest::newRow("large, exponent") << "C" << "2e21" << QByteArray("!M1 = 2000000000000000000000");
+        QTest::newRow("decimal comma") << "de_DE" << " 12,5 " << QByteArray("!M1 = 12.5");
+    }
+
+    void calibrationValueAsTyped()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, command);
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        TLocaleGuard guard;
+        QLocale::setDefault(QLocale(locale));
+        m->initiateCalibration(typed);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_kyrex.measurementCommands.isEmpty(), 10000);
+        QCOMPARE(m_kyrex.measurementCommands.first(), command);
+        QVERIFY(m_dlg->shown().isEmpty());
     }
 
     void calibrationValueMustBeANumber()

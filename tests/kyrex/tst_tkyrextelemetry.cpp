@@ -91,9 +91,11 @@ private slots:
         QTest::addColumn<QString>("stored"); // empty: refused, the default stays
         QTest::newRow("max tx 0") << int(Field::MaxTxTime) << "0" << "3";
         QTest::newRow("max tx 500") << int(Field::MaxTxTime) << "500" << "240";
-        QTest::newRow("max tx abc") << int(Field::MaxTxTime) << "abc" << "3";
+        QTest::newRow("max tx abc") << int(Field::MaxTxTime) << "abc" << "";
         QTest::newRow("port 65535") << int(Field::ServerPort) << "65535" << "65534";
-        QTest::newRow("port text") << int(Field::ServerPort) << "http" << "0";
+        QTest::newRow("port text") << int(Field::ServerPort) << "http" << "";
+        QTest::newRow("listen port empty") << int(Field::ListenPort) << "" << "";
+        QTest::newRow("port with fraction") << int(Field::ServerPort) << "80.5" << "";
         QTest::newRow("listen port 65535") << int(Field::ListenPort) << "65535" << "65534";
         QTest::newRow("interval zero") << int(Field::TxInterval) << "00:00:00" << "00:00:01";
         QTest::newRow("interval 25h") << int(Field::TxInterval) << "25:00:00" << "24:00:00";
@@ -157,6 +159,10 @@ private slots:
             QCOMPARE(station()->setup->value(key), before);
             QCOMPARE(changed.count(), 0);
             QVERIFY(!station()->setup->hasPendingChange(key));
+            // A number field tells why: the user sees the typed text was not taken.
+            static const QList<int> numberFields{int(Field::MaxTxTime), int(Field::ServerPort),
+                                                 int(Field::ListenPort)};
+            QCOMPARE(m_dlg->shown().size(), numberFields.contains(field) ? 1 : 0);
         } else {
             QCOMPARE(station()->setup->value(key), stored);
             QCOMPARE(changed.count(), before == stored ? 0 : 1);

@@ -289,11 +289,30 @@ private slots:
     }
 
     // The measurements tab's last-reading panel: Calibrate reads the last reading, asks with it filled in, and
-    // sends the value, reads the offset back and measures again.
+    // sends the value as typed (in plain decimals, however small or large), reads the offset back and measures
+    // again.
+    void measurementPanelCalibrates_data()
+    {
+        QTest::addColumn<QByteArray>("reading");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("plain") << QByteArray("3.20") << "3.2" << "5.25" << QByteArray("!M1 = 5.25");
+        QTest::newRow("small") << QByteArray("0.0000002") << "0.0000002" << "0.0000001"
+                               << QByteArray("!M1 = 0.0000001");
+        QTest::newRow("exponent") << QByteArray("3.20") << "3.2" << "1e-7" << QByteArray("!M1 = 0.0000001");
+        QTest::newRow("large") << QByteArray("3.20") << "3.2" << "2000000000000000000000"
+                               << QByteArray("!M1 = 2000000000000000000000");
+    }
+
     void measurementPanelCalibrates()
     {
-        m_station.addReply("!M1 LAST", TFakeStation::etx("M1 Stage,3.20,2024/01/01 10:00:00\r\n"));
-        m_station.addReply("!M1 = 5.25", TFakeStation::etx("\r\n"));
+        QFETCH(QByteArray, reading);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, command);
+        m_station.addReply("!M1 LAST", TFakeStation::etx("M1 Stage," + reading + ",2024/01/01 10:00:00\r\n"));
+        m_station.addReply(command, TFakeStation::etx("\r\n"));
         m_station.addReply("!M1 Offset", TFakeStation::etx("2.05\r\n"));
         m_station.addReply("!M1 MEAS", TFakeStation::etx("M1 Stage,5.25,2024/01/01 10:01:00\r\n"));
         m_view->qv3()->setup->setValue(QStringLiteral("M1 ACTIVE"), QStringLiteral("ON"));
@@ -314,11 +333,11 @@ private slots:
         QTRY_VERIFY(dlg->property("visible").toBool());
         QObject *field = dlg->findChild<QObject *>(QStringLiteral("valueField"));
         QVERIFY(field);
-        QCOMPARE(field->property("text").toString(), QStringLiteral("3.2"));
-        field->setProperty("text", QStringLiteral("5.25"));
+        QCOMPARE(field->property("text").toString(), shown);
+        field->setProperty("text", typed);
         QVERIFY(QMetaObject::invokeMethod(dlg, "closeWith", Q_ARG(QVariant, true)));
         QTRY_VERIFY(m_station.commands().contains("!M1 MEAS"));
-        QCOMPARE(m_station.commands(), (QList<QByteArray>{"!M1 LAST", "!M1 = 5.25", "!M1 Offset", "!M1 MEAS"}));
+        QCOMPARE(m_station.commands(), (QList<QByteArray>{"!M1 LAST", command, "!M1 Offset", "!M1 MEAS"}));
         QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("M1 OFFSET")), QStringLiteral("2.05"));
         QTest::qWait(100);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);

@@ -77,8 +77,6 @@ private slots:
         const QString qv3 = QStringLiteral("Quavon QV3-1");
         QTest::newRow("device ID clamped") << qv3 << "modbusRS485DeviceID" << QVariant("300")
                                            << "MODBUS RS485 SLAVE DEVICE ID" << "247";
-        QTest::newRow("device ID no number") << qv3 << "modbusRS485DeviceID" << QVariant("abc")
-                                             << "MODBUS RS485 SLAVE DEVICE ID" << "0";
         QTest::newRow("delay clamped") << qv3 << "modbusRS232DelayAfterTx" << QVariant("2500")
                                        << "MODBUS RS232 SLAVE DELAY AFTER TX" << "1999";
         QTest::newRow("interval short") << qv3 << "iridiumMsgInterval" << QVariant("00:00:30") << "IRIDIUM MSG INTERVAL"
@@ -122,6 +120,53 @@ private slots:
         TKYQV3OtherSetup page;
         QVERIFY(page.setProperty(property.toLatin1().constData(), value));
         QCOMPARE(bench.store->value(key), stored);
+    }
+
+    // What is no number is refused with a message and changes nothing: read as 0 it would reach the station.
+    void noNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("key");
+        const QString qv3 = QStringLiteral("Quavon QV3-1");
+        QTest::newRow("device ID") << qv3 << "modbusRS485DeviceID" << "abc" << "MODBUS RS485 SLAVE DEVICE ID";
+        QTest::newRow("delay empty") << qv3 << "modbusRS232DelayBeforeTx" << "" << "MODBUS RS232 SLAVE DELAY BEFORE TX";
+        QTest::newRow("delay with fraction") << qv3 << "modbusRS485DelayAfterTx" << "2.5"
+                                             << "MODBUS RS485 SLAVE DELAY AFTER TX";
+        QTest::newRow("cell ID, GPRSVane") << "GPRSVane" << "modbusCellDeviceID" << "x" << "MODBUS CELL DEVICE ID";
+        QTest::newRow("PREF letters") << qv3 << "pref1" << "high" << "PREF1";
+        QTest::newRow("PREF comma in C") << qv3 << "pref2" << "1,5" << "PREF2";
+    }
+
+    void noNumberIsRefused()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(QString, key);
+        Bench bench(type);
+        TKYQV3OtherSetup page;
+        const QString before = bench.store->value(key);
+        QSignalSpy changed(&page, SIGNAL(setupChanged(bool)));
+        QVERIFY(page.setProperty(property.toLatin1().constData(), value));
+        QCOMPARE(bench.store->value(key), before);
+        QVERIFY(!bench.store->hasPendingChange(key));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(bench.dlg.shown().size(), 1);
+        QCOMPARE(bench.dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
+    }
+
+    // The offset list is written as the user types: a text with no number in a part yet writes nothing.
+    void offsetWithoutNumbersWritesNothing()
+    {
+        Bench bench(QStringLiteral("Quavon QV3-1"));
+        bench.store->setValue(QStringLiteral("LOCAL TIME OFFSET"), QStringLiteral("60"));
+        TKYQV3OtherSetup page;
+        for (const char *typed : {"+ab:cd", "-:3", "+02:"})
+            page.setLocalTimeOffset(QString::fromLatin1(typed));
+        QCOMPARE(bench.store->value(QStringLiteral("LOCAL TIME OFFSET")), QStringLiteral("60"));
+        QVERIFY(bench.dlg.shown().isEmpty());
     }
 
     void typeRulesOfReading()

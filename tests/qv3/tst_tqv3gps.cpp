@@ -130,7 +130,6 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("2000") << "2000" << "1440";
         QTest::newRow("-5000") << "-5000" << "-1440";
-        QTest::newRow("abc") << "abc" << "0";
         QTest::newRow("1440") << "1440" << "1440";
         QTest::newRow("-1440") << "-1440" << "-1440";
         QTest::newRow("-90") << "-90" << "-90";
@@ -159,6 +158,31 @@ private slots:
         gps.setLocalTimeOffset(stored);
         QCOMPARE(setupChanged.count(), 1);
         QVERIFY(detail.count() >= 1);
+    }
+
+    // A typed offset that is no whole number is refused with a message: read as 0 it would put the station's
+    // clock on UTC.
+    void localTimeOffsetNoNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("fraction") << "90.5";
+    }
+
+    void localTimeOffsetNoNumber()
+    {
+        QFETCH(QString, text);
+        qv3()->setSetupText("!LOCAL TIME OFFSET=60\r\n");
+        TQv3Gps gps;
+        QSignalSpy setupChanged(&gps, &TQv3Gps::setupChanged);
+        QSignalSpy detail(&gps, &TQv3Gps::detailChanged);
+        gps.setLocalTimeOffset(text);
+        QCOMPARE(qv3()->setup->value(QStringLiteral("LOCAL TIME OFFSET")), QStringLiteral("60"));
+        QCOMPARE(setupChanged.count(), 0);
+        QCOMPARE(detail.count(), 1); // the field shows the kept offset again
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
     }
 
     // Opening the tab while the link is down sends nothing.

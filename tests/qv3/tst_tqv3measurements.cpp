@@ -11,6 +11,7 @@
 #include "tqv3measurementchoices.h"
 #include "tqv3measurementfields.h"
 #include "tqv3measurements.h"
+#include "tscriptedmessagedlg.h"
 #include "tteststationrecord.h"
 
 #include <QLocale>
@@ -109,8 +110,6 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("revision");
         QTest::newRow("right digits above") << "rightDigits" << "9" << "RIGHT DIGITS" << "7" << -1 << -1;
-        QTest::newRow("right digits empty") << "rightDigits" << "" << "RIGHT DIGITS" << "0" << -1 << -1;
-        QTest::newRow("subsamples empty") << "subsamples" << "" << "SUBSAMPLES" << "1" << -1 << -1;
         QTest::newRow("subsamples zero") << "subsamples" << "0" << "SUBSAMPLES" << "1" << -1 << -1;
         QTest::newRow("rollover negative") << "rollover" << "-1" << "ROLLOVER" << "0" << -1 << -1;
         QTest::newRow("rollover max") << "rollover" << "4294967295" << "ROLLOVER" << "4294967280" << -1 << -1;
@@ -120,14 +119,14 @@ private slots:
         QTest::newRow("sampling below") << "samplingInterval" << "0.05" << "SAMPLING INTERVAL" << "0.10" << -1 << -1;
         QTest::newRow("sampling above") << "samplingInterval" << "90000" << "SAMPLING INTERVAL" << "86400" << -1 << -1;
         QTest::newRow("slope above") << "slope" << "2000000.0" << "SLOPE" << "1000000.0" << -1 << -1;
-        QTest::newRow("threshold junk") << "alarm2Threshold" << "abc" << "ALARM 2 THRESHOLD" << "0" << -1 << -1;
+        QTest::newRow("slope exponent") << "slope" << "1e-7" << "SLOPE" << "0.0000001" << -1 << -1;
+        QTest::newRow("subsamples whole with point") << "subsamples" << " 12.0 " << "SUBSAMPLES" << "12" << -1 << -1;
         QTest::newRow("modbus id") << "modbusDeviceId" << "300" << "MODBUS DEVICE ID" << "247" << -1 << -1;
         QTest::newRow("sdi12 param 8.20") << "sdi12Param" << "150" << "SDI-12 PARAM" << "99" << 820 << 2900;
         QTest::newRow("sdi12 param r3138") << "sdi12Param" << "150" << "SDI-12 PARAM" << "99" << 829 << 3138;
         QTest::newRow("sdi12 param r3139") << "sdi12Param" << "150" << "SDI-12 PARAM" << "150" << 829 << 3139;
         QTest::newRow("sdi12 param 8.30") << "sdi12Param" << "150" << "SDI-12 PARAM" << "150" << 830 << 1;
         QTest::newRow("sdi12 param unknown rev") << "sdi12Param" << "150" << "SDI-12 PARAM" << "150" << 820 << -1;
-        QTest::newRow("sdi12 param empty") << "sdi12Param" << "" << "SDI-12 PARAM" << "1" << -1 << -1;
         QTest::newRow("equation line breaks") << "equation" << "X\r\nY" << "EQUATION" << "X  Y" << -1 << -1;
         QTest::newRow("equation long") << "equation" << QString(130, QLatin1Char('x')) << "EQUATION"
                                        << QString(125, QLatin1Char('x')) << -1 << -1;
@@ -145,6 +144,43 @@ private slots:
         m_page->onSelectMeasurement(2);
         QVERIFY(m_editor->setProperty(property.toLatin1().constData(), written));
         QCOMPARE(store()->value(QStringLiteral("M3 ") + key), stored);
+    }
+
+    // What is no number is refused with a message and changes nothing: read as 0 it would reach the station
+    // (a slope of 0 zeroes every reading).
+    void noNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("written");
+        const QList<QPair<const char *, const char *>> rows{
+            {"slope", "abc"}, {"offset", "1,5"}, {"samplingInterval", ""}, {"alarm1Threshold", "12..5"},
+            {"alarm2Threshold", "abc"}, {"alarm3Threshold", "1e"}, {"alarmDeadband", "inf"},
+            {"logErrorValue", "NaN"}, {"rightDigits", ""}, {"subsamples", "12.5"}, {"speedIndex", "x"},
+            {"directionIndex", "0x10"}, {"warmupSecs", "ten"}, {"metaIndex", "  "}, {"accuResetMonth", "1,000"},
+            {"accuResetDay", "-"}, {"accuResetHour", "7h"}, {"modbusDeviceId", "+"}, {"modbusRegNumber", "1 2"},
+            {"modbusTimeout", "."}, {"modbusRetries", "2.5"}, {"rollover", "4e9.5"}, {"sdi12Param", ""}};
+        for (const auto &row : rows)
+            QTest::addRow("%s '%s'", row.first, row.second) << row.first << row.second;
+    }
+
+    void noNumberIsRefused()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, written);
+        TScriptedMessageDlg dlg;
+        m_page->onSelectMeasurement(2);
+        const QByteArray name = property.toLatin1();
+        const QString before = m_editor->property(name).toString();
+        QSignalSpy setup(m_editor.get(), &TQV3Measurements::setupChanged);
+        QSignalSpy detail(m_editor.get(), &TQV3Measurements::detailChanged);
+        QVERIFY(m_editor->setProperty(name, written));
+        QCOMPARE(m_editor->property(name).toString(), before);
+        QCOMPARE(changes(), QStringList());
+        QCOMPARE(setup.count(), 0);
+        QCOMPARE(detail.count(), 1); // the page shows the kept value again
+        QCOMPARE(dlg.shown().size(), 1);
+        QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
+        QVERIFY2(dlg.shown().first().text.contains(written.trimmed()), qPrintable(dlg.shown().first().text));
     }
 
     void decimalsFollowTheLocale()

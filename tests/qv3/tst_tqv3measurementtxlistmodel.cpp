@@ -5,6 +5,7 @@
 #include "tqv3.h"
 #include "ttestqv3page.h"
 #include "tqv3measurementtxlistmodel.h"
+#include "tscriptedmessagedlg.h"
 #include "tteststationrecord.h"
 
 #include <QAbstractItemModelTester>
@@ -107,19 +108,26 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("zero") << "0" << "1";
-        QTest::newRow("above") << "250" << "100";
-        QTest::newRow("junk") << "many" << "1";
-        QTest::newRow("inside") << "12" << "12";
+        QTest::addColumn<bool>("told"); // refused with a message, the value kept
+        QTest::newRow("zero") << "0" << "1" << false;
+        QTest::newRow("above") << "250" << "100" << false;
+        QTest::newRow("junk") << "many" << "1" << true;
+        QTest::newRow("empty") << "" << "1" << true;
+        QTest::newRow("inside") << "12" << "12" << false;
     }
 
     void valuesToTxAreLimited()
     {
         QFETCH(QString, written);
         QFETCH(QString, stored);
+        QFETCH(bool, told);
+        TScriptedMessageDlg dlg;
         m_page->onSelectMeasurement(4);
         m_model->setData(row(3), written, TQV3MeasurementTxListModel::NumberOfValuesToTxRole);
         QCOMPARE(store()->value(QStringLiteral("M5 NUMBER OF VALUES TO TX4")), stored);
+        QCOMPARE(dlg.shown().size(), told ? 1 : 0);
+        if (told)
+            QVERIFY(TTestStationRecord::changeRows(1).isEmpty());
     }
 
     // 8 slots while the firmware is unknown, 4 on 8.20 r2838 and earlier (after 8.02 r2014), 8 again after it.

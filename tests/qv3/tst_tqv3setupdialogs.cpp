@@ -119,12 +119,14 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("syncs");
-        QTest::newRow("equal as numbers") << "C" << "-1" << true << "-1.000000" << 0;
-        QTest::newRow("decimal") << "C" << "2.5" << true << "2.5" << 1;
-        QTest::newRow("German comma") << "de_DE" << "2,5" << true << "2.5" << 1;
-        QTest::newRow("no number") << "C" << "abc" << false << "-1.000000" << 0;
-        QTest::newRow("too large") << "C" << "2e6" << false << "-1.000000" << 0;
-        QTest::newRow("limit") << "C" << "-1000000" << true << "-1000000" << 1;
+        QTest::addColumn<int>("told");
+        QTest::newRow("equal as numbers") << "C" << "-1" << true << "-1.000000" << 0 << 0;
+        QTest::newRow("decimal") << "C" << "2.5" << true << "2.5" << 1 << 0;
+        QTest::newRow("German comma") << "de_DE" << "2,5" << true << "2.5" << 1 << 0;
+        QTest::newRow("small, exponent") << "C" << "1e-7" << true << "0.0000001" << 1 << 0;
+        QTest::newRow("no number") << "C" << "abc" << false << "-1.000000" << 0 << 1;
+        QTest::newRow("too large") << "C" << "2e6" << false << "-1.000000" << 0 << 0;
+        QTest::newRow("limit") << "C" << "-1000000" << true << "-1000000" << 1 << 0;
     }
 
     void gpValues()
@@ -134,6 +136,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, stored);
         QFETCH(int, syncs);
+        QFETCH(int, told);
         QLocale::setDefault(QLocale(locale));
         TQV3GpVarsListModel model;
         QCOMPARE(model.rowCount(), 32);
@@ -143,6 +146,7 @@ private slots:
         QCOMPARE(store()->value(QStringLiteral("GP5 VALUE")), stored);
         QCOMPARE(sync.count(), syncs);
         QCOMPARE(redraw.count(), syncs == 0 ? 1 : 0);
+        QCOMPARE(m_dlg->shown().size(), told);
     }
 
     void gpLabelsAndRoles()

@@ -72,6 +72,15 @@ class TestTQV3Telemetry : public QObject
         m_t->onSelectTelemetry(idx);
     }
 
+    // A QV3-1 editor showing slot idx with the radio type given; the slot's key prefix ("TX3 ").
+    QString openSlot(int idx, const QString &radio)
+    {
+        open(QStringLiteral("Quavon QV3-1"), -1, -1, idx);
+        const QString prefix = QStringLiteral("TX%1 ").arg(idx + 1);
+        store(prefix + QStringLiteral("RADIO TYPE"), radio);
+        return prefix;
+    }
+
     void setFirmware(int version, int revision, bool announce = true)
     {
         qv3()->firmware = TFirmwareVersion(version, revision);
@@ -122,9 +131,9 @@ private slots:
         QTest::newRow("expiry") << 2 << "Cell" << "fileExpiryPeriod" << "0" << "FILE EXPIRY PERIOD" << "1" << "";
         QTest::newRow("bytes") << 0 << sat << "bytesToTxAtATime" << "70000" << "BYTES TO TX AT A TIME" << "60000" << "";
         QTest::newRow("port") << 2 << "Cell" << "serverPort" << "65535" << "SERVER PORT" << "65534" << "";
-        QTest::newRow("port no number") << 2 << "Cell" << "serverPort" << "abc" << "SERVER PORT" << "0" << "";
         QTest::newRow("max tx time low") << 2 << "Cell" << "maxTxTime" << "2" << "MAX TX TIME" << "3" << "";
         QTest::newRow("max tx time high") << 2 << "Cell" << "maxTxTime" << "500" << "MAX TX TIME" << "240" << "";
+        QTest::newRow("max tx time as shown") << 2 << "Cell" << "maxTxTime" << "12 min" << "MAX TX TIME" << "12" << "";
         QTest::newRow("power") << 0 << sat << "powerOutput" << "30.00" << "POWER OUTPUT" << "25.00" << "";
     }
 
@@ -137,9 +146,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         QFETCH(QString, before);
-        open(QStringLiteral("Quavon QV3-1"), -1, -1, slot);
-        const QString prefix = QStringLiteral("TX%1 ").arg(slot + 1);
-        store(prefix + QStringLiteral("RADIO TYPE"), radio);
+        const QString prefix = openSlot(slot, radio);
         if (!before.isEmpty())
             store(prefix + key, before);
         QSignalSpy changed(m_t.get(), &TQV3Telemetry::setupChanged);
@@ -151,6 +158,46 @@ private slots:
         m_t->setProperty(property.toLatin1(), m_t->property(property.toLatin1()).toString().section(' ', 0, 0));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(detail.count(), 1);
+    }
+
+    // What is no number is refused with a message and changes nothing: read as 0 it would reach the station.
+    void noNumberIsRefused_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("key");
+        const QString sat = QStringLiteral("Environmental Satellite");
+        QTest::newRow("txs per burst") << 0 << sat << "numberOfTxsPerBurst" << "" << "NUMBER OF TXS PER BURST";
+        QTest::newRow("bytes") << 0 << sat << "bytesToTxAtATime" << "1.5" << "BYTES TO TX AT A TIME";
+        QTest::newRow("power") << 0 << sat << "powerOutput" << "abc" << "POWER OUTPUT";
+        QTest::newRow("channel") << 0 << sat << "checkSetChannel" << "x1" << "CHANNEL";
+        QTest::newRow("scd channel") << 0 << sat << "checkSetScdChannel" << "" << "SCD CHANNEL";
+        QTest::newRow("files per tx") << 2 << "Cell" << "maxFilesPerTx" << "ten" << "MAX FILES PER TX";
+        QTest::newRow("expiry") << 2 << "Cell" << "fileExpiryPeriod" << "-" << "FILE EXPIRY PERIOD";
+        QTest::newRow("port") << 2 << "Cell" << "serverPort" << "abc" << "SERVER PORT";
+        QTest::newRow("max tx time") << 2 << "Cell" << "maxTxTime" << "min" << "MAX TX TIME";
+    }
+
+    void noNumberIsRefused()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, radio);
+        QFETCH(QString, property);
+        QFETCH(QString, written);
+        QFETCH(QString, key);
+        const QString prefix = openSlot(slot, radio);
+        const QString before = stored(prefix + key);
+        QSignalSpy changed(m_t.get(), &TQV3Telemetry::setupChanged);
+        if (property.startsWith(QLatin1String("checkSet")))
+            QVERIFY(QMetaObject::invokeMethod(m_t.get(), property.toLatin1().constData(), Q_ARG(QString, written)));
+        else
+            QVERIFY(m_t->setProperty(property.toLatin1().constData(), written));
+        QCOMPARE(stored(prefix + key), before);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
     }
 
     void maxTxTimeReadsWithItsUnit()
