@@ -60,7 +60,10 @@ TDataView {
         property bool share: false
         property string lastFormat: "CSV"
         source: "qrc:///qml/FormatPromptDlg.qml"
-        onLoaded: item.format = lastFormat
+        onLoaded: {
+            item.formats = dataView.dataFormats
+            item.format = lastFormat
+        }
         Connections {
             target: formatLoader.item
             ignoreUnknownSignals: true

@@ -276,6 +276,11 @@ bool TDataView::isPexarFamily() const
     return TDownloadOptions::isPexarType(m_stationType);
 }
 
+QStringList TDataView::dataFormats() const
+{
+    return TMRVSaveFile::formatNames();
+}
+
 bool TDataView::isMrv() const
 {
     return TDownloadOptions::isMrvType(m_stationType);
@@ -1459,7 +1464,7 @@ void TDataView::checkFileFormatOnSaveFile()
     if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
         emit promptForFormatOnSaveFile();
     else
-        doSaveFile(QStringLiteral("CSV"));
+        doSaveFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
 void TDataView::checkFileFormatOnShareFile()
@@ -1468,7 +1473,7 @@ void TDataView::checkFileFormatOnShareFile()
     if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
         emit promptForFormatOnShareFile();
     else
-        doShareFile(QStringLiteral("CSV"));
+        doShareFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
 QString TDataView::sourceFilePath() const
@@ -1487,19 +1492,27 @@ QString TDataView::baseNameOf(const QString &path)
 namespace {
 struct FormatInfo
 {
+    TMRVSaveFile::MRVSaveFileFormat format;
     QString extension;
     QString filter;
 };
 
-FormatInfo formatInfo(const QString &format)
+// The prompt's names come from TMRVSaveFile::formatNames(); a name that is none of them is ZRXP, the last entry.
+FormatInfo formatInfo(const QString &name)
 {
-    if (format == QLatin1String("CSV"))
-        return {QStringLiteral(".csv"), TDataView::tr("CSV Files (*.csv);;TXT Files (*.txt)")};
-    if (format == QLatin1String("MIS"))
-        return {QStringLiteral(".mis"), TDataView::tr("MIS Files (*.mis);;TXT Files (*.txt)")};
-    if (format == QLatin1String("PlovexML"))
-        return {QStringLiteral(".pvl"), TDataView::tr("PlovexML Files (*.pvl);;TXT Files (*.txt)")};
-    return {QStringLiteral(".zrx"), TDataView::tr("ZRXP Files (*.zrx);;TXT Files (*.txt)")};
+    TMRVSaveFile::MRVSaveFileFormat format = TMRVSaveFile::zrxp;
+    TMRVSaveFile::formatFromName(name, &format);
+    switch (format) {
+    case TMRVSaveFile::csv:
+        return {format, QStringLiteral(".csv"), TDataView::tr("CSV Files (*.csv);;TXT Files (*.txt)")};
+    case TMRVSaveFile::mis:
+        return {format, QStringLiteral(".mis"), TDataView::tr("MIS Files (*.mis);;TXT Files (*.txt)")};
+    case TMRVSaveFile::plovexml:
+        return {format, QStringLiteral(".pvl"), TDataView::tr("PlovexML Files (*.pvl);;TXT Files (*.txt)")};
+    case TMRVSaveFile::zrxp:
+        break;
+    }
+    return {TMRVSaveFile::zrxp, QStringLiteral(".zrx"), TDataView::tr("ZRXP Files (*.zrx);;TXT Files (*.txt)")};
 }
 } // namespace
 
@@ -1566,8 +1579,9 @@ void TDataView::doSaveFile(QString format)
     if (path.isEmpty())
         return;
     qCDebug(lcDataView) << "Saving data file to" << path;
-    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
-        startDataFileWriter(path, format, false);
+    // The downloaded Plovex-ML document is copied as the station sent it; the other formats are written.
+    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+        startDataFileWriter(path, TMRVSaveFile::formatName(info.format), false);
         return;
     }
     if (!copyReplacing(source, path))
@@ -1585,8 +1599,8 @@ void TDataView::doShareFile(QString format)
     QString base = baseNameOf(source);
     sanitizeFileName(base);
     const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base + info.extension;
-    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
-        startDataFileWriter(target, format, true);
+    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+        startDataFileWriter(target, TMRVSaveFile::formatName(info.format), true);
         return;
     }
     if (!copyReplacing(source, target)) {

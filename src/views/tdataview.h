@@ -85,6 +85,8 @@ class TDataView : public QQuickItem
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool isPexarFamily READ isPexarFamily CONSTANT)
     Q_PROPERTY(bool isMrv READ isMrv CONSTANT)
+    // The data formats the format prompt offers; the chosen name comes back to doSaveFile and doShareFile.
+    Q_PROPERTY(QStringList dataFormats READ dataFormats CONSTANT)
 
 public:
     // Four doubles: x in milliseconds since the epoch (wall time), y in the readings' units.
@@ -149,6 +151,7 @@ public:
     bool busy() const;
     bool isPexarFamily() const;
     bool isMrv() const;
+    QStringList dataFormats() const;
 
     // --- Open to tests and to the chart's series ---------------------------------------------------------
     const TDownloadOptions &downloadRecord() const { return m_record; }
