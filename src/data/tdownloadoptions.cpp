@@ -120,6 +120,7 @@ void TDownloadOptions::fillCommon(TStation *station)
     dataPoints.clear();
     dataPoints.reserve(10000);
     events.clear();
+    incomplete = false;
 }
 
 void TDownloadOptions::readFormatSettings(QSettings *settings)

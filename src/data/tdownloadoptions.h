@@ -103,6 +103,9 @@ public:
     QString groupFileName;
     QVector<TReading> dataPoints;
     QVector<TReading> events;
+    // Set by a download that failed or was cancelled after something arrived: dataFileName and eventsFileName
+    // then name what was kept, marked incomplete in the name (see TStationDownloader).
+    bool incomplete = false;
 
 private:
     void fillCommon(TStation *station);

@@ -625,7 +625,8 @@ bool TDataView::dataFileAvailable() const
 
 bool TDataView::graphSynced() const
 {
-    if (!dataFileAvailable())
+    // Part of a log (a download that ended early) is never what the page asks for.
+    if (!dataFileAvailable() || m_record.incomplete)
         return false;
     const TDownloadOptions &r = m_record;
     if (r.span != m_span || r.includeHeader != includeHeader() || r.includeEvents != rowIncludeEvents()
@@ -767,6 +768,7 @@ void TDataView::clearChart()
     m_record.dataPoints.clear();
     m_record.dataPoints.reserve(10000);
     m_record.events.clear();
+    m_record.incomplete = false;
 }
 
 // The device page's recent data into the record: the readings the page's download decoded, with the options
@@ -811,6 +813,7 @@ bool TDataView::loadRecentRecord()
         o.dataFileName = source->dataFileName;
         o.eventsFileName = source->eventsFileName;
         o.groupFileName = source->groupFileName;
+        o.incomplete = source->incomplete;
         o.dataPoints = source->dataPoints;
         o.events = source->events;
     } else {
@@ -1366,6 +1369,10 @@ void TDataView::onDownloadCancel()
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
     cleanupAfterDownload(false);
+    // The timeout and error texts say what was kept; a cancel says it here.
+    const QString kept = TStationDownloader::keptDataText(m_record);
+    if (!kept.isEmpty())
+        messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
 }
 
 void TDataView::onDownloadComplete()

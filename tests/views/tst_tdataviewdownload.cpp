@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -427,7 +428,8 @@ private slots:
         page.view->checkFileFormatOnSaveFile();
         QCOMPARE(prompt.count(), 1);
     }
-    // A download the user cancels keeps what arrived, without a message.
+    // A download the user cancels keeps what arrived: shown, kept in a file marked incomplete, the user told how
+    // many readings and where, and "Save As..." offers that file.
     void cancelKeepsPartialData()
     {
         Page page(QStringLiteral("Kyrex"), 4000);
@@ -441,8 +443,28 @@ private slots:
         const int rows = page.view->tableModel()->rowCount();
         QVERIFY(rows > 100 && rows < 4000);
         QCOMPARE(page.chartPoints(), rows);
-        QVERIFY(page.dlg.shown().isEmpty());
+        const QString kept = page.view->downloadRecord().dataFileName;
+        QVERIFY2(kept.endsWith(QLatin1String("_incomplete.csv")), qPrintable(kept));
+        QCOMPARE(page.dlg.shown().size(), 1);
+        QCOMPARE(page.dlg.shown().first().icon, int(TMessageDlg::InformationIcon));
+        const QString text = page.dlg.shown().first().text;
+        QVERIFY2(text.startsWith(QString::number(rows) + QStringLiteral(" readings"))
+                     && text.contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(text));
+        QVERIFY(page.view->dataFileAvailable());
         QVERIFY(!page.view->graphSynced());
+        QTemporaryDir target;
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("LastDocumentsDirectory"), target.path());
+        QString proposed;
+        TDataView::setSaveDialog([&](const QString &, const QString &path, const QString &) {
+            proposed = path;
+            return path;
+        });
+        page.view->checkFileFormatOnSaveFile();
+        QVERIFY2(QFileInfo(proposed).fileName().endsWith(QLatin1String("_incomplete.csv")), qPrintable(proposed));
+        QFile copy(proposed);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll().count("\r\n"), rows);
     }
 
     // The MRV header choice follows into the shown data, so the page stays in step; without files nothing is.
