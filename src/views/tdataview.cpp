@@ -535,6 +535,15 @@ QString TDataView::axisDateFormat(const QLocale &locale)
                                                                          : QStringLiteral("MM/dd hh:mm:ss");
 }
 
+QString TDataView::axisDateFormat(const QLocale &locale, const QDateTime &min, const QDateTime &max)
+{
+    QString format = axisDateFormat(locale);
+    // Day and month alone cannot tell 26/12 of one year from 05/03 of the next.
+    if (min.isValid() && max.isValid() && min.date().year() != max.date().year())
+        format.replace(QStringLiteral(" hh"), QStringLiteral("/yyyy hh"));
+    return format;
+}
+
 QString TDataView::startTime() const
 {
     return m_startTime.toString(spanTimeFormat(QLocale()));
@@ -732,6 +741,11 @@ void TDataView::createDefaultAxes()
     font.setPixelSize(qMax(1, pixels));
     m_dateAxis = new QDateTimeAxis(m_chart);
     m_dateAxis->setFormat(axisDateFormat(QLocale()));
+    // Every change of the shown range (a new range, a selection, a zoom) re-decides whether labels need a year.
+    QDateTimeAxis *axis = m_dateAxis;
+    connect(axis, &QDateTimeAxis::rangeChanged, this, [axis](const QDateTime &min, const QDateTime &max) {
+        axis->setFormat(axisDateFormat(QLocale(), min, max));
+    });
     m_dateAxis->setLabelsFont(font);
     m_chart->addAxis(m_dateAxis, Qt::AlignBottom);
     m_valueAxis = new QValueAxis(m_chart);
@@ -1682,11 +1696,18 @@ void TDataView::shareEventsFile()
     shareFile(target);
 }
 
+// The station's own name: its setup's, else the name of its row in the stations list, else the name it last
+// reported (a status reply may name none).
 QString TDataView::imageBaseName() const
 {
     TStation *s = station();
+    QString stationName = s ? s->getStationName().trimmed() : QString();
+    if (stationName.isEmpty())
+        stationName = TCmdClient::defaultRecord().name.trimmed();
+    if (stationName.isEmpty() && s)
+        stationName = s->reportedStationName.trimmed();
     QString name = QStringLiteral("%1_%2_%3")
-                       .arg(s ? s->reportedStationName : QString(), tr("graph"),
+                       .arg(stationName, tr("graph"),
                             TStationTime::fromWallMs(qint64(m_dataRange.maxX)).toString(QStringLiteral("yyyyMMdd")));
     sanitizeFileName(name);
     return name;

@@ -165,6 +165,8 @@ public:
     const QHash<QString, TSeriesDescriptor *> &seriesByKey() const { return m_seriesByKey; }
     bool isDownloading() const { return m_downloadTimer.isActive(); }
     void showHoverPoint(const QPointF &hovered, const QPointF &nearest);
+    // The base name proposed for a picture of the chart: "<station>_graph_<yyyyMMdd of the range's end>".
+    QString imageBaseName() const;
     void clearHoverPoint();
     // Fixed screen metrics instead of the "ui" object's (tests); 0 returns to it.
     void setScreenMetrics(int baseWidth, int dpi);
@@ -172,6 +174,8 @@ public:
     // The span time format of a locale, and the chart's axis date format.
     static QString spanTimeFormat(const QLocale &locale);
     static QString axisDateFormat(const QLocale &locale);
+    // The axis format for a shown range: with the year when the range crosses one.
+    static QString axisDateFormat(const QLocale &locale, const QDateTime &min, const QDateTime &max);
     // The window of a span for the station's clock now (fields marked UTC): start and end, or invalid times when
     // the span keeps the present ones.
     static QPair<QDateTime, QDateTime> spanWindow(const QString &span, const QDateTime &stationNow, int days);
@@ -315,7 +319,6 @@ private:
     bool copyReplacing(const QString &source, const QString &target);
     void startDataFileWriter(const QString &path, const QString &format, bool share);
     void shareFile(const QString &path);
-    QString imageBaseName() const;
 
     QPointer<TDeviceView> m_deviceView;
     bool m_noDeviceViewLogged = false;
