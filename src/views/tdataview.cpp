@@ -13,6 +13,7 @@
 #include "tmessagedlg.h"
 #include "tmrvsavefile.h"
 #include "tpagelookup.h"
+#include "treadingplotrule.h"
 #include "tplatforminfo.h"
 #include "tsavegroupformatfile.h"
 #include "tseriesdescriptor.h"
@@ -773,6 +774,8 @@ void TDataView::clearChart()
     qDeleteAll(m_seriesByKey);
     m_seriesByKey.clear();
     m_seriesCount = 0;
+    m_knownSeriesSeen = false;
+    m_plotRule = TReadingPlotRule(station());
     m_tableModel.clear();
     m_tableSeries.clear();
     m_tableSeriesOrder.clear();
@@ -928,38 +931,44 @@ void TDataView::addChartPoint(int index)
     if (!m_chart)
         return;
     const TReading &r = m_record.dataPoints.at(index);
-    if (TDownloadOptions::isMrvType(stationType()) && !r.isGood())
-        return;
-    const double x = double(TStationTime::wallMs(r.timestamp));
-    const double y = numberOf(r.value);
     const QString &key = TDataViewListModel::seriesKey(m_record, r);
     TSeriesDescriptor *d = m_seriesByKey.value(key);
+    // A reading that is not good, or holds the station's log error value, stays in the tables; its line has a
+    // gap there.
+    if (!m_plotRule.drawable(r)) {
+        if (d)
+            d->breakLine();
+        return;
+    }
+    const double x = double(TStationTime::wallMs(r.timestamp));
+    const double y = numberOf(r.value);
     if (d) {
         d->minX = qMin(d->minX, x);
         d->maxX = qMax(d->maxX, x);
         d->minY = qMin(d->minY, y);
         d->maxY = qMax(d->maxY, y);
     } else {
-        auto *series = new QLineSeries();
-        series->setName(key);
-        QPen pen = series->pen();
-        pen.setWidth(1);
-        pen.setColor(QColor(m_colors.at(m_seriesCount % m_colors.size())));
-        series->setPen(pen);
+        const QColor colour(m_colors.at(m_seriesCount % m_colors.size()));
         // Known before the chart announces the series, so the legend reads its state at once.
-        d = new TSeriesDescriptor(series, x, y, this);
+        d = new TSeriesDescriptor(nullptr, x, y, this);
+        d->segmentFactory = [this, key, colour, d] { return addLineSeries(key, colour, d); };
+        d->series = addLineSeries(key, colour, d);
+        d->segments << d->series;
         m_seriesByKey.insert(key, d);
         ++m_seriesCount;
-        m_chart->addSeries(series);
-        if (m_dateAxis)
-            series->attachAxis(m_dateAxis);
-        if (m_valueAxis)
-            series->attachAxis(m_valueAxis);
-        connect(series, &QLineSeries::hovered, d, &TSeriesDescriptor::onHovered);
-        if (!m_record.measurementIds.contains(r.name)) {
-            series->hide();
+        QLineSeries *series = d->series;
+        // Series of none of the station's measurements are hidden, as long as some series is of one: a log
+        // whose series all have other names (logs that number their series, a renamed measurement) shows them.
+        if (m_record.measurementIds.contains(r.name)) {
+            if (!m_knownSeriesSeen) {
+                m_knownSeriesSeen = true;
+                hideUnknownSeries(d);
+            }
+        } else if (m_knownSeriesSeen) {
+            d->setVisible(false);
             emit legendChanged();
         }
+        Q_UNUSED(series)
     }
     d->addPoint(x, y);
     const double lo = d->minY - std::fabs(d->minY) * 0.05;
@@ -984,7 +993,7 @@ void TDataView::addChartPoint(int index)
             m_dataRange.minX = start;
             m_dataRange.maxX = end;
         }
-    } else if (d->series->isVisible()) {
+    } else if (d->isVisible()) {
         m_dataRange.minY = qMin(m_dataRange.minY, lo);
         m_dataRange.maxY = qMax(m_dataRange.maxY, hi);
         m_dataRange.minX = qMin(m_dataRange.minX, d->minX);
@@ -992,6 +1001,45 @@ void TDataView::addChartPoint(int index)
     }
     if (!m_pointText.isEmpty())
         setPointText(QString());
+}
+
+// One line series of the chart for a series key (a line has one for each unbroken run of its points): named by
+// the key, in the line's colour, on both axes, its hovering reported to the line's descriptor.
+QLineSeries *TDataView::addLineSeries(const QString &key, const QColor &colour, TSeriesDescriptor *descriptor)
+{
+    if (!m_chart)
+        return nullptr;
+    auto *series = new QLineSeries();
+    series->setName(key);
+    QPen pen = series->pen();
+    pen.setWidth(1);
+    pen.setColor(colour);
+    series->setPen(pen);
+    m_chart->addSeries(series);
+    if (m_dateAxis)
+        series->attachAxis(m_dateAxis);
+    if (m_valueAxis)
+        series->attachAxis(m_valueAxis);
+    connect(series, &QLineSeries::hovered, descriptor, &TSeriesDescriptor::onHovered);
+    return series;
+}
+
+// The first series of a measurement has arrived: the series drawn so far that are of none are hidden, and the
+// value range is made again from what stays visible (the span's time window stays).
+void TDataView::hideUnknownSeries(TSeriesDescriptor *known)
+{
+    bool hid = false;
+    for (TSeriesDescriptor *d : qAsConst(m_seriesByKey)) {
+        if (d == known || !d->isVisible())
+            continue;
+        d->setVisible(false);
+        hid = true;
+    }
+    if (!hid)
+        return;
+    m_dataRange.minY = known->minY - std::fabs(known->minY) * 0.05;
+    m_dataRange.maxY = known->maxY + std::fabs(known->maxY) * 0.05;
+    emit legendChanged();
 }
 
 void TDataView::widenDegenerate(Range &r)
@@ -1076,7 +1124,7 @@ void TDataView::togglePointsVisible()
 void TDataView::applyPointMarkers()
 {
     for (TSeriesDescriptor *d : qAsConst(m_seriesByKey))
-        d->series->setPointsVisible(m_pointsVisible);
+        d->setPointsVisible(m_pointsVisible);
 }
 
 void TDataView::onWidthChanged(int width)
@@ -1094,7 +1142,7 @@ void TDataView::onHeightChanged(int height)
 bool TDataView::seriesEnabled(QString label)
 {
     TSeriesDescriptor *d = m_seriesByKey.value(label);
-    return d && d->series->isVisible();
+    return d && d->isVisible();
 }
 
 void TDataView::onCheckEnableSeries(QString label, bool checked)
@@ -1102,11 +1150,11 @@ void TDataView::onCheckEnableSeries(QString label, bool checked)
     TSeriesDescriptor *d = m_seriesByKey.value(label);
     if (!d)
         return;
-    d->series->setVisible(checked);
+    d->setVisible(checked);
     bool any = false;
     Range r;
     for (TSeriesDescriptor *e : qAsConst(m_seriesByKey)) {
-        if (!e->series->isVisible())
+        if (!e->isVisible())
             continue;
         if (!any) {
             r = Range{e->minX, e->maxX, e->minY, e->maxY};
@@ -1153,7 +1201,7 @@ void TDataView::invertSeriesSelection()
 {
     const QStringList keys = m_seriesByKey.keys();
     for (const QString &k : keys)
-        onCheckEnableSeries(k, !m_seriesByKey.value(k)->series->isVisible());
+        onCheckEnableSeries(k, !m_seriesByKey.value(k)->isVisible());
 }
 
 void TDataView::onCheckEnableTableSeries(QString label, bool checked)

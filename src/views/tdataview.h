@@ -5,6 +5,7 @@
 #include "tdownloadoptions.h"
 #include "teventsviewlistmodel.h"
 #include "tgroupedviewlistmodel.h"
+#include "treadingplotrule.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,10 +19,12 @@
 
 namespace QtCharts {
 class QAbstractSeries;
+class QLineSeries;
 class QChart;
 class QDateTimeAxis;
 class QValueAxis;
 }
+class QColor;
 class QQuickItemGrabResult;
 class QSettings;
 class TCmdClient;
@@ -308,6 +311,8 @@ private:
     void resetZoom();
     // Widens a range without extent (one point, a flat series, nothing visible) so no span is zero.
     static void widenDegenerate(Range &range);
+    void hideUnknownSeries(TSeriesDescriptor *known);
+    QtCharts::QLineSeries *addLineSeries(const QString &key, const QColor &colour, TSeriesDescriptor *descriptor);
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
     void updateBusy();
@@ -344,6 +349,8 @@ private:
     bool m_recentDataShown = false;
     QHash<QString, TSeriesDescriptor *> m_seriesByKey;
     int m_seriesCount = 0;
+    bool m_knownSeriesSeen = false; // some series is of one of the record's measurements
+    TReadingPlotRule m_plotRule;    // which readings the chart draws (the station's error values at clearing)
     QHash<QString, bool> m_tableSeries;
     QStringList m_tableSeriesOrder; // keys in the order the legend added them
     TDataViewListModel m_tableModel;
