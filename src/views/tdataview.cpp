@@ -952,10 +952,9 @@ void TDataView::addChartPoint(int index)
         // Known before the chart announces the series, so the legend reads its state at once.
         d = new TSeriesDescriptor(nullptr, x, y, this);
         d->segmentFactory = [this, key, colour, d] { return addLineSeries(key, colour, d); };
-        d->series = addLineSeries(key, colour, d);
-        d->segments << d->series;
         m_seriesByKey.insert(key, d);
         ++m_seriesCount;
+        addLineSeries(key, colour, d);
         QLineSeries *series = d->series;
         // Series of none of the station's measurements are hidden, as long as some series is of one: a log
         // whose series all have other names (logs that number their series, a renamed measurement) shows them.
@@ -1015,6 +1014,12 @@ QLineSeries *TDataView::addLineSeries(const QString &key, const QColor &colour, 
     pen.setWidth(1);
     pen.setColor(colour);
     series->setPen(pen);
+    // The first series names the line; it is the descriptor's before the chart announces it, so the legend
+    // reads the line's state at once.
+    if (!descriptor->series) {
+        descriptor->series = series;
+        descriptor->segments << series;
+    }
     m_chart->addSeries(series);
     if (m_dateAxis)
         series->attachAxis(m_dateAxis);

@@ -41,7 +41,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
                                            QStringLiteral("Kyrex: receive upgrade files into this folder."),
                                            QStringLiteral("folder"));
-    parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption});
+    const QCommandLineOption errorValueOption(QStringLiteral("error-every"),
+                                              QStringLiteral("Every k-th log line holds the log error value."),
+                                              QStringLiteral("k"), QStringLiteral("0"));
+    const QCommandLineOption slowOption(QStringLiteral("slow"),
+                                        QStringLiteral("Send the log in pieces of this many bytes, 50 ms apart."),
+                                        QStringLiteral("bytes"), QStringLiteral("0"));
+    parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, errorValueOption,
+                       slowOption});
     parser.process(app);
 
     TFakeStation station;
@@ -57,6 +64,9 @@ int main(int argc, char *argv[])
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();
     logs.log.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.log.lines) * logs.log.stepSecs);
+    logs.log.errorValueEvery = parser.value(errorValueOption).toInt();
+    logs.delivery.chunkBytes = parser.value(slowOption).toInt();
+    logs.delivery.pieceDelayMs = 50;
 
     const QString family = parser.value(familyOption);
     if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {
