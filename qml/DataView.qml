@@ -60,7 +60,10 @@ TDataView {
         property bool share: false
         property string lastFormat: "CSV"
         source: "qrc:///qml/FormatPromptDlg.qml"
-        onLoaded: item.format = lastFormat
+        onLoaded: {
+            item.formats = dataView.dataFormats
+            item.format = lastFormat
+        }
         Connections {
             target: formatLoader.item
             ignoreUnknownSignals: true
@@ -134,7 +137,14 @@ TDataView {
                     margins.right: 0
                     localizeNumbers: true
 
-                    onSeriesAdded: chartLegendModel.append({"name": series.name, "lineColor": "" + series.color})
+                    // A line with gaps is drawn by several series of one name: one legend entry for them.
+                    onSeriesAdded: {
+                        for (var i = 0; i < chartLegendModel.count; ++i) {
+                            if (chartLegendModel.get(i).name === series.name)
+                                return
+                        }
+                        chartLegendModel.append({"name": series.name, "lineColor": "" + series.color})
+                    }
                     onSeriesRemoved: {
                         for (var i = 0; i < chartLegendModel.count; ++i) {
                             if (chartLegendModel.get(i).name === series.name) {

@@ -11,12 +11,22 @@ Dialog {
     width: frame.implicitWidth
     height: frame.implicitHeight
 
+    // The format names as the data tab takes them back (its dataFormats); "CSV" is shown translated.
+    property var formats: ["CSV", "MIS", "PlovexML", "ZRXP"]
     property string format: "CSV"
 
+    function entries() {
+        var list = []
+        for (var i = 0; i < formats.length; ++i)
+            list.push({"name": formats[i], "text": formats[i] === "CSV" ? qsTr("CSV") : formats[i]})
+        return list
+    }
     function ok() {
-        promptDlg.format = formatCombo.currentText
+        if (formatCombo.currentIndex >= 0)
+            promptDlg.format = formats[formatCombo.currentIndex]
         promptDlg.accept()
     }
+    onFormatChanged: if (formats.indexOf(format) >= 0) formatCombo.currentIndex = formats.indexOf(format)
     function cancel() {
         promptDlg.reject()
     }
@@ -51,8 +61,9 @@ Dialog {
                 id: formatCombo
                 objectName: "formatCombo"
                 width: ui.baseWidth(0.8)
-                model: [qsTr("CSV"), "MIS", "PLOVEXML", "ZRXP"]
-                onActivated: promptDlg.format = textAt(index)
+                model: promptDlg.entries()
+                textRole: "text"
+                onActivated: promptDlg.format = promptDlg.formats[index]
             }
         }
 

@@ -35,6 +35,16 @@ QString expandToken(const QString &value, const QString &name, const QString &so
 }
 } // namespace
 
+QString TDownloadOptions::captureFileBaseName()
+{
+    return QStringLiteral("+dataCapture.txt");
+}
+
+QString TDownloadOptions::partialSuffix()
+{
+    return QStringLiteral(".part");
+}
+
 QDateTime TDownloadOptions::stationClockNow(const QDateTime &localNow, qint64 clockOffsetSecs)
 {
     return QDateTime(localNow.date(), localNow.time(), Qt::UTC).addSecs(-clockOffsetSecs);
@@ -110,6 +120,7 @@ void TDownloadOptions::fillCommon(TStation *station)
     dataPoints.clear();
     dataPoints.reserve(10000);
     events.clear();
+    incomplete = false;
 }
 
 void TDownloadOptions::readFormatSettings(QSettings *settings)
@@ -135,7 +146,7 @@ void TDownloadOptions::makeFileNames()
     if (!station)
         return;
     const QString dir = TAppSettings::dataDownloadsDirectory(TAppSettings::scopedSettings().get());
-    captureFileName = dir + QStringLiteral("/+dataCapture.txt");
+    captureFileName = dir + QLatin1Char('/') + captureFileBaseName();
     const auto pathFor = [&](const QString &kind) {
         QString base = QStringLiteral("%1_%2_%3_%4")
                            .arg(station->reportedStationName, kind, startTime.toString(QStringLiteral("yyyyMMdd")),

@@ -41,6 +41,11 @@ public:
     // The optional column text for the current station: only MRV stations have one (see the .cpp for the forms).
     QString expandOptionalColumnValue(const QString &value) const;
 
+    // The file name of the raw capture of a download (in the downloads folder, the same for every download).
+    static QString captureFileBaseName();
+    // What a file being written by a running download has appended to its name.
+    static QString partialSuffix();
+
     // The station's clock now: the local wall-clock fields, marked UTC, minus the clock offset in seconds.
     static QDateTime stationClockNow(const QDateTime &localNow, qint64 clockOffsetSecs);
 
@@ -98,6 +103,9 @@ public:
     QString groupFileName;
     QVector<TReading> dataPoints;
     QVector<TReading> events;
+    // Set by a download that failed or was cancelled after something arrived: dataFileName and eventsFileName
+    // then name what was kept, marked incomplete in the name (see TStationDownloader).
+    bool incomplete = false;
 
 private:
     void fillCommon(TStation *station);

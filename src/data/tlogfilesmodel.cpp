@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "datalog.h"
 #include "tappsettings.h"
+#include "tdownloadoptions.h"
 #include "tshareutils.h"
 #include "tusermessage.h"
 
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+
+#include <algorithm>
 
 TLogFilesModel::TLogFilesModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -71,8 +74,17 @@ void TLogFilesModel::initialize()
         endRemoveRows();
     }
     const QString folder = TAppSettings::dataDownloadsDirectory(TAppSettings::scopedSettings().get());
-    const QList<QFileInfo> found = folder.isEmpty() ? QList<QFileInfo>()
-                                                    : QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    QList<QFileInfo> found = folder.isEmpty() ? QList<QFileInfo>()
+                                              : QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    // The raw capture of the last download and the temporary files of one running are the program's own, not
+    // the user's log files: they are neither listed, shared nor deleted from here.
+    const QString capture = TDownloadOptions::captureFileBaseName();
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&capture](const QFileInfo &file) {
+                                   return file.fileName().compare(capture, Qt::CaseInsensitive) == 0
+                                       || file.fileName().endsWith(TDownloadOptions::partialSuffix());
+                               }),
+                found.end());
     if (!found.isEmpty()) {
         beginInsertRows(QModelIndex(), 0, found.size() - 1);
         m_files = found;
@@ -87,16 +99,13 @@ void TLogFilesModel::updateSummary()
 {
     m_currentIndex = 0;
     QDateTime newest;
-    QString newestName;
     qint64 total = 0;
     for (int i = 0; i < m_files.size(); ++i) {
         const QFileInfo &file = m_files.at(i);
         const QDateTime modified = file.lastModified();
-        if (!newest.isValid() || modified > newest
-            || newestName.contains(QLatin1String("+dataCapture.txt"), Qt::CaseInsensitive)) {
+        if (!newest.isValid() || modified > newest) {
             m_currentIndex = i;
             newest = modified;
-            newestName = file.fileName();
         }
         total += file.size();
     }

@@ -133,6 +133,7 @@ bool TMrvDownloader::takeCompressed(const QByteArray &bytes)
         m_rawHeld.clear();
         if (m_inflater.hasError()) {
             qCDebug(lcDownload).noquote() << "Terminating download due to deflate error:" << m_inflater.errorText();
+            decodeInflated();
             failDownload(tr("The station's reply could not be decompressed (%1).").arg(m_inflater.errorText()));
             return false;
         }
@@ -141,6 +142,7 @@ bool TMrvDownloader::takeCompressed(const QByteArray &bytes)
             m_trailing.append(rest);
         } else if (marker) {
             qCDebug(lcDownload) << "Reply ended inside its compressed data after" << m_inflater.bytesIn() << "bytes";
+            decodeInflated();
             failDownload(tr("The station's reply ended before its compressed data was complete."));
             return false;
         } else {
@@ -152,6 +154,14 @@ bool TMrvDownloader::takeCompressed(const QByteArray &bytes)
         qCDebug(lcDownload) << "Downloader found terminating DONE";
     }
     return true;
+}
+
+// A reply that broke: what was inflated before the break is still written and decoded, so that it is kept.
+void TMrvDownloader::decodeInflated()
+{
+    passOn(m_inflater.takeOutput());
+    if (!hasEnded() && !m_eventsPhase)
+        receive();
 }
 
 void TMrvDownloader::passOn(const QByteArray &inflated)
@@ -182,10 +192,11 @@ void TMrvDownloader::receive()
     const auto yield = [this] {
         return pollTimer.isActive() && pollTimer.remainingTime() < kYieldMarginMs;
     };
+    if (m_state == TPlovexmlDecoder::State::Failed)
+        return; // the document turned bad: the rest of the reply is received, not decoded
     m_state = m_decoder.decode(options->dataPoints, yield);
     if (m_state == TPlovexmlDecoder::State::Failed) {
         qCDebug(lcDownload).noquote() << "Failed PLOVEXML decode:" << m_decoder.errorText();
-        failDownload(tr("The station's log could not be read: %1").arg(m_decoder.errorText()));
         return;
     }
     if (m_state == TPlovexmlDecoder::State::Yielded && endFound && cmdClient) {
@@ -200,10 +211,22 @@ void TMrvDownloader::finishPhase()
     if (!m_eventsPhase) {
         if (m_state == TPlovexmlDecoder::State::Yielded)
             return; // more to decode on the next ticks
-        if (m_state != TPlovexmlDecoder::State::Finished) {
-            qCDebug(lcDownload) << "Log document incomplete at the end of the reply";
-            failDownload(tr("The station's log ended before its document was complete."));
+        const bool turnedBad = m_state == TPlovexmlDecoder::State::Failed;
+        if (!turnedBad) {
+            m_state = m_decoder.finish(options->dataPoints);
+            if (m_state != TPlovexmlDecoder::State::Finished) {
+                qCDebug(lcDownload).noquote() << "Log document incomplete at the end of the reply:"
+                                              << m_decoder.errorText();
+                failDownload(tr("The station's log ended before its document was complete."));
+                return;
+            }
+        } else if (options->dataPoints.isEmpty()) {
+            failDownload(tr("The station's log could not be read: %1").arg(m_decoder.errorText()));
             return;
+        } else {
+            // What was read before the document turned bad stands: the download completes with it.
+            qCDebug(lcDownload) << "Log document unreadable after" << options->dataPoints.size()
+                                << "readings; completing with those";
         }
         if (options->includeEvents) {
             m_eventsPhase = true;

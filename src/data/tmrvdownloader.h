@@ -10,9 +10,10 @@
 // With events asked for, a second command fetches the event document the same way; it goes to the events file
 // (".xml") and to the station's event parser. The data file holds the one data document and nothing else.
 //
-// The download completes only when the compressed stream has ended, the end marker has arrived and the document
-// has been read to its end. A zlib error, a stream cut short before the end marker, or XML that cannot be read
-// ends it with error (and tells the station to stop).
+// The download completes only when the compressed stream has ended and the end marker has arrived. A document
+// that turns unreadable after some readings were decoded completes with those readings (the rest of the reply is
+// received, not decoded); one unreadable before any reading, a document without its end, a zlib error or a
+// stream cut short before the end marker ends it with error (and tells the station to stop).
 class TMrvDownloader : public TStationDownloader
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private:
     // Feeds the compressed bytes of one tick, watching for the end marker; false after a failure.
     bool takeCompressed(const QByteArray &bytes);
     void passOn(const QByteArray &text);
+    void decodeInflated();
     void finishPhase();
 
     TMrvInflater m_inflater;

@@ -29,16 +29,36 @@ void TMRVSaveFile::setFormat(MRVSaveFileFormat format)
     emit formatChanged();
 }
 
+QStringList TMRVSaveFile::formatNames()
+{
+    return {QStringLiteral("CSV"), QStringLiteral("MIS"), QStringLiteral("PlovexML"), QStringLiteral("ZRXP")};
+}
+
+QString TMRVSaveFile::formatName(MRVSaveFileFormat format)
+{
+    return formatNames().value(int(format));
+}
+
+bool TMRVSaveFile::formatFromName(const QString &name, MRVSaveFileFormat *format)
+{
+    const QStringList names = formatNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            *format = MRVSaveFileFormat(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TMRVSaveFile::setFormatByName(const QString &name)
 {
-    static const QStringList names{QStringLiteral("csv"), QStringLiteral("mis"), QStringLiteral("plovexml"),
-                                   QStringLiteral("zrxp")};
-    const int index = names.indexOf(name.toLower());
-    if (index < 0) {
+    MRVSaveFileFormat format = mis;
+    if (!formatFromName(name, &format)) {
         qCDebug(lcDownload) << "Set Save As... format failed. Invalid save format.";
         return false;
     }
-    m_format = MRVSaveFileFormat(index);
+    m_format = format;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "tdatafilewriter.h"
 
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 class TDownloadTable;
@@ -31,6 +32,13 @@ public:
     void setFormat(MRVSaveFileFormat format);
     // "csv", "mis", "plovexml" or "zrxp" in any letter case; any other name is logged and changes nothing.
     bool setFormatByName(const QString &name);
+
+    // The names of the formats as the format prompt offers them and the data tab receives them back, in enum
+    // order: "CSV", "MIS", "PlovexML", "ZRXP". One spelling for both sides.
+    static QStringList formatNames();
+    static QString formatName(MRVSaveFileFormat format);
+    // The format of a name (any letter case); false for a name that is none of them.
+    static bool formatFromName(const QString &name, MRVSaveFileFormat *format);
 
     // Without leading "0" characters; a text of zeros only (or empty) is returned unchanged.
     static QString stripLeadingZeros(const QString &text);

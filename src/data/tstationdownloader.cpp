@@ -16,7 +16,8 @@
 
 
 namespace {
-const char *const kPartSuffix = ".part";
+const QString kPartSuffix = TDownloadOptions::partialSuffix();
+const char *const kIncompleteMark = "_incomplete";
 
 QString fileProblem(const QFile &file)
 {
@@ -31,11 +32,11 @@ TStationDownloader::TStationDownloader(QObject *parent)
 
 TStationDownloader::~TStationDownloader()
 {
-    // Destroyed while running (the front went away): the temporary files are not left behind.
+    // Destroyed while running (the front went away): what arrived is kept, no temporary file is left behind.
     if (m_running) {
         pollTimer.stop();
         closeFiles();
-        removeTemporaryFiles();
+        keepPartialFiles();
     }
 }
 
@@ -79,6 +80,8 @@ void TStationDownloader::start(TDownloadOptions *opts)
 bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
 {
     options = opts;
+    if (options)
+        options->incomplete = false;
     buffer.clear();
     replyStartPending = true;
     endFound = false;
@@ -168,9 +171,79 @@ void TStationDownloader::closeFiles()
 void TStationDownloader::removeTemporaryFiles()
 {
     for (QFile *file : {&dataFile, &eventsFile}) {
-        if (file->fileName().endsWith(QLatin1String(kPartSuffix)))
+        if (file->fileName().endsWith(kPartSuffix))
             QFile::remove(file->fileName());
     }
+}
+
+QString TStationDownloader::incompleteName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(kIncompleteMark)
+        + extension;
+}
+
+void TStationDownloader::keepPartialFiles()
+{
+    if (!options) {
+        removeTemporaryFiles();
+        return;
+    }
+    // When data and events share the data file, the events decoded into it count for it.
+    const bool shared = !eventsFile.fileName().endsWith(kPartSuffix);
+    const bool data = keepPartial(dataFile, !options->dataPoints.isEmpty() || (shared && !options->events.isEmpty()),
+                                  options->dataFileName);
+    const bool events = keepPartial(eventsFile, !options->events.isEmpty(), options->eventsFileName);
+    options->incomplete = data || events;
+}
+
+// Gives a temporary file that something was decoded into its incomplete name (the next free one: an earlier
+// incomplete download of the same span is never overwritten); removes it otherwise. True when it was kept.
+bool TStationDownloader::keepPartial(QFile &file, bool decodedSome, QString &finalPath)
+{
+    const QString temp = file.fileName();
+    if (!temp.endsWith(kPartSuffix))
+        return false;
+    if (!decodedSome) {
+        QFile::remove(temp);
+        return false;
+    }
+    const QFileInfo info(incompleteName(temp.left(temp.size() - kPartSuffix.size())));
+    QString base = info.completeBaseName();
+    const QString target = uniqueFilePath(info.absolutePath(), base,
+                                          info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+    if (target.isEmpty() || !QFile::rename(temp, target)) {
+        // The temporary file stays rather than losing what arrived.
+        qCDebug(lcDownload).noquote() << "Failed keeping the partial file" << temp << "TO" << target;
+        finalPath = temp;
+        return true;
+    }
+    qCDebug(lcDownload).noquote() << "Kept what arrived in" << target;
+    file.setFileName(target);
+    finalPath = target;
+    return true;
+}
+
+QString TStationDownloader::keptDataText(const TDownloadOptions &o)
+{
+    if (!o.incomplete)
+        return QString();
+    QStringList paths;
+    for (const QString &path : {o.dataFileName, o.eventsFileName}) {
+        if (!path.isEmpty() && QFileInfo::exists(path) && !paths.contains(path))
+            paths << QDir::toNativeSeparators(path);
+    }
+    if (paths.isEmpty())
+        return QString();
+    const int count = o.dataPoints.size() + o.events.size();
+    const QString where = paths.join(QStringLiteral(", "));
+    if (count == 1)
+        return tr("The one reading that arrived before the download ended was kept in %1 (marked incomplete).")
+            .arg(where);
+    return tr("%1 readings that arrived before the download ended were kept in %2 (marked incomplete).")
+        .arg(count)
+        .arg(where);
 }
 
 void TStationDownloader::appendReading(const TReading &reading)
@@ -331,7 +404,7 @@ void TStationDownloader::onDownloadComplete(QString)
     if (problem.isEmpty())
         finishFiles(&problem);
     if (!problem.isEmpty()) {
-        endWithFailure(Ending::Error, problem, false);
+        endWithFailure(Ending::Error, problem, false, false);
         return;
     }
     m_ended = true;
@@ -397,9 +470,9 @@ bool TStationDownloader::renameInto(QFile &file, const QString &kind, QString &f
                                     QString *errorText)
 {
     const QString temp = file.fileName();
-    if (!temp.endsWith(QLatin1String(kPartSuffix)))
+    if (!temp.endsWith(kPartSuffix))
         return true;
-    const QString original = temp.left(temp.size() - int(std::strlen(kPartSuffix)));
+    const QString original = temp.left(temp.size() - kPartSuffix.size());
     const QFileInfo info(original);
     const QString dir = info.absolutePath();
     const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -427,17 +500,17 @@ bool TStationDownloader::renameInto(QFile &file, const QString &kind, QString &f
 
 void TStationDownloader::onDownloadTimeout(QString result)
 {
-    endWithFailure(Ending::Timeout, result, true);
+    endWithFailure(Ending::Timeout, result, true, true);
 }
 
 void TStationDownloader::onDownloadCancel()
 {
-    endWithFailure(Ending::Cancel, QString(), true);
+    endWithFailure(Ending::Cancel, QString(), true, true);
 }
 
 void TStationDownloader::onDownloadError(QString result)
 {
-    endWithFailure(Ending::Error, result, false);
+    endWithFailure(Ending::Error, result, false, true);
 }
 
 void TStationDownloader::abandon()
@@ -448,7 +521,16 @@ void TStationDownloader::abandon()
 
 void TStationDownloader::failDownload(const QString &text)
 {
-    endWithFailure(Ending::Error, text, true);
+    if (m_draining) {
+        qCDebug(lcDownload).noquote() << "While ending:" << text;
+        return;
+    }
+    endWithFailure(Ending::Error, text, true, false);
+}
+
+void TStationDownloader::decodeWhatArrived()
+{
+    onTimer();
 }
 
 bool TStationDownloader::endRun(bool abort)
@@ -465,23 +547,37 @@ bool TStationDownloader::endRun(bool abort)
     if (abort)
         sendAbort();
     closeFiles();
-    removeTemporaryFiles();
+    keepPartialFiles();
     return true;
 }
 
-void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort)
+void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort, bool drain)
 {
+    if (m_ended || m_draining)
+        return;
+    // What the link had delivered is decoded before the files are kept: it may complete the download after all.
+    if (drain && m_running) {
+        stopPolling();
+        m_draining = true;
+        decodeWhatArrived();
+        m_draining = false;
+    }
     if (!endRun(abort))
         return;
+    // The user is told what was kept with the failure's own message (a cancel has none: its owner tells).
+    QString full = text;
+    const QString kept = options ? keptDataText(*options) : QString();
+    if (!kept.isEmpty())
+        full = full.isEmpty() ? kept : full + QStringLiteral("\n\n") + kept;
     switch (ending) {
     case Ending::Timeout:
-        emit timeout(text);
+        emit timeout(full);
         break;
     case Ending::Cancel:
         emit cancel();
         break;
     case Ending::Error:
-        emit error(text);
+        emit error(full);
         break;
     }
 }

@@ -29,7 +29,10 @@ class TStation;
 // - The options record is the caller's; it must outlive the download. Its readings, events, start and end times
 //   and final paths are valid after complete.
 // - The data and events files are written under a temporary name (the final path + ".part") and renamed when
-//   the download completes; on timeout, cancel or error they are removed, so no half log lies under a log's name.
+//   the download completes. On timeout, cancel, error or abandon what arrived is kept: a file into which something
+//   was decoded gets the options' name marked incomplete ("<name>_incomplete.<ext>", never over an existing
+//   file), the options' path and their incomplete flag say so, and the timeout and error texts end with
+//   keptDataText(); a file with nothing decoded into it is removed. No half log lies under a complete log's name.
 //   The capture file (a raw copy of everything received, the same path on every download) is written directly.
 // - A file that cannot be opened ends the download with error before the command is sent; a failed write ends
 //   it with error (and tells the station to stop); nothing reports complete after a write failure.
@@ -47,6 +50,12 @@ public:
     // Ends a running download without a result (its owner is going away): the station is told to stop, the
     // command ended, the temporary files removed.
     void abandon();
+
+    // After a download that ended early: how many readings and events were kept and in which files (a
+    // translated sentence); empty when nothing was kept.
+    static QString keptDataText(const TDownloadOptions &options);
+    // The name a file that ended early is kept under: "_incomplete" before the extension of path.
+    static QString incompleteName(const QString &path);
 
     // Whether a download runs (from a successful start until its result).
     bool isRunning() const { return m_running; }
@@ -83,8 +92,10 @@ protected:
     // Opens the capture, data and (events in their own file) events files; false with a user message.
     bool openFiles(QString *errorText);
     void closeFiles();
-    // Removes the temporary data and events files (after a failure).
+    // Removes the temporary data and events files (nothing was received into them).
     void removeTemporaryFiles();
+    // After a download ended early: keeps what was decoded under the incomplete names, removes the rest.
+    void keepPartialFiles();
     // Fits startTime and endTime to the data received and renames the files; false with a user message.
     bool finishFiles(QString *errorText);
     void appendReading(const TReading &reading);
@@ -101,6 +112,11 @@ protected:
     void failDownload(const QString &text);
     // After the end of the reply: the bytes left in buffer hold no further "\r\n"; decode them as a last line.
     void decodeTrailingFragment();
+
+    // Before a failure's result: decodes the bytes that had arrived but were not yet polled (the poll is stopped
+    // first, so nothing is sliced). The default runs one poll; a family whose poll does more than decode says
+    // otherwise.
+    virtual void decodeWhatArrived();
 
     // Sets up a download without sending anything: options, station, line end, files. False with a user message
     // (nothing is left open then). Families that keep state of their own reset it here.
@@ -138,14 +154,16 @@ private:
     // Stops polling, ends the command, optionally tells the station to stop, closes the files and removes the
     // temporary ones; false when the download had already ended.
     bool endRun(bool abort);
-    void endWithFailure(Ending ending, const QString &text, bool abort);
+    void endWithFailure(Ending ending, const QString &text, bool abort, bool drain);
     void stopPolling();
     bool renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged, QString *errorText);
+    bool keepPartial(QFile &file, bool decodedSome, QString &finalPath);
     QString baseNameFor(const QString &kind) const;
     void emitErrorLater(const QString &text);
 
     bool m_running = false;
     bool m_ended = false;
+    bool m_draining = false; // decodeWhatArrived() runs: a failure found there gives way to the one being ended
     int m_pollIntervalMs = 200;
     QString m_lastCommand;
     TTimestampFormat m_dateFormat;

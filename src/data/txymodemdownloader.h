@@ -35,6 +35,8 @@ public slots:
 
 protected:
     void sendAbort() override;
+    // The transfer's own receiver takes the bytes; its poll starts the transfer and is not run after a failure.
+    void decodeWhatArrived() override {}
 
 private:
     void releaseReceiver();

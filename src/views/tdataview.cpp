@@ -13,6 +13,7 @@
 #include "tmessagedlg.h"
 #include "tmrvsavefile.h"
 #include "tpagelookup.h"
+#include "treadingplotrule.h"
 #include "tplatforminfo.h"
 #include "tsavegroupformatfile.h"
 #include "tseriesdescriptor.h"
@@ -276,6 +277,11 @@ bool TDataView::isPexarFamily() const
     return TDownloadOptions::isPexarType(m_stationType);
 }
 
+QStringList TDataView::dataFormats() const
+{
+    return TMRVSaveFile::formatNames();
+}
+
 bool TDataView::isMrv() const
 {
     return TDownloadOptions::isMrvType(m_stationType);
@@ -530,6 +536,15 @@ QString TDataView::axisDateFormat(const QLocale &locale)
                                                                          : QStringLiteral("MM/dd hh:mm:ss");
 }
 
+QString TDataView::axisDateFormat(const QLocale &locale, const QDateTime &min, const QDateTime &max)
+{
+    QString format = axisDateFormat(locale);
+    // Day and month alone cannot tell 26/12 of one year from 05/03 of the next.
+    if (min.isValid() && max.isValid() && min.date().year() != max.date().year())
+        format.replace(QStringLiteral(" hh"), QStringLiteral("/yyyy hh"));
+    return format;
+}
+
 QString TDataView::startTime() const
 {
     return m_startTime.toString(spanTimeFormat(QLocale()));
@@ -620,7 +635,8 @@ bool TDataView::dataFileAvailable() const
 
 bool TDataView::graphSynced() const
 {
-    if (!dataFileAvailable())
+    // Part of a log (a download that ended early) is never what the page asks for.
+    if (!dataFileAvailable() || m_record.incomplete)
         return false;
     const TDownloadOptions &r = m_record;
     if (r.span != m_span || r.includeHeader != includeHeader() || r.includeEvents != rowIncludeEvents()
@@ -726,6 +742,11 @@ void TDataView::createDefaultAxes()
     font.setPixelSize(qMax(1, pixels));
     m_dateAxis = new QDateTimeAxis(m_chart);
     m_dateAxis->setFormat(axisDateFormat(QLocale()));
+    // Every change of the shown range (a new range, a selection, a zoom) re-decides whether labels need a year.
+    QDateTimeAxis *axis = m_dateAxis;
+    connect(axis, &QDateTimeAxis::rangeChanged, this, [axis](const QDateTime &min, const QDateTime &max) {
+        axis->setFormat(axisDateFormat(QLocale(), min, max));
+    });
     m_dateAxis->setLabelsFont(font);
     m_chart->addAxis(m_dateAxis, Qt::AlignBottom);
     m_valueAxis = new QValueAxis(m_chart);
@@ -753,6 +774,8 @@ void TDataView::clearChart()
     qDeleteAll(m_seriesByKey);
     m_seriesByKey.clear();
     m_seriesCount = 0;
+    m_knownSeriesSeen = false;
+    m_plotRule = TReadingPlotRule(station());
     m_tableModel.clear();
     m_tableSeries.clear();
     m_tableSeriesOrder.clear();
@@ -762,6 +785,7 @@ void TDataView::clearChart()
     m_record.dataPoints.clear();
     m_record.dataPoints.reserve(10000);
     m_record.events.clear();
+    m_record.incomplete = false;
 }
 
 // The device page's recent data into the record: the readings the page's download decoded, with the options
@@ -806,6 +830,7 @@ bool TDataView::loadRecentRecord()
         o.dataFileName = source->dataFileName;
         o.eventsFileName = source->eventsFileName;
         o.groupFileName = source->groupFileName;
+        o.incomplete = source->incomplete;
         o.dataPoints = source->dataPoints;
         o.events = source->events;
     } else {
@@ -906,38 +931,43 @@ void TDataView::addChartPoint(int index)
     if (!m_chart)
         return;
     const TReading &r = m_record.dataPoints.at(index);
-    if (TDownloadOptions::isMrvType(stationType()) && !r.isGood())
-        return;
-    const double x = double(TStationTime::wallMs(r.timestamp));
-    const double y = numberOf(r.value);
     const QString &key = TDataViewListModel::seriesKey(m_record, r);
     TSeriesDescriptor *d = m_seriesByKey.value(key);
+    // A reading that is not good, or holds the station's log error value, stays in the tables; its line has a
+    // gap there.
+    if (!m_plotRule.drawable(r)) {
+        if (d)
+            d->breakLine();
+        return;
+    }
+    const double x = double(TStationTime::wallMs(r.timestamp));
+    const double y = numberOf(r.value);
     if (d) {
         d->minX = qMin(d->minX, x);
         d->maxX = qMax(d->maxX, x);
         d->minY = qMin(d->minY, y);
         d->maxY = qMax(d->maxY, y);
     } else {
-        auto *series = new QLineSeries();
-        series->setName(key);
-        QPen pen = series->pen();
-        pen.setWidth(1);
-        pen.setColor(QColor(m_colors.at(m_seriesCount % m_colors.size())));
-        series->setPen(pen);
+        const QColor colour(m_colors.at(m_seriesCount % m_colors.size()));
         // Known before the chart announces the series, so the legend reads its state at once.
-        d = new TSeriesDescriptor(series, x, y, this);
+        d = new TSeriesDescriptor(nullptr, x, y, this);
+        d->segmentFactory = [this, key, colour, d] { return addLineSeries(key, colour, d); };
         m_seriesByKey.insert(key, d);
         ++m_seriesCount;
-        m_chart->addSeries(series);
-        if (m_dateAxis)
-            series->attachAxis(m_dateAxis);
-        if (m_valueAxis)
-            series->attachAxis(m_valueAxis);
-        connect(series, &QLineSeries::hovered, d, &TSeriesDescriptor::onHovered);
-        if (!m_record.measurementIds.contains(r.name)) {
-            series->hide();
+        addLineSeries(key, colour, d);
+        QLineSeries *series = d->series;
+        // Series of none of the station's measurements are hidden, as long as some series is of one: a log
+        // whose series all have other names (logs that number their series, a renamed measurement) shows them.
+        if (m_record.measurementIds.contains(r.name)) {
+            if (!m_knownSeriesSeen) {
+                m_knownSeriesSeen = true;
+                hideUnknownSeries(d);
+            }
+        } else if (m_knownSeriesSeen) {
+            d->setVisible(false);
             emit legendChanged();
         }
+        Q_UNUSED(series)
     }
     d->addPoint(x, y);
     const double lo = d->minY - std::fabs(d->minY) * 0.05;
@@ -962,7 +992,7 @@ void TDataView::addChartPoint(int index)
             m_dataRange.minX = start;
             m_dataRange.maxX = end;
         }
-    } else if (d->series->isVisible()) {
+    } else if (d->isVisible()) {
         m_dataRange.minY = qMin(m_dataRange.minY, lo);
         m_dataRange.maxY = qMax(m_dataRange.maxY, hi);
         m_dataRange.minX = qMin(m_dataRange.minX, d->minX);
@@ -970,6 +1000,51 @@ void TDataView::addChartPoint(int index)
     }
     if (!m_pointText.isEmpty())
         setPointText(QString());
+}
+
+// One line series of the chart for a series key (a line has one for each unbroken run of its points): named by
+// the key, in the line's colour, on both axes, its hovering reported to the line's descriptor.
+QLineSeries *TDataView::addLineSeries(const QString &key, const QColor &colour, TSeriesDescriptor *descriptor)
+{
+    if (!m_chart)
+        return nullptr;
+    auto *series = new QLineSeries();
+    series->setName(key);
+    QPen pen = series->pen();
+    pen.setWidth(1);
+    pen.setColor(colour);
+    series->setPen(pen);
+    // The first series names the line; it is the descriptor's before the chart announces it, so the legend
+    // reads the line's state at once.
+    if (!descriptor->series) {
+        descriptor->series = series;
+        descriptor->segments << series;
+    }
+    m_chart->addSeries(series);
+    if (m_dateAxis)
+        series->attachAxis(m_dateAxis);
+    if (m_valueAxis)
+        series->attachAxis(m_valueAxis);
+    connect(series, &QLineSeries::hovered, descriptor, &TSeriesDescriptor::onHovered);
+    return series;
+}
+
+// The first series of a measurement has arrived: the series drawn so far that are of none are hidden, and the
+// value range is made again from what stays visible (the span's time window stays).
+void TDataView::hideUnknownSeries(TSeriesDescriptor *known)
+{
+    bool hid = false;
+    for (TSeriesDescriptor *d : qAsConst(m_seriesByKey)) {
+        if (d == known || !d->isVisible())
+            continue;
+        d->setVisible(false);
+        hid = true;
+    }
+    if (!hid)
+        return;
+    m_dataRange.minY = known->minY - std::fabs(known->minY) * 0.05;
+    m_dataRange.maxY = known->maxY + std::fabs(known->maxY) * 0.05;
+    emit legendChanged();
 }
 
 void TDataView::widenDegenerate(Range &r)
@@ -1054,7 +1129,7 @@ void TDataView::togglePointsVisible()
 void TDataView::applyPointMarkers()
 {
     for (TSeriesDescriptor *d : qAsConst(m_seriesByKey))
-        d->series->setPointsVisible(m_pointsVisible);
+        d->setPointsVisible(m_pointsVisible);
 }
 
 void TDataView::onWidthChanged(int width)
@@ -1072,7 +1147,7 @@ void TDataView::onHeightChanged(int height)
 bool TDataView::seriesEnabled(QString label)
 {
     TSeriesDescriptor *d = m_seriesByKey.value(label);
-    return d && d->series->isVisible();
+    return d && d->isVisible();
 }
 
 void TDataView::onCheckEnableSeries(QString label, bool checked)
@@ -1080,11 +1155,11 @@ void TDataView::onCheckEnableSeries(QString label, bool checked)
     TSeriesDescriptor *d = m_seriesByKey.value(label);
     if (!d)
         return;
-    d->series->setVisible(checked);
+    d->setVisible(checked);
     bool any = false;
     Range r;
     for (TSeriesDescriptor *e : qAsConst(m_seriesByKey)) {
-        if (!e->series->isVisible())
+        if (!e->isVisible())
             continue;
         if (!any) {
             r = Range{e->minX, e->maxX, e->minY, e->maxY};
@@ -1131,7 +1206,7 @@ void TDataView::invertSeriesSelection()
 {
     const QStringList keys = m_seriesByKey.keys();
     for (const QString &k : keys)
-        onCheckEnableSeries(k, !m_seriesByKey.value(k)->series->isVisible());
+        onCheckEnableSeries(k, !m_seriesByKey.value(k)->isVisible());
 }
 
 void TDataView::onCheckEnableTableSeries(QString label, bool checked)
@@ -1363,6 +1438,10 @@ void TDataView::onDownloadCancel()
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
     cleanupAfterDownload(false);
+    // The timeout and error texts say what was kept; a cancel says it here.
+    const QString kept = TStationDownloader::keptDataText(m_record);
+    if (!kept.isEmpty())
+        messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
 }
 
 void TDataView::onDownloadComplete()
@@ -1461,7 +1540,7 @@ void TDataView::checkFileFormatOnSaveFile()
     if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
         emit promptForFormatOnSaveFile();
     else
-        doSaveFile(QStringLiteral("CSV"));
+        doSaveFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
 void TDataView::checkFileFormatOnShareFile()
@@ -1470,7 +1549,7 @@ void TDataView::checkFileFormatOnShareFile()
     if (TDownloadOptions::isMrvType(stationType()) && (view == tr("Graph") || view == tr("Table")))
         emit promptForFormatOnShareFile();
     else
-        doShareFile(QStringLiteral("CSV"));
+        doShareFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
 QString TDataView::sourceFilePath() const
@@ -1489,19 +1568,27 @@ QString TDataView::baseNameOf(const QString &path)
 namespace {
 struct FormatInfo
 {
+    TMRVSaveFile::MRVSaveFileFormat format;
     QString extension;
     QString filter;
 };
 
-FormatInfo formatInfo(const QString &format)
+// The prompt's names come from TMRVSaveFile::formatNames(); a name that is none of them is ZRXP, the last entry.
+FormatInfo formatInfo(const QString &name)
 {
-    if (format == QLatin1String("CSV"))
-        return {QStringLiteral(".csv"), TDataView::tr("CSV Files (*.csv);;TXT Files (*.txt)")};
-    if (format == QLatin1String("MIS"))
-        return {QStringLiteral(".mis"), TDataView::tr("MIS Files (*.mis);;TXT Files (*.txt)")};
-    if (format == QLatin1String("PlovexML"))
-        return {QStringLiteral(".pvl"), TDataView::tr("PlovexML Files (*.pvl);;TXT Files (*.txt)")};
-    return {QStringLiteral(".zrx"), TDataView::tr("ZRXP Files (*.zrx);;TXT Files (*.txt)")};
+    TMRVSaveFile::MRVSaveFileFormat format = TMRVSaveFile::zrxp;
+    TMRVSaveFile::formatFromName(name, &format);
+    switch (format) {
+    case TMRVSaveFile::csv:
+        return {format, QStringLiteral(".csv"), TDataView::tr("CSV Files (*.csv);;TXT Files (*.txt)")};
+    case TMRVSaveFile::mis:
+        return {format, QStringLiteral(".mis"), TDataView::tr("MIS Files (*.mis);;TXT Files (*.txt)")};
+    case TMRVSaveFile::plovexml:
+        return {format, QStringLiteral(".pvl"), TDataView::tr("PlovexML Files (*.pvl);;TXT Files (*.txt)")};
+    case TMRVSaveFile::zrxp:
+        break;
+    }
+    return {TMRVSaveFile::zrxp, QStringLiteral(".zrx"), TDataView::tr("ZRXP Files (*.zrx);;TXT Files (*.txt)")};
 }
 } // namespace
 
@@ -1568,8 +1655,9 @@ void TDataView::doSaveFile(QString format)
     if (path.isEmpty())
         return;
     qCDebug(lcDataView) << "Saving data file to" << path;
-    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
-        startDataFileWriter(path, format, false);
+    // The downloaded Plovex-ML document is copied as the station sent it; the other formats are written.
+    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+        startDataFileWriter(path, TMRVSaveFile::formatName(info.format), false);
         return;
     }
     if (!copyReplacing(source, path))
@@ -1587,8 +1675,8 @@ void TDataView::doShareFile(QString format)
     QString base = baseNameOf(source);
     sanitizeFileName(base);
     const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base + info.extension;
-    if (TDownloadOptions::isMrvType(stationType()) && format != QLatin1String("PlovexML")) {
-        startDataFileWriter(target, format, true);
+    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+        startDataFileWriter(target, TMRVSaveFile::formatName(info.format), true);
         return;
     }
     if (!copyReplacing(source, target)) {
@@ -1663,11 +1751,18 @@ void TDataView::shareEventsFile()
     shareFile(target);
 }
 
+// The station's own name: its setup's, else the name of its row in the stations list, else the name it last
+// reported (a status reply may name none).
 QString TDataView::imageBaseName() const
 {
     TStation *s = station();
+    QString stationName = s ? s->getStationName().trimmed() : QString();
+    if (stationName.isEmpty())
+        stationName = TCmdClient::defaultRecord().name.trimmed();
+    if (stationName.isEmpty() && s)
+        stationName = s->reportedStationName.trimmed();
     QString name = QStringLiteral("%1_%2_%3")
-                       .arg(s ? s->reportedStationName : QString(), tr("graph"),
+                       .arg(stationName, tr("graph"),
                             TStationTime::fromWallMs(qint64(m_dataRange.maxX)).toString(QStringLiteral("yyyyMMdd")));
     sanitizeFileName(name);
     return name;

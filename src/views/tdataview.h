@@ -5,6 +5,7 @@
 #include "tdownloadoptions.h"
 #include "teventsviewlistmodel.h"
 #include "tgroupedviewlistmodel.h"
+#include "treadingplotrule.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,10 +19,12 @@
 
 namespace QtCharts {
 class QAbstractSeries;
+class QLineSeries;
 class QChart;
 class QDateTimeAxis;
 class QValueAxis;
 }
+class QColor;
 class QQuickItemGrabResult;
 class QSettings;
 class TCmdClient;
@@ -85,6 +88,8 @@ class TDataView : public QQuickItem
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool isPexarFamily READ isPexarFamily CONSTANT)
     Q_PROPERTY(bool isMrv READ isMrv CONSTANT)
+    // The data formats the format prompt offers; the chosen name comes back to doSaveFile and doShareFile.
+    Q_PROPERTY(QStringList dataFormats READ dataFormats CONSTANT)
 
 public:
     // Four doubles: x in milliseconds since the epoch (wall time), y in the readings' units.
@@ -149,6 +154,7 @@ public:
     bool busy() const;
     bool isPexarFamily() const;
     bool isMrv() const;
+    QStringList dataFormats() const;
 
     // --- Open to tests and to the chart's series ---------------------------------------------------------
     const TDownloadOptions &downloadRecord() const { return m_record; }
@@ -162,6 +168,8 @@ public:
     const QHash<QString, TSeriesDescriptor *> &seriesByKey() const { return m_seriesByKey; }
     bool isDownloading() const { return m_downloadTimer.isActive(); }
     void showHoverPoint(const QPointF &hovered, const QPointF &nearest);
+    // The base name proposed for a picture of the chart: "<station>_graph_<yyyyMMdd of the range's end>".
+    QString imageBaseName() const;
     void clearHoverPoint();
     // Fixed screen metrics instead of the "ui" object's (tests); 0 returns to it.
     void setScreenMetrics(int baseWidth, int dpi);
@@ -169,6 +177,8 @@ public:
     // The span time format of a locale, and the chart's axis date format.
     static QString spanTimeFormat(const QLocale &locale);
     static QString axisDateFormat(const QLocale &locale);
+    // The axis format for a shown range: with the year when the range crosses one.
+    static QString axisDateFormat(const QLocale &locale, const QDateTime &min, const QDateTime &max);
     // The window of a span for the station's clock now (fields marked UTC): start and end, or invalid times when
     // the span keeps the present ones.
     static QPair<QDateTime, QDateTime> spanWindow(const QString &span, const QDateTime &stationNow, int days);
@@ -301,6 +311,8 @@ private:
     void resetZoom();
     // Widens a range without extent (one point, a flat series, nothing visible) so no span is zero.
     static void widenDegenerate(Range &range);
+    void hideUnknownSeries(TSeriesDescriptor *known);
+    QtCharts::QLineSeries *addLineSeries(const QString &key, const QColor &colour, TSeriesDescriptor *descriptor);
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
     void updateBusy();
@@ -312,7 +324,6 @@ private:
     bool copyReplacing(const QString &source, const QString &target);
     void startDataFileWriter(const QString &path, const QString &format, bool share);
     void shareFile(const QString &path);
-    QString imageBaseName() const;
 
     QPointer<TDeviceView> m_deviceView;
     bool m_noDeviceViewLogged = false;
@@ -338,6 +349,8 @@ private:
     bool m_recentDataShown = false;
     QHash<QString, TSeriesDescriptor *> m_seriesByKey;
     int m_seriesCount = 0;
+    bool m_knownSeriesSeen = false; // some series is of one of the record's measurements
+    TReadingPlotRule m_plotRule;    // which readings the chart draws (the station's error values at clearing)
     QHash<QString, bool> m_tableSeries;
     QStringList m_tableSeriesOrder; // keys in the order the legend added them
     TDataViewListModel m_tableModel;

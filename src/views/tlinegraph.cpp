@@ -2,6 +2,7 @@
 
 #include "tappcontext.h"
 #include "treading.h"
+#include "treadingplotrule.h"
 #include "tstation.h"
 #include "tstationtime.h"
 
@@ -74,11 +75,19 @@ void TLineGraph::compute()
     if (!(w > 0) || !(h > 0))
         return;
 
+    // Readings that are not good or hold the station's log error value are neither measured nor drawn: the
+    // curve breaks where they are.
+    const TReadingPlotRule rule(station);
+    QVector<bool> drawn(readings.size());
+    for (int i = 0; i < readings.size(); ++i)
+        drawn[i] = rule.drawable(readings.at(i));
+
     bool any = false;
     double minimum = 0;
     double maximum = 0;
-    for (const TReading &r : readings) {
-        if (!r.isGood())
+    for (int i = 0; i < readings.size(); ++i) {
+        const TReading &r = readings.at(i);
+        if (!drawn.at(i))
             continue;
         const double v = numberOf(r.value);
         if (!any) {
@@ -107,13 +116,24 @@ void TLineGraph::compute()
 
     const double range = upper - lower; // at least 1 by the margin
     QVector<QPoint> points;
+    QVector<int> runStarts;
     points.reserve(readings.size());
-    for (const TReading &r : readings) {
+    bool gap = true;
+    for (int i = 0; i < readings.size(); ++i) {
+        if (!drawn.at(i)) {
+            gap = true;
+            continue;
+        }
+        const TReading &r = readings.at(i);
         const double x = double(TStationTime::wallMs(r.timestamp) - start) * m_scale;
         const double y = (h / range) * (range - (numberOf(r.value) - lower));
+        if (gap)
+            runStarts.append(points.size());
+        gap = false;
         points.append(QPoint(toPixel(x), toPixel(y)));
     }
     m_points = points;
+    m_runStarts = runStarts;
 
     // The station's midnights after the window's start, each drawn where its wall time falls (a day of a
     // daylight-saving change is an hour shorter or longer).
@@ -137,11 +157,13 @@ void TLineGraph::paint(QPainter *painter)
         if (x >= 0 && x <= rect.width())
             painter->drawLine(x, 0, x, h);
     }
-    if (m_points.size() > 1) {
-        painter->setPen(QPen(QBrush(Qt::darkGray), 1));
-        painter->drawPolyline(m_points.constData(), m_points.size());
-    } else if (m_points.size() == 1) {
-        painter->setPen(QPen(QBrush(Qt::darkGray), 1));
-        painter->drawPoint(m_points.first());
+    painter->setPen(QPen(QBrush(Qt::darkGray), 1));
+    for (int k = 0; k < m_runStarts.size(); ++k) {
+        const int from = m_runStarts.at(k);
+        const int to = k + 1 < m_runStarts.size() ? m_runStarts.at(k + 1) : m_points.size();
+        if (to - from > 1)
+            painter->drawPolyline(m_points.constData() + from, to - from);
+        else if (to - from == 1)
+            painter->drawPoint(m_points.at(from));
     }
 }

@@ -29,8 +29,10 @@ public:
     QString upperLimit() const { return m_upperLimit; }
     QString lowerLimit() const { return m_lowerLimit; }
 
-    // The computed positions, in item pixels, and the x of the day lines (open to tests).
+    // The computed positions of the drawn readings, in item pixels, the index in points() where each unbroken
+    // run of the curve starts, and the x of the day lines (open to tests).
     QVector<QPoint> points() const { return m_points; }
+    QVector<int> runStarts() const { return m_runStarts; }
     QVector<int> dayLines() const { return m_dayLines; }
 
     void paint(QPainter *painter) override;
@@ -53,5 +55,6 @@ private:
     QString m_lowerLimit;
     double m_scale = 0; // pixels per millisecond
     QVector<QPoint> m_points;
+    QVector<int> m_runStarts;
     QVector<int> m_dayLines;
 };

@@ -21,6 +21,40 @@ TSeriesDescriptor::TSeriesDescriptor(QtCharts::QLineSeries *s, double x, double 
     , view(v)
 {
     points.reserve(kPointsStep);
+    if (series)
+        segments << series;
+    runStarts << 0;
+}
+
+void TSeriesDescriptor::breakLine()
+{
+    if (!points.isEmpty())
+        m_gapPending = true;
+}
+
+bool TSeriesDescriptor::isVisible() const
+{
+    return series && series->isVisible();
+}
+
+void TSeriesDescriptor::setVisible(bool visible)
+{
+    for (QtCharts::QLineSeries *s : qAsConst(segments))
+        s->setVisible(visible);
+}
+
+void TSeriesDescriptor::setPointsVisible(bool visible)
+{
+    for (QtCharts::QLineSeries *s : qAsConst(segments))
+        s->setPointsVisible(visible);
+}
+
+int TSeriesDescriptor::drawnCount() const
+{
+    int n = 0;
+    for (QtCharts::QLineSeries *s : segments)
+        n += s->count();
+    return n;
 }
 
 void TSeriesDescriptor::addPoint(double x, double y)
@@ -31,6 +65,10 @@ void TSeriesDescriptor::addPoint(double x, double y)
         points.reserve(points.size() + qMax(kPointsStep, points.size() / 2));
         qCDebug(lcSeries) << "Increasing points memory allocation";
     }
+    if (m_gapPending) {
+        runStarts << points.size();
+        m_gapPending = false;
+    }
     points.append(QPointF(x, y));
     pendingPoints = true;
 }
@@ -39,8 +77,25 @@ bool TSeriesDescriptor::flushPoints()
 {
     if (!pendingPoints)
         return false;
-    if (series)
-        series->replace(points);
+    if (runStarts.size() == 1) {
+        if (series)
+            series->replace(points);
+    } else {
+        while (segments.size() < runStarts.size() && segmentFactory) {
+            QtCharts::QLineSeries *s = segmentFactory();
+            if (!s)
+                break;
+            s->setVisible(isVisible());
+            if (series)
+                s->setPointsVisible(series->pointsVisible());
+            segments << s;
+        }
+        for (int k = 0; k < runStarts.size() && k < segments.size(); ++k) {
+            const int from = runStarts.at(k);
+            const int to = k + 1 < runStarts.size() ? runStarts.at(k + 1) : points.size();
+            segments.at(k)->replace(points.mid(from, to - from));
+        }
+    }
     pendingPoints = false;
     return true;
 }

@@ -339,6 +339,8 @@ private slots:
             if (!c.startsWith("!LOG"))
                 return false;
             TFakeStation::Reply r(QByteArray("\x03") + TFakeLogServer::logText(link.logs->log, false, true, false));
+            r.splitAt = {10000}; // a part arrives and is polled before the link drops
+            r.pieceDelayMs = 600;
             r.closeAfter = 20000;
             link.fake->send(r);
             return true;
@@ -352,6 +354,51 @@ private slots:
         QVERIFY2(results.list.first().startsWith(QLatin1String("error:")), qPrintable(results.list.first()));
         QVERIFY(!link.fake->received().contains("\x1b\x1b\x1b\x1b\r"));
         QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
+        // The error's text ends with what was kept and where.
+        QVERIFY(options.incomplete);
+        QVERIFY2(results.list.first().endsWith(TStationDownloader::keptDataText(options)), qPrintable(results.list.first()));
+        QVERIFY(QFile::exists(options.dataFileName));
+    }
+
+    // A download cancelled midway keeps what arrived under the options' names marked incomplete, line for line
+    // as decoded, data and events each in its own file.
+    void cancelKeepsWhatArrived()
+    {
+        TDownloadLink link(QStringLiteral("Kyrex"));
+        link.logs->log.lines = 4000;
+        link.logs->log.eventEvery = 50;
+        link.logs->delivery.chunkBytes = 512;
+        link.logs->delivery.pieceDelayMs = 10;
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        options.includeEvents = true;
+        const QString named = options.dataFileName;
+        const QString namedEvents = options.eventsFileName;
+        TDownloader front;
+        TResults results(&front);
+        front.start(&options);
+        QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
+        link.cmd->setUserCanceled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(results.list, QStringList{"cancel"}, 5000);
+        QVERIFY(options.dataPoints.size() < 4000);
+        QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
+        QVERIFY(options.incomplete);
+        QVERIFY(!QFile::exists(named));
+        QCOMPARE(options.dataFileName, TStationDownloader::incompleteName(named));
+        QCOMPARE(options.eventsFileName, TStationDownloader::incompleteName(namedEvents));
+        QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
+        QFile data(options.dataFileName);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll().count("\r\n"), options.dataPoints.size());
+        QFile events(options.eventsFileName);
+        QVERIFY(events.open(QIODevice::ReadOnly));
+        QCOMPARE(events.readAll().count("\r\n"), options.events.size());
+        const QString text = TStationDownloader::keptDataText(options);
+        QVERIFY2(text.startsWith(QString::number(options.dataPoints.size() + options.events.size()) + " readings")
+                     && text.contains(QDir::toNativeSeparators(options.dataFileName))
+                     && text.contains(QDir::toNativeSeparators(options.eventsFileName)),
+                 qPrintable(text));
     }
 
     void cancelSendsTheAbort_data()

@@ -448,6 +448,76 @@ private slots:
         QCOMPARE(QFileInfo(m_options.dataFileName).fileName(), QStringLiteral("Weir_log_20240305_20240305_01.csv"));
     }
 
+    // However a download ends early, what was decoded stays under the incomplete name, and a later download of
+    // the same span, ending early or not, never writes over it.
+    void endedEarlyKeepsAndNeverOverwrites_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("timeout") << "timeout";
+        QTest::newRow("error") << "error";
+    }
+    void endedEarlyKeepsAndNeverOverwrites()
+    {
+        QFETCH(QString, ending);
+        const QString named = m_options.dataFileName;
+        QStringList kept;
+        QList<QByteArray> contents;
+        for (int run = 0; run < 2; ++run) {
+            m_scene->fillOptions(m_options);
+            QCOMPARE(m_options.dataFileName, named);
+            TFedText d;
+            QVERIFY(d.begin(&m_options));
+            d.chunks << kEtx + QByteArray("03/04/2024,00:00:00,M1,1,V,G\r\n03/04/2024,00:01:00,M1,")
+                            + QByteArray::number(run) + ",V,G\r\n03/04/2024,00:0";
+            d.run(3);
+            QCOMPARE(m_options.dataPoints.size(), 2);
+            if (ending == QLatin1String("cancel"))
+                d.onDownloadCancel();
+            else if (ending == QLatin1String("timeout"))
+                d.onDownloadTimeout(QStringLiteral("No reply"));
+            else
+                d.onDownloadError(QStringLiteral("Link lost"));
+            QVERIFY(d.ended());
+            QVERIFY(m_options.incomplete);
+            kept << QFileInfo(m_options.dataFileName).fileName();
+            QFile f(m_options.dataFileName);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            contents << f.readAll();
+            QCOMPARE(contents.last().count("\r\n"), 2);
+        }
+        QCOMPARE(kept, (QStringList{"Weir_log_20240304_20240310_incomplete.csv",
+                                    "Weir_log_20240304_20240310_incomplete_01.csv"}));
+        QVERIFY(contents.at(0) != contents.at(1));
+        // A complete download takes the plain name; both partials stay as they were.
+        m_scene->fillOptions(m_options);
+        TFedText d;
+        QVERIFY(d.begin(&m_options));
+        d.chunks << kEtx + "03/04/2024,00:00:00,M1,9,V,G\r\n" + kEtx;
+        d.run(10);
+        QVERIFY(!m_options.incomplete);
+        QVERIFY(!QFileInfo(m_options.dataFileName).fileName().contains(QLatin1String("incomplete")));
+        for (int i = 0; i < 2; ++i) {
+            QFile f(m_scene->downloadsPath() + QLatin1Char('/') + kept.at(i));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), contents.at(i));
+        }
+        QCOMPARE(m_scene->files(QStringLiteral("*.part")), QStringList());
+    }
+
+    // A download that ends before anything was decoded leaves no file behind.
+    void endedBeforeAnyReadingKeepsNothing()
+    {
+        TFedText d;
+        QVERIFY(d.begin(&m_options));
+        d.chunks << kEtx + "03/04/2024,00:0";
+        d.run(3);
+        d.onDownloadCancel();
+        QVERIFY(!m_options.incomplete);
+        QCOMPARE(TStationDownloader::keptDataText(m_options), QString());
+        QCOMPARE(m_scene->files(QStringLiteral("*.csv*")), QStringList());
+    }
+
     // A file that cannot be opened refuses the download at once, with a message and nothing left behind.
     void unopenableFileRefusesTheDownload()
     {

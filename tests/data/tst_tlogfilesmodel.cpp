@@ -81,28 +81,34 @@ private slots:
         TLogFilesModel model;
         QSignalSpy current(&model, &TLogFilesModel::currentIndexChanged);
         model.initialize();
-        QCOMPARE(names(model), (QStringList{"+dataCapture.txt", "Weir_events_20240304_20240310.csv",
-                                            "Weir_log_20240304_20240310.csv", "Weir_loggrp_20240304_20240310.csv"}));
-        // The capture file is newest but not current while other files follow; of two equal times the first.
+        // The raw capture is the program's own: not listed, not counted, whatever its time.
+        QCOMPARE(names(model), (QStringList{"Weir_events_20240304_20240310.csv", "Weir_log_20240304_20240310.csv",
+                                            "Weir_loggrp_20240304_20240310.csv"}));
+        // The newest is current; of two equal times the first.
         QCOMPARE(current.count(), 1);
-        QCOMPARE(current.first().first().toInt(), 2);
-        QCOMPARE(model.spaceUsed(), QStringLiteral("0.98 kB"));
-        QCOMPARE(model.data(model.index(1), TLogFilesModel::IconSourceRole).toString(),
+        QCOMPARE(current.first().first().toInt(), 1);
+        QCOMPARE(model.spaceUsed(), QStringLiteral("0.88 kB"));
+        QCOMPARE(model.data(model.index(0), TLogFilesModel::IconSourceRole).toString(),
                  QStringLiteral("qrc:/Images/WrenchIconBlue.png"));
-        QCOMPARE(model.data(model.index(2), TLogFilesModel::IconSourceRole).toString(),
+        QCOMPARE(model.data(model.index(1), TLogFilesModel::IconSourceRole).toString(),
                  QStringLiteral("qrc:/Images/MeasurementsIconBlue.png"));
-        QCOMPARE(model.data(model.index(3), TLogFilesModel::SizeRole).toString(),
+        QCOMPARE(model.data(model.index(2), TLogFilesModel::SizeRole).toString(),
                  QLocale::system().toString(400) + QStringLiteral(" bytes"));
-        QVERIFY(!model.data(model.index(3), TLogFilesModel::TimestampRole).toString().isEmpty());
+        QVERIFY(!model.data(model.index(2), TLogFilesModel::TimestampRole).toString().isEmpty());
         QCOMPARE(model.roleNames().value(TLogFilesModel::IconSourceRole), QByteArray("iconSource"));
     }
 
-    void captureAloneIsCurrent()
+    // Neither the capture nor a download's file in the making is offered, so "delete all" cannot take them.
+    void programFilesAreNotListed()
     {
         makeFile("+dataCapture.txt", 100, at(1));
+        makeFile("Weir_log_20240304_20240310.csv.part", 100, at(2));
         TLogFilesModel model;
         model.initialize();
-        QCOMPARE(model.currentIndex(), 0);
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(model.spaceUsed(), QStringLiteral("0.00 kB"));
+        model.deleteAllLogFiles();
+        QVERIFY(QFile::exists(m_dir->filePath("+dataCapture.txt")));
     }
 
     void answersToDeleteOne_data()

@@ -181,29 +181,30 @@ private slots:
         }
     }
 
-    // A broken reply ends with an error, never as complete, and leaves no data file.
+    // A broken reply ends with an error, never as complete. What was decoded before it broke is kept under the
+    // data file's name marked incomplete; a reply that gave nothing leaves no file.
     void brokenReplies_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("kept");
         const QByteArray doc = TFakeLogServer::mrvDocument(TFakeLogServer::MrvSpec());
         const QByteArray z = TFakeLogServer::zlibStream(doc);
-        QTest::newRow("not zlib") << doc << "decompressed";
-        QTest::newRow("truncated zlib") << z.left(z.size() / 2) << "ended before";
-        QByteArray badXml = doc;
-        badXml.replace("</Values>", "</Valuez>");
-        QTest::newRow("malformed XML") << TFakeLogServer::zlibStream(badXml) << "could not be read";
+        QTest::newRow("not zlib") << doc << "decompressed" << false;
+        QTest::newRow("truncated zlib") << z.left(z.size() * 3 / 4) << "ended before" << true;
         QByteArray cut = doc;
         cut.truncate(cut.indexOf("</StationData>"));
-        QTest::newRow("document cut short") << TFakeLogServer::zlibStream(cut) << "document";
-        QByteArray child = doc;
-        child.replace("<VT t=\"2024-03-04T00:10:00\">", "<VT t=\"2024-03-04T00:10:00\"><b/>");
-        QTest::newRow("element inside a value") << TFakeLogServer::zlibStream(child) << "could not be read";
+        QTest::newRow("document cut short") << TFakeLogServer::zlibStream(cut) << "document" << true;
+        QByteArray early = doc;
+        early.replace("<StationData ", "<StationData <");
+        QTest::newRow("malformed before any value") << TFakeLogServer::zlibStream(early) << "could not be read" << false;
     }
     void brokenReplies()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
+        QFETCH(bool, kept);
+        const QString named = QString(m_options.dataFileName).replace(QStringLiteral(".csv"), QStringLiteral(".pvl"));
         TFedMrv d;
         QSignalSpy complete(&d, &TStationDownloader::complete);
         QSignalSpy error(&d, &TStationDownloader::error);
@@ -212,10 +213,67 @@ private slots:
         d.run(1000);
         QCOMPARE(complete.count(), 0);
         QCOMPARE(error.count(), 1);
-        QVERIFY2(error.first().first().toString().contains(message), qPrintable(error.first().first().toString()));
+        const QString text = error.first().first().toString();
+        QVERIFY2(text.contains(message), qPrintable(text));
         QVERIFY(d.ended());
-        QVERIFY(!QFile::exists(m_options.dataFileName));
         QCOMPARE(m_scene->files(QStringLiteral("*.part")), QStringList());
+        QVERIFY(!QFile::exists(named));
+        QCOMPARE(m_options.incomplete, kept);
+        if (!kept) {
+            QCOMPARE(m_scene->files(QStringLiteral("*.pvl")), QStringList());
+            return;
+        }
+        // Kept as the options named it, marked incomplete, holding the inflated text as it arrived; the user's
+        // message says how many readings and where.
+        QVERIFY(!m_options.dataPoints.isEmpty());
+        QCOMPARE(m_options.dataFileName, TStationDownloader::incompleteName(named));
+        QVERIFY(readFile(m_options.dataFileName).startsWith(QLatin1String("<?xml")));
+        QVERIFY2(text.contains(QString::number(m_options.dataPoints.size()) + QStringLiteral(" readings"))
+                     && text.contains(QDir::toNativeSeparators(m_options.dataFileName)),
+                 qPrintable(text));
+    }
+
+    // A document that turns unreadable after readings were decoded completes with those readings; the rest of
+    // the reply is received (the events follow) but not decoded.
+    void badDocumentCompletesWithWhatWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("malformed XML") << QByteArray("</Values>") << QByteArray("</Valuez>");
+        QTest::newRow("element inside a value") << QByteArray("<VT t=\"2024-03-04T00:30:00\">")
+                                                << QByteArray("<VT t=\"2024-03-04T00:30:00\"><b/>");
+        QTest::newRow("not UTF-8") << QByteArray("<VT t=\"2024-03-04T00:30:00\">")
+                                   << QByteArray("<VT t=\"2024-03-04T00:30:00\">\xff");
+        QTest::newRow("text after the root") << QByteArray("</StationDataList>")
+                                             << QByteArray("</StationDataList>junk");
+    }
+    void badDocumentCompletesWithWhatWasRead()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        m_spec.errorEvery = 0;
+        QByteArray doc = TFakeLogServer::mrvDocument(m_spec);
+        QVERIFY(doc.contains(from));
+        doc.replace(from, to);
+        m_options.includeEvents = true;
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        // In one piece and in two: the same outcome.
+        d.chunks << kHead + TFakeLogServer::zlibStream(doc) + kDone;
+        d.run(20);
+        QVERIFY(!d.ended());
+        QCOMPARE(d.lastCommandSent(), QStringLiteral("!data plovexml infozip 20000101000000 20990101000000"));
+        d.chunks << kHead + TFakeLogServer::zlibStream(TFakeLogServer::defaultEventsDocument()) + kDone;
+        d.run(20);
+        QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? QString() : error.first().first().toString()));
+        QCOMPARE(complete.count(), 1);
+        QVERIFY(!m_options.dataPoints.isEmpty());
+        QVERIFY(m_options.dataPoints.size() <= expected(m_spec).size());
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec).mid(0, m_options.dataPoints.size()));
+        QCOMPARE(m_options.events.size(), 2);
+        QVERIFY(!m_options.incomplete);
     }
 
     void eventsPhase()

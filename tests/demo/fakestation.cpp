@@ -56,8 +56,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption versionAfterOption(
         QStringLiteral("version-after"), QStringLiteral("QV3: the version reply after the image is flashed."),
         QStringLiteral("text"), QString::fromLatin1(TFakeQV3Upgrade::newVersionText()));
+    const QCommandLineOption errorValueOption(QStringLiteral("error-every"),
+                                              QStringLiteral("Every k-th log line holds the log error value."),
+                                              QStringLiteral("k"), QStringLiteral("0"));
+    const QCommandLineOption slowOption(QStringLiteral("slow"),
+                                        QStringLiteral("Send the log in pieces of this many bytes, 50 ms apart."),
+                                        QStringLiteral("bytes"), QStringLiteral("0"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
-                       upgReplyOption, versionAfterOption});
+                       upgReplyOption, versionAfterOption, errorValueOption, slowOption});
     parser.process(app);
 
     TFakeStation station;
@@ -73,6 +79,9 @@ int main(int argc, char *argv[])
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();
     logs.log.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.log.lines) * logs.log.stepSecs);
+    logs.log.errorValueEvery = parser.value(errorValueOption).toInt();
+    logs.delivery.chunkBytes = parser.value(slowOption).toInt();
+    logs.delivery.pieceDelayMs = 50;
 
     const QString family = parser.value(familyOption);
     if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {

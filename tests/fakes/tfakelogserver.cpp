@@ -59,8 +59,10 @@ QString TFakeLogServer::lineAt(const LogSpec &spec, int i, bool markEvent)
     const QDateTime t = spec.start.addSecs(qint64(i / perStamp) * spec.stepSecs);
     const bool event = isEventLine(spec, i);
     const quint32 v = mix(spec.seed, quint32(i)) % 100000u;
-    const QString value = event ? QStringLiteral("Power on")
-                                : QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
+    const bool errorValue = !event && spec.errorValueEvery > 0 && (i + 1) % spec.errorValueEvery == 0;
+    const QString value = event        ? QStringLiteral("Power on")
+                          : errorValue ? QStringLiteral("-99999.000000")
+                                       : QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
     QString line = t.toString(QStringLiteral("MM/dd/yyyy,hh:mm:ss")) + QLatin1Char(',')
                    + (event ? QStringLiteral("EVENT") : spec.labels.value(i % perStamp)) + QLatin1Char(',') + value
                    + QStringLiteral(",V,G");

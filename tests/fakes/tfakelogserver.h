@@ -33,6 +33,7 @@ public:
         int stepSecs = 60;                 // between timestamps; labels of one timestamp share it
         QStringList labels{QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("M3")};
         int eventEvery = 0;                // every k-th line (k > 0) is an event line "EVENT" instead
+        int errorValueEvery = 0;           // every k-th line (k > 0) holds the log error value "-99999.000000"
         QByteArray header = "Date,Time,Label,Value,Units,Quality";
     };
 

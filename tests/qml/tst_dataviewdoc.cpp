@@ -83,6 +83,7 @@ private slots:
         m_station->reportedStationName = QStringLiteral("Weir");
         m_view = std::make_unique<TDeviceView>(nullptr, m_station);
         m_view->setObjectName(QStringLiteral("deviceView"));
+        m_station->setStationName(QStringLiteral("Weir")); // after the page took up the station's setup
         root->setContextProperty(QStringLiteral("deviceView"), m_view.get());
         // A day of readings, one an hour per measurement, ending an hour ago.
         QVector<TReading> readings;

@@ -2,6 +2,7 @@
 
 #include "tappsettings.h"
 #include "tmessageguard.h"
+#include "tmrvsavefile.h"
 #include "tscriptedusermessage.h"
 #include "ttestapp.h"
 #include "tui.h"
@@ -115,6 +116,7 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("format");
         QTest::newRow("MIS accepted") << 1 << true << "MIS";
+        QTest::newRow("Plovex-ML named as the data tab names it") << 2 << true << TMRVSaveFile::formatName(TMRVSaveFile::plovexml);
         QTest::newRow("cancel") << 3 << false << "ZRXP";
         QTest::newRow("CSV by default") << -1 << true << "CSV";
     }
@@ -126,6 +128,9 @@ private slots:
         QQuickItem *frame = nullptr;
         std::unique_ptr<QObject> dlg = open(QStringLiteral("FormatPromptDlg.qml"), &frame);
         QVERIFY(dlg && frame);
+        // The prompt offers the data tab's own names, whether handed over or by default.
+        QCOMPARE(dlg->property("formats").toStringList(), TMRVSaveFile::formatNames());
+        dlg->setProperty("formats", TMRVSaveFile::formatNames());
         QSignalSpy accepted(dlg.get(), SIGNAL(accepted()));
         QSignalSpy rejected(dlg.get(), SIGNAL(rejected()));
         QTRY_VERIFY(frame->window() && frame->window()->isVisible());

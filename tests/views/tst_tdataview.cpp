@@ -13,6 +13,7 @@
 #include "ttestdeviceview.h"
 
 #include <QChart>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QSettings>
 #include <QSignalSpy>
@@ -187,6 +188,70 @@ private slots:
         QFETCH(QString, axisFormat);
         QCOMPARE(TDataView::spanTimeFormat(QLocale(locale)), spanFormat);
         QCOMPARE(TDataView::axisDateFormat(QLocale(locale)), axisFormat);
+    }
+
+    // The time axis names the year when the shown range crosses one, and only then.
+    void axisYearWhenTheRangeCrossesOne_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("week across New Year") << QDate(2027, 1, 2) << "MM/dd/yyyy hh:mm:ss";
+        QTest::newRow("week inside a year") << QDate(2026, 12, 18) << "MM/dd hh:mm:ss";
+    }
+    void axisYearWhenTheRangeCrossesOne()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, format);
+        const QDateTime now(today, QTime(12, 0), Qt::LocalTime);
+        TStationTime::setClock([now] { return now; });
+        TDownloadScene scene(QStringLiteral("Quavon QV3-1"));
+        scene.station->ids = QStringList{"A"};
+        scene.station->recentData = {{reading("A", "1", now.addDays(-3)), reading("A", "2", now.addSecs(-60))}};
+        TDataView view;
+        ChartHost host(view);
+        view.loadChartWithRecentData();
+        const auto axes = host.chart.axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        auto *axis = qobject_cast<QDateTimeAxis *>(axes.first());
+        QVERIFY(axis);
+        QCOMPARE(axis->format(), format);
+        // The German order keeps its own layout with the year.
+        QCOMPARE(TDataView::axisDateFormat(QLocale(QStringLiteral("de_DE")), QDateTime(QDate(2026, 12, 26), QTime()),
+                                           QDateTime(QDate(2027, 3, 5), QTime())),
+                 QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        // A selection that leaves one year's data drops the year again.
+        if (axis->min().date().year() != axis->max().date().year()) {
+            scene.station->recentData = {{reading("A", "1", now.addSecs(-7200)), reading("A", "2", now.addSecs(-60))}};
+            view.loadChartWithRecentData();
+            view.deselectAllSeries();
+            view.selectAllSeries();
+            QCOMPARE(axis->format(), QStringLiteral("MM/dd hh:mm:ss"));
+        }
+    }
+
+    // The chart picture is named after the station itself, not after what a status reply last called it.
+    void imageNameIsTheStations_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("rowName");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("status named none") << "Weir" << "Row" << "" << "Weir_graph_";
+        QTest::newRow("status named another") << "Weir" << "Row" << "Other" << "Weir_graph_";
+        QTest::newRow("no name in the setup") << "" << "Row" << "Other" << "Row_graph_";
+    }
+    void imageNameIsTheStations()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, rowName);
+        QFETCH(QString, reported);
+        QFETCH(QString, name);
+        TDownloadScene scene(QStringLiteral("Quavon QV3-1"));
+        scene.station->setStationName(own);
+        scene.station->reportedStationName = reported;
+        scene.record.name = rowName;
+        TDataView view;
+        QVERIFY2(view.imageBaseName().startsWith(name), qPrintable(view.imageBaseName()));
     }
 
     // Whether data and events can be told apart, by firmware and link.

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -68,7 +69,7 @@ class TestTDataViewDownload : public QObject
         {
             int n = 0;
             for (TSeriesDescriptor *d : view->seriesByKey())
-                n += d->series->count();
+                n += d->drawnCount();
             return n;
         }
     };
@@ -427,7 +428,8 @@ private slots:
         page.view->checkFileFormatOnSaveFile();
         QCOMPARE(prompt.count(), 1);
     }
-    // A download the user cancels keeps what arrived, without a message.
+    // A download the user cancels keeps what arrived: shown, kept in a file marked incomplete, the user told how
+    // many readings and where, and "Save As..." offers that file.
     void cancelKeepsPartialData()
     {
         Page page(QStringLiteral("Kyrex"), 4000);
@@ -441,8 +443,92 @@ private slots:
         const int rows = page.view->tableModel()->rowCount();
         QVERIFY(rows > 100 && rows < 4000);
         QCOMPARE(page.chartPoints(), rows);
-        QVERIFY(page.dlg.shown().isEmpty());
+        const QString kept = page.view->downloadRecord().dataFileName;
+        QVERIFY2(kept.endsWith(QLatin1String("_incomplete.csv")), qPrintable(kept));
+        QCOMPARE(page.dlg.shown().size(), 1);
+        QCOMPARE(page.dlg.shown().first().icon, int(TMessageDlg::InformationIcon));
+        const QString text = page.dlg.shown().first().text;
+        QVERIFY2(text.startsWith(QString::number(rows) + QStringLiteral(" readings"))
+                     && text.contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(text));
+        QVERIFY(page.view->dataFileAvailable());
         QVERIFY(!page.view->graphSynced());
+        QTemporaryDir target;
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("LastDocumentsDirectory"), target.path());
+        QString proposed;
+        TDataView::setSaveDialog([&](const QString &, const QString &path, const QString &) {
+            proposed = path;
+            return path;
+        });
+        page.view->checkFileFormatOnSaveFile();
+        QVERIFY2(QFileInfo(proposed).fileName().endsWith(QLatin1String("_incomplete.csv")), qPrintable(proposed));
+        QFile copy(proposed);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll().count("\r\n"), rows);
+    }
+
+    // Readings that are not good or hold the station's log error value are left out of the chart (its axis
+    // stays on the real data); the table keeps every reading unchanged.
+    void badReadingsLeftOutOfTheChart()
+    {
+        Page page(QStringLiteral("Kyrex"), 60);
+        page.link.logs->log.errorValueEvery = 5;
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        const int drawable = 60 - 60 / 5;
+        QCOMPARE(page.view->tableModel()->rowCount(), 60);
+        QCOMPARE(page.chartPoints(), drawable);
+        for (TSeriesDescriptor *d : page.view->seriesByKey()) {
+            for (const QPointF &p : d->points)
+                QVERIFY2(p.y() > -1000, qPrintable(QString::number(p.y())));
+        }
+        QVERIFY2(page.view->dataRange().minY > -1000, qPrintable(QString::number(page.view->dataRange().minY)));
+        // Each line breaks where its readings were left out: the runs' series hold the points between.
+        for (TSeriesDescriptor *d : page.view->seriesByKey()) {
+            QVERIFY(d->runStarts.size() > 1);
+            QCOMPARE(d->segments.size(), d->runStarts.size());
+            QCOMPARE(d->drawnCount(), d->points.size());
+            for (QtCharts::QLineSeries *s : d->segments)
+                QCOMPARE(s->name(), d->series->name());
+        }
+        int errorRows = 0;
+        for (const TReading &r : page.view->downloadRecord().dataPoints)
+            errorRows += r.value == QLatin1String("-99999.000000") ? 1 : 0;
+        QCOMPARE(errorRows, 60 / 5);
+    }
+
+    // A log whose series are named after none of the station's measurements (logs that number their series)
+    // shows every series; when some are, the others stay hidden.
+    void seriesOfOtherNamesAreShown_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("none named") << QStringList{"Stage", "Flow"} << QStringList{"M1", "M2", "M3"};
+        QTest::newRow("renamed measurement") << QStringList{"Level"} << QStringList{"M1", "M2", "M3"};
+        QTest::newRow("one named") << QStringList{"M2"} << QStringList{"M2"};
+    }
+    void seriesOfOtherNamesAreShown()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, visible);
+        Page page(QStringLiteral("Kyrex"), 30);
+        page.link.station->ids = ids;
+        page.link.station->labels = ids;
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        QStringList shown;
+        for (const QString &key : {"M1", "M2", "M3"}) {
+            if (page.view->seriesEnabled(key))
+                shown << key;
+        }
+        QCOMPARE(shown, visible);
+        QVERIFY(page.view->chartHasData());
+        // The value range is that of what is shown.
+        const TDataView::Range r = page.view->dataRange();
+        for (const QString &key : visible) {
+            const TSeriesDescriptor *d = page.view->seriesByKey().value(key);
+            QVERIFY(d->minY >= r.minY && d->maxY <= r.maxY);
+        }
     }
 
     // The MRV header choice follows into the shown data, so the page stays in step; without files nothing is.

@@ -73,7 +73,7 @@ private slots:
         QVector<TReading> list;
         for (int i = 0; i < values.size(); ++i)
             list << reading(now.addSecs(-3600 * (i + 1)), values.at(i));
-        // A bad reading far outside the range is drawn but does not widen the limits.
+        // A bad reading far outside the range neither widens the limits nor is drawn.
         list << reading(now.addSecs(-60), QStringLiteral("9999"), QStringLiteral("B"));
         m_station->recentData = {list};
         TLineGraph graph;
@@ -84,7 +84,49 @@ private slots:
         QCOMPARE(graph.upperLimit(), upper);
         QCOMPARE(graph.lowerLimit(), lower);
         QCOMPARE(graph.pointCount(), values.size() + 1);
-        QVERIFY(graph.points().last().y() < 0); // above the drawn area
+        QCOMPARE(graph.points().size(), values.size());
+        for (const QPoint &p : graph.points())
+            QVERIFY(p.y() >= 0 && p.y() <= 100);
+    }
+
+    // Readings that are not good or hold the station's log error value are left out: the curve breaks there,
+    // and the limits follow the real data.
+    void breaksWhereReadingsAreBad_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("qualities");
+        QTest::addColumn<QVector<int>>("runStarts");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("error value between") << QStringList{"12", "-99999.000000", "14", "15"}
+                                             << QStringList{"G", "G", "G", "G"} << QVector<int>{0, 1} << "11.0";
+        QTest::newRow("error value written shorter") << QStringList{"12", "13", "-99999"}
+                                                     << QStringList{"G", "G", "G"} << QVector<int>{0} << "11.0";
+        QTest::newRow("bad quality first and between") << QStringList{"1", "12", "13", "2", "14"}
+                                                       << QStringList{"B", "G", "G", "B", "G"}
+                                                       << QVector<int>{0, 2} << "11.0";
+    }
+    void breaksWhereReadingsAreBad()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, qualities);
+        QFETCH(QVector<int>, runStarts);
+        QFETCH(QString, lower);
+        const QDateTime now = QDateTime::currentDateTime();
+        QVector<TReading> list;
+        for (int i = 0; i < values.size(); ++i)
+            list << reading(now.addSecs(-3600 * (values.size() - i)), values.at(i), qualities.at(i));
+        m_station->recentData = {list};
+        TLineGraph graph;
+        graph.setSize(QSizeF(300, 100));
+        QCOMPARE(graph.pointCount(), values.size());
+        QCOMPARE(graph.runStarts(), runStarts);
+        QCOMPARE(graph.lowerLimit(), lower);
+        for (const QPoint &p : graph.points())
+            QVERIFY(p.y() >= 0 && p.y() <= 100);
+        // Painting draws each run on its own (no line across a break).
+        QImage image(300, 100, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        graph.paint(&painter);
     }
 
     void newestReadingMeetsTheRightEdge_data()
