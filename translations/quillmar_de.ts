@@ -209,10 +209,6 @@
         <translation>Stationsnamen aktualisieren</translation>
     </message>
     <message>
-        <source>Get setup on connect</source>
-        <translation>Konfiguration beim Verbinden abrufen</translation>
-    </message>
-    <message>
         <source>Check setup on connect</source>
         <translation>Konfiguration beim Verbinden prüfen</translation>
     </message>
@@ -1271,16 +1267,6 @@
 <context>
     <name>KyrexDeviceView</name>
     <message>
-        <source>Disconnect</source>
-        <comment>As in, press to disconnect from stations</comment>
-        <translation>Trennen</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <comment>As in, press to connect to station</comment>
-        <translation>Verbinden</translation>
-    </message>
-    <message>
         <source>Setup Differences</source>
         <translation>Konfigurationsunterschiede</translation>
     </message>
@@ -1912,6 +1898,18 @@
         <source>Tx data:</source>
         <translation>Tx-Daten:</translation>
     </message>
+    <message>
+        <source>Tx Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KyrexUpgrade</name>
@@ -2134,16 +2132,6 @@
 </context>
 <context>
     <name>PexarDeviceView</name>
-    <message>
-        <source>Disconnect</source>
-        <comment>As in, press to disconnect from station</comment>
-        <translation>Trennen</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <comment>As in, press to connect to station</comment>
-        <translation>Verbinden</translation>
-    </message>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
         <translation>Diese Seite ist in dieser Version von Quillmar nicht enthalten.</translation>
@@ -3125,6 +3113,138 @@
     <message>
         <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
         <translation>Die Station ist NICHT passwortgeschützt. Bitte legen Sie für mehr Betriebssicherheit ein Passwort für die Station fest.</translation>
+    </message>
+    <message>
+        <source>The configuration failed to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar or the station firmware may require an update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instantaneous instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water temperature sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply voltage sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal strength sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger temperature sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger humidity sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power consumption sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed value sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage module instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage delta instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extremes instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action group instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM interface instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM device instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP servers instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance window instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sync instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS transmission instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Command Query instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized function code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX%1 refers to a missing server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1: the processed value has no valid input channel (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4889,10 +5009,6 @@
 <context>
     <name>SetClock</name>
     <message>
-        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
-        <translation>Beachten Sie, dass manche Stationen ihre Uhrzeit automatisch anhand einer Referenzzeit (z. B. GOES, Iridium, GPS usw.) stellen und in der Stationskonfiguration die Eingabe eines Offsets für die Ortszeit unterstützen.</translation>
-    </message>
-    <message>
         <source>Current Station Time*</source>
         <translation>Aktuelle Stationszeit*</translation>
     </message>
@@ -4923,6 +5039,10 @@
     <message>
         <source>Set Clock</source>
         <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4989,6 +5109,10 @@
     <message>
         <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
         <translation>Schließt den Dialog, ohne die Konfiguration in Quillmar oder in der Station zu ändern</translation>
+    </message>
+    <message>
+        <source>Quillmar has not read this station&apos;s setup yet.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5348,6 +5472,14 @@
             <numerusform>... und %n weiterer.</numerusform>
             <numerusform>... und %n weitere.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IP port: a port is a number from 0 to 65535. The port stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5891,6 +6023,14 @@
     <message>
         <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
         <translation>Bitte prüfen Sie die WLAN-Einstellungen Ihres Geräts und verbinden Sie sich zuerst mit dem WLAN der Station. Der Netzwerkname enthält den Stationsnamen.</translation>
+    </message>
+    <message>
+        <source>The station calls itself &quot;%1&quot;; the list entry &quot;%2&quot; now has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6463,10 +6603,6 @@
         <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration vor dem Kalibrieren senden?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation>„%1“ ist keine Zahl</translation>
-    </message>
-    <message>
         <source>Calibrating measurement...</source>
         <translation>Messung wird kalibriert...</translation>
     </message>
@@ -7018,6 +7154,10 @@
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNonDefaultsScriptDeviceView</name>
@@ -7076,6 +7216,32 @@
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
         <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsSetup</name>
+    <message>
+        <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setting keeps its previous value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberInput</name>
+    <message>
+        <source>Please enter a number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8621,6 +8787,18 @@
         <source>Timed-out waiting for response.</source>
         <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
+    <message>
+        <source>Quillmar cannot set the clock of a %1 station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock could not be read, so the size of the change is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station did not set its clock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSetupSyncDlg</name>
@@ -8693,6 +8871,14 @@
     <message>
         <source>The downloaded file %1 could not be renamed to %2.</source>
         <translation>Die heruntergeladene Datei %1 konnte nicht in %2 umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>The one reading that arrived before the download ended was kept in %1 (marked incomplete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -209,10 +209,6 @@
         <translation>Actualizar nombres de estaciones</translation>
     </message>
     <message>
-        <source>Get setup on connect</source>
-        <translation>Obtener la configuración al conectar</translation>
-    </message>
-    <message>
         <source>Check setup on connect</source>
         <translation>Comprobar la configuración al conectar</translation>
     </message>
@@ -1271,16 +1267,6 @@
 <context>
     <name>KyrexDeviceView</name>
     <message>
-        <source>Disconnect</source>
-        <comment>As in, press to disconnect from stations</comment>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <comment>As in, press to connect to station</comment>
-        <translation>Conectar</translation>
-    </message>
-    <message>
         <source>Setup Differences</source>
         <translation>Diferencias de configuración</translation>
     </message>
@@ -1912,6 +1898,18 @@
         <source>Tx data:</source>
         <translation>Datos de Tx:</translation>
     </message>
+    <message>
+        <source>Tx Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tx Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KyrexUpgrade</name>
@@ -2134,16 +2132,6 @@
 </context>
 <context>
     <name>PexarDeviceView</name>
-    <message>
-        <source>Disconnect</source>
-        <comment>As in, press to disconnect from station</comment>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <comment>As in, press to connect to station</comment>
-        <translation>Conectar</translation>
-    </message>
     <message>
         <source>This page is not part of this version of Quillmar.</source>
         <translation>Esta página no forma parte de esta versión de Quillmar.</translation>
@@ -3125,6 +3113,138 @@
     <message>
         <source>The station is NOT password protected. To improve operational security, please set a password for the station.</source>
         <translation>La estación NO está protegida con contraseña. Para mejorar la seguridad operativa, establezca una contraseña para la estación.</translation>
+    </message>
+    <message>
+        <source>The configuration failed to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmar or the station firmware may require an update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instantaneous instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water temperature sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply voltage sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal strength sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger temperature sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logger humidity sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power consumption sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed value sensor instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage module instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage delta instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extremes instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action group instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM interface instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM device instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP servers instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance window instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time sync instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS transmission instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Command Query instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel instance out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized function code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX%1 refers to a missing server %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1: the processed value has no valid input channel (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4889,10 +5009,6 @@
 <context>
     <name>SetClock</name>
     <message>
-        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offet in the station setup.</source>
-        <translation>Tenga en cuenta que algunas estaciones ajustan su hora automáticamente a partir de una hora de referencia (p. ej., GOES, Iridium, GPS, etc.) y permiten introducir un desfase de hora local en la configuración de la estación.</translation>
-    </message>
-    <message>
         <source>Current Station Time*</source>
         <translation>Hora actual de la estación*</translation>
     </message>
@@ -4923,6 +5039,10 @@
     <message>
         <source>Set Clock</source>
         <translation>Ajustar reloj</translation>
+    </message>
+    <message>
+        <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4989,6 +5109,10 @@
     <message>
         <source>Closes dialog without making any changes to the setup in Quillmar or the station</source>
         <translation>Cierra el cuadro de diálogo sin modificar la configuración en Quillmar ni en la estación</translation>
+    </message>
+    <message>
+        <source>Quillmar has not read this station&apos;s setup yet.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5348,6 +5472,14 @@
             <numerusform>... y %n más.</numerusform>
             <numerusform>... y %n más.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IP port: a port is a number from 0 to 65535. The port stays %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5891,6 +6023,14 @@
     <message>
         <source>Please check your device&apos;s Wi-Fi settings and connect to the station&apos;s Wi-Fi network first. The name of the network will include the station name.</source>
         <translation>Compruebe los ajustes de Wi-Fi de su dispositivo y conéctese primero a la red Wi-Fi de la estación. El nombre de la red incluye el nombre de la estación.</translation>
+    </message>
+    <message>
+        <source>The station calls itself &quot;%1&quot;; the list entry &quot;%2&quot; now has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6463,10 +6603,6 @@
         <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de calibrar?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a number</source>
-        <translation>«%1» no es un número</translation>
-    </message>
-    <message>
         <source>Calibrating measurement...</source>
         <translation>Calibrando la medición...</translation>
     </message>
@@ -7018,6 +7154,10 @@
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
     </message>
+    <message>
+        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNonDefaultsScriptDeviceView</name>
@@ -7076,6 +7216,32 @@
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
         <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsSetup</name>
+    <message>
+        <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setting keeps its previous value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberInput</name>
+    <message>
+        <source>Please enter a number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. The value was not changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8621,6 +8787,18 @@
         <source>Timed-out waiting for response.</source>
         <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
+    <message>
+        <source>Quillmar cannot set the clock of a %1 station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock could not be read, so the size of the change is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station did not set its clock: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSetupSyncDlg</name>
@@ -8693,6 +8871,14 @@
     <message>
         <source>The downloaded file %1 could not be renamed to %2.</source>
         <translation>No se pudo cambiar el nombre del archivo descargado %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The one reading that arrived before the download ended was kept in %1 (marked incomplete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
