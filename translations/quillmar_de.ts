@@ -1900,15 +1900,15 @@
     </message>
     <message>
         <source>Tx Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Zeit</translation>
     </message>
     <message>
         <source>Tx Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tx-Intervall</translation>
     </message>
     <message>
         <source>Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrageintervall</translation>
     </message>
 </context>
 <context>
@@ -3116,135 +3116,135 @@
     </message>
     <message>
         <source>The configuration failed to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Quillmar or the station firmware may require an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise muss Quillmar oder die Firmware der Station aktualisiert werden.</translation>
     </message>
     <message>
         <source>Instantaneous instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Momentanwerts außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Trigger instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Auslösers außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Pressure sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Drucksensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Water temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Wassertemperatursensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Supply voltage sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Versorgungsspannungssensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Signal strength sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Signalstärkesensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Logger temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Loggertemperatursensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Logger humidity sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Loggerfeuchtesensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Power consumption sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Stromverbrauchssensors außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Processed value sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Sensors für verarbeitete Werte außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Storage module instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Speichermoduls außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Scaling instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Skalierung außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Mean instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Mittelwerts außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Storage delta instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Speicherdeltas außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Limit instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Grenzwerts außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Extremes instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Extremwerte außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>System instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Systems außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Action instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Aktion außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Action group instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Aktionsgruppe außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>COM interface instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der COM-Schnittstelle außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>COM device instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des COM-Geräts außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>IP servers instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der IP-Server außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Maintenance window instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Wartungsfensters außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Time sync instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Zeitsynchronisation außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der Übertragung außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>SMS transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der SMS-Übertragung außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>SMS Command Query instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz der SMS-Befehlsabfrage außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Channel instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanz des Kanals außerhalb des zulässigen Bereichs: %1</translation>
     </message>
     <message>
         <source>Unrecognized function code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Funktionscode: %1</translation>
     </message>
     <message>
         <source>TX%1 refers to a missing server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TX%1 verweist auf einen fehlenden Server %2</translation>
     </message>
     <message>
         <source>M%1: the processed value has no valid input channel (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1: Der verarbeitete Wert hat keinen gültigen Eingangskanal (%2)</translation>
     </message>
 </context>
 <context>
@@ -5042,7 +5042,7 @@
     </message>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachten Sie, dass einige Stationen ihre Uhrzeit automatisch anhand einer Referenzzeit (z. B. GOES, Iridium, GPS usw.) stellen und die Eingabe eines lokalen Zeit-Offsets in der Stationskonfiguration unterstützen.</translation>
     </message>
 </context>
 <context>
@@ -5112,7 +5112,7 @@
     </message>
     <message>
         <source>Quillmar has not read this station&apos;s setup yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar hat die Konfiguration dieser Station noch nicht gelesen.</translation>
     </message>
 </context>
 <context>
@@ -5475,11 +5475,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not an IP port: a port is a number from 0 to 65535. The port stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein IP-Port: Ein Port ist eine Zahl von 0 bis 65535. Der Port bleibt %2.</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräteseite für %1-Stationen ist in dieser Version von Quillmar nicht verfügbar. Die Einstellungen der Station sind in Ihrer Stationsliste als „%2“ gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -6026,11 +6026,11 @@
     </message>
     <message>
         <source>The station calls itself &quot;%1&quot;; the list entry &quot;%2&quot; now has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station nennt sich „%1“; der Listeneintrag „%2“ trägt jetzt diesen Namen.</translation>
     </message>
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Log-Download läuft. Ihn anhalten, das bisher Empfangene behalten und fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -7156,7 +7156,7 @@
     </message>
     <message>
         <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar hat die Konfiguration dieser Station noch nie gelesen. Beim Senden wird die eigene Konfiguration der Station durch die in Quillmar angezeigte Konfiguration ersetzt. Trotzdem senden?</translation>
     </message>
 </context>
 <context>
@@ -7222,26 +7222,26 @@
     <name>TNonDefaultsSetup</name>
     <message>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setting keeps its previous value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung %1 kann das Zeichen „%2“ nicht aufnehmen: Stationen speichern ihre Konfiguration im westeuropäischen Zeichensatz (Latin-1). Die Einstellung behält ihren bisherigen Wert.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TNumberInput</name>
     <message>
         <source>Please enter a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Zahl ein. Der Wert wurde nicht geändert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine ganze Zahl. Der Wert wurde nicht geändert.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl. Der Wert wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -8789,15 +8789,15 @@
     </message>
     <message>
         <source>Quillmar cannot set the clock of a %1 station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar kann die Uhr einer %1-Station nicht stellen.</translation>
     </message>
     <message>
         <source>The station&apos;s clock could not be read, so the size of the change is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr der Station konnte nicht gelesen werden, daher ist das Ausmaß der Änderung nicht bekannt.</translation>
     </message>
     <message>
         <source>The station did not set its clock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station hat ihre Uhr nicht gestellt: %1</translation>
     </message>
 </context>
 <context>
@@ -8874,11 +8874,11 @@
     </message>
     <message>
         <source>The one reading that arrived before the download ended was kept in %1 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der einzige Messwert, der vor dem Ende des Downloads eingetroffen ist, wurde in %1 gespeichert (als unvollständig markiert).</translation>
     </message>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
     </message>
 </context>
 <context>

@@ -1900,15 +1900,15 @@
     </message>
     <message>
         <source>Tx Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de Tx</translation>
     </message>
     <message>
         <source>Tx Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Tx</translation>
     </message>
     <message>
         <source>Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de mensajes</translation>
     </message>
 </context>
 <context>
@@ -3116,135 +3116,135 @@
     </message>
     <message>
         <source>The configuration failed to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la configuración.</translation>
     </message>
     <message>
         <source>Quillmar or the station firmware may require an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que sea necesario actualizar Quillmar o el firmware de la estación.</translation>
     </message>
     <message>
         <source>Instantaneous instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de valor instantáneo fuera de rango: %1</translation>
     </message>
     <message>
         <source>Trigger instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de activación fuera de rango: %1</translation>
     </message>
     <message>
         <source>Pressure sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de presión fuera de rango: %1</translation>
     </message>
     <message>
         <source>Water temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de temperatura del agua fuera de rango: %1</translation>
     </message>
     <message>
         <source>Supply voltage sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de tensión de alimentación fuera de rango: %1</translation>
     </message>
     <message>
         <source>Signal strength sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de intensidad de señal fuera de rango: %1</translation>
     </message>
     <message>
         <source>Logger temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de temperatura del registrador fuera de rango: %1</translation>
     </message>
     <message>
         <source>Logger humidity sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de humedad del registrador fuera de rango: %1</translation>
     </message>
     <message>
         <source>Power consumption sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de consumo de energía fuera de rango: %1</translation>
     </message>
     <message>
         <source>Processed value sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sensor de valor procesado fuera de rango: %1</translation>
     </message>
     <message>
         <source>Storage module instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de módulo de almacenamiento fuera de rango: %1</translation>
     </message>
     <message>
         <source>Scaling instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de escalado fuera de rango: %1</translation>
     </message>
     <message>
         <source>Mean instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de media fuera de rango: %1</translation>
     </message>
     <message>
         <source>Storage delta instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de delta de almacenamiento fuera de rango: %1</translation>
     </message>
     <message>
         <source>Limit instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de límite fuera de rango: %1</translation>
     </message>
     <message>
         <source>Extremes instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de extremos fuera de rango: %1</translation>
     </message>
     <message>
         <source>System instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sistema fuera de rango: %1</translation>
     </message>
     <message>
         <source>Action instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de acción fuera de rango: %1</translation>
     </message>
     <message>
         <source>Action group instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de grupo de acciones fuera de rango: %1</translation>
     </message>
     <message>
         <source>COM interface instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de interfaz COM fuera de rango: %1</translation>
     </message>
     <message>
         <source>COM device instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de dispositivo COM fuera de rango: %1</translation>
     </message>
     <message>
         <source>IP servers instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de servidores IP fuera de rango: %1</translation>
     </message>
     <message>
         <source>Maintenance window instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de ventana de mantenimiento fuera de rango: %1</translation>
     </message>
     <message>
         <source>Time sync instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de sincronización horaria fuera de rango: %1</translation>
     </message>
     <message>
         <source>Transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de transmisión fuera de rango: %1</translation>
     </message>
     <message>
         <source>SMS transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de transmisión SMS fuera de rango: %1</translation>
     </message>
     <message>
         <source>SMS Command Query instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de consulta de comandos SMS fuera de rango: %1</translation>
     </message>
     <message>
         <source>Channel instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia de canal fuera de rango: %1</translation>
     </message>
     <message>
         <source>Unrecognized function code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de función no reconocido: %1</translation>
     </message>
     <message>
         <source>TX%1 refers to a missing server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TX%1 hace referencia a un servidor %2 que no existe</translation>
     </message>
     <message>
         <source>M%1: the processed value has no valid input channel (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1: el valor procesado no tiene ningún canal de entrada válido (%2)</translation>
     </message>
 </context>
 <context>
@@ -5042,7 +5042,7 @@
     </message>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenga en cuenta que algunas estaciones ajustan su hora automáticamente a partir de una hora de referencia (p. ej., GOES, Iridium, GPS, etc.) y admiten introducir un desfase de hora local en la configuración de la estación.</translation>
     </message>
 </context>
 <context>
@@ -5112,7 +5112,7 @@
     </message>
     <message>
         <source>Quillmar has not read this station&apos;s setup yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar aún no ha leído la configuración de esta estación.</translation>
     </message>
 </context>
 <context>
@@ -5475,11 +5475,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not an IP port: a port is a number from 0 to 65535. The port stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un puerto IP: un puerto es un número de 0 a 65535. El puerto sigue siendo %2.</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página de dispositivo para estaciones %1 no está disponible en esta versión de Quillmar. Los ajustes de la estación se han guardado en su lista de estaciones como «%2».</translation>
     </message>
 </context>
 <context>
@@ -6026,11 +6026,11 @@
     </message>
     <message>
         <source>The station calls itself &quot;%1&quot;; the list entry &quot;%2&quot; now has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación se llama a sí misma «%1»; la entrada «%2» de la lista tiene ahora ese nombre.</translation>
     </message>
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una descarga del registro en curso. ¿Detenerla, conservando lo que ha llegado hasta ahora, y continuar?</translation>
     </message>
 </context>
 <context>
@@ -7156,7 +7156,7 @@
     </message>
     <message>
         <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar nunca ha leído la configuración de esta estación. Al enviar, la configuración propia de la estación se sustituye por la configuración que se muestra en Quillmar. ¿Enviarla de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -7222,26 +7222,26 @@
     <name>TNonDefaultsSetup</name>
     <message>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setting keeps its previous value.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ajuste %1 no admite el carácter «%2»: las estaciones guardan su configuración en el juego de caracteres de Europa occidental (Latin-1). El ajuste conserva su valor anterior.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TNumberInput</name>
     <message>
         <source>Please enter a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un número. El valor no se ha modificado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero. El valor no se ha modificado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número. El valor no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -8789,15 +8789,15 @@
     </message>
     <message>
         <source>Quillmar cannot set the clock of a %1 station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar no puede ajustar el reloj de una estación %1.</translation>
     </message>
     <message>
         <source>The station&apos;s clock could not be read, so the size of the change is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el reloj de la estación, por lo que se desconoce la magnitud del cambio.</translation>
     </message>
     <message>
         <source>The station did not set its clock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación no ajustó su reloj: %1</translation>
     </message>
 </context>
 <context>
@@ -8874,11 +8874,11 @@
     </message>
     <message>
         <source>The one reading that arrived before the download ended was kept in %1 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>La única lectura que llegó antes de que terminara la descarga se ha conservado en %1 (marcada como incompleta).</translation>
     </message>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
     </message>
 </context>
 <context>

@@ -1900,15 +1900,15 @@
     </message>
     <message>
         <source>Tx Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure Tx</translation>
     </message>
     <message>
         <source>Tx Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle Tx</translation>
     </message>
     <message>
         <source>Msg Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle messages</translation>
     </message>
 </context>
 <context>
@@ -3116,135 +3116,135 @@
     </message>
     <message>
         <source>The configuration failed to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chargement de la configuration a échoué.</translation>
     </message>
     <message>
         <source>Quillmar or the station firmware may require an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar ou le micrologiciel de la station doit peut-être être mis à jour.</translation>
     </message>
     <message>
         <source>Instantaneous instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de valeur instantanée hors limites : %1</translation>
     </message>
     <message>
         <source>Trigger instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de déclencheur hors limites : %1</translation>
     </message>
     <message>
         <source>Pressure sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de pression hors limites : %1</translation>
     </message>
     <message>
         <source>Water temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de température de l&apos;eau hors limites : %1</translation>
     </message>
     <message>
         <source>Supply voltage sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de tension d&apos;alimentation hors limites : %1</translation>
     </message>
     <message>
         <source>Signal strength sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de force du signal hors limites : %1</translation>
     </message>
     <message>
         <source>Logger temperature sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de température de l&apos;enregistreur hors limites : %1</translation>
     </message>
     <message>
         <source>Logger humidity sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur d&apos;humidité de l&apos;enregistreur hors limites : %1</translation>
     </message>
     <message>
         <source>Power consumption sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de consommation électrique hors limites : %1</translation>
     </message>
     <message>
         <source>Processed value sensor instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de capteur de valeur traitée hors limites : %1</translation>
     </message>
     <message>
         <source>Storage module instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de module de stockage hors limites : %1</translation>
     </message>
     <message>
         <source>Scaling instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de mise à l&apos;échelle hors limites : %1</translation>
     </message>
     <message>
         <source>Mean instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de moyenne hors limites : %1</translation>
     </message>
     <message>
         <source>Storage delta instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de delta de stockage hors limites : %1</translation>
     </message>
     <message>
         <source>Limit instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de limite hors limites : %1</translation>
     </message>
     <message>
         <source>Extremes instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance d&apos;extrêmes hors limites : %1</translation>
     </message>
     <message>
         <source>System instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de système hors limites : %1</translation>
     </message>
     <message>
         <source>Action instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance d&apos;action hors limites : %1</translation>
     </message>
     <message>
         <source>Action group instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de groupe d&apos;actions hors limites : %1</translation>
     </message>
     <message>
         <source>COM interface instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance d&apos;interface COM hors limites : %1</translation>
     </message>
     <message>
         <source>COM device instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance d&apos;appareil COM hors limites : %1</translation>
     </message>
     <message>
         <source>IP servers instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de serveurs IP hors limites : %1</translation>
     </message>
     <message>
         <source>Maintenance window instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de fenêtre de maintenance hors limites : %1</translation>
     </message>
     <message>
         <source>Time sync instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de synchronisation de l&apos;heure hors limites : %1</translation>
     </message>
     <message>
         <source>Transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de transmission hors limites : %1</translation>
     </message>
     <message>
         <source>SMS transmission instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de transmission SMS hors limites : %1</translation>
     </message>
     <message>
         <source>SMS Command Query instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de requête de commandes SMS hors limites : %1</translation>
     </message>
     <message>
         <source>Channel instance out of range: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance de canal hors limites : %1</translation>
     </message>
     <message>
         <source>Unrecognized function code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de fonction non reconnu : %1</translation>
     </message>
     <message>
         <source>TX%1 refers to a missing server %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TX%1 fait référence au serveur manquant %2</translation>
     </message>
     <message>
         <source>M%1: the processed value has no valid input channel (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1 : la valeur traitée n&apos;a aucun canal d&apos;entrée valide (%2)</translation>
     </message>
 </context>
 <context>
@@ -5042,7 +5042,7 @@
     </message>
     <message>
         <source>Please note some stations automatically set their time based on a reference time (e.g., GOES, Iridium, GPS, etc.), and support entering a local time offset in the station setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez noter que certaines stations règlent automatiquement leur heure sur une heure de référence (par ex. GOES, Iridium, GPS, etc.) et permettent de saisir un décalage d&apos;heure locale dans la configuration de la station.</translation>
     </message>
 </context>
 <context>
@@ -5112,7 +5112,7 @@
     </message>
     <message>
         <source>Quillmar has not read this station&apos;s setup yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar n&apos;a pas encore lu la configuration de cette station.</translation>
     </message>
 </context>
 <context>
@@ -5475,11 +5475,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not an IP port: a port is a number from 0 to 65535. The port stays %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un port IP : un port est un nombre de 0 à 65535. Le port reste %2.</translation>
     </message>
     <message>
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page d&apos;appareil des stations %1 n&apos;est pas disponible dans cette version de Quillmar. Les paramètres de la station sont enregistrés dans votre liste de stations sous le nom « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -6026,11 +6026,11 @@
     </message>
     <message>
         <source>The station calls itself &quot;%1&quot;; the list entry &quot;%2&quot; now has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station se nomme « %1 » ; l&apos;entrée « %2 » de la liste porte désormais ce nom.</translation>
     </message>
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un téléchargement du journal est en cours. L&apos;arrêter, en conservant ce qui est déjà arrivé, et continuer ?</translation>
     </message>
 </context>
 <context>
@@ -7156,7 +7156,7 @@
     </message>
     <message>
         <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar n&apos;a jamais lu la configuration de cette station. L&apos;envoi remplace la configuration propre de la station par la configuration affichée dans Quillmar. L&apos;envoyer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -7222,26 +7222,26 @@
     <name>TNonDefaultsSetup</name>
     <message>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setting keeps its previous value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre %1 ne peut pas contenir le caractère « %2 » : les stations conservent leur configuration dans le jeu de caractères d&apos;Europe occidentale (Latin-1). Le paramètre conserve sa valeur précédente.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TNumberInput</name>
     <message>
         <source>Please enter a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre. La valeur n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier. La valeur n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre. La valeur n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -8789,15 +8789,15 @@
     </message>
     <message>
         <source>Quillmar cannot set the clock of a %1 station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmar ne peut pas régler l&apos;horloge d&apos;une station %1.</translation>
     </message>
     <message>
         <source>The station&apos;s clock could not be read, so the size of the change is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge de la station n&apos;a pas pu être lue ; l&apos;ampleur de la modification est donc inconnue.</translation>
     </message>
     <message>
         <source>The station did not set its clock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;a pas réglé son horloge : %1</translation>
     </message>
 </context>
 <context>
@@ -8874,11 +8874,11 @@
     </message>
     <message>
         <source>The one reading that arrived before the download ended was kept in %1 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>La seule lecture arrivée avant la fin du téléchargement a été conservée dans %1 (marquée comme incomplète).</translation>
     </message>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
     </message>
 </context>
 <context>
