@@ -8,15 +8,18 @@
 // the older Kyrex family's dialect instead (connect a "GPRSVane" station); with --upgrade-dir DIR, "!UPG" hands
 // the link to the standard YModem receiver (rb, through socat), which writes the files into DIR. With --family pexar
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
-// model (connect a "3740" or "2850") and lists its setup.
+// model (connect a "3740" or "2850") and lists its setup. With --family mrv it is an MRV logger that serves its
+// configuration file and takes a new one (connect a "Plovex lumeDax 1000").
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
+#include "tfakemrvdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakepexardialect.h"
 #include "tfakeqv3dialect.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
+#include "tmrvsetup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,7 +39,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
-    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default), kyrex, pexar or 3740."),
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default), kyrex, pexar, 3740 or mrv."),
                                           QStringLiteral("family"), QStringLiteral("qv3"));
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
                                            QStringLiteral("Kyrex: receive upgrade files into this folder."),
@@ -70,6 +73,24 @@ int main(int argc, char *argv[])
             return pexarHandler(command);
         });
         QTextStream(stdout) << "Fake Pexar station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+        return app.exec();
+    }
+
+    if (family == QLatin1String("mrv")) {
+        static TFakeMrvDialect mrv;
+        TMrvSetup setup;
+        setup.setDefaults();
+        mrv.setup = setup.serialize();
+        mrv.install(station);
+        const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
+        station.setCommandHandler([mrvHandler](const QByteArray &command) {
+            QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+            const bool taken = mrvHandler(command);
+            if (command.startsWith("configuration upstream"))
+                QTextStream(stdout) << "  (taking the file)\n" << Qt::flush;
+            return taken;
+        });
+        QTextStream(stdout) << "Fake MRV logger on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
         return app.exec();
     }
 
