@@ -30,9 +30,16 @@ TMrvSendSetup::TMrvSendSetup(QObject *parentItem, TCmdClient *client)
     if (TIOClient *link = io())
         m_sender->setIoClient(link);
     if (m_dialog) {
-        connect(m_dialog, &TTransferDlg::userCanceledChanged, m_sender, [this] {
-            if (m_dialog && m_dialog->isUserCanceled())
+        connect(m_dialog, &TTransferDlg::userCanceledChanged, this, [this] {
+            if (!m_dialog || !m_dialog->isUserCanceled())
+                return;
+            if (m_transferStarted) {
                 m_sender->cancel();
+                return;
+            }
+            // Canceled while the dialog waits for the transfer to start: nothing has gone out yet.
+            m_result = TLCResult(TLCResult::Canceled, QString());
+            closeAndReturn();
         });
     }
     mrvShowTransferProgress(m_sender, m_dialog);
@@ -91,6 +98,7 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     m_callback = std::move(callback);
     m_returned = false;
     m_waiting = false;
+    m_transferStarted = false;
     m_sender->setData(ba);
     if (TIOClient *link = io()) {
         link->addTerminator(OkTerminator);
@@ -137,6 +145,7 @@ void TMrvSendSetup::initiateTransfer()
             return;
         // The logger may report as soon as the last byte is in; what it says is followed from the start.
         follow();
+        m_transferStarted = true;
         sender->initiateTransfer();
     });
 }

@@ -72,6 +72,7 @@ private:
     QMetaObject::Connection m_follow;
     bool m_following = false;
     bool m_waiting = false;
+    bool m_transferStarted = false;
     bool m_okTerminator = false;
     bool m_returned = false;
 };
