@@ -74,6 +74,8 @@ void TTransferReceive::onDataReceived(QByteArray ba)
     setCount(count() + ba.size());
     updateStatus2();
     if (m_data.size() < expectedSize) {
+        // The bytes so far count as seen by the re-armed timer: its next tick fails unless more come.
+        m_lastCount = count();
         m_receiveTimer.start(m_receiveTimeoutMs);
     } else {
         disconnectIo();

@@ -45,6 +45,8 @@ public:
 
     // Seam for tests: how the error and time-out messages are shown. Default: the message dialog "msgDlg".
     void setMessageShower(MessageShower shower) { m_messageShower = std::move(shower); }
+    // The default shower; operations that report their own errors the same way use it too.
+    static bool showInMessageDialog(const QString &text, const std::function<void()> &onAccept);
 
 public slots:
     void onCommandComplete(QString result);
@@ -54,7 +56,6 @@ public slots:
 
 private:
     void reportWithMessage(int code, const QString &text, bool showMessage);
-    static bool showInMessageDialog(const QString &text, const std::function<void()> &onAccept);
 
     TLCResult m_result;
     TLCCallback m_callback;

@@ -10,9 +10,11 @@
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
-// reports --version-after to "!VER".
+// reports --version-after to "!VER". With --family mrv it is an MRV logger that serves its configuration file
+// and takes a new one (connect a "Plovex lumeDax 1000").
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
+#include "tfakemrvdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakepexardialect.h"
@@ -20,6 +22,7 @@
 #include "tfakeqv3upgrade.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
+#include "tmrvsetup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,7 +45,7 @@ int main(int argc, char *argv[])
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
-    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default), kyrex, pexar or 3740."),
+    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("qv3 (default), kyrex, pexar, 3740 or mrv."),
                                           QStringLiteral("family"), QStringLiteral("qv3"));
     const QCommandLineOption upgradeOption(QStringLiteral("upgrade-dir"),
                                            QStringLiteral("Kyrex: receive upgrade files into this folder."),
@@ -95,6 +98,24 @@ int main(int argc, char *argv[])
             return pexarHandler(command);
         });
         QTextStream(stdout) << "Fake Pexar station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+        return app.exec();
+    }
+
+    if (family == QLatin1String("mrv")) {
+        static TFakeMrvDialect mrv;
+        TMrvSetup setup;
+        setup.setDefaults();
+        mrv.setup = setup.serialize();
+        mrv.install(station);
+        const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
+        station.setCommandHandler([mrvHandler](const QByteArray &command) {
+            QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+            const bool taken = mrvHandler(command);
+            if (command.startsWith("configuration upstream"))
+                QTextStream(stdout) << "  (taking the file)\n" << Qt::flush;
+            return taken;
+        });
+        QTextStream(stdout) << "Fake MRV logger on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
         return app.exec();
     }
 

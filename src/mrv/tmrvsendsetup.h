@@ -1,0 +1,78 @@
+#pragma once
+
+#include "tcmdhandler.h"
+#include "tlcresult.h"
+#include "tshareutils.h"
+#include "ttransferdlg.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class TCmdClient;
+class TIOClient;
+
+class TTransferSend;
+
+// Writes a configuration file to the MRV logger: "configuration upstream param|full N", whose reply must end
+// with "OK\r\n", then the N bytes raw, then the wait until the logger reports "logger active!\r\n\r\nDONE\r\n".
+// One object per operation; send() is called once and the callback gets exactly one result: 1 with the
+// logger's report, 2 (no reply or report in time), 3 (canceled) or 4 (refused, failed, or a report that is
+// not that confirmation, with its text). Deleting the object before it returned drops the callback. However
+// the send ends, the "OK\r\n" terminator is gone again, the I/O client stores and processes replies again and
+// the device may sleep. Main thread.
+class TMrvSendSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LoggerWaitMs = 60000;
+
+    explicit TMrvSendSetup(QObject *parentItem, TCmdClient *client = nullptr);
+    ~TMrvSendSetup() override;
+
+    // Seams for tests.
+    void setMessageShower(const TCmdHandler::MessageShower &shower);
+    void setLoggerWaitMs(int ms) { m_loggerWaitMs = ms; }
+    void setStartDelayMs(int ms) { m_startDelayMs = ms; }
+    TTransferDlg *dialog() const { return m_dialog; }
+    TTransferSend *sender() const { return m_sender; }
+
+public slots:
+    void send(QByteArray ba, bool full, TLCCallback callback = TLCCallback());
+    void initiateTransfer();
+    void onTransferComplete();
+    void onTransferError(QString result);
+    void onTransferCanceled();
+    void waitForLoggerActive();
+    void closeAndReturn();
+
+private:
+    void follow();
+    void stopFollowing();
+    void onRawData(const QByteArray &chunk);
+    void onUpstreamResult(const TLCResult &result);
+    void onReport(const TLCResult &result);
+    void judgeReport(const QString &report);
+    void fail(const QString &text);
+    TIOClient *io() const;
+
+    TLCResult m_result;
+    TLCCallback m_callback;
+    TCmdHandler m_handler;
+    TTransferSend *m_sender = nullptr;
+    QPointer<TTransferDlg> m_dialog;
+    QObject *m_parentItem = nullptr;
+    TShareUtils m_shareUtils;
+    TCmdHandler::MessageShower m_messageShower;
+    int m_loggerWaitMs = LoggerWaitMs;
+    int m_startDelayMs = 1000;
+    QByteArray m_stream; // raw bytes from the logger since the last follow()
+    QMetaObject::Connection m_follow;
+    bool m_following = false;
+    bool m_waiting = false;
+    bool m_transferStarted = false;
+    bool m_okTerminator = false;
+    bool m_returned = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tfakestation.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The MRV logger's setup transfer for the fake station, driven by this one table of fields:
+// - "!configuration readstream": sizeLine (default "size: N" for the stored setup) and the terminator, then the
+//   setup's bytes raw, all as one reply shaped by readstreamShape (chunks, gaps, a dropped link);
+// - "configuration upstream param N" or "... full N": upstreamReply ("OK\r\n" takes the upload); then the
+//   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
+//   served by the next readstream.
+// - "cd" (the wake-up after a connect): the terminator.
+// install() teaches a fake station these commands; what it does not take goes on to the handler in place
+// before. The object must outlive the station's use of it.
+class TFakeMrvDialect
+{
+public:
+    void install(TFakeStation &station);
+
+    static QByteArray loggerActiveReport() { return QByteArray("logger active!\r\n\r\nDONE\r\n"); }
+
+    QByteArray setup = "MRV-SETUP-0123456789";
+    QByteArray terminator = "\r\n>";
+    QByteArray sizeLine;                     // empty: "size: " and the setup's length
+    TFakeStation::Reply readstreamShape;     // its bytes are ignored; the other fields shape the reply
+    QByteArray upstreamReply = "OK\r\n";
+    QByteArray report = loggerActiveReport();
+    int reportDelayMs = 0;
+    bool answerReadstream = true;
+
+    QList<QByteArray> upstreamCommands; // every upstream command received, in order
+    QByteArray uploaded;                // the last complete upload
+};
