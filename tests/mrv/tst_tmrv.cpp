@@ -3,15 +3,11 @@
 #include "tmrvchannelmodule.h"
 #include "tmrvconfigfile.h"
 #include "tmrvmeanmodule.h"
-#include "tstationsdatabase.h"
+#include "tcurrentstationfixture.h"
 #include "tstationsettingsmodel.h"
 #include "ttestenv.h"
 
-#include <QFile>
-#include <QSqlQuery>
 #include <QtTest>
-
-#include <memory>
 
 // The MRV station's setup pair working through the real station table model: what is stored lands in the
 // station's row, and a file that does not load changes neither the setups nor the row.
@@ -20,15 +16,9 @@ class TestTMrv : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TStationsDatabase> m_db;
-    std::unique_ptr<TStationSettingsModel> m_model;
+    TCurrentStationFixture m_fixture;
 
-    QByteArray storedSetup() const
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Stations")));
-        q.exec(QStringLiteral("SELECT setup FROM Stations WHERE id = %1").arg(m_model->currentStationId()));
-        return q.next() ? q.value(0).toByteArray() : QByteArray("<no row>");
-    }
+    QByteArray storedSetup() const { return m_fixture.storedSetup(); }
 
     // A logger's file: the defaults of a new logger with fixed change times.
     static QByteArray loggerFile(const QString &name = QStringLiteral("Weir 7"))
@@ -44,31 +34,13 @@ private:
 private slots:
     void init()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Stations"), false);
-            if (db.isValid())
-                db.close();
-        }
-        QFile::remove(TStationsDatabase::databasePath());
-        m_db.reset(new TStationsDatabase);
-        QVERIFY(m_db->openStationsDatabase());
-        m_model.reset(new TStationSettingsModel);
-        m_model->initializeTable();
         TStationSettings s;
         s.name = QStringLiteral("Gauge");
         s.stationType = QStringLiteral("Plovex lumeDax 1000");
-        m_model->addStation(s);
-        const int row = m_model->findStation(QStringLiteral("Gauge"));
-        QVERIFY(row > 0);
-        m_model->setCurrentStation(row);
-        QVERIFY(m_model->currentStationId() > 0);
+        QVERIFY(m_fixture.open(s));
     }
 
-    void cleanup()
-    {
-        m_model.reset();
-        m_db.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void changeStateFollowsEdits()
     {
@@ -177,7 +149,7 @@ private slots:
         // A stored file that does not load: defaults of a new logger in memory, the stored bytes untouched.
         QByteArray damaged = storedSetup();
         damaged.truncate(300);
-        QVERIFY(m_model->setSetup(damaged));
+        QVERIFY(m_fixture.model()->setSetup(damaged));
         TLogCapture log;
         TMrv fallback;
         fallback.changeStationName(QStringLiteral("x"));

@@ -1,4 +1,5 @@
 #include "tchangelist.h"
+#include "tcurrentstationfixture.h"
 #include "tstationsdatabase.h"
 #include "tstationsettingsmodel.h"
 #include "ttestenv.h"
@@ -18,8 +19,8 @@ class TestTNonDefaultsSetupStored : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TStationsDatabase> m_db;
-    std::unique_ptr<TStationSettingsModel> m_model;
+    TCurrentStationFixture m_fixture;
+    TStationSettingsModel *m_model = nullptr;
 
     static QByteArray storedSetupOf(int id)
     {
@@ -38,32 +39,18 @@ private:
 private slots:
     void init()
     {
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("Stations"), false);
-            if (db.isValid())
-                db.close();
-        }
-        QFile::remove(TStationsDatabase::databasePath());
-        m_db.reset(new TStationsDatabase);
-        QVERIFY(m_db->openStationsDatabase());
-        m_model.reset(new TStationSettingsModel);
-        m_model->initializeTable();
-
         TStationSettings s;
         s.name = QStringLiteral("Weir");
         s.stationType = QStringLiteral("Kyrex");
         s.setup = "!M1 LABEL=Stage\r";
-        m_model->addStation(s);
-        const int row = m_model->findStation(QStringLiteral("Weir"));
-        QVERIFY(row > 0);
-        m_model->setCurrentStation(row);
-        QVERIFY(m_model->currentStationId() > 0);
+        QVERIFY(m_fixture.open(s));
+        m_model = m_fixture.model();
     }
 
     void cleanup()
     {
-        m_model.reset();
-        m_db.reset();
+        m_model = nullptr;
+        m_fixture.close();
     }
 
     void loadFoldsIntoTheStationRow()
