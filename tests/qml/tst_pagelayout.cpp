@@ -62,14 +62,6 @@ const KnownFault kKnownFaults[] = {
     {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
     {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
      "data tab buttons narrower than their German texts"},
-    // The Other Setup tab elides its labels to a share of its grid, and its help window lays its text over the
-    // Close button.
-    {R"re(tab "Weitere Konfiguration": Label .* is cut)re", "other setup tab labels elided in German"},
-    {R"re(tab "(Other Setup|Weitere Konfiguration)" dialog helpWindow: .* overlaps Button)re",
-     "other setup help window text under its Close button"},
-    // The QV3 scripts editor runs below its page, under the tab bar.
-    {R"re(tab "(Scripts|Skripte)": TextArea scriptText overlaps)re", "QV3 scripts editor under the tab bar"},
-    {R"re(tab "Skripte": .* is cut)re", "QV3 scripts tab buttons and headings narrower than their German texts"},
 };
 
 QString knownReason(const QString &fault)
