@@ -43,6 +43,13 @@ TKYQV3OtherSetup {
         otherSetup.detailChanged()
     }
 
+    // The caption of a field: German captions run long, so one wraps within its share of the group's width
+    // rather than losing its end.
+    component FieldLabel: Label {
+        wrapMode: Text.Wrap
+        Layout.maximumWidth: grid.cellWidth * 0.6
+    }
+
     // The page's own background: the device page behind the tabs is drawn in the title colour.
     Rectangle {
         anchors.fill: parent
@@ -87,6 +94,8 @@ TKYQV3OtherSetup {
             ScrollView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The text scrolls inside its box instead of running over the buttons below it.
+                clip: true
                 TextArea { id: editorArea; objectName: "editorArea"; wrapMode: TextEdit.NoWrap; selectByMouse: true }
             }
             RowLayout {
@@ -120,6 +129,7 @@ TKYQV3OtherSetup {
             ScrollView {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                clip: true
                 TextArea { readOnly: true; text: helpWindow.opened ? otherSetup.logFormatHelpText : ""; wrapMode: TextEdit.NoWrap }
             }
             Button { Layout.alignment: Qt.AlignRight; text: qsTr("Close"); onClicked: helpWindow.close() }
@@ -162,19 +172,19 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("WiFi enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("WiFi enable:") }
                     CheckBox {
                         id: wiFiBox
                         checked: otherSetup.wiFiEnabled
                         onClicked: otherSetup.wiFiEnabled = checked
                     }
-                    Label { text: qsTr("WiFi always on:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("WiFi always on:") }
                     CheckBox {
                         enabled: wiFiBox.checked
                         checked: otherSetup.wiFiAlwaysOn
                         onClicked: otherSetup.wiFiAlwaysOn = checked
                     }
-                    Label { text: qsTr("WiFi security enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsWiFiSecurity }
+                    FieldLabel { text: qsTr("WiFi security enable:"); visible: otherSetup.supportsWiFiSecurity }
                     CheckBox {
                         id: securityBox
                         visible: otherSetup.supportsWiFiSecurity
@@ -216,19 +226,19 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Enable:") }
                     CheckBox {
                         checked: otherSetup.iridiumEnable
                         onClicked: otherSetup.onCheckIridiumEnable(checked)
                     }
-                    Label { text: qsTr("Listening (always on):"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Listening (always on):") }
                     CheckBox {
                         checked: otherSetup.iridiumListening
                         onClicked: otherSetup.iridiumListening = checked
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand message processing.")
                     }
-                    Label { text: qsTr("Msg interval:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Msg interval:") }
                     TextField {
                         Layout.fillWidth: true
                         readOnly: true
@@ -259,13 +269,13 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Enable:") }
                     CheckBox {
                         id: cellBox
                         checked: otherSetup.cellEnable
                         onClicked: otherSetup.onCheckCellEnable(checked)
                     }
-                    Label { text: qsTr("Accept TCPIP connects:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    FieldLabel { text: qsTr("Accept TCPIP connects:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         id: acceptTcpipBox
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
@@ -279,7 +289,7 @@ TKYQV3OtherSetup {
                             }
                         }
                     }
-                    Label { text: qsTr("Accept SMS:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsRefactoredSmsListeningOnly }
+                    FieldLabel { text: qsTr("Accept SMS:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         id: acceptSmsBox
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
@@ -293,7 +303,7 @@ TKYQV3OtherSetup {
                             }
                         }
                     }
-                    Label { text: qsTr("Listening (always on):"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Listening (always on):") }
                     CheckBox {
                         enabled: cellBox.checked && (acceptTcpipBox.checked || acceptSmsBox.checked)
                         checked: otherSetup.cellListening
@@ -301,14 +311,14 @@ TKYQV3OtherSetup {
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Keep modem on outside of transmissions and other system events, to enable on-demand tcpip or sms connections.")
                     }
-                    Label { text: qsTr("SMS listening only:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: !otherSetup.supportsRefactoredSmsListeningOnly }
+                    FieldLabel { text: qsTr("SMS listening only:"); visible: !otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
                         visible: !otherSetup.supportsRefactoredSmsListeningOnly
                         enabled: cellBox.checked
                         checked: otherSetup.cellSmsListeningOnly
                         onClicked: otherSetup.cellSmsListeningOnly = checked
                     }
-                    Label { text: qsTr("Msg interval:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Msg interval:") }
                     TextField {
                         Layout.fillWidth: true
                         readOnly: true
@@ -375,7 +385,7 @@ TKYQV3OtherSetup {
                         wrapMode: Text.WordWrap
                         text: qsTr("Local time offset specifies the difference between local time and the UTC time obtained from a GOES, Iridium, or Cellular network during time synchronization.")
                     }
-                    Label { text: qsTr("Local time offset:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Local time offset:") }
                     ComboBox {
                         id: offsetBox
                         objectName: "offsetBox"
@@ -392,7 +402,7 @@ TKYQV3OtherSetup {
                                 otherSetup.localTimeOffset = editText
                         }
                     }
-                    Label { text: qsTr("Cell time sync enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.supportsCellTimeSync }
+                    FieldLabel { text: qsTr("Cell time sync enable:"); visible: otherSetup.supportsCellTimeSync }
                     CheckBox {
                         visible: otherSetup.supportsCellTimeSync
                         enabled: cellBox.checked
@@ -412,7 +422,7 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Log daily values:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Log daily values:") }
                     CheckBox {
                         checked: otherSetup.logDailyValues
                         onClicked: otherSetup.logDailyValues = checked
@@ -431,7 +441,7 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Quavon backup:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Quavon backup:") }
                     CheckBox {
                         checked: otherSetup.isKyrexFamily && otherSetup.quavonBackup
                         onClicked: otherSetup.checkToggleQuavonBackup()
@@ -456,7 +466,7 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Output to control:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.isQuavon3 }
+                    FieldLabel { text: qsTr("Output to control:"); visible: otherSetup.isQuavon3 }
                     ComboBox {
                         Layout.fillWidth: true
                         visible: otherSetup.isQuavon3
@@ -517,14 +527,14 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Protocol:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.modbusSerialProtocols
                         currentIndex: count > 0 ? find(otherSetup.modbusRS485Protocol) : -1
                         onActivated: otherSetup.modbusRS485Protocol = textAt(index)
                     }
-                    Label { text: qsTr("Baud rate:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Baud rate:") }
                     ComboBox {
                         Layout.fillWidth: true
                         objectName: "rs485BaudBox"
@@ -532,7 +542,7 @@ TKYQV3OtherSetup {
                         currentIndex: count > 0 ? find(otherSetup.modbusRS485BaudRate) : -1
                         onActivated: otherSetup.modbusRS485BaudRate = textAt(index)
                     }
-                    Label { text: qsTr("Parity:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Parity:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.modbusSerialParities
@@ -553,13 +563,13 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Enable:") }
                     CheckBox {
                         id: rs485Box
                         checked: otherSetup.modbusRS485Enabled
                         onClicked: otherSetup.modbusRS485Enabled = checked
                     }
-                    Label { text: qsTr("Device ID:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Device ID:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
@@ -568,7 +578,7 @@ TKYQV3OtherSetup {
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DeviceID = text
                     }
-                    Label { text: qsTr("Delay before Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Delay before Tx:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
@@ -577,7 +587,7 @@ TKYQV3OtherSetup {
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DelayBeforeTx = text
                     }
-                    Label { text: qsTr("Delay after Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Delay after Tx:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
@@ -601,13 +611,13 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Modbus cell enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Modbus cell enable:") }
                     CheckBox {
                         id: modbusCellBox
                         checked: otherSetup.modbusCellEnabled
                         onClicked: otherSetup.modbusCellEnabled = checked
                     }
-                    Label { text: qsTr("Modbus cell protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6; visible: otherSetup.isKyrexFamily }
+                    FieldLabel { text: qsTr("Modbus cell protocol:"); visible: otherSetup.isKyrexFamily }
                     ComboBox {
                         Layout.fillWidth: true
                         id: modbusCellProtocolBox
@@ -646,21 +656,21 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Protocol:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Protocol:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.modbusSerialProtocols
                         currentIndex: count > 0 ? find(otherSetup.modbusRS232Protocol) : -1
                         onActivated: otherSetup.modbusRS232Protocol = textAt(index)
                     }
-                    Label { text: qsTr("Baud rate:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Baud rate:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.modbusSerialBaudRates
                         currentIndex: count > 0 ? find(otherSetup.modbusRS232BaudRate) : -1
                         onActivated: otherSetup.modbusRS232BaudRate = textAt(index)
                     }
-                    Label { text: qsTr("Parity:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Parity:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.modbusSerialParities
@@ -681,13 +691,13 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Enable:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Enable:") }
                     CheckBox {
                         id: rs232Box
                         checked: otherSetup.modbusRS232Enabled
                         onClicked: otherSetup.modbusRS232Enabled = checked
                     }
-                    Label { text: qsTr("Device ID:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Device ID:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
@@ -696,7 +706,7 @@ TKYQV3OtherSetup {
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DeviceID = text
                     }
-                    Label { text: qsTr("Delay before Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Delay before Tx:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
@@ -705,7 +715,7 @@ TKYQV3OtherSetup {
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DelayBeforeTx = text
                     }
-                    Label { text: qsTr("Delay after Tx:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Delay after Tx:") }
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
@@ -728,14 +738,14 @@ TKYQV3OtherSetup {
                 GridLayout {
                     columns: 2
                     anchors.fill: parent
-                    Label { text: qsTr("Pref1:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Pref1:") }
                     TextField {
                         Layout.fillWidth: true
                         text: otherSetup.pref1
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         onEditingFinished: otherSetup.pref1 = text
                     }
-                    Label { text: qsTr("Pref2:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                    FieldLabel { text: qsTr("Pref2:") }
                     TextField {
                         Layout.fillWidth: true
                         text: otherSetup.pref2
@@ -756,7 +766,7 @@ TKYQV3OtherSetup {
                 ColumnLayout {
                     anchors.fill: parent
                     RowLayout {
-                        Label { text: qsTr("Format:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                        FieldLabel { text: qsTr("Format:") }
                         ComboBox {
                             id: formatBox
                             objectName: "formatBox"
@@ -865,7 +875,7 @@ TKYQV3OtherSetup {
                     anchors.fill: parent
                     RowLayout {
                         visible: otherSetup.isQuavon3 || otherSetup.isKyrex2Family
-                        Label { text: qsTr("USB downloads:"); elide: Text.ElideRight; Layout.maximumWidth: grid.cellWidth * 0.6 }
+                        FieldLabel { text: qsTr("USB downloads:") }
                         ComboBox {
                             Layout.fillWidth: true
                             model: otherSetup.downloadLocations

@@ -140,22 +140,25 @@ TPexarDeviceView {
                                 opacity: 0.12
                                 visible: tabButton.selected
                             }
-                            Image {
-                                width: ui.dpi(0.37)
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                anchors.bottom: parent.verticalCenter
-                                anchors.bottomMargin: ui.dpi(0.08) - height / 2
-                                source: deviceView.tabImageSource(index)
-                            }
-                            Label {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                anchors.top: parent.verticalCenter
-                                anchors.topMargin: ui.dpi(0.12)
-                                color: "white"
-                                font.pixelSize: ui.tabFontPixelSize(tabBar.width)
-                                text: deviceView.tabTitle(index, tabBar.width)
+                            // Icon over title, centred between the bar's edge lines; the icon gives way
+                            // so that the title always fits whole above the bottom line.
+                            Column {
+                                anchors.centerIn: parent
+                                Image {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: Math.max(0, Math.min(ui.dpi(0.37),
+                                                                tabButton.height - title.height - 2 * ui.dpi(0.06)))
+                                    height: width
+                                    fillMode: Image.PreserveAspectFit
+                                    source: deviceView.tabImageSource(index)
+                                }
+                                Label {
+                                    id: title
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    color: "white"
+                                    font.pixelSize: ui.tabFontPixelSize(tabBar.width)
+                                    text: deviceView.tabTitle(index, tabBar.width)
+                                }
                             }
                             Rectangle {
                                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom }

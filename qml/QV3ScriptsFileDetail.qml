@@ -36,10 +36,22 @@ Rectangle {
         property string usage
         width: ListView.view ? ListView.view.width : implicitWidth
         Label { text: used; color: textColor; Layout.preferredWidth: ui.dpi() * 0.2; font.bold: header }
-        Label { text: name; color: textColor; Layout.fillWidth: true; elide: Text.ElideRight; font.bold: header }
-        Label { text: type; color: textColor; Layout.preferredWidth: ui.dpi() * 1.0; font.bold: header }
-        Label { text: usage; color: textColor; Layout.preferredWidth: ui.dpi() * 0.6; font.bold: header }
+        Label {
+            text: name; color: textColor; font.bold: header
+            Layout.fillWidth: true
+            Layout.minimumWidth: header ? implicitWidth : 0
+            elide: Text.ElideRight
+        }
+        Label { text: type; color: textColor; Layout.preferredWidth: filePane.typeColumnWidth; font.bold: header }
+        Label { text: usage; color: textColor; Layout.preferredWidth: filePane.usageColumnWidth; font.bold: header }
     }
+
+    // The table's fixed columns are at least as wide as their headings, which run longer in some languages.
+    // (Unseen labels measure them in the table's own font.)
+    Label { id: typeHeading; visible: false; font.bold: true; text: qsTr("Type") }
+    Label { id: usageHeading; visible: false; font.bold: true; text: qsTr("Usage") }
+    readonly property real typeColumnWidth: Math.max(ui.dpi() * 1.0, Math.ceil(typeHeading.implicitWidth))
+    readonly property real usageColumnWidth: Math.max(ui.dpi() * 0.6, Math.ceil(usageHeading.implicitWidth))
 
     // Hands an edited script to the page: when the text area loses the focus, when the pane is hidden (another
     // entry chosen) and when the page goes.
@@ -97,156 +109,183 @@ Rectangle {
         return " (Ln " + lines.length + ", Col " + lines[lines.length - 1].length + ")"
     }
 
-    GridLayout {
+    // Stacked in one column the pane is taller than a small window's page: it keeps its natural height and
+    // scrolls inside the page instead of running under the tab bar. Side by side it fills the page.
+    Flickable {
+        id: paneFlick
         anchors.fill: parent
         anchors.margins: ui.defaultMargin()
-        columns: filePane.wide ? 2 : 1
-        columnSpacing: ui.defaultMargin()
+        clip: true
+        contentWidth: width
+        contentHeight: paneGrid.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
+        GridLayout {
+            id: paneGrid
+            width: paneFlick.width
+            height: filePane.wide ? paneFlick.height : implicitHeight
+            columns: filePane.wide ? 2 : 1
+            columnSpacing: ui.defaultMargin()
 
-            GridLayout {
-                columns: 2
-                Label { text: qsTr("File name:") }
-                Label { text: "Script.py" }
-                Label { text: qsTr("File size:") }
-                Label { objectName: "scriptFileSize"; text: scripts.scriptFileSize }
-                Label { text: "CRC:" }
-                Label { objectName: "scriptFileCrc"; text: scripts.scriptFileCrc }
-            }
-
-            Label { text: qsTr("Functions Available:") }
-            FunctionRow {
-                header: true; Layout.fillWidth: true
-                used: ""; name: qsTr("Function Name"); type: qsTr("Type"); usage: qsTr("Usage")
-            }
-            ListView {
-                id: functionList
-                objectName: "scriptFunctionList"
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: ui.dpi() * 0.8
-                clip: true
-                model: TQV3ScriptFunctionsListModel { id: functionsModel }
-                delegate: Item {
-                    width: functionList.width
-                    height: row.implicitHeight
-                    FunctionRow {
-                        id: row
-                        width: parent.width
-                        used: model.isUsed; name: model.name; type: model.type; usage: model.usage
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            functionList.currentIndex = index
-                            filePane.selectInText(functionsModel.getName(index))
+                Layout.preferredWidth: 1
+
+                GridLayout {
+                    columns: 2
+                    Label { text: qsTr("File name:") }
+                    Label { text: "Script.py" }
+                    Label { text: qsTr("File size:") }
+                    Label { objectName: "scriptFileSize"; text: scripts.scriptFileSize }
+                    Label { text: "CRC:" }
+                    Label { objectName: "scriptFileCrc"; text: scripts.scriptFileCrc }
+                }
+
+                Label { text: qsTr("Functions Available:") }
+                FunctionRow {
+                    header: true; Layout.fillWidth: true
+                    used: ""; name: qsTr("Function Name"); type: qsTr("Type"); usage: qsTr("Usage")
+                }
+                ListView {
+                    id: functionList
+                    objectName: "scriptFunctionList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: ui.dpi() * 0.8
+                    clip: true
+                    model: TQV3ScriptFunctionsListModel { id: functionsModel }
+                    delegate: Item {
+                        width: functionList.width
+                        height: row.implicitHeight
+                        FunctionRow {
+                            id: row
+                            width: parent.width
+                            used: model.isUsed; name: model.name; type: model.type; usage: model.usage
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                functionList.currentIndex = index
+                                filePane.selectInText(functionsModel.getName(index))
+                            }
                         }
                     }
                 }
+
+                Label {
+                    text: qsTr("Missing Functions:")
+                    color: "red"
+                    visible: missingModel.count > 0
+                }
+                ListView {
+                    objectName: "scriptMissingList"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: ui.dpi() * 0.8
+                    visible: missingModel.count > 0
+                    clip: true
+                    model: TQV3ScriptMissingFunctionsListModel { id: missingModel }
+                    delegate: FunctionRow {
+                        textColor: "red"
+                        used: model.isUsed; name: model.name; type: model.type; usage: model.usage
+                    }
+                }
+
+                GridLayout {
+                    id: fileButtons
+                    Layout.fillWidth: true
+                    // Two buttons a row while the longest text fits in half the width (German ones run long).
+                    readonly property real widest: Math.max(openButton.implicitWidth, removeButton.implicitWidth,
+                                                            saveButton.implicitWidth, testButton.implicitWidth)
+                    columns: width >= 2 * widest + columnSpacing ? 2 : 1
+                    PaneButton {
+                        id: openButton
+                        text: qsTr("Open Script File...")
+                        tip: qsTr("Open a new script file in Quillmar")
+                        onClicked: scripts.onOpenScriptFile()
+                    }
+                    PaneButton {
+                        id: removeButton
+                        text: qsTr("Remove Script File...")
+                        tip: qsTr("Remove script file from Quillmar")
+                        enabled: filePane.hasScript
+                        onClicked: scripts.checkRemoveScriptFile()
+                    }
+                    PaneButton {
+                        id: saveButton
+                        text: app.isMobile() ? qsTr("Share Script File...") : qsTr("Save Script File As...")
+                        tip: qsTr("Save script file outside of Quillmar")
+                        enabled: filePane.hasScript
+                        onClicked: scripts.onSaveScriptFileAs()
+                    }
+                    PaneButton {
+                        id: testButton
+                        objectName: "testScriptFileButton"
+                        text: qsTr("Test Script File...")
+                        tip: qsTr("Test script file in Quavon")
+                        enabled: filePane.linkUp && filePane.hasScript
+                        onClicked: scripts.onTestScriptFile()
+                    }
+                }
             }
 
-            Label {
-                text: qsTr("Missing Functions:")
-                color: "red"
-                visible: missingModel.count > 0
-            }
-            ListView {
-                objectName: "scriptMissingList"
-                Layout.fillWidth: true
-                Layout.preferredHeight: ui.dpi() * 0.8
-                visible: missingModel.count > 0
-                clip: true
-                model: TQV3ScriptMissingFunctionsListModel { id: missingModel }
-                delegate: FunctionRow {
-                    textColor: "red"
-                    used: model.isUsed; name: model.name; type: model.type; usage: model.usage
-                }
-            }
-
-            GridLayout {
-                Layout.fillWidth: true
-                columns: 2
-                PaneButton {
-                    text: qsTr("Open Script File...")
-                    tip: qsTr("Open a new script file in Quillmar")
-                    onClicked: scripts.onOpenScriptFile()
-                }
-                PaneButton {
-                    text: qsTr("Remove Script File...")
-                    tip: qsTr("Remove script file from Quillmar")
-                    enabled: filePane.hasScript
-                    onClicked: scripts.checkRemoveScriptFile()
-                }
-                PaneButton {
-                    text: app.isMobile() ? qsTr("Share Script File...") : qsTr("Save Script File As...")
-                    tip: qsTr("Save script file outside of Quillmar")
-                    enabled: filePane.hasScript
-                    onClicked: scripts.onSaveScriptFileAs()
-                }
-                PaneButton {
-                    objectName: "testScriptFileButton"
-                    text: qsTr("Test Script File...")
-                    tip: qsTr("Test script file in Quavon")
-                    enabled: filePane.linkUp && filePane.hasScript
-                    onClicked: scripts.onTestScriptFile()
-                }
-            }
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
-
-            Label {
-                text: qsTr("Script Text") + (scriptText.activeFocus ? filePane.lineAndColumn() : "")
-            }
-            Label {
-                objectName: "scriptWarning"
-                Layout.fillWidth: true
-                visible: scripts.scriptReadOnly
-                text: scripts.scriptWarning
-                color: "red"
-                wrapMode: Text.WordWrap
-            }
-            ScrollView {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumHeight: ui.dpi() * 1.5
-                TextArea {
-                    id: scriptText
-                    objectName: "scriptText"
-                    readOnly: scripts.scriptReadOnly
-                    font.family: "Courier"
-                    wrapMode: TextEdit.NoWrap
-                    selectByMouse: true
-                    background: Rectangle { color: ui.colorTextAreaBackground() }
-                    onTextChanged: if (activeFocus && !filePane.showingScript) filePane.textEdited = true
-                    onActiveFocusChanged: if (!activeFocus) filePane.commitEdits()
-                }
-            }
+                Layout.preferredWidth: 1
 
-            Label { text: qsTr("Script Status") }
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: ui.dpi() * 1.0
-                TextArea {
-                    objectName: "scriptStatus"
-                    text: scripts.scriptStatus
-                    readOnly: true
-                    font.family: "Courier"
-                    background: Rectangle { color: ui.colorTextAreaBackground() }
+                Label {
+                    text: qsTr("Script Text") + (scriptText.activeFocus ? filePane.lineAndColumn() : "")
                 }
-            }
-            PaneButton {
-                text: qsTr("Refresh")
-                tip: qsTr("Refresh script status")
-                enabled: filePane.linkUp
-                onClicked: scripts.refreshScriptStatus()
+                Label {
+                    objectName: "scriptWarning"
+                    Layout.fillWidth: true
+                    visible: scripts.scriptReadOnly
+                    text: scripts.scriptWarning
+                    color: "red"
+                    wrapMode: Text.WordWrap
+                }
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: ui.dpi() * 1.5
+                    // Not the text's height: the pane's height follows these boxes, and the text follows the box.
+                    Layout.preferredHeight: Layout.minimumHeight
+                    clip: true
+                    TextArea {
+                        id: scriptText
+                        objectName: "scriptText"
+                        readOnly: scripts.scriptReadOnly
+                        font.family: "Courier"
+                        wrapMode: TextEdit.NoWrap
+                        selectByMouse: true
+                        background: Rectangle { color: ui.colorTextAreaBackground() }
+                        onTextChanged: if (activeFocus && !filePane.showingScript) filePane.textEdited = true
+                        onActiveFocusChanged: if (!activeFocus) filePane.commitEdits()
+                    }
+                }
+
+                Label { text: qsTr("Script Status") }
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: ui.dpi() * 1.0
+                    clip: true
+                    TextArea {
+                        objectName: "scriptStatus"
+                        text: scripts.scriptStatus
+                        readOnly: true
+                        font.family: "Courier"
+                        background: Rectangle { color: ui.colorTextAreaBackground() }
+                    }
+                }
+                PaneButton {
+                    text: qsTr("Refresh")
+                    tip: qsTr("Refresh script status")
+                    enabled: filePane.linkUp
+                    onClicked: scripts.refreshScriptStatus()
+                }
             }
         }
     }

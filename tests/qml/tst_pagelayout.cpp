@@ -62,14 +62,6 @@ const KnownFault kKnownFaults[] = {
     {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
     {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
      "data tab buttons narrower than their German texts"},
-    // The Other Setup tab elides its labels to a share of its grid, and its help window lays its text over the
-    // Close button.
-    {R"re(tab "Weitere Konfiguration": Label .* is cut)re", "other setup tab labels elided in German"},
-    {R"re(tab "(Other Setup|Weitere Konfiguration)" dialog helpWindow: .* overlaps Button)re",
-     "other setup help window text under its Close button"},
-    // The QV3 scripts editor runs below its page, under the tab bar.
-    {R"re(tab "(Scripts|Skripte)": TextArea scriptText overlaps)re", "QV3 scripts editor under the tab bar"},
-    {R"re(tab "Skripte": .* is cut)re", "QV3 scripts tab buttons and headings narrower than their German texts"},
 };
 
 QString knownReason(const QString &fault)
@@ -190,6 +182,34 @@ QList<QObject *> popupsOf(QObject *root, const QList<QObject *> &besides = {})
     return out;
 }
 
+// Titles of the tab bar that a user cannot read whole: each must lie inside the bar, clear of the lines drawn
+// along its top and bottom edges.
+QStringList tabBarFaults(QQuickItem *page, const QString &where)
+{
+    constexpr qreal kEdgeLinePx = 2;
+    QStringList out;
+    QQuickItem *bar = findItem(page, QStringLiteral("tabBar"));
+    if (!bar || !bar->isVisible())
+        return out;
+    const QRectF inside = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()))
+                              .adjusted(0, kEdgeLinePx, 0, -kEdgeLinePx);
+    QList<QQuickItem *> items = bar->childItems();
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        if (!item->isVisible())
+            continue;
+        items << item->childItems();
+        if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+            continue;
+        const qreal h = std::min(item->height(), item->property("contentHeight").toReal());
+        const QRectF text = item->mapRectToScene(QRectF(0, 0, item->width(), h));
+        if (!inside.contains(text))
+            out << where + QStringLiteral(": tab bar title ") + TLayoutInspector::describe(item)
+                       + QStringLiteral(" runs past the bar's edge");
+    }
+    return out;
+}
+
 } // namespace
 
 // Every family's device page in the main window at its smallest size, in English and in German (whose texts run
@@ -297,6 +317,7 @@ private slots:
         QTest::qWait(300);
 
         const QString family = QStringLiteral("%1 (%2)").arg(type, language);
+        m_faults << tabBarFaults(page, family);
         auto *tabView = findItem(page, QStringLiteral("tabView"));
         QVERIFY(tabView);
         const int count = tabView->property("count").toInt();
