@@ -53,15 +53,6 @@ struct KnownFault
     const char *reason;
 };
 const KnownFault kKnownFaults[] = {
-    // The measurements tabs (Kyrex and QV3) put the list beside the editor from 640 px on; at this density
-    // the list's rows reach under the editor, whose two columns then also press into each other.
-    {R"re(tab "(Measurements|Messungen)": )re", "measurements tab: list and editor share too little width"},
-    {R"re(tab "(Measurements|Messungen)" dialog \w+Menu: .*"Standardbild verwenden" is cut)re",
-     "measurements tab: picture menus narrower than their German items"},
-    // The Data tab's series menu keeps the style's fixed width.
-    {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
-    {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
-     "data tab buttons narrower than their German texts"},
     // The Other Setup tab elides its labels to a share of its grid, and its help window lays its text over the
     // Close button.
     {R"re(tab "Weitere Konfiguration": Label .* is cut)re", "other setup tab labels elided in German"},
@@ -317,6 +308,17 @@ private slots:
             const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
             if (!shots.isEmpty())
                 main.window->grabWindow().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, type, language).arg(i));
+            // A narrow master-detail tab shows its list and its editor one at a time: look at the editor too.
+            QQuickItem *masterDetail = findItem(tab, QStringLiteral("masterDetailView"));
+            if (masterDetail && !masterDetail->property("sideBySide").toBool()) {
+                QMetaObject::invokeMethod(masterDetail, "showDetail");
+                QTest::qWait(300);
+                m_faults << TLayoutInspector::faults(main.window->contentItem(), where + QStringLiteral(" editor"));
+                if (!shots.isEmpty())
+                    main.window->grabWindow().save(
+                        QStringLiteral("%1/%2-%3-%4-editor.png").arg(shots, type, language).arg(i));
+                QMetaObject::invokeMethod(masterDetail, "showMaster");
+            }
             const QList<QObject *> popups = popupsOf(tab);
             inspectPopups(popups, where);
             tabPopups << popups;
