@@ -56,17 +56,10 @@ Item {
 
     TextDlg { id: detailsDlg }
 
-    Menu {
+    FittedMenu {
         id: rowMenu
         property int rowIndex: -1
         property bool hasGraph: false
-        // As wide as its widest item: the style's fixed width cuts longer (translated) texts.
-        width: {
-            var widest = 0
-            for (var i = 0; i < count; ++i)
-                widest = Math.max(widest, itemAt(i).implicitWidth)
-            return Math.max(implicitWidth, widest + leftPadding + rightPadding)
-        }
         MenuItem {
             text: qsTr("Download recent data")
             enabled: body.connected

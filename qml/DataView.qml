@@ -249,7 +249,7 @@ TDataView {
                         }
                     }
 
-                    Menu {
+                    FittedMenu {
                         id: chartMenu
                         MenuItem { text: qsTr("Select all series"); onTriggered: dataView.selectAllSeries() }
                         MenuItem { text: qsTr("Deselect all series"); onTriggered: dataView.deselectAllSeries() }
@@ -550,13 +550,25 @@ TDataView {
 
                 // --- Buttons ------------------------------------------------------------------------
                 GridLayout {
+                    id: dataButtons
+                    // One width for all, as wide as the longest (translated) text needs and never narrower than
+                    // the usual width; as many to a row as that width allows.
+                    readonly property real buttonWidth: {
+                        var widest = 1.25 * dataView.inch
+                        for (var i = 0; i < children.length; ++i) {
+                            if (children[i].visible)
+                                widest = Math.max(widest, children[i].implicitWidth)
+                        }
+                        return Math.ceil(widest)
+                    }
                     Layout.leftMargin: dataView.margin
                     Layout.bottomMargin: dataView.margin
-                    columns: Math.max(1, Math.floor((dataView.width - 2 * dataView.margin) / (1.35 * dataView.inch)))
+                    columns: Math.max(1, Math.floor((dataView.width - 2 * dataView.margin)
+                                                    / (buttonWidth + 0.1 * dataView.inch)))
                     Button {
                         objectName: "downloadButton"
                         text: dataView.graphSynced ? qsTr("Download") : qsTr("Download***")
-                        Layout.preferredWidth: 1.25 * dataView.inch
+                        Layout.preferredWidth: dataButtons.buttonWidth
                         enabled: deviceView !== null && deviceView.ioConnected && !dataView.busy
                         ToolTip.visible: hovered
                         ToolTip.delay: 1000
@@ -566,7 +578,7 @@ TDataView {
                     Button {
                         text: qsTr("Save As...")
                         visible: !dataView.mobile
-                        Layout.preferredWidth: 1.25 * dataView.inch
+                        Layout.preferredWidth: dataButtons.buttonWidth
                         enabled: dataView.dataFileAvailable && !dataView.busy
                         ToolTip.visible: hovered
                         ToolTip.delay: 1000
@@ -576,7 +588,7 @@ TDataView {
                     Button {
                         text: qsTr("Share File...")
                         visible: dataView.mobile
-                        Layout.preferredWidth: 1.25 * dataView.inch
+                        Layout.preferredWidth: dataButtons.buttonWidth
                         enabled: dataView.dataFileAvailable && !dataView.busy
                         ToolTip.visible: hovered
                         ToolTip.delay: 1000
@@ -585,7 +597,7 @@ TDataView {
                     }
                     Button {
                         text: qsTr("Log Files...")
-                        Layout.preferredWidth: 1.25 * dataView.inch
+                        Layout.preferredWidth: dataButtons.buttonWidth
                         ToolTip.visible: hovered
                         ToolTip.delay: 1000
                         ToolTip.text: qsTr("View downloaded logs")
@@ -598,7 +610,7 @@ TDataView {
                     }
                     Button {
                         text: qsTr("Options...")
-                        Layout.preferredWidth: 1.25 * dataView.inch
+                        Layout.preferredWidth: dataButtons.buttonWidth
                         enabled: !dataView.busy
                         ToolTip.visible: hovered
                         ToolTip.delay: 1000

@@ -57,7 +57,17 @@ ScrollView {
         GridLayout {
             Layout.fillWidth: true
             Layout.margins: ui.defaultMargin()
-            columns: Math.max(1, ui.numColumns(detail.width))
+            // As many columns as the widest section fits side by side: a column narrower than a label and
+            // its field presses the fields of one section into the next.
+            columns: {
+                var widest = 1
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        widest = Math.max(widest, children[i].implicitWidth)
+                }
+                var room = detail.availableWidth - 2 * ui.defaultMargin() + columnSpacing
+                return Math.max(1, Math.floor(room / (widest + columnSpacing)))
+            }
             columnSpacing: ui.defaultSpacing()
             rowSpacing: ui.defaultSpacing()
 

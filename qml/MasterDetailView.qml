@@ -1,9 +1,10 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// The master-detail page of the tabs: a list (master) beside or over an editor (detail). On a wide window both
-// stand side by side; on a narrow one the detail fills the page and the master opens over it in the state
-// "MasterOverlay", from the button with masterButtonText, and closes when a row is chosen (showDetail()).
+// The master-detail page of the tabs: a list (master) beside or instead of an editor (detail). On a wide window
+// both stand side by side; on a narrow one only one pane shows at a time: the detail fills the page, and the
+// master takes its place in the state "MasterOverlay", from the button with masterButtonText, until a row is
+// chosen (showDetail()).
 Item {
     id: masterDetailView
     objectName: "masterDetailView"
@@ -40,6 +41,9 @@ Item {
 
     Item {
         id: detailPane
+        objectName: "detailPane"
+        // Hidden under the full-width list: its controls would otherwise still take input and focus there.
+        visible: masterDetailView.sideBySide || masterDetailView.state !== "MasterOverlay"
         x: masterDetailView.sideBySide ? masterPane.width : 0
         width: masterDetailView.width - x
         height: masterDetailView.height

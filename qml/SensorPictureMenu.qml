@@ -4,7 +4,7 @@ import QtMultimedia 5.12
 
 // The options of one sensor picture of a measurement editor (icon, sensor photo or wiring diagram). The page
 // answers the signals with the editor's slots; a photo comes from the application's camera page.
-Menu {
+FittedMenu {
     id: menu
 
     property bool isDefault: true

@@ -30,6 +30,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QVector>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlDatabase>
@@ -52,17 +53,9 @@ struct KnownFault
     const char *fault;
     const char *reason;
 };
-const KnownFault kKnownFaults[] = {
-    // The measurements tabs (Kyrex and QV3) put the list beside the editor from 640 px on; at this density
-    // the list's rows reach under the editor, whose two columns then also press into each other.
-    {R"re(tab "(Measurements|Messungen)": )re", "measurements tab: list and editor share too little width"},
-    {R"re(tab "(Measurements|Messungen)" dialog \w+Menu: .*"Standardbild verwenden" is cut)re",
-     "measurements tab: picture menus narrower than their German items"},
-    // The Data tab's series menu keeps the style's fixed width.
-    {R"re(tab "(Data|Daten)" dialog Menu.* is cut)re", "data tab series menu narrower than its items"},
-    {R"re(tab "Daten": .*"(Herunterladen\*\*\*|Speichern unter...)" is cut)re",
-     "data tab buttons narrower than their German texts"},
-};
+// Faults the pages are known to have, each with its reason; a fault that matches one is reported, not failed.
+// Empty: every page passes as it is.
+const QVector<KnownFault> kKnownFaults = {};
 
 QString knownReason(const QString &fault)
 {
@@ -338,6 +331,17 @@ private slots:
             const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
             if (!shots.isEmpty())
                 main.window->grabWindow().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, type, language).arg(i));
+            // A narrow master-detail tab shows its list and its editor one at a time: look at the editor too.
+            QQuickItem *masterDetail = findItem(tab, QStringLiteral("masterDetailView"));
+            if (masterDetail && !masterDetail->property("sideBySide").toBool()) {
+                QMetaObject::invokeMethod(masterDetail, "showDetail");
+                QTest::qWait(300);
+                m_faults << TLayoutInspector::faults(main.window->contentItem(), where + QStringLiteral(" editor"));
+                if (!shots.isEmpty())
+                    main.window->grabWindow().save(
+                        QStringLiteral("%1/%2-%3-%4-editor.png").arg(shots, type, language).arg(i));
+                QMetaObject::invokeMethod(masterDetail, "showMaster");
+            }
             const QList<QObject *> popups = popupsOf(tab);
             inspectPopups(popups, where);
             tabPopups << popups;

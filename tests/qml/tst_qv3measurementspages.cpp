@@ -61,6 +61,8 @@ class TestQV3MeasurementsPages : public QObject
         QVERIFY(editor() && editor()->isAttached());
         QTRY_VERIFY(item("qv3MeasurementsDetail"));
         QTRY_VERIFY(item("qv3MeasurementsMaster"));
+        // On a narrow window the list comes first; the editor shows once a measurement is chosen.
+        QVERIFY(QMetaObject::invokeMethod(item("masterDetailView"), "showDetail"));
     }
 
     void closeTab()
