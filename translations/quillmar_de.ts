@@ -7039,6 +7039,40 @@
     </message>
 </context>
 <context>
+    <name>TMrvGetSetup</name>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Konfiguration wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>The station did not announce the size of its setup. Its reply was: %1</source>
+        <translation>Die Station hat die Größe ihrer Konfiguration nicht angegeben. Ihre Antwort war: %1</translation>
+    </message>
+    <message>
+        <source>The station announced no valid size for its setup.</source>
+        <translation>Die Station hat keine gültige Größe für ihre Konfiguration angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSendSetup</name>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Konfiguration wird gesendet...</translation>
+    </message>
+    <message>
+        <source>The station did not accept the setup. Its reply was: %1</source>
+        <translation>Die Station hat die Konfiguration nicht angenommen. Ihre Antwort war: %1</translation>
+    </message>
+    <message>
+        <source>Configuring station...</source>
+        <translation>Station wird konfiguriert...</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup. Its reply was: %1</source>
+        <translation>Die Station hat die neue Konfiguration nicht bestätigt. Ihre Antwort war: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>

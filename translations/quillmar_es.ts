@@ -7039,6 +7039,40 @@
     </message>
 </context>
 <context>
+    <name>TMrvGetSetup</name>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Obteniendo la configuración...</translation>
+    </message>
+    <message>
+        <source>The station did not announce the size of its setup. Its reply was: %1</source>
+        <translation>La estación no indicó el tamaño de su configuración. Su respuesta fue: %1</translation>
+    </message>
+    <message>
+        <source>The station announced no valid size for its setup.</source>
+        <translation>La estación no indicó un tamaño válido para su configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSendSetup</name>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Enviando la configuración...</translation>
+    </message>
+    <message>
+        <source>The station did not accept the setup. Its reply was: %1</source>
+        <translation>La estación no aceptó la configuración. Su respuesta fue: %1</translation>
+    </message>
+    <message>
+        <source>Configuring station...</source>
+        <translation>Configurando la estación...</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup. Its reply was: %1</source>
+        <translation>La estación no confirmó la nueva configuración. Su respuesta fue: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>

@@ -7039,6 +7039,40 @@
     </message>
 </context>
 <context>
+    <name>TMrvGetSetup</name>
+    <message>
+        <source>Retrieving setup...</source>
+        <translation>Récupération de la configuration...</translation>
+    </message>
+    <message>
+        <source>The station did not announce the size of its setup. Its reply was: %1</source>
+        <translation>La station n&apos;a pas indiqué la taille de sa configuration. Sa réponse était : %1</translation>
+    </message>
+    <message>
+        <source>The station announced no valid size for its setup.</source>
+        <translation>La station n&apos;a indiqué aucune taille valide pour sa configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSendSetup</name>
+    <message>
+        <source>Sending setup...</source>
+        <translation>Envoi de la configuration...</translation>
+    </message>
+    <message>
+        <source>The station did not accept the setup. Its reply was: %1</source>
+        <translation>La station n&apos;a pas accepté la configuration. Sa réponse était : %1</translation>
+    </message>
+    <message>
+        <source>Configuring station...</source>
+        <translation>Configuration de la station...</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup. Its reply was: %1</source>
+        <translation>La station n&apos;a pas confirmé la nouvelle configuration. Sa réponse était : %1</translation>
+    </message>
+</context>
+<context>
     <name>TMrvSetupDifferences</name>
     <message>
         <source>Measurement count:</source>
