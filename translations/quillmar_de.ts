@@ -1983,6 +1983,37 @@
     </message>
 </context>
 <context>
+    <name>MRVSetupStatusDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Send Setup</source>
+        <translation>Konfiguration senden</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and send the setup to the station.</source>
+        <translation>Warnungen übergehen und die Konfiguration an die Station senden.</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and continue with export.</source>
+        <translation>Warnungen übergehen und mit dem Export fortfahren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the dialog</source>
+        <translation>Den Dialog schließen</translation>
+    </message>
+</context>
+<context>
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
@@ -7125,6 +7156,29 @@
     <message>
         <source>Storage delta</source>
         <translation>Speicherdelta</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSetupStatusDlg</name>
+    <message>
+        <source>Send Setup</source>
+        <translation>Konfiguration senden</translation>
+    </message>
+    <message>
+        <source>No errors or warnings were found in the setup.</source>
+        <translation>In der Konfiguration wurden keine Fehler oder Warnungen gefunden.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors. Please correct the errors before sending the setup.</source>
+        <translation>Die Konfiguration enthält die folgenden Fehler. Bitte korrigieren Sie die Fehler, bevor Sie die Konfiguration senden.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following warnings. Do you want to send the setup anyway?</source>
+        <translation>Die Konfiguration enthält die folgenden Warnungen. Möchten Sie die Konfiguration trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors and warnings. Please correct the errors before sending the setup.</source>
+        <translation>Die Konfiguration enthält die folgenden Fehler und Warnungen. Bitte korrigieren Sie die Fehler, bevor Sie die Konfiguration senden.</translation>
     </message>
 </context>
 <context>

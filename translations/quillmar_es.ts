@@ -1983,6 +1983,37 @@
     </message>
 </context>
 <context>
+    <name>MRVSetupStatusDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Send Setup</source>
+        <translation>Enviar configuración</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and send the setup to the station.</source>
+        <translation>Ignorar las advertencias y enviar la configuración a la estación.</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and continue with export.</source>
+        <translation>Ignorar las advertencias y continuar con la exportación.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the dialog</source>
+        <translation>Cerrar el diálogo</translation>
+    </message>
+</context>
+<context>
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
@@ -7125,6 +7156,29 @@
     <message>
         <source>Storage delta</source>
         <translation>Delta de almacenamiento</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSetupStatusDlg</name>
+    <message>
+        <source>Send Setup</source>
+        <translation>Enviar configuración</translation>
+    </message>
+    <message>
+        <source>No errors or warnings were found in the setup.</source>
+        <translation>No se encontraron errores ni advertencias en la configuración.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors. Please correct the errors before sending the setup.</source>
+        <translation>La configuración contiene los siguientes errores. Corrija los errores antes de enviar la configuración.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following warnings. Do you want to send the setup anyway?</source>
+        <translation>La configuración contiene las siguientes advertencias. ¿Desea enviar la configuración de todos modos?</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors and warnings. Please correct the errors before sending the setup.</source>
+        <translation>La configuración contiene los siguientes errores y advertencias. Corrija los errores antes de enviar la configuración.</translation>
     </message>
 </context>
 <context>

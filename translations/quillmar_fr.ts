@@ -1983,6 +1983,37 @@
     </message>
 </context>
 <context>
+    <name>MRVSetupStatusDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Send Setup</source>
+        <translation>Envoyer la configuration</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and send the setup to the station.</source>
+        <translation>Ignorer les avertissements et envoyer la configuration à la station.</translation>
+    </message>
+    <message>
+        <source>Ignore warnings and continue with export.</source>
+        <translation>Ignorer les avertissements et poursuivre l&apos;exportation.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the dialog</source>
+        <translation>Fermer la boîte de dialogue</translation>
+    </message>
+</context>
+<context>
     <name>Measurements</name>
     <message>
         <source>Station name:</source>
@@ -7125,6 +7156,29 @@
     <message>
         <source>Storage delta</source>
         <translation>Delta de stockage</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSetupStatusDlg</name>
+    <message>
+        <source>Send Setup</source>
+        <translation>Envoyer la configuration</translation>
+    </message>
+    <message>
+        <source>No errors or warnings were found in the setup.</source>
+        <translation>Aucune erreur ni aucun avertissement n&apos;a été trouvé dans la configuration.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors. Please correct the errors before sending the setup.</source>
+        <translation>La configuration contient les erreurs suivantes. Veuillez corriger les erreurs avant d&apos;envoyer la configuration.</translation>
+    </message>
+    <message>
+        <source>The setup contains the following warnings. Do you want to send the setup anyway?</source>
+        <translation>La configuration contient les avertissements suivants. Voulez-vous quand même envoyer la configuration ?</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors and warnings. Please correct the errors before sending the setup.</source>
+        <translation>La configuration contient les erreurs et avertissements suivants. Veuillez corriger les erreurs avant d&apos;envoyer la configuration.</translation>
     </message>
 </context>
 <context>
