@@ -65,11 +65,12 @@ TDataView::SaveDialog &saveDialog()
     return dialog;
 }
 
+// A value that is no number is placed at 0, as the chart has always placed it.
 double numberOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double value = 0;
+    TReadingPlotRule::plotValue(text, &value);
+    return value;
 }
 
 int metric(const QObject *item, const char *method, int fallback)

@@ -17,11 +17,12 @@ namespace {
 constexpr qint64 kDayMs = 86400000;
 
 // A value text as a number; text that is no number counts as 0.
+// A value that is no number is placed at 0, as the chart has always placed it.
 double numberOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double value = 0;
+    TReadingPlotRule::plotValue(text, &value);
+    return value;
 }
 
 // Truncation toward zero, kept inside int so a reading far outside the window cannot overflow.

@@ -6,18 +6,21 @@
 #include <cmath>
 
 namespace {
-bool numberOf(const QString &text, double *value)
-{
-    bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(*value);
-}
-
 bool same(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * qMax(1.0, std::fabs(b));
 }
 } // namespace
+
+bool TReadingPlotRule::plotValue(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(*value))
+        return true;
+    *value = 0;
+    return false;
+}
 
 TReadingPlotRule::TReadingPlotRule()
 {
@@ -34,7 +37,7 @@ TReadingPlotRule::TReadingPlotRule(TStation *station)
     const QStringList labels = station->getMeasurementLabels();
     for (int i = 0; i < errors.size(); ++i) {
         double value = 0;
-        if (!numberOf(errors.at(i), &value))
+        if (!plotValue(errors.at(i), &value))
             continue;
         if (!m_errorValues.contains(value))
             m_errorValues << value;
@@ -51,7 +54,7 @@ bool TReadingPlotRule::drawable(const TReading &reading) const
     if (!reading.isGood())
         return false;
     double value = 0;
-    if (!numberOf(reading.value, &value))
+    if (!plotValue(reading.value, &value))
         return true; // no number: drawn at 0, as the chart has always drawn it
     auto own = m_errorValueOf.constFind(reading.name);
     if (own == m_errorValueOf.constEnd())

@@ -27,6 +27,8 @@ public:
     explicit TReadingPlotRule(TStation *station);
 
     bool drawable(const TReading &reading) const;
+    // The value of a text as a chart reads it; false (and 0) when the text is not a finite number.
+    static bool plotValue(const QString &text, double *value);
 
 private:
     QHash<QString, double> m_errorValueOf; // measurement identifier or label -> its error value
