@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tlogstationinfo.h"
+#include "tmrvchannelpresentation.h"
 #include "tmrvsetup.h"
 #include "tstation.h"
 
@@ -15,9 +17,12 @@
 // A load that fails changes nothing: every load is tried on a temporary setup first, so a damaged file never
 // replaces what the user had, in memory or in the station record.
 //
-// The logger's word commands (status, data, recording) are not part of this class yet: those operations give
+// The logger's current data and events come as Plovex-ML documents, read by the data layer's one Plovex-ML reader;
+// its channels are presented to the rest of the program by TMrvChannelPresentation (a member).
+//
+// The logger's word commands (status, recording) are not part of this class yet: those operations give
 // empty commands and neutral results, so that a page calling them goes on. A plain class, main thread only.
-class TMrv : public TStation
+class TMrv : public TStation, public TLogStationInfo
 {
 public:
     // The logger keeps at most this many channels.
@@ -37,6 +42,7 @@ public:
     QString getScriptTaskStatusCommand() override;
     bool parseScriptTaskStatus(const QString &reply) override;
     QString getCurrentDataCommand() override;
+    // The current readings := those of the reply, also when it fails part way (what was read stands).
     bool parseCurrentData(const QString &reply) override;
     QString getSetupCommand() override;
     QByteArray getSetupText() override;                    // the working setup's file
@@ -54,13 +60,46 @@ public:
     bool hasSensorMetaData() override;
     void loadSensorMetaData() override;
     void clearSensorMetaData() override;
+    void prepareChannelTable() override;                   // see TMrvChannelPresentation
+    // A recent-data line "stationId;channelId;yyyyMMdd;hhmmss;value"; the columns are not used.
+    bool parseDataLine(const QString &line, TReading &reading, int unitsColumn, int qualityColumn) override;
     int getActiveMeasurementCount() override;              // channels of the working setup
     int getMeasurementCount() override;
-    QStringList getMeasurementIds() override;              // channel numbers
-    QStringList getMeasurementLabels() override;           // channel names
-    QStringList getMeasurementUnits() override;
-    QStringList getMeasurementErrorValueIndicators() override;
+    QStringList getMeasurementIds() override;              // reference setup: channel numbers
+    QStringList getMeasurementLabels() override;           // reference setup: channel names
+    QStringList getMeasurementUnits() override;            // reference setup
+    QStringList getMeasurementErrorValueIndicators() override; // "---" per channel of the reference setup
+    bool isInstantaneousMeasurement(int index) override;   // a calibration channel (reference setup)
     QString getRecordingCommand(bool on) override;
+    // The working setup's XML description for the companion desktop software (no secrets in it).
+    virtual QString stationDescriptionXml();
+    // A manual-entry channel of the reference setup.
+    virtual bool supportsManualEntry(int index);
+
+    // --- Current data and events ------------------------------------------------------------------------
+    // Appends one reading per value element of a current-data reply (TPlovexmlDecoder, CurrentData mode); true
+    // when the whole document was read. Readings before a failure stay in the list.
+    static bool parseCurrentDataXml(const QString &reply, QList<TReading> &readings);
+    // Merges the reply's readings into the current readings by channel id (name): a reading replaces the first
+    // current one of its channel, one of a channel not among them is dropped. False (nothing changed) when the
+    // reply fails or holds no reading.
+    bool updateCurrentData(const QString &reply);
+    // Replaces the current reading at index; false (logged) outside the list.
+    bool setCurrentDataAt(int index, const TReading &reading);
+    // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
+    // read.
+    bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
+
+    // --- Channels -----------------------------------------------------------------------------------------
+    // The one-channel measure command of the working setup's channel; the measure-all command for an index
+    // outside the channels; EMPTY for a channel whose number cannot go into a command: the caller must then
+    // tell the user the channel cannot be measured and send nothing.
+    QString instantaneousMeasurementCommand(int index);
+    QString channelIconSource(int index) const;
+    QString getYminForChannel(const TMrvChannel *channel) const;
+    QString getYmaxForChannel(const TMrvChannel *channel) const;
+    const TMrvChannelPresentation &channels() const { return m_channels; }
+    QString sondeRange() const { return m_sondeRange; }
 
     // --- The setup pair -------------------------------------------------------------------------------------
     // Both setups to those of a new logger, not changed, stored.
@@ -91,13 +130,13 @@ public:
     QString lastLoadError() const { return m_lastLoadError; }
 
 private:
-    // One text per channel of the working setup.
-    QStringList channelTexts(QString (*field)(const TMrvChannel &)) const;
     // Loads target from the bytes only when a trial load of them succeeds.
     bool loadInto(TMrvSetup &target, const QByteArray &bytes);
 
     TMrvSetup m_working;
     TMrvSetup m_reference;
+    TMrvChannelPresentation m_channels{m_reference, m_working}; // after the setups it refers to
+    QString m_sondeRange;
     bool m_changed = false;
     QString m_lastLoadError;
 };
