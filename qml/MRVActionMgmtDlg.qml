@@ -144,13 +144,12 @@ Dialog {
                                 model: mgmt.actionNames
                                 currentIndex: -1
                                 ScrollBar.vertical: ScrollBar {}
-                                highlight: Rectangle { color: ui.colorLightBlue() }
-                                highlightMoveDuration: 0
                                 onCurrentIndexChanged: mgmt.onActionSelectionChanged(currentIndex)
                                 Component.onCompleted: if (count > 0) actionDlg.selectAction(0)
                                 delegate: ItemDelegate {
                                     width: actionList.width
                                     text: modelData
+                                    highlighted: ListView.isCurrentItem
                                     onClicked: actionDlg.selectAction(index)
                                 }
                             }
@@ -357,13 +356,12 @@ Dialog {
                                 model: mgmt.groupNames
                                 currentIndex: -1
                                 ScrollBar.vertical: ScrollBar {}
-                                highlight: Rectangle { color: ui.colorLightBlue() }
-                                highlightMoveDuration: 0
                                 onCurrentIndexChanged: mgmt.onGroupSelectionChanged(currentIndex)
                                 Component.onCompleted: if (count > 0) actionDlg.selectGroup(0)
                                 delegate: ItemDelegate {
                                     width: groupList.width
                                     text: modelData
+                                    highlighted: ListView.isCurrentItem
                                     onClicked: actionDlg.selectGroup(index)
                                 }
                             }
