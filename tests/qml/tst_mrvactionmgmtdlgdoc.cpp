@@ -140,6 +140,38 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // Fields write when editing ends and the row stays current; what the field's validator would have kept out
+    // is still refused or clamped by the dialog, and the field shows what was stored.
+    void editFields()
+    {
+        TMessageGuard guard;
+        item("actionList")->setProperty("currentIndex", 1);
+        QQuickItem *name = item("actionNameField");
+        name->setProperty("text", QStringLiteral("High water"));
+        QMetaObject::invokeMethod(name, "editingFinished");
+        QCOMPARE(mgmt()->actionNames(), (QStringList{"A", "High water", "C"}));
+        QCOMPARE(item("actionList")->property("currentIndex").toInt(), 1);
+        QCOMPARE(mgmt()->selectedAction(), 1);
+        name->setProperty("text", QStringLiteral("Line\nbreak"));
+        QMetaObject::invokeMethod(name, "editingFinished");
+        QCOMPARE(name->property("text").toString(), QStringLiteral("High water"));
+
+        QQuickItem *index = item("actionIndexField");
+        index->setProperty("text", QStringLiteral("300"));
+        QMetaObject::invokeMethod(index, "editingFinished");
+        QCOMPARE(m_mrv->workingSetup().actions.at(1)->index, 255u);
+        QCOMPARE(index->property("text").toString(), QStringLiteral("255"));
+
+        item("tabBar")->setProperty("currentIndex", 1);
+        QQuickItem *group = item("groupNameField");
+        group->setProperty("text", QStringLiteral("Flood"));
+        QMetaObject::invokeMethod(group, "editingFinished");
+        QCOMPARE(m_group->name, QStringLiteral("Flood"));
+        QCOMPARE(item("groupList")->property("currentIndex").toInt(), 0);
+        QCOMPARE(item("membersList")->property("count").toInt(), 3);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     // "Change Measurement Interval" shows a box per channel; B names "0000", so every box is ticked, and
     // ticking one off writes the other channels in ascending order.
     void channelBoxes()
