@@ -7,6 +7,8 @@
 TMrvActionListModel::TMrvActionListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    // get(), append() and insert() hand row objects to and from QML, which needs the pointer type registered.
+    qRegisterMetaType<TMrvActionListObject *>();
 }
 
 int TMrvActionListModel::rowCount(const QModelIndex &parent) const

@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -209,6 +210,9 @@ private slots:
         QTRY_VERIFY((bBox = item("memberBox2")) && bBox->isVisible() && bBox->width() > 0);
         QVERIFY(item("memberBox0")->property("checked").toBool());
         QVERIFY(!bBox->property("checked").toBool());
+        // The document reaches a row object itself too.
+        QQmlExpression row(qmlContext(members), members, QStringLiteral("mgmt.actionListModel.get(0).name"));
+        QCOMPARE(row.evaluate().toString(), QStringLiteral("C"));
         click(bBox);
         QTRY_COMPARE(m_group->actions, QByteArray("\x03\x01\x02", 3));
         QVERIFY(bBox->property("checked").toBool());
