@@ -21,6 +21,8 @@
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
+#include "tmrvactionlistmodel.h"
+#include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
@@ -158,6 +160,8 @@ void registerQmlTypes()
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
+    qmlRegisterType<TMrvActionMgmtDlg>("Quillmar.Types", 1, 0, "TMrvActionMgmtDlg");
+    qmlRegisterType<TMrvActionListModel>("Quillmar.Models", 1, 0, "MrvActionListModel");
 }
 
 void applyProgramStyle()
