@@ -63,13 +63,13 @@ TMrvModemSettings {
         clip: true
         contentWidth: availableWidth
 
-        ColumnLayout {
+        Column {
             width: scroller.availableWidth
             spacing: ui.defaultSpacing()
 
             GridLayout {
                 id: grid
-                Layout.fillWidth: true
+                width: parent.width
                 columns: Math.max(1, Math.min(2, ui.numColumns(modem.width)))
                 columnSpacing: ui.defaultSpacing()
                 rowSpacing: ui.defaultSpacing()
@@ -212,7 +212,7 @@ TMrvModemSettings {
                                 Layout.fillWidth: true
                                 text: modem.apnPassword
                                 maximumLength: 50
-                                validator: RegularExpressionValidator { regularExpression: /[ -~\u00A1-\u00FF]*/ }
+                                validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                                 echoMode: modem.showApnPassword ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                                 onEditingFinished: modem.apnPassword = text
@@ -283,8 +283,8 @@ TMrvModemSettings {
             Label { text: qsTr("Modem Status"); font.bold: true }
             TextArea {
                 objectName: "modemInfoArea"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(implicitHeight, 120)
+                width: parent.width
+                height: Math.max(implicitHeight, 120)
                 readOnly: true
                 wrapMode: TextEdit.Wrap
                 text: modem.modemInfoText

@@ -118,7 +118,7 @@ TMrvSmsCommands {
                         Layout.fillWidth: true
                         text: sms.additionalText
                         maximumLength: 40
-                        validator: RegularExpressionValidator { regularExpression: /[ -~\u00A1-\u00FF]*/ }
+                        validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                         onEditingFinished: sms.additionalText = text
                     }
                     CheckBox {

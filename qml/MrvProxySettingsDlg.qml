@@ -1,4 +1,4 @@
-import QtQuick 2.12
+import QtQuick 2.14
 import QtQuick.Controls 2.12
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.12
@@ -52,9 +52,12 @@ Dialog {
     contentItem: Rectangle {
         id: frame
         color: app.isMobile() ? "white" : "#F0F0F0"
-        implicitWidth: Math.min(Math.max(ui.dpi() * 2.75, grid.implicitWidth + 2 * ui.defaultMargin()),
+        // 2.75 inches wide, never wider than the main window less a margin; the height follows the content.
+        implicitWidth: Math.min(Math.max(ui.dpi() * 2.75, ui.baseWidth()),
                                 ui.getMainWindowWidth() - 2 * ui.defaultMargin())
-        implicitHeight: Math.min(Math.max(ui.dpi() * 3, titleBar.height + grid.implicitHeight + buttons.height
+        // The grid's laid-out height, not its implicit one: the wrapped hint below the fields is as high as the
+        // width lets it be, which this frame's own size decides.
+        implicitHeight: Math.min(Math.max(ui.dpi() * 3, titleBar.height + grid.height + buttons.height
                                           + 4 * ui.defaultMargin()),
                                  ui.getMainWindowHeight() - 2 * ui.defaultMargin())
         focus: true
@@ -113,7 +116,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: proxySettings.username
                 maximumLength: 20
-                validator: RegularExpressionValidator { regularExpression: /[ -~\u00A1-\u00FF]*/ }
+                validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 onEditingFinished: proxySettings.username = text
             }
@@ -127,7 +130,7 @@ Dialog {
                     text: proxySettings.password
                     maximumLength: 20
                     echoMode: TextInput.Password
-                    validator: RegularExpressionValidator { regularExpression: /[ -~\u00A1-\u00FF]*/ }
+                    validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                     onEditingFinished: proxySettings.password = text
                 }
