@@ -162,7 +162,8 @@ TMrvModemSettings {
                             objectName: "regionBox"
                             model: modem.regions
                             value: modem.region
-                            Component.onCompleted: modem.initRegion()
+                            // The init calls announce nothing: the box takes the derived value itself.
+                            Component.onCompleted: { modem.initRegion(); currentIndex = find(modem.region) }
                             onPicked: modem.region = text
                         }
                         FieldLabel { text: qsTr("Country:") }
@@ -171,7 +172,11 @@ TMrvModemSettings {
                             editable: true
                             model: modem.countries
                             value: modem.country
-                            Component.onCompleted: modem.initCountry()
+                            Component.onCompleted: {
+                                modem.initCountry()
+                                currentIndex = find(modem.country)
+                                editText = modem.country
+                            }
                             onPicked: modem.country = text
                             onActiveFocusChanged: if (!activeFocus && started) modem.country = editText
                         }
