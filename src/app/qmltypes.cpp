@@ -24,8 +24,11 @@
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvmodemsettings.h"
+#include "tmrvproxysettings.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
+#include "tmrvsmscommands.h"
 #include "tprogressdlg.h"
 #include "tsdi12.h"
 #include "tsetclock.h"
@@ -162,6 +165,9 @@ void registerQmlTypes()
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
     qmlRegisterType<TMrvActionMgmtDlg>("Quillmar.Types", 1, 0, "TMrvActionMgmtDlg");
     qmlRegisterType<TMrvActionListModel>("Quillmar.Models", 1, 0, "MrvActionListModel");
+    qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
+    qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
+    qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
 }
 
 void applyProgramStyle()
