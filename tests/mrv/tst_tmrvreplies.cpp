@@ -2,6 +2,7 @@
 #include "tlogcapture.h"
 #include "tmrv.h"
 #include "tmrvipserversmodule.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QtTest>
 
@@ -338,14 +339,8 @@ private slots:
     {
         TMrv station;
         station.changeStationName(QStringLiteral("Edited"));
-        // A thirteenth channel: the loader stops there.
-        TMrvSetup big;
-        big.setDefaults();
-        for (quint32 n = 6; n <= 13; ++n)
-            big.channels.append(big.createLoggerHumidityChannel(n));
-        const QByteArray bytes = big.serialize();
         TLogCapture log;
-        station.setSetupText(bytes);
+        station.setSetupText(TMrvModuleTestFile::thirteenChannelsFile());
         QVERIFY(log.contains(QStringLiteral("Set setup on station failed! Was validateSetup() bypassed?")));
         QCOMPARE(station.getStationName(), QStringLiteral("Edited"));
         QVERIFY(station.isSetupChanged());
