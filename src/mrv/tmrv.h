@@ -11,10 +11,10 @@
 #include <QString>
 #include <QStringList>
 
-// The station class of the MRV family ("Plovex lumeDax 1000"), setup side: the pair of setups the program keeps
-// for the logger. The working setup is the one the user edits; the reference setup is the one last exchanged
-// with the logger; the changed flag is true while the two differ. The logger's setup is one binary
-// configuration file, stored byte for byte as the station record's setup.
+// The station class of the MRV family ("Plovex lumeDax 1000"): the logger's commands and replies, and the pair
+// of setups the program keeps for the logger. The working setup is the one the user edits; the reference setup
+// is the one last exchanged with the logger; the changed flag is true while the two differ. The logger's setup
+// is one binary configuration file, stored byte for byte as the station record's setup.
 //
 // A load that fails changes nothing: every load is tried on a temporary setup first, so a damaged file never
 // replaces what the user had, in memory or in the station record.

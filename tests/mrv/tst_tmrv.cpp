@@ -4,6 +4,7 @@
 #include "tmrvchannelmodule.h"
 #include "tmrvconfigfile.h"
 #include "tmrvmeanmodule.h"
+#include "tmrvmoduletestfile.h"
 #include "tcurrentstationfixture.h"
 #include "tstationsettingsmodel.h"
 #include "ttestenv.h"
@@ -99,12 +100,7 @@ private slots:
         station.changeStationName(QStringLiteral("Edited"));
         QVERIFY(station.isSetupChanged());
 
-        // A thirteenth channel: the loader stops there.
-        TMrvSetup big;
-        big.setDefaults();
-        for (quint32 n = 6; n <= 13; ++n)
-            big.channels.append(big.createLoggerHumidityChannel(n));
-        const QByteArray bad = big.serialize();
+        const QByteArray bad = TMrvModuleTestFile::thirteenChannelsFile();
         TLogCapture log;
         bool loaded = true;
         switch (operation) {

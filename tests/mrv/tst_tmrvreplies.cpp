@@ -2,6 +2,7 @@
 #include "tlogcapture.h"
 #include "tmrv.h"
 #include "tmrvipserversmodule.h"
+#include "tmrvmoduletestfile.h"
 
 #include <QtTest>
 
@@ -130,6 +131,7 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("cleared");
+        QTest::newRow("100512 to 101002") << "1.0.512" << "1.1.002" << true;
         QTest::newRow("1.0.512 to 1.1.2") << "1.0.512" << "1.1.2" << true;
         QTest::newRow("1.0.400 to 1.0.512") << "1.0.400" << "1.0.512" << true;
         QTest::newRow("same version") << "1.0.512" << "1.0.512" << false;
@@ -330,6 +332,18 @@ private slots:
         QCOMPARE(entry.detail, line.section(QLatin1Char('='), 1).section(QLatin1Char(';'), 0, 0));
         QCOMPARE(entry.goodCount, line.section(QLatin1Char(';'), 2, 2));
         QCOMPARE(entry.badCount, line.section(QLatin1Char(';'), 3, 3));
+    }
+
+    // Setup bytes that do not load are refused with a line in the log; the setups stay as they were.
+    void setupTextRefused()
+    {
+        TMrv station;
+        station.changeStationName(QStringLiteral("Edited"));
+        TLogCapture log;
+        station.setSetupText(TMrvModuleTestFile::thirteenChannelsFile());
+        QVERIFY(log.contains(QStringLiteral("Set setup on station failed! Was validateSetup() bypassed?")));
+        QCOMPARE(station.getStationName(), QStringLiteral("Edited"));
+        QVERIFY(station.isSetupChanged());
     }
 
     void batteryWarning_data()
