@@ -120,11 +120,12 @@ bool TMrvChannelPresentation::parseDataLine(const QString &line, TReading &readi
     const int timeAt = separators[2] + 1;
     if (separators[2] - dateAt != 8 || separators[3] - timeAt != 6)
         return false;
-    const QDate date(fixedDigitsValue(p + dateAt, 4), fixedDigitsValue(p + dateAt + 4, 2),
-                     fixedDigitsValue(p + dateAt + 6, 2));
+    // Every part must be digits: a part that is not reads as -1, and -1 is a valid year to QDate.
+    const int year = fixedDigitsValue(p + dateAt, 4);
+    const QDate date(year, fixedDigitsValue(p + dateAt + 4, 2), fixedDigitsValue(p + dateAt + 6, 2));
     const QTime time(fixedDigitsValue(p + timeAt, 2), fixedDigitsValue(p + timeAt + 2, 2),
                      fixedDigitsValue(p + timeAt + 4, 2));
-    if (!date.isValid() || !time.isValid())
+    if (year < 0 || !date.isValid() || !time.isValid())
         return false;
     reading.timestamp = QDateTime(date, time, Qt::UTC);
 
