@@ -22,6 +22,7 @@
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdeviceview.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tprogressdlg.h"
@@ -155,6 +156,7 @@ void registerQmlTypes()
     });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
+    qmlRegisterType<TMrvDeviceView>("Quillmar.Types", 1, 0, "TMrvDeviceView");
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
