@@ -11,7 +11,7 @@ TMrvModemSettings {
     id: modem
     objectName: "mrvModemSettings"
 
-    readonly property bool linkUp: deviceView !== null && deviceView.ioConnected === true
+    readonly property bool linkUp: typeof deviceView !== "undefined" && deviceView !== null && deviceView.ioConnected === true
 
     // The caption of a field: German captions run long, so one wraps within its share of the group's width.
     component FieldLabel: Label {
