@@ -19,7 +19,8 @@
 //   with one value element per entry of readings ("VT" for meas, "VInst" for inst) of the channel asked for (all
 //   without one), shaped by dataContent (as is, of another channel, empty, malformed) and dataShape, then
 //   "DONE" and the prompt;
-// - the maintenance commands of the Diagnostics tab ("!diagnosis read system|all", "!db erase",
+// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
+// - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
 //   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
 //   answer a short text and the prompt, so a person can try the tab against the fake logger.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
@@ -30,6 +31,8 @@ public:
     void install(TFakeStation &station);
 
     static QByteArray loggerActiveReport() { return QByteArray("logger active!\r\n\r\nDONE\r\n"); }
+    // The logger's diagnosis: a system section, the modem section, a GPS section.
+    static QByteArray diagnosisReport();
 
     // One reading of the logger's current data.
     struct Reading

@@ -24,28 +24,13 @@ namespace {
 
 const QString kMrvType = QStringLiteral("Plovex lumeDax 1000");
 
-// The logger's word commands where the station class gives none yet, so the connect sequence runs against the
-// fake logger as it will with the complete station class.
-class TTestMrv : public TMrv
-{
-public:
-    static QString orElse(const QString &command, const char *fallback)
-    {
-        return command.isEmpty() ? QString::fromLatin1(fallback) : command;
-    }
-    QString getVersionCommand() override { return orElse(TMrv::getVersionCommand(), "!system info"); }
-    QString getStatusCommand() override { return orElse(TMrv::getStatusCommand(), "!system info"); }
-    QString getCurrentDataCommand() override { return orElse(TMrv::getCurrentDataCommand(), "!data plovexml meas"); }
-    QString getMeasureCommand() override { return orElse(TMrv::getMeasureCommand(), "!data plovexml inst"); }
-};
-
 // The MRV page completed as QML would, with dialogs that have no document: the sync dialog counts its showings,
 // the validation dialog is kept for the test to answer.
 class TTestMrvPage : public TMrvDeviceView
 {
 public:
     TTestMrvPage()
-        : TMrvDeviceView(nullptr, new TTestMrv)
+        : TMrvDeviceView(nullptr)
     {
         setTransferTimings(20, 3000, 1500);
     }
