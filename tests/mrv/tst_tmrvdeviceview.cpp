@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -79,6 +80,7 @@ class TestTMrvDeviceView : public QObject, public TDevicePageFixture
 
     std::unique_ptr<TTestMrvPage> m_page;
     std::unique_ptr<TFakeMrvDialect> m_mrv;
+    QTemporaryDir m_exportRoot;
     QString m_exportDir;
 
     // A saved MRV station whose stored setup is the program's; the fake logger holds logger.
@@ -100,14 +102,12 @@ private slots:
     void initTestCase()
     {
         initFixture();
-        m_exportDir = QDir::tempPath() + QStringLiteral("/tst_tmrvdeviceview");
-        QDir(m_exportDir).removeRecursively();
-        QVERIFY(QDir().mkpath(m_exportDir));
+        QVERIFY(m_exportRoot.isValid());
+        m_exportDir = m_exportRoot.path();
     }
     void cleanupTestCase()
     {
         TFileExport::setSaveDialog({});
-        QDir(m_exportDir).removeRecursively();
         cleanupFixture();
     }
     void init()
