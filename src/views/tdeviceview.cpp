@@ -115,10 +115,12 @@ TDeviceView::~TDeviceView()
     const bool current = context && context->deviceView() == this;
     if (!m_cleanedUp && current) {
         // Popped or destroyed without leaving through cleanupAndExit (an error, the program ending): nothing of
-        // this page may stay behind, least of all an open link to its station.
+        // this page may stay behind, least of all an open link to its station. The link is dropped at once: a
+        // family's disconnect sequence (the MRV logger's "cd" and "quit") waits for replies, and a wait inside a
+        // destructor lets the page be destroyed a second time.
         if (m_cmdClient)
-            m_cmdClient->closeConnection();
-        else if (m_ioClient && m_ioClient->isConnected())
+            m_cmdClient->endCommand(false, false);
+        if (m_ioClient && m_ioClient->isConnected())
             emit m_ioClient->disconnect();
         releaseApplication();
     } else {

@@ -16,6 +16,21 @@ QByteArray escaped(QByteArray text)
 }
 } // namespace
 
+QByteArray TFakeMrvDialect::diagnosisReport()
+{
+    return "*****SYSTEM INFO *****\r\n"
+           "Uptime: 3d 04:12:55\r\n"
+           "Supply voltage: 3.61 V\r\n"
+           "*****MODEM INFO *****\r\n"
+           "Modem: LTE Cat M1/NB2\r\n"
+           "IMEI: 866349041234567\r\n"
+           "Operator: Bergwerk Mobil (26201)\r\n"
+           "Signal: -71 dBm\r\n"
+           "Registration: home network\r\n"
+           "*****GPS INFO *****\r\n"
+           "Fix: none\r\n";
+}
+
 TFakeMrvDialect::TFakeMrvDialect()
 {
     systemInfo = {{"device", "lumeDax1000"},
@@ -86,29 +101,14 @@ QByteArray TFakeMrvDialect::dataReply(bool instantaneous, const QByteArray &chan
     return doc + kDone;
 }
 
-QByteArray TFakeMrvDialect::diagnosisReport()
-{
-    return "*****SYSTEM INFO *****\r\n"
-           "Uptime: 3d 04:12:55\r\n"
-           "Supply voltage: 3.61 V\r\n"
-           "*****MODEM INFO *****\r\n"
-           "Modem: LTE Cat M1/NB2\r\n"
-           "IMEI: 866349041234567\r\n"
-           "Operator: Bergwerk Mobil (26201)\r\n"
-           "Signal: -71 dBm\r\n"
-           "Registration: home network\r\n"
-           "*****GPS INFO *****\r\n"
-           "Fix: none\r\n";
-}
-
 void TFakeMrvDialect::install(TFakeStation &station)
 {
     // The wake-up after a connect, and the word that ends a session.
     station.addReply("cd", TFakeStation::Reply(terminator));
-    station.addReply("!diagnosis read system", TFakeStation::Reply(diagnosisReport() + terminator));
     station.addReply("quit", TFakeStation::Reply(terminator));
     // What the Diagnostics tab sends: enough of an answer to try its buttons.
-    station.addReply("!diagnosis read all", "System diagnosis\r\nResets: 0\r\nModem info:\r\nModem: on" + kDone);
+    station.addReply("!diagnosis read system", TFakeStation::Reply(diagnosisReport() + terminator));
+    station.addReply("!diagnosis read all", diagnosisReport() + kDone);
     station.addReply("!db erase", "database erased" + kDone);
     station.addReply("!system powerconsumption reset", "power consumption reset" + kDone);
     station.addReply("!system systemlength get", "systemlength=12.500" + kDone);

@@ -20,7 +20,7 @@
 //   without one), shaped by dataContent (as is, of another channel, empty, malformed) and dataShape, then
 //   "DONE" and the prompt;
 // - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
-// - the maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
+// - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
 //   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
 //   answer a short text and the prompt, so a person can try the tab against the fake logger.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place

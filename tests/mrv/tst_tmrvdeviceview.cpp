@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -24,28 +25,13 @@ namespace {
 
 const QString kMrvType = QStringLiteral("Plovex lumeDax 1000");
 
-// The logger's word commands where the station class gives none yet, so the connect sequence runs against the
-// fake logger as it will with the complete station class.
-class TTestMrv : public TMrv
-{
-public:
-    static QString orElse(const QString &command, const char *fallback)
-    {
-        return command.isEmpty() ? QString::fromLatin1(fallback) : command;
-    }
-    QString getVersionCommand() override { return orElse(TMrv::getVersionCommand(), "!system info"); }
-    QString getStatusCommand() override { return orElse(TMrv::getStatusCommand(), "!system info"); }
-    QString getCurrentDataCommand() override { return orElse(TMrv::getCurrentDataCommand(), "!data plovexml meas"); }
-    QString getMeasureCommand() override { return orElse(TMrv::getMeasureCommand(), "!data plovexml inst"); }
-};
-
 // The MRV page completed as QML would, with dialogs that have no document: the sync dialog counts its showings,
 // the validation dialog is kept for the test to answer.
 class TTestMrvPage : public TMrvDeviceView
 {
 public:
     TTestMrvPage()
-        : TMrvDeviceView(nullptr, new TTestMrv)
+        : TMrvDeviceView(nullptr)
     {
         setTransferTimings(20, 3000, 1500);
     }
@@ -94,6 +80,7 @@ class TestTMrvDeviceView : public QObject, public TDevicePageFixture
 
     std::unique_ptr<TTestMrvPage> m_page;
     std::unique_ptr<TFakeMrvDialect> m_mrv;
+    QTemporaryDir m_exportRoot;
     QString m_exportDir;
 
     // A saved MRV station whose stored setup is the program's; the fake logger holds logger.
@@ -115,14 +102,12 @@ private slots:
     void initTestCase()
     {
         initFixture();
-        m_exportDir = QDir::tempPath() + QStringLiteral("/tst_tmrvdeviceview");
-        QDir(m_exportDir).removeRecursively();
-        QVERIFY(QDir().mkpath(m_exportDir));
+        QVERIFY(m_exportRoot.isValid());
+        m_exportDir = m_exportRoot.path();
     }
     void cleanupTestCase()
     {
         TFileExport::setSaveDialog({});
-        QDir(m_exportDir).removeRecursively();
         cleanupFixture();
     }
     void init()

@@ -8,6 +8,7 @@
 #include "tcorvane3.h"
 #include "tdevicepagefixture.h"
 #include "tfakekyrexdialect.h"
+#include "tfakemrvdialect.h"
 #include "tfakepexardialect.h"
 #include "tfakeqv3dialect.h"
 #include "tfakestation.h"
@@ -16,6 +17,7 @@
 #include "tlayoutinspector.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tmrvsetup.h"
 #include "tqmlroots.h"
 #include "tsensorimageprovider.h"
 #include "tsensorsdatabase.h"
@@ -32,6 +34,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QVector>
 #include <QtTest>
@@ -264,7 +267,17 @@ private slots:
         station.setDefaultReply(TFakeStation::etx("\r\n"));
         TFakeKyrexDialect kyrex;
         TFakePexarDialect pexar;
-        if (type.contains(QLatin1String("Vane"))) {
+        TFakeMrvDialect mrv;
+        const bool isMrv = type == QLatin1String("Plovex lumeDax 1000");
+        QByteArray mrvSetup;
+        if (isMrv) {
+            TMrvSetup setup;
+            setup.setDefaults();
+            setup.system.name = name;
+            mrvSetup = setup.serialize();
+            mrv.setup = mrvSetup;
+            mrv.install(station);
+        } else if (type.contains(QLatin1String("Vane"))) {
             kyrex.modem = type == QLatin1String("IridiumVane") ? "Iridium" : "GPRS GC864";
             kyrex.install(station);
         } else if (type == QLatin1String("Pexar2")) {
@@ -285,26 +298,49 @@ private slots:
         s.connectSettings.connectType = TConnectSettings::TCPIP;
         s.connectSettings.tcpipHost = TFakeStation::host();
         s.connectSettings.tcpipPort = station.port();
+
         s.getSetupOnConnect = true;
         s.getRecentDataOnConnect = false;
-        if (!type.contains(QLatin1String("Vane")) && type != QLatin1String("Pexar2"))
-            s.setup = kQv3Setup; // the station's own setup: nothing to settle when it connects
+        // The station's own setup: nothing to settle when it connects.
+        if (isMrv)
+            s.setup = mrvSetup;
+        else if (!type.contains(QLatin1String("Vane")) && type != QLatin1String("Pexar2"))
+            s.setup = kQv3Setup;
         main.model->addStation(s);
         QVERIFY(main.load());
         const int row = main.model->findStation(name);
         QVERIFY(row > 0);
         main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
+        // The MRV logger's links (Bluetooth LE, serial) are none this test can open: the command client runs its
+        // connect type as usual while its link goes to the fake logger on loopback.
+        auto *cmdClient = main.window->findChild<TCmdClient *>(QStringLiteral("cmdClient"));
+        QVERIFY(cmdClient);
+        const auto linkBack = qScopeGuard([cmdClient] { cmdClient->clearLinkOverride(); });
+        if (isMrv) {
+            TConnectSettings link;
+            link.connectType = TConnectSettings::TCPIP;
+            link.tcpipHost = TFakeStation::host();
+            link.tcpipPort = station.port();
+            cmdClient->setLinkOverride(link);
+        }
         QCOMPARE(main.model->currentStation().name, name);
         main.evaluate(QStringLiteral("connectView.openStation(false, true)"));
         QQuickItem *page = nullptr;
         for (int i = 0; i < 50 && !(page = main.page()) ; ++i)
             QTest::qWait(20);
-        if (!page || page->objectName() != QLatin1String("deviceView"))
-            QSKIP(qPrintable(QStringLiteral("No device page for %1 stations in this build").arg(type)));
+        QVERIFY2(page && page->objectName() == QLatin1String("deviceView"),
+                 qPrintable(QStringLiteral("No device page for %1 stations").arg(type)));
         QTRY_VERIFY_WITH_TIMEOUT(page->property("ioConnected").toBool()
                                      && !page->property("inConnectSequence").toBool(),
                                  15000);
         auto *msgDlg = main.window->findChild<QObject *>(QStringLiteral("msgDlg"));
+        // Choosing a Bluetooth LE station starts a scan, which this machine cannot run: its notice is no fault
+        // of the page.
+        if (isMrv && msgDlg && msgDlg->property("visible").toBool()
+            && msgDlg->property("text").toString().contains(QLatin1String("Bluetooth"))) {
+            QMetaObject::invokeMethod(msgDlg, "accepted");
+            msgDlg->setProperty("visible", false);
+        }
         QVERIFY2(!msgDlg || !msgDlg->property("visible").toBool(),
                  qPrintable(msgDlg->property("text").toString()));
         QTest::qWait(300);

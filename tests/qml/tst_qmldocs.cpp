@@ -100,6 +100,7 @@ private:
             {"QV3TelemetryMaster.qml", "the slot list of QV3Telemetry.qml: selects slots of its editor"},
             {"KyrexMeasurementsDetail.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
             {"MRVCommunicationsMaster.qml", "the section list of MRVCommunications.qml: selects its sections"},
+            {"MRVCommunications.qml", "its detail pages read the device page (\"deviceView\"); created with its page"},
         };
         return kSkipped;
     }
