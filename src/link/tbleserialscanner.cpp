@@ -1,9 +1,11 @@
 #include "tbleserialscanner.h"
 
+#include "tlinkendpoints.h"
 #include "tplatforminfo.h"
 
 #include <QBluetoothUuid>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcBleScan, "quillmar.link.ble")
 
@@ -50,6 +52,17 @@ void TBleSerialScanner::startScan()
 {
     m_found.clear();
     setScanning(true);
+    if (!TLinkEndpoints::bleLoopback().host.isEmpty()) {
+        // Demo run without a radio: the loopback station is the one logger in range.
+        QTimer::singleShot(500, this, [this] {
+            QBluetoothDeviceInfo loopback(QBluetoothAddress(QStringLiteral("00:00:00:00:00:01")),
+                                          QStringLiteral("MV2X Loopback"), 0);
+            loopback.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+            m_found.append(loopback);
+            deviceScanFinished();
+        });
+        return;
+    }
     ensureAgent();
     m_agent->setLowEnergyDiscoveryTimeout(ScanTimeoutMs);
     qCDebug(lcBleScan) << "BLE SCAN TIMEOUT:" << m_agent->lowEnergyDiscoveryTimeout();

@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // Finds the program's loggers among the Bluetooth LE devices in range: a low-energy discovery of at most
-// 10000 ms keeping the devices that advertise the serial service 0xFEFB and whose name begins with "MV2X".
+// 10000 ms keeping the devices that advertise the serial service 0xFEFB and whose name begins with "MV2X". In a
+// demo run with "QUILLMAR_BLE_LOOPBACK" set (TLinkEndpoints) it finds the one loopback station instead.
 // Entries are "<device id>;<name>", the form station records keep in bleDevice. Runs on the GUI thread.
 class TBleSerialScanner : public QObject
 {

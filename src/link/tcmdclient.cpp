@@ -1,5 +1,7 @@
 #include "tcmdclient.h"
 
+#include "tlinkendpoints.h"
+
 #include "tioclient.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
@@ -654,7 +656,16 @@ void TCmdClient::initiateConnect()
     // A command that replaced one still connecting waits for that connect rather than starting another.
     if (m_connectInFlight && m_io->isConnectPending())
         return;
-    emit m_io->setConnectSettings(m_hasLinkOverride ? m_linkOverride : currentConnectSettings());
+    TConnectSettings settings = m_hasLinkOverride ? m_linkOverride : currentConnectSettings();
+    if (!m_hasLinkOverride && settings.connectType == TConnectSettings::BLE) {
+        const TLinkEndpoints::Endpoint loopback = TLinkEndpoints::bleLoopback();
+        if (!loopback.host.isEmpty()) {
+            settings.connectType = TConnectSettings::TCPIP;
+            settings.tcpipHost = loopback.host;
+            settings.tcpipPort = loopback.port;
+        }
+    }
+    emit m_io->setConnectSettings(settings);
     emit m_io->connect();
     m_connectInFlight = true;
 }

@@ -60,6 +60,15 @@ TLinkEndpoints::Endpoint TLinkEndpoints::relay()
     return {host, RelayPort};
 }
 
+TLinkEndpoints::Endpoint TLinkEndpoints::bleLoopback()
+{
+    const Endpoint env = fromEnvironment("QUILLMAR_BLE_LOOPBACK");
+    // A stand-in for a device within Bluetooth range: nothing beyond this machine.
+    if (env.host.isEmpty() || !QHostAddress(env.host).isLoopback())
+        return Endpoint();
+    return env;
+}
+
 bool TLinkEndpoints::isRelayConfigured()
 {
     const QString host = relay().host.trimmed();

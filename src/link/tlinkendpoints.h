@@ -6,7 +6,8 @@
 // This is the one place that names them, so that tests and benchmarks can point both at a loopback
 // server. In test mode (QStandardPaths test mode) only loopback addresses may be reached at all.
 // Order: an override set in code (tests), then the environment ("QUILLMAR_STATION_WIFI" and "QUILLMAR_RELAY",
-// each "host:port", for demo runs), then the fixed values.
+// each "host:port", for demo runs), then the fixed values. A desktop without a Bluetooth radio can reach a
+// loopback station in place of a Bluetooth LE one through "QUILLMAR_BLE_LOOPBACK" ("host:port", loopback only).
 class TLinkEndpoints
 {
 public:
@@ -24,6 +25,9 @@ public:
     // The relay host (setting "Connect/RirovazideHost", else the reserved "rirovazide.invalid") port 80,
     // unless overridden.
     static Endpoint relay();
+    // The loopback station that stands in for every Bluetooth LE device in demo runs; empty (no host) when
+    // "QUILLMAR_BLE_LOOPBACK" is unset, malformed or names a host that is not loopback.
+    static Endpoint bleLoopback();
     // Whether a relay host has been set (override, environment or the setting), i.e. is not the default.
     static bool isRelayConfigured();
 

@@ -16,6 +16,7 @@ private slots:
         TLinkEndpoints::clearOverrides();
         qunsetenv("QUILLMAR_STATION_WIFI");
         qunsetenv("QUILLMAR_RELAY");
+        qunsetenv("QUILLMAR_BLE_LOOPBACK");
     }
 
     void fixedValuesUnlessOverridden()
@@ -57,6 +58,28 @@ private slots:
         QFETCH(QByteArray, value);
         qputenv("QUILLMAR_RELAY", value);
         QCOMPARE(TLinkEndpoints::relay().port, quint16(80));
+    }
+
+    // The Bluetooth LE stand-in of demo runs never leaves this machine.
+    void bleLoopbackOnlyOnLoopback_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("unset") << QByteArray() << QString();
+        QTest::newRow("loopback") << QByteArray("127.0.0.1:4888") << QStringLiteral("127.0.0.1");
+        QTest::newRow("loopback v6") << QByteArray("::1:4888") << QStringLiteral("::1");
+        QTest::newRow("other host") << QByteArray("192.168.88.1:3001") << QString();
+        QTest::newRow("name") << QByteArray("station.example.org:3001") << QString();
+        QTest::newRow("no port") << QByteArray("127.0.0.1") << QString();
+    }
+
+    void bleLoopbackOnlyOnLoopback()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, host);
+        if (!value.isEmpty())
+            qputenv("QUILLMAR_BLE_LOOPBACK", value);
+        QCOMPARE(TLinkEndpoints::bleLoopback().host, host);
     }
 
     void onlyLoopbackInTestMode_data()
