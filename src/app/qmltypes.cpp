@@ -22,6 +22,7 @@
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdashboardtxlistmodel.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tprogressdlg.h"
@@ -158,6 +159,7 @@ void registerQmlTypes()
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
+    qmlRegisterType<TMrvDashboardTxListModel>("Quillmar.Types", 1, 0, "TMrvDashboardTxListModel");
 }
 
 void applyProgramStyle()

@@ -12,6 +12,9 @@
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
 // - "cd" (the wake-up after a connect): the terminator.
+// - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
+//   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
+//   observerReply. Each is followed by the terminator and recorded in observerCommands.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -30,6 +33,11 @@ public:
     int reportDelayMs = 0;
     bool answerReadstream = true;
 
+    QByteArray observerStartReply;      // empty: the channel's document with observedValue
+    QByteArray observedValue = "1.250";
+    QByteArray observerReply = "OK";
+
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
+    QList<QByteArray> observerCommands; // every "!observer ..." command received, in order
     QByteArray uploaded;                // the last complete upload
 };
