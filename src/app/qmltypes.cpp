@@ -22,6 +22,8 @@
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdashboard.h"
+#include "tmrvdashboardlistmodel.h"
 #include "tmrvdashboardtxlistmodel.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
@@ -159,6 +161,8 @@ void registerQmlTypes()
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
+    qmlRegisterType<TMrvDashboard>("Quillmar.Types", 1, 0, "TMrvDashboard");
+    qmlRegisterType<TMrvDashboardListModel>("Quillmar.Types", 1, 0, "TMrvDashboardListModel");
     qmlRegisterType<TMrvDashboardTxListModel>("Quillmar.Types", 1, 0, "TMrvDashboardTxListModel");
 }
 
