@@ -157,6 +157,12 @@ bool isNewStationRecord()
     return record.id <= 0 || TStationSettings::isDefaultName(record.name);
 }
 
+// What the logger's word commands would answer before they are part of the program.
+void notYet(const char *operation)
+{
+    qCDebug(lcMrvStation).noquote() << "MRV station:" << operation << "is not available";
+}
+
 } // namespace
 
 TMrv::TMrv()

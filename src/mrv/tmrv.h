@@ -101,31 +101,6 @@ public:
     // A manual-entry channel of the reference setup.
     virtual bool supportsManualEntry(int index);
 
-    // --- Current data and events ------------------------------------------------------------------------
-    // Appends one reading per value element of a current-data reply (TPlovexmlDecoder, CurrentData mode); true
-    // when the whole document was read. Readings before a failure stay in the list.
-    static bool parseCurrentDataXml(const QString &reply, QList<TReading> &readings);
-    // Merges the reply's readings into the current readings by channel id (name): a reading replaces the first
-    // current one of its channel, one of a channel not among them is dropped. False (nothing changed) when the
-    // reply fails or holds no reading.
-    bool updateCurrentData(const QString &reply);
-    // Replaces the current reading at index; false (logged) outside the list.
-    bool setCurrentDataAt(int index, const TReading &reading);
-    // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
-    // read.
-    bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
-
-    // --- Channels -----------------------------------------------------------------------------------------
-    // The one-channel measure command of the working setup's channel; the measure-all command for an index
-    // outside the channels; EMPTY for a channel whose number cannot go into a command: the caller must then
-    // tell the user the channel cannot be measured and send nothing.
-    QString instantaneousMeasurementCommand(int index);
-    QString channelIconSource(int index) const;
-    QString getYminForChannel(const TMrvChannel *channel) const;
-    QString getYmaxForChannel(const TMrvChannel *channel) const;
-    const TMrvChannelPresentation &channels() const { return m_channels; }
-
-
     // --- Firmware versions and files -----------------------------------------------------------------------
     // "a.b.c" -> a * 100000 + b * 1000 + c. Only the first word of c counts, and a build of one or two digits
     // is right-padded to three ("1.2.5" and "1.2.50" are 1.2.500). Leading characters of a up to its first
@@ -169,6 +144,30 @@ public:
     QString referenceFirstUuid() const override { return m_reference.system.uuids.value(0); }
     QString workingStationNumber() const override { return m_working.system.number; }
 
+    // --- Current data and events ------------------------------------------------------------------------
+    // Appends one reading per value element of a current-data reply (TPlovexmlDecoder, CurrentData mode); true
+    // when the whole document was read. Readings before a failure stay in the list.
+    static bool parseCurrentDataXml(const QString &reply, QList<TReading> &readings);
+    // Merges the reply's readings into the current readings by channel id (name): a reading replaces the first
+    // current one of its channel, one of a channel not among them is dropped. False (nothing changed) when the
+    // reply fails or holds no reading.
+    bool updateCurrentData(const QString &reply);
+    // Replaces the current reading at index; false (logged) outside the list.
+    bool setCurrentDataAt(int index, const TReading &reading);
+    // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
+    // read.
+    bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
+
+    // --- Channels -----------------------------------------------------------------------------------------
+    // The one-channel measure command of the working setup's channel; the measure-all command for an index
+    // outside the channels; EMPTY for a channel whose number cannot go into a command: the caller must then
+    // tell the user the channel cannot be measured and send nothing.
+    QString instantaneousMeasurementCommand(int index);
+    QString channelIconSource(int index) const;
+    QString getYminForChannel(const TMrvChannel *channel) const;
+    QString getYmaxForChannel(const TMrvChannel *channel) const;
+    const TMrvChannelPresentation &channels() const { return m_channels; }
+
     // --- The setup pair -------------------------------------------------------------------------------------
     // Both setups to those of a new logger, not changed, stored.
     void resetSetupToDefaults();
@@ -210,11 +209,11 @@ private:
     TMrvSetup m_working;
     TMrvSetup m_reference;
     TMrvChannelPresentation m_channels{m_reference, m_working}; // after the setups it refers to
+    QString m_sondeRange;
     bool m_changed = false;
     QString m_lastLoadError;
     int m_versionNumber = -1;
     QString m_stationId;
-    QString m_sondeRange;
     QString m_referenceCode;
     QString m_batteryWarning;
     bool m_upgradeAvailable = false;
