@@ -24,11 +24,12 @@
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
-#include "tmrvmodemsettings.h"
-#include "tmrvproxysettings.h"
 #include "tmrvdashboard.h"
 #include "tmrvdashboardlistmodel.h"
 #include "tmrvdashboardtxlistmodel.h"
+#include "tmrvdeviceview.h"
+#include "tmrvmodemsettings.h"
+#include "tmrvproxysettings.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tmrvsmscommands.h"
@@ -163,6 +164,7 @@ void registerQmlTypes()
     });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
+    qmlRegisterType<TMrvDeviceView>("Quillmar.Types", 1, 0, "TMrvDeviceView");
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");

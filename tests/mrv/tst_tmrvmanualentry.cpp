@@ -17,11 +17,6 @@
 namespace {
 constexpr quint32 kInstantaneousCode = 305;
 
-// The logger's answer to a reading of channel 0001: its new value.
-const QByteArray kInstReply = "<PlovexML><StationData stationId=\"4711\"><ChannelData name=\"Level\" channelId=\"0001\" "
-                              "unit=\"m\"><VInst t=\"2024-05-01T10:05:00\">1.500</VInst></ChannelData>"
-                              "</StationData></PlovexML>\r\n>";
-
 const QString kChannelData = QStringLiteral(
     "<PlovexML><StationData stationId=\"4711\">"
     "<ChannelData name=\"Level\" channelId=\"0001\" unit=\"m\"><VT t=\"2024-05-01T10:00:00\">1.2</VT></ChannelData>"
@@ -66,8 +61,8 @@ private slots:
     void init()
     {
         initCase();
-        m_station->addReply("!data plovexml inst 0001", TFakeStation::Reply(kInstReply));
         openMrvPage();
+        m_dialect.readings.first().value = "1.500"; // channel 0001 after the new value
         m_fetches = 0;
         m_entry = new TMrvManualEntry(m_page.get(), m_mrv, [this] { ++m_fetches; });
         QVERIFY(m_mrv->parseCurrentData(kChannelData));
