@@ -37,21 +37,10 @@ Item {
         onPressed: Qt.inputMethod.hide()
     }
 
-    function openNameDialog() {
-        nameDlg.title = qsTr("Station Name")
-        nameDlg.stationName = dashboard.stationName
-        nameDlg.open()
-    }
-
     // The page draws on white, whatever the device page shows behind its tabs.
     Rectangle {
         anchors.fill: parent
         color: "white"
-    }
-
-    StationNameDlg {
-        id: nameDlg
-        onAccepted: dashboard.checkChangeStationName(stationName)
     }
 
     TextDlg { id: detailsDlg }
@@ -90,32 +79,9 @@ Item {
             spacing: ui.defaultSpacing()
 
             // Header: type, name, edit link, pending name.
-            Flow {
+            DashboardTitle {
                 Layout.fillWidth: true
-                spacing: ui.defaultSpacing()
-                Label {
-                    text: dashboard.stationType
-                    font.pixelSize: ui.pointsToPixels(16)
-                }
-                Label {
-                    id: nameLabel
-                    objectName: "stationNameLabel"
-                    text: "\"" + dashboard.stationName + "\""
-                    color: ui.colorBlue()
-                    font.pixelSize: ui.pointsToPixels(16)
-                    font.underline: nameArea.containsMouse || editArea.containsMouse
-                    MouseArea { id: nameArea; anchors.fill: parent; hoverEnabled: true; onClicked: body.openNameDialog() }
-                }
-                Label {
-                    text: qsTr("edit", "As in, click here to edit the station name")
-                    color: ui.colorBlue()
-                    font.underline: nameArea.containsMouse || editArea.containsMouse
-                    MouseArea { id: editArea; anchors.fill: parent; hoverEnabled: true; onClicked: body.openNameDialog() }
-                }
-                Label {
-                    visible: dashboard.stationNamePending.length > 0
-                    text: qsTr("(pending change to \"%1\")").arg(dashboard.stationNamePending)
-                }
+                dashboard: body.dashboard
             }
 
             GridLayout {

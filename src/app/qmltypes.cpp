@@ -24,6 +24,9 @@
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdashboard.h"
+#include "tmrvdashboardlistmodel.h"
+#include "tmrvdashboardtxlistmodel.h"
 #include "tmrvdeviceview.h"
 #include "tmrvmodemsettings.h"
 #include "tmrvproxysettings.h"
@@ -170,6 +173,9 @@ void registerQmlTypes()
     qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
     qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
     qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
+    qmlRegisterType<TMrvDashboard>("Quillmar.Types", 1, 0, "TMrvDashboard");
+    qmlRegisterType<TMrvDashboardListModel>("Quillmar.Types", 1, 0, "TMrvDashboardListModel");
+    qmlRegisterType<TMrvDashboardTxListModel>("Quillmar.Types", 1, 0, "TMrvDashboardTxListModel");
 }
 
 void applyProgramStyle()

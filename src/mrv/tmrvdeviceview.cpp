@@ -7,6 +7,7 @@
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvgetsetup.h"
+#include "tmrvmanualentry.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tpagelookup.h"
@@ -46,7 +47,10 @@ TMrvDeviceView::TMrvDeviceView(QQuickItem *parent)
 TMrvDeviceView::TMrvDeviceView(QQuickItem *parent, TMrv *station)
     : TDeviceView(parent, station)
     , m_mrv(station)
+    , m_manualEntry(new TMrvManualEntry(this, station, [this] { initiateGetSetupWithAutoSave(); }))
 {
+    connect(m_manualEntry, &TMrvManualEntry::promptForEnterManualValue, this,
+            &TMrvDeviceView::promptForEnterManualValue);
     if (m_ioClient) {
         for (const QByteArray &terminator : replyTerminators())
             m_ioClient->addTerminator(terminator);
@@ -410,4 +414,22 @@ void TMrvDeviceView::onExportSetupInXml()
     }
     qCDebug(lcMrvView) << "Setup export as XML succeeded";
     TFileExport::shareOnMobile(path);
+}
+
+// --- Manual value entry --------------------------------------------------------------------------------------------
+
+void TMrvDeviceView::checkEnterManualValue() { m_manualEntry->checkEnterManualValue(); }
+void TMrvDeviceView::sendSetupAndCalibrate() { m_manualEntry->sendSetupAndCalibrate(); }
+void TMrvDeviceView::onSendSetupForCalibrateComplete(bool success)
+{
+    m_manualEntry->onSendSetupForCalibrateComplete(success);
+}
+void TMrvDeviceView::startObserverAndEnterManualValue() { m_manualEntry->startObserverAndEnterManualValue(); }
+void TMrvDeviceView::onStartObserverComplete(QString result) { m_manualEntry->onStartObserverComplete(result); }
+void TMrvDeviceView::initiateEnterManualValue(QString value) { m_manualEntry->initiateEnterManualValue(value); }
+void TMrvDeviceView::onEnterManualValueComplete(QString result) { m_manualEntry->onEnterManualValueComplete(result); }
+void TMrvDeviceView::initiateInstantaneousMeasurement() { m_manualEntry->initiateInstantaneousMeasurement(); }
+void TMrvDeviceView::onInstantaneousMeasurementComplete(QString result)
+{
+    m_manualEntry->onInstantaneousMeasurementComplete(result);
 }

@@ -9,6 +9,7 @@
 
 class TMrv;
 class TMrvGetSetup;
+class TMrvManualEntry;
 class TMrvSendSetup;
 class TMrvSetup;
 class TMrvSetupStatusDlg;
@@ -92,6 +93,17 @@ public slots:
     void onSelectMenuItem(QString label, QString section) override;
     void onSelectMeasurement(int index);
 
+    // --- Manual value entry of the selected channel (TMrvManualEntry runs it) -------------------------------------
+    void checkEnterManualValue();
+    void sendSetupAndCalibrate();
+    void onSendSetupForCalibrateComplete(bool success);
+    void startObserverAndEnterManualValue();
+    void onStartObserverComplete(QString result);
+    void initiateEnterManualValue(QString value);
+    void onEnterManualValueComplete(QString result);
+    void initiateInstantaneousMeasurement();
+    void onInstantaneousMeasurementComplete(QString result);
+
 protected:
     void componentComplete() override;
     bool setupCarriesSecrets() override;
@@ -120,6 +132,7 @@ private:
     QString exportStationName() const;
 
     TMrv *m_mrv = nullptr;
+    TMrvManualEntry *m_manualEntry = nullptr; // a child of the page
     TSetupSyncDlg *m_setupSyncDlg = nullptr;
     QPointer<TMrvGetSetup> m_getSetup;
     QPointer<TMrvSendSetup> m_sendSetup;

@@ -143,10 +143,9 @@ void TQV3Dashboard::onSetupChanged(bool bMeta)
     emit statusChanged();
 }
 
-bool TQV3Dashboard::isValidStationName(const QString &name)
+bool TQV3Dashboard::fitsNameRules(const QString &name, int maxLength, const QString &forbidden)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|.'");
-    if (name.trimmed().isEmpty() || name.size() > kMaxStationNameLength)
+    if (name.trimmed().isEmpty() || name.size() > maxLength)
         return false;
     for (const QChar c : name) {
         if (forbidden.contains(c))
@@ -155,30 +154,44 @@ bool TQV3Dashboard::isValidStationName(const QString &name)
     return true;
 }
 
+bool TQV3Dashboard::isValidStationName(const QString &name)
+{
+    return fitsNameRules(name, kMaxStationNameLength, QStringLiteral("\\/:*?\"<>|.'"));
+}
+
+QString TQV3Dashboard::stationNameRules() const
+{
+    return tr("A station name may not be empty or longer than %1 characters, and may not contain any of "
+              "these characters: %2")
+        .arg(kMaxStationNameLength)
+        .arg(QStringLiteral("\\ / : * ? \" < > | . '"));
+}
+
 void TQV3Dashboard::checkChangeStationName(QString s)
 {
     // The name dialog holds these rules, but a name may reach here another way; the station and the stations
     // list must never take a name the dialog would have refused.
-    if (!isValidStationName(s)) {
-        messageBox(tr("A station name may not be empty or longer than %1 characters, and may not contain any of "
-                      "these characters: %2")
-                       .arg(kMaxStationNameLength)
-                       .arg(QStringLiteral("\\ / : * ? \" < > | . '")),
-                   TMessageDlg::WarningIcon, tr("OK"));
+    if (!acceptsStationName(s)) {
+        messageBox(stationNameRules(), TMessageDlg::WarningIcon, tr("OK"));
         return;
     }
-    TStationSettingsModel *model = TStationSettingsModel::global();
-    bool refused = TStationSettings::isDefaultName(s);
-    if (!refused && model) {
-        const int row = model->findStation(s);
-        refused = row >= 0 && row != model->currentStation().row;
-    }
-    if (refused) {
+    if (isNameTaken(s)) {
         messageBox(tr("A station named \"%1\" already exists. Please name the station using a unique name.").arg(s),
                    TMessageDlg::WarningIcon, tr("OK"));
         return;
     }
     changeStationName(s);
+}
+
+bool TQV3Dashboard::isNameTaken(const QString &name)
+{
+    if (TStationSettings::isDefaultName(name))
+        return true;
+    TStationSettingsModel *model = TStationSettingsModel::global();
+    if (!model)
+        return false;
+    const int row = model->findStation(name);
+    return row >= 0 && row != model->currentStation().row;
 }
 
 void TQV3Dashboard::changeStationName(QString s)

@@ -68,12 +68,21 @@ public slots:
     // Refuses a default name ("New Station" in any of its languages, any case), the exact name of another entry
     // of the stations list, and a name the station-name dialog would not take, with a warning; otherwise renames.
     void checkChangeStationName(QString s);
-    void changeStationName(QString s);
+    virtual void changeStationName(QString s);
     // Asks the device page for the Data tab showing measurement idxSelectedGraph + 1 alone.
     void viewSeriesOnDataTab(int idxSelectedGraph);
 
-private:
+protected:
+    // The family's limits on a station name, and the warning that names them.
+    virtual bool acceptsStationName(const QString &name) const { return isValidStationName(name); }
+    virtual QString stationNameRules() const;
+    // Not blank, at most maxLength characters, none of the forbidden ones.
+    static bool fitsNameRules(const QString &name, int maxLength, const QString &forbidden);
+
     bool isConnected() const;
+    // A default name ("New Station" in any of its languages, any case) or the exact name of another entry of
+    // the stations list; the current entry's own name is free.
+    static bool isNameTaken(const QString &name);
 
     QPointer<TDeviceView> m_deviceView;
     TStation *m_station = nullptr;

@@ -32,25 +32,43 @@ QVariant TQV3DashboardListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const TReading &reading = m_station->currentData.at(row);
     switch (role) {
-    case MonikerRole:
-        return QStringLiteral("M%1").arg(row + 1);
-    case MeasLabelRole:
-        return reading.label;
     case IconSourceRole:
         if (auto *station = dynamic_cast<TNonDefaultsStation *>(m_station))
             return station->getIconSource(row);
         return QString();
     case ActiveRole:
         return reading.active;
+    case AlarmStatusRole:
+        return reading.alarmStatus;
+    default:
+        return readingData(reading, row, role);
+    }
+}
+
+QVariant TQV3DashboardListModel::readingData(const TReading &reading, int row, int role)
+{
+    switch (role) {
+    case MonikerRole:
+        return QStringLiteral("M%1").arg(row + 1);
+    case MeasLabelRole:
+        return reading.label;
     case CurrentValueRole:
         return reading.valueText();
     case TimestampRole:
         return reading.timestampText();
-    case AlarmStatusRole:
-        return reading.alarmStatus;
     default:
         return QVariant();
     }
+}
+
+int TQV3DashboardListModel::maxLabelLength(const QList<TReading> &readings)
+{
+    int longest = kMinLabelCharCount;
+    for (const TReading &reading : readings) {
+        if (reading.active)
+            longest = qMax(longest, int(reading.label.size()));
+    }
+    return longest;
 }
 
 QHash<int, QByteArray> TQV3DashboardListModel::roleNames() const
@@ -80,13 +98,7 @@ void TQV3DashboardListModel::refreshAllRows()
 void TQV3DashboardListModel::onCurrentDataChanged()
 {
     refreshAllRows();
-    m_maxLabelCharCount = kMinLabelCharCount;
-    if (m_station) {
-        for (const TReading &reading : qAsConst(m_station->currentData)) {
-            if (reading.active)
-                m_maxLabelCharCount = qMax(m_maxLabelCharCount, int(reading.label.size()));
-        }
-    }
+    m_maxLabelCharCount = m_station ? maxLabelLength(m_station->currentData) : kMinLabelCharCount;
     emit maxLabelCharCountChanged();
     emit countChanged();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "treading.h"
+
 #include <QAbstractListModel>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 
 class TDeviceView;
@@ -40,6 +43,12 @@ public:
 
     int count() const;
     int maxLabelCharCount() const { return m_maxLabelCharCount; }
+
+    // The roles every dashboard's rows share (moniker, label, current value, time stamp) for a reading in row;
+    // an empty value for any other role.
+    static QVariant readingData(const TReading &reading, int row, int role);
+    // The longest label of the readings whose flag is set, at least kMinLabelCharCount.
+    static int maxLabelLength(const QList<TReading> &readings);
 
 signals:
     void countChanged();

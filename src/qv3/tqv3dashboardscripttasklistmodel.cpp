@@ -6,7 +6,7 @@
 TQV3DashboardScriptTaskListModel::TQV3DashboardScriptTaskListModel(QObject *parent)
     : TQV3DashboardStatusListModel(parent)
 {
-    takeCopy(currentStation());
+    takeFirstCopy();
     if (m_deviceView)
         connect(m_deviceView, &TDeviceView::scriptTaskStatusChanged, this,
                 &TQV3DashboardScriptTaskListModel::onStatusChanged);

@@ -18,14 +18,20 @@ TStation *TQV3DashboardStatusListModel::currentStation()
 
 int TQV3DashboardStatusListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : copyCount();
+    return parent.isValid() ? 0 : m_rows;
+}
+
+void TQV3DashboardStatusListModel::takeFirstCopy()
+{
+    takeCopy(currentStation());
+    m_rows = copyCount();
 }
 
 void TQV3DashboardStatusListModel::onStatusChanged()
 {
-    const int oldCount = copyCount();
-    if (oldCount > 0) {
-        beginRemoveRows(QModelIndex(), 0, oldCount - 1);
+    if (m_rows > 0) {
+        beginRemoveRows(QModelIndex(), 0, m_rows - 1);
+        m_rows = 0;
         endRemoveRows();
     }
     // The rows are gone from the views' point of view before the copy changes under them.
@@ -33,6 +39,7 @@ void TQV3DashboardStatusListModel::onStatusChanged()
     const int newCount = copyCount();
     if (newCount > 0) {
         beginInsertRows(QModelIndex(), 0, newCount - 1);
+        m_rows = newCount;
         endInsertRows();
     }
     emit countChanged();

@@ -18,7 +18,7 @@ class TQV3DashboardStatusListModel : public QAbstractListModel
 
 public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int count() const { return copyCount(); }
+    int count() const { return m_rows; }
 
 signals:
     void countChanged();
@@ -33,6 +33,13 @@ protected:
     virtual void takeCopy(TStation *station) = 0;
     virtual int copyCount() const = 0;
     static TStation *currentStation();
+    // The first copy, from the subclass's constructor.
+    void takeFirstCopy();
 
     QPointer<TDeviceView> m_deviceView;
+
+private:
+    // The rows the views were told of: between a removal and the next insertion the copy is replaced, and the
+    // views must never see its new size before the insertion is announced.
+    int m_rows = 0;
 };

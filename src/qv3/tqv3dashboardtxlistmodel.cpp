@@ -6,7 +6,7 @@
 TQV3DashboardTxListModel::TQV3DashboardTxListModel(QObject *parent)
     : TQV3DashboardStatusListModel(parent)
 {
-    takeCopy(currentStation());
+    takeFirstCopy();
     if (m_deviceView)
         connect(m_deviceView, &TDeviceView::txStatusChanged, this, &TQV3DashboardTxListModel::onStatusChanged);
 }

@@ -142,6 +142,22 @@ void TFakeMrvDialect::install(TFakeStation &station)
             station.send(reply);
             return true;
         }
+        static const QRegularExpression observer(QStringLiteral("^!observer (start|adjust|entry) (\\S+)( \\S+)?$"));
+        const QRegularExpressionMatch observed = observer.match(QString::fromLatin1(command));
+        if (observed.hasMatch()) {
+            observerCommands << command;
+            QByteArray body = observerReply;
+            if (observed.captured(1) == QLatin1String("start")) {
+                body = observerStartReply;
+                if (body.isEmpty())
+                    body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PlovexML><StationData stationId=\"4711\">"
+                           "<ChannelData name=\"Channel\" channelId=\"" + observed.captured(2).toLatin1() +
+                           "\" unit=\"m\"><VInst t=\"2024-05-01T10:00:00\">" + observedValue +
+                           "</VInst></ChannelData></StationData></PlovexML>";
+            }
+            station.send(TFakeStation::Reply(body + terminator));
+            return true;
+        }
         static const QRegularExpression upstream(QStringLiteral("^configuration upstream (param|full) (\\d+)$"));
         const QRegularExpressionMatch match = upstream.match(QString::fromLatin1(command));
         if (!match.hasMatch())

@@ -23,6 +23,9 @@
 // - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
 //   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
 //   answer a short text and the prompt, so a person can try the tab against the fake logger.
+// - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
+//   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
+//   observerReply. Each is followed by the terminator and recorded in observerCommands.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -70,6 +73,11 @@ public:
     TFakeStation::Reply dataShape; // its bytes are ignored; e.g. trickleMs for a slow logger
     QList<QByteArray> dataCommands; // every data command received, in order
 
+    QByteArray observerStartReply;      // empty: the channel's document with observedValue
+    QByteArray observedValue = "1.250";
+    QByteArray observerReply = "OK";
+
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
+    QList<QByteArray> observerCommands; // every "!observer ..." command received, in order
     QByteArray uploaded;                // the last complete upload
 };

@@ -376,6 +376,45 @@ private slots:
         QCOMPARE(sent.system.name, QStringLiteral("Dam 3 South"));
     }
 
+    // A calibration with an unsent change: "Yes" sends the setup; the page's measure-all and then the observer
+    // start each reach the logger and their slot; the value goes out, the channel is read again and the
+    // logger's setup is fetched and adopted without a question.
+    void calibrationAfterSend()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QVERIFY(page->mrv()->isInstantaneousMeasurement(0)); // a new logger's first channel calibrates
+        page->mrv()->changeStationName(QStringLiteral("Dam 3 South"));
+        QVERIFY(page->station()->isSetupChanged());
+        m_station->clearRecorded();
+        m_mrv->dataCommands.clear();
+        QSignalSpy prompt(page, &TMrvDeviceView::promptForEnterManualValue);
+        QSignalSpy dataChanged(page, &TDeviceView::currentDataChanged);
+
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->onSelectMeasurement(0);
+        page->checkEnterManualValue();
+        QTRY_VERIFY_WITH_TIMEOUT(page->statusDlg, 5000);
+        emit page->statusDlg->accept(); // warnings of the default setup only ask
+        QVERIFY(prompt.wait(10000));
+        QCOMPARE(prompt.first().first().toString(), QStringLiteral("1.250"));
+        QCOMPARE(m_mrv->dataCommands, QList<QByteArray>{"!data plovexml inst"});
+        QCOMPARE(m_mrv->observerCommands, QList<QByteArray>{"!observer start 0001"});
+        QCOMPARE(page->mrv()->currentData.at(0).value, QStringLiteral("1.250"));
+
+        m_station->clearRecorded();
+        page->initiateEnterManualValue(QStringLiteral("2.5"));
+        QTRY_VERIFY_WITH_TIMEOUT(commands().contains(QStringLiteral("!configuration readstream")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ioActive(), 10000);
+        QCOMPARE(commands().mid(0, 3), QStringList({QStringLiteral("!observer adjust 0001 2.5"),
+                                                    QStringLiteral("!data plovexml inst 0001"),
+                                                    QStringLiteral("!configuration readstream")}));
+        QCOMPARE(page->mrv()->currentData.at(0).value, QStringLiteral("12.345"));
+        QVERIFY(dataChanged.count() >= 1);
+        QCOMPARE(shownTexts(), QStringList({QStringLiteral("The setup must be sent before entering a value! "
+                                                          "Send setup and continue with entry?")}));
+    }
+
     void validationRejectEndsTheSend()
     {
         TTestMrvPage *page = openInSync();

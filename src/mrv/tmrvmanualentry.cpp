@@ -1,0 +1,223 @@
+#include "tmrvmanualentry.h"
+
+#include "tcmdclient.h"
+#include "tdeviceview.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "tmrvchannelpresentation.h"
+#include "tnumberinput.h"
+#include "tpagelookup.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMrvManualEntry, "quillmar.mrv")
+
+namespace {
+constexpr quint32 kChannelModuleCode = 304;
+}
+
+TMrvManualEntry::TMrvManualEntry(TDeviceView *page, TMrv *station, std::function<void()> fetchSetup)
+    : QObject(page)
+    , m_page(page)
+    , m_station(station)
+    , m_fetchSetup(std::move(fetchSetup))
+{
+}
+
+QString TMrvManualEntry::startObserverCommand(const QString &channel)
+{
+    return QStringLiteral("!observer start ") + channel;
+}
+
+QString TMrvManualEntry::enterValueCommand(const QString &channel, const QString &value, bool calibrate)
+{
+    return QStringLiteral("!observer") + (calibrate ? QStringLiteral(" adjust ") : QStringLiteral(" entry "))
+           + channel + QLatin1Char(' ') + value;
+}
+
+TCmdClient *TMrvManualEntry::client() const
+{
+    if (!m_page)
+        return nullptr;
+    return m_page->cmdClient() ? m_page->cmdClient() : TPageLookup::cmdClient(m_page);
+}
+
+int TMrvManualEntry::index() const
+{
+    return m_page ? m_page->measurementIndex() : -1;
+}
+
+QString TMrvManualEntry::channelNumber(bool reference) const
+{
+    if (!m_station)
+        return QString();
+    const TMrvSetup &setup = reference ? m_station->referenceSetup() : m_station->workingSetup();
+    const int i = index();
+    if (i < 0 || i >= setup.channels.size() || !TMrvSetup::findModule(*setup.channels.at(i), kChannelModuleCode))
+        return QString();
+    return TMrvSetup::channelNumber(*setup.channels.at(i));
+}
+
+void TMrvManualEntry::send(const QString &command, const QString &statusText, const char *completeSlot)
+{
+    TCmdClient *cmd = client();
+    if (!cmd) {
+        onCommandError(tr("No connection to the station."));
+        return;
+    }
+    cmd->connectReceiver(this, completeSlot, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
+                         SLOT(onCommandCancel()));
+    cmd->sendCommand(command, statusText, true, true, true);
+}
+
+void TMrvManualEntry::dropReceivers()
+{
+    if (TCmdClient *cmd = client())
+        cmd->disconnectReceivers();
+}
+
+void TMrvManualEntry::showRetrievalError()
+{
+    messageBox(tr("An error occurred retrieving the current value. Please try again."), TMessageDlg::WarningIcon,
+               tr("OK"));
+}
+
+// --- The steps --------------------------------------------------------------------------------------------------
+
+void TMrvManualEntry::checkEnterManualValue()
+{
+    if (!m_station || (!m_station->supportsManualEntry(index()) && !m_station->isInstantaneousMeasurement(index())))
+        return;
+    if (!m_station->isSetupChanged()) {
+        startObserverAndEnterManualValue();
+        return;
+    }
+    // The logger adjusts the setup it holds; a value entered against an older setup would be lost or misread.
+    messageBox(tr("The setup must be sent before entering a value! Send setup and continue with entry?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { sendSetupAndCalibrate(); }, {});
+}
+
+void TMrvManualEntry::sendSetupAndCalibrate()
+{
+    if (!m_page)
+        return;
+    QObject::disconnect(m_sendSetupConnection);
+    m_sendSetupConnection = connect(m_page, &TDeviceView::sendSetupComplete, this,
+                                    &TMrvManualEntry::onSendSetupForCalibrateComplete);
+    m_page->checkInitiateSendSetup();
+}
+
+void TMrvManualEntry::onSendSetupForCalibrateComplete(bool success)
+{
+    dropReceivers();
+    QObject::disconnect(m_sendSetupConnection);
+    if (success)
+        startObserverAndEnterManualValue();
+}
+
+void TMrvManualEntry::startObserverAndEnterManualValue()
+{
+    const QString channel = channelNumber(false);
+    if (channel.isEmpty()) {
+        qCDebug(lcMrvManualEntry) << "No channel module for manual entry at" << index();
+        return;
+    }
+    // A number with blanks or line ends would send the logger another command than this one.
+    if (!TMrvChannelPresentation::isCommandSafeChannelNumber(channel)) {
+        messageBox(tr("The channel number \"%1\" cannot be sent to the station. Please change it and send the "
+                      "setup first.")
+                       .arg(channel),
+                   TMessageDlg::WarningIcon, tr("OK"));
+        return;
+    }
+    send(startObserverCommand(channel), tr("Retrieving current value..."), SLOT(onStartObserverComplete(QString)));
+}
+
+void TMrvManualEntry::onStartObserverComplete(QString result)
+{
+    dropReceivers();
+    const QString channel = channelNumber(false);
+    QList<TReading> readings;
+    if (!m_station || !m_station->parseCurrentDataXml(result, readings)) {
+        qCDebug(lcMrvManualEntry) << "onStartObserverComplete() parse failure";
+        showRetrievalError();
+        return;
+    }
+    if (readings.size() != 1 || channel.isEmpty() || readings.first().name != channel) {
+        qCDebug(lcMrvManualEntry) << "Unexpected start observer result (count/id):" << readings.size() << channel;
+        showRetrievalError();
+        return;
+    }
+    if (!m_station->setCurrentDataAt(index(), readings.first())) {
+        showRetrievalError();
+        return;
+    }
+    emit promptForEnterManualValue(readings.first().value);
+}
+
+void TMrvManualEntry::initiateEnterManualValue(QString value)
+{
+    const int i = index();
+    if (!m_station || i < 0 || i >= m_station->referenceSetup().channels.size())
+        return;
+    // What the dialog hands over is what the user typed, in the user's language; the logger reads "." only.
+    const TNumberInput number = TNumberInput::real(value);
+    if (refusedNumber(number))
+        return;
+    const bool calibrate = m_station->isInstantaneousMeasurement(i);
+    send(enterValueCommand(channelNumber(true), number.text(), calibrate), tr("Sending new value..."),
+         SLOT(onEnterManualValueComplete(QString)));
+}
+
+void TMrvManualEntry::onEnterManualValueComplete(QString result)
+{
+    dropReceivers();
+    static const QString marker = QStringLiteral("ERROR: ");
+    const int at = result.indexOf(marker);
+    if (at >= 0) {
+        const QString text = TStation::readLineAt(result, at + marker.size());
+        messageBox(tr("An error occurred during manual entry: ") + text, TMessageDlg::WarningIcon, tr("OK"));
+        return;
+    }
+    initiateInstantaneousMeasurement();
+}
+
+void TMrvManualEntry::initiateInstantaneousMeasurement()
+{
+    const QString command = m_station ? m_station->instantaneousMeasurementCommand(index()) : QString();
+    if (command.isEmpty()) {
+        onInstantaneousMeasurementComplete(QString());
+        return;
+    }
+    send(command, tr("Retrieving current data..."), SLOT(onInstantaneousMeasurementComplete(QString)));
+}
+
+void TMrvManualEntry::onInstantaneousMeasurementComplete(QString result)
+{
+    dropReceivers();
+    if (m_station)
+        m_station->updateCurrentData(result);
+    if (m_page)
+        emit m_page->currentDataChanged();
+    if (m_fetchSetup)
+        m_fetchSetup();
+}
+
+void TMrvManualEntry::onCommandError(QString result)
+{
+    if (m_page)
+        m_page->onCommandError(result);
+}
+
+void TMrvManualEntry::onCommandTimeout(QString result)
+{
+    if (m_page)
+        m_page->onCommandTimeout(result);
+}
+
+void TMrvManualEntry::onCommandCancel()
+{
+    if (m_page)
+        m_page->onCommandCancel();
+}
