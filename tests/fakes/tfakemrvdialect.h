@@ -12,6 +12,13 @@
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
 // - "cd" (the wake-up after a connect): the terminator.
+// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; unless that holds
+//   "ERROR", the station takes N raw bytes (firmwareUploaded) and then answers flashReplies in turn (none: it
+//   stays silent). When they hold "OK" the link is down for flashDownMs (every connection dropped at once) and
+//   from then on "!system info" answers flashedSystemInfo (empty: the old systemInfo, as a failed flash). An
+//   empty firmwareReply leaves the command unanswered.
+// - "!system info": systemInfo and the terminator, unless systemInfo is empty or systemInfoSilent is set (a
+//   logger that does not come back).
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -32,4 +39,25 @@ public:
 
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
     QByteArray uploaded;                // the last complete upload
+
+    QByteArray firmwareReply = "OK";
+    // The logger's acknowledgement of an image, a while after its last byte (it checks the image first).
+    static TFakeStation::Reply flashAnswer(const QByteArray &bytes, int delayMs = 200)
+    {
+        TFakeStation::Reply reply(bytes);
+        reply.delayMs = delayMs;
+        return reply;
+    }
+    QList<TFakeStation::Reply> flashReplies{flashAnswer("OK\r\n>")};
+    int flashDownMs = 0;
+    QByteArray systemInfo;
+    QByteArray flashedSystemInfo;
+    bool systemInfoSilent = false;
+    QList<QByteArray> firmwareCommands; // every firmware command received, in order
+    QByteArray firmwareUploaded;        // the bytes after the last accepted firmware command
+    int systemInfoRequests = 0;
+
+private:
+    bool handleFirmware(TFakeStation &station, const QByteArray &command);
+    qint64 m_downUntilMs = 0;
 };
