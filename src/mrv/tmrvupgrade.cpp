@@ -167,8 +167,19 @@ void TMrvUpgrade::later(int ms, void (TMrvUpgrade::*step)())
     });
 }
 
+void TMrvUpgrade::connectReceivers(const char *complete, const char *error, const char *timeout,
+                                   const char *cancel)
+{
+    m_cmdClient->connectReceiver(this, complete, error, timeout, cancel);
+    // The command client may close the link on its Cancel and report that as an error first: whatever it
+    // reports after a Cancel ends the upgrade.
+    disconnect(m_cancelWatch);
+    m_cancelWatch = connect(m_cmdClient, &TCmdClient::userCanceled, this, [this] { m_failed = true; });
+}
+
 void TMrvUpgrade::dropReceivers()
 {
+    disconnect(m_cancelWatch);
     if (m_cmdClient)
         m_cmdClient->disconnectReceivers();
 }
@@ -333,9 +344,8 @@ void TMrvUpgrade::initiateUpgrade()
         onInitiateUpgradeError(tr("No command client"));
         return;
     }
-    m_cmdClient->connectReceiver(this, SLOT(onInitiateUpgradeComplete(QString)),
-                                 SLOT(onInitiateUpgradeError(QString)), SLOT(onInitiateUpgradeTimeout(QString)),
-                                 SLOT(onInitiateUpgradeCanceled()));
+    connectReceivers(SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
+                     SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
     m_cmdClient->sendCommand(announceCommand(m_transferSend->data().size(), stationVersion),
                              tr("Initiating upgrade..."), true, true, true);
 }
@@ -343,13 +353,15 @@ void TMrvUpgrade::initiateUpgrade()
 void TMrvUpgrade::onInitiateUpgradeError(QString result)
 {
     dropReceivers();
-    fail(result, TMessageDlg::ErrorIcon);
+    if (m_failed)
+        closeDialog();
+    else
+        fail(result, TMessageDlg::ErrorIcon);
 }
 
 void TMrvUpgrade::onInitiateUpgradeTimeout(QString result)
 {
-    dropReceivers();
-    fail(result, TMessageDlg::ErrorIcon);
+    onInitiateUpgradeError(result);
 }
 
 void TMrvUpgrade::onInitiateUpgradeCanceled()
@@ -548,10 +560,8 @@ void TMrvUpgrade::onReconnectRequestVersion()
         closeDialog();
         return;
     }
-    m_cmdClient->connectReceiver(this, SLOT(onReconnectRequestVersionComplete(QString)),
-                                 SLOT(onReconnectRequestVersionError(QString)),
-                                 SLOT(onReconnectRequestVersionTimeout()),
-                                 SLOT(onReconnectRequestVersionCanceled()));
+    connectReceivers(SLOT(onReconnectRequestVersionComplete(QString)), SLOT(onReconnectRequestVersionError(QString)),
+                     SLOT(onReconnectRequestVersionTimeout()), SLOT(onReconnectRequestVersionCanceled()));
     m_cmdClient->setCommandTimeout(m_timings.versionTimeoutMs);
     m_cmdClient->sendCommand(m_station.versionCommand(), tr("Requesting version..."), true, true, true);
 }
@@ -583,6 +593,7 @@ void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
 
 void TMrvUpgrade::onReconnectRequestVersionError(QString result)
 {
+    qCDebug(lcMrvUpgrade).noquote() << "Version request failed:" << result;
     dropReceivers();
     if (m_failed) {
         closeDialog();
@@ -597,6 +608,7 @@ void TMrvUpgrade::onReconnectRequestVersionError(QString result)
 
 void TMrvUpgrade::onReconnectRequestVersionTimeout()
 {
+    qCDebug(lcMrvUpgrade) << "Version request timed out, attempt" << m_reconnectTimeouts + 1;
     dropReceivers();
     if (m_failed) {
         closeDialog();

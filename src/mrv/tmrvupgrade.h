@@ -147,6 +147,7 @@ private:
     // A step of this object after ms on its own timer; dropped when the object goes first.
     void later(int ms, void (TMrvUpgrade::*step)());
     void startSender();
+    void connectReceivers(const char *complete, const char *error, const char *timeout, const char *cancel);
     void dropReceivers();
     void preventSleep(bool on);
     bool stationVersionKnown() const;
@@ -172,6 +173,7 @@ private:
     bool m_senderStarted = false;
     Phase m_phase = Phase::Offering;
     QList<QMetaObject::Connection> m_flashConnections;
+    QMetaObject::Connection m_cancelWatch;
     TShareUtils m_shareUtils;
     FilePicker m_filePicker;
     Timings m_timings;

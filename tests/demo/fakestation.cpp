@@ -11,7 +11,8 @@
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
 // reports --version-after to "!VER". With --family mrv it is an MRV logger that serves its configuration file
-// and takes a new one (connect a "Plovex lumeDax 1000").
+// and takes a new one (connect a "Plovex lumeDax 1000"); it reports firmware --mrv-version and takes a firmware
+// image, after which its link is down for 8 seconds and it reports --mrv-version-after.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -65,8 +66,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption slowOption(QStringLiteral("slow"),
                                         QStringLiteral("Send the log in pieces of this many bytes, 50 ms apart."),
                                         QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption mrvVersionOption(QStringLiteral("mrv-version"),
+                                              QStringLiteral("MRV: the firmware version (default 0.3.313)."),
+                                              QStringLiteral("a.b.c"), QStringLiteral("0.3.313"));
+    const QCommandLineOption mrvVersionAfterOption(
+        QStringLiteral("mrv-version-after"),
+        QStringLiteral("MRV: the firmware version after an image is flashed (default 0.4.100)."),
+        QStringLiteral("a.b.c"), QStringLiteral("0.4.100"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
-                       upgReplyOption, versionAfterOption, errorValueOption, slowOption});
+                       upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
+                       mrvVersionAfterOption});
     parser.process(app);
 
     TFakeStation station;
@@ -106,12 +115,18 @@ int main(int argc, char *argv[])
         TMrvSetup setup;
         setup.setDefaults();
         mrv.setup = setup.serialize();
+        const auto systemInfo = [](const QString &version) {
+            return "version=" + version.toLatin1() + "\r\nserial=40001234\r\nblversion=1.0.2\r\n";
+        };
+        mrv.systemInfo = systemInfo(parser.value(mrvVersionOption));
+        mrv.flashedSystemInfo = systemInfo(parser.value(mrvVersionAfterOption));
+        mrv.flashDownMs = 8000;
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
         station.setCommandHandler([mrvHandler](const QByteArray &command) {
             QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
             const bool taken = mrvHandler(command);
-            if (command.startsWith("configuration upstream"))
+            if (command.startsWith("configuration upstream") || command.startsWith("!firmware"))
                 QTextStream(stdout) << "  (taking the file)\n" << Qt::flush;
             return taken;
         });
