@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tfirmwareversion.h"
+#include "tlogstationinfo.h"
 #include "tmrvsetup.h"
+#include "tmrvstationinfo.h"
 #include "tstation.h"
 
 #include <QByteArray>
@@ -15,9 +18,15 @@
 // A load that fails changes nothing: every load is tried on a temporary setup first, so a damaged file never
 // replaces what the user had, in memory or in the station record.
 //
-// The logger's word commands (status, data, recording) are not part of this class yet: those operations give
-// empty commands and neutral results, so that a page calling them goes on. A plain class, main thread only.
-class TMrv : public TStation
+// The logger's word commands: "!system info" answers both the version and the status step with lines of
+// key=value (a key counts only at a line start, so "blversion=" is not "version="); transmission status comes
+// with the status reply. Firmware versions are numbers a.b.c -> a * 100000 + b * 1000 + c (parseVersion), -1
+// while unknown: an unknown version opens every firmware gate of the editors (TFirmwareVersion::isAfter), but
+// the upgrade offer and the downgrade check call nothing newer or older than it.
+//
+// A plain class, main thread only (the data-file writers read the setups from their worker while the
+// progress dialog keeps the page still).
+class TMrv : public TStation, public TMrvStationInfo, public TLogStationInfo
 {
 public:
     // The logger keeps at most this many channels.
@@ -30,15 +39,32 @@ public:
     QString getStationName() override;                     // the working setup's System name
     void setStationName(const QString &name) override;     // both setups: not a user change
     void changeStationName(const QString &name) override;  // the working setup, then checkSetupChanged
-    QString getVersionCommand() override;
-    QString getStatusCommand() override;
+    QString getVersionCommand() override;                  // "!system info"
+    QString getStatusCommand() override;                   // "!system info"
+    // The status keys of the stored status reply. False for an empty reply, a transmission line of the wrong
+    // shape, or without a valid "datetime=" and "dbstart="; the keys found are stored all the same.
     bool parseStatus() override;
-    QString getTxStatusCommand() override;
+    // The battery warning of the last status that carried one; empty when there is nothing to warn about.
+    QString getStatusWarning() override;
+    QString getTxStatusCommand() override;                 // none: it comes with the status
+    // One "TXn=kind;?;good;bad;yyyyMMddhhmmss;result" line; false (nothing stored) for another shape.
+    bool parseTxStatusLine(const QString &line) override;
     QString getScriptTaskStatusCommand() override;
     bool parseScriptTaskStatus(const QString &reply) override;
-    QString getCurrentDataCommand() override;
+    // The system information: device, serial, versions, sonde; builds the device information text that
+    // getVersion gives. Also takes that text back (the station record keeps it): its labelled lines stand in
+    // for missing keys.
+    void setVersion(const QString &reply) override;
+    bool canUpgrade() override;                            // on every connection type
+    // The version text of the newest ".bin" file of the upgrade folder when it is newer than the station's
+    // firmware; empty otherwise, and always while the station's version is unknown.
+    QString getAvailableUpgrade() override;
+    QString getCurrentDataCommand() override;              // "!data plovexml meas"
     bool parseCurrentData(const QString &reply) override;
-    QString getSetupCommand() override;
+    QString getMeasureCommand() override;                  // "!data plovexml inst"
+    QString getSetupCommand() override;                    // "!configuration read"
+    // "configuration upstream param <n>", n the byte length of the working setup's file.
+    QString getSendSetupCommand() override;
     QByteArray getSetupText() override;                    // the working setup's file
     void setSetupText(const QByteArray &text) override;    // setSetup
     void setStationSetupText(const QByteArray &text) override; // setReferenceSetup
@@ -60,7 +86,50 @@ public:
     QStringList getMeasurementLabels() override;           // channel names
     QStringList getMeasurementUnits() override;
     QStringList getMeasurementErrorValueIndicators() override;
-    QString getRecordingCommand(bool on) override;
+    QString getRecordingCommand(bool on) override;         // none: the logger has no recording switch
+
+    // --- Firmware versions and files -----------------------------------------------------------------------
+    // "a.b.c" -> a * 100000 + b * 1000 + c. Only the first word of c counts, and a build of one or two digits
+    // is right-padded to three ("1.2.5" and "1.2.50" are 1.2.500). Leading characters of a up to its first
+    // digit 1-9 are skipped ("v01"); a part that is no number counts 0. -1 (logged) for fewer than three parts
+    // or a number beyond the int range.
+    static int parseVersion(const QString &text);
+    // "v1.02.512" (minor two digits, build three); the translated "unknown" for -1.
+    static QString formatVersion(int version);
+    // The version as the shared firmware helper holds it: the number part, unknown for -1.
+    static TFirmwareVersion firmwareFromNumber(int version);
+
+    // The whole check of a ".bin" file (TMrvFirmwareFile); version is -1 unless its version text was read.
+    static bool checkUpgradeFile(const QString &path, int &version);
+    // The version in the file's header (size, signatures and version text checked); -1 when not read.
+    static int upgradeFileVersion(const QString &path);
+    static QString upgradeFileVersionText(const QString &path);
+    // The whole check, then the file against the station: invalid when the check failed; older when the
+    // file's version is below the station's. With the station's version unknown no file is older.
+    bool checkUpgradeFileForStation(const QString &path, bool &invalid, bool &older);
+
+    // --- What the logger reported ----------------------------------------------------------------------------
+    int versionNumber() const { return m_versionNumber; }
+    QString stationId() const { return m_stationId; }
+    // Locale-free ("0.4", "1 bar"); the device information text shows it in the user's locale.
+    QString sondeRange() const { return m_sondeRange; }
+    QString referenceCode() const { return m_referenceCode; }
+    QString batteryWarning() const { return m_batteryWarning; }
+    bool upgradeAvailable() const { return m_upgradeAvailable; }
+    QString upgradeFilePath() const { return m_upgradeFilePath; }
+
+    // --- TMrvStationInfo ---------------------------------------------------------------------------------
+    int ipTransmissionCount() const override { return m_working.transmissions.size(); }
+    bool usesMetricUnits() const override { return m_reference.usesMetricUnits(); }
+
+    // --- TLogStationInfo: what the log downloaders and data-file writers read of this station -------------
+    // The short text stays TStation::firmwareVersion; this name is the interface's.
+    TFirmwareVersion firmwareVersion() const override { return firmwareFromNumber(m_versionNumber); }
+    QString referenceStationNumber() const override { return m_reference.system.number; }
+    QString referenceStationName() const override { return m_reference.system.name; }
+    int referenceTimeZoneOffsetMinutes() const override { return m_reference.system.timezone; }
+    QString referenceFirstUuid() const override { return m_reference.system.uuids.value(0); }
+    QString workingStationNumber() const override { return m_working.system.number; }
 
     // --- The setup pair -------------------------------------------------------------------------------------
     // Both setups to those of a new logger, not changed, stored.
@@ -95,9 +164,22 @@ private:
     QStringList channelTexts(QString (*field)(const TMrvChannel &)) const;
     // Loads target from the bytes only when a trial load of them succeeds.
     bool loadInto(TMrvSetup &target, const QByteArray &bytes);
+    // A new firmware version text: the number follows it, and the first report of a version above 1.0.512
+    // after one at or below it switches active FTP off on the working setup's FTP servers.
+    void takeFirmwareVersion(const QString &text);
+    // The value of a labelled line of an earlier device information text for a key the reply lacks: cleared
+    // for a new station record, the line's value when there is one, else kept. True when it is to be shown.
+    static bool takeLabelledFallback(const QString &reply, const char *label, bool newRecord, QString &member);
 
     TMrvSetup m_working;
     TMrvSetup m_reference;
     bool m_changed = false;
     QString m_lastLoadError;
+    int m_versionNumber = -1;
+    QString m_stationId;
+    QString m_sondeRange;
+    QString m_referenceCode;
+    QString m_batteryWarning;
+    bool m_upgradeAvailable = false;
+    QString m_upgradeFilePath;
 };
