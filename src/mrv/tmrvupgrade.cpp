@@ -73,6 +73,14 @@ TMrvUpgrade::StationAccess TMrvUpgrade::accessTo(TMrv *station)
     if (!station)
         return access;
     // Not owned: the application's current station outlives the page above which the upgrade runs.
+    access.versionNumber = [station] { return station->versionNumber(); };
+    access.upgradeAvailable = [station] { return station->upgradeAvailable(); };
+    access.upgradeFilePath = [station] { return station->upgradeFilePath(); };
+    access.checkFileForStation = [station](const QString &path, bool &invalid, bool &older) {
+        return station->checkUpgradeFileForStation(path, invalid, older);
+    };
+    access.fileVersion = [](const QString &path) { return TMrv::upgradeFileVersion(path); };
+    access.fileVersionText = [](const QString &path) { return TMrv::upgradeFileVersionText(path); };
     access.versionCommand = [station] { return station->getVersionCommand(); };
     access.setVersion = [station](const QString &reply) { station->setVersion(reply); };
     return access;

@@ -1,70 +1,38 @@
 #include "tmrvfirmwarefixture.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
 namespace {
 
-// argv: version, image length, fault, seed. Writes the file to stdout.
-const char kMakeScript[] = R"PY(
-import struct, sys, zlib, random
-version, length, fault, seed = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
-rnd = random.Random(seed)
-header = bytearray(640)
-for i in range(428):
-    header[i] = rnd.randrange(256)
-text = version.encode('ascii')
-header[564:564 + len(text)] = text
-sig1, sig2 = 0xDEADBEEF, 0x4B1D4B1D
-if fault == 'SwappedSignatures':
-    sig1, sig2 = sig2, sig1
-struct.pack_into('<I', header, 592, sig1)
-struct.pack_into('<I', header, 596, sig2)
-for i in range(600, 640):
-    header[i] = rnd.randrange(256)
-image = bytes(rnd.randrange(256) for _ in range(length))
-tail = bytes(header[596:]) + image
-size = len(tail) + (1 if fault == 'LengthPlusOne' else 0)
-struct.pack_into('<I', header, 496, size)
-struct.pack_into('<I', header, 500, zlib.crc32(bytes(header[0:428])) & 0xFFFFFFFF)
-struct.pack_into('<I', header, 504, zlib.crc32(tail) & 0xFFFFFFFF)
-data = bytearray(header) + image
-if fault == 'ImageByteChanged':
-    data[640 + length // 2] ^= 0x01
-if fault == 'Truncated':
-    data = data[:639]
-sys.stdout.buffer.write(bytes(data))
-)PY";
-
 const char kInflateScript[] = R"PY(
 import sys, zlib
 sys.stdout.buffer.write(zlib.decompress(sys.stdin.buffer.read()))
 )PY";
 
-QString faultName(TMrvFirmwareFixture::Fault fault)
+QStringList faultArguments(TMrvFirmwareFixture::Fault fault, int imageBytes)
 {
     switch (fault) {
     case TMrvFirmwareFixture::Fault::None:
-        return QStringLiteral("None");
+        break;
     case TMrvFirmwareFixture::Fault::SwappedSignatures:
-        return QStringLiteral("SwappedSignatures");
+        return {QStringLiteral("--swap-signatures")};
     case TMrvFirmwareFixture::Fault::LengthPlusOne:
-        return QStringLiteral("LengthPlusOne");
+        return {QStringLiteral("--length-delta"), QStringLiteral("1")};
     case TMrvFirmwareFixture::Fault::ImageByteChanged:
-        return QStringLiteral("ImageByteChanged");
+        return {QStringLiteral("--flip"), QString::number(640 + imageBytes / 2)};
     case TMrvFirmwareFixture::Fault::Truncated:
-        return QStringLiteral("Truncated");
+        return {QStringLiteral("--truncate"), QStringLiteral("639")};
     }
-    return QString();
+    return {};
 }
 
-// Runs a python script with the arguments and the input; the standard output, ok false on any failure.
-QByteArray runPython(const char *script, const QStringList &arguments, const QByteArray &input, bool *ok)
+// Runs python3 with the arguments and the input; the standard output, ok false on any failure.
+QByteArray runPython(const QStringList &arguments, const QByteArray &input, bool *ok)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + arguments);
+    python.start(QStringLiteral("python3"), arguments);
     if (!input.isEmpty())
         python.write(input);
     python.closeWriteChannel();
@@ -79,22 +47,18 @@ bool TMrvFirmwareFixture::hasPython()
     return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty();
 }
 
-QByteArray TMrvFirmwareFixture::make(const QString &version, int imageBytes, Fault fault, int seed)
+bool TMrvFirmwareFixture::write(const QString &path, const QString &version, int imageBytes, Fault fault)
 {
     bool ok = false;
-    return runPython(kMakeScript,
-                     {version, QString::number(imageBytes), faultName(fault), QString::number(seed)}, QByteArray(),
-                     &ok);
-}
-
-bool TMrvFirmwareFixture::write(const QString &path, const QString &version, int imageBytes, Fault fault, int seed)
-{
-    const QByteArray bytes = make(version, imageBytes, fault, seed);
-    QFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    runPython(QStringList{QStringLiteral(QUILLMAR_SOURCE_DIR "/tests/files/mrv/makefirmware.py"), path,
+                          QStringLiteral("--version"), version, QStringLiteral("--image-bytes"),
+                          QString::number(imageBytes)}
+                  + faultArguments(fault, imageBytes),
+              QByteArray(), &ok);
+    return ok;
 }
 
 QByteArray TMrvFirmwareFixture::zlibDecompress(const QByteArray &stream, bool *ok)
 {
-    return runPython(kInflateScript, {}, stream, ok);
+    return runPython({QStringLiteral("-c"), QString::fromLatin1(kInflateScript)}, stream, ok);
 }

@@ -6,6 +6,7 @@
 #include "tioclient.h"
 #include "tlinkrig.h"
 #include "tmessagedlg.h"
+#include "tmrv.h"
 #include "checksums.h"
 #include "tmrvfirmwarefixture.h"
 #include "tmrvupgrade.h"
@@ -16,8 +17,6 @@
 #include "ttransferdlg.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <QtEndian>
 #include <QPointer>
 #include <QSettings>
 #include <QtTest>
@@ -63,59 +62,7 @@ class TestTMrvUpgrade : public QObject
     std::unique_ptr<TLinkRig> m_rig;
     std::unique_ptr<TFakeMrvDialect> m_dialect;
     std::unique_ptr<TScriptedMessageDlg> m_msg;
-    // The station as the upgrade reads it: its version number from "version=" of the system information,
-    // whether an image was found in the upgrade folder, and the file checks read straight from the format.
-    int m_version = -1;
-    bool m_found = false;
-
-    static int versionOf(const QString &text)
-    {
-        static const QRegularExpression number(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)"));
-        const QRegularExpressionMatch m = number.match(text);
-        return m.hasMatch() ? m.captured(1).toInt() * 100000 + m.captured(2).toInt() * 1000 + m.captured(3).toInt()
-                            : -1;
-    }
-    static quint32 u32At(const QByteArray &bytes, int offset)
-    {
-        return qFromLittleEndian<quint32>(bytes.constData() + offset);
-    }
-    static int fileVersion(const QString &path)
-    {
-        QFile file(path);
-        const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(640) : QByteArray();
-        return header.size() < 640 ? -1 : versionOf(QString::fromLatin1(header.mid(564, 28).constData()));
-    }
-    TMrvUpgrade::StationAccess stationAccess()
-    {
-        TMrvUpgrade::StationAccess a;
-        a.versionNumber = [this] { return m_version; };
-        a.upgradeAvailable = [this] { return m_found; };
-        a.upgradeFilePath = [this] {
-            return m_found ? TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin") : QString();
-        };
-        a.checkFileForStation = [this](const QString &path, bool &invalid, bool &older) {
-            QFile file(path);
-            const QByteArray b = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            invalid = b.size() < 640 || u32At(b, 592) != 0xDEADBEEF || u32At(b, 596) != 0x4B1D4B1D
-                      || u32At(b, 496) != quint32(b.size() - 596) || u32At(b, 504) != crc32(b.mid(596))
-                      || u32At(b, 500) != crc32(b.left(428));
-            older = !invalid && m_version != -1 && fileVersion(path) < m_version;
-            return !invalid;
-        };
-        a.fileVersion = &fileVersion;
-        a.fileVersionText = [](const QString &path) {
-            const int n = fileVersion(path);
-            return QStringLiteral("v%1.%2.%3").arg(n / 100000).arg((n % 100000) / 1000, 2, 10, QLatin1Char('0'))
-                .arg(n % 1000, 3, 10, QLatin1Char('0'));
-        };
-        a.versionCommand = [] { return QStringLiteral("!system info"); };
-        a.setVersion = [this](const QString &reply) {
-            const int at = reply.indexOf(QLatin1String("version="));
-            if (at >= 0)
-                m_version = versionOf(reply.mid(at + 8));
-        };
-        return a;
-    }
+    TMrv *m_mrv = nullptr; // owned by the rig's context
     QPointer<TMrvUpgrade> m_upgrade;
     QList<bool> m_completes;
     QList<bool> m_restored;
@@ -147,10 +94,10 @@ class TestTMrvUpgrade : public QObject
         TCmdClient::Timings timings = TLinkRig::fastTimings();
         timings.wakeRemote = 500;
         m_rig->cmdClient->setTimings(timings);
-        m_version = -1;
-        m_found = false;
+        m_mrv = new TMrv;
+        m_rig->setStationObject(m_mrv);
         if (!version.isEmpty())
-            m_version = versionOf(QString::fromLatin1(version));
+            m_mrv->setVersion(QString::fromLatin1(systemInfo(version)));
         QVERIFY(m_rig->connectLink());
     }
 
@@ -161,14 +108,13 @@ class TestTMrvUpgrade : public QObject
         const QString path = TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin");
         if (!TMrvFirmwareFixture::write(path, version, imageBytes, fault))
             return QString();
-        m_found = true;
+        m_mrv->getAvailableUpgrade();
         return path;
     }
 
     TMrvUpgrade *make()
     {
         auto *upgrade = new TMrvUpgrade;
-        upgrade->setStation(stationAccess());
         upgrade->setTimings(fastTimings());
         TMrvUpgrade::PageHooks hooks;
         hooks.setupReceived = [] { return true; };
@@ -234,6 +180,7 @@ private slots:
         m_rig.reset();
         m_dialect.reset();
         m_msg.reset();
+        m_mrv = nullptr;
     }
 
     // Below firmware 0.3.313 the file goes out as it is after "!firmware upstream"; from 0.3.313 on, and when
@@ -278,7 +225,7 @@ private slots:
         } else {
             QCOMPARE(sent, image);
         }
-        QCOMPARE(m_version, 4100);
+        QCOMPARE(m_mrv->versionNumber(), 4100);
         QCOMPARE(m_restored, QList<bool>{true});
         QVERIFY(sleepReleased());
         QCOMPARE(TSleepRecorder::calls.first(), true);
