@@ -7,6 +7,7 @@
 #include "tmrvconfigfile.h"
 #include "tmrvfirmwarefile.h"
 #include "tmrvipserversmodule.h"
+#include "tplovexmldecoder.h"
 #include "tstationrecordlink.h"
 #include "tstationsettings.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -403,10 +405,56 @@ QString TMrv::getAvailableUpgrade()
 QString TMrv::getCurrentDataCommand() { return QStringLiteral("!data plovexml meas"); }
 QString TMrv::getMeasureCommand() { return QStringLiteral("!data plovexml inst"); }
 
-bool TMrv::parseCurrentData(const QString &)
+bool TMrv::parseCurrentData(const QString &reply)
 {
-    notYet("parseCurrentData");
-    return false;
+    QList<TReading> readings;
+    const bool read = parseCurrentDataXml(reply, readings);
+    currentData = readings;
+    qCDebug(lcMrvStation) << "Found" << currentData.size() << "current data values during parse";
+    return read;
+}
+
+// --- Current data and events --------------------------------------------------------------------------------
+
+bool TMrv::parseCurrentDataXml(const QString &reply, QList<TReading> &readings)
+{
+    QVector<TReading> read;
+    const bool whole = TPlovexmlDecoder::readDocument(reply, TPlovexmlDecoder::Mode::CurrentData, read);
+    readings.reserve(readings.size() + read.size());
+    for (const TReading &reading : qAsConst(read))
+        readings.append(reading);
+    return whole;
+}
+
+bool TMrv::updateCurrentData(const QString &reply)
+{
+    QList<TReading> readings;
+    if (!parseCurrentDataXml(reply, readings) || readings.isEmpty())
+        return false;
+    for (const TReading &reading : qAsConst(readings)) {
+        const auto current = std::find_if(currentData.begin(), currentData.end(),
+                                          [&](const TReading &r) { return r.name == reading.name; });
+        if (current == currentData.end())
+            continue; // a merge never adds a channel
+        *current = reading;
+        qCDebug(lcMrvStation).noquote() << "Updating current data for" << reading.name;
+    }
+    return true;
+}
+
+bool TMrv::setCurrentDataAt(int index, const TReading &reading)
+{
+    if (index < 0 || index >= currentData.size()) {
+        qCDebug(lcMrvStation) << "Update current data index out of range" << index;
+        return false;
+    }
+    currentData[index] = reading;
+    return true;
+}
+
+bool TMrv::parseEventsXml(const QString &text, QVector<TReading> &events) const
+{
+    return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);
 }
 
 QString TMrv::getSetupCommand() { return QStringLiteral("!configuration read"); }
@@ -450,27 +498,36 @@ bool TMrv::hasSensorMetaData() { return false; }
 void TMrv::loadSensorMetaData() {}
 void TMrv::clearSensorMetaData() {}
 
-int TMrv::getActiveMeasurementCount() { return m_working.channels.size(); }
-int TMrv::getMeasurementCount() { return MaxMeasurements; }
+// --- Channels ------------------------------------------------------------------------------------------------
 
-QStringList TMrv::channelTexts(QString (*field)(const TMrvChannel &)) const
+void TMrv::prepareChannelTable() { m_channels.prepareChannelTable(); }
+
+bool TMrv::parseDataLine(const QString &line, TReading &reading, int, int)
 {
-    QStringList texts;
-    for (const TMrvChannel *channel : qAsConst(m_working.channels))
-        texts << field(*channel);
-    return texts;
+    return m_channels.parseDataLine(line, reading);
 }
 
-QStringList TMrv::getMeasurementIds() { return channelTexts(&TMrvSetup::channelNumber); }
-QStringList TMrv::getMeasurementLabels() { return channelTexts(&TMrvSetup::channelName); }
-QStringList TMrv::getMeasurementUnits() { return channelTexts(&TMrvSetup::channelUnit); }
+int TMrv::getActiveMeasurementCount() { return m_channels.activeMeasurementCount(); }
+int TMrv::getMeasurementCount() { return MaxMeasurements; }
+QStringList TMrv::getMeasurementIds() { return m_channels.measurementIds(); }
+QStringList TMrv::getMeasurementLabels() { return m_channels.measurementLabels(); }
+QStringList TMrv::getMeasurementUnits() { return m_channels.measurementUnits(); }
+QStringList TMrv::getMeasurementErrorValueIndicators() { return m_channels.measurementErrorValueIndicators(); }
+bool TMrv::isInstantaneousMeasurement(int index) { return m_channels.isInstantaneousMeasurement(index); }
+QString TMrv::stationDescriptionXml() { return m_channels.stationDescriptionXml(m_sondeRange); }
+bool TMrv::supportsManualEntry(int index) { return m_channels.supportsManualEntry(index); }
 
-QStringList TMrv::getMeasurementErrorValueIndicators()
+QString TMrv::instantaneousMeasurementCommand(int index)
 {
-    QStringList indicators;
-    for (int i = 0; i < m_working.channels.size(); ++i)
-        indicators << QString();
-    return indicators;
+    return m_channels.instantaneousMeasurementCommand(index, getMeasureCommand());
+}
+
+QString TMrv::channelIconSource(int index) const { return m_channels.channelIconSource(index); }
+QString TMrv::getYminForChannel(const TMrvChannel *channel) const { return m_channels.yMinForChannel(channel); }
+
+QString TMrv::getYmaxForChannel(const TMrvChannel *channel) const
+{
+    return m_channels.yMaxForChannel(channel, m_sondeRange);
 }
 
 QString TMrv::getRecordingCommand(bool)

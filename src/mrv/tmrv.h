@@ -2,6 +2,7 @@
 
 #include "tfirmwareversion.h"
 #include "tlogstationinfo.h"
+#include "tmrvchannelpresentation.h"
 #include "tmrvsetup.h"
 #include "tmrvstationinfo.h"
 #include "tstation.h"
@@ -23,6 +24,9 @@
 // with the status reply. Firmware versions are numbers a.b.c -> a * 100000 + b * 1000 + c (parseVersion), -1
 // while unknown: an unknown version opens every firmware gate of the editors (TFirmwareVersion::isAfter), but
 // the upgrade offer and the downgrade check call nothing newer or older than it.
+//
+// The logger's current data and events come as Plovex-ML documents, read by the data layer's one Plovex-ML
+// reader; its channels are presented to the rest of the program by TMrvChannelPresentation (a member).
 //
 // A plain class, main thread only (the data-file writers read the setups from their worker while the
 // progress dialog keeps the page still).
@@ -60,6 +64,7 @@ public:
     // firmware; empty otherwise, and always while the station's version is unknown.
     QString getAvailableUpgrade() override;
     QString getCurrentDataCommand() override;              // "!data plovexml meas"
+    // The current readings := those of the reply, also when it fails part way (what was read stands).
     bool parseCurrentData(const QString &reply) override;
     QString getMeasureCommand() override;                  // "!data plovexml inst"
     QString getSetupCommand() override;                    // "!configuration read"
@@ -80,13 +85,21 @@ public:
     bool hasSensorMetaData() override;
     void loadSensorMetaData() override;
     void clearSensorMetaData() override;
+    void prepareChannelTable() override;                   // see TMrvChannelPresentation
+    // A recent-data line "stationId;channelId;yyyyMMdd;hhmmss;value"; the columns are not used.
+    bool parseDataLine(const QString &line, TReading &reading, int unitsColumn, int qualityColumn) override;
     int getActiveMeasurementCount() override;              // channels of the working setup
     int getMeasurementCount() override;
-    QStringList getMeasurementIds() override;              // channel numbers
-    QStringList getMeasurementLabels() override;           // channel names
-    QStringList getMeasurementUnits() override;
-    QStringList getMeasurementErrorValueIndicators() override;
+    QStringList getMeasurementIds() override;              // reference setup: channel numbers
+    QStringList getMeasurementLabels() override;           // reference setup: channel names
+    QStringList getMeasurementUnits() override;            // reference setup
+    QStringList getMeasurementErrorValueIndicators() override; // "---" per channel of the reference setup
+    bool isInstantaneousMeasurement(int index) override;   // a calibration channel (reference setup)
     QString getRecordingCommand(bool on) override;         // none: the logger has no recording switch
+    // The working setup's XML description for the companion desktop software (no secrets in it).
+    virtual QString stationDescriptionXml();
+    // A manual-entry channel of the reference setup.
+    virtual bool supportsManualEntry(int index);
 
     // --- Firmware versions and files -----------------------------------------------------------------------
     // "a.b.c" -> a * 100000 + b * 1000 + c. Only the first word of c counts, and a build of one or two digits
@@ -131,6 +144,30 @@ public:
     QString referenceFirstUuid() const override { return m_reference.system.uuids.value(0); }
     QString workingStationNumber() const override { return m_working.system.number; }
 
+    // --- Current data and events ------------------------------------------------------------------------
+    // Appends one reading per value element of a current-data reply (TPlovexmlDecoder, CurrentData mode); true
+    // when the whole document was read. Readings before a failure stay in the list.
+    static bool parseCurrentDataXml(const QString &reply, QList<TReading> &readings);
+    // Merges the reply's readings into the current readings by channel id (name): a reading replaces the first
+    // current one of its channel, one of a channel not among them is dropped. False (nothing changed) when the
+    // reply fails or holds no reading.
+    bool updateCurrentData(const QString &reply);
+    // Replaces the current reading at index; false (logged) outside the list.
+    bool setCurrentDataAt(int index, const TReading &reading);
+    // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
+    // read.
+    bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
+
+    // --- Channels -----------------------------------------------------------------------------------------
+    // The one-channel measure command of the working setup's channel; the measure-all command for an index
+    // outside the channels; EMPTY for a channel whose number cannot go into a command: the caller must then
+    // tell the user the channel cannot be measured and send nothing.
+    QString instantaneousMeasurementCommand(int index);
+    QString channelIconSource(int index) const;
+    QString getYminForChannel(const TMrvChannel *channel) const;
+    QString getYmaxForChannel(const TMrvChannel *channel) const;
+    const TMrvChannelPresentation &channels() const { return m_channels; }
+
     // --- The setup pair -------------------------------------------------------------------------------------
     // Both setups to those of a new logger, not changed, stored.
     void resetSetupToDefaults();
@@ -160,8 +197,6 @@ public:
     QString lastLoadError() const { return m_lastLoadError; }
 
 private:
-    // One text per channel of the working setup.
-    QStringList channelTexts(QString (*field)(const TMrvChannel &)) const;
     // Loads target from the bytes only when a trial load of them succeeds.
     bool loadInto(TMrvSetup &target, const QByteArray &bytes);
     // A new firmware version text: the number follows it, and the first report of a version above 1.0.512
@@ -173,11 +208,12 @@ private:
 
     TMrvSetup m_working;
     TMrvSetup m_reference;
+    TMrvChannelPresentation m_channels{m_reference, m_working}; // after the setups it refers to
+    QString m_sondeRange;
     bool m_changed = false;
     QString m_lastLoadError;
     int m_versionNumber = -1;
     QString m_stationId;
-    QString m_sondeRange;
     QString m_referenceCode;
     QString m_batteryWarning;
     bool m_upgradeAvailable = false;

@@ -26,10 +26,26 @@ void receiveRaw(TFakeStation &station, int size, const std::function<void(const 
 
 } // namespace
 
+QByteArray TFakeMrvDialect::diagnosisReport()
+{
+    return "*****SYSTEM INFO *****\r\n"
+           "Uptime: 3d 04:12:55\r\n"
+           "Supply voltage: 3.61 V\r\n"
+           "*****MODEM INFO *****\r\n"
+           "Modem: LTE Cat M1/NB2\r\n"
+           "IMEI: 866349041234567\r\n"
+           "Operator: Bergwerk Mobil (26201)\r\n"
+           "Signal: -71 dBm\r\n"
+           "Registration: home network\r\n"
+           "*****GPS INFO *****\r\n"
+           "Fix: none\r\n";
+}
+
 void TFakeMrvDialect::install(TFakeStation &station)
 {
     // The wake-up after a connect.
     station.addReply("cd", TFakeStation::Reply(terminator));
+    station.addReply("!diagnosis read system", TFakeStation::Reply(diagnosisReport() + terminator));
     const TFakeStation::CommandHandler previous = station.commandHandler();
     // A logger restarting after a flash takes no connection.
     QObject::connect(&station, &TFakeStation::clientConnected, &station, [this, &station] {

@@ -11,7 +11,8 @@
 // - "configuration upstream param N" or "... full N": upstreamReply ("OK\r\n" takes the upload); then the
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
-// - "cd" (the wake-up after a connect): the terminator.
+// - "cd" (the wake-up after a connect): the terminator;
+// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
 // - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; unless that holds
 //   "ERROR", the station takes N raw bytes (firmwareUploaded) and then answers flashReplies in turn (none: it
 //   stays silent). When they hold "OK" the link is down for flashDownMs (every connection dropped at once) and
@@ -27,6 +28,8 @@ public:
     void install(TFakeStation &station);
 
     static QByteArray loggerActiveReport() { return QByteArray("logger active!\r\n\r\nDONE\r\n"); }
+    // The logger's diagnosis: a system section, the modem section, a GPS section.
+    static QByteArray diagnosisReport();
 
     QByteArray setup = "MRV-SETUP-0123456789";
     QByteArray terminator = "\r\n>";
