@@ -10,9 +10,11 @@
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
-// reports --version-after to "!VER". With --family mrv it is an MRV logger that serves its configuration file
-// and takes a new one (connect a "Plovex lumeDax 1000"); it reports firmware --mrv-version and takes a firmware
-// image, after which its link is down for 8 seconds and it reports --mrv-version-after.
+// reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
+// information and current data, serves its configuration file and takes a new one, and serves its log (connect a
+// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware
+// --mrv-version and takes a firmware image, after which its link is down for 8 seconds and it reports
+// --mrv-version-after.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -67,12 +69,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("Send the log in pieces of this many bytes, 50 ms apart."),
                                         QStringLiteral("bytes"), QStringLiteral("0"));
     const QCommandLineOption mrvVersionOption(QStringLiteral("mrv-version"),
-                                              QStringLiteral("MRV: the firmware version (default 0.3.313)."),
-                                              QStringLiteral("a.b.c"), QStringLiteral("0.3.313"));
+                                              QStringLiteral("MRV: the firmware version (default 1.2.300)."),
+                                              QStringLiteral("a.b.c"), QStringLiteral("1.2.300"));
     const QCommandLineOption mrvVersionAfterOption(
         QStringLiteral("mrv-version-after"),
-        QStringLiteral("MRV: the firmware version after an image is flashed (default 0.4.100)."),
-        QStringLiteral("a.b.c"), QStringLiteral("0.4.100"));
+        QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
+        QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
                        mrvVersionAfterOption});
@@ -114,12 +116,10 @@ int main(int argc, char *argv[])
         static TFakeMrvDialect mrv;
         TMrvSetup setup;
         setup.setDefaults();
+        setup.system.name = QStringLiteral("Dam 3");
         mrv.setup = setup.serialize();
-        const auto systemInfo = [](const QString &version) {
-            return "version=" + version.toLatin1() + "\r\nserial=40001234\r\nblversion=1.0.2\r\n";
-        };
-        mrv.systemInfo = systemInfo(parser.value(mrvVersionOption));
-        mrv.flashedSystemInfo = systemInfo(parser.value(mrvVersionAfterOption));
+        mrv.setSystemInfo("version", parser.value(mrvVersionOption).toLatin1());
+        mrv.flashedVersion = parser.value(mrvVersionAfterOption).toLatin1();
         mrv.flashDownMs = 8000;
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();

@@ -87,7 +87,7 @@ class TestTMrvUpgrade : public QObject
     {
         m_rig.reset(new TLinkRig(QStringLiteral("Plovex lumeDax 1000")));
         m_dialect.reset(new TFakeMrvDialect);
-        m_dialect->systemInfo = systemInfo(version);
+        m_dialect->setSystemInfo("version", version.isEmpty() ? QByteArray("0.3.300") : version);
         m_dialect->install(m_rig->station);
         m_rig->io->addTerminator(m_dialect->terminator);
         // After a fresh connect the command client waits its wake-up time for the reply.
@@ -148,6 +148,8 @@ class TestTMrvUpgrade : public QObject
         return texts;
     }
 
+    int versionRequests() const { return m_rig->commands().count(QStringLiteral("!system info")); }
+
     bool sleepReleased() const { return !TSleepRecorder::calls.isEmpty() && !TSleepRecorder::calls.last(); }
 
 private slots:
@@ -201,9 +203,7 @@ private slots:
         QFETCH(QByteArray, verb);
         QFETCH(bool, compressed);
         open(stationVersion);
-        if (stationVersion.isEmpty())
-            m_dialect->systemInfo = systemInfo("0.3.300");
-        m_dialect->flashedSystemInfo = systemInfo("0.4.100");
+        m_dialect->flashedVersion = "0.4.100";
         const QString path = package(QStringLiteral("0.4.100"));
         QVERIFY(!path.isEmpty());
         QFile file(path);
@@ -285,7 +285,7 @@ private slots:
         open("0.3.313");
         m_dialect->flashReplies = replies;
         if (!flashedVersion.isEmpty())
-            m_dialect->flashedSystemInfo = systemInfo(flashedVersion);
+            m_dialect->flashedVersion = flashedVersion;
         package(QStringLiteral("0.4.100"));
         m_msg->script({Answer::Accept});
         make()->initiateUpgradeToFound();
@@ -331,12 +331,12 @@ private slots:
         m_msg->script(answers);
         make()->initiateUpgradeToFound();
         QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareUploaded.isEmpty(); }, 10000));
-        const int before = m_dialect->systemInfoRequests;
-        m_dialect->systemInfoSilent = true;
+        const int before = versionRequests();
+        m_dialect->systemInfoShape.silent = true;
         QVERIFY(ended(30000));
 
         QCOMPARE(m_completes, QList<bool>{false});
-        QCOMPARE(m_dialect->systemInfoRequests - before, requests);
+        QCOMPARE(versionRequests() - before, requests);
         QStringList asked;
         for (int i = 0; i < answers.size(); ++i)
             asked << QStringLiteral("Timed out waiting to reconnect! Try again?");
@@ -367,7 +367,7 @@ private slots:
         if (state == QLatin1String("Preparing to flash..."))
             m_dialect->flashReplies.clear();
         if (state == QLatin1String("Reconnecting..."))
-            m_dialect->flashedSystemInfo.clear();
+            m_dialect->flashedVersion.clear();
         package(QStringLiteral("0.4.100"));
         TMrvUpgrade::Timings t = fastTimings();
         if (linkClosed)
@@ -381,7 +381,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareCommands.isEmpty(); }, 5000));
             m_rig->cmdClient->setUserCanceled(true);
         } else if (state == QLatin1String("Reconnecting...")) {
-            m_dialect->systemInfoSilent = true;
+            m_dialect->systemInfoShape.silent = true;
             QVERIFY(QTest::qWaitFor([dlg] { return !dlg || dlg->status() == QLatin1String("Reconnecting..."); },
                                     10000));
             QVERIFY(QTest::qWaitFor([this] { return m_rig->cmdClient->active(); }, 5000));

@@ -517,13 +517,13 @@ private slots:
             QSKIP("python3 writes the firmware file");
         m_rig = std::make_unique<TToolRig>(QStringLiteral("Plovex lumeDax 1000"));
         TFakeMrvDialect dialect;
-        dialect.systemInfo = "version=0.3.313\r\nserial=40001234\r\n";
-        dialect.flashedSystemInfo = "version=0.4.100\r\nserial=40001234\r\n";
+        dialect.setSystemInfo("version", "0.3.313");
+        dialect.flashedVersion = "0.4.100";
         dialect.install(m_rig->station);
         m_rig->io->addTerminator(dialect.terminator);
         auto *mrv = new TMrv;
         m_view = std::make_unique<TDeviceView>(nullptr, mrv);
-        mrv->setVersion(QString::fromLatin1(dialect.systemInfo));
+        mrv->setVersion(QString::fromLatin1(dialect.systemInfoReply()));
         QDir().mkpath(TFolders::upgradeFilesDirectory());
         QVERIFY(TMrvFirmwareFixture::write(TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin"),
                                            QStringLiteral("0.4.100"), 4000));
