@@ -9,6 +9,7 @@
 #include "tmrvgetsetup.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetupstatusdlg.h"
+#include "tmrvupgrade.h"
 #include "tpagelookup.h"
 #include "tsetupsyncdlg.h"
 #include "ttabmgr.h"
@@ -410,4 +411,20 @@ void TMrvDeviceView::onExportSetupInXml()
     }
     qCDebug(lcMrvView) << "Setup export as XML succeeded";
     TFileExport::shareOnMobile(path);
+}
+
+// ============================================================================================ firmware upgrade
+
+void TMrvDeviceView::initiateUpgrade()
+{
+    // One upgrade at a time: a second one would talk to the logger in the middle of the first.
+    if (findChild<TMrvUpgrade *>(QString(), Qt::FindDirectChildrenOnly)) {
+        qCDebug(lcMrvView) << "An upgrade is running already";
+        return;
+    }
+    auto *upgrade = new TMrvUpgrade(this);
+    upgrade->setDeviceView(this);
+    // Connected before the start, so no end of the upgrade passes unheard.
+    connect(upgrade, &TMrvUpgrade::complete, this, &TDeviceView::upgradeFirmwareComplete);
+    upgrade->initiateUpgradeToFound();
 }

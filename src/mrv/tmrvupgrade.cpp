@@ -50,13 +50,17 @@ TMrvUpgrade::TMrvUpgrade(QObject *parent)
     m_station = accessTo(context ? dynamic_cast<TMrv *>(context->station()) : nullptr);
     m_ioClient = TIOClient::shared();
     m_cmdClient = TPageLookup::cmdClient();
-    // From outside the page its flag can only be read; the page itself hands in hooks that put it back.
-    const QPointer<TDeviceView> page = qobject_cast<TDeviceView *>(TPageLookup::deviceView());
-    m_dialogParent = page.data();
+    setDeviceView(qobject_cast<TDeviceView *>(TPageLookup::deviceView()));
+}
+
+void TMrvUpgrade::setDeviceView(TDeviceView *view)
+{
+    const QPointer<TDeviceView> page(view);
+    m_dialogParent = view;
     m_hooks.setupReceived = [page] { return page && page->isReceivedSetupValid(); };
-    m_hooks.restoreSetupReceived = [page](bool) {
+    m_hooks.restoreSetupReceived = [page](bool received) {
         if (page)
-            emit page->syncChanged();
+            page->restoreReceivedSetupValid(received);
     };
 }
 

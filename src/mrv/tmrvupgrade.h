@@ -12,6 +12,7 @@
 #include <functional>
 
 class TCmdClient;
+class TDeviceView;
 class TIOClient;
 class TMrv;
 class TTransferDlg;
@@ -81,8 +82,7 @@ public:
     using FilePicker = std::function<QString(const QString &caption, const QString &folder, const QString &filter)>;
 
     // Takes the application's current station (when it is a TMrv), the shared link, the main window's command
-    // client and the open device page (whose flag is read and whose syncChanged() is emitted); setters replace
-    // them. parent owns the object until it deletes itself.
+    // client and the open device page; setters replace them. parent owns the object until it deletes itself.
     explicit TMrvUpgrade(QObject *parent = nullptr);
     ~TMrvUpgrade() override;
 
@@ -90,8 +90,8 @@ public:
     void setIOClient(TIOClient *io);
     void setCmdClient(TCmdClient *client);
     void setPageHooks(const PageHooks &hooks) { m_hooks = hooks; }
-    // The parent item of the transfer dialog.
-    void setDialogParent(QObject *item) { m_dialogParent = item; }
+    // The device page: parent item of the transfer dialog and holder of the received-setup flag.
+    void setDeviceView(TDeviceView *page);
     // The open-file dialog of a manual pick; by default the desktop's. An empty answer means none was chosen.
     void setFilePicker(const FilePicker &picker) { m_filePicker = picker; }
     static void setDefaultTimings(const Timings &timings);

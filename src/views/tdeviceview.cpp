@@ -1172,6 +1172,12 @@ void TDeviceView::initiateUpgrade()
 {
 }
 
+void TDeviceView::restoreReceivedSetupValid(bool valid)
+{
+    m_receivedSetupValid = valid;
+    emit syncChanged();
+}
+
 void TDeviceView::upgradeFirmwareComplete(bool success)
 {
     if (success)

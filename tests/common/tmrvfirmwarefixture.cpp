@@ -58,6 +58,17 @@ bool TMrvFirmwareFixture::write(const QString &path, const QString &version, int
     return ok;
 }
 
+TMrvUpgrade::Timings TMrvFirmwareFixture::fastUpgradeTimings()
+{
+    TMrvUpgrade::Timings t;
+    t.tickMs = 20;
+    t.reconnectDelayMs = 30;
+    t.versionTimeoutMs = 400;
+    t.stepDelayMs = 30;
+    t.noVersionRetryMs = 20;
+    return t;
+}
+
 QByteArray TMrvFirmwareFixture::zlibDecompress(const QByteArray &stream, bool *ok)
 {
     return runPython({QStringLiteral("-c"), QString::fromLatin1(kInflateScript)}, stream, ok);

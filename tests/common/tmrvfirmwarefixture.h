@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tmrvupgrade.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,9 @@ public:
     // Writes a file announcing version (text a.b.c) with imageBytes bytes of image after the 640-byte header;
     // false when it could not.
     static bool write(const QString &path, const QString &version, int imageBytes, Fault fault = Fault::None);
+
+    // The upgrade's waits shortened to test speed.
+    static TMrvUpgrade::Timings fastUpgradeTimings();
 
     // zlib.decompress of the bytes (an RFC 1950 stream); ok false when python refused them.
     static QByteArray zlibDecompress(const QByteArray &stream, bool *ok);

@@ -71,16 +71,7 @@ class TestTMrvUpgrade : public QObject
     QStringList m_pickerCalls;
     QString m_pickerAnswer;
 
-    static TMrvUpgrade::Timings fastTimings()
-    {
-        TMrvUpgrade::Timings t;
-        t.tickMs = 20;
-        t.reconnectDelayMs = 30;
-        t.versionTimeoutMs = 400;
-        t.stepDelayMs = 30;
-        t.noVersionRetryMs = 20;
-        return t;
-    }
+    static TMrvUpgrade::Timings fastTimings() { return TMrvFirmwareFixture::fastUpgradeTimings(); }
 
     // The logger at firmware version, answering "!system info" with it.
     void open(const QByteArray &version)

@@ -528,12 +528,7 @@ private slots:
         QVERIFY(TMrvFirmwareFixture::write(TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin"),
                                            QStringLiteral("0.4.100"), 4000));
         QVERIFY(!mrv->getAvailableUpgrade().isEmpty());
-        TMrvUpgrade::Timings fast;
-        fast.tickMs = 10;
-        fast.reconnectDelayMs = 20;
-        fast.stepDelayMs = 20;
-        fast.noVersionRetryMs = 10;
-        TMrvUpgrade::setDefaultTimings(fast);
+        TMrvUpgrade::setDefaultTimings(TMrvFirmwareFixture::fastUpgradeTimings());
         QVERIFY(m_rig->connectLink());
         TCompletedDiagnostics d;
         d.componentComplete();
