@@ -10,6 +10,7 @@
 #include "tmrvmanualentry.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetupstatusdlg.h"
+#include "tmrvupgrade.h"
 #include "tpagelookup.h"
 #include "tsetupsyncdlg.h"
 #include "ttabmgr.h"
@@ -432,4 +433,20 @@ void TMrvDeviceView::initiateInstantaneousMeasurement() { m_manualEntry->initiat
 void TMrvDeviceView::onInstantaneousMeasurementComplete(QString result)
 {
     m_manualEntry->onInstantaneousMeasurementComplete(result);
+}
+
+// ============================================================================================ firmware upgrade
+
+void TMrvDeviceView::initiateUpgrade()
+{
+    // One upgrade at a time: a second one would talk to the logger in the middle of the first.
+    if (findChild<TMrvUpgrade *>(QString(), Qt::FindDirectChildrenOnly)) {
+        qCDebug(lcMrvView) << "An upgrade is running already";
+        return;
+    }
+    auto *upgrade = new TMrvUpgrade(this);
+    upgrade->setDeviceView(this);
+    // Connected before the start, so no end of the upgrade passes unheard.
+    connect(upgrade, &TMrvUpgrade::complete, this, &TDeviceView::upgradeFirmwareComplete);
+    upgrade->initiateUpgradeToFound();
 }

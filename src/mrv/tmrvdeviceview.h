@@ -88,6 +88,10 @@ public slots:
     void onExportXMLConfigurationStatusAccepted();
     void onExportSetupInXml();
 
+    // --- Firmware upgrade --------------------------------------------------------------------------------------
+    // Upgrades with the packaged image at once (no question); its end reaches upgradeFirmwareComplete.
+    void initiateUpgrade() override;
+
     // --- Page ---------------------------------------------------------------------------------------------------
     void addTabs() override;
     void onSelectMenuItem(QString label, QString section) override;

@@ -19,6 +19,7 @@
 #include "tfileexport.h"
 #include "mrvmodeminfo.h"
 #include "tmrvstationinfo.h"
+#include "tmrvupgrade.h"
 #include "tplatforminfo.h"
 #include "tqv3upgrade.h"
 #include "tshareutils.h"
@@ -533,8 +534,11 @@ void TDiagnostics::onFixupStationNameComplete(QString result)
 void TDiagnostics::checkUpgradeFirmware()
 {
     const QString type = stationType();
-    QQuickItem *upgrade = nullptr;
-    if (TStationGroup::isQv3Group(type) || TStationGroup::isKyrex500Group(type)) {
+    QObject *upgrade = nullptr;
+    if (TStationGroup::of(type) == TStationGroup::Group::Mrv) {
+        // A plain object that deletes itself at its end; its progress dialog goes over the device page.
+        upgrade = new TMrvUpgrade(this);
+    } else if (TStationGroup::isQv3Group(type) || TStationGroup::isKyrex500Group(type)) {
         upgrade = TQV3Upgrade::create(this);
     } else if (TStationGroup::isKyrexFamily(type)) {
         QQmlEngine *engine = qmlEngine(this);
@@ -546,17 +550,18 @@ void TDiagnostics::checkUpgradeFirmware()
             return;
         }
         QObject *object = component.create(qmlContext(this));
-        upgrade = qobject_cast<QQuickItem *>(object);
-        if (!upgrade) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
             delete object;
             return;
         }
         // The item deletes itself when its upgrade ends; the page only shows it.
-        QQmlEngine::setObjectOwnership(upgrade, QQmlEngine::CppOwnership);
-        upgrade->setParent(this);
-        upgrade->setParentItem(this);
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        item->setParent(this);
+        item->setParentItem(this);
+        upgrade = item;
     } else {
-        // The MRV logger's upgrade comes with its family; the Pexar family has none.
+        // The Pexar family has no upgrade.
         qCDebug(lcStationTools) << "No upgrade for station type" << type;
         return;
     }

@@ -1174,6 +1174,12 @@ void TDeviceView::initiateUpgrade()
 {
 }
 
+void TDeviceView::restoreReceivedSetupValid(bool valid)
+{
+    m_receivedSetupValid = valid;
+    emit syncChanged();
+}
+
 void TDeviceView::upgradeFirmwareComplete(bool success)
 {
     if (success)

@@ -109,6 +109,9 @@ public:
     TStation *station() const { return m_station; }
     TCmdClient *cmdClient() const;
     bool isReceivedSetupValid() const { return m_receivedSetupValid; }
+    // Puts the flag back as it stood before an operation that dropped the link itself (a firmware upgrade), and
+    // announces the sync state.
+    void restoreReceivedSetupValid(bool valid);
     QByteArray receivedSetup() const { return m_receivedSetup; }
     // The record of the last recent-data download (options, files, readings, events); null when the recent data
     // came from the cache file or no download kept one.

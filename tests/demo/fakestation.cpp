@@ -12,7 +12,9 @@
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
 // reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
 // information and current data, serves its configuration file and takes a new one, and serves its log (connect a
-// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>).
+// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware
+// --mrv-version and takes a firmware image, after which its link is down for 8 seconds and it reports
+// --mrv-version-after.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -66,8 +68,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption slowOption(QStringLiteral("slow"),
                                         QStringLiteral("Send the log in pieces of this many bytes, 50 ms apart."),
                                         QStringLiteral("bytes"), QStringLiteral("0"));
+    const QCommandLineOption mrvVersionOption(QStringLiteral("mrv-version"),
+                                              QStringLiteral("MRV: the firmware version (default 1.2.300)."),
+                                              QStringLiteral("a.b.c"), QStringLiteral("1.2.300"));
+    const QCommandLineOption mrvVersionAfterOption(
+        QStringLiteral("mrv-version-after"),
+        QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
+        QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
-                       upgReplyOption, versionAfterOption, errorValueOption, slowOption});
+                       upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
+                       mrvVersionAfterOption});
     parser.process(app);
 
     TFakeStation station;
@@ -108,12 +118,15 @@ int main(int argc, char *argv[])
         setup.setDefaults();
         setup.system.name = QStringLiteral("Dam 3");
         mrv.setup = setup.serialize();
+        mrv.setSystemInfo("version", parser.value(mrvVersionOption).toLatin1());
+        mrv.flashedVersion = parser.value(mrvVersionAfterOption).toLatin1();
+        mrv.flashDownMs = 8000;
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
         station.setCommandHandler([mrvHandler](const QByteArray &command) {
             QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
             const bool taken = mrvHandler(command);
-            if (command.startsWith("configuration upstream"))
+            if (command.startsWith("configuration upstream") || command.startsWith("!firmware"))
                 QTextStream(stdout) << "  (taking the file)\n" << Qt::flush;
             return taken;
         });

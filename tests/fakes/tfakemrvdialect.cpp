@@ -3,9 +3,27 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Takes the next size raw bytes off the link, hands them to done and goes back to commands.
+void receiveRaw(TFakeStation &station, int size, const std::function<void(const QByteArray &)> &done)
+{
+    auto received = std::make_shared<QByteArray>();
+    station.setRawHandler([&station, size, received, done](const QByteArray &bytes) {
+        received->append(bytes);
+        if (received->size() < size)
+            return;
+        // Resetting the handler destroys this lambda: keep what it still needs first.
+        const QByteArray upload = received->left(size);
+        const std::function<void(const QByteArray &)> then = done;
+        station.setRawHandler({});
+        then(upload);
+    });
+}
+
 const QByteArray kDone = "\r\nDONE\r\n\r\n>";
 
 // XML attribute text: the five characters that cannot stand as they are.
@@ -117,7 +135,14 @@ void TFakeMrvDialect::install(TFakeStation &station)
     station.addPatternReply(QRegularExpression(QStringLiteral("^!communication ipcomm result \\d$")),
                             "no result" + kDone);
     const TFakeStation::CommandHandler previous = station.commandHandler();
+    // A logger restarting after a flash takes no connection.
+    QObject::connect(&station, &TFakeStation::clientConnected, &station, [this, &station] {
+        if (QDateTime::currentMSecsSinceEpoch() < m_downUntilMs)
+            station.closeClient();
+    });
     station.setCommandHandler([this, &station, previous](const QByteArray &command) {
+        if (handleFirmware(station, command))
+            return true;
         if (command == "!system info") {
             TFakeStation::Reply reply = systemInfoShape;
             reply.bytes = systemInfoReply();
@@ -166,15 +191,9 @@ void TFakeMrvDialect::install(TFakeStation &station)
         station.send(TFakeStation::Reply(upstreamReply));
         if (upstreamReply != "OK\r\n")
             return true;
-        const int expected = match.captured(2).toInt();
-        auto received = std::make_shared<QByteArray>();
-        station.setRawHandler([this, &station, expected, received](const QByteArray &bytes) {
-            received->append(bytes);
-            if (received->size() < expected)
-                return;
-            uploaded = received->left(expected);
+        receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
+            uploaded = bytes;
             setup = uploaded;
-            station.setRawHandler({});
             if (!report.isEmpty()) {
                 TFakeStation::Reply answer(report);
                 answer.delayMs = reportDelayMs;
@@ -183,4 +202,32 @@ void TFakeMrvDialect::install(TFakeStation &station)
         });
         return true;
     });
+}
+
+bool TFakeMrvDialect::handleFirmware(TFakeStation &station, const QByteArray &command)
+{
+    static const QRegularExpression firmware(QStringLiteral("^!firmware (upstream|updatedef) (\\d+)$"));
+    const QRegularExpressionMatch match = firmware.match(QString::fromLatin1(command));
+    if (!match.hasMatch())
+        return false;
+    firmwareCommands << command;
+    if (firmwareReply.isEmpty())
+        return true;
+    station.send(TFakeStation::Reply(firmwareReply + terminator));
+    if (firmwareReply.contains("ERROR"))
+        return true;
+    receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
+        firmwareUploaded = bytes;
+        QByteArray said;
+        for (const TFakeStation::Reply &reply : qAsConst(flashReplies)) {
+            station.send(reply);
+            said += reply.bytes;
+        }
+        if (said.contains("OK") && !said.contains("ERROR")) {
+            m_downUntilMs = QDateTime::currentMSecsSinceEpoch() + flashDownMs;
+            if (!flashedVersion.isEmpty())
+                setSystemInfo("version", flashedVersion);
+        }
+    });
+    return true;
 }

@@ -13,6 +13,7 @@
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
 // - "cd" (the wake-up after a connect) and "quit" (the disconnect): the terminator;
+// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
 // - "!system info": one "key=value" line per entry of systemInfo, in its order (a value "<now>" is the current
 //   UTC time as "yyyyMMddhhmmss"), then the prompt; systemInfoShape shapes the reply (delay, trickle, silence);
 // - "!data plovexml meas" and "!data plovexml inst", each with an optional channel number: a Plovex-ML document
@@ -22,10 +23,15 @@
 // - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
 // - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
 //   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
-//   answer a short text and the prompt, so a person can try the tab against the fake logger.
+//   answer a short text and the prompt, so a person can try the tab against the fake logger;
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
 //   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
-//   observerReply. Each is followed by the terminator and recorded in observerCommands.
+//   observerReply. Each is followed by the terminator and recorded in observerCommands;
+// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; unless that holds
+//   "ERROR", the station takes N raw bytes (firmwareUploaded) and then answers flashReplies in turn (none: it
+//   stays silent). When they hold "OK" the link is down for flashDownMs (every connection dropped at once) and
+//   from then on the system information reports flashedVersion (empty: the old version, as a failed flash). An
+//   empty firmwareReply leaves the command unanswered.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -80,4 +86,22 @@ public:
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
     QList<QByteArray> observerCommands; // every "!observer ..." command received, in order
     QByteArray uploaded;                // the last complete upload
+
+    QByteArray firmwareReply = "OK";
+    // The logger's acknowledgement of an image, a while after its last byte (it checks the image first).
+    static TFakeStation::Reply flashAnswer(const QByteArray &bytes, int delayMs = 200)
+    {
+        TFakeStation::Reply reply(bytes);
+        reply.delayMs = delayMs;
+        return reply;
+    }
+    QList<TFakeStation::Reply> flashReplies{flashAnswer("OK\r\n>")};
+    int flashDownMs = 0;
+    QByteArray flashedVersion;
+    QList<QByteArray> firmwareCommands; // every firmware command received, in order
+    QByteArray firmwareUploaded;        // the bytes after the last accepted firmware command
+
+private:
+    bool handleFirmware(TFakeStation &station, const QByteArray &command);
+    qint64 m_downUntilMs = 0;
 };

@@ -4,11 +4,14 @@
 #include "tdevicepagefixture.h"
 #include "tfakemrvdialect.h"
 #include "tfileexport.h"
+#include "tfolders.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvdeviceview.h"
+#include "tmrvfirmwarefixture.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsystemmodule.h"
+#include "tmrvupgrade.h"
 #include "tsetupsyncdlg.h"
 #include "ttabmgr.h"
 #include "ttestnondefaultsdeviceview.h"
@@ -532,6 +535,42 @@ private slots:
         default: break;
         }
         QCOMPARE(setup.holdsSecrets(), kind != 0);
+    }
+
+    // --- Firmware upgrade ----------------------------------------------------------------------------------
+
+    // The connect sequence offers no upgrade, even with a newer image at hand; the page's own upgrade takes the
+    // packaged image without asking, and its end reaches the page's completion, which reads the version again
+    // and shows it; the sync state is as before the upgrade.
+    void upgradeFromThePage()
+    {
+        if (!TMrvFirmwareFixture::hasPython())
+            QSKIP("python3 writes the firmware file");
+        QDir().mkpath(TFolders::upgradeFilesDirectory());
+        QVERIFY(TMrvFirmwareFixture::write(TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin"),
+                                           QStringLiteral("1.3.100"), 4000));
+        m_mrv->flashedVersion = "1.3.100";
+        TMrvUpgrade::setDefaultTimings(TMrvFirmwareFixture::fastUpgradeTimings());
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        auto *mrv = dynamic_cast<TMrv *>(page->station());
+        QVERIFY(mrv);
+        QVERIFY(!mrv->getAvailableUpgrade().isEmpty());
+        QVERIFY(shownTexts().isEmpty());
+        const bool inSync = page->inSync();
+        QVERIFY(inSync);
+        QSignalSpy completes(page, &TDeviceView::versionChanged);
+
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->initiateUpgrade();
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
+        TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
+        QVERIFY2(shownTexts().first().contains(QLatin1String("version=1.3.100")), qPrintable(shownTexts().first()));
+        QCOMPARE(commands().filter(QStringLiteral("!firmware updatedef")).size(), 1);
+        QCOMPARE(mrv->versionNumber(), 103100);
+        QTRY_COMPARE(completes.size(), 1);
+        QCOMPARE(page->inSync(), inSync);
+        QVERIFY(!page->findChild<TMrvUpgrade *>());
     }
 };
 

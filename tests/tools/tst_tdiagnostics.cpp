@@ -3,8 +3,13 @@
 #include "tappcontext.h"
 #include "tdeviceview.h"
 #include "tdiagnostics.h"
+#include "tfakemrvdialect.h"
+#include "tfolders.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
+#include "tmrv.h"
+#include "tmrvfirmwarefixture.h"
+#include "tmrvupgrade.h"
 #include "tscriptedmessagedlg.h"
 #include "ttabmgr.h"
 #include "ttooldialect.h"
@@ -12,6 +17,7 @@
 #include "ttoolteststation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QtTest>
 
 #include <memory>
@@ -501,6 +507,42 @@ private slots:
         QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139"));
         QTest::qWait(300);
         QCOMPARE(toolCommands(m_rig->station), QList<QByteArray>{"!VER"});
+    }
+
+    // "Upgrade" on an MRV logger: the packaged image is offered, sent and flashed, and the tab's own completion
+    // reads the new version and shows it.
+    void mrvUpgradeEndsInTheTabsCompletion()
+    {
+        if (!TMrvFirmwareFixture::hasPython())
+            QSKIP("python3 writes the firmware file");
+        m_rig = std::make_unique<TToolRig>(QStringLiteral("Plovex lumeDax 1000"));
+        TFakeMrvDialect dialect;
+        dialect.setSystemInfo("version", "0.3.313");
+        dialect.flashedVersion = "0.4.100";
+        dialect.install(m_rig->station);
+        m_rig->io->addTerminator(dialect.terminator);
+        auto *mrv = new TMrv;
+        m_view = std::make_unique<TDeviceView>(nullptr, mrv);
+        mrv->setVersion(QString::fromLatin1(dialect.systemInfoReply()));
+        QDir().mkpath(TFolders::upgradeFilesDirectory());
+        QVERIFY(TMrvFirmwareFixture::write(TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin"),
+                                           QStringLiteral("0.4.100"), 4000));
+        QVERIFY(!mrv->getAvailableUpgrade().isEmpty());
+        TMrvUpgrade::setDefaultTimings(TMrvFirmwareFixture::fastUpgradeTimings());
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        d.checkUpgradeFirmware();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
+        TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
+        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Upgrade using lumedax.bin?"));
+        QVERIFY2(m_dlg->shown().at(1).text.contains(QLatin1String("0.4.100")), qPrintable(m_dlg->shown().at(1).text));
+        QCOMPARE(dialect.firmwareCommands.size(), 1);
+        QCOMPARE(mrv->versionNumber(), 4100);
+        QVERIFY(!d.findChild<TMrvUpgrade *>());
     }
 };
 

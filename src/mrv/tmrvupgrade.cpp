@@ -1,0 +1,669 @@
+#include "tmrvupgrade.h"
+
+#include "tappcontext.h"
+#include "tappsettings.h"
+#include "tcmdclient.h"
+#include "tdeviceview.h"
+#include "tioclient.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "tpagelookup.h"
+#include "tplatforminfo.h"
+#include "ttransferdlg.h"
+#include "ttransfersend.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QSettings>
+
+namespace {
+Q_LOGGING_CATEGORY(lcMrvUpgrade, "quillmar.mrv")
+
+TMrvUpgrade::Timings g_defaultTimings;
+
+// The four-byte big-endian length that qCompress puts before its zlib stream.
+constexpr int kQCompressPrefixBytes = 4;
+
+// A reply as a message shows it: without surrounding white space and the logger's prompt.
+QString withoutPrompt(QString text)
+{
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char('>')))
+        text.chop(1);
+    return text.trimmed();
+}
+} // namespace
+
+TMrvUpgrade::TMrvUpgrade(QObject *parent)
+    : QObject(parent)
+    , m_filePicker([](const QString &caption, const QString &folder, const QString &filter) {
+        return QFileDialog::getOpenFileName(nullptr, caption, folder, filter);
+    })
+    , m_timings(g_defaultTimings)
+{
+    connect(&m_flashTimer, &QTimer::timeout, this, &TMrvUpgrade::onWaitForImageFlashTimeout);
+    TAppContext *context = TAppContext::instance();
+    m_station = accessTo(context ? dynamic_cast<TMrv *>(context->station()) : nullptr);
+    m_ioClient = TIOClient::shared();
+    m_cmdClient = TPageLookup::cmdClient();
+    setDeviceView(qobject_cast<TDeviceView *>(TPageLookup::deviceView()));
+}
+
+void TMrvUpgrade::setDeviceView(TDeviceView *view)
+{
+    const QPointer<TDeviceView> page(view);
+    m_dialogParent = view;
+    m_hooks.setupReceived = [page] { return page && page->isReceivedSetupValid(); };
+    m_hooks.restoreSetupReceived = [page](bool received) {
+        if (page)
+            page->restoreReceivedSetupValid(received);
+    };
+}
+
+TMrvUpgrade::~TMrvUpgrade()
+{
+    // A way out that did not pass through closeDialog (the parent went first) still lets the device sleep.
+    preventSleep(false);
+    delete m_transferDlg.data();
+}
+
+TMrvUpgrade::StationAccess TMrvUpgrade::accessTo(TMrv *station)
+{
+    StationAccess access;
+    if (!station)
+        return access;
+    // Not owned: the application's current station outlives the page above which the upgrade runs.
+    access.versionNumber = [station] { return station->versionNumber(); };
+    access.upgradeAvailable = [station] { return station->upgradeAvailable(); };
+    access.upgradeFilePath = [station] { return station->upgradeFilePath(); };
+    access.checkFileForStation = [station](const QString &path, bool &invalid, bool &older) {
+        return station->checkUpgradeFileForStation(path, invalid, older);
+    };
+    access.fileVersion = [](const QString &path) { return TMrv::upgradeFileVersion(path); };
+    access.fileVersionText = [](const QString &path) { return TMrv::upgradeFileVersionText(path); };
+    access.versionCommand = [station] { return station->getVersionCommand(); };
+    access.setVersion = [station](const QString &reply) { station->setVersion(reply); };
+    return access;
+}
+
+void TMrvUpgrade::setDefaultTimings(const Timings &timings)
+{
+    g_defaultTimings = timings;
+}
+
+TMrvUpgrade::Timings TMrvUpgrade::defaultTimings()
+{
+    return g_defaultTimings;
+}
+
+TTransferDlg *TMrvUpgrade::dialog() const
+{
+    return m_transferDlg;
+}
+
+void TMrvUpgrade::setIOClient(TIOClient *io)
+{
+    m_ioClient = io;
+}
+
+void TMrvUpgrade::setCmdClient(TCmdClient *client)
+{
+    m_cmdClient = client;
+}
+
+QByteArray TMrvUpgrade::payload(const QByteArray &image, int stationVersion)
+{
+    // Compared unsigned: a version not read (-1) counts as new firmware, which takes the compressed image.
+    if (quint32(stationVersion) < kDeflateVersion)
+        return image;
+    QByteArray packed = qCompress(image, -1);
+    if (packed.size() > kQCompressPrefixBytes)
+        packed.remove(0, kQCompressPrefixBytes);
+    return packed;
+}
+
+QString TMrvUpgrade::announceCommand(int payloadSize, int stationVersion)
+{
+    const QString verb = quint32(stationVersion) < kDeflateVersion ? QStringLiteral("!firmware upstream ")
+                                                                    : QStringLiteral("!firmware updatedef ");
+    return verb + QString::number(payloadSize);
+}
+
+QString TMrvUpgrade::flashErrorText(const QByteArray &reply)
+{
+    QByteArray bytes = reply.trimmed();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QString text = QString::fromLatin1(bytes);
+    for (const char *word : {"ERROR", "OK", "\r\n", ":"})
+        text.remove(QLatin1String(word));
+    return withoutPrompt(text);
+}
+
+bool TMrvUpgrade::stationVersionKnown() const
+{
+    return m_station.versionNumber && m_station.versionNumber() != -1;
+}
+
+bool TMrvUpgrade::isMobile() const
+{
+    return TPlatformInfo::isAndroid() || TPlatformInfo::isiOS();
+}
+
+// ============================================================================================ messages
+
+void TMrvUpgrade::ask(const QString &text, const char *yesSlot, const char *noSlot)
+{
+    if (!messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, yesSlot, this, noSlot))
+        closeDialog();
+}
+
+void TMrvUpgrade::fail(const QString &text, int icon)
+{
+    if (m_transferDlg)
+        m_transferDlg->setActive(false);
+    if (!messageBox(text, icon, tr("OK"), QString(), QString(), this, SLOT(closeDialog())))
+        closeDialog();
+}
+
+void TMrvUpgrade::later(int ms, void (TMrvUpgrade::*step)())
+{
+    QTimer::singleShot(ms, this, [this, step] {
+        if (m_phase != Phase::Closed)
+            (this->*step)();
+    });
+}
+
+void TMrvUpgrade::connectReceivers(const char *complete, const char *error, const char *timeout,
+                                   const char *cancel)
+{
+    m_cmdClient->connectReceiver(this, complete, error, timeout, cancel);
+    // The command client may close the link on its Cancel and report that as an error first: whatever it
+    // reports after a Cancel ends the upgrade.
+    disconnect(m_cancelWatch);
+    m_cancelWatch = connect(m_cmdClient, &TCmdClient::userCanceled, this, [this] { m_failed = true; });
+}
+
+void TMrvUpgrade::dropReceivers()
+{
+    disconnect(m_cancelWatch);
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+}
+
+void TMrvUpgrade::preventSleep(bool on)
+{
+    if (on == m_sleepPrevented && !on)
+        return;
+    m_shareUtils.preventSleep(on);
+    m_sleepPrevented = on;
+}
+
+// ============================================================================================ choosing the image
+
+void TMrvUpgrade::checkUpgradeFirmware()
+{
+    if (!isMobile()) {
+        const QString path = m_station.upgradeFilePath ? m_station.upgradeFilePath() : QString();
+        if (!m_station.upgradeAvailable || !m_station.upgradeAvailable() || path.isEmpty()) {
+            checkManualUpgrade();
+            return;
+        }
+        ask(tr("Upgrade using %1?").arg(QFileInfo(path).fileName()), SLOT(initiateUpgradeToFound()),
+            SLOT(checkManualUpgrade()));
+        return;
+    }
+    const QString path = m_station.upgradeFilePath ? m_station.upgradeFilePath() : QString();
+    bool invalid = true;
+    bool older = false;
+    if (!path.isEmpty() && m_station.checkFileForStation)
+        m_station.checkFileForStation(path, invalid, older);
+    if (invalid) {
+        fail(tr("The firmware included with this version of Quillmar is not a valid upgrade file."),
+             TMessageDlg::ErrorIcon);
+        return;
+    }
+    const QString version = m_station.fileVersionText ? m_station.fileVersionText(path) : QString();
+    if (!stationVersionKnown()) {
+        // Against a version not read every image would count as a downgrade: say what is really not known.
+        ask(tr("The firmware version of the station is not known. Upgrade to %1?").arg(version),
+            SLOT(initiateUpgradeToFound()), SLOT(closeDialog()));
+    } else if (older) {
+        ask(tr("The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue "
+               "with downgrade?")
+                .arg(version),
+            SLOT(initiateUpgradeToFound()), SLOT(closeDialog()));
+    } else {
+        ask(tr("Upgrade to %1?").arg(version), SLOT(initiateUpgradeToFound()), SLOT(closeDialog()));
+    }
+}
+
+void TMrvUpgrade::initiateUpgradeToFound()
+{
+    m_upgradeFiles.clear();
+    const QString path = m_station.upgradeFilePath ? m_station.upgradeFilePath() : QString();
+    if (!path.isEmpty())
+        m_upgradeFiles << path;
+    if (m_upgradeFiles.isEmpty()) {
+        closeDialog();
+        return;
+    }
+    initiateUpgrade();
+}
+
+void TMrvUpgrade::checkManualUpgrade()
+{
+    QString folder;
+    {
+        const auto settings = TAppSettings::scopedSettings();
+        folder = TAppSettings::lastUpgradeDirectory(settings.get());
+    }
+    const QString path = m_filePicker ? m_filePicker(tr("Select Upgrade"), folder, tr("BIN Files (*.bin)"))
+                                      : QString();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        closeDialog();
+        return;
+    }
+    {
+        const auto settings = TAppSettings::scopedSettings();
+        TAppSettings::setLastUpgradeDirectory(settings.get(), QFileInfo(path).absolutePath());
+    }
+    m_upgradeFiles = QStringList{path};
+    bool invalid = true;
+    bool older = false;
+    if (m_station.checkFileForStation)
+        m_station.checkFileForStation(path, invalid, older);
+    if (invalid) {
+        // A file that fails its own checks could leave the logger without working firmware: it is never sent.
+        fail(tr("The selected file does not appear to be a valid upgrade file."), TMessageDlg::ErrorIcon);
+    } else if (!stationVersionKnown()) {
+        ask(tr("The firmware version of the station is not known. Continue with upgrade?"), SLOT(initiateUpgrade()),
+            SLOT(closeDialog()));
+    } else if (older) {
+        ask(tr("The selected file will downgrade the firmware to a lower version. Continue with downgrade?"),
+            SLOT(initiateUpgrade()), SLOT(closeDialog()));
+    } else {
+        initiateUpgrade();
+    }
+}
+
+// ============================================================================================ announcing
+
+void TMrvUpgrade::initiateUpgrade()
+{
+    m_phase = Phase::Announcing;
+    m_reconnectTimeouts = 0;
+    m_failed = false;
+    m_versionReceived = false;
+    m_versionMatched = false;
+
+    m_transferSend = new TTransferSend;
+    m_transferSend->setParent(this);
+    if (m_ioClient)
+        m_transferSend->setIoClient(m_ioClient);
+    if (!m_transferDlg) {
+        m_transferDlg = TTransferDlg::create(qobject_cast<QQuickItem *>(m_dialogParent.data()));
+        // Without a window (tests, a page not built by QML) the dialog still keeps the progress it counts by.
+        if (!m_transferDlg)
+            m_transferDlg = new TTransferDlg;
+    }
+    // A cancel before the first byte has nothing to stop in the sender: it ends the transfer at once.
+    connect(m_transferDlg, &TTransferDlg::userCanceled, m_transferSend, [this] {
+        if (m_senderStarted)
+            m_transferSend->cancel();
+        else
+            onTransferCanceled();
+    });
+    connect(m_transferSend, &TTransferSend::complete, this, &TMrvUpgrade::onTransferComplete);
+    connect(m_transferSend, &TTransferSend::error, this, &TMrvUpgrade::onTransferError);
+    connect(m_transferSend, &TTransferSend::canceled, this, &TMrvUpgrade::onTransferCanceled);
+    connect(m_transferSend, &TTransferSend::statusChanged, m_transferDlg, &TTransferDlg::setStatus);
+    connect(m_transferSend, &TTransferSend::status2Changed, m_transferDlg, &TTransferDlg::setStatus2);
+    connect(m_transferSend, &TTransferSend::countChanged, m_transferDlg, &TTransferDlg::setCount);
+    connect(m_transferSend, &TTransferSend::totalChanged, m_transferDlg, &TTransferDlg::setTotal);
+
+    const QString path = m_upgradeFiles.value(0);
+    QByteArray image;
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        image = file.readAll();
+        file.close();
+    }
+    if (image.isEmpty()) {
+        onInitiateUpgradeError(tr("Failed opening and/or reading upgrade file"));
+        return;
+    }
+    bool invalid = true;
+    bool older = false;
+    if (m_station.checkFileForStation)
+        m_station.checkFileForStation(path, invalid, older);
+    if (invalid) {
+        qCDebug(lcMrvUpgrade).noquote() << "Upgrade file fails its checks, not sent:" << path;
+        m_phase = Phase::Offering;
+        fail(tr("The selected file does not appear to be a valid upgrade file."), TMessageDlg::ErrorIcon);
+        return;
+    }
+    const int stationVersion = m_station.versionNumber ? m_station.versionNumber() : -1;
+    m_transferSend->setData(payload(image, stationVersion));
+    m_expectedVersion = m_station.fileVersion ? m_station.fileVersion(path) : -1;
+
+    if (!m_cmdClient) {
+        onInitiateUpgradeError(tr("No command client"));
+        return;
+    }
+    connectReceivers(SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
+                     SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
+    m_cmdClient->sendCommand(announceCommand(m_transferSend->data().size(), stationVersion),
+                             tr("Initiating upgrade..."), true, true, true);
+}
+
+void TMrvUpgrade::onInitiateUpgradeError(QString result)
+{
+    dropReceivers();
+    if (m_failed)
+        closeDialog();
+    else
+        fail(result, TMessageDlg::ErrorIcon);
+}
+
+void TMrvUpgrade::onInitiateUpgradeTimeout(QString result)
+{
+    onInitiateUpgradeError(result);
+}
+
+void TMrvUpgrade::onInitiateUpgradeCanceled()
+{
+    dropReceivers();
+    m_failed = true;
+    closeDialog();
+}
+
+void TMrvUpgrade::onInitiateUpgradeComplete(QString result)
+{
+    dropReceivers();
+    if (result.contains(QLatin1String("ERROR"))) {
+        // The logger refused the image: bytes sent now would be read as commands.
+        qCDebug(lcMrvUpgrade).noquote() << "Upgrade refused by the logger:" << result.trimmed();
+        fail(withoutPrompt(result), TMessageDlg::ErrorIcon);
+        return;
+    }
+    initiateTransfer();
+}
+
+// ============================================================================================ transfer
+
+void TMrvUpgrade::initiateTransfer()
+{
+    m_phase = Phase::Transferring;
+    m_savedReceivedSetupValid = m_hooks.setupReceived && m_hooks.setupReceived();
+    m_transferSend->setStatus(tr("Transferring..."));
+    m_transferDlg->setActive(true);
+    preventSleep(true);
+    later(m_timings.stepDelayMs, &TMrvUpgrade::startSender);
+}
+
+void TMrvUpgrade::startSender()
+{
+    // A cancel while the dialog waited has ended the sender already.
+    if (m_phase != Phase::Transferring || !m_transferSend || m_transferDlg->isUserCanceled())
+        return;
+    m_senderStarted = true;
+    m_transferSend->initiateTransfer();
+}
+
+void TMrvUpgrade::onTransferError(QString result)
+{
+    if (m_transferSend)
+        m_transferSend->deleteLater();
+    m_failed = true;
+    if (m_cmdClient)
+        m_cmdClient->closeConnection();
+    fail(result, TMessageDlg::ErrorIcon);
+}
+
+void TMrvUpgrade::onTransferCanceled()
+{
+    if (m_phase != Phase::Transferring)
+        return;
+    if (m_transferSend)
+        m_transferSend->deleteLater();
+    m_failed = true;
+    // Part of the image may be with the logger, which would read whatever comes next as more of it.
+    if (m_cmdClient)
+        m_cmdClient->closeConnection();
+    closeDialog();
+}
+
+void TMrvUpgrade::onTransferComplete()
+{
+    if (m_transferSend) {
+        m_transferSend->disconnect(m_transferDlg);
+        m_transferDlg->disconnect(m_transferSend);
+        m_transferSend->deleteLater();
+    }
+    if (m_cmdClient)
+        m_cmdClient->endCommand(false, false);
+    m_transferDlg->setStatus(tr("Transfer complete!"));
+    later(m_timings.stepDelayMs, &TMrvUpgrade::initiateWaitForImageFlash);
+}
+
+// ============================================================================================ flash wait
+
+void TMrvUpgrade::connectWaitForImageFlashSignals()
+{
+    disconnectWaitForImageFlashSignals();
+    if (m_ioClient) {
+        m_flashConnections << connect(m_ioClient, &TIOClient::readReady, this,
+                                      &TMrvUpgrade::onWaitForImageFlashReadReady)
+                           << connect(m_ioClient, &TIOClient::error, this, &TMrvUpgrade::onWaitForImageFlashError);
+    }
+    m_flashConnections << connect(m_transferDlg, &TTransferDlg::userCanceled, this,
+                                  &TMrvUpgrade::onWaitForImageFlashCanceled);
+}
+
+void TMrvUpgrade::disconnectWaitForImageFlashSignals()
+{
+    for (const QMetaObject::Connection &c : qAsConst(m_flashConnections))
+        disconnect(c);
+    m_flashConnections.clear();
+}
+
+void TMrvUpgrade::initiateWaitForImageFlash()
+{
+    m_phase = Phase::AwaitingAck;
+    m_transferDlg->setStatus(tr("Preparing to flash..."));
+    connectWaitForImageFlashSignals();
+    // An empty write empties the link's receive buffer and arms it for the logger's answer.
+    if (m_ioClient)
+        emit m_ioClient->writeData(QByteArray(), true, true, true);
+    m_flashReply.clear();
+    m_transferDlg->setCount(0);
+    m_transferDlg->setTotal(kAckWaitTicks);
+    m_flashTimer.start(m_timings.tickMs);
+}
+
+void TMrvUpgrade::onWaitForImageFlashTimeout()
+{
+    if (m_transferDlg->count() >= m_transferDlg->total()) {
+        onWaitForImageFlashComplete();
+        return;
+    }
+    preventSleep(true);
+    const int count = m_transferDlg->count() + 1;
+    m_transferDlg->setCount(count);
+    m_transferDlg->setStatus2(QStringLiteral("%1/%2").arg(count).arg(m_transferDlg->total())
+                              //: Abbreviation for maximum seconds
+                              + tr(" max sec"));
+}
+
+void TMrvUpgrade::onWaitForImageFlashReadReady()
+{
+    if (!m_ioClient)
+        return;
+    m_flashReply += m_ioClient->takeBuffer();
+    if (m_flashReply.contains("ERROR")) {
+        m_flashTimer.stop();
+        disconnectWaitForImageFlashSignals();
+        fail(tr("Station reported transfer error: %1").arg(flashErrorText(m_flashReply)), TMessageDlg::ErrorIcon);
+        return;
+    }
+    if (m_phase == Phase::AwaitingAck && m_flashReply.contains("OK")) {
+        // The logger took the image and restarts to flash it.
+        m_phase = Phase::Flashing;
+        emit m_ioClient->disconnect();
+        m_transferDlg->setStatus(tr("Flashing image..."));
+        m_transferDlg->setCount(0);
+        m_transferDlg->setTotal(kFlashWaitTicks);
+    }
+}
+
+void TMrvUpgrade::onWaitForImageFlashError(QString result)
+{
+    if (m_phase == Phase::Flashing) {
+        // The logger restarts to flash: its link going is what is expected now.
+        qCDebug(lcMrvUpgrade).noquote() << "Link error while flashing:" << result;
+        return;
+    }
+    m_flashTimer.stop();
+    disconnectWaitForImageFlashSignals();
+    fail(tr("IO error while waiting for image to flash: %1").arg(result), TMessageDlg::ErrorIcon);
+}
+
+void TMrvUpgrade::onWaitForImageFlashCanceled()
+{
+    qCDebug(lcMrvUpgrade) << "Wait for image flash canceled";
+    m_flashTimer.stop();
+    disconnectWaitForImageFlashSignals();
+    m_failed = true;
+    closeDialog();
+}
+
+void TMrvUpgrade::onWaitForImageFlashComplete()
+{
+    m_flashTimer.stop();
+    disconnectWaitForImageFlashSignals();
+    initiateReconnect();
+}
+
+// ============================================================================================ reconnect
+
+void TMrvUpgrade::initiateReconnect()
+{
+    m_phase = Phase::Reconnecting;
+    if (m_cmdClient)
+        m_cmdClient->endCommand(false, false);
+    if (m_ioClient && m_ioClient->isConnected())
+        emit m_ioClient->disconnect();
+    m_transferDlg->setStatus(tr("Reconnecting..."));
+    m_transferDlg->setStatus2(QString());
+    m_transferDlg->setCount(0);
+    m_transferDlg->setTotal(0);
+    later(m_timings.reconnectDelayMs, &TMrvUpgrade::onReconnectRequestVersion);
+}
+
+void TMrvUpgrade::onReconnectRequestVersion()
+{
+    if (m_failed || !m_cmdClient || !m_station.versionCommand) {
+        closeDialog();
+        return;
+    }
+    connectReceivers(SLOT(onReconnectRequestVersionComplete(QString)), SLOT(onReconnectRequestVersionError(QString)),
+                     SLOT(onReconnectRequestVersionTimeout()), SLOT(onReconnectRequestVersionCanceled()));
+    m_cmdClient->setCommandTimeout(m_timings.versionTimeoutMs);
+    m_cmdClient->sendCommand(m_station.versionCommand(), tr("Requesting version..."), true, true, true);
+}
+
+void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
+{
+    dropReceivers();
+    if (m_failed) {
+        closeDialog();
+        return;
+    }
+    if (!result.contains(QLatin1Char('='))) {
+        // No system information yet (the logger still starting): ask again.
+        later(m_timings.noVersionRetryMs, &TMrvUpgrade::initiateReconnect);
+        return;
+    }
+    m_versionReceived = true;
+    if (m_station.setVersion)
+        m_station.setVersion(result);
+    const int version = m_station.versionNumber ? m_station.versionNumber() : -1;
+    m_versionMatched = m_expectedVersion != -1 && version == m_expectedVersion;
+    if (m_versionMatched) {
+        closeDialog();
+        return;
+    }
+    qCDebug(lcMrvUpgrade) << "New ver:" << version << ", selected ver:" << m_expectedVersion;
+    fail(tr("Version mismatch! The upgrade may have failed!"), TMessageDlg::WarningIcon);
+}
+
+void TMrvUpgrade::onReconnectRequestVersionError(QString result)
+{
+    qCDebug(lcMrvUpgrade).noquote() << "Version request failed:" << result;
+    dropReceivers();
+    if (m_failed) {
+        closeDialog();
+        return;
+    }
+    if (m_reconnectTimeouts <= 1) {
+        later(m_timings.stepDelayMs, &TMrvUpgrade::initiateReconnect);
+        return;
+    }
+    fail(result, TMessageDlg::ErrorIcon);
+}
+
+void TMrvUpgrade::onReconnectRequestVersionTimeout()
+{
+    qCDebug(lcMrvUpgrade) << "Version request timed out, attempt" << m_reconnectTimeouts + 1;
+    dropReceivers();
+    if (m_failed) {
+        closeDialog();
+        return;
+    }
+    if (m_reconnectTimeouts++ <= 1) {
+        initiateReconnect();
+        return;
+    }
+    m_reconnectTimeouts = 0;
+    if (!messageBox(tr("Timed out waiting to reconnect! Try again?"), TMessageDlg::ErrorIcon, tr("Yes"), tr("No"),
+                    QString(), this, SLOT(initiateReconnect()), this, SLOT(closeDialog())))
+        closeDialog();
+}
+
+void TMrvUpgrade::onReconnectRequestVersionCanceled()
+{
+    dropReceivers();
+    m_failed = true;
+    closeDialog();
+}
+
+// ============================================================================================ closing
+
+void TMrvUpgrade::closeDialog()
+{
+    if (m_phase == Phase::Closed)
+        return;
+    m_phase = Phase::Closed;
+    m_flashTimer.stop();
+    disconnectWaitForImageFlashSignals();
+    const bool answered = m_versionReceived && !m_failed;
+    const bool success = answered && m_versionMatched;
+    // The link's drop cleared the page's flag; the setup itself is as it was before the upgrade.
+    if (answered && m_hooks.restoreSetupReceived)
+        m_hooks.restoreSetupReceived(m_savedReceivedSetupValid);
+    if (m_transferDlg) {
+        m_transferDlg->setActive(false);
+        m_transferDlg->deleteLater();
+    }
+    if (m_transferSend)
+        m_transferSend->deleteLater();
+    deleteLater();
+    preventSleep(false);
+    emit complete(success);
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "tshareutils.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class TCmdClient;
+class TDeviceView;
+class TIOClient;
+class TMrv;
+class TTransferDlg;
+class TTransferSend;
+
+// One firmware upgrade of the connected Lumedax logger. It takes the newest ".bin" image found in the upgrade
+// folder or one the user picks, checks it against the station, announces it with "!firmware upstream <n>"
+// (firmware below 0.3.313: the file as it is) or "!firmware updatedef <n>" (a plain zlib stream of the file),
+// streams it raw over the open link, waits while the logger acknowledges and flashes it (the link drops),
+// reconnects, asks "!system info" again and compares the new version with the image's.
+//
+// How it ends: one object serves one upgrade and deletes itself (deferred) at its end, emitting complete()
+// exactly once on every path, also when the user declines a question or nothing can be sent. complete(true)
+// only when the logger came back with exactly the image's version; a mismatch, an image whose version is not
+// known, a refused announcement, a failed, stalled or cancelled transfer report false. An image that fails its
+// signature, length or checksum test is never sent. A cancelled or failed transfer closes the link: the logger
+// would otherwise take the next command for firmware bytes. While bytes travel and the logger flashes, the
+// device is kept awake; every end releases it.
+//
+// Started by the MRV device page (initiateUpgradeToFound: the page offered it) or the diagnostics tab
+// (checkUpgradeFirmware: asks, or lets the user pick a file). Main thread only; the link's signals arrive
+// queued from its thread.
+class TMrvUpgrade : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Every wait of the procedure, in ms. Tests shorten them; the program uses the defaults.
+    struct Timings
+    {
+        int tickMs = 1000;              // one second of the two flash waits
+        int reconnectDelayMs = 3000;    // link dropped -> version request
+        int versionTimeoutMs = 10000;   // version request, reconnect included
+        int stepDelayMs = 1000;         // dialog shown -> bytes; bytes out -> flash wait; link error -> retry
+        int noVersionRetryMs = 250;     // a reply that is no system information -> reconnect again
+    };
+
+    // Flash waits in ticks: the acknowledgement, then the flash itself.
+    static constexpr int kAckWaitTicks = 32;
+    static constexpr int kFlashWaitTicks = 35;
+    // From this firmware on the logger takes a compressed image ("!firmware updatedef").
+    static constexpr quint32 kDeflateVersion = 3313;
+
+    // What the procedure needs of the device page it runs over. Any of them may be empty.
+    struct PageHooks
+    {
+        // The page's flag "holds a setup received from the station in this connection".
+        std::function<bool()> setupReceived;
+        // Puts the flag back as it was before the link went down, and announces the sync state.
+        std::function<void(bool)> restoreSetupReceived;
+    };
+
+    // What the procedure needs of the station: its firmware and the checks of image files.
+    struct StationAccess
+    {
+        std::function<int()> versionNumber;                  // -1: not known
+        std::function<bool()> upgradeAvailable;              // the last search found a newer image
+        std::function<QString()> upgradeFilePath;            // that image
+        std::function<bool(const QString &, bool &, bool &)> checkFileForStation; // (path, invalid, older)
+        std::function<int(const QString &)> fileVersion;     // -1: header unreadable
+        std::function<QString(const QString &)> fileVersionText;
+        std::function<QString()> versionCommand;
+        std::function<void(const QString &)> setVersion;
+    };
+    static StationAccess accessTo(TMrv *station);
+
+    using FilePicker = std::function<QString(const QString &caption, const QString &folder, const QString &filter)>;
+
+    // Takes the application's current station (when it is a TMrv), the shared link, the main window's command
+    // client and the open device page; setters replace them. parent owns the object until it deletes itself.
+    explicit TMrvUpgrade(QObject *parent = nullptr);
+    ~TMrvUpgrade() override;
+
+    void setStation(const StationAccess &station) { m_station = station; }
+    void setIOClient(TIOClient *io);
+    void setCmdClient(TCmdClient *client);
+    void setPageHooks(const PageHooks &hooks) { m_hooks = hooks; }
+    // The device page: parent item of the transfer dialog and holder of the received-setup flag.
+    void setDeviceView(TDeviceView *page);
+    // The open-file dialog of a manual pick; by default the desktop's. An empty answer means none was chosen.
+    void setFilePicker(const FilePicker &picker) { m_filePicker = picker; }
+    static void setDefaultTimings(const Timings &timings);
+    static Timings defaultTimings();
+    void setTimings(const Timings &timings) { m_timings = timings; }
+
+    TTransferDlg *dialog() const;
+    // The bytes that go out after the announcement for the image and the station's version number.
+    static QByteArray payload(const QByteArray &image, int stationVersion);
+    static QString announceCommand(int payloadSize, int stationVersion);
+    // The text of a flash reply that holds "ERROR", as the error message shows it.
+    static QString flashErrorText(const QByteArray &reply);
+
+signals:
+    void complete(bool success);
+
+public slots:
+    void checkUpgradeFirmware();
+    void initiateUpgradeToFound();
+    void checkManualUpgrade();
+    void initiateUpgrade();
+    void onInitiateUpgradeError(QString result);
+    void onInitiateUpgradeTimeout(QString result);
+    void onInitiateUpgradeCanceled();
+    void onInitiateUpgradeComplete(QString result);
+    void initiateTransfer();
+    void onTransferError(QString result);
+    void onTransferCanceled();
+    void onTransferComplete();
+    void connectWaitForImageFlashSignals();
+    void disconnectWaitForImageFlashSignals();
+    void initiateWaitForImageFlash();
+    void onWaitForImageFlashError(QString result);
+    void onWaitForImageFlashTimeout();
+    void onWaitForImageFlashCanceled();
+    void onWaitForImageFlashReadReady();
+    void onWaitForImageFlashComplete();
+    void initiateReconnect();
+    void onReconnectRequestVersion();
+    void onReconnectRequestVersionError(QString result);
+    void onReconnectRequestVersionTimeout();
+    void onReconnectRequestVersionCanceled();
+    void onReconnectRequestVersionComplete(QString result);
+    void closeDialog();
+
+private:
+    enum class Phase { Offering, Announcing, Transferring, AwaitingAck, Flashing, Reconnecting, Closed };
+
+    // Questions and notices. A message that cannot be shown (no dialog, another one on screen) ends the
+    // upgrade, so that it never waits for an answer that cannot come.
+    void ask(const QString &text, const char *yesSlot, const char *noSlot);
+    void fail(const QString &text, int icon);
+    // A step of this object after ms on its own timer; dropped when the object goes first.
+    void later(int ms, void (TMrvUpgrade::*step)());
+    void startSender();
+    void connectReceivers(const char *complete, const char *error, const char *timeout, const char *cancel);
+    void dropReceivers();
+    void preventSleep(bool on);
+    bool stationVersionKnown() const;
+    bool isMobile() const;
+
+    StationAccess m_station;
+    PageHooks m_hooks;
+    QPointer<QObject> m_dialogParent;
+    QPointer<TTransferDlg> m_transferDlg;
+    QPointer<TIOClient> m_ioClient;
+    QPointer<TCmdClient> m_cmdClient;
+    QByteArray m_flashReply;
+    QTimer m_flashTimer;
+    QStringList m_upgradeFiles;
+    int m_expectedVersion = -1;
+    bool m_savedReceivedSetupValid = false;
+    QPointer<TTransferSend> m_transferSend;
+    int m_reconnectTimeouts = 0;
+    bool m_failed = false;
+    bool m_versionReceived = false;
+    bool m_versionMatched = false;
+    bool m_sleepPrevented = false;
+    bool m_senderStarted = false;
+    Phase m_phase = Phase::Offering;
+    QList<QMetaObject::Connection> m_flashConnections;
+    QMetaObject::Connection m_cancelWatch;
+    TShareUtils m_shareUtils;
+    FilePicker m_filePicker;
+    Timings m_timings;
+};

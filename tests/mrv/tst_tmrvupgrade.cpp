@@ -1,0 +1,517 @@
+#include "ttestenv.h"
+
+#include "tappsettings.h"
+#include "tfakemrvdialect.h"
+#include "tfolders.h"
+#include "tioclient.h"
+#include "tlinkrig.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "checksums.h"
+#include "tmrvfirmwarefixture.h"
+#include "tmrvupgrade.h"
+#include "tplatforminfo.h"
+#include "tplatformshareutils.h"
+#include "tscriptedmessagedlg.h"
+#include "tshareutils.h"
+#include "ttransferdlg.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+using Answer = TScriptedMessageDlg::Answer;
+using Fault = TMrvFirmwareFixture::Fault;
+Q_DECLARE_METATYPE(QList<TScriptedMessageDlg::Answer>)
+Q_DECLARE_METATYPE(QList<TFakeStation::Reply>)
+Q_DECLARE_METATYPE(TMrvFirmwareFixture::Fault)
+
+namespace {
+
+// Keep-awake as the platform hears it.
+class TSleepRecorder : public TPlatformShareUtils
+{
+public:
+    using TPlatformShareUtils::TPlatformShareUtils;
+    static inline QList<bool> calls;
+    void share(const QString &, const QUrl &) override {}
+    void shareFile(const QString &) override {}
+    void selectFile(const QString &, const QString &, const QString &) override {}
+    void selectImage(const QString &) override {}
+    void preventSleep(bool b) override { calls << b; }
+    void vibrate() override {}
+};
+
+QByteArray systemInfo(const QByteArray &version)
+{
+    return "version=" + version + "\r\nserial=40001234\r\nblversion=1.0.2\r\n";
+}
+
+} // namespace
+
+// One firmware upgrade of the MRV logger against the fake station on loopback, with the waits shortened: the
+// announcement and the payload by firmware version, the logger's acknowledgement and the two flash waits, the
+// reconnect and the version check, the questions before it starts, and every way it ends.
+class TestTMrvUpgrade : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TLinkRig> m_rig;
+    std::unique_ptr<TFakeMrvDialect> m_dialect;
+    std::unique_ptr<TScriptedMessageDlg> m_msg;
+    TMrv *m_mrv = nullptr; // owned by the rig's context
+    QPointer<TMrvUpgrade> m_upgrade;
+    QList<bool> m_completes;
+    QList<bool> m_restored;
+    QStringList m_statuses;
+    QStringList m_status2s;
+    QStringList m_pickerCalls;
+    QString m_pickerAnswer;
+
+    static TMrvUpgrade::Timings fastTimings() { return TMrvFirmwareFixture::fastUpgradeTimings(); }
+
+    // The logger at firmware version, answering "!system info" with it.
+    void open(const QByteArray &version)
+    {
+        m_rig.reset(new TLinkRig(QStringLiteral("Plovex lumeDax 1000")));
+        m_dialect.reset(new TFakeMrvDialect);
+        m_dialect->setSystemInfo("version", version.isEmpty() ? QByteArray("0.3.300") : version);
+        m_dialect->install(m_rig->station);
+        m_rig->io->addTerminator(m_dialect->terminator);
+        // After a fresh connect the command client waits its wake-up time for the reply.
+        TCmdClient::Timings timings = TLinkRig::fastTimings();
+        timings.wakeRemote = 500;
+        m_rig->cmdClient->setTimings(timings);
+        m_mrv = new TMrv;
+        m_rig->setStationObject(m_mrv);
+        if (!version.isEmpty())
+            m_mrv->setVersion(QString::fromLatin1(systemInfo(version)));
+        QVERIFY(m_rig->connectLink());
+    }
+
+    // A packaged image of the version in the upgrade folder, found as the program finds it.
+    QString package(const QString &version, Fault fault = Fault::None, int imageBytes = 5000)
+    {
+        QDir().mkpath(TFolders::upgradeFilesDirectory());
+        const QString path = TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin");
+        if (!TMrvFirmwareFixture::write(path, version, imageBytes, fault))
+            return QString();
+        m_mrv->getAvailableUpgrade();
+        return path;
+    }
+
+    TMrvUpgrade *make()
+    {
+        auto *upgrade = new TMrvUpgrade;
+        upgrade->setTimings(fastTimings());
+        TMrvUpgrade::PageHooks hooks;
+        hooks.setupReceived = [] { return true; };
+        hooks.restoreSetupReceived = [this](bool received) { m_restored << received; };
+        upgrade->setPageHooks(hooks);
+        upgrade->setFilePicker([this](const QString &caption, const QString &folder, const QString &filter) {
+            m_pickerCalls << caption + QLatin1Char('|') + folder + QLatin1Char('|') + filter;
+            return m_pickerAnswer;
+        });
+        connect(upgrade, &TMrvUpgrade::complete, this, [this](bool ok) { m_completes << ok; });
+        m_upgrade = upgrade;
+        return upgrade;
+    }
+
+    // Follows the transfer dialog once the upgrade has made it.
+    void follow()
+    {
+        TTransferDlg *dlg = m_upgrade ? m_upgrade->dialog() : nullptr;
+        QVERIFY(dlg);
+        connect(dlg, &TTransferDlg::statusChanged, this, [this, dlg] { m_statuses << dlg->status(); });
+        connect(dlg, &TTransferDlg::status2Changed, this, [this, dlg] { m_status2s << dlg->status2(); });
+    }
+
+    bool ended(int ms = 15000) { return QTest::qWaitFor([this] { return m_upgrade.isNull(); }, ms); }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto &s : m_msg->shown())
+            texts << s.text;
+        return texts;
+    }
+
+    int versionRequests() const { return m_rig->commands().count(QStringLiteral("!system info")); }
+
+    bool sleepReleased() const { return !TSleepRecorder::calls.isEmpty() && !TSleepRecorder::calls.last(); }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TMrvFirmwareFixture::hasPython())
+            QSKIP("python3 makes the firmware files");
+        TShareUtils::setPlatformFactory([](QObject *parent) { return new TSleepRecorder(parent); });
+    }
+
+    void cleanupTestCase() { TShareUtils::setPlatformFactory({}); }
+
+    void init()
+    {
+        m_msg.reset(new TScriptedMessageDlg);
+        m_completes.clear();
+        m_restored.clear();
+        m_statuses.clear();
+        m_status2s.clear();
+        m_pickerCalls.clear();
+        m_pickerAnswer.clear();
+        TSleepRecorder::calls.clear();
+        QDir(TFolders::upgradeFilesDirectory()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        delete m_upgrade.data();
+        TPlatformInfo::clearMobileEmulationOverride();
+        m_rig.reset();
+        m_dialect.reset();
+        m_msg.reset();
+        m_mrv = nullptr;
+    }
+
+    // Below firmware 0.3.313 the file goes out as it is after "!firmware upstream"; from 0.3.313 on, and when
+    // the version is not known, as a plain zlib stream after "!firmware updatedef", sized as the stream.
+    void payloadByStationVersion_data()
+    {
+        QTest::addColumn<QByteArray>("stationVersion");
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("0.3.312 raw") << QByteArray("0.3.312") << QByteArray("!firmware upstream ") << false;
+        QTest::newRow("0.3.313 zlib") << QByteArray("0.3.313") << QByteArray("!firmware updatedef ") << true;
+        QTest::newRow("unknown zlib") << QByteArray() << QByteArray("!firmware updatedef ") << true;
+    }
+
+    void payloadByStationVersion()
+    {
+        QFETCH(QByteArray, stationVersion);
+        QFETCH(QByteArray, verb);
+        QFETCH(bool, compressed);
+        open(stationVersion);
+        m_dialect->flashedVersion = "0.4.100";
+        const QString path = package(QStringLiteral("0.4.100"));
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.readAll();
+
+        make()->initiateUpgradeToFound();
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{true});
+        QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join('|')));
+        const QByteArray sent = m_dialect->firmwareUploaded;
+        QCOMPARE(m_dialect->firmwareCommands, QList<QByteArray>{verb + QByteArray::number(sent.size())});
+        if (compressed) {
+            QCOMPARE(quint8(sent.at(0)), quint8(0x78)); // a zlib header, no length in front
+            bool ok = false;
+            QCOMPARE(TMrvFirmwareFixture::zlibDecompress(sent, &ok), image);
+            QVERIFY(ok);
+        } else {
+            QCOMPARE(sent, image);
+        }
+        QCOMPARE(m_mrv->versionNumber(), 4100);
+        QCOMPARE(m_restored, QList<bool>{true});
+        QVERIFY(sleepReleased());
+        QCOMPARE(TSleepRecorder::calls.first(), true);
+    }
+
+    // An announcement the logger refuses is shown and nothing follows it.
+    void refusedAnnouncementSendsNothing()
+    {
+        open("0.3.313");
+        m_dialect->firmwareReply = "ERROR: low battery";
+        package(QStringLiteral("0.4.100"));
+        m_msg->script({Answer::Accept});
+        make()->initiateUpgradeToFound();
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{false});
+        QCOMPARE(shownTexts(), QStringList{"ERROR: low battery"});
+        QCOMPARE(m_dialect->firmwareCommands.size(), 1);
+        QTest::qWait(100);
+        QVERIFY(m_dialect->firmwareUploaded.isEmpty());
+        QCOMPARE(m_rig->station.commands().last(), m_dialect->firmwareCommands.first());
+    }
+
+    // The logger's answer after the image, however it arrives: "ERROR" anywhere wins over "OK"; "OK" restarts
+    // the count for the flash (35 seconds); no answer ends the first wait after its 32 seconds, and the upgrade
+    // goes on to reconnect all the same.
+    void flashAnswer_data()
+    {
+        QTest::addColumn<QList<TFakeStation::Reply>>("replies");
+        QTest::addColumn<QByteArray>("flashedVersion");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lastTick");
+        QTest::addColumn<bool>("success");
+
+        TFakeStation::Reply split = TFakeMrvDialect::flashAnswer("OK\r\nERROR: crc mismatch\r\n>");
+        split.splitAt = {7};
+        QTest::newRow("OK, new version") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
+                                         << QByteArray("0.4.100") << QString() << "35/35 max sec" << true;
+        QTest::newRow("ERROR over two chunks after OK")
+            << QList<TFakeStation::Reply>{split} << QByteArray("0.4.100")
+            << "Station reported transfer error: crc mismatch" << QString() << false;
+        QTest::newRow("silent, old version") << QList<TFakeStation::Reply>{} << QByteArray()
+                                             << "Version mismatch! The upgrade may have failed!" << "32/32 max sec"
+                                             << false;
+        QTest::newRow("OK, old version") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
+                                         << QByteArray() << "Version mismatch! The upgrade may have failed!"
+                                         << "35/35 max sec" << false;
+    }
+
+    void flashAnswer()
+    {
+        QFETCH(QList<TFakeStation::Reply>, replies);
+        QFETCH(QByteArray, flashedVersion);
+        QFETCH(QString, message);
+        QFETCH(QString, lastTick);
+        QFETCH(bool, success);
+        open("0.3.313");
+        m_dialect->flashReplies = replies;
+        if (!flashedVersion.isEmpty())
+            m_dialect->flashedVersion = flashedVersion;
+        package(QStringLiteral("0.4.100"));
+        m_msg->script({Answer::Accept});
+        make()->initiateUpgradeToFound();
+        follow();
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{success});
+        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(m_statuses.contains(QStringLiteral("Preparing to flash...")));
+        if (lastTick.isEmpty()) {
+            QVERIFY(!m_statuses.contains(QStringLiteral("Flashing image...")));
+            QVERIFY(!m_statuses.contains(QStringLiteral("Reconnecting...")));
+            return;
+        }
+        const int reconnect = m_statuses.indexOf(QStringLiteral("Reconnecting..."));
+        QVERIFY(reconnect > 0);
+        const bool flashed = lastTick.startsWith(QLatin1String("35"));
+        QCOMPARE(m_statuses.contains(QStringLiteral("Flashing image...")), flashed);
+        // The last tick shown before the reconnect, and no tick past the wait's total.
+        const int cleared = m_status2s.lastIndexOf(QString());
+        QVERIFY(cleared > 0);
+        QCOMPARE(m_status2s.at(cleared - 1), lastTick);
+        QVERIFY(!m_status2s.contains(QStringLiteral("33/32 max sec")));
+        QVERIFY(!m_status2s.contains(QStringLiteral("36/35 max sec")));
+        QVERIFY(sleepReleased());
+    }
+
+    // Version requests that time out: two are repeated silently, the third asks; "Yes" gives three more.
+    void reconnectTimeouts_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("No at once") << QList<Answer>{Answer::Reject} << 3;
+        QTest::newRow("Yes, then No") << QList<Answer>{Answer::Accept, Answer::Reject} << 6;
+    }
+
+    void reconnectTimeouts()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(int, requests);
+        open("0.3.313");
+        package(QStringLiteral("0.4.100"));
+        m_msg->script(answers);
+        make()->initiateUpgradeToFound();
+        QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareUploaded.isEmpty(); }, 10000));
+        const int before = versionRequests();
+        m_dialect->systemInfoShape.silent = true;
+        QVERIFY(ended(30000));
+
+        QCOMPARE(m_completes, QList<bool>{false});
+        QCOMPARE(versionRequests() - before, requests);
+        QStringList asked;
+        for (int i = 0; i < answers.size(); ++i)
+            asked << QStringLiteral("Timed out waiting to reconnect! Try again?");
+        QCOMPARE(shownTexts(), asked);
+        QVERIFY(m_restored.isEmpty());
+        QVERIFY(sleepReleased());
+    }
+
+    // Cancel ends the upgrade as failed in every state; a cancelled transfer also closes the link.
+    void cancel_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("linkClosed");
+        QTest::newRow("announcing") << "announcing" << false;
+        QTest::newRow("transferring") << "Transferring..." << true;
+        QTest::newRow("awaiting acknowledgement") << "Preparing to flash..." << false;
+        QTest::newRow("flashing") << "Flashing image..." << false;
+        QTest::newRow("requesting version") << "Reconnecting..." << false;
+    }
+
+    void cancel()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, linkClosed);
+        open("0.3.313");
+        if (state == QLatin1String("announcing"))
+            m_dialect->firmwareReply.clear();
+        if (state == QLatin1String("Preparing to flash..."))
+            m_dialect->flashReplies.clear();
+        if (state == QLatin1String("Reconnecting..."))
+            m_dialect->flashedVersion.clear();
+        package(QStringLiteral("0.4.100"));
+        TMrvUpgrade::Timings t = fastTimings();
+        if (linkClosed)
+            t.stepDelayMs = 300; // time to cancel before the first byte
+        t.tickMs = 40;
+        make()->setTimings(t);
+        m_upgrade->initiateUpgradeToFound();
+        TTransferDlg *dlg = m_upgrade->dialog();
+        QVERIFY(dlg);
+        if (state == QLatin1String("announcing")) {
+            QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareCommands.isEmpty(); }, 5000));
+            m_rig->cmdClient->setUserCanceled(true);
+        } else if (state == QLatin1String("Reconnecting...")) {
+            m_dialect->systemInfoShape.silent = true;
+            QVERIFY(QTest::qWaitFor([dlg] { return !dlg || dlg->status() == QLatin1String("Reconnecting..."); },
+                                    10000));
+            QVERIFY(QTest::qWaitFor([this] { return m_rig->cmdClient->active(); }, 5000));
+            m_rig->cmdClient->setUserCanceled(true);
+        } else {
+            QVERIFY(QTest::qWaitFor([dlg, state] { return !dlg || dlg->status() == state; }, 10000));
+            QVERIFY(dlg);
+            dlg->setUserCanceled(true);
+        }
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{false});
+        QVERIFY(m_msg->shown().isEmpty());
+        if (linkClosed) {
+            QVERIFY(m_dialect->firmwareUploaded.isEmpty());
+            QVERIFY(m_rig->station.received().contains("quit\r"));
+            QVERIFY(!m_rig->io->isConnected());
+        }
+        QVERIFY(TSleepRecorder::calls.isEmpty() || sleepReleased());
+    }
+
+    // A file that fails its own checks never reaches the logger: picked by hand, packaged and found by the
+    // device page, or packaged and offered on a phone; each says so and ends with false.
+    void invalidFileNeverSent_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("picked, swapped signatures") << Fault::SwappedSignatures << "picked";
+        QTest::newRow("picked, length one too large") << Fault::LengthPlusOne << "picked";
+        QTest::newRow("picked, image byte changed") << Fault::ImageByteChanged << "picked";
+        QTest::newRow("picked, 639 bytes") << Fault::Truncated << "picked";
+        QTest::newRow("found, image byte changed") << Fault::ImageByteChanged << "found";
+        QTest::newRow("found, length one too large") << Fault::LengthPlusOne << "found";
+        QTest::newRow("offered on a phone, image byte changed") << Fault::ImageByteChanged << "offered";
+    }
+
+    void invalidFileNeverSent()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, way);
+        open("0.3.313");
+        m_msg->script({Answer::Accept});
+        QTemporaryDir dir;
+        QString message = QStringLiteral("The selected file does not appear to be a valid upgrade file.");
+        if (way == QLatin1String("found")) {
+            QVERIFY(!package(QStringLiteral("0.4.100"), fault).isEmpty());
+            make()->initiateUpgradeToFound();
+        } else if (way == QLatin1String("offered")) {
+            TPlatformInfo::setMobileEmulationOverride(true);
+            QVERIFY(!package(QStringLiteral("0.4.100"), fault).isEmpty());
+            make()->checkUpgradeFirmware();
+            message = QStringLiteral("The firmware included with this version of Quillmar is not a valid upgrade file.");
+        } else {
+            m_pickerAnswer = dir.filePath(QStringLiteral("picked.bin"));
+            QVERIFY(TMrvFirmwareFixture::write(m_pickerAnswer, QStringLiteral("0.4.100"), 3000, fault));
+            make()->checkUpgradeFirmware();
+        }
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{false});
+        QCOMPARE(shownTexts(), QStringList{message});
+        QVERIFY(m_dialect->firmwareCommands.isEmpty());
+        if (way == QLatin1String("picked")) {
+            const auto settings = TAppSettings::scopedSettings();
+            QCOMPARE(TAppSettings::lastUpgradeDirectory(settings.get()), dir.path());
+        }
+    }
+
+    // The questions before an upgrade starts: "No" ends it with false and the logger hears nothing; a station
+    // whose version is not known is told as such, never offered a downgrade.
+    void questions_data()
+    {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<QByteArray>("stationVersion");
+        QTest::addColumn<QString>("fileVersion");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("phone, newer") << true << QByteArray("0.3.313") << "0.4.100" << "Upgrade to v0.04.100?";
+        QTest::newRow("phone, same") << true << QByteArray("0.4.100") << "0.4.100" << "Upgrade to v0.04.100?";
+        QTest::newRow("phone, older")
+            << true << QByteArray("0.4.200") << "0.4.100"
+            << "The firmware included with this version of Quillmar will downgrade the firmware to v0.04.100. "
+               "Continue with downgrade?";
+        QTest::newRow("phone, station unknown")
+            << true << QByteArray() << "0.4.100"
+            << "The firmware version of the station is not known. Upgrade to v0.04.100?";
+        QTest::newRow("desktop, picked older")
+            << false << QByteArray("0.4.200") << "0.4.100"
+            << "The selected file will downgrade the firmware to a lower version. Continue with downgrade?";
+        QTest::newRow("desktop, picked, station unknown")
+            << false << QByteArray() << "0.4.100"
+            << "The firmware version of the station is not known. Continue with upgrade?";
+    }
+
+    void questions()
+    {
+        QFETCH(bool, mobile);
+        QFETCH(QByteArray, stationVersion);
+        QFETCH(QString, fileVersion);
+        QFETCH(QString, question);
+        open(stationVersion);
+        TPlatformInfo::setMobileEmulationOverride(mobile);
+        QTemporaryDir dir;
+        if (mobile) {
+            QVERIFY(!package(fileVersion).isEmpty());
+        } else {
+            m_pickerAnswer = dir.filePath(QStringLiteral("picked.bin"));
+            QVERIFY(TMrvFirmwareFixture::write(m_pickerAnswer, fileVersion, 3000));
+        }
+        m_msg->script({Answer::Reject});
+        make()->checkUpgradeFirmware();
+        QVERIFY(ended());
+
+        QCOMPARE(shownTexts(), QStringList{question});
+        QCOMPARE(m_msg->shown().first().acceptText, QStringLiteral("Yes"));
+        QCOMPARE(m_completes, QList<bool>{false});
+        QVERIFY(m_dialect->firmwareCommands.isEmpty());
+        QCOMPARE(m_pickerCalls.size(), mobile ? 0 : 1);
+    }
+
+    // On the desktop a newer packaged image is offered by name; "No" opens the picker, in the folder last used.
+    void desktopOfferFallsBackToPicker()
+    {
+        open("0.3.313");
+        package(QStringLiteral("0.4.100"));
+        QTemporaryDir last;
+        {
+            const auto settings = TAppSettings::scopedSettings();
+            TAppSettings::setLastUpgradeDirectory(settings.get(), last.path());
+        }
+        m_msg->script({Answer::Reject});
+        make()->checkUpgradeFirmware();
+        QVERIFY(ended());
+
+        QCOMPARE(shownTexts(), QStringList{"Upgrade using lumedax.bin?"});
+        QCOMPARE(m_pickerCalls, QStringList{"Select Upgrade|" + last.path() + "|BIN Files (*.bin)"});
+        QCOMPARE(m_completes, QList<bool>{false});
+        QVERIFY(m_dialect->firmwareCommands.isEmpty());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTMrvUpgrade)
+#include "tst_tmrvupgrade.moc"
