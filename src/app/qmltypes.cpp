@@ -21,7 +21,10 @@
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
+#include "tlatlondlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvothersetup.h"
+#include "tmrvpassworddlg.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tprogressdlg.h"
@@ -158,6 +161,9 @@ void registerQmlTypes()
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
+    qmlRegisterType<TMrvPasswordDlg>("Quillmar.Types", 1, 0, "TMrvPasswordDlg");
+    qmlRegisterType<TMrvOtherSetup>("Quillmar.Types", 1, 0, "TMrvOtherSetup");
+    qmlRegisterType<TLatLonDlg>("Quillmar.Types", 1, 0, "TLatLonDlg");
 }
 
 void applyProgramStyle()
