@@ -252,12 +252,10 @@ void TMrvOtherSetup::setStationName(const QString &name)
     TMrvSystemModule *s = system();
     if (!s || name == s->name)
         return;
-    // Every stored station counts, the placeholder row and the open station's own row included: the open
-    // station may keep its own name but take no other station's, and no "New Station" in any language.
+    // Every stored station counts, the placeholder row included: the open station may keep its own name but
+    // take no other station's, and no "New Station" in any language.
     TStationSettingsModel *model = TStationSettingsModel::global();
-    const TStationSettings record = model ? model->currentStation() : TStationSettings();
-    const int row = model ? model->findStation(name) : -1;
-    if (TStationSettings::isDefaultName(name) || (row >= 0 && row != record.row)) {
+    if (model ? model->isNameTaken(name) : TStationSettings::isDefaultName(name)) {
         emit detailChanged();
         messageBox(tr("A station named \"%1\" already exists. Please name the station using a unique name.").arg(name),
                    TMessageDlg::WarningIcon, tr("OK"));
@@ -275,7 +273,7 @@ void TMrvOtherSetup::setStationName(const QString &name)
     s->name = name;
     // A stored station follows at once (the model keeps its placeholder row's name its own); an unsaved one
     // takes the name when it is saved.
-    if (model && record.row >= 0)
+    if (model && model->currentStation().row >= 0)
         model->setName(name);
     changed();
     if (m_deviceView)

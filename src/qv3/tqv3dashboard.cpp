@@ -168,12 +168,7 @@ void TQV3Dashboard::checkChangeStationName(QString s)
         return;
     }
     TStationSettingsModel *model = TStationSettingsModel::global();
-    bool refused = TStationSettings::isDefaultName(s);
-    if (!refused && model) {
-        const int row = model->findStation(s);
-        refused = row >= 0 && row != model->currentStation().row;
-    }
-    if (refused) {
+    if (model ? model->isNameTaken(s) : TStationSettings::isDefaultName(s)) {
         messageBox(tr("A station named \"%1\" already exists. Please name the station using a unique name.").arg(s),
                    TMessageDlg::WarningIcon, tr("OK"));
         return;
