@@ -190,14 +190,30 @@ Dialog {
                                 prop: "latitude"
                             }
                             Label { text: "="; Layout.columnSpan: 9; Layout.alignment: Qt.AlignHCenter }
-                            SignBox { id: latSign; objectName: "latitudeSign"; signsProp: "latitudeSigns"; prop: "latitudeSign" }
-                            PartField { id: latDegrees; objectName: "latitudeDegrees"; maxValue: 90; prop: "latitudeDegrees" }
+                            SignBox {
+                                id: latSign
+                                objectName: "latitudeSign"
+                                signsProp: "latitudeSigns"
+                                prop: "latitudeSign"
+                            }
+                            PartField {
+                                id: latDegrees
+                                objectName: "latitudeDegrees"
+                                maxValue: 90
+                                maximumLength: 3
+                                prop: "latitudeDegrees"
+                            }
                             Label { text: "º" }
                             PartField { id: latMinutes; objectName: "latitudeMinutes"; prop: "latitudeMinutes" }
                             Label { text: "'" }
                             PartField { id: latSeconds; objectName: "latitudeSeconds"; prop: "latitudeSeconds" }
                             Label { text: Qt.locale().decimalPoint }
-                            PartField { id: latTenths; objectName: "latitudeTenths"; maxValue: 9; prop: "latitudeFractionalSeconds" }
+                            PartField {
+                                id: latTenths
+                                objectName: "latitudeTenths"
+                                maxValue: 9
+                                prop: "latitudeFractionalSeconds"
+                            }
                             Label { text: "\"" }
                         }
                     }
@@ -218,14 +234,30 @@ Dialog {
                                 prop: "longitude"
                             }
                             Label { text: "="; Layout.columnSpan: 9; Layout.alignment: Qt.AlignHCenter }
-                            SignBox { id: lonSign; objectName: "longitudeSign"; signsProp: "longitudeSigns"; prop: "longitudeSign" }
-                            PartField { id: lonDegrees; objectName: "longitudeDegrees"; maxValue: 180; prop: "longitudeDegrees" }
+                            SignBox {
+                                id: lonSign
+                                objectName: "longitudeSign"
+                                signsProp: "longitudeSigns"
+                                prop: "longitudeSign"
+                            }
+                            PartField {
+                                id: lonDegrees
+                                objectName: "longitudeDegrees"
+                                maxValue: 180
+                                maximumLength: 3
+                                prop: "longitudeDegrees"
+                            }
                             Label { text: "º" }
                             PartField { id: lonMinutes; objectName: "longitudeMinutes"; prop: "longitudeMinutes" }
                             Label { text: "'" }
                             PartField { id: lonSeconds; objectName: "longitudeSeconds"; prop: "longitudeSeconds" }
                             Label { text: Qt.locale().decimalPoint }
-                            PartField { id: lonTenths; objectName: "longitudeTenths"; maxValue: 9; prop: "longitudeFractionalSeconds" }
+                            PartField {
+                                id: lonTenths
+                                objectName: "longitudeTenths"
+                                maxValue: 9
+                                prop: "longitudeFractionalSeconds"
+                            }
                             Label { text: "\"" }
                         }
                     }
@@ -233,10 +265,10 @@ Dialog {
             }
 
             Component.onCompleted: {
-                latField.refresh(); latDegrees.refresh(); latMinutes.refresh(); latSeconds.refresh(); latTenths.refresh()
-                latSign.refresh()
-                lonField.refresh(); lonDegrees.refresh(); lonMinutes.refresh(); lonSeconds.refresh(); lonTenths.refresh()
-                lonSign.refresh()
+                var fields = [latField, latDegrees, latMinutes, latSeconds, latTenths, latSign,
+                              lonField, lonDegrees, lonMinutes, lonSeconds, lonTenths, lonSign]
+                for (var i = 0; i < fields.length; ++i)
+                    fields[i].refresh()
             }
         }
 
