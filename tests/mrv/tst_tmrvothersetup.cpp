@@ -581,7 +581,8 @@ private slots:
         QCOMPARE(located.count(), 0);
     }
 
-    // A setup the device page announces (received, loaded, edited elsewhere) refreshes every field.
+    // A setup the device page announces (received, loaded, edited elsewhere) refreshes every field, and so
+    // does the tab when it is shown again, a moment later.
     void pageSignalsRefresh()
     {
         openPage(1);
@@ -590,6 +591,10 @@ private slots:
         emit m_view->setupChanged(true);
         emit m_view->setupLoaded();
         QCOMPARE(detail.count(), 2);
+        page.setVisible(false);
+        page.setVisible(true);
+        QCOMPARE(detail.count(), 2);
+        QTRY_COMPARE(detail.count(), 3);
     }
 };
 
