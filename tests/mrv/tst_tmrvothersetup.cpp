@@ -425,6 +425,8 @@ private slots:
             row("latitude no number") << name << true << "abc" << "10.5\r20.25" << (de ? "20,25" : "20.25");
             row("latitude two points") << name << true << "1.2.3" << "10.5\r20.25" << (de ? "20,25" : "20.25");
             row("latitude line break") << name << true << "1\r2" << "10.5\r20.25" << (de ? "20,25" : "20.25");
+            // As the phone's position may be formatted.
+            row("latitude exponent") << name << true << "1e-05" << "10.5\r0.00001" << (de ? "0,00001" : "0.00001");
             row("longitude -181") << name << false << "-181" << "-180.0\r20.25" << (de ? "-180,0" : "-180.0");
             row("longitude -180 kept") << name << false << "-180" << "-180\r20.25" << "-180";
             row("longitude 180") << name << false << "180" << "180.0\r20.25" << (de ? "180,0" : "180.0");
