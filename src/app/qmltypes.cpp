@@ -22,11 +22,17 @@
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
 #include "tlatlondlg.h"
+#include "tmrvactionlistmodel.h"
+#include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdeviceview.h"
+#include "tmrvmodemsettings.h"
 #include "tmrvothersetup.h"
 #include "tmrvpassworddlg.h"
+#include "tmrvproxysettings.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
+#include "tmrvsmscommands.h"
 #include "tprogressdlg.h"
 #include "tsdi12.h"
 #include "tsetclock.h"
@@ -158,9 +164,15 @@ void registerQmlTypes()
     });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
+    qmlRegisterType<TMrvDeviceView>("Quillmar.Types", 1, 0, "TMrvDeviceView");
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");
+    qmlRegisterType<TMrvActionMgmtDlg>("Quillmar.Types", 1, 0, "TMrvActionMgmtDlg");
+    qmlRegisterType<TMrvActionListModel>("Quillmar.Models", 1, 0, "MrvActionListModel");
+    qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
+    qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
+    qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
     qmlRegisterType<TMrvPasswordDlg>("Quillmar.Types", 1, 0, "TMrvPasswordDlg");
     qmlRegisterType<TMrvOtherSetup>("Quillmar.Types", 1, 0, "TMrvOtherSetup");
     qmlRegisterType<TLatLonDlg>("Quillmar.Types", 1, 0, "TLatLonDlg");

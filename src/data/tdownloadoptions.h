@@ -106,6 +106,9 @@ public:
     // Set by a download that failed or was cancelled after something arrived: dataFileName and eventsFileName
     // then name what was kept, marked incomplete in the name (see TStationDownloader).
     bool incomplete = false;
+    // Set by a download that completed without reading part of the reply (an MRV event list that cannot be
+    // read): a translated sentence for the user; empty when everything was read.
+    QString notice;
 
 private:
     void fillCommon(TStation *station);

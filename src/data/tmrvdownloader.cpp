@@ -252,8 +252,14 @@ void TMrvDownloader::finishPhase()
     const int nul = m_eventsText.indexOf('\0');
     const QString text = QString::fromUtf8(nul < 0 ? m_eventsText : m_eventsText.left(nul));
     if (!TLogStationInfo::of(station).parseEventsXml(text, options->events)) {
-        failDownload(tr("The station's event list could not be read."));
-        return;
+        // The readings stand on their own: an event list that cannot be read costs the events, not the download.
+        // The events file keeps what the station sent.
+        qCDebug(lcDownload) << "Event document unreadable; completing with the readings and"
+                            << options->events.size() << "events read before the fault";
+        options->notice = options->events.isEmpty()
+                              ? tr("The station's event list could not be read; the downloaded readings are kept.")
+                              : tr("The station's event list could only be read in part (%n event(s)); the "
+                                   "downloaded readings are kept.", nullptr, options->events.size());
     }
     onDownloadComplete(QString());
 }

@@ -8,7 +8,9 @@
 // "Content-Encoding: gzip\r\n", one zlib-compressed Plovex-ML document and the end marker "\r\nDONE\r\n". The
 // document is inflated as it arrives, written to the data file (".pvl") and decoded in time slices into readings.
 // With events asked for, a second command fetches the event document the same way; it goes to the events file
-// (".xml") and to the station's event parser. The data file holds the one data document and nothing else.
+// (".xml") and to the station's event parser. The data file holds the one data document and nothing else. An
+// event document the station's parser cannot read does not fail the download: it completes with the readings
+// (and the events read before the fault), and the options' notice tells the user.
 //
 // The download completes only when the compressed stream has ended and the end marker has arrived. A document
 // that turns unreadable after some readings were decoded completes with those readings (the rest of the reply is

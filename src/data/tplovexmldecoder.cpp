@@ -14,9 +14,11 @@ QDateTime clockReading(const QStringRef &t)
     if (t.size() == 19 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char('T')
         && t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
         const QChar *p = t.constData();
-        const QDate date(fixedDigitsValue(p, 4), fixedDigitsValue(p + 5, 2), fixedDigitsValue(p + 8, 2));
+        // A part that is not digits reads as -1, which QDate takes as a year: the year is checked itself.
+        const int year = fixedDigitsValue(p, 4);
+        const QDate date(year, fixedDigitsValue(p + 5, 2), fixedDigitsValue(p + 8, 2));
         const QTime time(fixedDigitsValue(p + 11, 2), fixedDigitsValue(p + 14, 2), fixedDigitsValue(p + 17, 2));
-        if (date.isValid() && time.isValid())
+        if (year > 0 && date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
         return QDateTime();
     }
@@ -25,10 +27,12 @@ QDateTime clockReading(const QStringRef &t)
 }
 } // namespace
 
-void TPlovexmlDecoder::reset(const QString &stationId)
+void TPlovexmlDecoder::reset(const QString &stationId, Mode mode)
 {
     m_reader.clear();
+    m_mode = mode;
     m_stationId = stationId;
+    m_channel = TReading();
     m_current = TReading();
     m_current.stationId = stationId;
     m_inValue = false;
@@ -36,6 +40,7 @@ void TPlovexmlDecoder::reset(const QString &stationId)
     m_valueBad = false;
     m_valueText.clear();
     m_error.clear();
+    m_missingAttribute = false;
     m_attributeProblems = 0;
     m_state = State::NeedsText;
     m_depth = 0;
@@ -48,8 +53,17 @@ void TPlovexmlDecoder::reset(const QString &stationId)
 
 void TPlovexmlDecoder::addText(const QByteArray &utf8)
 {
-    if (!utf8.isEmpty() && m_encodingError.isEmpty() && !m_finished)
+    if (!utf8.isEmpty() && m_encodingError.isEmpty() && !m_finished && m_state != State::Failed)
         feed(utf8);
+}
+
+void TPlovexmlDecoder::addText(const QString &piece)
+{
+    if (piece.isEmpty() || m_finished || m_state == State::Failed)
+        return;
+    // Text given as characters is read as such, whatever encoding its declaration names.
+    m_reader.addData(piece);
+    m_bytesFed += piece.size();
 }
 
 namespace {
@@ -124,33 +138,53 @@ void TPlovexmlDecoder::attributeProblem(const QString &text)
     qCDebug(lcDownload).noquote() << "Failed PLOVEXML decode:" << text;
 }
 
-void TPlovexmlDecoder::startElement(QVector<TReading> &readings)
+void TPlovexmlDecoder::startElement()
 {
-    Q_UNUSED(readings)
     const QStringRef name = m_reader.name();
-    const QXmlStreamAttributes attributes = m_reader.attributes();
     if (m_inValue) {
         m_error = QStringLiteral("Unexpected element %1 inside a value, line %2")
                       .arg(name.toString()).arg(m_reader.lineNumber());
         return;
     }
+    switch (m_mode) {
+    case Mode::Log:
+        startLogElement(name, m_reader.attributes());
+        break;
+    case Mode::CurrentData:
+        startCurrentDataElement(name, m_reader.attributes());
+        break;
+    case Mode::Events:
+        if (name == QLatin1String("Event"))
+            startEvent(m_reader.attributes());
+        break;
+    }
+}
+
+void TPlovexmlDecoder::openValue(const QXmlStreamAttributes &attributes)
+{
+    m_inValue = true;
+    m_valueText.clear();
+    m_valueBad = false;
+    const QStringRef code = attributes.value(QLatin1String("errorcode"));
+    // A log marks an errored value by the attribute alone; a reply only by a code.
+    m_valueErrored = m_mode == Mode::Log ? attributes.hasAttribute(QLatin1String("errorcode")) : !code.isEmpty();
+    if (m_valueErrored) {
+        m_current.value = QLatin1Char('[') + code.toString() + QLatin1Char(']');
+        m_current.quality = QStringLiteral("B");
+    } else {
+        m_current.quality = QStringLiteral("G");
+    }
+}
+
+void TPlovexmlDecoder::startLogElement(const QStringRef &name, const QXmlStreamAttributes &attributes)
+{
     if (name == QLatin1String("VT")) {
-        m_inValue = true;
-        m_valueText.clear();
-        m_valueBad = false;
+        openValue(attributes);
         if (attributes.hasAttribute(QLatin1String("t"))) {
             m_current.timestamp = clockReading(attributes.value(QLatin1String("t")));
         } else {
             attributeProblem(QStringLiteral("Missing VT t attribute"));
             m_valueBad = true;
-        }
-        m_valueErrored = attributes.hasAttribute(QLatin1String("errorcode"));
-        if (m_valueErrored) {
-            m_current.value = QLatin1Char('[') + attributes.value(QLatin1String("errorcode")).toString()
-                              + QLatin1Char(']');
-            m_current.quality = QStringLiteral("B");
-        } else {
-            m_current.quality = QStringLiteral("G");
         }
     } else if (name == QLatin1String("ChannelData")) {
         m_current.clear();
@@ -176,15 +210,77 @@ void TPlovexmlDecoder::startElement(QVector<TReading> &readings)
     }
 }
 
+bool TPlovexmlDecoder::requireAttributes(const QXmlStreamAttributes &attributes,
+                                         std::initializer_list<QLatin1String> names, QStringRef *values)
+{
+    for (const QLatin1String &name : names) {
+        if (!attributes.hasAttribute(name)) {
+            qCDebug(lcDownload).noquote() << "Missing attribute: " + name;
+            m_error = QStringLiteral("Missing attribute: ") + name;
+            m_missingAttribute = true;
+            return false;
+        }
+        *values++ = attributes.value(name);
+    }
+    return true;
+}
+
+void TPlovexmlDecoder::startCurrentDataElement(const QStringRef &name, const QXmlStreamAttributes &attributes)
+{
+    QStringRef values[3];
+    if (name == QLatin1String("VT") || name == QLatin1String("VInst")) {
+        if (!requireAttributes(attributes, {QLatin1String("t")}, values))
+            return;
+        m_current = m_channel;
+        m_current.active = true;
+        m_current.stationId = m_stationId;
+        m_current.timestamp = clockReading(values[0]);
+        openValue(attributes);
+    } else if (name == QLatin1String("ChannelData")) {
+        if (!requireAttributes(attributes, {QLatin1String("name"), QLatin1String("channelId"), QLatin1String("unit")},
+                               values))
+            return;
+        m_channel.label = values[0].toString();
+        m_channel.name = values[1].toString();
+        m_channel.units = values[2].toString();
+    } else if (name == QLatin1String("StationData")) {
+        if (requireAttributes(attributes, {QLatin1String("stationId")}, values))
+            m_stationId = values[0].toString();
+    }
+}
+
+void TPlovexmlDecoder::startEvent(const QXmlStreamAttributes &attributes)
+{
+    QStringRef values[2];
+    if (!requireAttributes(attributes, {QLatin1String("t"), QLatin1String("type")}, values))
+        return;
+    m_current = TReading();
+    m_current.timestamp = clockReading(values[0]);
+    m_current.name = values[1].toString();
+    m_current.label = m_current.name;
+    m_inValue = true;
+    m_valueText.clear();
+}
+
 void TPlovexmlDecoder::endValue(QVector<TReading> &readings)
 {
     m_inValue = false;
-    if (m_valueText.isEmpty() || m_valueBad)
+    switch (m_mode) {
+    case Mode::Log:
+        if (m_valueText.isEmpty() || m_valueBad)
+            return;
+        break;
+    case Mode::CurrentData:
+        break;
+    case Mode::Events:
+        m_current.value = m_valueText;
+        TDownloadOptions::appendTo(readings, m_current);
         return;
+    }
     if (!m_valueErrored) {
         m_current.value = m_valueText;
         const int dot = m_valueText.indexOf(QLatin1Char('.'));
-        m_current.rightDigits = dot < 0 ? 0 : m_valueText.size() - dot - 1;
+        m_current.rightDigits = m_valueText.isEmpty() ? -1 : dot < 0 ? 0 : m_valueText.size() - dot - 1;
     }
     TDownloadOptions::appendTo(readings, m_current);
 }
@@ -198,7 +294,7 @@ TPlovexmlDecoder::State TPlovexmlDecoder::decode(QVector<TReading> &readings, co
         switch (token) {
         case QXmlStreamReader::StartElement:
             ++m_depth;
-            startElement(readings);
+            startElement();
             if (!m_error.isEmpty())
                 return m_state = State::Failed;
             break;
@@ -209,7 +305,7 @@ TPlovexmlDecoder::State TPlovexmlDecoder::decode(QVector<TReading> &readings, co
         case QXmlStreamReader::EndElement:
             if (--m_depth == 0)
                 m_rootEnded = true;
-            if (m_inValue && m_reader.name() == QLatin1String("VT")) {
+            if (m_inValue) { // nothing opens inside a value: this ends it
                 endValue(readings);
                 if (yield && yield())
                     return m_state = State::Yielded;
@@ -271,4 +367,48 @@ TPlovexmlDecoder::State TPlovexmlDecoder::decodeText(const QByteArray &text, int
     if (errorText)
         *errorText = decoder.errorText();
     return state;
+}
+
+TPlovexmlDecoder::State TPlovexmlDecoder::decodeAll(const QStringRef &text, int pieceChars,
+                                                    QVector<TReading> &readings)
+{
+    const int piece = qMax(1, pieceChars);
+    for (int i = 0; i < text.size();) {
+        int n = qMin(piece, text.size() - i);
+        if (i + n < text.size() && text.at(i + n - 1).isHighSurrogate())
+            ++n;
+        addText(text.mid(i, n).toString());
+        decode(readings);
+        i += n;
+    }
+    return finish(readings);
+}
+
+TPlovexmlDecoder::State TPlovexmlDecoder::decodeText(const QStringRef &text, int pieceChars, Mode mode,
+                                                     QVector<TReading> &readings, QString *errorText)
+{
+    TPlovexmlDecoder decoder;
+    decoder.reset(QString(), mode);
+    const State state = decoder.decodeAll(text, pieceChars, readings);
+    if (errorText)
+        *errorText = decoder.errorText();
+    return state;
+}
+
+bool TPlovexmlDecoder::readDocument(const QString &text, Mode mode, QVector<TReading> &readings)
+{
+    // Large event documents are read in pieces, so that the text is never copied whole.
+    constexpr int kPieceChars = 64 * 1024;
+    const int first = text.indexOf(QLatin1Char('<'));
+    if (first < 0)
+        return false;
+    const int last = text.lastIndexOf(QLatin1Char('>'));
+    const int end = last >= first ? last + 1 : text.size();
+    TPlovexmlDecoder decoder;
+    decoder.reset(QString(), mode);
+    if (decoder.decodeAll(text.midRef(first, end - first), kPieceChars, readings) == State::Finished)
+        return true;
+    if (!decoder.m_missingAttribute) // that one was logged where it was found
+        qCDebug(lcDownload).noquote() << "XML Error: " + decoder.errorText();
+    return false;
 }

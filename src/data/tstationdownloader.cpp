@@ -80,8 +80,10 @@ void TStationDownloader::start(TDownloadOptions *opts)
 bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
 {
     options = opts;
-    if (options)
+    if (options) {
         options->incomplete = false;
+        options->notice.clear();
+    }
     buffer.clear();
     replyStartPending = true;
     endFound = false;

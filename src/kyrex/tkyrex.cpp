@@ -54,7 +54,6 @@ QString mKey(int n, const char *suffix)
 
 TKyrex::TKyrex()
     : TNonDefaultsStation(&m_setup)
-    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
 {
     for (int i = 0; i < kMeasurementCount; ++i) {
         currentData.append(TReading());
@@ -270,12 +269,7 @@ bool TKyrex::parseStatus()
     p = text.indexOf(QLatin1String("System Time\t"));
     if (p >= 0) {
         stationTime = stationDateTime(readLineAt(text, p + 12));
-        clockOffset = 0;
-        if (stationTime.isValid()) {
-            // Both clocks as wall-clock readings: neither time zone nor daylight saving enters the difference.
-            const QDateTime local = currentUtc().toLocalTime();
-            clockOffset = stationTime.secsTo(QDateTime(local.date(), local.time(), Qt::UTC));
-        }
+        clockOffset = clockOffsetFrom(stationTime);
     }
 
     p = text.indexOf(QLatin1String("Recording since\t"));

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 Q_DECLARE_LOGGING_CATEGORY(lcKyrexStation)
 
 // The station class of the older Kyrex family: "Kyrex", "GPRSVane", "CDMAVane", "IridiumVane" and "HSPAVane".
@@ -96,9 +94,6 @@ public:
     bool upgradeAvailable = false;
     QString mainUpgradeFile;
     QString bootUpgradeFile;
-    // The phone's clock as a UTC instant; the clock offset compares its local wall-clock reading with the
-    // station's. Tests set a fixed instant.
-    std::function<QDateTime()> currentUtc;
 
 private:
     TKyrexSetup m_setup;

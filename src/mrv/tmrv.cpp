@@ -1,15 +1,161 @@
 #include "tmrv.h"
 
+#include "apphelpers.h"
+#include "tcmdclient.h"
+#include "tfolders.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvconfigfile.h"
+#include "tmrvfirmwarefile.h"
+#include "tmrvipserversmodule.h"
+#include "tplovexmldecoder.h"
 #include "tstationrecordlink.h"
+#include "tstationsettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcMrvStation, "quillmar.mrv")
 
 namespace {
+
+QString trObject(const char *text, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("QObject", text, disambiguation);
+}
+
+// The last firmware that offers no active FTP (1.0.512): a first report of a later one switches it off.
+constexpr int kLastVersionWithoutActiveFtp = 100512;
+
+// The rest of the first line that starts with prefix ("version=", or a label of the device information
+// text). Only a line start counts: "blversion=" holds "version=" but is another key.
+bool lineValue(const QString &text, const QString &prefix, QString &value)
+{
+    for (int at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+        if (at == 0 || text.at(at - 1) == QLatin1Char('\n')) {
+            value = TStation::readLineAt(text, at + prefix.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool lineValue(const QString &text, const char *key, QString &value)
+{
+    return lineValue(text, QLatin1String(key), value);
+}
+
+// The value of a label of the device information text ("App version:"), in the user's language or, written
+// before a change of language, in English.
+bool labelledValue(const QString &text, const char *label, QString &value)
+{
+    const QString translated = trObject(label) + QLatin1Char(' ');
+    return lineValue(text, translated, value)
+           || (translated != QLatin1String(label) + QLatin1Char(' ')
+               && lineValue(text, QLatin1String(label) + QLatin1Char(' '), value));
+}
+
+// A UTC time from its date and time texts; invalid when either does not read.
+QDateTime utcTime(const QString &date, const char *dateFormat, const QString &time, const char *timeFormat)
+{
+    const QDate d = QDate::fromString(date, QLatin1String(dateFormat));
+    const QTime t = QTime::fromString(time, QLatin1String(timeFormat));
+    return (d.isValid() && t.isValid()) ? QDateTime(d, t, Qt::UTC) : QDateTime();
+}
+
+// "yyyyMMddhhmmss", the logger's clock (UTC wall-clock time).
+QDateTime stationUtc(const QString &text)
+{
+    if (text.size() != 14)
+        return QDateTime();
+    return utcTime(text.left(8), "yyyyMMdd", text.mid(8), "hhmmss");
+}
+
+// A firmware build time "dd/MM/yy hh:mm:ss" (UTC, two-digit years of this century) in the program's date
+// and time format; the text as received when it does not read.
+QString buildTimeText(const QString &text)
+{
+    const int blank = text.indexOf(QLatin1Char(' '));
+    const QString date = text.left(blank);
+    QDateTime time;
+    // Read with four-digit years: a 29 February of year 00 is valid in 2000, not in 1900.
+    if (blank == 8 && date.at(5) == QLatin1Char('/'))
+        time = utcTime(date.left(6) + QLatin1String("20") + date.mid(6), "dd/MM/yyyy", text.mid(blank + 1),
+                       "hh:mm:ss");
+    return time.isValid() ? time.toString(appDateTimeFormat()) : text;
+}
+
+// The system length in millimetres as metres in the user's locale; the text as received when it is no
+// positive number.
+QString systemLengthText(const QString &text)
+{
+    bool ok = false;
+    const double mm = text.toDouble(&ok);
+    if (!ok || !(mm > 0))
+        return text;
+    return QLocale().toString(mm / 1000, 'g', 6) + QLatin1String(" m");
+}
+
+// "12.6 V" -> the number in the user's locale and the unit; the text as received when it starts with no
+// number, the number alone when there is no unit.
+QString batteryText(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    bool ok = false;
+    const double value = parts.at(0).toDouble(&ok);
+    if (!ok)
+        return text;
+    const QString number = QLocale().toString(value, 'g', 6);
+    return parts.size() < 2 ? number : number + QLatin1Char(' ') + parts.at(1);
+}
+
+// The pressure sonde's range code as text, locale-free; another code stays as received.
+QString sondeRangeFromCode(const QString &text)
+{
+    static const char *const ranges[] = {"0.4", "1 bar", "2 bar", "4 bar", "10 bar"};
+    bool ok = false;
+    const int code = text.toInt(&ok, 10);
+    return (ok && code >= 0 && code < int(sizeof ranges / sizeof *ranges)) ? QLatin1String(ranges[code]) : text;
+}
+
+// A sonde range as the user reads it: a plain number in the user's locale, anything else as it is.
+QString sondeRangeShown(const QString &range)
+{
+    bool ok = false;
+    QLocale::c().toDouble(range, &ok);
+    return ok ? localizeDecimalPoint(range) : range;
+}
+
+// A sonde range read back from a device information text, where a plain number stands in the user's locale.
+QString sondeRangeStored(const QString &shown)
+{
+    bool ok = false;
+    QLocale().toDouble(shown, &ok);
+    return ok ? delocalizeDecimalPoint(shown) : shown;
+}
+
+QString sondeModeText(const QString &text)
+{
+    bool ok = false;
+    const int mode = text.toInt(&ok, 10);
+    if (ok && mode == 1)
+        return trObject("Depth to Water");
+    if (!ok || mode == 0)
+        return trObject("Water Level");
+    return text;
+}
+
+// A station record the user has not kept yet: no row, or the placeholder name.
+bool isNewStationRecord()
+{
+    const TStationSettings record = TCmdClient::defaultRecord();
+    return record.id <= 0 || TStationSettings::isDefaultName(record.name);
+}
 
 // What the logger's word commands would answer before they are part of the program.
 void notYet(const char *operation)
@@ -44,16 +190,84 @@ void TMrv::changeStationName(const QString &name)
     checkSetupChanged();
 }
 
-QString TMrv::getVersionCommand() { return QString(); }
-QString TMrv::getStatusCommand() { return QString(); }
+QString TMrv::getVersionCommand() { return QStringLiteral("!system info"); }
+QString TMrv::getStatusCommand() { return QStringLiteral("!system info"); }
 
 bool TMrv::parseStatus()
 {
-    notYet("parseStatus");
-    return false;
+    recordingStatus = trObject("On", "Recording status");
+    stationTime = QDateTime();
+    recordingSince = QDateTime();
+    clockOffset = 0;
+    const QString &text = status;
+    if (text.isEmpty())
+        return false;
+
+    QString value;
+    if (lineValue(text, "datetime=", value)) {
+        stationTime = stationUtc(value);
+        clockOffset = clockOffsetFrom(stationTime);
+    }
+    if (lineValue(text, "stationid=", value))
+        m_stationId = value;
+    if (lineValue(text, "stationname=", value))
+        reportedStationName = value;
+    if (lineValue(text, "dbstart=", value))
+        recordingSince = stationUtc(value);
+    if (lineValue(text, "battery=", value))
+        batteryStatus = batteryText(value);
+    const bool txRead = parseTxStatus(text);
+    if (lineValue(text, "batWarn=", value))
+        m_batteryWarning = value;
+    return txRead && stationTime.isValid() && recordingSince.isValid();
+}
+
+QString TMrv::getStatusWarning()
+{
+    if (m_batteryWarning.isEmpty() || m_batteryWarning == QLatin1String("none"))
+        return QString();
+    if (m_batteryWarning == QLatin1String("communication"))
+        return trObject("Transmissions are paused due to very low battery! Please replace the battery!");
+    return trObject("The station reports a battery warning:") + m_batteryWarning;
 }
 
 QString TMrv::getTxStatusCommand() { return QString(); }
+
+bool TMrv::parseTxStatusLine(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const QStringList sides = trimmed.split(QLatin1Char('='));
+    if (sides.size() != 2)
+        return false;
+    const QStringList f = sides.at(1).trimmed().split(QLatin1Char(';'));
+    if (f.size() < 6)
+        return false;
+
+    TTxStatus entry;
+    entry.iconSource = QStringLiteral("qrc:///Images/WiFiIcon.png");
+    const int blank = trimmed.indexOf(QLatin1Char(' '));
+    entry.moniker = blank < 0 ? sides.at(0) : sides.at(0).left(blank);
+    entry.detail = f.at(0);
+    entry.lastResult = f.at(5);
+    entry.lastTime = stationUtc(f.at(4));
+    entry.goodCount = f.at(2);
+    entry.badCount = f.at(3);
+
+    const QString counts = QStringLiteral(", Tx %1/%2 = %3/%4")
+                               .arg(trObject("good", "e.g., Tx good/bad: x/y"),
+                                    trObject("bad", "e.g., Tx good/bad: x/y"), entry.goodCount, entry.badCount);
+    const QString head = entry.moniker + QLatin1Char(' ') + entry.detail + QLatin1String(": Last Tx ");
+    if (entry.lastTime.isValid()) {
+        entry.status = head + QLatin1Char('"') + entry.lastResult + QLatin1String("\" ")
+                       + trObject("at", "e.g., Tx OK at 2018/05/01 05:00:00") + QLatin1Char(' ')
+                       + QLocale().toString(entry.lastTime, appDateTimeFormat()) + counts;
+    } else {
+        entry.status = head + QLatin1String("\"None\"") + counts;
+    }
+    txStatusList.append(entry);
+    return true;
+}
+
 QString TMrv::getScriptTaskStatusCommand() { return QString(); }
 
 bool TMrv::parseScriptTaskStatus(const QString &)
@@ -61,18 +275,202 @@ bool TMrv::parseScriptTaskStatus(const QString &)
     return true;
 }
 
-QString TMrv::getCurrentDataCommand() { return QString(); }
-
-bool TMrv::parseCurrentData(const QString &)
+void TMrv::setVersion(const QString &reply)
 {
-    notYet("parseCurrentData");
-    return false;
+    QString device;
+    if (lineValue(reply, "device=", device))
+        reportedModel = device;
+    QString serial;
+    if (lineValue(reply, "serial=", serial))
+        serialNumber = serial;
+    QString value;
+    QString systemLength;
+    if (lineValue(reply, "systemlen=", value))
+        systemLength = systemLengthText(value);
+    if (lineValue(reply, "version=", value)
+        || labelledValue(reply, QT_TRANSLATE_NOOP("QObject", "App version:"), value))
+        takeFirmwareVersion(value);
+    QString built;
+    if (lineValue(reply, "compile=", value))
+        built = buildTimeText(value);
+    QString bootVersion;
+    lineValue(reply, "blversion=", bootVersion);
+    QString bootBuilt;
+    if (lineValue(reply, "blcompile=", value))
+        bootBuilt = buildTimeText(value);
+    QString sondeSerial;
+    lineValue(reply, "sondeserial=", sondeSerial);
+    QString sondeVersion;
+    lineValue(reply, "sondeversion=", sondeVersion);
+
+    // Asked only for a key the reply lacks: finding the record is not free.
+    int newRecord = -1;
+    const auto isNewRecord = [&newRecord] {
+        if (newRecord < 0)
+            newRecord = isNewStationRecord() ? 1 : 0;
+        return newRecord == 1;
+    };
+    QString range;
+    if (lineValue(reply, "sonderange=", value)) {
+        m_sondeRange = sondeRangeFromCode(value);
+        range = sondeRangeShown(m_sondeRange);
+    } else if (takeLabelledFallback(reply, QT_TRANSLATE_NOOP("QObject", "Sonde range:"), isNewRecord(),
+                                    m_sondeRange)) {
+        m_sondeRange = sondeRangeStored(m_sondeRange);
+        range = sondeRangeShown(m_sondeRange);
+    }
+    if (lineValue(reply, "ref=", value))
+        m_referenceCode = value;
+    else
+        takeLabelledFallback(reply, QT_TRANSLATE_NOOP("QObject", "Reference code:"), isNewRecord(), m_referenceCode);
+    QString mode;
+    if (lineValue(reply, "sondemode=", value))
+        mode = sondeModeText(value);
+
+    // Label and value per line; a null label stands for an empty line.
+    const std::pair<const char *, QString> lines[] = {
+        {QT_TRANSLATE_NOOP("QObject", "Device:"), device},
+        {QT_TRANSLATE_NOOP("QObject", "Serial:"), serial},
+        {QT_TRANSLATE_NOOP("QObject", "System length:"), systemLength},
+        {QT_TRANSLATE_NOOP("QObject", "Reference code:"), m_referenceCode},
+        {nullptr, QString()},
+        {QT_TRANSLATE_NOOP("QObject", "App version:"), TStation::firmwareVersion},
+        {QT_TRANSLATE_NOOP("QObject", "App built:"), built},
+        {QT_TRANSLATE_NOOP("QObject", "Bootloader version:"), bootVersion},
+        {QT_TRANSLATE_NOOP("QObject", "Bootloader built:"), bootBuilt},
+        {nullptr, QString()},
+        {QT_TRANSLATE_NOOP("QObject", "Sonde serial:"), sondeSerial},
+        {QT_TRANSLATE_NOOP("QObject", "Sonde version:"), sondeVersion},
+        {QT_TRANSLATE_NOOP("QObject", "Sonde range:"), range},
+        {QT_TRANSLATE_NOOP("QObject", "Sonde mode:"), mode},
+    };
+    QStringList text;
+    for (const auto &line : lines)
+        text << (line.first ? trObject(line.first) + QLatin1Char(' ') + line.second : QString());
+    versionText = text.join(QStringLiteral("\r\n"));
 }
 
-QString TMrv::getSetupCommand() { return QString(); }
+void TMrv::takeFirmwareVersion(const QString &text)
+{
+    const TFirmwareVersion before = firmwareVersion();
+    TStation::firmwareVersion = text;
+    m_versionNumber = parseVersion(text);
+    // Active FTP came after 1.0.512; a logger updated past it may hold a stale value there. Only a step seen
+    // between two known versions counts: nothing is cleared on the first report.
+    if (before.isKnown() && before.number() <= kLastVersionWithoutActiveFtp
+        && before.compare(firmwareVersion()) == TFirmwareVersion::Order::Older) {
+        for (TMrvIpServersModule *server : qAsConst(m_working.ipServers)) {
+            if (server->serverType == TMrvIpServersModule::TypeFtp)
+                server->tlsMode = 0;
+        }
+    }
+}
+
+bool TMrv::takeLabelledFallback(const QString &reply, const char *label, bool newRecord, QString &member)
+{
+    if (newRecord) {
+        member.clear();
+        return false;
+    }
+    QString value;
+    if (!labelledValue(reply, label, value))
+        return false;
+    member = value;
+    return true;
+}
+
+bool TMrv::canUpgrade() { return true; }
+
+QString TMrv::getAvailableUpgrade()
+{
+    // Name order stands for the folder's order, so that among files of one version the same one wins each time.
+    const QDir dir(TFolders::upgradeFilesDirectory());
+    const QStringList names = dir.entryList({QStringLiteral("*.bin")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    m_upgradeFilePath.clear();
+    int best = 0;
+    for (const QString &name : names) {
+        const int version = upgradeFileVersion(dir.path() + QLatin1Char('/') + name);
+        if (version != -1 && quint32(version) > quint32(best)) {
+            best = version;
+            m_upgradeFilePath = dir.absolutePath() + QLatin1Char('/') + name;
+        }
+    }
+    const bool newer = !m_upgradeFilePath.isEmpty()
+                       && firmwareFromNumber(best).compare(firmwareVersion()) == TFirmwareVersion::Order::Newer;
+    const QString result = newer ? formatVersion(best) : QString();
+    m_upgradeAvailable = !result.isEmpty();
+    return result;
+}
+
+QString TMrv::getCurrentDataCommand() { return QStringLiteral("!data plovexml meas"); }
+QString TMrv::getMeasureCommand() { return QStringLiteral("!data plovexml inst"); }
+
+bool TMrv::parseCurrentData(const QString &reply)
+{
+    QList<TReading> readings;
+    const bool read = parseCurrentDataXml(reply, readings);
+    currentData = readings;
+    qCDebug(lcMrvStation) << "Found" << currentData.size() << "current data values during parse";
+    return read;
+}
+
+// --- Current data and events --------------------------------------------------------------------------------
+
+bool TMrv::parseCurrentDataXml(const QString &reply, QList<TReading> &readings)
+{
+    QVector<TReading> read;
+    const bool whole = TPlovexmlDecoder::readDocument(reply, TPlovexmlDecoder::Mode::CurrentData, read);
+    readings.reserve(readings.size() + read.size());
+    for (const TReading &reading : qAsConst(read))
+        readings.append(reading);
+    return whole;
+}
+
+bool TMrv::updateCurrentData(const QString &reply)
+{
+    QList<TReading> readings;
+    if (!parseCurrentDataXml(reply, readings) || readings.isEmpty())
+        return false;
+    for (const TReading &reading : qAsConst(readings)) {
+        const auto current = std::find_if(currentData.begin(), currentData.end(),
+                                          [&](const TReading &r) { return r.name == reading.name; });
+        if (current == currentData.end())
+            continue; // a merge never adds a channel
+        *current = reading;
+        qCDebug(lcMrvStation).noquote() << "Updating current data for" << reading.name;
+    }
+    return true;
+}
+
+bool TMrv::setCurrentDataAt(int index, const TReading &reading)
+{
+    if (index < 0 || index >= currentData.size()) {
+        qCDebug(lcMrvStation) << "Update current data index out of range" << index;
+        return false;
+    }
+    currentData[index] = reading;
+    return true;
+}
+
+bool TMrv::parseEventsXml(const QString &text, QVector<TReading> &events) const
+{
+    return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);
+}
+
+QString TMrv::getSetupCommand() { return QStringLiteral("!configuration read"); }
+
+QString TMrv::getSendSetupCommand()
+{
+    return QStringLiteral("configuration upstream param ") + QString::number(m_working.serialize().size());
+}
 
 QByteArray TMrv::getSetupText() { return m_working.serialize(); }
-void TMrv::setSetupText(const QByteArray &text) { setSetup(text); }
+void TMrv::setSetupText(const QByteArray &text)
+{
+    // Callers check the bytes first (isValidSetupText); a failure here means one did not.
+    if (!setSetup(text))
+        qCWarning(lcMrvStation) << "Set setup on station failed! Was validateSetup() bypassed?";
+}
 void TMrv::setStationSetupText(const QByteArray &text) { setReferenceSetup(text); }
 void TMrv::clearSetup() { resetSetupToDefaults(); }
 void TMrv::loadSetup() { loadStoredSetup(); }
@@ -100,32 +498,116 @@ bool TMrv::hasSensorMetaData() { return false; }
 void TMrv::loadSensorMetaData() {}
 void TMrv::clearSensorMetaData() {}
 
-int TMrv::getActiveMeasurementCount() { return m_working.channels.size(); }
-int TMrv::getMeasurementCount() { return MaxMeasurements; }
+// --- Channels ------------------------------------------------------------------------------------------------
 
-QStringList TMrv::channelTexts(QString (*field)(const TMrvChannel &)) const
+void TMrv::prepareChannelTable() { m_channels.prepareChannelTable(); }
+
+bool TMrv::parseDataLine(const QString &line, TReading &reading, int, int)
 {
-    QStringList texts;
-    for (const TMrvChannel *channel : qAsConst(m_working.channels))
-        texts << field(*channel);
-    return texts;
+    return m_channels.parseDataLine(line, reading);
 }
 
-QStringList TMrv::getMeasurementIds() { return channelTexts(&TMrvSetup::channelNumber); }
-QStringList TMrv::getMeasurementLabels() { return channelTexts(&TMrvSetup::channelName); }
-QStringList TMrv::getMeasurementUnits() { return channelTexts(&TMrvSetup::channelUnit); }
+int TMrv::getActiveMeasurementCount() { return m_channels.activeMeasurementCount(); }
+int TMrv::getMeasurementCount() { return MaxMeasurements; }
+QStringList TMrv::getMeasurementIds() { return m_channels.measurementIds(); }
+QStringList TMrv::getMeasurementLabels() { return m_channels.measurementLabels(); }
+QStringList TMrv::getMeasurementUnits() { return m_channels.measurementUnits(); }
+QStringList TMrv::getMeasurementErrorValueIndicators() { return m_channels.measurementErrorValueIndicators(); }
+bool TMrv::isInstantaneousMeasurement(int index) { return m_channels.isInstantaneousMeasurement(index); }
+QString TMrv::stationDescriptionXml() { return m_channels.stationDescriptionXml(m_sondeRange); }
+bool TMrv::supportsManualEntry(int index) { return m_channels.supportsManualEntry(index); }
 
-QStringList TMrv::getMeasurementErrorValueIndicators()
+QString TMrv::instantaneousMeasurementCommand(int index)
 {
-    QStringList indicators;
-    for (int i = 0; i < m_working.channels.size(); ++i)
-        indicators << QString();
-    return indicators;
+    return m_channels.instantaneousMeasurementCommand(index, getMeasureCommand());
+}
+
+QString TMrv::channelIconSource(int index) const { return m_channels.channelIconSource(index); }
+QString TMrv::getYminForChannel(const TMrvChannel *channel) const { return m_channels.yMinForChannel(channel); }
+
+QString TMrv::getYmaxForChannel(const TMrvChannel *channel) const
+{
+    return m_channels.yMaxForChannel(channel, m_sondeRange);
 }
 
 QString TMrv::getRecordingCommand(bool)
 {
     return QString();
+}
+
+// --- Firmware versions and files ---------------------------------------------------------------------------
+
+int TMrv::parseVersion(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() < 3) {
+        qCWarning(lcMrvStation).noquote() << "Failed parsing version information: " + text;
+        return -1;
+    }
+    QString major = parts.at(0);
+    int first = 0;
+    while (first < major.size() && (major.at(first) < QLatin1Char('1') || major.at(first) > QLatin1Char('9')))
+        ++first;
+    major.remove(0, first);
+    // The build is three digits; a shorter one is missing its trailing zeros ("1.2.5" is 1.2.500).
+    const QString build = parts.at(2).section(QLatin1Char(' '), 0, 0).leftJustified(3, QLatin1Char('0'));
+    // Digits only: a sign or anything else reads 0, so no version comes out below zero.
+    const auto number = [](const QString &piece) {
+        bool ok = false;
+        const uint value = piece.toUInt(&ok, 10);
+        return ok ? qint64(value) : qint64(0);
+    };
+    const qint64 version = number(major) * 100000 + number(parts.at(1)) * 1000 + number(build);
+    if (version > std::numeric_limits<int>::max()) {
+        qCWarning(lcMrvStation).noquote() << "Failed parsing version information: " + text;
+        return -1;
+    }
+    return int(version);
+}
+
+QString TMrv::formatVersion(int version)
+{
+    if (version == -1)
+        return trObject("unknown");
+    const quint32 n = quint32(version);
+    return QStringLiteral("v%1.%2.%3")
+        .arg(n / 100000)
+        .arg((n % 100000) / 1000, 2, 10, QLatin1Char('0'))
+        .arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
+TFirmwareVersion TMrv::firmwareFromNumber(int version)
+{
+    return version == -1 ? TFirmwareVersion() : TFirmwareVersion(version, 0);
+}
+
+bool TMrv::checkUpgradeFile(const QString &path, int &version)
+{
+    return TMrvFirmwareFile::check(path, TMrvFirmwareFile::Depth::Full, version);
+}
+
+int TMrv::upgradeFileVersion(const QString &path)
+{
+    int version = -1;
+    TMrvFirmwareFile::check(path, TMrvFirmwareFile::Depth::Version, version);
+    return version;
+}
+
+QString TMrv::upgradeFileVersionText(const QString &path)
+{
+    return formatVersion(upgradeFileVersion(path));
+}
+
+bool TMrv::checkUpgradeFileForStation(const QString &path, bool &invalid, bool &older)
+{
+    invalid = true;
+    older = false;
+    int version = -1;
+    if (!checkUpgradeFile(path, version))
+        return false;
+    invalid = false;
+    older = firmwareFromNumber(version).compare(firmwareVersion()) == TFirmwareVersion::Order::Older;
+    return true;
 }
 
 // --- The setup pair ----------------------------------------------------------------------------------------

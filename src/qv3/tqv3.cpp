@@ -167,7 +167,6 @@ TQV3::TQV3(TNonDefaultsSetup *setupStore)
 
 TQV3::TQV3(std::unique_ptr<TQV3Setup> ownSetup, TNonDefaultsSetup *setupStore)
     : TNonDefaultsScriptStation(ownSetup ? ownSetup.get() : setupStore)
-    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
     , m_ownSetup(std::move(ownSetup))
 {
     if (m_ownSetup)
@@ -384,12 +383,7 @@ bool TQV3::parseStatus()
     p = text.indexOf(QLatin1String("System Time\t"));
     if (p >= 0) {
         stationTime = stationDateTime(readLineAt(text, p + 12));
-        if (stationTime.isValid()) {
-            // Both clocks as wall-clock readings: neither time zone nor daylight saving enters the difference.
-            const QDateTime local = currentUtc().toLocalTime();
-            const QDateTime phone(local.date(), local.time(), Qt::UTC);
-            clockOffset = stationTime.secsTo(phone);
-        }
+        clockOffset = clockOffsetFrom(stationTime);
     }
 
     p = text.indexOf(QLatin1String("Recording since\t"));

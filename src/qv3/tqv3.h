@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcQv3Station)
@@ -166,9 +165,6 @@ public:
     QString upgradeFilePath;
     QString logFormat;     // copy of LOG MEASUREMENT FORMAT, written by the device page when a setup is loaded
     QStringList nextTimes; // per measurement slot, as the station wrote it
-    // The current time, as a UTC instant; the clock offset compares its local wall-clock reading with the
-    // station's. Tests set a fixed instant.
-    std::function<QDateTime()> currentUtc;
 
     // TQV3StationInfo: what the schema asks of this station.
     int schemaFirmwareVersion() const override { return firmware.number(); }

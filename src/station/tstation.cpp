@@ -42,6 +42,7 @@ TStation::TStation()
     , batteryStatus(trObject("Unknown"))
     , batteryUnderLoadStatus(trObject("Unknown"))
     , transmitStatus(trObject("Transmit status: Unknown"))
+    , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
 
@@ -270,6 +271,14 @@ QString TStation::readLineAt(const QString &text, int position)
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     return line;
+}
+
+qint64 TStation::clockOffsetFrom(const QDateTime &stationClock) const
+{
+    if (!stationClock.isValid())
+        return 0;
+    const QDateTime local = currentUtc().toLocalTime();
+    return stationClock.secsTo(QDateTime(local.date(), local.time(), Qt::UTC));
 }
 
 QString TStation::modelNameFromVersion(const QString &reply)

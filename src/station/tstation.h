@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcStation)
 
 // The abstract model of the one station the program is connected to (the current station). Every family derives
@@ -104,6 +106,14 @@ public:
     static QString readLineAt(const QString &text, int position);
     // The model named in a version reply ("Kyrex 500", "Quavon 3", ..., "Unknown").
     static QString modelNameFromVersion(const QString &reply);
+    // Seconds from the station's clock reading to the phone's: both taken as wall-clock readings (the phone's
+    // local time read as if it were UTC), so neither time zone nor daylight saving enters the difference.
+    // Positive when the station is behind; 0 for an invalid station time.
+    qint64 clockOffsetFrom(const QDateTime &stationClock) const;
+
+    // The phone's clock as a UTC instant, the one time base of every family's clock offset. Tests set a fixed
+    // instant.
+    std::function<QDateTime()> currentUtc;
 
     // --- What the program last learned from the station ----------------------------------------------
     QString status;                // last status reply

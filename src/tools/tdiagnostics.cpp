@@ -17,6 +17,7 @@
 #include "tdownloader.h"
 #include "teventlogwriter.h"
 #include "tfileexport.h"
+#include "mrvmodeminfo.h"
 #include "tmrvstationinfo.h"
 #include "tplatforminfo.h"
 #include "tqv3upgrade.h"
@@ -34,8 +35,6 @@
 #include <QTimer>
 
 namespace {
-const QString kModemInfoMarker = QStringLiteral("*****MODEM INFO *****");
-
 TDiagnostics::MetricUnitsSource &metricUnitsSource()
 {
     static TDiagnostics::MetricUnitsSource source;
@@ -230,9 +229,9 @@ QString TDiagnostics::upgradeNoticeText(const QString &stationType, const QStrin
 QString TDiagnostics::diagnosticsText(const QString &stationType, const QString &reply)
 {
     if (TStationGroup::isMrvType(stationType)) {
-        const int at = reply.indexOf(kModemInfoMarker);
-        if (at >= 0)
-            return reply.mid(at);
+        const QString modem = mrvModemInfoToEnd(reply);
+        if (!modem.isEmpty())
+            return modem;
     }
     return reply;
 }

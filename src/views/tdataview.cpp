@@ -1449,8 +1449,13 @@ void TDataView::onDownloadComplete()
 {
     emit graphSyncChanged();
     cleanupAfterDownload(true);
+    QStringList texts;
     if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
-        messageBox(tr("No data available for the current span"), TMessageDlg::WarningIcon, tr("OK"));
+        texts << tr("No data available for the current span");
+    if (!m_record.notice.isEmpty())
+        texts << m_record.notice; // a part of the reply that could not be read
+    if (!texts.isEmpty())
+        messageBox(texts.join(QStringLiteral("\n\n")), TMessageDlg::WarningIcon, tr("OK"));
 }
 
 void TDataView::showError(const QString &text)

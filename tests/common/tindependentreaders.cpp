@@ -55,6 +55,23 @@ QList<QStringList> TIndependentReaders::readCsv(const QString &path, const QStri
     return rows;
 }
 
+QString TIndependentReaders::smsBody(const QString &address, bool *ok)
+{
+    *ok = false;
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, urllib.parse\n"
+                                 "address = urllib.parse.urlsplit(sys.argv[1])\n"
+                                 "sys.stdout.buffer.write(urllib.parse.unquote(address.path.split('&body=', 1)[1])"
+                                 ".encode('utf-8'))\n"),
+                  address});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return QString();
+    *ok = true;
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
 bool TIndependentReaders::xmlWellFormed(const QString &path, QString *error)
 {
     QProcess xmllint;

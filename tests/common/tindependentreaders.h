@@ -18,6 +18,10 @@ public:
     static QList<QStringList> readCsv(const QString &path, const QString &delimiter, const QString &encoding,
                                       bool *ok, QString *error = nullptr);
 
+    // The body of a text-message address ("sms:<number>&body=<percent-encoded text>") as Python's urllib.parse
+    // decodes it; ok false when the reader failed.
+    static QString smsBody(const QString &address, bool *ok);
+
     // xmllint --noout: true when the file is well-formed XML; the tool's messages in error otherwise.
     static bool xmlWellFormed(const QString &path, QString *error = nullptr);
 };

@@ -11,4 +11,7 @@ public:
     // Replaces the file at path with one built from sql (its folder made when missing). False, with a warning when
     // the tool is missing, when the tool failed or wrote anything to its error output.
     static bool build(const QString &path, const QByteArray &sql);
+    // What the sqlite3 tool prints for sql on the file (rows as lines, columns separated by "|"); empty, with a
+    // warning, when the tool is missing or failed.
+    static QString query(const QString &path, const QByteArray &sql);
 };

@@ -300,16 +300,60 @@ private slots:
         QCOMPARE(QFileInfo(m_options.eventsFileName).suffix(), QStringLiteral("xml"));
     }
 
-    void eventsThatCannotBeReadAreAnError()
+    // An event list that cannot be read costs the events after the fault, never the readings: the download
+    // completes with them, tells the user, and the events file keeps what the station sent.
+    void unreadableEventsKeepTheReadings_data()
     {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("event without its time")
+            << QByteArray("<EventList><Event type=\"x\">no time</Event></EventList>") << 0;
+        QTest::newRow("second event without its type")
+            << QByteArray("<EventList><Event t=\"2024-03-04T01:00:00\" type=\"Door\">Opened</Event>"
+                          "<Event t=\"2024-03-04T02:00:00\">Closed</Event></EventList>")
+            << 1;
+        QTest::newRow("malformed after an event")
+            << QByteArray("<EventList><Event t=\"2024-03-04T01:00:00\" type=\"Door\">Opened</Event></EventLizt>")
+            << 1;
+    }
+    void unreadableEventsKeepTheReadings()
+    {
+        QFETCH(QByteArray, events);
+        QFETCH(int, kept);
         m_options.includeEvents = true;
         TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
         QSignalSpy error(&d, &TStationDownloader::error);
         QVERIFY(d.begin(&m_options));
         d.chunks << compressedReply() + kDone << QByteArray() << QByteArray()
-                 << kHead + TFakeLogServer::zlibStream("<EventList><Event type=\"x\">no time</Event></EventList>") + kDone;
+                 << kHead + TFakeLogServer::zlibStream(events) + kDone;
         d.run(20);
-        QCOMPARE(error.count(), 1);
+        QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? QString() : error.first().first().toString()));
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+        QCOMPARE(m_options.events.size(), kept);
+        QVERIFY(!m_options.incomplete);
+        QVERIFY2(m_options.notice.contains(QStringLiteral("event list could")), qPrintable(m_options.notice));
+        if (kept > 0)
+            QVERIFY2(m_options.notice.contains(QString::number(kept)), qPrintable(m_options.notice));
+        QCOMPARE(readFile(m_options.eventsFileName).toUtf8(), events);
+        QCOMPARE(readFile(m_options.dataFileName).toUtf8(), TFakeLogServer::mrvDocument(m_spec));
+    }
+
+    // A download that reads everything has nothing to tell, also after one that had.
+    void readableEventsLeaveNoNotice()
+    {
+        m_options.includeEvents = true;
+        m_options.notice = QStringLiteral("from an earlier download");
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone << QByteArray() << QByteArray()
+                 << kHead + TFakeLogServer::zlibStream(TFakeLogServer::defaultEventsDocument()) + kDone;
+        d.run(20);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(m_options.events.size(), 2);
+        QCOMPARE(m_options.notice, QString());
     }
 
     void channelIdInEitherSpelling()

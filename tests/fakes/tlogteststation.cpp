@@ -1,6 +1,6 @@
 #include "tlogteststation.h"
 
-#include <QXmlStreamReader>
+#include "tplovexmldecoder.h"
 
 TLogTestStation::TLogTestStation(int measurementCount)
     : TTestStation(measurementCount)
@@ -25,26 +25,7 @@ bool TLogTestStation::parseDataLine(const QString &line, TReading &reading, int 
 
 bool TLogTestStation::parseEventsXml(const QString &text, QVector<TReading> &events) const
 {
-    const int first = text.indexOf(QLatin1Char('<'));
-    if (first < 0)
-        return false;
-    QXmlStreamReader xml(text.mid(first, text.lastIndexOf(QLatin1Char('>')) - first + 1));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("Event"))
-            continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (!a.hasAttribute(QLatin1String("t")) || !a.hasAttribute(QLatin1String("type")))
-            return false;
-        TReading r;
-        r.name = a.value(QLatin1String("type")).toString();
-        r.label = r.name;
-        const QDateTime t = QDateTime::fromString(a.value(QLatin1String("t")).toString(),
-                                                  QStringLiteral("yyyy-MM-ddThh:mm:ss"));
-        r.timestamp = QDateTime(t.date(), t.time(), Qt::UTC);
-        r.value = xml.readElementText();
-        events.append(r);
-    }
-    return !xml.hasError();
+    return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);
 }
 
 void TLogTestStation::setLogMeasurementFormat(const QString &format)

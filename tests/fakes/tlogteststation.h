@@ -9,8 +9,7 @@
 // writers ask for (firmware version and revision, log format, MRV setups) set by the test, a measurement
 // identifier list of its own, and two family behaviours written here from their descriptions:
 // - with eventMark on, a log line ending in ",!E" loses it and becomes an event (as QV3 stations mark events);
-// - the MRV event document: every "Event" element with "t" and "type" gives one reading (name and label the
-//   type, value the element's text, timestamp "t" as a clock reading marked UTC).
+// - the MRV event document, read as the MRV station reads it (the data layer's Plovex-ML reader).
 class TLogTestStation : public TTestStation, public TLogStationInfo
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "tmrvconfigfile.h"
 #include "tmrvmodule.h"
+#include "tmrvsetup.h"
 
 #include <QDateTime>
 #include <QList>
@@ -43,6 +44,17 @@ inline void loadInstance(TMrvModule &module, const TMrvConfigFile &codec, quint3
 inline quint32 u32(const QByteArray &file, quint32 offset)
 {
     return qFromLittleEndian<quint32>(file.constData() + offset);
+}
+
+// The file of a setup with a thirteenth channel, one more than a logger keeps: loading stops there
+// ("Channel instance out of range: 13").
+inline QByteArray thirteenChannelsFile()
+{
+    TMrvSetup big;
+    big.setDefaults();
+    for (quint32 n = 6; n <= 13; ++n)
+        big.channels.append(big.createLoggerHumidityChannel(n));
+    return big.serialize();
 }
 
 // Prefixes "xx:" to every text of one translation context ("QObject" unless told; null: every context).

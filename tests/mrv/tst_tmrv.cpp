@@ -1,8 +1,10 @@
 #include "tlogcapture.h"
+#include "tlogstationinfo.h"
 #include "tmrv.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvconfigfile.h"
 #include "tmrvmeanmodule.h"
+#include "tmrvmoduletestfile.h"
 #include "tcurrentstationfixture.h"
 #include "tstationsettingsmodel.h"
 #include "ttestenv.h"
@@ -98,12 +100,7 @@ private slots:
         station.changeStationName(QStringLiteral("Edited"));
         QVERIFY(station.isSetupChanged());
 
-        // A thirteenth channel: the loader stops there.
-        TMrvSetup big;
-        big.setDefaults();
-        for (quint32 n = 6; n <= 13; ++n)
-            big.channels.append(big.createLoggerHumidityChannel(n));
-        const QByteArray bad = big.serialize();
+        const QByteArray bad = TMrvModuleTestFile::thirteenChannelsFile();
         TLogCapture log;
         bool loaded = true;
         switch (operation) {
@@ -156,6 +153,109 @@ private slots:
         fallback.loadSetup();
         QVERIFY(!fallback.isSetupChanged());
         QCOMPARE(storedSetup(), damaged);
+    }
+
+    // A reply replaces the current readings, also one that fails part way: what was read before stands.
+    void currentDataReplaced()
+    {
+        TMrv station;
+        station.currentData = QList<TReading>() << TReading() << TReading() << TReading();
+        const QString reply = QStringLiteral(
+            "<StationDataList><StationData stationId=\"0000000042\">"
+            "<ChannelData name=\"Level\" channelId=\"0001\" unit=\"m\"><VT t=\"2026-12-26T10:00:00\">1.25</VT>"
+            "</ChannelData><ChannelData name=\"Temp\" channelId=\"0002\"><VT t=\"2026-12-26T10:00:00\">7</VT>"
+            "</ChannelData></StationData></StationDataList>");
+        TLogCapture log;
+        QVERIFY(!station.parseCurrentData(reply));
+        QCOMPARE(station.currentData.size(), 1);
+        QCOMPARE(station.currentData.first().label, QStringLiteral("Level"));
+        QCOMPARE(station.currentData.first().stationId, QStringLiteral("0000000042"));
+        QVERIFY(log.contains(QStringLiteral("Missing attribute: unit")));
+        QVERIFY(log.contains(QStringLiteral("Found 1 current data values during parse")));
+        QVERIFY(!station.parseCurrentData(QStringLiteral("Unknown command")));
+        QVERIFY(station.currentData.isEmpty());
+    }
+
+    // A merge replaces whole readings of the channels the station already shows and adds none.
+    void currentDataMerged_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("after");
+        const QString head = QStringLiteral("<StationData stationId=\"9\"><ChannelData name=\"New name\" channelId=\"%1\" "
+                                            "unit=\"cm\"><VInst t=\"2026-12-26T11:00:00\">%2</VInst></ChannelData>");
+        QTest::newRow("known channel") << head.arg("0002", "3.5") + "</StationData>" << true
+                                       << QStringList{"0001|Level|1|old", "0002|New name|3.5|"};
+        QTest::newRow("channel not shown") << head.arg("0009", "3.5") + "</StationData>" << true
+                                           << QStringList{"0001|Level|1|old", "0002|Temp|7|old"};
+        QTest::newRow("reply that fails") << head.arg("0002", "3.5") << false
+                                          << QStringList{"0001|Level|1|old", "0002|Temp|7|old"};
+        QTest::newRow("reply without readings") << QStringLiteral("<StationData stationId=\"9\"/>") << false
+                                                << QStringList{"0001|Level|1|old", "0002|Temp|7|old"};
+    }
+    void currentDataMerged()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, result);
+        QFETCH(QStringList, after);
+        TMrv station;
+        for (const auto &fields : {QStringList{"0001", "Level", "1"}, QStringList{"0002", "Temp", "7"}}) {
+            TReading r;
+            r.name = fields.at(0);
+            r.label = fields.at(1);
+            r.value = fields.at(2);
+            r.alarmStatus = QStringLiteral("old");
+            station.currentData << r;
+        }
+        QCOMPARE(station.updateCurrentData(reply), result);
+        QStringList got;
+        for (const TReading &r : qAsConst(station.currentData))
+            got << QStringList{r.name, r.label, r.value, r.alarmStatus}.join(QLatin1Char('|'));
+        QCOMPARE(got, after);
+    }
+
+    void currentDataAt()
+    {
+        TMrv station;
+        station.currentData << TReading() << TReading();
+        TReading r;
+        r.value = QStringLiteral("12");
+        QVERIFY(station.setCurrentDataAt(1, r));
+        QCOMPARE(station.currentData.at(1).value, QStringLiteral("12"));
+        TLogCapture log;
+        QVERIFY(!station.setCurrentDataAt(2, r));
+        QVERIFY(!station.setCurrentDataAt(-1, r));
+        QVERIFY(log.contains(QStringLiteral("Update current data index out of range")));
+    }
+
+    // The log download finds the station's event reader through the station.
+    void eventsReadForTheDownload()
+    {
+        TMrv station;
+        QVector<TReading> events;
+        QVERIFY(TLogStationInfo::of(&station).parseEventsXml(
+            QStringLiteral("<Events><Event t=\"2026-12-01T08:00:00\" type=\"Power\">On</Event></Events>"), events));
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().label, QStringLiteral("Power"));
+        QVERIFY(!TLogStationInfo::of(&station).parseEventsXml(QStringLiteral("<Event type=\"x\"/>"), events));
+    }
+
+    // What decodes logged data follows the setup the logger has; the editors' count follows the working one.
+    void measurementListsReadTheReferenceSetup()
+    {
+        TMrv station;
+        QVERIFY(station.setSetup(loggerFile()));
+        auto *head = static_cast<TMrvChannelModule *>(station.workingSetup().channels.at(0)->first());
+        const QString name = head->name;
+        head->name = QStringLiteral("Edited");
+        station.workingSetup().removeChannel(5);
+        QCOMPARE(station.getMeasurementLabels().first(), name);
+        QCOMPARE(station.getMeasurementIds().size(), 5);
+        QCOMPARE(station.getActiveMeasurementCount(), 4);
+        station.prepareChannelTable();
+        TReading reading;
+        QVERIFY(station.parseDataLine(QStringLiteral("1;0001;20261226;101500;1.5"), reading, -1, -1));
+        QCOMPARE(reading.label, name);
     }
 };
 

@@ -15,9 +15,7 @@ class TestQrcReferences : public QObject
     // tells the user when it is missing; take a name out of this list when its document is added.
     static QStringList notInThisBuild()
     {
-        return {
-            // The device pages of the station families: Connect tells that the family's page is not there.
-            "qml/MRVDeviceView.qml"};
+        return {};
     }
 
 private slots:

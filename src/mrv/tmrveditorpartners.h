@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tdeviceview.h"
+#include "tmrvtextrules.h"
+
+#include <QPointer>
+#include <QString>
+
+class QObject;
+class TMrv;
+
+// What an editor of the MRV setup works with: the current station (its working setup is what the editor edits)
+// and the open device page, which tells every editor of a change. Found once, when the editor is made; a test
+// hands them over through the application context and the page lookup's stand-in "deviceView". Main thread.
+class TMrvEditorPartners
+{
+public:
+    // Looks both up for the item (null parts when there is no MRV station or no device page).
+    explicit TMrvEditorPartners(const QObject *item = nullptr);
+
+    TMrv *station() const { return m_station; }
+    TDeviceView *deviceView() const { return m_deviceView; }
+
+    // After every edit of the working setup: the station compares it with the logger's, and the page's sync
+    // button and every editor re-read their state.
+    void checkAndSync() const;
+
+    enum class Taken { Changed, Same, Refused };
+    // Stores into *field the text as the rule takes it (see TMrvTextRules): cut to maxLength, or refused (told
+    // with refuse(), the field kept) when it holds a character outside chars.
+    static Taken take(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
+                      const QString &label);
+
+    // A typed text that cannot be taken: the user is told, the stored value stays. field names the field as its
+    // label does (without the colon).
+    static void refuse(const QString &field);
+
+private:
+    TMrv *m_station = nullptr;
+    QPointer<TDeviceView> m_deviceView;
+};

@@ -1,0 +1,189 @@
+#include "ttestenv.h"
+
+#include "qmltypes.h"
+#include "tapp.h"
+#include "tappsettings.h"
+#include "tdeviceview.h"
+#include "tlayoutinspector.h"
+#include "tmessageguard.h"
+#include "tmrv.h"
+#include "tplatforminfo.h"
+#include "tqmlroots.h"
+#include "tscriptedmessagedlg.h"
+#include "tsqlitefixture.h"
+#include "ttestapp.h"
+#include "tui.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kScreenDpi = 120;
+const QString kConnection = QStringLiteral("CellProviders");
+
+// The MRV page documents inside a 640 x 480 main window, as the Communications tab shows them: the program's
+// QML types, the screen metrics "ui", the application "app", a device page "deviceView" over an MRV station and
+// a cell-provider database. Members go in reverse order: the engine first.
+struct TCommWindow
+{
+    TTestApp t;
+    TUI ui;
+    std::unique_ptr<TDeviceView> view;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    TCommWindow()
+    {
+        ui.init();
+        ui.initFromScreen(kScreenDpi, kScreenDpi, 1920, 1080);
+        registerQmlTypes();
+        view = std::make_unique<TDeviceView>(nullptr, new TMrv);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("app"), t.app());
+        root->setContextProperty(QStringLiteral("ui"), &ui);
+        root->setContextProperty(QStringLiteral("deviceView"), view.get());
+        TQmlRoots::setProvider([e = engine.get()] { return e->rootObjects(); });
+        engine->loadData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\n"
+                         "ApplicationWindow { visible: true; width: 640; height: 480 }\n",
+                         QUrl(QStringLiteral("qrc:///qml/TestMain.qml")));
+        if (!engine->rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    }
+
+    ~TCommWindow()
+    {
+        TQmlRoots::setProvider({});
+        engine.reset();
+        view.reset();
+    }
+
+    // The document made inside the window's content, filling it (a dialog: shown); *root receives the object
+    // made (owned by the caller).
+    QQuickItem *make(const QString &document, QObject **root)
+    {
+        QQmlComponent component(engine.get(), QUrl(QStringLiteral("qrc:///qml/") + document));
+        if (!component.isReady()) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        QObject *object = component.beginCreate(qmlContext(window->contentItem()));
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (item) {
+            item->setParentItem(window->contentItem());
+            item->setSize(QSizeF(window->width(), window->height()));
+        }
+        component.completeCreate();
+        *root = object;
+        if (!item && object) // a dialog: its content is what is shown
+            object->setProperty("visible", true);
+        return item ? item : (object ? object->property("contentItem").value<QQuickItem *>() : nullptr);
+    }
+};
+
+} // namespace
+
+// The MRV modem, proxy and SMS command documents load without a QML warning, fit a 640 x 480 window in English and
+// German without overlapping or cut controls, and bind to their editors. With QUILLMAR_SHOTS set to a folder each
+// is saved there as a picture.
+class TestMrvCommPages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("CellProviders.sqlite"));
+        QVERIFY(TSqliteFixture::build(
+            path, "CREATE TABLE providers (region text, country text, provider text, apn text, username text,"
+                  " password text, dialnumber text, catm1index integer, userdefined integer, favorite integer);\n"
+                  "INSERT INTO providers VALUES ('Europe', 'Germany', 'Bergwerk Mobil', 'internet.bergwerk', '', '',"
+                  " '*99#', 0, 0, 0);\n"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+    }
+
+    void cleanupTestCase()
+    {
+        QSqlDatabase::database(kConnection, false).close();
+        QSqlDatabase::removeDatabase(kConnection);
+        TPlatformInfo::clearMobileEmulationOverride();
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("phone");
+        for (const QString l : {QStringLiteral("en"), QStringLiteral("de")}) {
+            QTest::newRow(qPrintable("modem " + l)) << l << "MRVModemSettings.qml" << false;
+            QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false;
+            QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false;
+            QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true;
+        }
+    }
+
+    void documents()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, document);
+        QFETCH(bool, phone);
+        TPlatformInfo::setMobileEmulationOverride(phone);
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
+        TCommWindow main;
+        TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        TMessageGuard guard;
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(document, &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        QTest::qWait(50);
+
+        if (document == QLatin1String("MRVSmsCommands.qml")) {
+            auto *send = page->findChild<QQuickItem *>(QStringLiteral("sendGroup"));
+            QVERIFY(send);
+            QCOMPARE(send->isVisible(), phone);
+            auto *listen = page->findChild<QQuickItem *>(QStringLiteral("listenBox"));
+            QVERIFY(listen);
+            QTest::mouseClick(page->window(), Qt::LeftButton, {},
+                              listen->mapToScene(QPointF(listen->width() / 2, listen->height() / 2)).toPoint());
+            QTRY_VERIFY(dynamic_cast<TMrv *>(main.view->station())->workingSetup().smsCommandQuery);
+            QTest::qWait(100); // the group grows with the fields it shows now
+        }
+        if (document == QLatin1String("MRVModemSettings.qml")) {
+            auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));
+            QVERIFY(region);
+            QCOMPARE(region->property("count").toInt(), 5);
+        }
+
+        const QString shots = qEnvironmentVariable("QUILLMAR_SHOTS");
+        if (!shots.isEmpty()) {
+            QVERIFY(QDir().mkpath(shots));
+            const QImage shot = page->window()->grabWindow();
+            QVERIFY(shot.save(QStringLiteral("%1/%2_%3%4.png")
+                                  .arg(shots, QFileInfo(document).baseName(), language,
+                                       phone ? QStringLiteral("_phone") : QString())));
+        }
+        const QStringList faults = TLayoutInspector::faults(page, document + QLatin1Char(' ') + language);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join(QLatin1Char('\n'))));
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestMrvCommPages)
+#include "tst_mrvcommpages.moc"
