@@ -21,6 +21,7 @@
 #include "tlogfilesmodel.h"
 #include "tmessagedlg.h"
 #include "tmodemsettings.h"
+#include "tlatlondlg.h"
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
@@ -29,6 +30,8 @@
 #include "tmrvdashboardtxlistmodel.h"
 #include "tmrvdeviceview.h"
 #include "tmrvmodemsettings.h"
+#include "tmrvothersetup.h"
+#include "tmrvpassworddlg.h"
 #include "tmrvproxysettings.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
@@ -176,6 +179,9 @@ void registerQmlTypes()
     qmlRegisterType<TMrvDashboard>("Quillmar.Types", 1, 0, "TMrvDashboard");
     qmlRegisterType<TMrvDashboardListModel>("Quillmar.Types", 1, 0, "TMrvDashboardListModel");
     qmlRegisterType<TMrvDashboardTxListModel>("Quillmar.Types", 1, 0, "TMrvDashboardTxListModel");
+    qmlRegisterType<TMrvPasswordDlg>("Quillmar.Types", 1, 0, "TMrvPasswordDlg");
+    qmlRegisterType<TMrvOtherSetup>("Quillmar.Types", 1, 0, "TMrvOtherSetup");
+    qmlRegisterType<TLatLonDlg>("Quillmar.Types", 1, 0, "TLatLonDlg");
 }
 
 void applyProgramStyle()

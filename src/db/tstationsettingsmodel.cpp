@@ -940,6 +940,14 @@ int TStationSettingsModel::findStation(const QString &name) const
     return -1;
 }
 
+bool TStationSettingsModel::isNameTaken(const QString &name) const
+{
+    if (TStationSettings::isDefaultName(name))
+        return true;
+    const int row = findStation(name);
+    return row >= 0 && row != m_current.row;
+}
+
 QString TStationSettingsModel::getName(int idx) const
 {
     if (idx < 0 || idx >= rowCount())

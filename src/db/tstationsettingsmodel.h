@@ -204,6 +204,10 @@ public slots:
     // station now at idx (or the last one) when the removed station was current.
     bool removeStation(int idx);
     int findStation(const QString &name) const;
+    // Whether the current station may not take this name: a "New Station" placeholder name in any language and
+    // any case, or the name of another stored station (case-sensitive; the placeholder row counts, the current
+    // station's own row does not).
+    bool isNameTaken(const QString &name) const;
     void shiftStations(int idx1, int idx2);
     void swapStations(int idx1, int idx2);
     void saveStationAs(const QString &name);

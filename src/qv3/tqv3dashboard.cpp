@@ -185,13 +185,8 @@ void TQV3Dashboard::checkChangeStationName(QString s)
 
 bool TQV3Dashboard::isNameTaken(const QString &name)
 {
-    if (TStationSettings::isDefaultName(name))
-        return true;
     TStationSettingsModel *model = TStationSettingsModel::global();
-    if (!model)
-        return false;
-    const int row = model->findStation(name);
-    return row >= 0 && row != model->currentStation().row;
+    return model ? model->isNameTaken(name) : TStationSettings::isDefaultName(name);
 }
 
 void TQV3Dashboard::changeStationName(QString s)

@@ -15,9 +15,7 @@ class TestQrcReferences : public QObject
     // tells the user when it is missing; take a name out of this list when its document is added.
     static QStringList notInThisBuild()
     {
-        return {
-            // The MRV station password dialog: its loader on the MRV page stays empty without it.
-            "qml/MRVPasswordDlg.qml"};
+        return {};
     }
 
 private slots:
