@@ -29,6 +29,10 @@
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tmrvsmscommands.h"
+#include "tmrviptransmission.h"
+#include "tmrviptransmissionlistmodel.h"
+#include "tmrvsmstransmission.h"
+#include "tmrvsmstransmissionlistmodel.h"
 #include "tprogressdlg.h"
 #include "tsdi12.h"
 #include "tsetclock.h"
@@ -168,6 +172,10 @@ void registerQmlTypes()
     qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
     qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
     qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
+    qmlRegisterType<TMrvIpTransmission>("Quillmar.Types", 1, 0, "TMrvIpTransmission");
+    qmlRegisterType<TMrvSmsTransmission>("Quillmar.Types", 1, 0, "TMrvSmsTransmission");
+    qmlRegisterType<TMrvIpTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvIpTransmissionListModel");
+    qmlRegisterType<TMrvSmsTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvSmsTransmissionListModel");
 }
 
 void applyProgramStyle()
