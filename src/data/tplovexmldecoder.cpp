@@ -14,9 +14,11 @@ QDateTime clockReading(const QStringRef &t)
     if (t.size() == 19 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-') && t.at(10) == QLatin1Char('T')
         && t.at(13) == QLatin1Char(':') && t.at(16) == QLatin1Char(':')) {
         const QChar *p = t.constData();
-        const QDate date(fixedDigitsValue(p, 4), fixedDigitsValue(p + 5, 2), fixedDigitsValue(p + 8, 2));
+        // A part that is not digits reads as -1, which QDate takes as a year: the year is checked itself.
+        const int year = fixedDigitsValue(p, 4);
+        const QDate date(year, fixedDigitsValue(p + 5, 2), fixedDigitsValue(p + 8, 2));
         const QTime time(fixedDigitsValue(p + 11, 2), fixedDigitsValue(p + 14, 2), fixedDigitsValue(p + 17, 2));
-        if (date.isValid() && time.isValid())
+        if (year > 0 && date.isValid() && time.isValid())
             return QDateTime(date, time, Qt::UTC);
         return QDateTime();
     }

@@ -81,9 +81,24 @@ const TMrvChannel *TMrvChannelPresentation::channelAt(const TMrvSetup &setup, in
 void TMrvChannelPresentation::prepareChannelTable()
 {
     for (const TMrvChannel *channel : qAsConst(m_reference.channels)) {
-        if (const TMrvChannelModule *head = channelModule(*channel))
-            m_channelTable.insert(head->number, ChannelEntry{true, head->name, head->unit});
+        const TMrvChannelModule *head = channelModule(*channel);
+        if (!head)
+            continue;
+        const ChannelEntry entry{head->number, true, head->name, head->unit};
+        if (auto *known = const_cast<ChannelEntry *>(tableEntry(QStringRef(&head->number))))
+            *known = entry;
+        else
+            m_channelTable.append(entry);
     }
+}
+
+const TMrvChannelPresentation::ChannelEntry *TMrvChannelPresentation::tableEntry(const QStringRef &number) const
+{
+    for (const ChannelEntry &entry : m_channelTable) {
+        if (entry.number == number)
+            return &entry;
+    }
+    return nullptr;
 }
 
 bool TMrvChannelPresentation::parseDataLine(const QString &line, TReading &reading) const
@@ -105,22 +120,30 @@ bool TMrvChannelPresentation::parseDataLine(const QString &line, TReading &readi
     const int timeAt = separators[2] + 1;
     if (separators[2] - dateAt != 8 || separators[3] - timeAt != 6)
         return false;
-    const QDate date(fixedDigitsValue(p + dateAt, 4), fixedDigitsValue(p + dateAt + 4, 2),
-                     fixedDigitsValue(p + dateAt + 6, 2));
+    // Every part must be digits: a part that is not reads as -1, and -1 is a valid year to QDate.
+    const int year = fixedDigitsValue(p + dateAt, 4);
+    const QDate date(year, fixedDigitsValue(p + dateAt + 4, 2), fixedDigitsValue(p + dateAt + 6, 2));
     const QTime time(fixedDigitsValue(p + timeAt, 2), fixedDigitsValue(p + timeAt + 2, 2),
                      fixedDigitsValue(p + timeAt + 4, 2));
-    if (!date.isValid() || !time.isValid())
+    if (year < 0 || !date.isValid() || !time.isValid())
         return false;
     reading.timestamp = QDateTime(date, time, Qt::UTC);
 
-    reading.stationId = line.left(separators[0]);
-    reading.name = line.mid(separators[0] + 1, separators[1] - separators[0] - 1);
-    reading.label = reading.name;
-    reading.units.clear();
-    const auto entry = m_channelTable.constFind(reading.name);
-    if (entry != m_channelTable.constEnd() && entry->valid) {
+    // The station id is the same on every line and a known channel's number is the table's: neither needs a
+    // new text then.
+    const QStringRef stationId = line.leftRef(separators[0]);
+    if (reading.stationId != stationId)
+        reading.stationId = stationId.toString();
+    const QStringRef number = line.midRef(separators[0] + 1, separators[1] - separators[0] - 1);
+    const ChannelEntry *entry = tableEntry(number);
+    if (entry && entry->valid) {
+        reading.name = entry->number;
         reading.label = entry->name;
         reading.units = entry->unit;
+    } else {
+        reading.name = number.toString();
+        reading.label = reading.name;
+        reading.units.clear();
     }
     reading.value = line.mid(separators[3] + 1);
     const bool bracketed = reading.value.startsWith(QLatin1Char('[')) && reading.value.endsWith(QLatin1Char(']'));

@@ -3,7 +3,7 @@
 #include "tmrvsetup.h"
 #include "treading.h"
 
-#include <QHash>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +83,7 @@ public:
 private:
     struct ChannelEntry
     {
+        QString number;
         bool valid = false;
         QString name;
         QString unit;
@@ -93,10 +94,14 @@ private:
     QString bound(const TMrvChannel *channel, Bound which, const QString &sondeRange) const;
     // One text per channel of the reference setup.
     QStringList channelTexts(QString (*field)(const TMrvChannel &)) const;
+    // The table entry of the number, null when there is none.
+    const ChannelEntry *tableEntry(const QStringRef &number) const;
     // The channel at index of the setup, null outside the list.
     static const TMrvChannel *channelAt(const TMrvSetup &setup, int index);
 
     const TMrvSetup &m_reference;
     const TMrvSetup &m_working;
-    QHash<QString, ChannelEntry> m_channelTable;
+    // The channel table, by number. A logger has a dozen channels: a list searched in place finds an entry
+    // without making a text of the line's field first, which a hash would need.
+    QVector<ChannelEntry> m_channelTable;
 };

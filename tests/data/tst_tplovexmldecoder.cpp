@@ -58,13 +58,14 @@ QString replaced(const QString &text, const QString &from, const QString &to)
     return QString(text).replace(from, to);
 }
 
-// name|label|units|value|quality|right digits|time|station id|active, one line per reading.
+// name|label|units|value|quality|right digits|time ("-" when invalid)|station id|active, one line per reading.
 QStringList describe(const QVector<TReading> &readings)
 {
     QStringList lines;
     for (const TReading &r : readings)
         lines << QStringList{r.name, r.label, r.units, r.value, r.quality, QString::number(r.rightDigits),
-                             r.timestamp.toString(Qt::ISODate), r.stationId, r.active ? "1" : "0"}
+                             r.timestamp.isValid() ? r.timestamp.toString(Qt::ISODate) : "-", r.stationId,
+                             r.active ? "1" : "0"}
                      .join(QLatin1Char('|'));
     return lines;
 }
@@ -155,6 +156,9 @@ private slots:
         QTest::newRow("value before any channel")
             << M::CurrentData << QStringLiteral("<StationData stationId=\"7\"><VT t=\"2026-01-02T03:04:05\">1.5</VT></StationData>")
             << true << QStringList{"|||1.5|G|1|2026-01-02T03:04:05Z|7|1"} << QString();
+        QTest::newRow("time that does not read")
+            << M::CurrentData << QStringLiteral("<L><VT t=\"x026-01-02T03:04:05\">1</VT><VT t=\"2026-01-02\">2</VT></L>")
+            << true << QStringList{"|||1|G|0|-||1", "|||2|G|0|-||1"} << QString();
         QTest::newRow("value before any station")
             << M::CurrentData << QStringLiteral("<VInst t=\"2026-01-02T03:04:05\">-3</VInst>") << true
             << QStringList{"|||-3|G|0|2026-01-02T03:04:05Z||1"} << QString();

@@ -136,6 +136,8 @@ private slots:
         QTest::newRow("no hour 24") << "7;0001;20260101;240000;1" << false << QString();
         QTest::newRow("time too short") << "7;0001;20260101;23595;1" << false << QString();
         QTest::newRow("sign in the date") << "7;0001;+2026101;235959;1" << false << QString();
+        QTest::newRow("year not digits") << QString::fromLatin1("7;0001;\0\x16" "261226;101500;1", 24) << false
+                                         << QString();
         QTest::newRow("CSV line") << "12/26/2026,10:15:00,Level,1.5" << false << QString();
     }
     void dataLine()
