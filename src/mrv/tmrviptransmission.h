@@ -142,6 +142,10 @@ public:
 
     Q_INVOKABLE void clearStatus();
 
+signals:
+    // The results of a test transmission are ready in testTxResults.
+    void showTestTxResults();
+
 public slots:
     void onSetupLoaded() { onSetupChanged(false); }
     void onSetupChanged(bool bMeta);

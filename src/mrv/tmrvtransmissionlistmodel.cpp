@@ -106,6 +106,34 @@ void TMrvTransmissionListModel::removeTx(int index)
     commit();
 }
 
+void TMrvTransmissionListModel::checkAppendNewTx()
+{
+    if (!canAdd())
+        return;
+    QPointer<TMrvTransmissionListModel> self(this);
+    messageBox(tr("Add new transmission?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"),
+               [self] {
+                   if (self && self->appendNewTx())
+                       emit self->txAppended(self->m_count - 1);
+               },
+               {});
+}
+
+void TMrvTransmissionListModel::checkRemoveTx(int index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    QPointer<TMrvTransmissionListModel> self(this);
+    messageBox(tr("Delete this transmission?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"),
+               [self, index] {
+                   if (!self || index >= self->m_count)
+                       return;
+                   self->removeTx(index);
+                   emit self->txRemoved(index);
+               },
+               {});
+}
+
 int TMrvTransmissionListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_count;

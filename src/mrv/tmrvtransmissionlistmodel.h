@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE bool appendNewTx();
     // Removes the transmission at index; an index outside the rows does nothing.
     Q_INVOKABLE void removeTx(int index);
+    // The section's questions: "Add new transmission?" (only while one can be added) and "Delete this
+    // transmission?"; a Yes adds (txAppended with the new row) or removes (txRemoved).
+    Q_INVOKABLE void checkAppendNewTx();
+    Q_INVOKABLE void checkRemoveTx(int index);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -53,6 +57,8 @@ signals:
     void rowCountChanged();
     void canAddChanged();
     void canDeleteChanged();
+    void txAppended(int row);
+    void txRemoved(int row);
 
 protected:
     static constexpr int FirstRole = Qt::UserRole + 1; // 257

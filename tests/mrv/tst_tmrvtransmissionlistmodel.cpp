@@ -105,6 +105,35 @@ private slots:
         QCOMPARE(sms ? setup().smsTransmissions.size() : setup().transmissions.size(), 0);
     }
 
+    // The section's questions: Yes adds or removes and says which row, No leaves the setup alone.
+    void questions_data() { bothKinds_data(); }
+
+    void questions()
+    {
+        QFETCH(bool, sms);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Reject, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Reject,
+                    TScriptedMessageDlg::Accept});
+        auto model = list(sms);
+        QSignalSpy appended(model.get(), &TMrvTransmissionListModel::txAppended);
+        QSignalSpy removed(model.get(), &TMrvTransmissionListModel::txRemoved);
+        model->checkAppendNewTx();
+        QCOMPARE(model->rowCount(), 0);
+        model->checkAppendNewTx();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(appended.count(), 1);
+        QCOMPARE(appended.first().first().toInt(), 0);
+        model->checkRemoveTx(0);
+        QCOMPARE(model->rowCount(), 1);
+        model->checkRemoveTx(0);
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(dlg.shown().size(), 4);
+        QCOMPARE(dlg.shown().at(0).text, QStringLiteral("Add new transmission?"));
+        QCOMPARE(dlg.shown().at(2).text, QStringLiteral("Delete this transmission?"));
+    }
+
     // A setup loaded with fewer transmissions than rows drops the surplus rows before the rest is refreshed.
     void followsSetup()
     {
