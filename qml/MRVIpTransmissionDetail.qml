@@ -100,7 +100,7 @@ TMrvIpTransmission {
                     Layout.fillWidth: true
                     text: tx.name
                     maximumLength: 40
-                    validator: RegularExpressionValidator { regularExpression: /[ -~\u00A1-\u00FF]*/ }
+                    validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                     onEditingFinished: tx.name = text
                 }
             }

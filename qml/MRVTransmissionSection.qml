@@ -52,8 +52,8 @@ ColumnLayout {
         objectName: "sectionHeader" + section.sectionIndex
         Layout.fillWidth: true
         highlighted: section.isCurrent && communications.secondaryIndex < 0
-        onPressed: function(mouse) {
-            if (mouse.x < width * 0.75 && section.model.canAdd)
+        onPressed: {
+            if (pressX < width * 0.75 && section.model.canAdd)
                 section.model.checkAppendNewTx()
         }
         contentItem: RowLayout {
