@@ -100,6 +100,12 @@ private:
             {"QV3TelemetryMaster.qml", "the slot list of QV3Telemetry.qml: selects slots of its editor"},
             {"KyrexMeasurementsDetail.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
             {"MRVCommunicationsMaster.qml", "the section list of MRVCommunications.qml: selects its sections"},
+            {"MRVIpTransmissionDelegate.qml", "a section of MRVCommunicationsMaster.qml: selects rows of its tab"},
+            {"MRVSmsTransmissionDelegate.qml", "a section of MRVCommunicationsMaster.qml: selects rows of its tab"},
+            {"MRVIpTransmissionDetail.qml", "a detail page of MRVCommunications.qml (its chosen row); "
+                                            "tst_mrvcommpages creates it"},
+            {"MRVSmsTransmissionDetail.qml", "a detail page of MRVCommunications.qml (its chosen row); "
+                                             "tst_mrvcommpages creates it"},
         };
         return kSkipped;
     }
