@@ -31,12 +31,22 @@ Item {
         masterDetail.showDetail()
     }
 
-    // The first transmission section with rows, else the modem settings.
+    // A row of a transmission section: its editor shows that transmission.
+    function selectRow(section, row) {
+        Qt.inputMethod.hide()
+        communications.forceActiveFocus()
+        currentSection = section
+        masterDetail.detailSource = sections[section].detail
+        secondaryIndex = row
+        masterDetail.showDetail()
+    }
+
+    // The first row of the first transmission section with rows, else the modem settings.
     function selectFirstSection() {
         if (ipTransmissionCount > 0)
-            selectSection(0)
+            selectRow(0, 0)
         else if (smsTransmissionCount > 0)
-            selectSection(1)
+            selectRow(1, 0)
         else
             selectSection(2)
     }

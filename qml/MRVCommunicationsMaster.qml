@@ -2,7 +2,8 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 
-// The master list of the MRV "Communications" tab: its header and the four sections in their order.
+// The master list of the MRV "Communications" tab: its header, the two transmission sections with their rows,
+// then the modem settings and the SMS commands.
 Rectangle {
     id: master
     color: "#F0F0F0"
@@ -27,13 +28,16 @@ Rectangle {
             elide: Text.ElideRight
         }
 
+        MRVIpTransmissionDelegate { Layout.fillWidth: true }
+        MRVSmsTransmissionDelegate { Layout.fillWidth: true }
+
         Repeater {
-            model: communications.sections
+            model: communications.sections.slice(2)
             delegate: ItemDelegate {
-                objectName: "section" + index
+                objectName: "section" + (index + 2)
                 Layout.fillWidth: true
-                highlighted: communications.currentSection === index
-                onClicked: communications.selectSection(index)
+                highlighted: communications.currentSection === index + 2
+                onClicked: communications.selectSection(index + 2)
                 contentItem: RowLayout {
                     spacing: ui.defaultSpacing()
                     Image {

@@ -1,16 +1,195 @@
-import QtQuick 2.12
+import QtQuick 2.14
 import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+import Quillmar.Types 1.0
 
-// A page of the MRV device page whose settings are not part of this version yet: its title alone.
-Item {
+// The detail page of one SMS transmission of the MRV Communications tab: the phone numbers, the schedule, the
+// channels it reports and the message settings. Every control shows its property of the editor and writes it
+// back; the editor decides what is stored and emits detailChanged, on which every control shows the stored
+// value again.
+TMrvSmsTransmission {
+    id: sms
     objectName: "mrvSmsTransmissionDetail"
 
-    Label {
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 2 * ui.defaultMargin())
-        text: qsTr("SMS Transmissions")
-        font.bold: true
+    Component.onCompleted: { onSetupLoaded(); currentIndex = communications.secondaryIndex }
+    Connections {
+        target: communications
+        function onSecondaryIndexChanged() { sms.currentIndex = communications.secondaryIndex }
+    }
+
+    component FieldLabel: Label {
         wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        Layout.maximumWidth: column.width * 0.4
+    }
+
+    // A choice whose entry follows its property.
+    component Choice: ComboBox {
+        id: box
+        property string value: ""
+        property bool started: false
+        signal picked(string text)
+        Layout.fillWidth: true
+        function reselect() { currentIndex = find(value) }
+        onValueChanged: reselect()
+        onModelChanged: reselect()
+        Component.onCompleted: { reselect(); started = true }
+        onActivated: if (started) box.picked(textAt(index))
+    }
+
+    component PhoneField: TextField {
+        Layout.fillWidth: true
+        maximumLength: 40
+        inputMethodHints: Qt.ImhDialableCharactersOnly
+        validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
+    }
+
+    Rectangle { anchors.fill: parent; color: ui.colorBackground() }
+
+    DateTimePicker { id: timePicker; twentyFourHourMax: false }
+    Connections {
+        target: sms
+        function onDetailChanged() {
+            if (timePicker.opened)
+                timePicker.close()
+        }
+    }
+
+    ScrollView {
+        id: scroller
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+        visible: sms.currentIndex > -1
+
+        ColumnLayout {
+            id: column
+            width: scroller.availableWidth
+            spacing: ui.defaultSpacing()
+
+            Label { text: qsTr("SMS Transmission"); font.bold: true; Layout.margins: ui.defaultMargin() }
+
+            GridLayout {
+                columns: 2
+                Layout.fillWidth: true
+                Layout.leftMargin: ui.defaultMargin()
+                Layout.rightMargin: ui.defaultMargin()
+                FieldLabel { text: qsTr("Phone number 1:") }
+                PhoneField {
+                    objectName: "phone1Field"
+                    text: sms.phoneNumber1
+                    onEditingFinished: sms.phoneNumber1 = text
+                }
+                FieldLabel { text: qsTr("Phone number 2:") }
+                PhoneField {
+                    objectName: "phone2Field"
+                    text: sms.phoneNumber2
+                    onEditingFinished: sms.phoneNumber2 = text
+                }
+            }
+
+            GroupBox {
+                title: qsTr("Transmission Schedule")
+                Layout.fillWidth: true
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    FieldLabel { text: qsTr("Scheduled time:") }
+                    TextField {
+                        objectName: "offsetField"
+                        Layout.fillWidth: true
+                        readOnly: true
+                        enabled: sms.txEnabled
+                        text: sms.offset
+                        onPressed: timePicker.show(qsTr("Sched Time"), text, function(t) { sms.offset = t })
+                        Keys.onSpacePressed: timePicker.show(qsTr("Sched Time"), text, function(t) { sms.offset = t })
+                    }
+                    FieldLabel { text: qsTr("Scheduled interval:") }
+                    Choice {
+                        objectName: "intervalBox"
+                        model: sms.intervals
+                        value: sms.interval
+                        onPicked: sms.interval = text
+                    }
+                    FieldLabel { text: qsTr("Limit interval 1:") }
+                    Choice {
+                        enabled: sms.txEnabled
+                        model: sms.limitIntervals
+                        value: sms.limitInterval1
+                        onPicked: sms.limitInterval1 = text
+                    }
+                    FieldLabel { text: qsTr("Limit interval 2:") }
+                    Choice {
+                        enabled: sms.txEnabled
+                        model: sms.limitIntervals
+                        value: sms.limitInterval2
+                        onPicked: sms.limitInterval2 = text
+                    }
+                    FieldLabel { text: qsTr("Limit interval 3:") }
+                    Choice {
+                        enabled: sms.txEnabled
+                        model: sms.limitIntervals
+                        value: sms.limitInterval3
+                        onPicked: sms.limitInterval3 = text
+                    }
+                }
+            }
+
+            GroupBox {
+                title: qsTr("Content")
+                enabled: sms.txEnabled
+                Layout.fillWidth: true
+                ColumnLayout {
+                    anchors.fill: parent
+                    Repeater {
+                        model: sms.channelModel
+                        delegate: CheckBox {
+                            id: channelBox
+                            text: model.label
+                            checked: sms.currentIndex > -1 && sms.getChannelEnabled(model.channelID)
+                            onClicked: sms.setChannelEnabled(model.channelID, checked)
+                            Connections {
+                                target: sms
+                                function onDetailChanged() { channelBox.checked = sms.getChannelEnabled(model.channelID) }
+                            }
+                        }
+                    }
+                }
+            }
+
+            GroupBox {
+                title: qsTr("SMS Settings")
+                enabled: sms.txEnabled
+                Layout.fillWidth: true
+                GridLayout {
+                    columns: 2
+                    anchors.fill: parent
+                    FieldLabel { text: qsTr("Max. message count:") }
+                    TextField {
+                        id: maxField
+                        objectName: "maxSmsField"
+                        Layout.fillWidth: true
+                        maximumLength: 2
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]?/ }
+                        text: sms.maxSMS
+                        onEditingFinished: sms.maxSMS = parseInt(text)
+                        Connections { target: sms; function onDetailChanged() { maxField.text = sms.maxSMS } }
+                    }
+                    FieldLabel { text: qsTr("Protocol:"); visible: sms.supportsPlovexText }
+                    ComboBox {
+                        id: protocolBox
+                        objectName: "protocolBox"
+                        visible: sms.supportsPlovexText
+                        Layout.fillWidth: true
+                        model: sms.protocols
+                        currentIndex: sms.protocol
+                        onActivated: sms.protocol = index
+                        Connections { target: sms; function onDetailChanged() { protocolBox.currentIndex = sms.protocol } }
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: ui.defaultMargin() }
+        }
     }
 }

@@ -36,6 +36,10 @@
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tmrvsmscommands.h"
+#include "tmrviptransmission.h"
+#include "tmrviptransmissionlistmodel.h"
+#include "tmrvsmstransmission.h"
+#include "tmrvsmstransmissionlistmodel.h"
 #include "tprogressdlg.h"
 #include "tsdi12.h"
 #include "tsetclock.h"
@@ -182,6 +186,10 @@ void registerQmlTypes()
     qmlRegisterType<TMrvPasswordDlg>("Quillmar.Types", 1, 0, "TMrvPasswordDlg");
     qmlRegisterType<TMrvOtherSetup>("Quillmar.Types", 1, 0, "TMrvOtherSetup");
     qmlRegisterType<TLatLonDlg>("Quillmar.Types", 1, 0, "TLatLonDlg");
+    qmlRegisterType<TMrvIpTransmission>("Quillmar.Types", 1, 0, "TMrvIpTransmission");
+    qmlRegisterType<TMrvSmsTransmission>("Quillmar.Types", 1, 0, "TMrvSmsTransmission");
+    qmlRegisterType<TMrvIpTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvIpTransmissionListModel");
+    qmlRegisterType<TMrvSmsTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvSmsTransmissionListModel");
 }
 
 void applyProgramStyle()

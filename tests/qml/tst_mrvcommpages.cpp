@@ -7,6 +7,8 @@
 #include "tlayoutinspector.h"
 #include "tmessageguard.h"
 #include "tmrv.h"
+#include "tmrvschedulechoices.h"
+#include "tmrvsetup.h"
 #include "tplatforminfo.h"
 #include "tqmlroots.h"
 #include "tscriptedmessagedlg.h"
@@ -37,8 +39,10 @@ struct TCommWindow
 {
     TTestApp t;
     TUI ui;
+    TMrvScheduleChoices schedule; // as start-up makes it
     std::unique_ptr<TDeviceView> view;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<QObject> communications;
     QQuickWindow *window = nullptr;
 
     TCommWindow()
@@ -52,6 +56,11 @@ struct TCommWindow
         root->setContextProperty(QStringLiteral("app"), t.app());
         root->setContextProperty(QStringLiteral("ui"), &ui);
         root->setContextProperty(QStringLiteral("deviceView"), view.get());
+        // The Communications tab as a detail page sees it: the first row of its section chosen.
+        QQmlComponent tab(engine.get());
+        tab.setData("import QtQml 2.12\nQtObject { property int secondaryIndex: 0 }\n", QUrl());
+        communications.reset(tab.create());
+        root->setContextProperty(QStringLiteral("communications"), communications.get());
         TQmlRoots::setProvider([e = engine.get()] { return e->rootObjects(); });
         engine->loadData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\n"
                          "ApplicationWindow { visible: true; width: 640; height: 480 }\n",
@@ -64,6 +73,7 @@ struct TCommWindow
     {
         TQmlRoots::setProvider({});
         engine.reset();
+        communications.reset();
         view.reset();
     }
 
@@ -92,7 +102,7 @@ struct TCommWindow
 
 } // namespace
 
-// The MRV modem, proxy and SMS command documents load without a QML warning, fit a 640 x 480 window in English and
+// The MRV modem, proxy, SMS command and transmission documents load without a QML warning, fit a 640 x 480 window in English and
 // German without overlapping or cut controls, and bind to their editors. With QUILLMAR_SHOTS set to a folder each
 // is saved there as a picture.
 class TestMrvCommPages : public QObject
@@ -132,6 +142,8 @@ private slots:
             QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false;
             QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false;
             QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true;
+            QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false;
+            QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false;
         }
     }
 
@@ -147,6 +159,9 @@ private slots:
         QVERIFY(main.window);
         TScriptedMessageDlg dlg;
         TMessageGuard guard;
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createTransmission();
+        setup.createSmsTransmission();
         QObject *root = nullptr;
         QQuickItem *page = main.make(document, &root);
         std::unique_ptr<QObject> made(root);
@@ -164,6 +179,10 @@ private slots:
                               listen->mapToScene(QPointF(listen->width() / 2, listen->height() / 2)).toPoint());
             QTRY_VERIFY(dynamic_cast<TMrv *>(main.view->station())->workingSetup().smsCommandQuery);
             QTest::qWait(100); // the group grows with the fields it shows now
+        }
+        if (document.contains(QLatin1String("TransmissionDetail"))) {
+            QCOMPARE(root->property("currentIndex").toInt(), 0);
+            QVERIFY(root->property("txEnabled").toBool());
         }
         if (document == QLatin1String("MRVModemSettings.qml")) {
             auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));

@@ -101,6 +101,12 @@ private:
             {"KyrexMeasurementsDetail.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
             {"MRVCommunicationsMaster.qml", "the section list of MRVCommunications.qml: selects its sections"},
             {"MRVCommunications.qml", "its detail pages read the device page (\"deviceView\"); created with its page"},
+            {"MRVIpTransmissionDelegate.qml", "a section of MRVCommunicationsMaster.qml: selects rows of its tab"},
+            {"MRVSmsTransmissionDelegate.qml", "a section of MRVCommunicationsMaster.qml: selects rows of its tab"},
+            {"MRVIpTransmissionDetail.qml", "a detail page of MRVCommunications.qml (its chosen row); "
+                                            "tst_mrvcommpages creates it"},
+            {"MRVSmsTransmissionDetail.qml", "a detail page of MRVCommunications.qml (its chosen row); "
+                                             "tst_mrvcommpages creates it"},
         };
         return kSkipped;
     }

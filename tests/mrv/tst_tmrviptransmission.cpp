@@ -1,0 +1,313 @@
+#include "ttestenv.h"
+
+#include "tmrveditorbench.h"
+#include "tdeviceview.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "tmrviptransmission.h"
+#include "tmrvschedulechoices.h"
+#include "tmrvsetup.h"
+#include "tmrvtxmodule.h"
+#include "tscriptedmessagedlg.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The IP transmission editor on the working setup of the current MRV station: what it reads and writes through
+// the page's texts, the firmware gates of the CSV features, the backup role and what happens with nothing
+// selected.
+class TestTMrvIpTransmission : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMrvEditorBench> m_bench;
+
+    TMrvSetup &setup() { return m_bench->setup(); }
+    TMrvTxModule *tx(int i) { return setup().transmissions.at(i); }
+
+    // An editor on the first of two transmissions.
+    std::unique_ptr<TMrvIpTransmission> editor()
+    {
+        setup().createTransmission();
+        setup().createTransmission();
+        auto e = std::make_unique<TMrvIpTransmission>();
+        e->onSetupLoaded();
+        return e;
+    }
+
+private slots:
+    void init() { m_bench = std::make_unique<TMrvEditorBench>(); }
+    void cleanup() { m_bench.reset(); }
+
+    // The schedule interval goes by its text; a text the table lacks switches the transmission off.
+    void interval_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Monday") << "Monday" << 604801u << "Monday" << true;
+        QTest::newRow("12 hours") << "12:00:00" << 43200u << "12:00:00" << true;
+        QTest::newRow("unknown text") << "every now and then" << 0u << "Disabled" << false;
+    }
+
+    void interval()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint32, stored);
+        QFETCH(QString, reads);
+        QFETCH(bool, enabled);
+        auto e = editor();
+        QSignalSpy rows(e.get(), &TMrvIpTransmission::setupChanged);
+        e->setInterval(text);
+        QCOMPARE(tx(0)->interval, stored);
+        QCOMPARE(e->interval(), reads);
+        QCOMPARE(e->txEnabled(), enabled);
+        QCOMPARE(rows.count(), 1); // the list row shows the interval
+    }
+
+    // The data formats the logger's firmware offers, and the code each position stores.
+    void formats_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<quint32>>("codes");
+        QTest::addColumn<bool>("csvOptions");
+        QTest::addColumn<bool>("headerOptions");
+        const QStringList all{"Plovex MIS", "Plovex-ML", "CSV", "CSV Column", "ZRXP V3", "ZRXP"};
+        const QList<quint32> allCodes{4, 5, 6, 8, 7, 3};
+        QTest::newRow("1.0.407") << "1.0.407" << QStringList{"Plovex MIS", "Plovex-ML", "CSV", "ZRXP V3", "ZRXP"}
+                                 << QList<quint32>{4, 5, 6, 7, 3} << false << false;
+        QTest::newRow("1.0.408") << "1.0.408" << all << allCodes << true << false;
+        QTest::newRow("1.0.409") << "1.0.409" << all << allCodes << true << true;
+        QTest::newRow("unknown") << "" << all << allCodes << true << true;
+    }
+
+    void formats()
+    {
+        QFETCH(QString, version);
+        QFETCH(QStringList, names);
+        QFETCH(QList<quint32>, codes);
+        QFETCH(bool, csvOptions);
+        QFETCH(bool, headerOptions);
+        if (!version.isEmpty())
+            m_bench->mrv->setVersion(QStringLiteral("version=") + version);
+        auto e = editor();
+        QCOMPARE(e->formats(), names);
+        QCOMPARE(e->supportsCsvOptions(), csvOptions);
+        QCOMPARE(e->supportsIncludeHeader(), headerOptions);
+        QCOMPARE(e->supportsUseQuotes(), headerOptions);
+        for (int position = 0; position < codes.size(); ++position) {
+            e->setFormat(position);
+            QCOMPARE(tx(0)->dataFormat, codes.at(position));
+            QCOMPARE(e->format(), position);
+        }
+    }
+
+    // CSV Column stored while the firmware does not offer it: no entry is selected and the code stays stored
+    // until the user picks another format; a new version re-reads the list.
+    void formatTheListLacks()
+    {
+        m_bench->mrv->setVersion(QStringLiteral("version=1.0.407"));
+        auto e = editor();
+        tx(0)->dataFormat = TMrvTxModule::FormatCsvColumn;
+        QCOMPARE(e->format(), -1);
+        e->setFormat(-1);
+        QCOMPARE(tx(0)->dataFormat, TMrvTxModule::FormatCsvColumn);
+        QSignalSpy detail(e.get(), &TMrvIpTransmission::detailChanged);
+        m_bench->mrv->setVersion(QStringLiteral("version=1.0.408"));
+        emit m_bench->view->versionChanged();
+        QVERIFY(detail.count() >= 1);
+        QCOMPARE(e->format(), 3);
+    }
+
+    // The column separator is read by its first character and written by its name.
+    void columnSeparator_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("tab") << "\t" << "Tab";
+        QTest::newRow("blank") << " " << "Space";
+        QTest::newRow("comma") << "," << "Comma";
+        QTest::newRow("vertical bar") << "|" << "Semi-colon";
+        QTest::newRow("empty") << "" << "Semi-colon";
+    }
+
+    void columnSeparator()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, reads);
+        auto e = editor();
+        tx(0)->columnSeparator = stored;
+        QCOMPARE(e->columnSeparator(), reads);
+        e->setColumnSeparator(reads);
+        QCOMPARE(e->columnSeparator(), reads);
+        e->setColumnSeparator(QStringLiteral("Pipe"));
+        QCOMPARE(tx(0)->columnSeparator, QStringLiteral(";"));
+    }
+
+    // The optional first column: the templates read as "Station ID" and "UUID" in any letter case.
+    void optionalColumn_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("capitals") << "<STATION>" << "Station ID" << "Station ID" << "<station>";
+        QTest::newRow("long uuid") << "<uuid(1,64)>" << "UUID" << "uuid" << "<uuid>";
+        QTest::newRow("own text") << "" << "" << "Pegel" << "Pegel";
+    }
+
+    void optionalColumn()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, reads);
+        QFETCH(QString, written);
+        QFETCH(QString, storedAfter);
+        auto e = editor();
+        tx(0)->headerColumn = stored;
+        QCOMPARE(e->optionalColumnValue(), reads);
+        e->setOptionalColumnValue(written);
+        QCOMPARE(tx(0)->headerColumn, storedAfter);
+    }
+
+    // gzip is code 2; any other written value stores no compression.
+    void compression()
+    {
+        auto e = editor();
+        tx(0)->compression = 2;
+        QCOMPARE(e->compression(), 1u);
+        e->setCompression(5);
+        QCOMPARE(tx(0)->compression, 0u);
+        e->setCompression(1);
+        QCOMPARE(tx(0)->compression, 2u);
+    }
+
+    // Date and time formats go through their templates.
+    void dateTimeFormats()
+    {
+        auto e = editor();
+        e->setDateFormat(QStringLiteral("YYYYMMDD"));
+        QCOMPARE(tx(0)->dateFormat, QString());
+        QCOMPARE(e->dateFormat(), QStringLiteral("yyyyMMdd"));
+        e->setDateFormat(QStringLiteral("MM/DD/YYYY"));
+        QCOMPARE(e->dateFormat(), QStringLiteral("MM/DD/YYYY"));
+        tx(0)->dateFormat = QStringLiteral("<date>");
+        QCOMPARE(e->dateFormat(), QStringLiteral("yyyyMMdd"));
+        e->setTimeFormat(QStringLiteral("hh:mm"));
+        QCOMPARE(tx(0)->timeFormat, QStringLiteral("<time(1,2)>:<time(3,2)>"));
+    }
+
+    // The backup role: switching it off in one transmission never takes it from the other.
+    void enableMirror()
+    {
+        auto e = editor();
+        setup().system.backupTx = 2;
+        QVERIFY(!e->enableMirror());
+        e->setEnableMirror(false);
+        QCOMPARE(setup().system.backupTx, 2u);
+        e->setEnableMirror(true);
+        QCOMPARE(setup().system.backupTx, 1u);
+        QVERIFY(e->enableMirror());
+        e->setEnableMirror(false);
+        QCOMPARE(setup().system.backupTx, 0u);
+    }
+
+    // The name keeps the page's limits: 40 printable Latin-1 characters, no line breaks or NUL.
+    void name_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // "old": refused
+        QTest::newRow("umlaut") << QString::fromUtf8("Pegel Würzburg") << QString::fromUtf8("Pegel Würzburg");
+        QTest::newRow("too long") << QString(45, 'n') << QString(40, 'n');
+        QTest::newRow("line feed") << "a\nb" << "old";
+        QTest::newRow("carriage return") << "a\rb" << "old";
+        QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) << "old";
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("Pegel €") << "old";
+    }
+
+    void name()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editor();
+        const QString old = tx(0)->name;
+        e->setName(typed);
+        if (stored == QLatin1String("old")) {
+            QCOMPARE(tx(0)->name, old);
+            QCOMPARE(dlg.shown().size(), 1);
+            QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
+        } else {
+            QCOMPARE(tx(0)->name, stored);
+            QVERIFY(dlg.shown().isEmpty());
+        }
+    }
+
+    // Channels are written in text order, whatever order they were ticked in; unknown numbers drop out.
+    void channels()
+    {
+        auto e = editor();
+        const QString first = TMrvSetup::channelNumber(*setup().channels.at(0));
+        const QString second = TMrvSetup::channelNumber(*setup().channels.at(1));
+        tx(0)->sensors = second + QStringLiteral("XYZ9");
+        e->onSelectIpTransmission(0);
+        QVERIFY(e->getChannelEnabled(second));
+        QVERIFY(!e->getChannelEnabled(first));
+        QSignalSpy sync(m_bench->view.get(), &TDeviceView::syncChanged);
+        e->setChannelEnabled(first, true);
+        QCOMPARE(tx(0)->sensors, first + second);
+        QCOMPARE(sync.count(), 1);
+    }
+
+    // Without a transmission: the fixed defaults, and no write reaches the setup.
+    void noTransmission()
+    {
+        TMrvIpTransmission e;
+        e.onSetupLoaded();
+        QCOMPARE(e.currentIndex(), -1);
+        QCOMPARE(e.interval(), QStringLiteral("24:00:00"));
+        QCOMPARE(e.limitInterval1(), QStringLiteral("02:00:00"));
+        QCOMPARE(e.offset(), QStringLiteral("00:00:00"));
+        QCOMPARE(e.columnSeparator(), QStringLiteral("Semi-colon"));
+        QCOMPARE(e.index(), 1u);
+        QVERIFY(e.includeStationInfo());
+        QSignalSpy sync(m_bench->view.get(), &TDeviceView::syncChanged);
+        e.setName(QStringLiteral("x"));
+        e.setInterval(QStringLiteral("Monday"));
+        e.setFormat(2);
+        e.setOffset(QStringLiteral("01:00:00"));
+        e.setDateFormat(QStringLiteral("hh:mm"));
+        e.setCompression(1);
+        QCOMPARE(sync.count(), 0);
+        QVERIFY(setup().transmissions.isEmpty());
+    }
+
+    // A removed second transmission moves the selection to the first at the next setup change.
+    void selectionFollowsRemoval()
+    {
+        auto e = editor();
+        e->setCurrentIndex(1);
+        setup().deleteTransmission(1);
+        emit m_bench->view->setupChanged(false);
+        QCOMPARE(e->currentIndex(), 0);
+    }
+
+    // The status text appends with a line break.
+    void status()
+    {
+        auto e = editor();
+        e->setStatus(QStringLiteral("a"));
+        e->setStatus(QStringLiteral("b"));
+        QCOMPARE(e->status(), QStringLiteral("a\nb"));
+        emit m_bench->view->clearAllStatus();
+        QCOMPARE(e->status(), QString());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTMrvIpTransmission)
+#include "tst_tmrviptransmission.moc"
