@@ -24,6 +24,8 @@
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvmeasurements.h"
+#include "tmrvmeasurementslistmodel.h"
 #include "tmrvmodemsettings.h"
 #include "tmrvproxysettings.h"
 #include "tmrvsetupstatusdlg.h"
@@ -166,6 +168,8 @@ void registerQmlTypes()
     qmlRegisterType<TMrvActionMgmtDlg>("Quillmar.Types", 1, 0, "TMrvActionMgmtDlg");
     qmlRegisterType<TMrvActionListModel>("Quillmar.Models", 1, 0, "MrvActionListModel");
     qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
+    qmlRegisterType<TMrvMeasurements>("Quillmar.Types", 1, 0, "TMrvMeasurements");
+    qmlRegisterType<TMrvMeasurementsListModel>("Quillmar.Types", 1, 0, "TMrvMeasurementsListModel");
     qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
     qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
 }
