@@ -15,7 +15,7 @@ ScrollView {
 
     readonly property var md: measurementsDetail
     readonly property var page: typeof deviceView !== "undefined" ? deviceView : null
-    readonly property bool linkUp: page !== null && page.ioConnected === true
+    readonly property bool linkUp: typeof deviceView !== "undefined" && deviceView !== null && deviceView.ioConnected === true
     readonly property real fieldWidth: ui.dpi(1.6)
     readonly property bool waterLevel: md.isPressureMeasurement
                                        && md.pressureMeasurementType === md.pressureMeasurementTypes[0]
