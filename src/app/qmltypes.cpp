@@ -24,6 +24,7 @@
 #include "tmrvactionlistmodel.h"
 #include "tmrvactionmgmtdlg.h"
 #include "tmrvchannelslistmodel.h"
+#include "tmrvdeviceview.h"
 #include "tmrvmeasurements.h"
 #include "tmrvmeasurementslistmodel.h"
 #include "tmrvmodemsettings.h"
@@ -162,6 +163,7 @@ void registerQmlTypes()
     });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
+    qmlRegisterType<TMrvDeviceView>("Quillmar.Types", 1, 0, "TMrvDeviceView");
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");
     qmlRegisterType<TMrvChannelsListModel>("Quillmar.Types", 1, 0, "TMrvChannelsListModel");

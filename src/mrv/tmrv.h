@@ -196,6 +196,11 @@ public:
     // The text of the last load that failed, for the user.
     QString lastLoadError() const { return m_lastLoadError; }
 
+    // --- Stand-ins until the station driver and the channel presentation are part of the class -----------------
+    // The firmware version number (-1 unknown) and the XML station description of the working setup.
+    int versionNumber() const { return -1; }
+    QString stationDescriptionXml() const { return QString(); }
+
 private:
     // Loads target from the bytes only when a trial load of them succeeds.
     bool loadInto(TMrvSetup &target, const QByteArray &bytes);

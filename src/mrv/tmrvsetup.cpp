@@ -31,6 +31,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcMrvSetup, "quillmar.mrv")
 
 namespace {
@@ -594,6 +596,17 @@ bool TMrvSetup::usesMetricUnits() const
         return false;
     const QString unit = sensor->unitText();
     return unit == QLatin1String("m") || unit == QLatin1String("cm") || unit == QLatin1String("bar");
+}
+
+bool TMrvSetup::holdsSecrets() const
+{
+    if (system.password.size() > 1 || !comDevice1.pin.isEmpty() || !comDevice2.pin.isEmpty()
+        || !ipConnection.password.isEmpty() || !ipConnection.proxyPassword.isEmpty())
+        return true;
+    if (smsCommandQuery && !smsCommandQuery->password.isEmpty())
+        return true;
+    return std::any_of(ipServers.cbegin(), ipServers.cend(),
+                       [](const TMrvIpServersModule *server) { return !server->password.isEmpty(); });
 }
 
 QStringList TMrvSetup::validateSetupErrors() const { return TMrvSetupValidation::errors(*this); }

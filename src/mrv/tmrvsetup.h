@@ -128,6 +128,10 @@ public:
     // without a pressure sensor in it.
     bool usesMetricUnits() const;
 
+    // Whether the file of this setup carries a secret: a station password (its digest), a SIM PIN, the APN or
+    // proxy password, a server's password or key, or the SMS command password.
+    bool holdsSecrets() const;
+
     // ---- The configuration file (TMrvSetupFile)
 
     // Replaces the content with the file's. False when loading stopped at an entry out of order (the text in

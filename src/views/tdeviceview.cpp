@@ -13,6 +13,7 @@
 #include "tplatforminfo.h"
 #include "trecentdatadownload.h"
 #include "tsecretmask.h"
+#include "tsetupsyncdlg.h"
 #include "tshareutils.h"
 #include "tstation.h"
 #include "tstationsettingsmodel.h"
@@ -906,6 +907,23 @@ void TDeviceView::checkSaveReceivedSetup()
     saveReceivedSetup();
 }
 
+bool TDeviceView::offerSyncDialog(TSetupSyncDlg *dlg, bool setupReceived)
+{
+    if (!dlg)
+        return false;
+    // Member-function connections to virtual slots reach a family's overrides.
+    if (setupReceived) {
+        connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::saveReceivedSetup);
+        connect(dlg, &TSetupSyncDlg::viewDifferences, this, &TDeviceView::onShowDifferencesInReceivedSetup);
+        connect(dlg, &TSetupSyncDlg::doNothing, this, &TDeviceView::onReceivedSetupComplete);
+    } else {
+        connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::initiateGetSetup);
+    }
+    dlg->setViewDifferencesEnabled(setupReceived);
+    emit dlg->show();
+    return true;
+}
+
 void TDeviceView::saveReceivedSetup()
 {
     m_stationSetupNeverRead = false;
@@ -1038,11 +1056,13 @@ void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
     emit syncChanged();
     updateRecordingMenuItems();
     disconnectReceivers();
-    emit sendSetupComplete(true);
     if (m_measureAllAfterSend) {
         m_measureAllAfterSend = false;
+        m_sendCompleteAfterMeasureAll = true;
         initiateMeasureAll();
+        return;
     }
+    emit sendSetupComplete(true);
 }
 
 // The setup went out; only the status read behind it failed. The send counts as done, the user is told what
@@ -1209,7 +1229,15 @@ void TDeviceView::initiateMeasureAll()
     if (m_cmdClient)
         m_cmdClient->setCommandTimeout(kMeasureAllTimeoutMs);
     sendStep(m_station->getMeasureCommand(), tr("Waiting for results..."), SLOT(onMeasureAllComplete(QString)),
-             kOnCommandError, SLOT(onMeasureAllTimeout(QString)), SLOT(onMeasureAllCancel()));
+             SLOT(onMeasureAllError(QString)), SLOT(onMeasureAllTimeout(QString)), SLOT(onMeasureAllCancel()));
+}
+
+void TDeviceView::measureAllEnded()
+{
+    if (!m_sendCompleteAfterMeasureAll)
+        return;
+    m_sendCompleteAfterMeasureAll = false;
+    emit sendSetupComplete(true);
 }
 
 void TDeviceView::onMeasureAllComplete(QString reply)
@@ -1219,10 +1247,21 @@ void TDeviceView::onMeasureAllComplete(QString reply)
         onMeasureAllTimeout(reply);
         return;
     }
-    if (reply.isEmpty())
-        return;
-    m_station->setCurrentData(reply);
-    emit currentDataChanged();
+    if (!reply.isEmpty()) {
+        m_station->setCurrentData(reply);
+        emit currentDataChanged();
+    }
+    measureAllEnded();
+}
+
+void TDeviceView::onMeasureAllError(QString text)
+{
+    // The setup went out; only the measurements behind it failed.
+    const bool afterSend = m_sendCompleteAfterMeasureAll;
+    m_sendCompleteAfterMeasureAll = false;
+    onCommandError(text);
+    if (afterSend)
+        emit sendSetupComplete(true);
 }
 
 void TDeviceView::onMeasureAllTimeout(QString text)
@@ -1232,6 +1271,7 @@ void TDeviceView::onMeasureAllTimeout(QString text)
     messageBox(tr("Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated "
                   "values when you expect all new measurements complete."),
                TMessageDlg::WarningIcon, okText());
+    measureAllEnded();
 }
 
 void TDeviceView::onMeasureAllCancel()
@@ -1241,6 +1281,7 @@ void TDeviceView::onMeasureAllCancel()
     TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : m_ioClient.data();
     if (io)
         io->writeText(QStringLiteral("\r"));
+    measureAllEnded();
 }
 
 // ============================================================================================ recording
@@ -1802,6 +1843,12 @@ void TDeviceView::onExportSetup()
     confirmExport([this] { writeSetupExport(); });
 }
 
+bool TDeviceView::setupCarriesSecrets()
+{
+    // A binary setup file is no text of setup lines: its family answers for it.
+    return !isMrvType(stationType()) && carriesSecrets(m_station->getSetupCommands());
+}
+
 bool TDeviceView::carriesSecrets(const QByteArray &setupText)
 {
     const QString text = QString::fromUtf8(setupText);
@@ -1810,7 +1857,7 @@ bool TDeviceView::carriesSecrets(const QByteArray &setupText)
 
 void TDeviceView::confirmExport(const std::function<void()> &then)
 {
-    if (isMrvType(stationType()) || !carriesSecrets(m_station->getSetupCommands())) {
+    if (!setupCarriesSecrets()) {
         then();
         return;
     }

@@ -19,6 +19,7 @@ class TDownloadOptions;
 class TIOClient;
 class TRecentDataDownload;
 class TStation;
+class TSetupSyncDlg;
 class TShareUtils;
 class TStationSettingsModel;
 class TTabMgr;
@@ -241,6 +242,7 @@ public slots:
     void sendSetupAndMeasureAll();
     void initiateMeasureAll();
     void onMeasureAllComplete(QString reply);
+    void onMeasureAllError(QString text);
     void onMeasureAllTimeout(QString text);
     void onMeasureAllCancel();
     void checkStartRecording();
@@ -311,6 +313,8 @@ protected:
                   const char *errorSlot = nullptr, const char *timeoutSlot = nullptr, const char *cancelSlot = nullptr);
     // sendStep for a command the family may lack: false, and nothing sent, when command is empty.
     bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
+    // The end of a measure-all, however it ended: a send's success that waited for it is reported now.
+    void measureAllEnded();
     // First thing of a step's completion slot: its log line, then the result slots dropped.
     void endStep(const char *logLine);
     // Badges the "Diagnostics" tab while the station's firmware is older than the newest upgrade file at hand.
@@ -327,6 +331,11 @@ protected:
 
     // Families convert older setup files here before they are checked; the base leaves the bytes as they are.
     virtual void prepareSetupForImport(QByteArray &bytes);
+    // Shows the setup sync dialog (prepared by the family: made, its connections to this page dropped, its send
+    // choice connected) with the choices that follow from whether a setup was received in this connection: with
+    // one, "Get Setup from Station" adopts it, "View Differences" shows the difference lines and "Do Nothing"
+    // completes it; without one, "Get Setup from Station" fetches it. False, and nothing shown, without a dialog.
+    bool offerSyncDialog(TSetupSyncDlg *dlg, bool setupReceived);
     // The third button of a question that can show difference lines: "Diffs..." on phones, else "View Diffs...".
     static QString diffsButtonText();
     // Whether a leave (of the page or the program) is in progress.
@@ -347,6 +356,9 @@ protected:
     bool writeSetupExport();
     // Whether text (setup lines) holds a secret value that an exported file would carry readable.
     static bool carriesSecrets(const QByteArray &setupText);
+    // Whether the station's setup, as an export writes it, carries a secret value; a family whose setup is no
+    // text of setup lines answers from its own setup.
+    virtual bool setupCarriesSecrets();
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
     // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick
@@ -370,6 +382,9 @@ protected:
     bool m_recentDataPending = false;
     bool m_clockCheckPending = false;
     bool m_measureAllAfterSend = false;
+    // A send outside the connect sequence reports its success only once the measure-all behind it has ended: a
+    // receiver of sendSetupComplete(true) may send a command of its own, which must not be replaced by it.
+    bool m_sendCompleteAfterMeasureAll = false;
     bool m_exitViewRequested = false;
     bool m_exitAppRequested = false;
     bool m_rebootPending = false;

@@ -70,31 +70,13 @@ void TNonDefaultsDeviceView::confirmReplaceStationSetup()
 void TNonDefaultsDeviceView::checkSyncReceivedSetup()
 {
     m_differences = m_nonDefaultsStation->getSetupDifferences();
-    if (m_differences.isEmpty()) {
+    if (m_differences.isEmpty() || !offerSyncDialog(prepareSyncDlg(), true))
         onReceivedSetupComplete();
-        return;
-    }
-    TSetupSyncDlg *dlg = prepareSyncDlg();
-    if (!dlg) {
-        onReceivedSetupComplete();
-        return;
-    }
-    // Member-function connections to virtual slots reach a family's overrides.
-    connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::saveReceivedSetup);
-    connect(dlg, &TSetupSyncDlg::viewDifferences, this, &TDeviceView::onShowDifferencesInReceivedSetup);
-    connect(dlg, &TSetupSyncDlg::doNothing, this, &TDeviceView::onReceivedSetupComplete);
-    dlg->setViewDifferencesEnabled(true);
-    emit dlg->show();
 }
 
 void TNonDefaultsDeviceView::checkSyncNoReceivedSetup()
 {
-    TSetupSyncDlg *dlg = prepareSyncDlg();
-    if (!dlg)
-        return;
-    connect(dlg, &TSetupSyncDlg::getSetup, this, &TDeviceView::initiateGetSetup);
-    dlg->setViewDifferencesEnabled(false);
-    emit dlg->show();
+    offerSyncDialog(prepareSyncDlg(), false);
 }
 
 void TNonDefaultsDeviceView::getInSync()

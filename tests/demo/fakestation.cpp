@@ -10,8 +10,9 @@
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
-// reports --version-after to "!VER". With --family mrv it is an MRV logger that serves its configuration file
-// and takes a new one (connect a "Plovex lumeDax 1000").
+// reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
+// information and current data, serves its configuration file and takes a new one, and serves its log (connect a
+// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>).
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
         static TFakeMrvDialect mrv;
         TMrvSetup setup;
         setup.setDefaults();
+        setup.system.name = QStringLiteral("Dam 3");
         mrv.setup = setup.serialize();
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();

@@ -26,8 +26,22 @@ int TFakeAppMenu::count(const QString &section, const QString &label) const
 
 void TFakeAppMenu::addItem(const QString &label, const QString &section, const QString &imageSource)
 {
-    entries.append(section + QLatin1Char('/') + label);
-    icons.append(imageSource);
+    insertItemAtIndex(label, section, imageSource, entries.size());
+}
+
+int TFakeAppMenu::findItem(const QString &label, const QString &section) const
+{
+    return entries.indexOf(section + QLatin1Char('/') + label);
+}
+
+void TFakeAppMenu::insertItemAtIndex(const QString &label, const QString &section, const QString &imageSource,
+                                     int idx)
+{
+    if (ignoredLabels.contains(label))
+        return;
+    idx = qBound(0, idx, entries.size());
+    entries.insert(idx, section + QLatin1Char('/') + label);
+    icons.insert(idx, imageSource);
 }
 
 bool TFakeAppMenu::removeItem(const QString &label, const QString &section)

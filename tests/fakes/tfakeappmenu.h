@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-// The application menu as a device page sees it (addItem, removeItem, resetMenu and the signal selectMenuItem),
-// for tests of pages below the application layer. While it lives it is the page lookup's stand-in "appMenu".
+// The application menu as a device page sees it (addItem, findItem, insertItemAtIndex, removeItem, resetMenu and
+// the signal selectMenuItem), for tests of pages below the application layer. While it lives it is the page lookup's stand-in "appMenu".
 // Entries are kept as "section/label" in the order they were added; the defaults are left out.
 class TFakeAppMenu : public QObject
 {
@@ -17,6 +17,8 @@ public:
     QStringList entries;
     QStringList icons; // the icon of each entry, parallel to entries
     int resetCount = 0;
+    // Labels that addItem leaves out, as a menu without those entries.
+    QStringList ignoredLabels;
 
     bool has(const QString &section, const QString &label) const;
     int count(const QString &section, const QString &label) const;
@@ -25,6 +27,8 @@ public:
 
 public slots:
     void addItem(const QString &label, const QString &section, const QString &imageSource);
+    int findItem(const QString &label, const QString &section) const;
+    void insertItemAtIndex(const QString &label, const QString &section, const QString &imageSource, int idx);
     bool removeItem(const QString &label, const QString &section);
     void resetMenu();
 

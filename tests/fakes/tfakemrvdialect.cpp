@@ -1,8 +1,90 @@
 #include "tfakemrvdialect.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include <memory>
+
+namespace {
+const QByteArray kDone = "\r\nDONE\r\n\r\n>";
+
+// XML attribute text: the five characters that cannot stand as they are.
+QByteArray escaped(QByteArray text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;")
+        .replace('\'', "&apos;");
+}
+} // namespace
+
+TFakeMrvDialect::TFakeMrvDialect()
+{
+    systemInfo = {{"device", "lumeDax1000"},
+                  {"serial", "LD1-000123"},
+                  {"systemlen", "12500"},
+                  {"version", "1.2.300"},
+                  {"compile", "01/06/26 12:00:00"},
+                  {"blversion", "1.0.5"},
+                  {"blcompile", "01/01/26 08:00:00"},
+                  {"sondeserial", "S-4711"},
+                  {"sondeversion", "2.1"},
+                  {"sonderange", "1"},
+                  {"ref", "R-17"},
+                  {"sondemode", "0"},
+                  {"stationid", stationId},
+                  {"stationname", "Dam 3"},
+                  {"datetime", "<now>"},
+                  {"dbstart", "20260101000000"},
+                  {"battery", "3.61 V"},
+                  {"batWarn", "none"}};
+    readings = {{"0001", "Water Level", "m", "12.345", ""}, {"UBAT", "Supply Voltage", "V", "3.61", ""}};
+}
+
+void TFakeMrvDialect::setSystemInfo(const QByteArray &key, const QByteArray &value)
+{
+    for (auto &entry : systemInfo) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    systemInfo.append({key, value});
+}
+
+QByteArray TFakeMrvDialect::systemInfoReply() const
+{
+    QByteArray reply;
+    for (const auto &entry : systemInfo) {
+        const QByteArray value = entry.second == "<now>"
+            ? QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1()
+            : entry.second;
+        reply += entry.first + '=' + value + "\r\n";
+    }
+    return reply + '>';
+}
+
+QByteArray TFakeMrvDialect::dataReply(bool instantaneous, const QByteArray &channel) const
+{
+    if (dataContent == DataContent::Empty)
+        return kDone;
+    const QByteArray time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
+    const QByteArray element = instantaneous ? "VInst" : "VT";
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StationDataList><StationData stationId=\""
+        + escaped(stationId) + "\">";
+    for (const Reading &r : readings) {
+        const bool asked = channel.isEmpty() || r.channelId == channel;
+        if (dataContent == DataContent::OtherChannel ? asked : !asked)
+            continue;
+        doc += "<ChannelData name=\"" + escaped(r.name) + "\" channelId=\"" + escaped(r.channelId) + "\" unit=\""
+            + escaped(r.unit) + "\"><Values><" + element + " t=\"" + time + '"';
+        if (!r.errorCode.isEmpty())
+            doc += " errorcode=\"" + escaped(r.errorCode) + '"';
+        doc += '>' + r.value + "</" + element + "></Values></ChannelData>";
+    }
+    doc += "</StationData></StationDataList>";
+    if (dataContent == DataContent::Malformed)
+        doc.chop(doc.size() / 3);
+    return doc + kDone;
+}
 
 QByteArray TFakeMrvDialect::diagnosisReport()
 {
@@ -21,11 +103,36 @@ QByteArray TFakeMrvDialect::diagnosisReport()
 
 void TFakeMrvDialect::install(TFakeStation &station)
 {
-    // The wake-up after a connect.
+    // The wake-up after a connect, and the word that ends a session.
     station.addReply("cd", TFakeStation::Reply(terminator));
     station.addReply("!diagnosis read system", TFakeStation::Reply(diagnosisReport() + terminator));
+    station.addReply("quit", TFakeStation::Reply(terminator));
+    // What the Diagnostics tab sends: enough of an answer to try its buttons.
+    station.addReply("!diagnosis read all", "System diagnosis\r\nResets: 0\r\nModem info:\r\nModem: on" + kDone);
+    station.addReply("!db erase", "database erased" + kDone);
+    station.addReply("!system powerconsumption reset", "power consumption reset" + kDone);
+    station.addReply("!system systemlength get", "systemlength=12.500" + kDone);
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")), "OK" + kDone);
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!time set \\d{14}$")), "OK" + kDone);
+    station.addPatternReply(QRegularExpression(QStringLiteral("^!communication ipcomm result \\d$")),
+                            "no result" + kDone);
     const TFakeStation::CommandHandler previous = station.commandHandler();
     station.setCommandHandler([this, &station, previous](const QByteArray &command) {
+        if (command == "!system info") {
+            TFakeStation::Reply reply = systemInfoShape;
+            reply.bytes = systemInfoReply();
+            station.send(reply);
+            return true;
+        }
+        static const QRegularExpression data(QStringLiteral("^!data plovexml (meas|inst)(?: (\\S+))?$"));
+        const QRegularExpressionMatch dataMatch = data.match(QString::fromLatin1(command));
+        if (dataMatch.hasMatch()) {
+            dataCommands << command;
+            TFakeStation::Reply reply = dataShape;
+            reply.bytes = dataReply(dataMatch.captured(1) == QLatin1String("inst"), dataMatch.captured(2).toLatin1());
+            station.send(reply);
+            return true;
+        }
         if (command == "!configuration readstream") {
             if (!answerReadstream)
                 return true;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 
 // The MRV logger's setup transfer for the fake station, driven by this one table of fields:
 // - "!configuration readstream": sizeLine (default "size: N" for the stored setup) and the terminator, then the
@@ -11,8 +12,17 @@
 // - "configuration upstream param N" or "... full N": upstreamReply ("OK\r\n" takes the upload); then the
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
-// - "cd" (the wake-up after a connect): the terminator;
-// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it).
+// - "cd" (the wake-up after a connect) and "quit" (the disconnect): the terminator;
+// - "!system info": one "key=value" line per entry of systemInfo, in its order (a value "<now>" is the current
+//   UTC time as "yyyyMMddhhmmss"), then the prompt; systemInfoShape shapes the reply (delay, trickle, silence);
+// - "!data plovexml meas" and "!data plovexml inst", each with an optional channel number: a Plovex-ML document
+//   with one value element per entry of readings ("VT" for meas, "VInst" for inst) of the channel asked for (all
+//   without one), shaped by dataContent (as is, of another channel, empty, malformed) and dataShape, then
+//   "DONE" and the prompt;
+// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
+// - the maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
+//   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
+//   answer a short text and the prompt, so a person can try the tab against the fake logger.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -24,6 +34,25 @@ public:
     // The logger's diagnosis: a system section, the modem section, a GPS section.
     static QByteArray diagnosisReport();
 
+    // One reading of the logger's current data.
+    struct Reading
+    {
+        QByteArray channelId;
+        QByteArray name;
+        QByteArray unit;
+        QByteArray value;
+        QByteArray errorCode; // empty: a good value
+    };
+    enum class DataContent { AsIs, OtherChannel, Empty, Malformed };
+
+    TFakeMrvDialect();
+
+    // The reply to "!system info" and to a data command, as the fake logger would send it now.
+    QByteArray systemInfoReply() const;
+    QByteArray dataReply(bool instantaneous, const QByteArray &channel) const;
+    // Sets (or adds, at the end) one key of the system information.
+    void setSystemInfo(const QByteArray &key, const QByteArray &value);
+
     QByteArray setup = "MRV-SETUP-0123456789";
     QByteArray terminator = "\r\n>";
     QByteArray sizeLine;                     // empty: "size: " and the setup's length
@@ -32,6 +61,14 @@ public:
     QByteArray report = loggerActiveReport();
     int reportDelayMs = 0;
     bool answerReadstream = true;
+
+    QList<QPair<QByteArray, QByteArray>> systemInfo; // key order as sent
+    TFakeStation::Reply systemInfoShape;              // its bytes are ignored
+    QByteArray stationId = "0000000001";
+    QList<Reading> readings;
+    DataContent dataContent = DataContent::AsIs;
+    TFakeStation::Reply dataShape; // its bytes are ignored; e.g. trickleMs for a slow logger
+    QList<QByteArray> dataCommands; // every data command received, in order
 
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
     QByteArray uploaded;                // the last complete upload

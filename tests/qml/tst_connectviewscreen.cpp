@@ -612,20 +612,20 @@ private slots:
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);
 
-        // Connect to a station whose family has no device page in this build: a notice, and the station is
-        // remembered. (The QV3 station's page is part of this build; it is not opened here, as it would reach for
-        // the station's address.)
+        // Work Offline on the MRV station opens its device page (Connect would reach for the station's address);
+        // leaving the page comes back to the screen, and the station is remembered.
         TMessageDlg *msgDlg = screen.msgDlg;
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
         QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Lake Outlet lumeDax"), 5000);
-        QObject *connectButton = find<QObject>(window, "connectButton");
-        QVERIFY(QMetaObject::invokeMethod(connectButton, "clicked"));
-        QTRY_VERIFY_WITH_TIMEOUT(msgDlg->property("text").toString().contains(QStringLiteral("Plovex lumeDax 1000")),
-                                 5000);
-        QVERIFY(msgDlg->property("visible").toBool());
-        grab(window, QStringLiteral("connectview-connect-notice.png"));
-        QVERIFY(QMetaObject::invokeMethod(msgDlg, "accepted"));
-        msgDlg->setProperty("visible", false);
+        QVERIFY(QMetaObject::invokeMethod(view, "openStation", Q_ARG(QVariant, true), Q_ARG(QVariant, true)));
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = window->findChild<QQuickItem *>(QStringLiteral("deviceView"))), 5000);
+        QVERIFY(page->inherits("TMrvDeviceView"));
+        QTest::qWait(700);
+        QVERIFY(!msgDlg->property("visible").toBool());
+        grab(window, QStringLiteral("connectview-mrv-page.png"));
+        QVERIFY(QMetaObject::invokeMethod(page, "checkExitDeviceView"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem *>(QStringLiteral("deviceView")), 5000);
         QCOMPARE(view->property("lastStation").toString(), QStringLiteral("Lake Outlet lumeDax"));
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 2));
         QTRY_COMPARE_WITH_TIMEOUT(view->property("name").toString(), QStringLiteral("Riverside Gauge 12"), 5000);

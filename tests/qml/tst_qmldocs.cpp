@@ -99,6 +99,7 @@ private:
             {"KyrexMeasurementsMaster.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
             {"QV3TelemetryMaster.qml", "the slot list of QV3Telemetry.qml: selects slots of its editor"},
             {"KyrexMeasurementsDetail.qml", "part of the Kyrex measurements tab (measurementsDetail); created with it"},
+            {"MRVCommunicationsMaster.qml", "the section list of MRVCommunications.qml: selects its sections"},
         };
         return kSkipped;
     }

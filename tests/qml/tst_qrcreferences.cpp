@@ -16,8 +16,8 @@ class TestQrcReferences : public QObject
     static QStringList notInThisBuild()
     {
         return {
-            // The device pages of the station families: Connect tells that the family's page is not there.
-            "qml/MRVDeviceView.qml"};
+            // The MRV station password dialog: its loader on the MRV page stays empty without it.
+            "qml/MRVPasswordDlg.qml"};
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tcmdrecorder.h"
 #include "tdevicepagefixture.h"
 #include "tdownloadcontext.h"
 #include "tdownloader.h"
@@ -641,6 +642,40 @@ private slots:
         QVERIFY(m_dlg->shown().first().text.startsWith(QStringLiteral("Timed-out waiting for one or more")));
         QCOMPARE(data.count(), 1);
         QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("13.5"));
+    }
+
+    // A send that measures all channels afterwards reports its success once the measurements have ended, so a
+    // receiver that sends a command of its own from sendSetupComplete(true) has it sent and gets its reply.
+    void receiverCommandFollowsTheMeasureAllAfterASend_data()
+    {
+        QTest::addColumn<QByteArray>("measureReply");
+        QTest::newRow("measured") << QByteArray("M1,13.5\r\n");
+        QTest::newRow("measurement timed out") << QByteArray("M2 did not complete in time\r\n");
+    }
+
+    void receiverCommandFollowsTheMeasureAllAfterASend()
+    {
+        QFETCH(QByteArray, measureReply);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_station->addReply("!MEAS", TFakeStation::etx(measureReply));
+        m_station->addReply("!M1 MEAS", TFakeStation::etx("M1,14.0\r\n"));
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        m_station->clearRecorded();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TCmdRecorder receiver; // an editor that sends its own command once the send is done
+        QList<bool> completions;
+        connect(page, &TDeviceView::sendSetupComplete, &receiver, [&](bool success) {
+            completions << success;
+            receiver.attach(m_client.get());
+            m_client->sendCommand(QStringLiteral("!M1 MEAS"), QString(), true, true, true);
+        });
+        page->sendSetupAndMeasureAll();
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.results.size(), 1, 8000);
+        QCOMPARE(receiver.results.size(), 1);
+        QCOMPARE(receiver.results.first().trimmed(), QStringLiteral("complete:M1,14.0"));
+        QCOMPARE(completions, QList<bool>{true});
+        QCOMPARE(commands(), (QStringList{"!STATUS", "!MEAS", "!M1 MEAS"}));
     }
 
     // --- Leaving ----------------------------------------------------------------------------------------------

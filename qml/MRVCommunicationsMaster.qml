@@ -1,0 +1,58 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+
+// The master list of the MRV "Communications" tab: its header and the four sections in their order.
+Rectangle {
+    id: master
+    color: "#F0F0F0"
+
+    // Once built, the master chooses the first section with something to show.
+    Timer {
+        interval: 10
+        running: true
+        onTriggered: communications.selectFirstSection()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            objectName: "communicationsHeader"
+            Layout.fillWidth: true
+            Layout.margins: ui.defaultMargin()
+            font.bold: true
+            text: qsTr("Communications")
+            elide: Text.ElideRight
+        }
+
+        Repeater {
+            model: communications.sections
+            delegate: ItemDelegate {
+                objectName: "section" + index
+                Layout.fillWidth: true
+                highlighted: communications.currentSection === index
+                onClicked: communications.selectSection(index)
+                contentItem: RowLayout {
+                    spacing: ui.defaultSpacing()
+                    Image {
+                        visible: modelData.icon !== ""
+                        source: modelData.icon
+                        fillMode: Image.PreserveAspectFit
+                        Layout.preferredHeight: ui.dpi(0.25)
+                        Layout.preferredWidth: ui.dpi(0.25)
+                    }
+                    Label {
+                        text: modelData.title
+                        font.bold: true
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

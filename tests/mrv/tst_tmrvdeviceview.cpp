@@ -1,0 +1,515 @@
+#include "ttestenv.h"
+
+#include "tcmdrecorder.h"
+#include "tdevicepagefixture.h"
+#include "tfakemrvdialect.h"
+#include "tfileexport.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "tmrvdeviceview.h"
+#include "tmrvsetupstatusdlg.h"
+#include "tmrvsystemmodule.h"
+#include "tsetupsyncdlg.h"
+#include "ttabmgr.h"
+#include "ttestnondefaultsdeviceview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kMrvType = QStringLiteral("Plovex lumeDax 1000");
+
+// The logger's word commands where the station class gives none yet, so the connect sequence runs against the
+// fake logger as it will with the complete station class.
+class TTestMrv : public TMrv
+{
+public:
+    static QString orElse(const QString &command, const char *fallback)
+    {
+        return command.isEmpty() ? QString::fromLatin1(fallback) : command;
+    }
+    QString getVersionCommand() override { return orElse(TMrv::getVersionCommand(), "!system info"); }
+    QString getStatusCommand() override { return orElse(TMrv::getStatusCommand(), "!system info"); }
+    QString getCurrentDataCommand() override { return orElse(TMrv::getCurrentDataCommand(), "!data plovexml meas"); }
+    QString getMeasureCommand() override { return orElse(TMrv::getMeasureCommand(), "!data plovexml inst"); }
+};
+
+// The MRV page completed as QML would, with dialogs that have no document: the sync dialog counts its showings,
+// the validation dialog is kept for the test to answer.
+class TTestMrvPage : public TMrvDeviceView
+{
+public:
+    TTestMrvPage()
+        : TMrvDeviceView(nullptr, new TTestMrv)
+    {
+        setTransferTimings(20, 3000, 1500);
+    }
+    void complete()
+    {
+        classBegin();
+        componentComplete();
+    }
+    TSetupSyncDlg *syncDlg() const { return m_sync; }
+    int syncDlgShows = 0;
+    QPointer<TMrvSetupStatusDlg> statusDlg;
+    int statusDlgShows = 0;
+
+protected:
+    TSetupSyncDlg *createSyncDlg() override { return m_sync = makeCountingSyncDlg(this, syncDlgShows); }
+    TMrvSetupStatusDlg *createSetupStatusDlg() override
+    {
+        statusDlg = new TMrvSetupStatusDlg(this);
+        connect(statusDlg, &TMrvSetupStatusDlg::show, this, [this] { ++statusDlgShows; });
+        return statusDlg;
+    }
+
+private:
+    TSetupSyncDlg *m_sync = nullptr;
+};
+
+// The file of a new logger's setup under that station name.
+QByteArray setupFile(const QString &name, const QString &number = QString())
+{
+    TMrvSetup setup;
+    setup.setDefaults();
+    setup.system.name = name;
+    if (!number.isEmpty())
+        setup.system.number = number;
+    return setup.serialize();
+}
+
+} // namespace
+
+// The MRV device page against the fake MRV logger on loopback: the page's tabs, terminators and menu, the
+// setup check of the connect sequence (in sync, changed, a damaged file, no answer), sending with the firmware
+// gate and a receiver's own command after the send, and the binary and XML exports.
+class TestTMrvDeviceView : public QObject, public TDevicePageFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<TTestMrvPage> m_page;
+    std::unique_ptr<TFakeMrvDialect> m_mrv;
+    QString m_exportDir;
+
+    // A saved MRV station whose stored setup is the program's; the fake logger holds logger.
+    TTestMrvPage *open(const QByteArray &stored, const QByteArray &logger)
+    {
+        m_mrv->setup = logger;
+        useSavedStation(QStringLiteral("Dam 3"), stored);
+        m_model->setStationType(kMrvType);
+        m_model->setVersion(QString());
+        return TDevicePageFixture::openPage(m_page);
+    }
+    TTestMrvPage *openInSync()
+    {
+        return open(setupFile(QStringLiteral("Dam 3")), setupFile(QStringLiteral("Dam 3")));
+    }
+    int readstreams() const { return commands().count(QStringLiteral("!configuration readstream")); }
+
+private slots:
+    void initTestCase()
+    {
+        initFixture();
+        m_exportDir = QDir::tempPath() + QStringLiteral("/tst_tmrvdeviceview");
+        QDir(m_exportDir).removeRecursively();
+        QVERIFY(QDir().mkpath(m_exportDir));
+    }
+    void cleanupTestCase()
+    {
+        TFileExport::setSaveDialog({});
+        QDir(m_exportDir).removeRecursively();
+        cleanupFixture();
+    }
+    void init()
+    {
+        initCase();
+        m_mrv = std::make_unique<TFakeMrvDialect>();
+        m_mrv->install(*m_station);
+    }
+    void cleanup()
+    {
+        m_page.reset();
+        cleanupCase();
+        m_mrv.reset();
+    }
+
+    // --- The page -----------------------------------------------------------------------------------------
+
+    void tabsTerminatorsAndLeaving()
+    {
+        const QByteArray defaultTerminators = m_io->terminators().join('|');
+        TTestMrvPage *page = openInSync();
+        QVERIFY(dynamic_cast<TMrv *>(page->station()));
+        TTabMgr *tabs = page->tabMgr();
+        const QStringList titles{"Dashboard", "Measurements", "Data", "Communications", "Other Setup", "Diagnostics"};
+        const QStringList sources{"MRVDashboard", "MRVMeasurementsTab", "DataView", "MRVCommunications",
+                                  "MRVOtherSetup", "Diagnostics"};
+        QCOMPARE(tabs->count(), titles.size());
+        for (int i = 0; i < titles.size(); ++i) {
+            QCOMPARE(tabs->title(i), titles.at(i));
+            QCOMPARE(tabs->source(i), QStringLiteral("qrc:///qml/%1.qml").arg(sources.at(i)));
+        }
+        QCOMPARE(m_io->terminators().mid(m_io->terminators().size() - 4), TMrvDeviceView::replyTerminators());
+        QVERIFY(sequenceEnded());
+
+        QSignalSpy exited(page, &TDeviceView::exitDeviceView);
+        m_dlg->script({TScriptedMessageDlg::Accept}); // the disconnect warning, where one comes
+        m_menu->choose(QStringLiteral("Stations..."), QStringLiteral("Station"));
+        QTRY_COMPARE_WITH_TIMEOUT(exited.count(), 1, 5000);
+        QCOMPARE(m_io->terminators().join('|'), defaultTerminators);
+        // The next MRV page adds them again.
+        m_page.reset();
+        openInSync();
+        QCOMPARE(m_io->terminators().mid(m_io->terminators().size() - 4), TMrvDeviceView::replyTerminators());
+    }
+
+    void exportXmlMenuPlacement_data()
+    {
+        QTest::addColumn<bool>("exportSetupInMenu");
+        QTest::newRow("after Export Setup...") << true;
+        QTest::newRow("after the last Setup item") << false;
+    }
+
+    void exportXmlMenuPlacement()
+    {
+        QFETCH(bool, exportSetupInMenu);
+        if (!exportSetupInMenu)
+            m_menu->ignoredLabels << QStringLiteral("Export Setup...");
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        const QString xml = QStringLiteral("Setup/Export Corvane 3 (XML)...");
+        const int at = m_menu->entries.indexOf(xml);
+        QVERIFY(at > 0);
+        QCOMPARE(m_menu->icons.at(at), QStringLiteral("qrc:/Images/FloppyDisk.png"));
+        if (exportSetupInMenu) {
+            QCOMPARE(m_menu->entries.at(at - 1), QStringLiteral("Setup/Export Setup..."));
+        } else {
+            QVERIFY(!m_menu->has(QStringLiteral("Setup"), QStringLiteral("Export Setup...")));
+            // Nothing of section "Setup" stood behind it when it came.
+            QCOMPARE(m_menu->entries.at(at - 1), QStringLiteral("Setup/Import Setup..."));
+        }
+        Q_UNUSED(page)
+    }
+
+    void exportXmlMenuItemOfAnotherSectionGoesToTheBase()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QString written;
+        TFileExport::setSaveDialog([&written](const QString &proposed, const QString &) {
+            written = proposed;
+            return QString();
+        });
+        m_menu->choose(QStringLiteral("Export Corvane 3 (XML)..."), QStringLiteral("Station"));
+        QTest::qWait(100);
+        QVERIFY(written.isEmpty());
+        m_menu->choose(QStringLiteral("Export Corvane 3 (XML)..."), QStringLiteral("Setup"));
+        if (page->statusDlg)
+            emit page->statusDlg->accept(); // the default setup's warnings only ask
+        QTRY_VERIFY(!written.isEmpty());
+        QVERIFY(written.endsWith(QLatin1String(".xml")));
+        Q_UNUSED(page)
+    }
+
+    void selectMeasurementOutsideTheChannelsChangesNothing()
+    {
+        TTestMrvPage *page = openInSync();
+        const int channels = page->station()->getActiveMeasurementCount();
+        QVERIFY(channels > 1);
+        QSignalSpy changed(page, &TDeviceView::measurementIndexChanged);
+        page->onSelectMeasurement(1);
+        QCOMPARE(page->measurementIndex(), 1);
+        QCOMPARE(changed.count(), 1);
+        page->onSelectMeasurement(-1);
+        page->onSelectMeasurement(channels);
+        QCOMPARE(page->measurementIndex(), 1);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // --- Setup check of the connect sequence --------------------------------------------------------------
+
+    void connectInSync()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(readstreams(), 1);
+        QCOMPARE(page->syncDlgShows, 0);
+        QVERIFY(page->isReceivedSetupValid());
+        QVERIFY(page->ioConnected());
+        QVERIFY(!page->station()->isSetupChanged());
+        QCOMPARE(shownTexts(), QStringList());
+    }
+
+    void connectChangedOffersTheSyncDialog()
+    {
+        TTestMrvPage *page = open(setupFile(QStringLiteral("Dam 3")), setupFile(QStringLiteral("Dam 3 East")));
+        QTRY_COMPARE_WITH_TIMEOUT(page->syncDlgShows, 1, 10000);
+        QVERIFY(page->syncDlg()->viewDifferencesEnabled());
+        QVERIFY(page->inConnectSequence());
+        // "Get Setup from Station": the logger's setup becomes both setups, the list entry takes the logger's
+        // name (and says so), and the sequence goes on to its end.
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->syncDlg()->pressGet();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(page->mrv()->workingSetup().system.name, QStringLiteral("Dam 3 East"));
+        QVERIFY(!page->station()->isSetupChanged());
+        QVERIFY(page->isReceivedSetupValid());
+        QCOMPARE(m_model->currentStation().name, QStringLiteral("Dam 3 East"));
+    }
+
+    void corruptFileIsFetchedOnceMoreThenReported()
+    {
+        const QByteArray stored = setupFile(QStringLiteral("Dam 3"), QStringLiteral("4711"));
+        TTestMrvPage *page = open(stored, stored);
+        m_mrv->setup = QByteArray("this is no configuration file at all");
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QVERIFY(sequenceEnded());
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 5000);
+        QCOMPARE(readstreams(), 2);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::WarningIcon));
+        QVERIFY(!m_dlg->shown().first().text.isEmpty());
+        QVERIFY(!page->isReceivedSetupValid());
+        // The program's setup is untouched, in memory and in the station record.
+        QCOMPARE(page->mrv()->workingSetup().system.number, QStringLiteral("4711"));
+        QCOMPARE(m_model->currentStation().setup, stored);
+        QVERIFY(page->ioConnected());
+    }
+
+    void checkWithoutSetupClosesTheLink()
+    {
+        m_mrv->answerReadstream = false;
+        m_dlg->script({TScriptedMessageDlg::Accept}); // the transfer's own error, where it shows one
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 8000);
+        QVERIFY(!page->isReceivedSetupValid());
+        QVERIFY(!page->inConnectSequence());
+    }
+
+    // A fetch on request that fails leaves the link up and the setups as they were.
+    void getWithoutSetupKeepsTheLink()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        m_mrv->answerReadstream = false;
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->initiateGetSetup();
+        QTest::qWait(2500);
+        QVERIFY(m_io->isConnected());
+        QVERIFY(page->isReceivedSetupValid());
+    }
+
+    void receivedSetupDifferingAfterAutoSaveGetIsAdopted()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        m_mrv->setup = setupFile(QStringLiteral("Dam 3 West"));
+        QSignalSpy loaded(page, &TDeviceView::setupLoaded);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->initiateGetSetupWithAutoSave();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 5000);
+        QCOMPARE(page->mrv()->workingSetup().system.name, QStringLiteral("Dam 3 West"));
+        // No question, only the notice that the list entry took the logger's name.
+        QCOMPARE(shownTexts(), QStringList{"The station calls itself \"Dam 3 West\"; the list entry \"Dam 3\" now "
+                                           "has that name."});
+
+        // A plain get of a differing file asks first; "No" keeps the program's setup.
+        m_mrv->setup = setupFile(QStringLiteral("Dam 3 North"));
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        page->initiateGetSetup();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 5000);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("Save received setup in Quillmar?"));
+        QCOMPARE(m_dlg->shown().last().optionText, QStringLiteral("View Diffs..."));
+        QCOMPARE(page->mrv()->workingSetup().system.name, QStringLiteral("Dam 3 West"));
+    }
+
+    // --- Send -------------------------------------------------------------------------------------------------
+
+    void processedValueNeedsFirmware_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("1.0.206") << 100206 << true;
+        QTest::newRow("1.0.207") << 100207 << false;
+        QTest::newRow("unknown") << -1 << false;
+        QTest::newRow("1.0.100") << 100100 << true;
+    }
+
+    void processedValueNeedsFirmware()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, refused);
+        const QString error = QStringLiteral("The firmware does not support the \"Processed Value\" measurement type. "
+                                             "Please upgrade the firmware!");
+        TMrvSetup setup;
+        setup.setDefaults();
+        QVERIFY(!TMrvDeviceView::sendErrors(setup, version).contains(error));
+        setup.channels.append(setup.createProcessedValueChannel(quint32(setup.channels.size() + 1)));
+        QCOMPARE(TMrvDeviceView::sendErrors(setup, version).contains(error), refused);
+    }
+
+    // After a send outside the connect sequence the page measures all channels; a receiver of
+    // sendSetupComplete(true) that sends a command of its own has it sent, and its reply, after that.
+    void receiverCommandAfterSendGetsItsReply()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        TMrvSetup &working = page->mrv()->workingSetup();
+        working.system.name = QStringLiteral("Dam 3 South");
+        page->mrv()->checkSetupChanged();
+        QVERIFY(page->station()->isSetupChanged());
+        m_station->clearRecorded();
+        m_mrv->dataCommands.clear();
+
+        TCmdRecorder receiver; // a channel editor's send-and-measure
+        int completes = 0;
+        connect(page, &TDeviceView::sendSetupComplete, &receiver, [&](bool success) {
+            ++completes;
+            if (!success)
+                return;
+            receiver.attach(m_client.get());
+            m_client->sendCommand(QStringLiteral("!data plovexml meas 0001"), QString(), true, true, true);
+        });
+        page->checkInitiateSendSetup();
+        if (page->statusDlg)
+            emit page->statusDlg->accept(); // warnings of the default setup only ask
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.results.size(), 1, 10000);
+        QVERIFY2(receiver.results.first().startsWith(QLatin1String("complete:")), qPrintable(receiver.results.first()));
+        QVERIFY(receiver.results.first().contains(QLatin1String("channelId=\"0001\"")));
+        QVERIFY(!receiver.results.first().contains(QLatin1String("UBAT")));
+        QCOMPARE(completes, 1);
+        QCOMPARE(m_mrv->dataCommands,
+                 (QList<QByteArray>{"!data plovexml inst", "!data plovexml meas 0001"}));
+        QVERIFY(!page->station()->isSetupChanged());
+        TMrvSetup sent;
+        QVERIFY(sent.set(m_mrv->uploaded));
+        QCOMPARE(sent.system.name, QStringLiteral("Dam 3 South"));
+    }
+
+    void validationRejectEndsTheSend()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        // A second channel with the number of the first one cannot be sent.
+        TMrvSetup &working = page->mrv()->workingSetup();
+        working.channels.append(working.createProcessedValueChannel(1));
+        page->mrv()->checkSetupChanged();
+        QSignalSpy sendDone(page, &TDeviceView::sendSetupComplete);
+        page->checkInitiateSendSetup();
+        QVERIFY(page->statusDlg);
+        QCOMPARE(page->statusDlgShows, 1);
+        QVERIFY(!page->statusDlg->errors().isEmpty());
+        QVERIFY(!page->statusDlg->sendSetupEnabled());
+        emit page->statusDlg->reject();
+        QCOMPARE(sendDone.count(), 1);
+        QCOMPARE(sendDone.first().at(0).toBool(), false);
+        QTest::qWait(200);
+        QVERIFY(m_mrv->upstreamCommands.isEmpty());
+    }
+
+    // --- Export -----------------------------------------------------------------------------------------------
+
+    void exports_data()
+    {
+        QTest::addColumn<bool>("xml");
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<bool>("writeProtected");
+        QTest::newRow("binary") << false << false << false;
+        QTest::newRow("binary with a secret") << false << true << false;
+        QTest::newRow("binary, write-protected") << false << false << true;
+        QTest::newRow("xml") << true << false << false;
+        QTest::newRow("xml with a secret") << true << true << false;
+        QTest::newRow("xml, write-protected") << true << false << true;
+    }
+
+    void exports()
+    {
+        QFETCH(bool, xml);
+        QFETCH(bool, secret);
+        QFETCH(bool, writeProtected);
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        if (secret)
+            page->mrv()->workingSetup().comDevice1.pin = QStringLiteral("4711");
+        const QString dir = writeProtected ? m_exportDir + QStringLiteral("/missing/folder") : m_exportDir;
+        QString proposed;
+        TFileExport::setSaveDialog([&](const QString &path, const QString &filter) {
+            proposed = path + QLatin1Char('|') + filter;
+            return dir + QLatin1Char('/') + QFileInfo(path).fileName();
+        });
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        if (xml)
+            page->checkInitiateExportXmlSetup();
+        else
+            page->checkInitiateExportSetup();
+        if (page->statusDlg) {
+            QCOMPARE(page->statusDlg->buttonText(), QStringLiteral("Export Setup"));
+            emit page->statusDlg->accept();
+        }
+        const QString ext = xml ? QStringLiteral(".xml") : QStringLiteral(".bin");
+        QTRY_VERIFY_WITH_TIMEOUT(!proposed.isEmpty(), 3000);
+        const QString name = QStringLiteral("Dam 3_setup_%1%2").arg(QDate::currentDate().toString("yyyyMMdd"), ext);
+        QCOMPARE(QFileInfo(proposed.section(QLatin1Char('|'), 0, 0)).fileName(), name);
+        QCOMPARE(proposed.section(QLatin1Char('|'), 1),
+                 xml ? QStringLiteral("XML Files (*.xml)") : QStringLiteral("BIN Files (*.bin)"));
+
+        QStringList expectedTexts;
+        if (secret && !xml)
+            expectedTexts << QStringLiteral("The setup holds passwords or other secret values, and the exported file "
+                                            "carries them readable to anyone who gets it. Continue with export?");
+        if (writeProtected)
+            expectedTexts << QStringLiteral("An error occurred saving the file. Is the destination write-protected?");
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(), expectedTexts, 3000);
+        const QString path = dir + QLatin1Char('/') + name;
+        if (writeProtected) {
+            QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        const QByteArray written = readFile(path);
+        QFile::remove(path);
+        if (xml) {
+            QCOMPARE(written, page->mrv()->stationDescriptionXml().toUtf8());
+            QVERIFY(!written.contains("4711"));
+        } else {
+            // Secrets are scrambled afresh at every writing: the file is compared by what it holds.
+            TMrvSetup file;
+            QVERIFY(file.set(written));
+            QVERIFY(page->mrv()->differencesFrom(written).isEmpty());
+            QCOMPARE(file.comDevice1.pin, secret ? QStringLiteral("4711") : QString());
+        }
+    }
+
+    void secretsOfTheSetup_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("none") << 0;
+        QTest::newRow("station password") << 1;
+        QTest::newRow("SIM PIN") << 2;
+        QTest::newRow("APN password") << 3;
+        QTest::newRow("proxy password") << 4;
+    }
+
+    void secretsOfTheSetup()
+    {
+        QFETCH(int, kind);
+        TMrvSetup setup;
+        setup.setDefaults();
+        switch (kind) {
+        case 1: setup.system.password = QByteArray(17, '\x01'); break;
+        case 2: setup.comDevice2.pin = QStringLiteral("1234"); break;
+        case 3: setup.ipConnection.password = QStringLiteral("apn-secret"); break;
+        case 4: setup.ipConnection.proxyPassword = QStringLiteral("proxy-secret"); break;
+        default: break;
+        }
+        QCOMPARE(setup.holdsSecrets(), kind != 0);
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTMrvDeviceView)
+#include "tst_tmrvdeviceview.moc"
