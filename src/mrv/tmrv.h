@@ -197,8 +197,7 @@ public:
     QString lastLoadError() const { return m_lastLoadError; }
 
     // --- Stand-ins until the station driver and the channel presentation are part of the class -----------------
-    // The firmware version number (-1 unknown) and the XML station description of the working setup.
-    int versionNumber() const { return -1; }
+    // The XML station description of the working setup.
     QString stationDescriptionXml() const { return QString(); }
 
 private:

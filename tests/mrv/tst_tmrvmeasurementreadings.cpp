@@ -17,17 +17,6 @@
 
 namespace {
 
-// A current-data reply of the logger for the channels given as (number, value) pairs.
-QByteArray dataReply(const QList<QPair<QString, QString>> &values)
-{
-    QByteArray xml = "<?xml version=\"1.0\"?>\r\n<StationDataList><StationData stationId=\"0000000042\">";
-    for (const auto &v : values) {
-        xml += "<ChannelData name=\"Ch\" channelId=\"" + v.first.toLatin1() + "\" unit=\"m\"><Values>"
-               "<VT t=\"2026-12-26T10:00:00\">" + v.second.toLatin1() + "</VT></Values></ChannelData>";
-    }
-    return xml + "</StationData></StationDataList>\r\nDONE\r\n\r\n>";
-}
-
 // An MRV logger on the fake station, its device page stand-in with the first channel selected, and a
 // scripted message dialog.
 struct Bench
@@ -44,12 +33,12 @@ struct Bench
         page->onSelectMeasurement(0);
     }
 
-    TFakeStation::Reply reply(const QByteArray &bytes, int delayMs = 0)
+    // The fake logger's current values, one (number, value) pair per reading.
+    void setReadings(const QList<QPair<QByteArray, QByteArray>> &values)
     {
-        TFakeStation::Reply r;
-        r.bytes = bytes;
-        r.delayMs = delayMs;
-        return r;
+        dialect.readings.clear();
+        for (const auto &v : values)
+            dialect.readings.append({v.first, "Ch", "m", v.second, QByteArray()});
     }
     QString number(int row) { return TMrvSetup::channelNumber(*mrv->workingSetup().channels.at(row)); }
 
@@ -73,7 +62,7 @@ private slots:
     void refresh()
     {
         Bench bench;
-        bench.rig.station.addReply("!data plovexml meas 0001", bench.reply(dataReply({{"0001", "12.5"}})));
+        bench.setReadings({{"0001", "12.5"}, {"0002", "3"}});
         QVERIFY(bench.rig.connectLink());
         TMrvMeasurements editor;
         editor.setCmdClient(bench.rig.cmdClient);
@@ -91,7 +80,8 @@ private slots:
     void replyAfterChannelSwitch()
     {
         Bench bench;
-        bench.rig.station.addReply("!data plovexml meas 0001", bench.reply(dataReply({{"0001", "7.25"}}), 300));
+        bench.setReadings({{"0001", "7.25"}});
+        bench.dialect.dataShape.delayMs = 300;
         QVERIFY(bench.rig.connectLink());
         TMrvMeasurements editor;
         editor.setCmdClient(bench.rig.cmdClient);
@@ -110,7 +100,8 @@ private slots:
         Bench bench;
         TMrvMeasurements editor;
         QSignalSpy changed(&editor, &TMrvMeasurements::lastReadingChanged);
-        editor.onRefreshLastReadingComplete(QString::fromLatin1(dataReply({{"0099", "1"}})));
+        bench.setReadings({{"0099", "1"}});
+        editor.onRefreshLastReadingComplete(QString::fromLatin1(bench.dialect.dataReply(false, "0099")));
         QVERIFY(changed.isEmpty());
         QVERIFY(bench.mrv->currentData.isEmpty());
     }
@@ -120,8 +111,7 @@ private slots:
     void measureUnchanged()
     {
         Bench bench;
-        bench.rig.station.addReply("!data plovexml inst 0001",
-                                   bench.reply(dataReply({{"0001", "3.5"}, {"0001", "9.9"}})));
+        bench.setReadings({{"0001", "3.5"}, {"0001", "9.9"}});
         QVERIFY(bench.rig.connectLink());
         TMrvMeasurements editor;
         editor.setCmdClient(bench.rig.cmdClient);
@@ -153,7 +143,7 @@ private slots:
         QFETCH(int, sends);
         QFETCH(bool, measured);
         Bench bench;
-        bench.rig.station.addReply("!data plovexml inst 0001", bench.reply(dataReply({{"0001", "4"}})));
+        bench.setReadings({{"0001", "4"}});
         QVERIFY(bench.rig.connectLink());
         bench.page->sendSucceeds = sendSucceeds;
         TMrvMeasurements editor;
