@@ -12,6 +12,7 @@ ScrollView {
     objectName: "mrvMeasurementsDetail"
     clip: true
     contentWidth: availableWidth
+    contentHeight: body.implicitHeight
 
     readonly property var md: measurementsDetail
     readonly property var page: typeof deviceView !== "undefined" ? deviceView : null
@@ -69,6 +70,7 @@ ScrollView {
     }
 
     ColumnLayout {
+        id: body
         width: detail.availableWidth
         spacing: ui.defaultSpacing()
 
