@@ -29,6 +29,8 @@
 #include "tmrvdashboardlistmodel.h"
 #include "tmrvdashboardtxlistmodel.h"
 #include "tmrvdeviceview.h"
+#include "tmrvmeasurements.h"
+#include "tmrvmeasurementslistmodel.h"
 #include "tmrvmodemsettings.h"
 #include "tmrvothersetup.h"
 #include "tmrvpassworddlg.h"
@@ -178,6 +180,8 @@ void registerQmlTypes()
     qmlRegisterType<TMrvActionMgmtDlg>("Quillmar.Types", 1, 0, "TMrvActionMgmtDlg");
     qmlRegisterType<TMrvActionListModel>("Quillmar.Models", 1, 0, "MrvActionListModel");
     qmlRegisterType<TMrvModemSettings>("Quillmar.Types", 1, 0, "TMrvModemSettings");
+    qmlRegisterType<TMrvMeasurements>("Quillmar.Types", 1, 0, "TMrvMeasurements");
+    qmlRegisterType<TMrvMeasurementsListModel>("Quillmar.Types", 1, 0, "TMrvMeasurementsListModel");
     qmlRegisterType<TMrvProxySettings>("Quillmar.Types", 1, 0, "TMrvProxySettings");
     qmlRegisterType<TMrvSmsCommands>("Quillmar.Types", 1, 0, "TMrvSmsCommands");
     qmlRegisterType<TMrvDashboard>("Quillmar.Types", 1, 0, "TMrvDashboard");

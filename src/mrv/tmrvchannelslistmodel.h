@@ -38,9 +38,22 @@ public slots:
 signals:
     void countChanged();
 
-private:
+protected:
     static TMrv *station();
     static int channelCount();
+    TDeviceView *deviceView() const { return m_deviceView; }
+    // Announces the removal of the one row around remove(), which takes its channel out of the setup.
+    template<class Remove>
+    void removeOneRow(int row, Remove &&remove)
+    {
+        beginRemoveRows(QModelIndex(), row, row);
+        remove();
+        m_count = channelCount();
+        endRemoveRows();
+        emit countChanged();
+    }
+
+private:
 
     QPointer<TDeviceView> m_deviceView;
     int m_count = 0;

@@ -1,0 +1,367 @@
+#include "ttestenv.h"
+
+#include "tappcontext.h"
+#include "tmessagedlg.h"
+#include "tmrv.h"
+#include "tmrvactiongroupmodule.h"
+#include "tmrvactionmodule.h"
+#include "tmrvchannelmodule.h"
+#include "tmrvlimitmodule.h"
+#include "tmrvmeanmodule.h"
+#include "tmrvmeasurements.h"
+#include "tmrvpressuresensormodule.h"
+#include "tmrvprocessedvaluesensormodule.h"
+#include "tmrvtriggermodule.h"
+#include "tscriptedmessagedlg.h"
+#include "ttestmrvpage.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The MRV channel editor on the working setup of the current MRV station (the five channels of a new logger,
+// pressure first): the rules its setters apply, the units that follow the pressure sensor, the decimal fields,
+// the processed value input, and the processing modules it inserts, moves and deletes.
+class TestTMrvMeasurements : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TAppContext> m_context;
+    std::unique_ptr<TTestMrvPage> m_page;
+    TMrv *m_mrv = nullptr;
+
+    TMrvSetup &setup() { return m_mrv->workingSetup(); }
+    TMrvChannel &channel(int row) { return *setup().channels[row]; }
+    template<class T>
+    T *module(int row, quint32 code) { return TMrvMeasurements::moduleOf<T>(channel(row), code); }
+    TMrvChannelModule *channelModule(int row) { return module<TMrvChannelModule>(row, TMrvMeasurements::ChannelCode); }
+    TMrvPressureSensorModule *pressure() { return module<TMrvPressureSensorModule>(0, TMrvMeasurements::PressureCode); }
+    QList<quint32> codes(int row)
+    {
+        QList<quint32> list;
+        for (const TMrvModule *m : channel(row))
+            list.append(m->functionCode);
+        return list;
+    }
+    void addProcessedValueChannel()
+    {
+        TMrvChannel *pv = setup().createProcessedValueChannel(quint32(setup().channels.size() + 1));
+        setup().channels.append(pv);
+    }
+
+private slots:
+    void init()
+    {
+        m_context = std::make_unique<TAppContext>();
+        m_mrv = new TMrv;
+        m_mrv->resetSetupToDefaults();
+        m_mrv->setReferenceSetup(m_mrv->workingSetup().serialize());
+        m_page = std::make_unique<TTestMrvPage>(m_mrv); // the context owns the station
+        m_page->onSelectMeasurement(0);
+    }
+
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        m_page.reset();
+        m_context.reset();
+    }
+
+    // --- Channel head and sensor --------------------------------------------------------------------------
+
+    // What the number field stores: upper case, padded; refused texts leave the number and re-show it.
+    void numberRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("reshown");
+        QTest::newRow("padded") << "12" << "0012" << true;
+        QTest::newRow("upper case") << "ab" << "00AB" << true;
+        QTest::newRow("brackets and dash") << "(1)-" << "(1)-" << false;
+        QTest::newRow("underscore") << "a_1" << "0A_1" << true;
+        QTest::newRow("INFO") << "info" << "0001" << true;
+        QTest::newRow("other channel's") << "0002" << "0001" << true;
+        QTest::newRow("empty") << "" << "0001" << true;
+        QTest::newRow("colon") << "0:1" << "0001" << true;
+        QTest::newRow("star") << "1*" << "0001" << true;
+        QTest::newRow("caret") << "^" << "0001" << true;
+        QTest::newRow("too long") << "12345" << "0001" << true;
+    }
+    void numberRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, reshown);
+        TMrvMeasurements editor;
+        QCOMPARE(editor.number(), QStringLiteral("0001"));
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setNumber(typed);
+        QCOMPARE(channelModule(0)->number, stored);
+        QCOMPARE(m_mrv->setupChanged(), stored != QLatin1String("0001"));
+        if (reshown)
+            QVERIFY(!detail.isEmpty());
+    }
+
+    // A name takes 40 characters and none of the refused ones; a unit 10.
+    void nameAndUnit()
+    {
+        TMrvMeasurements editor;
+        const QString old = channelModule(0)->name;
+        for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("a&b"), QStringLiteral("it's"),
+                                   QStringLiteral("a\nb"), QStringLiteral("a|b")}) {
+            editor.setName(bad);
+            QCOMPARE(channelModule(0)->name, old);
+        }
+        editor.setName(QString(45, QLatin1Char('x')));
+        QCOMPARE(channelModule(0)->name, QString(40, QLatin1Char('x')));
+        m_page->onSelectMeasurement(2);
+        editor.setUnit(QStringLiteral("abcdefghijkl"));
+        QCOMPARE(channelModule(2)->unit, QStringLiteral("abcdefghij"));
+    }
+
+    // A pressure channel's unit follows the sensor: Water Level in ft, then Pressure in psi, and back.
+    void unitFollowsPressure()
+    {
+        TMrvMeasurements editor;
+        editor.setPressureMeasurementType(pressure()->measurementTypes.value(0));
+        editor.setLevelUnit(QStringLiteral("ft"));
+        editor.setPressureUnit(QStringLiteral("psi"));
+        QCOMPARE(channelModule(0)->unit, QStringLiteral("ft"));
+        QCOMPARE(channelModule(0)->rightDigits, 2u);
+        editor.setPressureMeasurementType(pressure()->measurementTypes.value(1));
+        QCOMPARE(editor.unit(), QStringLiteral("psi"));
+        QCOMPARE(editor.rightDigits(), 3u);
+        editor.setPressureMeasurementType(pressure()->measurementTypes.value(0));
+        QCOMPARE(editor.unit(), QStringLiteral("ft"));
+        QCOMPARE(editor.rightDigits(), 2u);
+    }
+
+    // Decimal fields read the user's locale, take 0 for no number and clamp; the field shows what is stored.
+    void decimalFields_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("gravity above") << "C" << "gravity" << "9.9" << 9.83363f;
+        QTest::newRow("gravity below") << "C" << "gravity" << "1" << 9.74936f;
+        QTest::newRow("density no number") << "C" << "waterDensity" << "abc" << 0.5f;
+        QTest::newRow("density high") << "C" << "waterDensity" << "3" << 2.0f;
+        QTest::newRow("German comma") << "de_DE" << "gravity" << "9,8" << 9.8f;
+    }
+    void decimalFields()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(float, stored);
+        QLocale::setDefault(QLocale(locale));
+        TMrvMeasurements editor;
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        QVERIFY(editor.setProperty(field.toLatin1(), typed));
+        const float value = field == QLatin1String("gravity") ? pressure()->gravity : pressure()->waterDensity;
+        QCOMPARE(value, stored);
+        QVERIFY(detail.size() >= 1);
+        QCOMPARE(editor.property(field.toLatin1()).toString(), QStringLiteral("%L1").arg(double(stored), 0, 'g', 7));
+    }
+
+    // Choosing as input a channel that offers fewer intervals moves the processed value's interval.
+    void processedInputMovesInterval()
+    {
+        addProcessedValueChannel();
+        m_page->onSelectMeasurement(5);
+        TMrvMeasurements editor;
+        editor.setProcessedValueChannelDescriptor(editor.processedValueChannelDescriptors().value(0));
+        editor.setSamplingInterval(QStringLiteral("00:00:05"));
+        QCOMPARE(editor.samplingInterval(), QStringLiteral("00:00:05"));
+        // The supply voltage channel (row 2) offers intervals from 00:15:00 on.
+        const QString supply = editor.processedValueChannelDescriptors().value(2);
+        editor.setProcessedValueChannelDescriptor(supply);
+        QCOMPARE(module<TMrvProcessedValueSensorModule>(5, TMrvMeasurements::ProcessedValueCode)->inputChannel, 3u);
+        QCOMPARE(editor.samplingInterval(), QStringLiteral("00:15:00"));
+        QCOMPARE(editor.unit(), TMrvSetup::channelUnit(channel(2)));
+        QCOMPARE(editor.samplingIntervals().size(), 11);
+    }
+
+    // With one channel there is nothing to choose as input.
+    void singleChannelNoDescriptors()
+    {
+        while (setup().channels.size() > 1)
+            setup().removeChannel(setup().channels.size());
+        TMrvMeasurements editor;
+        QVERIFY(editor.processedValueChannelDescriptors().isEmpty());
+        m_page->onSelectMeasurement(3); // no such channel: defaults, nothing written
+        editor.setName(QStringLiteral("X"));
+        QCOMPARE(editor.name(), QString());
+        QCOMPARE(editor.rightDigits(), 2u);
+    }
+
+    // --- Processing ---------------------------------------------------------------------------------------
+
+    // The minimum of good values is cut to the samples per averaging interval.
+    void validityCount_data()
+    {
+        QTest::addColumn<QString>("sampling");
+        QTest::addColumn<QString>("averaging");
+        QTest::addColumn<uint>("request");
+        QTest::addColumn<uint>("stored");
+        QTest::newRow("15 min in 1 h") << "00:15:00" << "01:00:00" << 10u << 4u;
+        QTest::newRow("1 h in 15 min") << "01:00:00" << "00:15:00" << 3u << 0u;
+        QTest::newRow("equal") << "00:15:00" << "00:15:00" << 1u << 1u;
+    }
+    void validityCount()
+    {
+        QFETCH(QString, sampling);
+        QFETCH(QString, averaging);
+        QFETCH(uint, request);
+        QFETCH(uint, stored);
+        TMrvMeasurements editor;
+        editor.setMeanEnabled(true);
+        editor.setSamplingInterval(sampling);
+        editor.setMeanInterval(averaging);
+        QCOMPARE(editor.meanInterval(), averaging);
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setValidityCount(request);
+        QCOMPARE(module<TMrvMeanModule>(0, TMrvMeasurements::MeanCode)->minGoodValues, stored);
+        QCOMPARE(detail.isEmpty(), stored == request);
+    }
+
+    // A pressure channel takes three limits, another one; a first limit after a mean stands behind it.
+    void limits()
+    {
+        TMrvMeasurements editor;
+        QCOMPARE(editor.maxLimitCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            editor.onAddLimit();
+        QCOMPARE(editor.limitNames(), (QStringList{"Limit1", "Limit2", "Limit3"}));
+        m_page->onSelectMeasurement(1);
+        QCOMPARE(editor.maxLimitCount(), 1);
+
+        editor.setMeanEnabled(true);
+        editor.onAddLimit();
+        QList<quint32> list = codes(1);
+        QVERIFY(list.indexOf(TMrvMeasurements::LimitCode) > list.indexOf(TMrvMeasurements::MeanCode));
+        editor.onLimitSelectionChanged(0);
+        QVERIFY(!editor.limitAppliesToSampledValue());
+        editor.setLimitAppliesToSampledValue(true);
+        list = codes(1);
+        QVERIFY(list.indexOf(TMrvMeasurements::LimitCode) < list.indexOf(TMrvMeasurements::MeanCode));
+        QVERIFY(editor.limitAppliesToSampledValue());
+
+        // Without a mean module the limit cannot move to the averaged value.
+        editor.setMeanEnabled(false);
+        const QList<quint32> before = codes(1);
+        editor.setLimitAppliesToSampledValue(false);
+        QCOMPARE(codes(1), before);
+    }
+
+    // The action list: "None", the actions, the groups; a stale reference shows no entry and stays stored.
+    void actionReferences()
+    {
+        for (const char *name : {"A1", "A2"}) {
+            auto *action = new TMrvActionModule;
+            action->name = QString::fromLatin1(name);
+            setup().actions.append(action);
+        }
+        auto *group = new TMrvActionGroupModule;
+        group->name = QStringLiteral("G1");
+        setup().actionGroups.append(group);
+        TMrvMeasurements editor;
+        editor.onAddLimit();
+        editor.onLimitSelectionChanged(0);
+        auto *limit = module<TMrvLimitModule>(0, TMrvMeasurements::LimitCode);
+        QCOMPARE(editor.actions(), (QStringList{"None", "A1", "A2", "G1"}));
+        editor.setAction(3);
+        QCOMPARE(limit->actionIndex, 1u);
+        editor.setAction(2);
+        QCOMPARE(limit->actionIndex, 10002u);
+        QCOMPARE(editor.action(), 2);
+        editor.setAction(0);
+        QCOMPARE(limit->actionIndex, 0u);
+
+        for (quint32 stale : {10005u, 4u}) {
+            limit->actionIndex = stale;
+            QCOMPARE(editor.action(), -1);
+            editor.setLimitThreshold(QStringLiteral("2"));
+            QCOMPARE(limit->actionIndex, stale);
+        }
+        editor.setAction(1);
+        QCOMPARE(limit->actionIndex, 10001u);
+    }
+
+    // Counts are cut to 999 and the field re-shown; a negative gradient threshold is 0, a negative delta ignored.
+    void limitFieldCuts()
+    {
+        TMrvMeasurements editor;
+        editor.onAddLimit();
+        editor.onLimitSelectionChanged(0);
+        auto *limit = module<TMrvLimitModule>(0, TMrvMeasurements::LimitCode);
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setToleranceCount(1500);
+        QCOMPARE(limit->toleranceCount, 999u);
+        QVERIFY(!detail.isEmpty());
+        editor.setGradientThreshold(QStringLiteral("-5"));
+        QCOMPARE(limit->gradientThreshold, 0.0f);
+        editor.setStorageDeltaEnabled(true);
+        editor.setStorageDelta(QStringLiteral("2"));
+        editor.setStorageDelta(QStringLiteral("-1"));
+        QCOMPARE(editor.storageDelta(), QStringLiteral("2"));
+    }
+
+    // Clearing "Enable limits" asks; "No" keeps the limits and re-shows the box, "Yes" deletes them all.
+    void deleteAllLimits()
+    {
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        TMrvMeasurements editor;
+        editor.onAddLimit();
+        editor.onAddLimit();
+        dlg.script({TScriptedMessageDlg::Reject});
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setLimitsEnabled(false);
+        QCOMPARE(dlg.shown().size(), 1);
+        QCOMPARE(dlg.shown().at(0).text, QStringLiteral("Delete all limits?"));
+        QCOMPARE(dlg.shown().at(0).icon, int(TMessageDlg::WarningIcon));
+        QCOMPARE(editor.limitNames().size(), 2);
+        QVERIFY(editor.limitsEnabled());
+        QCOMPARE(detail.size(), 1);
+        dlg.script({TScriptedMessageDlg::Accept});
+        editor.setLimitsEnabled(false);
+        QVERIFY(editor.limitNames().isEmpty());
+        QVERIFY(!editor.limitsEnabled());
+        QVERIFY(!codes(0).contains(TMrvMeasurements::LimitCode));
+    }
+
+    // Switching averaging, extremes and storage delta on puts each module at its place.
+    void moduleOrder()
+    {
+        TMrvMeasurements editor;
+        editor.setExtremesEnabled(false);
+        editor.setMeanEnabled(true);
+        editor.setExtremesEnabled(true);
+        QList<quint32> list = codes(0);
+        QCOMPARE(list.indexOf(TMrvMeasurements::ExtremesCode) + 1, list.indexOf(TMrvMeasurements::MeanCode));
+        editor.setStorageDeltaEnabled(true);
+        list = codes(0);
+        QCOMPARE(list.indexOf(TMrvMeasurements::StorageDeltaCode) + 1, list.indexOf(TMrvMeasurements::StorageCode));
+        editor.setMeanEnabled(false);
+        QVERIFY(!codes(0).contains(TMrvMeasurements::MeanCode));
+        QVERIFY(m_mrv->setupChanged());
+    }
+
+    // The live poll dialog's label.
+    void livePollLabel()
+    {
+        TMrvMeasurements editor;
+        channelModule(0)->number = QStringLiteral("0001");
+        channelModule(0)->name = QStringLiteral("Level");
+        QCOMPARE(editor.livePollLabel(), QStringLiteral("0001 - Level"));
+        channelModule(0)->name.clear();
+        QCOMPARE(editor.livePollLabel(), QStringLiteral("0001"));
+    }
+};
+
+QTEST_MAIN(TestTMrvMeasurements)
+#include "tst_tmrvmeasurements.moc"
