@@ -1919,6 +1919,41 @@
     </message>
 </context>
 <context>
+    <name>LatLonDlg</name>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Reject changes and close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Accept changes and close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LineGraph</name>
     <message>
         <source>No recent data available</source>
@@ -1983,6 +2018,841 @@
     </message>
 </context>
 <context>
+    <name>MRVActionMgmtDlg</name>
+    <message>
+        <source>Action Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Nom :</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation type="unfinished">Indice :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished">Type :</translation>
+    </message>
+    <message>
+        <source>Dial number:</source>
+        <translation type="unfinished">Numéro d&apos;appel :</translation>
+    </message>
+    <message>
+        <source>SMS prefix:</source>
+        <translation type="unfinished">Préfixe SMS :</translation>
+    </message>
+    <message>
+        <source>Transmission:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transmissions exist for selection. Please create a new transmission using the Telemetry tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit interval:</source>
+        <translation type="unfinished">Intervalle de limite :</translation>
+    </message>
+    <message>
+        <source>Sample interval:</source>
+        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <source>Storage interval:</source>
+        <translation type="unfinished">Intervalle de stockage :</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a new action group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected action group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group members:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the action up in the group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the action down in the group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MRVCommunications</name>
+    <message>
+        <source>IP Transmissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Transmissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem Settings</source>
+        <translation type="unfinished">Paramètres du modem</translation>
+    </message>
+    <message>
+        <source>SMS Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVCommunicationsMaster</name>
+    <message>
+        <source>Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVDashboard</name>
+    <message>
+        <source>OFF</source>
+        <comment>From RECORDING OFF</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter value...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished">Étalonner...</translation>
+    </message>
+    <message>
+        <source>Download recent data</source>
+        <translation type="unfinished">Télécharger les données récentes</translation>
+    </message>
+    <message>
+        <source>View on data tab</source>
+        <translation type="unfinished">Afficher dans l&apos;onglet Données</translation>
+    </message>
+    <message>
+        <source>Refresh Status</source>
+        <translation type="unfinished">Actualiser l&apos;état</translation>
+    </message>
+    <message>
+        <source>Retrieve and display updated status information from the station</source>
+        <translation type="unfinished">Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+    </message>
+    <message>
+        <source>Measure All</source>
+        <translation type="unfinished">Tout mesurer</translation>
+    </message>
+    <message>
+        <source>Forces all measurements to take a new reading and displays the results</source>
+        <translation type="unfinished">Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished">jours</translation>
+    </message>
+    <message>
+        <source>Tap for available actions...</source>
+        <translation type="unfinished">Touchez pour voir les actions disponibles...</translation>
+    </message>
+    <message>
+        <source>Click for available actions...</source>
+        <translation type="unfinished">Cliquez pour voir les actions disponibles...</translation>
+    </message>
+</context>
+<context>
+    <name>MRVDeviceView</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation type="unfinished">Différences de configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>MRVIpTransmissionDelegate</name>
+    <message>
+        <source>IP Transmissions (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVIpTransmissionDetail</name>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished">CSV</translation>
+    </message>
+    <message>
+        <source>CSV Column</source>
+        <translation type="unfinished">CSV en colonnes</translation>
+    </message>
+    <message>
+        <source>Quillmar</source>
+        <translation type="unfinished">Quillmar</translation>
+    </message>
+    <message>
+        <source>Test transmission results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule and Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Nom :</translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation type="unfinished">Planification des transmissions</translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished">Heure planifiée :</translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation type="unfinished">Heure planifiée</translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished">Intervalle planifié :</translation>
+    </message>
+    <message>
+        <source>Limit interval 1:</source>
+        <translation type="unfinished">Intervalle de limite 1 :</translation>
+    </message>
+    <message>
+        <source>Limit interval 2:</source>
+        <translation type="unfinished">Intervalle de limite 2 :</translation>
+    </message>
+    <message>
+        <source>Limit interval 3:</source>
+        <translation type="unfinished">Intervalle de limite 3 :</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data format:</source>
+        <translation type="unfinished">Format des données :</translation>
+    </message>
+    <message>
+        <source>Station events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress data (gzip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separate date time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format:</source>
+        <translation type="unfinished">Format de date :</translation>
+    </message>
+    <message>
+        <source>Time format:</source>
+        <translation type="unfinished">Format d&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Column separator:</source>
+        <translation type="unfinished">Séparateur de colonnes :</translation>
+    </message>
+    <message>
+        <source>Decimal separator:</source>
+        <translation type="unfinished">Séparateur décimal :</translation>
+    </message>
+    <message>
+        <source>Error value:</source>
+        <translation type="unfinished">Valeur d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Optional column:</source>
+        <translation type="unfinished">Colonne facultative :</translation>
+    </message>
+    <message>
+        <source>Content of column inserted in first position (no column inserted if blank)</source>
+        <translation type="unfinished">Contenu de la colonne insérée en première position (aucune colonne insérée si vide)</translation>
+    </message>
+    <message>
+        <source>Include header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include header in formatted output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use channel name (not ID)</source>
+        <translation type="unfinished">Utiliser le nom du canal (pas l&apos;ID)</translation>
+    </message>
+    <message>
+        <source>Use channel name, instead of channel ID, in header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondary Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use for configuration backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send configuration updates to server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished">Format :</translation>
+    </message>
+    <message>
+        <source>Transmission Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVMeasurementsDetail</name>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished">Capteur</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished">Numéro :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Nom :</translation>
+    </message>
+    <message>
+        <source>Sampling interval:</source>
+        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <source>Sensor type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement type:</source>
+        <translation type="unfinished">Type de mesure :</translation>
+    </message>
+    <message>
+        <source>Measurement mode:</source>
+        <translation type="unfinished">Mode de mesure :</translation>
+    </message>
+    <message>
+        <source>Pressure unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation type="unfinished">Entrée :</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation type="unfinished">Unité :</translation>
+    </message>
+    <message>
+        <source>Right digits:</source>
+        <translation type="unfinished">Décimales :</translation>
+    </message>
+    <message>
+        <source>Use raw (unscaled) value</source>
+        <translation type="unfinished">Utiliser la valeur brute (non mise à l&apos;échelle)</translation>
+    </message>
+    <message>
+        <source>Gravity (m/s2):</source>
+        <translation type="unfinished">Gravité (m/s2) :</translation>
+    </message>
+    <message>
+        <source>Density (kg/dm3):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last reading:</source>
+        <translation type="unfinished">Dernière lecture :</translation>
+    </message>
+    <message>
+        <source>Time of last:</source>
+        <translation type="unfinished">Heure de la dernière :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve updated last and next values for this measurement</source>
+        <translation type="unfinished">Récupérer les dernières et prochaines valeurs à jour de cette mesure</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force logger to take a new reading</source>
+        <translation type="unfinished">Forcer l&apos;enregistreur à effectuer une nouvelle lecture</translation>
+    </message>
+    <message>
+        <source>Live Poll...</source>
+        <translation type="unfinished">Interrogation en direct...</translation>
+    </message>
+    <message>
+        <source>Open dialog used for polling for live data readings</source>
+        <translation type="unfinished">Ouvrir la boîte de dialogue d&apos;interrogation des lectures en direct</translation>
+    </message>
+    <message>
+        <source>Enable manual entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update measured value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate...</source>
+        <translation type="unfinished">Étalonner...</translation>
+    </message>
+    <message>
+        <source>Enter Value...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter manually measured value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UUID</source>
+        <translation type="unfinished">UUID</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation type="unfinished">Pente :</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished">Décalage :</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation type="unfinished">Moyenne</translation>
+    </message>
+    <message>
+        <source>Enable averaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Averaging interval:</source>
+        <translation type="unfinished">Intervalle de moyenne :</translation>
+    </message>
+    <message>
+        <source>Min good values:</source>
+        <translation type="unfinished">Valeurs valides min. :</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to sampled value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valeur :</translation>
+    </message>
+    <message>
+        <source>Hysteresis:</source>
+        <translation type="unfinished">Hystérésis :</translation>
+    </message>
+    <message>
+        <source>Tolerance count:</source>
+        <translation type="unfinished">Tolérance (nombre) :</translation>
+    </message>
+    <message>
+        <source>Enable gradient:</source>
+        <translation type="unfinished">Gradient activé :</translation>
+    </message>
+    <message>
+        <source>Gradient direction:</source>
+        <translation type="unfinished">Sens du gradient :</translation>
+    </message>
+    <message>
+        <source>Gradient threshold:</source>
+        <translation type="unfinished">Seuil du gradient :</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime:</source>
+        <translation type="unfinished">Temps mort du gradient :</translation>
+    </message>
+    <message>
+        <source>Execute action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute at limit end too</source>
+        <translation type="unfinished">Exécuter aussi à la fin de la limite</translation>
+    </message>
+    <message>
+        <source>Manage Actions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open dialog used to add and delete actions and action groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable storage delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage delta:</source>
+        <translation type="unfinished">Delta de stockage :</translation>
+    </message>
+    <message>
+        <source>Extremes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable daily min/max</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVMeasurementsMaster</name>
+    <message>
+        <source>Measurements (%1)</source>
+        <translation type="unfinished">Mesures (%1/%2) {1)?}</translation>
+    </message>
+    <message>
+        <source>Add new measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVMeasurementsTab</name>
+    <message>
+        <source>Measurement %1</source>
+        <translation type="unfinished">Mesure %1</translation>
+    </message>
+</context>
+<context>
+    <name>MRVModemSettings</name>
+    <message>
+        <source>Modem</source>
+        <translation type="unfinished">Modem</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation type="unfinished">Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>Roaming:</source>
+        <translation type="unfinished">Itinérance :</translation>
+    </message>
+    <message>
+        <source>Carrier code:</source>
+        <translation type="unfinished">Code de l&apos;opérateur :</translation>
+    </message>
+    <message>
+        <source>Carrier location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carriers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished">APN :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Access number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves current settings to providers database for future selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation type="unfinished">Supprimer...</translation>
+    </message>
+    <message>
+        <source>Deletes current settings from providers database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use proxy server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh modem info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVOtherSetup</name>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished">Station</translation>
+    </message>
+    <message>
+        <source>Station ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Nom :</translation>
+    </message>
+    <message>
+        <source>UUID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station is password protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station is NOT password protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation type="unfinished">Modifier le mot de passe...</translation>
+    </message>
+    <message>
+        <source>SNTP Time Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled:</source>
+        <translation type="unfinished">Activé :</translation>
+    </message>
+    <message>
+        <source>Server 1:</source>
+        <translation type="unfinished">Serveur 1 :</translation>
+    </message>
+    <message>
+        <source>Server 2:</source>
+        <translation type="unfinished">Serveur 2 :</translation>
+    </message>
+    <message>
+        <source>Set Clock</source>
+        <translation type="unfinished">Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timezone:</source>
+        <translation type="unfinished">Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>European DST:</source>
+        <translation type="unfinished">Heure d&apos;été européenne :</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set latitude and longitude based on current location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert between decimal degrees and degrees, minutes, seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVPasswordDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished">Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>(retype)</source>
+        <translation type="unfinished">(confirmation)</translation>
+    </message>
+    <message>
+        <source>Show password text</source>
+        <translation type="unfinished">Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>MRVSelectMeasurementTypeDlg</name>
+    <message>
+        <source>Measurement type:</source>
+        <translation type="unfinished">Type de mesure :</translation>
+    </message>
+    <message>
+        <source>Processed Value</source>
+        <translation type="unfinished">Processed Value</translation>
+    </message>
+    <message>
+        <source>Logger Humidity</source>
+        <translation type="unfinished">Logger Humidity</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MRVSetupStatusDlg</name>
     <message>
         <source>Quillmar</source>
@@ -2011,6 +2881,174 @@
     <message>
         <source>Close the dialog</source>
         <translation>Fermer la boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>MRVSmsCommands</name>
+    <message>
+        <source>SMS Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable SMS listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished">Intervalle planifié :</translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished">Heure planifiée :</translation>
+    </message>
+    <message>
+        <source>Scheduled time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Additional text:</source>
+        <translation type="unfinished">Texte supplémentaire :</translation>
+    </message>
+    <message>
+        <source>Acknowledge SMS command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SMS Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change SMS listening interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change transmission interval (SMS1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change storage interval (M1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change limit value (M1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter observed value (M1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request system information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage interval:</source>
+        <translation type="unfinished">Intervalle de stockage :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished">Valeur :</translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation type="unfinished">Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>Text to send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send SMS to station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVSmsTransmissionDelegate</name>
+    <message>
+        <source>SMS Transmissions (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MRVSmsTransmissionDetail</name>
+    <message>
+        <source>SMS Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number 1:</source>
+        <translation type="unfinished">Numéro de téléphone 1 :</translation>
+    </message>
+    <message>
+        <source>Phone number 2:</source>
+        <translation type="unfinished">Numéro de téléphone 2 :</translation>
+    </message>
+    <message>
+        <source>Transmission Schedule</source>
+        <translation type="unfinished">Planification des transmissions</translation>
+    </message>
+    <message>
+        <source>Scheduled time:</source>
+        <translation type="unfinished">Heure planifiée :</translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation type="unfinished">Heure planifiée</translation>
+    </message>
+    <message>
+        <source>Scheduled interval:</source>
+        <translation type="unfinished">Intervalle planifié :</translation>
+    </message>
+    <message>
+        <source>Limit interval 1:</source>
+        <translation type="unfinished">Intervalle de limite 1 :</translation>
+    </message>
+    <message>
+        <source>Limit interval 2:</source>
+        <translation type="unfinished">Intervalle de limite 2 :</translation>
+    </message>
+    <message>
+        <source>Limit interval 3:</source>
+        <translation type="unfinished">Intervalle de limite 3 :</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. message count:</source>
+        <translation type="unfinished">Nombre max. de messages :</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation type="unfinished">Protocole :</translation>
+    </message>
+</context>
+<context>
+    <name>MRVTransmissionSection</name>
+    <message>
+        <source>Add new transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2092,6 +3130,45 @@
         <source>More...</source>
         <comment>As in, more tabs to display...</comment>
         <translation>Plus...</translation>
+    </message>
+</context>
+<context>
+    <name>MrvProxySettingsDlg</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished">Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished">Port :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Exceptions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceptions: Comma separated list of addresses not requiring the proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -3276,6 +4353,54 @@
     <message>
         <source>M%1: the processed value has no valid input channel (%2)</source>
         <translation>M%1 : la valeur traitée n&apos;a aucun canal d&apos;entrée valide (%2)</translation>
+    </message>
+    <message>
+        <source>App version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde range:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished">Appareil :</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App built:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bootloader version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bootloader built:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonde mode:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5263,6 +6388,17 @@
     </message>
 </context>
 <context>
+    <name>TCellProviderPresets</name>
+    <message>
+        <source>The providers database is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no region of the providers table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCmdClient</name>
     <message>
         <source>Connecting...</source>
@@ -6912,6 +8048,25 @@
     </message>
 </context>
 <context>
+    <name>TLatLonDlg</name>
+    <message>
+        <source>North</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLivePoll</name>
     <message>
         <source>Press Start to begin polling</source>
@@ -7039,6 +8194,200 @@
     </message>
 </context>
 <context>
+    <name>TMrvActionMgmtDlg</name>
+    <message>
+        <source>Send SMS Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Transmission Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Measurement Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit alarm message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvDashboard</name>
+    <message>
+        <source>Station ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements enabled: %1</source>
+        <translation type="unfinished">Mesures activées : %1</translation>
+    </message>
+    <message>
+        <source>Battery used (est.): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmissions enabled: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to station to see current status</source>
+        <translation type="unfinished">Connectez-vous à la station pour voir l&apos;état actuel</translation>
+    </message>
+    <message>
+        <source>A station name may not be empty, longer than %1 characters or span more than one line, and may not contain any of these characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvDeviceView</name>
+    <message>
+        <source>Dashboard</source>
+        <translation type="unfinished">Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <comment>Abbreviation for Dashboard tab</comment>
+        <translation type="unfinished">Aperçu</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished">Mesures</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <comment>Abbreviation for Measurements tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Données</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <comment>Abbreviation for Data tab</comment>
+        <translation type="unfinished">Données</translation>
+    </message>
+    <message>
+        <source>Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comms</source>
+        <comment>Abbreviation for Communications tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Setup</source>
+        <translation type="unfinished">Autre configuration</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <comment>Abbreviation for Other Setup tab</comment>
+        <translation type="unfinished">Autres</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished">Diagnostic</translation>
+    </message>
+    <message>
+        <source>Diags</source>
+        <comment>Abbreviation for Diagnostics tab</comment>
+        <translation type="unfinished">Diag</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished">Configuration</translation>
+    </message>
+    <message>
+        <source>Export Corvane 3 (XML)...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Setup...</source>
+        <comment>Menu item</comment>
+        <translation type="unfinished">Exporter la configuration...</translation>
+    </message>
+    <message>
+        <source>Save received setup in Quillmar?</source>
+        <translation type="unfinished">Enregistrer la configuration reçue dans Quillmar ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors. Please correct the errors before exporting the setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup contains the following warnings. Do you want to export the setup anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup contains the following errors and warnings. Please correct the errors before exporting the setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware does not support the &quot;Processed Value&quot; measurement type. Please upgrade the firmware!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation type="unfinished">setup</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred saving the file. Is the destination write-protected?</source>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+    </message>
+</context>
+<context>
     <name>TMrvDownloader</name>
     <message>
         <source>The station&apos;s reply could not be decompressed (%1).</source>
@@ -7065,8 +8414,26 @@
         <translation>Téléchargement des événements...</translation>
     </message>
     <message>
-        <source>The station&apos;s event list could not be read.</source>
-        <translation>La liste des événements de la station n&apos;a pas pu être lue.</translation>
+        <source>The station&apos;s event list could not be read; the downloaded readings are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The station&apos;s event list could only be read in part (%n event(s)); the downloaded readings are kept.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMrvEditorPartners</name>
+    <message>
+        <source>%1: the text holds characters that are not allowed there and was not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -7082,6 +8449,397 @@
     <message>
         <source>The station announced no valid size for its setup.</source>
         <translation>La station n&apos;a indiqué aucune taille valide pour sa configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvIpTransmission</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished">Virgule</translation>
+    </message>
+    <message>
+        <source>Semi-colon</source>
+        <translation type="unfinished">Point-virgule</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished">Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished">Tabulation</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional column</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvIpTransmissionListModel</name>
+    <message>
+        <source>The IP Transmissions list is full!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvManualEntry</name>
+    <message>
+        <source>No connection to the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred retrieving the current value. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>The setup must be sent before entering a value! Send setup and continue with entry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>The channel number &quot;%1&quot; cannot be sent to the station. Please change it and send the setup first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current value...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending new value...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred during manual entry: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Récupération des données actuelles...</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvMeasurements</name>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all limits?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>No connection to the station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving current data...</source>
+        <translation type="unfinished">Récupération des données actuelles...</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
+        <translation type="unfinished">La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer une nouvelle mesure ?</translation>
+    </message>
+    <message>
+        <source>The channel number %1 cannot be sent to the logger: this channel cannot be measured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Waiting for result...</source>
+        <translation type="unfinished">Attente du résultat...</translation>
+    </message>
+    <message>
+        <source>Response to measurement command was empty!</source>
+        <translation type="unfinished">La réponse à la commande de mesure était vide !</translation>
+    </message>
+    <message>
+        <source>An error occurred parsing the result of the forced measurement</source>
+        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;analyse du résultat de la mesure forcée</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
+        <translation type="unfinished">Délai dépassé en attendant la fin de la mesure. Appuyez sur Actualiser pour voir la valeur mise à jour lorsque la mesure devrait être terminée.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! Continue with live poll?</source>
+        <translation type="unfinished">La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvMeasurementsListModel</name>
+    <message>
+        <source>The measurements list is full!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Processed Value</source>
+        <translation type="unfinished">Processed Value</translation>
+    </message>
+    <message>
+        <source>Logger Humidity</source>
+        <translation type="unfinished">Logger Humidity</translation>
+    </message>
+    <message>
+        <source>Distance to Water</source>
+        <translation type="unfinished">Distance à l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Water Temperature</source>
+        <translation type="unfinished">Water Temperature</translation>
+    </message>
+    <message>
+        <source>Supply Voltage</source>
+        <translation type="unfinished">Supply Voltage</translation>
+    </message>
+    <message>
+        <source>Power Consumption</source>
+        <translation type="unfinished">Power Consumption</translation>
+    </message>
+    <message>
+        <source>Signal Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this measurement?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvModemSettings</name>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carrier code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">Autres</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current settings in providers database? This will ensure these settings are available for future selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>The settings were not saved in the providers database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Delete current settings from providers database?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were not deleted from the providers database: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving diagnostics...</source>
+        <translation type="unfinished">Récupération du diagnostic...</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvOtherSetup</name>
+    <message>
+        <source>This change will break the link back to Corvane 3! Continue with change to Station ID?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
+        <translation type="unfinished">Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>A station name must have 1 to %1 characters: letters A to Z, digits, blanks and signs other than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set latitude and longitude using current location?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvPasswordDlg</name>
+    <message>
+        <source>Clearing the password will disable password protection. Continue clearing the password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>The password must be between 8 and 64 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password may only contain letters, digits and these characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvProxySettings</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7179,6 +8937,189 @@
     <message>
         <source>The setup contains the following errors and warnings. Please correct the errors before sending the setup.</source>
         <translation>La configuration contient les erreurs et avertissements suivants. Veuillez corriger les erreurs avant d&apos;envoyer la configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSmsCommands</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished">Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSmsTransmission</name>
+    <message>
+        <source>Phone number 1</source>
+        <translation type="unfinished">Numéro de téléphone 2 : {1?}</translation>
+    </message>
+    <message>
+        <source>Phone number 2</source>
+        <translation type="unfinished">Numéro de téléphone 2 : {2?}</translation>
+    </message>
+    <message>
+        <source>Plovex Binary</source>
+        <translation type="unfinished">Plovex binaire</translation>
+    </message>
+    <message>
+        <source>Plovex Text</source>
+        <translation type="unfinished">Plovex texte</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvSmsTransmissionListModel</name>
+    <message>
+        <source>The SMS Transmissions list is full!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmissionListModel</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Add new transmission?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>Delete this transmission?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMrvUpgrade</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Upgrade using %1?</source>
+        <translation type="unfinished">Mettre à jour avec %1 ?</translation>
+    </message>
+    <message>
+        <source>The firmware included with this version of Quillmar is not a valid upgrade file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Upgrade to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
+        <translation type="unfinished">Le micrologiciel fourni avec cette version de Quillmar va rétrograder le micrologiciel vers %1. Poursuivre la rétrogradation ?</translation>
+    </message>
+    <message>
+        <source>Upgrade to %1?</source>
+        <translation type="unfinished">Mettre à jour vers %1 ?</translation>
+    </message>
+    <message>
+        <source>Select Upgrade</source>
+        <translation type="unfinished">Sélectionner la mise à jour</translation>
+    </message>
+    <message>
+        <source>BIN Files (*.bin)</source>
+        <translation type="unfinished">Fichiers BIN (*.bin)</translation>
+    </message>
+    <message>
+        <source>The selected file does not appear to be a valid upgrade file.</source>
+        <translation type="unfinished">Le fichier sélectionné ne semble pas être un fichier de mise à jour valide.</translation>
+    </message>
+    <message>
+        <source>The firmware version of the station is not known. Continue with upgrade?</source>
+        <translation type="unfinished">La version du micrologiciel de la station est inconnue. Poursuivre la mise à jour ?</translation>
+    </message>
+    <message>
+        <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
+        <translation type="unfinished">Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
+    </message>
+    <message>
+        <source>Failed opening and/or reading upgrade file</source>
+        <translation type="unfinished">Échec de l&apos;ouverture et/ou de la lecture du fichier de mise à jour</translation>
+    </message>
+    <message>
+        <source>No command client</source>
+        <translation type="unfinished">Aucun client de commandes</translation>
+    </message>
+    <message>
+        <source>Initiating upgrade...</source>
+        <translation type="unfinished">Lancement de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Transferring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation type="unfinished">Transfert terminé !</translation>
+    </message>
+    <message>
+        <source>Preparing to flash...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> max sec</source>
+        <translation type="unfinished"> s max.</translation>
+    </message>
+    <message>
+        <source>Station reported transfer error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing image...</source>
+        <translation type="unfinished">Écriture de l&apos;image en flash...</translation>
+    </message>
+    <message>
+        <source>IO error while waiting for image to flash: %1</source>
+        <translation type="unfinished">Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished">Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Requesting version...</source>
+        <translation type="unfinished">Demande de la version...</translation>
+    </message>
+    <message>
+        <source>Version mismatch! The upgrade may have failed!</source>
+        <translation type="unfinished">Les versions ne correspondent pas ! La mise à jour a peut-être échoué !</translation>
+    </message>
+    <message>
+        <source>Timed out waiting to reconnect! Try again?</source>
+        <translation type="unfinished">Délai de reconnexion dépassé ! Réessayer ?</translation>
     </message>
 </context>
 <context>
