@@ -236,6 +236,7 @@ private slots:
     void connectChangedOffersTheSyncDialog()
     {
         TTestMrvPage *page = open(setupFile(QStringLiteral("Dam 3")), setupFile(QStringLiteral("Dam 3 East")));
+        QSignalSpy renamed(page, &TDeviceView::stationNameChanged);
         QTRY_COMPARE_WITH_TIMEOUT(page->syncDlgShows, 1, 10000);
         QVERIFY(page->syncDlg()->viewDifferencesEnabled());
         QVERIFY(page->inConnectSequence());
@@ -248,6 +249,9 @@ private slots:
         QVERIFY(!page->station()->isSetupChanged());
         QVERIFY(page->isReceivedSetupValid());
         QCOMPARE(m_model->currentStation().name, QStringLiteral("Dam 3 East"));
+        // The header shows the name the adopted setup holds.
+        QVERIFY(!renamed.isEmpty());
+        QCOMPARE(page->property("stationName").toString(), QStringLiteral("Dam 3 East"));
     }
 
     void corruptFileIsFetchedOnceMoreThenReported()
