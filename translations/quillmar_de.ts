@@ -1922,35 +1922,35 @@
     <name>LatLonDlg</name>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Reject changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen und Dialog schließen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen und Dialog schließen</translation>
     </message>
 </context>
 <context>
@@ -2021,125 +2021,125 @@
     <name>MRVActionMgmtDlg</name>
     <message>
         <source>Action Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsverwaltung</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Add a new action</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Delete the selected action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Aktion löschen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished">Index:</translation>
+        <translation>Index:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Typ:</translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished">Wählnummer:</translation>
+        <translation>Wählnummer:</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished">SMS-Präfix:</translation>
+        <translation>SMS-Präfix:</translation>
     </message>
     <message>
         <source>Transmission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung:</translation>
     </message>
     <message>
         <source>No transmissions exist for selection. Please create a new transmission using the Telemetry tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Auswahl sind keine Übertragungen vorhanden. Bitte legen Sie auf der Registerkarte Telemetrie eine neue Übertragung an.</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished">Grenzintervall:</translation>
+        <translation>Grenzintervall:</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished">Abtastintervall:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Speicherintervall:</translation>
+        <translation>Speicherintervall:</translation>
     </message>
     <message>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen:</translation>
     </message>
     <message>
         <source>Add a new action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aktionsgruppe hinzufügen</translation>
     </message>
     <message>
         <source>Delete the selected action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Aktionsgruppe löschen</translation>
     </message>
     <message>
         <source>Group name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname:</translation>
     </message>
     <message>
         <source>Group members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenmitglieder:</translation>
     </message>
     <message>
         <source>Move the action up in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion in der Gruppe nach oben verschieben</translation>
     </message>
     <message>
         <source>Move the action down in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion in der Gruppe nach unten verschieben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunications</name>
     <message>
         <source>IP Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Übertragungen</translation>
     </message>
     <message>
         <source>SMS Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragungen</translation>
     </message>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Modemeinstellungen</translation>
+        <translation>Modemeinstellungen</translation>
     </message>
     <message>
         <source>SMS Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Befehle</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunicationsMaster</name>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
 </context>
 <context>
@@ -2147,709 +2147,709 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished">AUS</translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Enter value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert eingeben...</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Kalibrieren...</translation>
+        <translation>Kalibrieren...</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Aktuelle Daten herunterladen</translation>
+        <translation>Aktuelle Daten herunterladen</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Auf der Registerkarte Daten anzeigen</translation>
+        <translation>Auf der Registerkarte Daten anzeigen</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Status aktualisieren</translation>
+        <translation>Status aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
+        <translation>Aktualisierte Statusinformationen von der Station abrufen und anzeigen</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Alle messen</translation>
+        <translation>Alle messen</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
+        <translation>Erzwingt bei allen Messungen einen neuen Messwert und zeigt die Ergebnisse an</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">Tage</translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Tippen für verfügbare Aktionen...</translation>
+        <translation>Tippen für verfügbare Aktionen...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Klicken für verfügbare Aktionen...</translation>
+        <translation>Klicken für verfügbare Aktionen...</translation>
     </message>
 </context>
 <context>
     <name>MRVDeviceView</name>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished">Konfigurationsunterschiede</translation>
+        <translation>Konfigurationsunterschiede</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Übertragungen (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished">CSV Column</translation>
+        <translation>CSV-Spalte</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Test transmission results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse der Testübertragung:</translation>
     </message>
     <message>
         <source>Schedule and Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan und Inhalt</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Sendeplan</translation>
+        <translation>Sendeplan</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Geplante Zeit:</translation>
+        <translation>Geplante Zeit:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Geplante Zeit</translation>
+        <translation>Geplante Zeit</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Geplantes Intervall:</translation>
+        <translation>Geplantes Intervall:</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Grenzintervall 1:</translation>
+        <translation>Grenzintervall 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Grenzintervall 2:</translation>
+        <translation>Grenzintervall 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Grenzintervall 3:</translation>
+        <translation>Grenzintervall 3:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Datenformat:</translation>
+        <translation>Datenformat:</translation>
     </message>
     <message>
         <source>Station events</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsereignisse</translation>
     </message>
     <message>
         <source>Channel events</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalereignisse</translation>
     </message>
     <message>
         <source>Compress data (gzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten komprimieren (gzip)</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Optionen</translation>
     </message>
     <message>
         <source>Separate date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit trennen</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Datumsformat:</translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Zeitformat:</translation>
+        <translation>Zeitformat:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Spaltentrennzeichen:</translation>
+        <translation>Spaltentrennzeichen:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Dezimaltrennzeichen:</translation>
+        <translation>Dezimaltrennzeichen:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Fehlerwert:</translation>
+        <translation>Fehlerwert:</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished">Zusätzliche Spalte:</translation>
+        <translation>Zusätzliche Spalte:</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished">Inhalt der Spalte, die an erster Stelle eingefügt wird (leer lassen, um keine Spalte einzufügen)</translation>
+        <translation>Inhalt der Spalte, die an erster Stelle eingefügt wird (leer lassen, um keine Spalte einzufügen)</translation>
     </message>
     <message>
         <source>Include header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile einfügen</translation>
     </message>
     <message>
         <source>Include header in formatted output</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile in die formatierte Ausgabe aufnehmen</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished">Kanalname verwenden (nicht ID)</translation>
+        <translation>Kanalname verwenden (nicht ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in header</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Kopfzeile den Kanalnamen statt der Kanal-ID verwenden</translation>
     </message>
     <message>
         <source>Primary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Primärer Server</translation>
     </message>
     <message>
         <source>Secondary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundärer Server</translation>
     </message>
     <message>
         <source>Configuration Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationssicherung</translation>
     </message>
     <message>
         <source>Use for configuration backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Konfigurationssicherung verwenden</translation>
     </message>
     <message>
         <source>Send configuration updates to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsänderungen an den Server senden.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format:</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Transmission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsstatus</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Sensor</translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished">Nummer:</translation>
+        <translation>Nummer:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Abtastintervall:</translation>
+        <translation>Abtastintervall:</translation>
     </message>
     <message>
         <source>Sensor type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensortyp:</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Messungstyp:</translation>
+        <translation>Messungstyp:</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished">Messmodus:</translation>
+        <translation>Messmodus:</translation>
     </message>
     <message>
         <source>Pressure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinheit:</translation>
     </message>
     <message>
         <source>Level unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegeleinheit:</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished">Eingang:</translation>
+        <translation>Eingang:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished">Einheit:</translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Nachkommastellen:</translation>
+        <translation>Nachkommastellen:</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished">Rohwert (unskaliert) verwenden</translation>
+        <translation>Rohwert (unskaliert) verwenden</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished">Erdbeschleunigung (m/s2):</translation>
+        <translation>Erdbeschleunigung (m/s2):</translation>
     </message>
     <message>
         <source>Density (kg/dm3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte (kg/dm3):</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished">Letzter Messwert:</translation>
+        <translation>Letzter Messwert:</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished">Zeit des letzten:</translation>
+        <translation>Zeit des letzten:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished">Aktuellen letzten und nächsten Wert dieser Messung abrufen</translation>
+        <translation>Aktuellen letzten und nächsten Wert dieser Messung abrufen</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Messen</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished">Beim Logger einen neuen Messwert erzwingen</translation>
+        <translation>Beim Logger einen neuen Messwert erzwingen</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished">Live-Abfrage...</translation>
+        <translation>Live-Abfrage...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished">Dialog für die Live-Abfrage von Messwerten öffnen</translation>
+        <translation>Dialog für die Live-Abfrage von Messwerten öffnen</translation>
     </message>
     <message>
         <source>Enable manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Eingabe aktivieren</translation>
     </message>
     <message>
         <source>Update measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert aktualisieren</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Kalibrieren...</translation>
+        <translation>Kalibrieren...</translation>
     </message>
     <message>
         <source>Enter Value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert eingeben...</translation>
     </message>
     <message>
         <source>Enter manually measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell gemessenen Wert eingeben</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Steigung:</translation>
+        <translation>Steigung:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Offset:</translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished">Mittelung</translation>
+        <translation>Mittelung</translation>
     </message>
     <message>
         <source>Enable averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelung aktivieren</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished">Mittelungsintervall:</translation>
+        <translation>Mittelungsintervall:</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished">Min. gültige Werte:</translation>
+        <translation>Min. gültige Werte:</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwerte</translation>
     </message>
     <message>
         <source>Enable limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwerte aktivieren</translation>
     </message>
     <message>
         <source>Apply to sampled value</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Abtastwert anwenden</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Wert:</translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished">Hysterese:</translation>
+        <translation>Hysterese:</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished">Toleranzanzahl:</translation>
+        <translation>Toleranzanzahl:</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished">Gradient aktiviert:</translation>
+        <translation>Gradient aktiviert:</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished">Gradientenrichtung:</translation>
+        <translation>Gradientenrichtung:</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished">Gradientenschwelle:</translation>
+        <translation>Gradientenschwelle:</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished">Gradienten-Totzeit:</translation>
+        <translation>Gradienten-Totzeit:</translation>
     </message>
     <message>
         <source>Execute action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion ausführen:</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished">Auch am Grenzwertende ausführen</translation>
+        <translation>Auch am Grenzwertende ausführen</translation>
     </message>
     <message>
         <source>Manage Actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen verwalten...</translation>
     </message>
     <message>
         <source>Open dialog used to add and delete actions and action groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zum Hinzufügen und Löschen von Aktionen und Aktionsgruppen öffnen</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherung</translation>
     </message>
     <message>
         <source>Enable storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdelta aktivieren</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished">Speicherdelta:</translation>
+        <translation>Speicherdelta:</translation>
     </message>
     <message>
         <source>Extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremwerte</translation>
     </message>
     <message>
         <source>Enable daily min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliches Min./Max. aktivieren</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
     <message>
         <source>Measurements (%1)</source>
-        <translation type="unfinished">Messungen (%1/%2) {1)?}</translation>
+        <translation>Messungen (%1)</translation>
     </message>
     <message>
         <source>Add new measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Messung hinzufügen</translation>
     </message>
     <message>
         <source>Delete measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung löschen</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Messung %1</translation>
+        <translation>Messung %1</translation>
     </message>
 </context>
 <context>
     <name>MRVModemSettings</name>
     <message>
         <source>Modem</source>
-        <translation type="unfinished">Modem</translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Telefonnummer:</translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished">Roaming:</translation>
+        <translation>Roaming:</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished">Netzbetreibercode:</translation>
+        <translation>Netzbetreibercode:</translation>
     </message>
     <message>
         <source>Carrier location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetreiberstandort:</translation>
     </message>
     <message>
         <source>Carriers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetreiber:</translation>
     </message>
     <message>
         <source>IP Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Verbindung</translation>
     </message>
     <message>
         <source>Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>Region:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Provider name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbietername:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN:</translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished">Benutzername:</translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Access number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwahlnummer:</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Saves current settings to providers database for future selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die aktuellen Einstellungen zur späteren Auswahl in der Anbieterdatenbank</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished">Löschen...</translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <source>Deletes current settings from providers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die aktuellen Einstellungen aus der Anbieterdatenbank</translation>
     </message>
     <message>
         <source>Use proxy server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyserver verwenden:</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Modem Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemstatus</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Refresh modem info</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeminformationen aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>MRVOtherSetup</name>
     <message>
         <source>Station</source>
-        <translation type="unfinished">Station</translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Station ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-ID:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Name:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>UUID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID:</translation>
     </message>
     <message>
         <source>Station is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station ist passwortgeschützt.</translation>
     </message>
     <message>
         <source>Station is NOT password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station ist NICHT passwortgeschützt.</translation>
     </message>
     <message>
         <source>Change Password...</source>
-        <translation type="unfinished">Passwort ändern...</translation>
+        <translation>Passwort ändern...</translation>
     </message>
     <message>
         <source>SNTP Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>SNTP-Zeitsynchronisierung</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished">Aktiviert:</translation>
+        <translation>Aktiviert:</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Server 1:</translation>
+        <translation>Server 1:</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Server 2:</translation>
+        <translation>Server 2:</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished">Uhr stellen</translation>
+        <translation>Uhr stellen</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished">Zeitzone:</translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished">Europäische Sommerzeit:</translation>
+        <translation>Europäische Sommerzeit:</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitengrad:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längengrad:</translation>
     </message>
     <message>
         <source>Current...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell...</translation>
     </message>
     <message>
         <source>Set latitude and longitude based on current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten- und Längengrad anhand des aktuellen Standorts festlegen</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnen...</translation>
     </message>
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Dezimalgrad und Grad, Minuten, Sekunden umrechnen</translation>
     </message>
 </context>
 <context>
     <name>MRVPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished">Passwort ändern</translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished">(wiederholen)</translation>
+        <translation>(wiederholen)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished">Passwort im Klartext anzeigen</translation>
+        <translation>Passwort im Klartext anzeigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MRVSelectMeasurementTypeDlg</name>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Messungstyp:</translation>
+        <translation>Messungstyp:</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Verarbeiteter Wert</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Loggerfeuchte</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2887,168 +2887,168 @@
     <name>MRVSmsCommands</name>
     <message>
         <source>SMS Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Empfang</translation>
     </message>
     <message>
         <source>Enable SMS listening</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Empfang aktivieren</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Geplantes Intervall:</translation>
+        <translation>Geplantes Intervall:</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Geplante Zeit:</translation>
+        <translation>Geplante Zeit:</translation>
     </message>
     <message>
         <source>Scheduled time</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplante Zeit</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished">Zusatztext:</translation>
+        <translation>Zusatztext:</translation>
     </message>
     <message>
         <source>Acknowledge SMS command</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Befehl bestätigen</translation>
     </message>
     <message>
         <source>Send SMS Command</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Befehl senden</translation>
     </message>
     <message>
         <source>Change SMS listening interval</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Empfangsintervall ändern</translation>
     </message>
     <message>
         <source>Change transmission interval (SMS1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsintervall ändern (SMS1)</translation>
     </message>
     <message>
         <source>Change storage interval (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherintervall ändern (M1)</translation>
     </message>
     <message>
         <source>Change limit value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwert ändern (M1)</translation>
     </message>
     <message>
         <source>Enter observed value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachteten Wert eingeben (M1)</translation>
     </message>
     <message>
         <source>Request system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen anfordern</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Speicherintervall:</translation>
+        <translation>Speicherintervall:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Wert:</translation>
+        <translation>Wert:</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Telefonnummer:</translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Text to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu sendender Text:</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Send SMS to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS an die Station senden.</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragungen (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDetail</name>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragung</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished">Telefonnummer 1:</translation>
+        <translation>Telefonnummer 1:</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished">Telefonnummer 2:</translation>
+        <translation>Telefonnummer 2:</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Sendeplan</translation>
+        <translation>Sendeplan</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Geplante Zeit:</translation>
+        <translation>Geplante Zeit:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Geplante Zeit</translation>
+        <translation>Geplante Zeit</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Geplantes Intervall:</translation>
+        <translation>Geplantes Intervall:</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Grenzintervall 1:</translation>
+        <translation>Grenzintervall 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Grenzintervall 2:</translation>
+        <translation>Grenzintervall 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Grenzintervall 3:</translation>
+        <translation>Grenzintervall 3:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>SMS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Einstellungen</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished">Max. Nachrichtenanzahl:</translation>
+        <translation>Max. Nachrichtenanzahl:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protokoll:</translation>
+        <translation>Protokoll:</translation>
     </message>
 </context>
 <context>
     <name>MRVTransmissionSection</name>
     <message>
         <source>Add new transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Übertragung hinzufügen</translation>
     </message>
     <message>
         <source>Delete transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung löschen</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished"></translation>
+        <translation>???</translation>
     </message>
 </context>
 <context>
@@ -3136,39 +3136,39 @@
     <name>MrvProxySettingsDlg</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Adresse:</translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Port:</translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Benutzername:</translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahmen:</translation>
     </message>
     <message>
         <source>Exceptions: Comma separated list of addresses not requiring the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahmen: Kommagetrennte Liste von Adressen, für die kein Proxy benötigt wird</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4356,51 +4356,51 @@
     </message>
     <message>
         <source>App version:</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Version:</translation>
     </message>
     <message>
         <source>Sonde range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondenmessbereich:</translation>
     </message>
     <message>
         <source>Reference code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzcode:</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Gerät:</translation>
+        <translation>Gerät:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>System length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemlänge:</translation>
     </message>
     <message>
         <source>App built:</source>
-        <translation type="unfinished"></translation>
+        <translation>App erstellt:</translation>
     </message>
     <message>
         <source>Bootloader version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader-Version:</translation>
     </message>
     <message>
         <source>Bootloader built:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader erstellt:</translation>
     </message>
     <message>
         <source>Sonde serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonden-Seriennummer:</translation>
     </message>
     <message>
         <source>Sonde version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondenversion:</translation>
     </message>
     <message>
         <source>Sonde mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondenmodus:</translation>
     </message>
 </context>
 <context>
@@ -6391,11 +6391,11 @@
     <name>TCellProviderPresets</name>
     <message>
         <source>The providers database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anbieterdatenbank ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no region of the providers table.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Region der Anbietertabelle.</translation>
     </message>
 </context>
 <context>
@@ -8051,19 +8051,19 @@
     <name>TLatLonDlg</name>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>West</translation>
     </message>
 </context>
 <context>
@@ -8197,194 +8197,194 @@
     <name>TMrvActionMgmtDlg</name>
     <message>
         <source>Send SMS Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Alarm senden</translation>
     </message>
     <message>
         <source>Trigger Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung auslösen</translation>
     </message>
     <message>
         <source>Change Transmission Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsintervall ändern</translation>
     </message>
     <message>
         <source>Change Measurement Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall ändern</translation>
     </message>
     <message>
         <source>Limit alarm message</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwert-Alarmmeldung</translation>
     </message>
     <message>
         <source>Interval change</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalländerung</translation>
     </message>
     <message>
         <source>IP Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Übertragung</translation>
     </message>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-Übertragung</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
 </context>
 <context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-ID: %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1</source>
-        <translation type="unfinished">Aktivierte Messungen: %1</translation>
+        <translation>Aktivierte Messungen: %1</translation>
     </message>
     <message>
         <source>Battery used (est.): </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterieverbrauch (geschätzt): </translation>
     </message>
     <message>
         <source>Transmissions enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierte Übertragungen: %1/%2</translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished">Verbinden Sie sich mit der Station, um den aktuellen Status zu sehen</translation>
+        <translation>Verbinden Sie sich mit der Station, um den aktuellen Status zu sehen</translation>
     </message>
     <message>
         <source>A station name may not be empty, longer than %1 characters or span more than one line, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stationsname darf nicht leer, länger als %1 Zeichen oder mehrzeilig sein und keines dieser Zeichen enthalten: %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TMrvDeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Dashboard</translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Dash</translation>
+        <translation>Dash</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished">Messungen</translation>
+        <translation>Messungen</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished">Messen</translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Daten</translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Daten</translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <source>Comms</source>
         <comment>Abbreviation for Communications tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Komm.</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished">Weitere Konfiguration</translation>
+        <translation>Weitere Konfiguration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnose</translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diagn</translation>
+        <translation>Diagn.</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Konfiguration</translation>
+        <translation>Konfiguration</translation>
     </message>
     <message>
         <source>Export Corvane 3 (XML)...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 3 exportieren (XML)...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Konfiguration exportieren...</translation>
+        <translation>Konfiguration exportieren...</translation>
     </message>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished">Empfangene Konfiguration in Quillmar speichern?</translation>
+        <translation>Empfangene Konfiguration in Quillmar speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>The setup contains the following errors. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration enthält die folgenden Fehler. Bitte beheben Sie die Fehler, bevor Sie die Konfiguration exportieren.</translation>
     </message>
     <message>
         <source>The setup contains the following warnings. Do you want to export the setup anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration enthält die folgenden Warnungen. Möchten Sie die Konfiguration trotzdem exportieren?</translation>
     </message>
     <message>
         <source>The setup contains the following errors and warnings. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration enthält die folgenden Fehler und Warnungen. Bitte beheben Sie die Fehler, bevor Sie die Konfiguration exportieren.</translation>
     </message>
     <message>
         <source>Export Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration exportieren</translation>
     </message>
     <message>
         <source>The firmware does not support the &quot;Processed Value&quot; measurement type. Please upgrade the firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware unterstützt den Messungstyp „Verarbeiteter Wert“ nicht. Bitte aktualisieren Sie die Firmware!</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished">setup</translation>
+        <translation>konfiguration</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Dateien (*.xml)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
+        <translation>Beim Speichern der Datei ist ein Fehler aufgetreten. Ist das Ziel schreibgeschützt?</translation>
     </message>
 </context>
 <context>
@@ -8415,13 +8415,13 @@
     </message>
     <message>
         <source>The station&apos;s event list could not be read; the downloaded readings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ereignisliste der Station konnte nicht gelesen werden; die heruntergeladenen Messwerte bleiben erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>The station&apos;s event list could only be read in part (%n event(s)); the downloaded readings are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Ereignisliste der Station konnte nur teilweise gelesen werden (%n Ereignis); die heruntergeladenen Messwerte bleiben erhalten.</numerusform>
+            <numerusform>Die Ereignisliste der Station konnte nur teilweise gelesen werden (%n Ereignisse); die heruntergeladenen Messwerte bleiben erhalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -8429,11 +8429,11 @@
     <name>TMrvEditorPartners</name>
     <message>
         <source>%1: the text holds characters that are not allowed there and was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Text enthält dort nicht zulässige Zeichen und wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8455,391 +8455,391 @@
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished">Komma</translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished">Semikolon</translation>
+        <translation>Semikolon</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Leerzeichen</translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Tabulator</translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Error value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerwert</translation>
     </message>
     <message>
         <source>Optional column</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Spalte</translation>
     </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
     <message>
         <source>The IP Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der IP-Übertragungen ist voll!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>TMrvManualEntry</name>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Station.</translation>
     </message>
     <message>
         <source>An error occurred retrieving the current value. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abrufen des aktuellen Werts ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The setup must be sent before entering a value! Send setup and continue with entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration muss vor der Eingabe eines Werts gesendet werden! Konfiguration senden und mit der Eingabe fortfahren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>The channel number &quot;%1&quot; cannot be sent to the station. Please change it and send the setup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalnummer „%1“ kann nicht an die Station gesendet werden. Bitte ändern Sie sie und senden Sie zuerst die Konfiguration.</translation>
     </message>
     <message>
         <source>Retrieving current value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert wird abgerufen...</translation>
     </message>
     <message>
         <source>Sending new value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Wert wird gesendet...</translation>
     </message>
     <message>
         <source>An error occurred during manual entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der manuellen Eingabe ist ein Fehler aufgetreten: </translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Aktuelle Daten werden abgerufen...</translation>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Delete all limits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Grenzwerte löschen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Station.</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Aktuelle Daten werden abgerufen...</translation>
+        <translation>Aktuelle Daten werden abgerufen...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished">Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor eine neue Messung erzwungen wird?</translation>
+        <translation>Die Konfiguration wurde geändert! Möchten Sie die Konfiguration senden, bevor eine neue Messung erzwungen wird?</translation>
     </message>
     <message>
         <source>The channel number %1 cannot be sent to the logger: this channel cannot be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalnummer %1 kann nicht an den Logger gesendet werden: Dieser Kanal kann nicht gemessen werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished">Warten auf Ergebnis...</translation>
+        <translation>Warten auf Ergebnis...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished">Die Antwort auf den Messbefehl war leer!</translation>
+        <translation>Die Antwort auf den Messbefehl war leer!</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished">Beim Auswerten des Ergebnisses der erzwungenen Messung ist ein Fehler aufgetreten</translation>
+        <translation>Beim Auswerten des Ergebnisses der erzwungenen Messung ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished">Die Konfiguration wurde geändert! Mit der Live-Abfrage fortfahren?</translation>
+        <translation>Die Konfiguration wurde geändert! Mit der Live-Abfrage fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurementsListModel</name>
     <message>
         <source>The measurements list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Messungen ist voll!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Verarbeiteter Wert</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Loggerfeuchte</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished">Abstand zum Wasser</translation>
+        <translation>Abstand zum Wasser</translation>
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished">Water Temperature</translation>
+        <translation>Wassertemperatur</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished">Supply Voltage</translation>
+        <translation>Versorgungsspannung</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished">Power Consumption</translation>
+        <translation>Leistungsaufnahme</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalstärke</translation>
     </message>
     <message>
         <source>Delete this measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Messung löschen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>TMrvModemSettings</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Carrier code</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzbetreibercode</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordamerika</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Sonstiges</translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Provider name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbietername</translation>
     </message>
     <message>
         <source>APN</source>
-        <translation type="unfinished"></translation>
+        <translation>APN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Access number</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwahlnummer</translation>
     </message>
     <message>
         <source>Save current settings in providers database? This will ensure these settings are available for future selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellungen in der Anbieterdatenbank speichern? Dadurch stehen diese Einstellungen künftig zur Auswahl.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>The settings were not saved in the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht in der Anbieterdatenbank gespeichert: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete current settings from providers database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellungen aus der Anbieterdatenbank löschen?</translation>
     </message>
     <message>
         <source>The settings were not deleted from the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht aus der Anbieterdatenbank gelöscht: %1</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahmen</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished">Diagnose wird abgerufen...</translation>
+        <translation>Diagnose wird abgerufen...</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
     <message>
         <source>This change will break the link back to Corvane 3! Continue with change to Station ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch diese Änderung geht die Verknüpfung zu Corvane 3 verloren! Mit der Änderung der Stations-ID fortfahren?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
+        <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A station name must have 1 to %1 characters: letters A to Z, digits, blanks and signs other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stationsname muss 1 bis %1 Zeichen haben: Buchstaben A bis Z, Ziffern, Leerzeichen und andere Zeichen als %2</translation>
     </message>
     <message>
         <source>Set latitude and longitude using current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Breiten- und Längengrad anhand des aktuellen Standorts festlegen?</translation>
     </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
     <message>
         <source>Clearing the password will disable password protection. Continue clearing the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch das Löschen des Passworts wird der Passwortschutz deaktiviert. Passwort wirklich löschen?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The password must be between 8 and 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss zwischen 8 und 64 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>The password may only contain letters, digits and these characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf nur Buchstaben, Ziffern und diese Zeichen enthalten: %1</translation>
     </message>
 </context>
 <context>
     <name>TMrvProxySettings</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahmen</translation>
     </message>
 </context>
 <context>
@@ -8943,183 +8943,183 @@
     <name>TMrvSmsCommands</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Additional text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztext</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Wert</translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
     <message>
         <source>Phone number 1</source>
-        <translation type="unfinished">Telefonnummer 2: {1?}</translation>
+        <translation>Telefonnummer 1</translation>
     </message>
     <message>
         <source>Phone number 2</source>
-        <translation type="unfinished">Telefonnummer 2: {2?}</translation>
+        <translation>Telefonnummer 2</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished">Plovex Binary</translation>
+        <translation>Plovex Binär</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished">Plovex Text</translation>
+        <translation>Plovex Text</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der SMS-Übertragungen ist voll!</translation>
     </message>
 </context>
 <context>
     <name>TMrvTransmissionListModel</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add new transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Übertragung hinzufügen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Delete this transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Übertragung löschen?</translation>
     </message>
 </context>
 <context>
     <name>TMrvUpgrade</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished">Mit %1 aktualisieren?</translation>
+        <translation>Mit %1 aktualisieren?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar is not a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in dieser Version von Quillmar enthaltene Firmware ist keine gültige Update-Datei.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Version der Station ist nicht bekannt. Auf %1 aktualisieren?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished">Die in dieser Version von Quillmar enthaltene Firmware stuft die Firmware auf %1 herab. Downgrade fortsetzen?</translation>
+        <translation>Die in dieser Version von Quillmar enthaltene Firmware stuft die Firmware auf %1 herab. Downgrade fortsetzen?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished">Auf %1 aktualisieren?</translation>
+        <translation>Auf %1 aktualisieren?</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished">Update auswählen</translation>
+        <translation>Update auswählen</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished">BIN-Dateien (*.bin)</translation>
+        <translation>BIN-Dateien (*.bin)</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished">Die ausgewählte Datei scheint keine gültige Update-Datei zu sein.</translation>
+        <translation>Die ausgewählte Datei scheint keine gültige Update-Datei zu sein.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished">Die Firmware-Version der Station ist nicht bekannt. Update fortsetzen?</translation>
+        <translation>Die Firmware-Version der Station ist nicht bekannt. Update fortsetzen?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished">Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
+        <translation>Die ausgewählte Datei stuft die Firmware auf eine niedrigere Version herab. Downgrade fortsetzen?</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished">Update-Datei konnte nicht geöffnet und/oder gelesen werden</translation>
+        <translation>Update-Datei konnte nicht geöffnet und/oder gelesen werden</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Kein Befehls-Client</translation>
+        <translation>Kein Befehls-Client</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished">Update wird gestartet...</translation>
+        <translation>Update wird gestartet...</translation>
     </message>
     <message>
         <source>Transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung läuft...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished">Übertragung abgeschlossen!</translation>
+        <translation>Übertragung abgeschlossen!</translation>
     </message>
     <message>
         <source>Preparing to flash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashen wird vorbereitet...</translation>
     </message>
     <message>
         <source> max sec</source>
-        <translation type="unfinished"> max. s</translation>
+        <translation> max. s</translation>
     </message>
     <message>
         <source>Station reported transfer error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Station meldet einen Übertragungsfehler: %1</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished">Image wird geflasht...</translation>
+        <translation>Image wird geflasht...</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
+        <translation>E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished">Verbindung wird wiederhergestellt...</translation>
+        <translation>Verbindung wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished">Version wird angefordert...</translation>
+        <translation>Version wird angefordert...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished">Versionen stimmen nicht überein! Das Update ist möglicherweise fehlgeschlagen!</translation>
+        <translation>Versionen stimmen nicht überein! Das Update ist möglicherweise fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished">Zeitüberschreitung beim Warten auf die erneute Verbindung! Erneut versuchen?</translation>
+        <translation>Zeitüberschreitung beim Warten auf die erneute Verbindung! Erneut versuchen?</translation>
     </message>
 </context>
 <context>
