@@ -1922,35 +1922,35 @@
     <name>LatLonDlg</name>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Reject changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios y cerrar el cuadro de diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Accept changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar los cambios y cerrar el cuadro de diálogo</translation>
     </message>
 </context>
 <context>
@@ -2021,125 +2021,125 @@
     <name>MRVActionMgmtDlg</name>
     <message>
         <source>Action Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de acciones</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Add a new action</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una nueva acción</translation>
     </message>
     <message>
         <source>Delete the selected action</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la acción seleccionada</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished">Índice:</translation>
+        <translation>Índice:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Tipo:</translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished">Número de marcación:</translation>
+        <translation>Número de marcación:</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished">Prefijo SMS:</translation>
+        <translation>Prefijo SMS:</translation>
     </message>
     <message>
         <source>Transmission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión:</translation>
     </message>
     <message>
         <source>No transmissions exist for selection. Please create a new transmission using the Telemetry tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay transmisiones para la selección. Cree una nueva transmisión en la pestaña Telemetría.</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished">Intervalo de límite:</translation>
+        <translation>Intervalo de límite:</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished">Intervalo de muestreo:</translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Intervalo de almacenamiento:</translation>
+        <translation>Intervalo de almacenamiento:</translation>
     </message>
     <message>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos:</translation>
     </message>
     <message>
         <source>Add a new action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un nuevo grupo de acciones</translation>
     </message>
     <message>
         <source>Delete the selected action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el grupo de acciones seleccionado</translation>
     </message>
     <message>
         <source>Group name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del grupo:</translation>
     </message>
     <message>
         <source>Group members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros del grupo:</translation>
     </message>
     <message>
         <source>Move the action up in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la acción dentro del grupo</translation>
     </message>
     <message>
         <source>Move the action down in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la acción dentro del grupo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunications</name>
     <message>
         <source>IP Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones IP</translation>
     </message>
     <message>
         <source>SMS Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones SMS</translation>
     </message>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Ajustes del módem</translation>
+        <translation>Ajustes del módem</translation>
     </message>
     <message>
         <source>SMS Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos SMS</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicaciones</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunicationsMaster</name>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicaciones</translation>
     </message>
 </context>
 <context>
@@ -2147,709 +2147,709 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>DESACTIVADO</translation>
     </message>
     <message>
         <source>Enter value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir valor...</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Calibrar...</translation>
+        <translation>Calibrar...</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Descargar datos recientes</translation>
+        <translation>Descargar datos recientes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Ver en la pestaña Datos</translation>
+        <translation>Ver en la pestaña Datos</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Actualizar estado</translation>
+        <translation>Actualizar estado</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Obtener y mostrar la información de estado actualizada de la estación</translation>
+        <translation>Obtener y mostrar la información de estado actualizada de la estación</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Medir todo</translation>
+        <translation>Medir todo</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
+        <translation>Obliga a todas las mediciones a tomar una nueva lectura y muestra los resultados</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">días</translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Toque para ver las acciones disponibles...</translation>
+        <translation>Toque para ver las acciones disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Haga clic para ver las acciones disponibles...</translation>
+        <translation>Haga clic para ver las acciones disponibles...</translation>
     </message>
 </context>
 <context>
     <name>MRVDeviceView</name>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished">Diferencias de configuración</translation>
+        <translation>Diferencias de configuración</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones IP (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished">CSV en columnas</translation>
+        <translation>CSV en columnas</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Test transmission results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la transmisión de prueba:</translation>
     </message>
     <message>
         <source>Schedule and Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa y contenido</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Programa de transmisión</translation>
+        <translation>Programa de transmisión</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Hora programada:</translation>
+        <translation>Hora programada:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Hora progr.</translation>
+        <translation>Hora progr.</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalo programado:</translation>
+        <translation>Intervalo programado:</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Intervalo de límite 1:</translation>
+        <translation>Intervalo de límite 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Intervalo de límite 2:</translation>
+        <translation>Intervalo de límite 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Intervalo de límite 3:</translation>
+        <translation>Intervalo de límite 3:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Formato de datos:</translation>
+        <translation>Formato de datos:</translation>
     </message>
     <message>
         <source>Station events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de estación</translation>
     </message>
     <message>
         <source>Channel events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos de canal</translation>
     </message>
     <message>
         <source>Compress data (gzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir datos (gzip)</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones CSV</translation>
     </message>
     <message>
         <source>Separate date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar fecha y hora</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Formato de fecha:</translation>
+        <translation>Formato de fecha:</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Formato de hora:</translation>
+        <translation>Formato de hora:</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Separador de columnas:</translation>
+        <translation>Separador de columnas:</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Separador decimal:</translation>
+        <translation>Separador decimal:</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Valor de error:</translation>
+        <translation>Valor de error:</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished">Columna opcional:</translation>
+        <translation>Columna opcional:</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished">Contenido de la columna que se inserta en primera posición (si se deja vacío, no se inserta ninguna columna)</translation>
+        <translation>Contenido de la columna que se inserta en primera posición (si se deja vacío, no se inserta ninguna columna)</translation>
     </message>
     <message>
         <source>Include header</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir encabezado</translation>
     </message>
     <message>
         <source>Include header in formatted output</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir encabezado en la salida con formato</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished">Usar nombre de canal (no ID)</translation>
+        <translation>Usar nombre de canal (no ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in header</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el nombre del canal, en lugar del ID del canal, en el encabezado</translation>
     </message>
     <message>
         <source>Primary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor principal</translation>
     </message>
     <message>
         <source>Secondary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor secundario</translation>
     </message>
     <message>
         <source>Configuration Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de la configuración</translation>
     </message>
     <message>
         <source>Use for configuration backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar para la copia de seguridad de la configuración</translation>
     </message>
     <message>
         <source>Send configuration updates to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar las actualizaciones de la configuración al servidor.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Formato:</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Transmission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la transmisión</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Sensor</translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished">Número:</translation>
+        <translation>Número:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalo de muestreo:</translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Sensor type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de sensor:</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Tipo de medición:</translation>
+        <translation>Tipo de medición:</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished">Modo de medición:</translation>
+        <translation>Modo de medición:</translation>
     </message>
     <message>
         <source>Pressure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de presión:</translation>
     </message>
     <message>
         <source>Level unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de nivel:</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished">Entrada:</translation>
+        <translation>Entrada:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished">Unidad:</translation>
+        <translation>Unidad:</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Decimales:</translation>
+        <translation>Decimales:</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished">Usar valor bruto (sin escalar)</translation>
+        <translation>Usar valor bruto (sin escalar)</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished">Gravedad (m/s2):</translation>
+        <translation>Gravedad (m/s2):</translation>
     </message>
     <message>
         <source>Density (kg/dm3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad (kg/dm3):</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished">Última lectura:</translation>
+        <translation>Última lectura:</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished">Hora de la última:</translation>
+        <translation>Hora de la última:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished">Obtener los valores último y próximo actualizados de esta medición</translation>
+        <translation>Obtener los valores último y próximo actualizados de esta medición</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished">Medir</translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished">Obligar al registrador a tomar una nueva lectura</translation>
+        <translation>Obligar al registrador a tomar una nueva lectura</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished">Sondeo en vivo...</translation>
+        <translation>Sondeo en vivo...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished">Abrir el cuadro de diálogo para sondear lecturas de datos en vivo</translation>
+        <translation>Abrir el cuadro de diálogo para sondear lecturas de datos en vivo</translation>
     </message>
     <message>
         <source>Enable manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar entrada manual</translation>
     </message>
     <message>
         <source>Update measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar valor medido</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Calibrar...</translation>
+        <translation>Calibrar...</translation>
     </message>
     <message>
         <source>Enter Value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir valor...</translation>
     </message>
     <message>
         <source>Enter manually measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir un valor medido manualmente</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pendiente:</translation>
+        <translation>Pendiente:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Desplazamiento:</translation>
+        <translation>Desplazamiento:</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished">Promediado</translation>
+        <translation>Promediado</translation>
     </message>
     <message>
         <source>Enable averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar promediado</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished">Intervalo de promediado:</translation>
+        <translation>Intervalo de promediado:</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished">Mín. de valores válidos:</translation>
+        <translation>Mín. de valores válidos:</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites</translation>
     </message>
     <message>
         <source>Enable limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar límites</translation>
     </message>
     <message>
         <source>Apply to sampled value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar al valor muestreado</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valor:</translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished">Histéresis:</translation>
+        <translation>Histéresis:</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished">Recuento de tolerancia:</translation>
+        <translation>Recuento de tolerancia:</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished">Activar gradiente:</translation>
+        <translation>Activar gradiente:</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished">Dirección del gradiente:</translation>
+        <translation>Dirección del gradiente:</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished">Umbral del gradiente:</translation>
+        <translation>Umbral del gradiente:</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished">Tiempo muerto del gradiente:</translation>
+        <translation>Tiempo muerto del gradiente:</translation>
     </message>
     <message>
         <source>Execute action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar acción:</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished">Ejecutar también al final del límite</translation>
+        <translation>Ejecutar también al final del límite</translation>
     </message>
     <message>
         <source>Manage Actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar acciones...</translation>
     </message>
     <message>
         <source>Open dialog used to add and delete actions and action groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el cuadro de diálogo para añadir y eliminar acciones y grupos de acciones</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message>
         <source>Enable storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar delta de almacenamiento</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished">Delta de almacenamiento:</translation>
+        <translation>Delta de almacenamiento:</translation>
     </message>
     <message>
         <source>Extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremos</translation>
     </message>
     <message>
         <source>Enable daily min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar mín./máx. diario</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
     <message>
         <source>Measurements (%1)</source>
-        <translation type="unfinished">Mediciones (%1/%2) {1)?}</translation>
+        <translation>Mediciones (%1)</translation>
     </message>
     <message>
         <source>Add new measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva medición</translation>
     </message>
     <message>
         <source>Delete measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar medición</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Medición %1</translation>
+        <translation>Medición %1</translation>
     </message>
 </context>
 <context>
     <name>MRVModemSettings</name>
     <message>
         <source>Modem</source>
-        <translation type="unfinished">Módem</translation>
+        <translation>Módem</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Número de teléfono:</translation>
+        <translation>Número de teléfono:</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished">Itinerancia:</translation>
+        <translation>Itinerancia:</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished">Código de operador:</translation>
+        <translation>Código de operador:</translation>
     </message>
     <message>
         <source>Carrier location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación del operador:</translation>
     </message>
     <message>
         <source>Carriers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operadores:</translation>
     </message>
     <message>
         <source>IP Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión IP</translation>
     </message>
     <message>
         <source>Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>Región:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Provider name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proveedor:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN:</translation>
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished">Nombre de usuario:</translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Access number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de acceso:</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar...</translation>
     </message>
     <message>
         <source>Saves current settings to providers database for future selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los ajustes actuales en la base de datos de proveedores para seleccionarlos en el futuro</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished">Eliminar...</translation>
+        <translation>Eliminar...</translation>
     </message>
     <message>
         <source>Deletes current settings from providers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los ajustes actuales de la base de datos de proveedores</translation>
     </message>
     <message>
         <source>Use proxy server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar servidor proxy:</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del proxy</translation>
     </message>
     <message>
         <source>Modem Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del módem</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh modem info</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la información del módem</translation>
     </message>
 </context>
 <context>
     <name>MRVOtherSetup</name>
     <message>
         <source>Station</source>
-        <translation type="unfinished">Estación</translation>
+        <translation>Estación</translation>
     </message>
     <message>
         <source>Station ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de estación:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nombre:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>UUID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID:</translation>
     </message>
     <message>
         <source>Station is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación está protegida con contraseña.</translation>
     </message>
     <message>
         <source>Station is NOT password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación NO está protegida con contraseña.</translation>
     </message>
     <message>
         <source>Change Password...</source>
-        <translation type="unfinished">Cambiar contraseña...</translation>
+        <translation>Cambiar contraseña...</translation>
     </message>
     <message>
         <source>SNTP Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización horaria SNTP</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished">Activado:</translation>
+        <translation>Activado:</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Servidor 1:</translation>
+        <translation>Servidor 1:</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Servidor 2:</translation>
+        <translation>Servidor 2:</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished">Ajustar reloj</translation>
+        <translation>Ajustar reloj</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished">Zona horaria:</translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished">Horario de verano europeo:</translation>
+        <translation>Horario de verano europeo:</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitud:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud:</translation>
     </message>
     <message>
         <source>Current...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual...</translation>
     </message>
     <message>
         <source>Set latitude and longitude based on current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer la latitud y la longitud según la ubicación actual</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir...</translation>
     </message>
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir entre grados decimales y grados, minutos, segundos</translation>
     </message>
 </context>
 <context>
     <name>MRVPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished">Cambiar contraseña</translation>
+        <translation>Cambiar contraseña</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished">(repetir)</translation>
+        <translation>(repetir)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished">Mostrar la contraseña</translation>
+        <translation>Mostrar la contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>MRVSelectMeasurementTypeDlg</name>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Tipo de medición:</translation>
+        <translation>Tipo de medición:</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Valor procesado</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Humedad del registrador</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2887,168 +2887,168 @@
     <name>MRVSmsCommands</name>
     <message>
         <source>SMS Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Escucha de SMS</translation>
     </message>
     <message>
         <source>Enable SMS listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar escucha de SMS</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalo programado:</translation>
+        <translation>Intervalo programado:</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Hora programada:</translation>
+        <translation>Hora programada:</translation>
     </message>
     <message>
         <source>Scheduled time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora programada</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished">Texto adicional:</translation>
+        <translation>Texto adicional:</translation>
     </message>
     <message>
         <source>Acknowledge SMS command</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar comando SMS</translation>
     </message>
     <message>
         <source>Send SMS Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comando SMS</translation>
     </message>
     <message>
         <source>Change SMS listening interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intervalo de escucha de SMS</translation>
     </message>
     <message>
         <source>Change transmission interval (SMS1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intervalo de transmisión (SMS1)</translation>
     </message>
     <message>
         <source>Change storage interval (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intervalo de almacenamiento (M1)</translation>
     </message>
     <message>
         <source>Change limit value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar valor límite (M1)</translation>
     </message>
     <message>
         <source>Enter observed value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir valor observado (M1)</translation>
     </message>
     <message>
         <source>Request system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar información del sistema</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Intervalo de almacenamiento:</translation>
+        <translation>Intervalo de almacenamiento:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valor:</translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Número de teléfono:</translation>
+        <translation>Número de teléfono:</translation>
     </message>
     <message>
         <source>Text to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto a enviar:</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar ahora</translation>
     </message>
     <message>
         <source>Send SMS to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar SMS a la estación.</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones SMS (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDetail</name>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión SMS</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished">Número de teléfono 1:</translation>
+        <translation>Número de teléfono 1:</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished">Número de teléfono 2:</translation>
+        <translation>Número de teléfono 2:</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Programa de transmisión</translation>
+        <translation>Programa de transmisión</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Hora programada:</translation>
+        <translation>Hora programada:</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Hora progr.</translation>
+        <translation>Hora progr.</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalo programado:</translation>
+        <translation>Intervalo programado:</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Intervalo de límite 1:</translation>
+        <translation>Intervalo de límite 1:</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Intervalo de límite 2:</translation>
+        <translation>Intervalo de límite 2:</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Intervalo de límite 3:</translation>
+        <translation>Intervalo de límite 3:</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>SMS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de SMS</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished">N.º máx. de mensajes:</translation>
+        <translation>N.º máx. de mensajes:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocolo:</translation>
+        <translation>Protocolo:</translation>
     </message>
 </context>
 <context>
     <name>MRVTransmissionSection</name>
     <message>
         <source>Add new transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nueva transmisión</translation>
     </message>
     <message>
         <source>Delete transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar transmisión</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished"></translation>
+        <translation>???</translation>
     </message>
 </context>
 <context>
@@ -3136,39 +3136,39 @@
     <name>MrvProxySettingsDlg</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del proxy</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Dirección:</translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Puerto:</translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Nombre de usuario:</translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Contraseña:</translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepciones:</translation>
     </message>
     <message>
         <source>Exceptions: Comma separated list of addresses not requiring the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepciones: lista separada por comas de las direcciones que no requieren el proxy</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -4356,51 +4356,51 @@
     </message>
     <message>
         <source>App version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación:</translation>
     </message>
     <message>
         <source>Sonde range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de la sonda:</translation>
     </message>
     <message>
         <source>Reference code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de referencia:</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Dispositivo:</translation>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>System length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud del sistema:</translation>
     </message>
     <message>
         <source>App built:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación de la aplicación:</translation>
     </message>
     <message>
         <source>Bootloader version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del cargador de arranque:</translation>
     </message>
     <message>
         <source>Bootloader built:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilación del cargador de arranque:</translation>
     </message>
     <message>
         <source>Sonde serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie de la sonda:</translation>
     </message>
     <message>
         <source>Sonde version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la sonda:</translation>
     </message>
     <message>
         <source>Sonde mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de la sonda:</translation>
     </message>
 </context>
 <context>
@@ -6391,11 +6391,11 @@
     <name>TCellProviderPresets</name>
     <message>
         <source>The providers database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de proveedores no está abierta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no region of the providers table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una región de la tabla de proveedores.</translation>
     </message>
 </context>
 <context>
@@ -8051,19 +8051,19 @@
     <name>TLatLonDlg</name>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Norte</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Este</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Oeste</translation>
     </message>
 </context>
 <context>
@@ -8197,194 +8197,194 @@
     <name>TMrvActionMgmtDlg</name>
     <message>
         <source>Send SMS Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar alarma SMS</translation>
     </message>
     <message>
         <source>Trigger Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar transmisión</translation>
     </message>
     <message>
         <source>Change Transmission Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intervalo de transmisión</translation>
     </message>
     <message>
         <source>Change Measurement Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar intervalo de medición</translation>
     </message>
     <message>
         <source>Limit alarm message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de alarma de límite</translation>
     </message>
     <message>
         <source>Interval change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de intervalo</translation>
     </message>
     <message>
         <source>IP Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión IP</translation>
     </message>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión SMS</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de estación: %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1</source>
-        <translation type="unfinished">Mediciones activadas: %1</translation>
+        <translation>Mediciones activadas: %1</translation>
     </message>
     <message>
         <source>Battery used (est.): </source>
-        <translation type="unfinished"></translation>
+        <translation>Batería usada (est.): </translation>
     </message>
     <message>
         <source>Transmissions enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisiones activadas: %1/%2</translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished">Conéctese a la estación para ver el estado actual</translation>
+        <translation>Conéctese a la estación para ver el estado actual</translation>
     </message>
     <message>
         <source>A station name may not be empty, longer than %1 characters or span more than one line, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una estación no puede estar vacío, tener más de %1 caracteres ni ocupar más de una línea, y no puede contener ninguno de estos caracteres: %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TMrvDeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Panel</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished">Mediciones</translation>
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished">Medir</translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Datos</translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Datos</translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicaciones</translation>
     </message>
     <message>
         <source>Comms</source>
         <comment>Abbreviation for Communications tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comun.</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished">Otra configuración</translation>
+        <translation>Otra configuración</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnóstico</translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diag</translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Configuración</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Export Corvane 3 (XML)...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Corvane 3 (XML)...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Exportar configuración...</translation>
+        <translation>Exportar configuración...</translation>
     </message>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished">¿Guardar en Quillmar la configuración recibida?</translation>
+        <translation>¿Guardar en Quillmar la configuración recibida?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The setup contains the following errors. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración contiene los siguientes errores. Corrija los errores antes de exportar la configuración.</translation>
     </message>
     <message>
         <source>The setup contains the following warnings. Do you want to export the setup anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración contiene las siguientes advertencias. ¿Desea exportar la configuración de todos modos?</translation>
     </message>
     <message>
         <source>The setup contains the following errors and warnings. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración contiene los siguientes errores y advertencias. Corrija los errores antes de exportar la configuración.</translation>
     </message>
     <message>
         <source>Export Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar configuración</translation>
     </message>
     <message>
         <source>The firmware does not support the &quot;Processed Value&quot; measurement type. Please upgrade the firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware no admite el tipo de medición «Valor procesado». ¡Actualice el firmware!</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished">setup</translation>
+        <translation>configuracion</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
+        <translation>Se produjo un error al guardar el archivo. ¿Está protegido contra escritura el destino?</translation>
     </message>
 </context>
 <context>
@@ -8415,13 +8415,13 @@
     </message>
     <message>
         <source>The station&apos;s event list could not be read; the downloaded readings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de eventos de la estación; se conservan las lecturas descargadas.</translation>
     </message>
     <message numerus="yes">
         <source>The station&apos;s event list could only be read in part (%n event(s)); the downloaded readings are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La lista de eventos de la estación solo se pudo leer en parte (%n evento); se conservan las lecturas descargadas.</numerusform>
+            <numerusform>La lista de eventos de la estación solo se pudo leer en parte (%n eventos); se conservan las lecturas descargadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -8429,11 +8429,11 @@
     <name>TMrvEditorPartners</name>
     <message>
         <source>%1: the text holds characters that are not allowed there and was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el texto contiene caracteres no permitidos en ese campo y no se ha aceptado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -8455,391 +8455,391 @@
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished">Coma</translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished">Punto y coma</translation>
+        <translation>Punto y coma</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Espacio</translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Tabulador</translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source>Error value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de error</translation>
     </message>
     <message>
         <source>Optional column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna opcional</translation>
     </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
     <message>
         <source>The IP Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La lista de transmisiones IP está llena!</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>TMrvManualEntry</name>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con la estación.</translation>
     </message>
     <message>
         <source>An error occurred retrieving the current value. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error al obtener el valor actual. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>The setup must be sent before entering a value! Send setup and continue with entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe enviarse la configuración antes de introducir un valor! ¿Enviar la configuración y continuar con la entrada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The channel number &quot;%1&quot; cannot be sent to the station. Please change it and send the setup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de canal «%1» no se puede enviar a la estación. Cámbielo y envíe primero la configuración.</translation>
     </message>
     <message>
         <source>Retrieving current value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo el valor actual...</translation>
     </message>
     <message>
         <source>Sending new value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el nuevo valor...</translation>
     </message>
     <message>
         <source>An error occurred during manual entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error durante la entrada manual: </translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+        <translation>Obteniendo los datos actuales...</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Delete all limits?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todos los límites?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con la estación.</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Obteniendo los datos actuales...</translation>
+        <translation>Obteniendo los datos actuales...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished">¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar una nueva medición?</translation>
+        <translation>¡La configuración ha cambiado! ¿Desea enviar la configuración antes de forzar una nueva medición?</translation>
     </message>
     <message>
         <source>The channel number %1 cannot be sent to the logger: this channel cannot be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de canal %1 no se puede enviar al registrador: este canal no se puede medir.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished">Esperando el resultado...</translation>
+        <translation>Esperando el resultado...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished">¡La respuesta al comando de medición estaba vacía!</translation>
+        <translation>¡La respuesta al comando de medición estaba vacía!</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished">Se produjo un error al analizar el resultado de la medición forzada</translation>
+        <translation>Se produjo un error al analizar el resultado de la medición forzada</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished">Se agotó el tiempo de espera para que termine la medición. Pulse Actualizar para ver un valor actualizado cuando crea que la medición ha terminado.</translation>
+        <translation>Se agotó el tiempo de espera para que termine la medición. Pulse Actualizar para ver un valor actualizado cuando crea que la medición ha terminado.</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished">¡La configuración ha cambiado! ¿Continuar con el sondeo en vivo?</translation>
+        <translation>¡La configuración ha cambiado! ¿Continuar con el sondeo en vivo?</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurementsListModel</name>
     <message>
         <source>The measurements list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La lista de mediciones está llena!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Valor procesado</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Humedad del registrador</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished">Distancia al agua</translation>
+        <translation>Distancia al agua</translation>
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished">Water Temperature</translation>
+        <translation>Temperatura del agua</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished">Supply Voltage</translation>
+        <translation>Tensión de alimentación</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished">Power Consumption</translation>
+        <translation>Consumo de energía</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidad de señal</translation>
     </message>
     <message>
         <source>Delete this measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta medición?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>TMrvModemSettings</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
     <message>
         <source>Carrier code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de operador</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Norteamérica</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Otros</translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Provider name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proveedor</translation>
     </message>
     <message>
         <source>APN</source>
-        <translation type="unfinished"></translation>
+        <translation>APN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Access number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de acceso</translation>
     </message>
     <message>
         <source>Save current settings in providers database? This will ensure these settings are available for future selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los ajustes actuales en la base de datos de proveedores? Así estarán disponibles para seleccionarlos en el futuro.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The settings were not saved in the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes no se guardaron en la base de datos de proveedores: %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Delete current settings from providers database?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los ajustes actuales de la base de datos de proveedores?</translation>
     </message>
     <message>
         <source>The settings were not deleted from the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes no se eliminaron de la base de datos de proveedores: %1</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepciones</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished">Obteniendo el diagnóstico...</translation>
+        <translation>Obteniendo el diagnóstico...</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Se agotó el tiempo de espera de la respuesta.</translation>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
     <message>
         <source>This change will break the link back to Corvane 3! Continue with change to Station ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este cambio romperá el vínculo con Corvane 3! ¿Continuar con el cambio del ID de estación?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
+        <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>A station name must have 1 to %1 characters: letters A to Z, digits, blanks and signs other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de una estación debe tener entre 1 y %1 caracteres: letras de la A a la Z, dígitos, espacios y signos distintos de %2</translation>
     </message>
     <message>
         <source>Set latitude and longitude using current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Establecer la latitud y la longitud según la ubicación actual?</translation>
     </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
     <message>
         <source>Clearing the password will disable password protection. Continue clearing the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al borrar la contraseña se desactivará la protección por contraseña. ¿Continuar con el borrado de la contraseña?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The password must be between 8 and 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener entre 8 y 64 caracteres.</translation>
     </message>
     <message>
         <source>The password may only contain letters, digits and these characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña solo puede contener letras, dígitos y estos caracteres: %1</translation>
     </message>
 </context>
 <context>
     <name>TMrvProxySettings</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepciones</translation>
     </message>
 </context>
 <context>
@@ -8943,183 +8943,183 @@
     <name>TMrvSmsCommands</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Additional text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto adicional</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
     <message>
         <source>Phone number 1</source>
-        <translation type="unfinished">Número de teléfono 2: {1?}</translation>
+        <translation>Número de teléfono 1</translation>
     </message>
     <message>
         <source>Phone number 2</source>
-        <translation type="unfinished">Número de teléfono 2: {2?}</translation>
+        <translation>Número de teléfono 2</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished">Plovex binario</translation>
+        <translation>Plovex binario</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished">Plovex texto</translation>
+        <translation>Plovex texto</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La lista de transmisiones SMS está llena!</translation>
     </message>
 </context>
 <context>
     <name>TMrvTransmissionListModel</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Add new transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir nueva transmisión?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Delete this transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar esta transmisión?</translation>
     </message>
 </context>
 <context>
     <name>TMrvUpgrade</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished">¿Actualizar con %1?</translation>
+        <translation>¿Actualizar con %1?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar is not a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware incluido en esta versión de Quillmar no es un archivo de actualización válido.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconoce la versión de firmware de la estación. ¿Actualizar a %1?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished">El firmware incluido en esta versión de Quillmar instalará la versión anterior %1. ¿Continuar con el cambio a la versión anterior?</translation>
+        <translation>El firmware incluido en esta versión de Quillmar instalará la versión anterior %1. ¿Continuar con el cambio a la versión anterior?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished">¿Actualizar a %1?</translation>
+        <translation>¿Actualizar a %1?</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished">Seleccionar actualización</translation>
+        <translation>Seleccionar actualización</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished">Archivos BIN (*.bin)</translation>
+        <translation>Archivos BIN (*.bin)</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished">El archivo seleccionado no parece ser un archivo de actualización válido.</translation>
+        <translation>El archivo seleccionado no parece ser un archivo de actualización válido.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished">Se desconoce la versión de firmware de la estación. ¿Continuar con la actualización?</translation>
+        <translation>Se desconoce la versión de firmware de la estación. ¿Continuar con la actualización?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished">El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
+        <translation>El archivo seleccionado instalará una versión de firmware anterior. ¿Continuar con el cambio a la versión anterior?</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished">No se pudo abrir y/o leer el archivo de actualización</translation>
+        <translation>No se pudo abrir y/o leer el archivo de actualización</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">No hay cliente de comandos</translation>
+        <translation>No hay cliente de comandos</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished">Iniciando la actualización...</translation>
+        <translation>Iniciando la actualización...</translation>
     </message>
     <message>
         <source>Transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished">¡Transferencia completada!</translation>
+        <translation>¡Transferencia completada!</translation>
     </message>
     <message>
         <source>Preparing to flash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la grabación en flash...</translation>
     </message>
     <message>
         <source> max sec</source>
-        <translation type="unfinished"> s máx.</translation>
+        <translation> s máx.</translation>
     </message>
     <message>
         <source>Station reported transfer error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La estación informó de un error de transferencia: %1</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished">Grabando la imagen en flash...</translation>
+        <translation>Grabando la imagen en flash...</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
+        <translation>Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished">Reconectando...</translation>
+        <translation>Reconectando...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished">Solicitando la versión...</translation>
+        <translation>Solicitando la versión...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished">¡La versión no coincide! ¡Es posible que la actualización haya fallado!</translation>
+        <translation>¡La versión no coincide! ¡Es posible que la actualización haya fallado!</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished">¡Se agotó el tiempo de espera de la reconexión! ¿Volver a intentarlo?</translation>
+        <translation>¡Se agotó el tiempo de espera de la reconexión! ¿Volver a intentarlo?</translation>
     </message>
 </context>
 <context>
