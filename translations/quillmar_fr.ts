@@ -1922,35 +1922,35 @@
     <name>LatLonDlg</name>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reject changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications et fermer la boîte de dialogue</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Accept changes and close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter les modifications et fermer la boîte de dialogue</translation>
     </message>
 </context>
 <context>
@@ -2021,125 +2021,125 @@
     <name>MRVActionMgmtDlg</name>
     <message>
         <source>Action Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des actions</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Add a new action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle action</translation>
     </message>
     <message>
         <source>Delete the selected action</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;action sélectionnée</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Index:</source>
-        <translation type="unfinished">Indice :</translation>
+        <translation>Indice :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished">Type :</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Dial number:</source>
-        <translation type="unfinished">Numéro d&apos;appel :</translation>
+        <translation>Numéro d&apos;appel :</translation>
     </message>
     <message>
         <source>SMS prefix:</source>
-        <translation type="unfinished">Préfixe SMS :</translation>
+        <translation>Préfixe SMS :</translation>
     </message>
     <message>
         <source>Transmission:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission :</translation>
     </message>
     <message>
         <source>No transmissions exist for selection. Please create a new transmission using the Telemetry tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transmission disponible pour la sélection. Veuillez créer une nouvelle transmission dans l&apos;onglet Télémétrie.</translation>
     </message>
     <message>
         <source>Limit interval:</source>
-        <translation type="unfinished">Intervalle de limite :</translation>
+        <translation>Intervalle de limite :</translation>
     </message>
     <message>
         <source>Sample interval:</source>
-        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Intervalle de stockage :</translation>
+        <translation>Intervalle de stockage :</translation>
     </message>
     <message>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes :</translation>
     </message>
     <message>
         <source>Add a new action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau groupe d&apos;actions</translation>
     </message>
     <message>
         <source>Delete the selected action group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le groupe d&apos;actions sélectionné</translation>
     </message>
     <message>
         <source>Group name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du groupe :</translation>
     </message>
     <message>
         <source>Group members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres du groupe :</translation>
     </message>
     <message>
         <source>Move the action up in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter l&apos;action dans le groupe</translation>
     </message>
     <message>
         <source>Move the action down in the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre l&apos;action dans le groupe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunications</name>
     <message>
         <source>IP Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions IP</translation>
     </message>
     <message>
         <source>SMS Transmissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions SMS</translation>
     </message>
     <message>
         <source>Modem Settings</source>
-        <translation type="unfinished">Paramètres du modem</translation>
+        <translation>Paramètres du modem</translation>
     </message>
     <message>
         <source>SMS Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes SMS</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Communications</translation>
     </message>
 </context>
 <context>
     <name>MRVCommunicationsMaster</name>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Communications</translation>
     </message>
 </context>
 <context>
@@ -2147,709 +2147,709 @@
     <message>
         <source>OFF</source>
         <comment>From RECORDING OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊTÉ</translation>
     </message>
     <message>
         <source>Enter value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur...</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Étalonner...</translation>
+        <translation>Étalonner...</translation>
     </message>
     <message>
         <source>Download recent data</source>
-        <translation type="unfinished">Télécharger les données récentes</translation>
+        <translation>Télécharger les données récentes</translation>
     </message>
     <message>
         <source>View on data tab</source>
-        <translation type="unfinished">Afficher dans l&apos;onglet Données</translation>
+        <translation>Afficher dans l&apos;onglet Données</translation>
     </message>
     <message>
         <source>Refresh Status</source>
-        <translation type="unfinished">Actualiser l&apos;état</translation>
+        <translation>Actualiser l&apos;état</translation>
     </message>
     <message>
         <source>Retrieve and display updated status information from the station</source>
-        <translation type="unfinished">Récupérer et afficher les informations d&apos;état à jour de la station</translation>
+        <translation>Récupérer et afficher les informations d&apos;état à jour de la station</translation>
     </message>
     <message>
         <source>Measure All</source>
-        <translation type="unfinished">Tout mesurer</translation>
+        <translation>Tout mesurer</translation>
     </message>
     <message>
         <source>Forces all measurements to take a new reading and displays the results</source>
-        <translation type="unfinished">Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
+        <translation>Force toutes les mesures à effectuer une nouvelle lecture et affiche les résultats</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished">jours</translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Tap for available actions...</source>
-        <translation type="unfinished">Touchez pour voir les actions disponibles...</translation>
+        <translation>Touchez pour voir les actions disponibles...</translation>
     </message>
     <message>
         <source>Click for available actions...</source>
-        <translation type="unfinished">Cliquez pour voir les actions disponibles...</translation>
+        <translation>Cliquez pour voir les actions disponibles...</translation>
     </message>
 </context>
 <context>
     <name>MRVDeviceView</name>
     <message>
         <source>Setup Differences</source>
-        <translation type="unfinished">Différences de configuration</translation>
+        <translation>Différences de configuration</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions IP (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
         <source>CSV</source>
-        <translation type="unfinished">CSV</translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>CSV Column</source>
-        <translation type="unfinished">CSV en colonnes</translation>
+        <translation>CSV en colonnes</translation>
     </message>
     <message>
         <source>Quillmar</source>
-        <translation type="unfinished">Quillmar</translation>
+        <translation>Quillmar</translation>
     </message>
     <message>
         <source>Test transmission results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la transmission de test :</translation>
     </message>
     <message>
         <source>Schedule and Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification et contenu</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Planification des transmissions</translation>
+        <translation>Planification des transmissions</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Heure planifiée :</translation>
+        <translation>Heure planifiée :</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Heure planifiée</translation>
+        <translation>Heure planifiée</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalle planifié :</translation>
+        <translation>Intervalle planifié :</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Intervalle de limite 1 :</translation>
+        <translation>Intervalle de limite 1 :</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Intervalle de limite 2 :</translation>
+        <translation>Intervalle de limite 2 :</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Intervalle de limite 3 :</translation>
+        <translation>Intervalle de limite 3 :</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>Data format:</source>
-        <translation type="unfinished">Format des données :</translation>
+        <translation>Format des données :</translation>
     </message>
     <message>
         <source>Station events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements de la station</translation>
     </message>
     <message>
         <source>Channel events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements des canaux</translation>
     </message>
     <message>
         <source>Compress data (gzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser les données (gzip)</translation>
     </message>
     <message>
         <source>CSV Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options CSV</translation>
     </message>
     <message>
         <source>Separate date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparer la date et l&apos;heure</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished">Format de date :</translation>
+        <translation>Format de date :</translation>
     </message>
     <message>
         <source>Time format:</source>
-        <translation type="unfinished">Format d&apos;heure :</translation>
+        <translation>Format d&apos;heure :</translation>
     </message>
     <message>
         <source>Column separator:</source>
-        <translation type="unfinished">Séparateur de colonnes :</translation>
+        <translation>Séparateur de colonnes :</translation>
     </message>
     <message>
         <source>Decimal separator:</source>
-        <translation type="unfinished">Séparateur décimal :</translation>
+        <translation>Séparateur décimal :</translation>
     </message>
     <message>
         <source>Error value:</source>
-        <translation type="unfinished">Valeur d&apos;erreur :</translation>
+        <translation>Valeur d&apos;erreur :</translation>
     </message>
     <message>
         <source>Optional column:</source>
-        <translation type="unfinished">Colonne facultative :</translation>
+        <translation>Colonne facultative :</translation>
     </message>
     <message>
         <source>Content of column inserted in first position (no column inserted if blank)</source>
-        <translation type="unfinished">Contenu de la colonne insérée en première position (aucune colonne insérée si vide)</translation>
+        <translation>Contenu de la colonne insérée en première position (aucune colonne insérée si vide)</translation>
     </message>
     <message>
         <source>Include header</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;en-tête</translation>
     </message>
     <message>
         <source>Include header in formatted output</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;en-tête dans la sortie formatée</translation>
     </message>
     <message>
         <source>Use channel name (not ID)</source>
-        <translation type="unfinished">Utiliser le nom du canal (pas l&apos;ID)</translation>
+        <translation>Utiliser le nom du canal (pas l&apos;ID)</translation>
     </message>
     <message>
         <source>Use channel name, instead of channel ID, in header</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nom du canal au lieu de son ID dans l&apos;en-tête</translation>
     </message>
     <message>
         <source>Primary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur principal</translation>
     </message>
     <message>
         <source>Secondary Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur secondaire</translation>
     </message>
     <message>
         <source>Configuration Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde de la configuration</translation>
     </message>
     <message>
         <source>Use for configuration backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser pour la sauvegarde de la configuration</translation>
     </message>
     <message>
         <source>Send configuration updates to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les mises à jour de la configuration au serveur.</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished">Format :</translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Transmission Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la transmission</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished">Capteur</translation>
+        <translation>Capteur</translation>
     </message>
     <message>
         <source>Number:</source>
-        <translation type="unfinished">Numéro :</translation>
+        <translation>Numéro :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Sampling interval:</source>
-        <translation type="unfinished">Intervalle d&apos;échantillonnage :</translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Sensor type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de capteur :</translation>
     </message>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Type de mesure :</translation>
+        <translation>Type de mesure :</translation>
     </message>
     <message>
         <source>Measurement mode:</source>
-        <translation type="unfinished">Mode de mesure :</translation>
+        <translation>Mode de mesure :</translation>
     </message>
     <message>
         <source>Pressure unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de pression :</translation>
     </message>
     <message>
         <source>Level unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de niveau :</translation>
     </message>
     <message>
         <source>Input:</source>
-        <translation type="unfinished">Entrée :</translation>
+        <translation>Entrée :</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished">Unité :</translation>
+        <translation>Unité :</translation>
     </message>
     <message>
         <source>Right digits:</source>
-        <translation type="unfinished">Décimales :</translation>
+        <translation>Décimales :</translation>
     </message>
     <message>
         <source>Use raw (unscaled) value</source>
-        <translation type="unfinished">Utiliser la valeur brute (non mise à l&apos;échelle)</translation>
+        <translation>Utiliser la valeur brute (non mise à l&apos;échelle)</translation>
     </message>
     <message>
         <source>Gravity (m/s2):</source>
-        <translation type="unfinished">Gravité (m/s2) :</translation>
+        <translation>Gravité (m/s2) :</translation>
     </message>
     <message>
         <source>Density (kg/dm3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité (kg/dm3) :</translation>
     </message>
     <message>
         <source>Last reading:</source>
-        <translation type="unfinished">Dernière lecture :</translation>
+        <translation>Dernière lecture :</translation>
     </message>
     <message>
         <source>Time of last:</source>
-        <translation type="unfinished">Heure de la dernière :</translation>
+        <translation>Heure de la dernière :</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Retrieve updated last and next values for this measurement</source>
-        <translation type="unfinished">Récupérer les dernières et prochaines valeurs à jour de cette mesure</translation>
+        <translation>Récupérer les dernières et prochaines valeurs à jour de cette mesure</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <source>Force logger to take a new reading</source>
-        <translation type="unfinished">Forcer l&apos;enregistreur à effectuer une nouvelle lecture</translation>
+        <translation>Forcer l&apos;enregistreur à effectuer une nouvelle lecture</translation>
     </message>
     <message>
         <source>Live Poll...</source>
-        <translation type="unfinished">Interrogation en direct...</translation>
+        <translation>Interrogation en direct...</translation>
     </message>
     <message>
         <source>Open dialog used for polling for live data readings</source>
-        <translation type="unfinished">Ouvrir la boîte de dialogue d&apos;interrogation des lectures en direct</translation>
+        <translation>Ouvrir la boîte de dialogue d&apos;interrogation des lectures en direct</translation>
     </message>
     <message>
         <source>Enable manual entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la saisie manuelle</translation>
     </message>
     <message>
         <source>Update measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour la valeur mesurée</translation>
     </message>
     <message>
         <source>Calibrate...</source>
-        <translation type="unfinished">Étalonner...</translation>
+        <translation>Étalonner...</translation>
     </message>
     <message>
         <source>Enter Value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur...</translation>
     </message>
     <message>
         <source>Enter manually measured value</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur mesurée manuellement</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished">UUID</translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Slope:</source>
-        <translation type="unfinished">Pente :</translation>
+        <translation>Pente :</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished">Décalage :</translation>
+        <translation>Décalage :</translation>
     </message>
     <message>
         <source>Averaging</source>
-        <translation type="unfinished">Moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Enable averaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la moyenne</translation>
     </message>
     <message>
         <source>Averaging interval:</source>
-        <translation type="unfinished">Intervalle de moyenne :</translation>
+        <translation>Intervalle de moyenne :</translation>
     </message>
     <message>
         <source>Min good values:</source>
-        <translation type="unfinished">Valeurs valides min. :</translation>
+        <translation>Valeurs valides min. :</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Enable limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les limites</translation>
     </message>
     <message>
         <source>Apply to sampled value</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à la valeur échantillonnée</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valeur :</translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Hysteresis:</source>
-        <translation type="unfinished">Hystérésis :</translation>
+        <translation>Hystérésis :</translation>
     </message>
     <message>
         <source>Tolerance count:</source>
-        <translation type="unfinished">Tolérance (nombre) :</translation>
+        <translation>Tolérance (nombre) :</translation>
     </message>
     <message>
         <source>Enable gradient:</source>
-        <translation type="unfinished">Gradient activé :</translation>
+        <translation>Gradient activé :</translation>
     </message>
     <message>
         <source>Gradient direction:</source>
-        <translation type="unfinished">Sens du gradient :</translation>
+        <translation>Sens du gradient :</translation>
     </message>
     <message>
         <source>Gradient threshold:</source>
-        <translation type="unfinished">Seuil du gradient :</translation>
+        <translation>Seuil du gradient :</translation>
     </message>
     <message>
         <source>Gradient deadtime:</source>
-        <translation type="unfinished">Temps mort du gradient :</translation>
+        <translation>Temps mort du gradient :</translation>
     </message>
     <message>
         <source>Execute action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter l&apos;action :</translation>
     </message>
     <message>
         <source>Execute at limit end too</source>
-        <translation type="unfinished">Exécuter aussi à la fin de la limite</translation>
+        <translation>Exécuter aussi à la fin de la limite</translation>
     </message>
     <message>
         <source>Manage Actions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les actions...</translation>
     </message>
     <message>
         <source>Open dialog used to add and delete actions and action groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue d&apos;ajout et de suppression des actions et des groupes d&apos;actions</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Enable storage delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le delta de stockage</translation>
     </message>
     <message>
         <source>Storage delta:</source>
-        <translation type="unfinished">Delta de stockage :</translation>
+        <translation>Delta de stockage :</translation>
     </message>
     <message>
         <source>Extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmes</translation>
     </message>
     <message>
         <source>Enable daily min/max</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le min/max journalier</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
     <message>
         <source>Measurements (%1)</source>
-        <translation type="unfinished">Mesures (%1/%2) {1)?}</translation>
+        <translation>Mesures (%1)</translation>
     </message>
     <message>
         <source>Add new measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle mesure</translation>
     </message>
     <message>
         <source>Delete measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la mesure</translation>
     </message>
 </context>
 <context>
     <name>MRVMeasurementsTab</name>
     <message>
         <source>Measurement %1</source>
-        <translation type="unfinished">Mesure %1</translation>
+        <translation>Mesure %1</translation>
     </message>
 </context>
 <context>
     <name>MRVModemSettings</name>
     <message>
         <source>Modem</source>
-        <translation type="unfinished">Modem</translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
     <message>
         <source>Roaming:</source>
-        <translation type="unfinished">Itinérance :</translation>
+        <translation>Itinérance :</translation>
     </message>
     <message>
         <source>Carrier code:</source>
-        <translation type="unfinished">Code de l&apos;opérateur :</translation>
+        <translation>Code de l&apos;opérateur :</translation>
     </message>
     <message>
         <source>Carrier location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de l&apos;opérateur :</translation>
     </message>
     <message>
         <source>Carriers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateurs :</translation>
     </message>
     <message>
         <source>IP Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion IP</translation>
     </message>
     <message>
         <source>Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>Région :</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>Provider name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;opérateur :</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished">APN :</translation>
+        <translation>APN :</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Access number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;accès :</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Saves current settings to providers database for future selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les paramètres actuels dans la base des opérateurs pour une sélection ultérieure</translation>
     </message>
     <message>
         <source>Delete...</source>
-        <translation type="unfinished">Supprimer...</translation>
+        <translation>Supprimer...</translation>
     </message>
     <message>
         <source>Deletes current settings from providers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les paramètres actuels de la base des opérateurs</translation>
     </message>
     <message>
         <source>Use proxy server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un serveur proxy :</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du proxy</translation>
     </message>
     <message>
         <source>Modem Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du modem</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Refresh modem info</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les informations du modem</translation>
     </message>
 </context>
 <context>
     <name>MRVOtherSetup</name>
     <message>
         <source>Station</source>
-        <translation type="unfinished">Station</translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Station ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la station :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished">Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>UUID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID :</translation>
     </message>
     <message>
         <source>Station is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station est protégée par mot de passe.</translation>
     </message>
     <message>
         <source>Station is NOT password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La station n&apos;est PAS protégée par mot de passe.</translation>
     </message>
     <message>
         <source>Change Password...</source>
-        <translation type="unfinished">Modifier le mot de passe...</translation>
+        <translation>Modifier le mot de passe...</translation>
     </message>
     <message>
         <source>SNTP Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de l&apos;heure SNTP</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished">Activé :</translation>
+        <translation>Activé :</translation>
     </message>
     <message>
         <source>Server 1:</source>
-        <translation type="unfinished">Serveur 1 :</translation>
+        <translation>Serveur 1 :</translation>
     </message>
     <message>
         <source>Server 2:</source>
-        <translation type="unfinished">Serveur 2 :</translation>
+        <translation>Serveur 2 :</translation>
     </message>
     <message>
         <source>Set Clock</source>
-        <translation type="unfinished">Régler l&apos;horloge</translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Timezone:</source>
-        <translation type="unfinished">Fuseau horaire :</translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>European DST:</source>
-        <translation type="unfinished">Heure d&apos;été européenne :</translation>
+        <translation>Heure d&apos;été européenne :</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>Current...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuelle...</translation>
     </message>
     <message>
         <source>Set latitude and longitude based on current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la latitude et la longitude selon la position actuelle</translation>
     </message>
     <message>
         <source>Convert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir...</translation>
     </message>
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir entre degrés décimaux et degrés, minutes, secondes</translation>
     </message>
 </context>
 <context>
     <name>MRVPasswordDlg</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished">Modifier le mot de passe</translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>(retype)</source>
-        <translation type="unfinished">(confirmation)</translation>
+        <translation>(confirmation)</translation>
     </message>
     <message>
         <source>Show password text</source>
-        <translation type="unfinished">Afficher le mot de passe</translation>
+        <translation>Afficher le mot de passe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MRVSelectMeasurementTypeDlg</name>
     <message>
         <source>Measurement type:</source>
-        <translation type="unfinished">Type de mesure :</translation>
+        <translation>Type de mesure :</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Valeur traitée</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Humidité de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2887,168 +2887,168 @@
     <name>MRVSmsCommands</name>
     <message>
         <source>SMS Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute SMS</translation>
     </message>
     <message>
         <source>Enable SMS listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;écoute SMS</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalle planifié :</translation>
+        <translation>Intervalle planifié :</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Heure planifiée :</translation>
+        <translation>Heure planifiée :</translation>
     </message>
     <message>
         <source>Scheduled time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure planifiée</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Additional text:</source>
-        <translation type="unfinished">Texte supplémentaire :</translation>
+        <translation>Texte supplémentaire :</translation>
     </message>
     <message>
         <source>Acknowledge SMS command</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuser réception de la commande SMS</translation>
     </message>
     <message>
         <source>Send SMS Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une commande SMS</translation>
     </message>
     <message>
         <source>Change SMS listening interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;intervalle d&apos;écoute SMS</translation>
     </message>
     <message>
         <source>Change transmission interval (SMS1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;intervalle de transmission (SMS1)</translation>
     </message>
     <message>
         <source>Change storage interval (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;intervalle de stockage (M1)</translation>
     </message>
     <message>
         <source>Change limit value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la valeur limite (M1)</translation>
     </message>
     <message>
         <source>Enter observed value (M1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur observée (M1)</translation>
     </message>
     <message>
         <source>Request system information</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander les informations système</translation>
     </message>
     <message>
         <source>Storage interval:</source>
-        <translation type="unfinished">Intervalle de stockage :</translation>
+        <translation>Intervalle de stockage :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished">Valeur :</translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished">Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
     <message>
         <source>Text to send:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à envoyer :</translation>
     </message>
     <message>
         <source>Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Send SMS to station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un SMS à la station.</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions SMS (%1/%2)</translation>
     </message>
 </context>
 <context>
     <name>MRVSmsTransmissionDetail</name>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission SMS</translation>
     </message>
     <message>
         <source>Phone number 1:</source>
-        <translation type="unfinished">Numéro de téléphone 1 :</translation>
+        <translation>Numéro de téléphone 1 :</translation>
     </message>
     <message>
         <source>Phone number 2:</source>
-        <translation type="unfinished">Numéro de téléphone 2 :</translation>
+        <translation>Numéro de téléphone 2 :</translation>
     </message>
     <message>
         <source>Transmission Schedule</source>
-        <translation type="unfinished">Planification des transmissions</translation>
+        <translation>Planification des transmissions</translation>
     </message>
     <message>
         <source>Scheduled time:</source>
-        <translation type="unfinished">Heure planifiée :</translation>
+        <translation>Heure planifiée :</translation>
     </message>
     <message>
         <source>Sched Time</source>
-        <translation type="unfinished">Heure planifiée</translation>
+        <translation>Heure planifiée</translation>
     </message>
     <message>
         <source>Scheduled interval:</source>
-        <translation type="unfinished">Intervalle planifié :</translation>
+        <translation>Intervalle planifié :</translation>
     </message>
     <message>
         <source>Limit interval 1:</source>
-        <translation type="unfinished">Intervalle de limite 1 :</translation>
+        <translation>Intervalle de limite 1 :</translation>
     </message>
     <message>
         <source>Limit interval 2:</source>
-        <translation type="unfinished">Intervalle de limite 2 :</translation>
+        <translation>Intervalle de limite 2 :</translation>
     </message>
     <message>
         <source>Limit interval 3:</source>
-        <translation type="unfinished">Intervalle de limite 3 :</translation>
+        <translation>Intervalle de limite 3 :</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>SMS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres SMS</translation>
     </message>
     <message>
         <source>Max. message count:</source>
-        <translation type="unfinished">Nombre max. de messages :</translation>
+        <translation>Nombre max. de messages :</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished">Protocole :</translation>
+        <translation>Protocole :</translation>
     </message>
 </context>
 <context>
     <name>MRVTransmissionSection</name>
     <message>
         <source>Add new transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle transmission</translation>
     </message>
     <message>
         <source>Delete transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la transmission</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished"></translation>
+        <translation>???</translation>
     </message>
 </context>
 <context>
@@ -3136,39 +3136,39 @@
     <name>MrvProxySettingsDlg</name>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du proxy</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished">Adresse :</translation>
+        <translation>Adresse :</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished">Port :</translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished">Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe :</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Exceptions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions :</translation>
     </message>
     <message>
         <source>Exceptions: Comma separated list of addresses not requiring the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions : liste, séparée par des virgules, des adresses qui n&apos;utilisent pas le proxy</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4356,51 +4356,51 @@
     </message>
     <message>
         <source>App version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;application :</translation>
     </message>
     <message>
         <source>Sonde range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de la sonde :</translation>
     </message>
     <message>
         <source>Reference code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de référence :</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished">Appareil :</translation>
+        <translation>Appareil :</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>System length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur du système :</translation>
     </message>
     <message>
         <source>App built:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation de l&apos;application :</translation>
     </message>
     <message>
         <source>Bootloader version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du chargeur de démarrage :</translation>
     </message>
     <message>
         <source>Bootloader built:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilation du chargeur de démarrage :</translation>
     </message>
     <message>
         <source>Sonde serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série de la sonde :</translation>
     </message>
     <message>
         <source>Sonde version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la sonde :</translation>
     </message>
     <message>
         <source>Sonde mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de la sonde :</translation>
     </message>
 </context>
 <context>
@@ -6391,11 +6391,11 @@
     <name>TCellProviderPresets</name>
     <message>
         <source>The providers database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base des opérateurs n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no region of the providers table.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une région de la table des opérateurs.</translation>
     </message>
 </context>
 <context>
@@ -8051,19 +8051,19 @@
     <name>TLatLonDlg</name>
     <message>
         <source>North</source>
-        <translation type="unfinished"></translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>South</source>
-        <translation type="unfinished"></translation>
+        <translation>Sud</translation>
     </message>
     <message>
         <source>East</source>
-        <translation type="unfinished"></translation>
+        <translation>Est</translation>
     </message>
     <message>
         <source>West</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouest</translation>
     </message>
 </context>
 <context>
@@ -8197,194 +8197,194 @@
     <name>TMrvActionMgmtDlg</name>
     <message>
         <source>Send SMS Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer une alarme SMS</translation>
     </message>
     <message>
         <source>Trigger Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencher une transmission</translation>
     </message>
     <message>
         <source>Change Transmission Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;intervalle de transmission</translation>
     </message>
     <message>
         <source>Change Measurement Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;intervalle de mesure</translation>
     </message>
     <message>
         <source>Limit alarm message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d&apos;alarme de limite</translation>
     </message>
     <message>
         <source>Interval change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement d&apos;intervalle</translation>
     </message>
     <message>
         <source>IP Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission IP</translation>
     </message>
     <message>
         <source>SMS Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmission SMS</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
 </context>
 <context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de la station : %1</translation>
     </message>
     <message>
         <source>Measurements enabled: %1</source>
-        <translation type="unfinished">Mesures activées : %1</translation>
+        <translation>Mesures activées : %1</translation>
     </message>
     <message>
         <source>Battery used (est.): </source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie utilisée (est.) : </translation>
     </message>
     <message>
         <source>Transmissions enabled: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissions activées : %1/%2</translation>
     </message>
     <message>
         <source>Connect to station to see current status</source>
-        <translation type="unfinished">Connectez-vous à la station pour voir l&apos;état actuel</translation>
+        <translation>Connectez-vous à la station pour voir l&apos;état actuel</translation>
     </message>
     <message>
         <source>A station name may not be empty, longer than %1 characters or span more than one line, and may not contain any of these characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de station ne peut pas être vide, dépasser %1 caractères ni s&apos;étendre sur plus d&apos;une ligne, et ne peut contenir aucun de ces caractères : %2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TMrvDeviceView</name>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished">Tableau de bord</translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Dash</source>
         <comment>Abbreviation for Dashboard tab</comment>
-        <translation type="unfinished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished">Mesures</translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Measure</source>
         <comment>Abbreviation for Measurements tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Données</translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data</source>
         <comment>Abbreviation for Data tab</comment>
-        <translation type="unfinished">Données</translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Communications</source>
-        <translation type="unfinished"></translation>
+        <translation>Communications</translation>
     </message>
     <message>
         <source>Comms</source>
         <comment>Abbreviation for Communications tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comm</translation>
     </message>
     <message>
         <source>Other Setup</source>
-        <translation type="unfinished">Autre configuration</translation>
+        <translation>Autre configuration</translation>
     </message>
     <message>
         <source>Other</source>
         <comment>Abbreviation for Other Setup tab</comment>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished">Diagnostic</translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Diags</source>
         <comment>Abbreviation for Diagnostics tab</comment>
-        <translation type="unfinished">Diag</translation>
+        <translation>Diag</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Configuration</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Export Corvane 3 (XML)...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter Corvane 3 (XML)...</translation>
     </message>
     <message>
         <source>Export Setup...</source>
         <comment>Menu item</comment>
-        <translation type="unfinished">Exporter la configuration...</translation>
+        <translation>Exporter la configuration...</translation>
     </message>
     <message>
         <source>Save received setup in Quillmar?</source>
-        <translation type="unfinished">Enregistrer la configuration reçue dans Quillmar ?</translation>
+        <translation>Enregistrer la configuration reçue dans Quillmar ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>The setup contains the following errors. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration contient les erreurs suivantes. Veuillez corriger les erreurs avant d&apos;exporter la configuration.</translation>
     </message>
     <message>
         <source>The setup contains the following warnings. Do you want to export the setup anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration contient les avertissements suivants. Voulez-vous quand même exporter la configuration ?</translation>
     </message>
     <message>
         <source>The setup contains the following errors and warnings. Please correct the errors before exporting the setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration contient les erreurs et avertissements suivants. Veuillez corriger les erreurs avant d&apos;exporter la configuration.</translation>
     </message>
     <message>
         <source>Export Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <source>The firmware does not support the &quot;Processed Value&quot; measurement type. Please upgrade the firmware!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel ne prend pas en charge le type de mesure « Valeur traitée ». Veuillez mettre à jour le micrologiciel !</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished">setup</translation>
+        <translation>setup</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml)</translation>
     </message>
     <message>
         <source>An error occurred saving the file. Is the destination write-protected?</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier. La destination est-elle protégée en écriture ?</translation>
     </message>
 </context>
 <context>
@@ -8415,13 +8415,13 @@
     </message>
     <message>
         <source>The station&apos;s event list could not be read; the downloaded readings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des événements de la station n&apos;a pas pu être lue ; les lectures téléchargées sont conservées.</translation>
     </message>
     <message numerus="yes">
         <source>The station&apos;s event list could only be read in part (%n event(s)); the downloaded readings are kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La liste des événements de la station n&apos;a pu être lue qu&apos;en partie (%n événement) ; les lectures téléchargées sont conservées.</numerusform>
+            <numerusform>La liste des événements de la station n&apos;a pu être lue qu&apos;en partie (%n événements) ; les lectures téléchargées sont conservées.</numerusform>
         </translation>
     </message>
 </context>
@@ -8429,11 +8429,11 @@
     <name>TMrvEditorPartners</name>
     <message>
         <source>%1: the text holds characters that are not allowed there and was not taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le texte contient des caractères non autorisés à cet endroit et n&apos;a pas été pris en compte.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -8455,391 +8455,391 @@
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure</translation>
     </message>
     <message>
         <source>Comma</source>
-        <translation type="unfinished">Virgule</translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Semi-colon</source>
-        <translation type="unfinished">Point-virgule</translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished">Espace</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Tabulation</translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Error value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;erreur</translation>
     </message>
     <message>
         <source>Optional column</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne facultative</translation>
     </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
     <message>
         <source>The IP Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des transmissions IP est pleine !</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
     <name>TMrvManualEntry</name>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion à la station.</translation>
     </message>
     <message>
         <source>An error occurred retrieving the current value. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de la valeur actuelle. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The setup must be sent before entering a value! Send setup and continue with entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration doit être envoyée avant de saisir une valeur ! Envoyer la configuration et poursuivre la saisie ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>The channel number &quot;%1&quot; cannot be sent to the station. Please change it and send the setup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de canal « %1 » ne peut pas être envoyé à la station. Veuillez le modifier et d&apos;abord envoyer la configuration.</translation>
     </message>
     <message>
         <source>Retrieving current value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la valeur actuelle...</translation>
     </message>
     <message>
         <source>Sending new value...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la nouvelle valeur...</translation>
     </message>
     <message>
         <source>An error occurred during manual entry: </source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la saisie manuelle : </translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Récupération des données actuelles...</translation>
+        <translation>Récupération des données actuelles...</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Delete all limits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les limites ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No connection to the station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion à la station.</translation>
     </message>
     <message>
         <source>Retrieving current data...</source>
-        <translation type="unfinished">Récupération des données actuelles...</translation>
+        <translation>Récupération des données actuelles...</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before forcing a new measurement?</source>
-        <translation type="unfinished">La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer une nouvelle mesure ?</translation>
+        <translation>La configuration a été modifiée ! Voulez-vous envoyer la configuration avant de forcer une nouvelle mesure ?</translation>
     </message>
     <message>
         <source>The channel number %1 cannot be sent to the logger: this channel cannot be measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de canal %1 ne peut pas être envoyé à l&apos;enregistreur : ce canal ne peut pas être mesuré.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Waiting for result...</source>
-        <translation type="unfinished">Attente du résultat...</translation>
+        <translation>Attente du résultat...</translation>
     </message>
     <message>
         <source>Response to measurement command was empty!</source>
-        <translation type="unfinished">La réponse à la commande de mesure était vide !</translation>
+        <translation>La réponse à la commande de mesure était vide !</translation>
     </message>
     <message>
         <source>An error occurred parsing the result of the forced measurement</source>
-        <translation type="unfinished">Une erreur s&apos;est produite lors de l&apos;analyse du résultat de la mesure forcée</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;analyse du résultat de la mesure forcée</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation type="unfinished">Délai dépassé en attendant la fin de la mesure. Appuyez sur Actualiser pour voir la valeur mise à jour lorsque la mesure devrait être terminée.</translation>
+        <translation>Délai dépassé en attendant la fin de la mesure. Appuyez sur Actualiser pour voir la valeur mise à jour lorsque la mesure devrait être terminée.</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
-        <translation type="unfinished">La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
+        <translation>La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
     </message>
 </context>
 <context>
     <name>TMrvMeasurementsListModel</name>
     <message>
         <source>The measurements list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des mesures est pleine !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Processed Value</source>
-        <translation type="unfinished">Processed Value</translation>
+        <translation>Valeur traitée</translation>
     </message>
     <message>
         <source>Logger Humidity</source>
-        <translation type="unfinished">Logger Humidity</translation>
+        <translation>Humidité de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Distance to Water</source>
-        <translation type="unfinished">Distance à l&apos;eau</translation>
+        <translation>Distance à l&apos;eau</translation>
     </message>
     <message>
         <source>Water Temperature</source>
-        <translation type="unfinished">Water Temperature</translation>
+        <translation>Température de l&apos;eau</translation>
     </message>
     <message>
         <source>Supply Voltage</source>
-        <translation type="unfinished">Supply Voltage</translation>
+        <translation>Tension d&apos;alimentation</translation>
     </message>
     <message>
         <source>Power Consumption</source>
-        <translation type="unfinished">Power Consumption</translation>
+        <translation>Consommation électrique</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du signal</translation>
     </message>
     <message>
         <source>Delete this measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette mesure ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>TMrvModemSettings</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
     <message>
         <source>Carrier code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de l&apos;opérateur</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Amérique du Nord</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">Autres</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Provider name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;opérateur</translation>
     </message>
     <message>
         <source>APN</source>
-        <translation type="unfinished"></translation>
+        <translation>APN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Access number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;accès</translation>
     </message>
     <message>
         <source>Save current settings in providers database? This will ensure these settings are available for future selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres actuels dans la base des opérateurs ? Ils seront ainsi disponibles pour une sélection ultérieure.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>The settings were not saved in the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas été enregistrés dans la base des opérateurs : %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete current settings from providers database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paramètres actuels de la base des opérateurs ?</translation>
     </message>
     <message>
         <source>The settings were not deleted from the providers database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas été supprimés de la base des opérateurs : %1</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions</translation>
     </message>
     <message>
         <source>Retrieving diagnostics...</source>
-        <translation type="unfinished">Récupération du diagnostic...</translation>
+        <translation>Récupération du diagnostic...</translation>
     </message>
     <message>
         <source>Timed-out waiting for response.</source>
-        <translation type="unfinished">Délai d&apos;attente de la réponse dépassé.</translation>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
     <message>
         <source>This change will break the link back to Corvane 3! Continue with change to Station ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification rompra le lien avec Corvane 3 ! Poursuivre la modification de l&apos;ID de la station ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
-        <translation type="unfinished">Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
+        <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A station name must have 1 to %1 characters: letters A to Z, digits, blanks and signs other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de station doit comporter de 1 à %1 caractères : lettres de A à Z, chiffres, espaces et signes autres que %2</translation>
     </message>
     <message>
         <source>Set latitude and longitude using current location?</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la latitude et la longitude selon la position actuelle ?</translation>
     </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
     <message>
         <source>Clearing the password will disable password protection. Continue clearing the password?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;effacement du mot de passe désactivera la protection par mot de passe. Poursuivre l&apos;effacement du mot de passe ?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The password must be between 8 and 64 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter entre 8 et 64 caractères.</translation>
     </message>
     <message>
         <source>The password may only contain letters, digits and these characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne peut contenir que des lettres, des chiffres et ces caractères : %1</translation>
     </message>
 </context>
 <context>
     <name>TMrvProxySettings</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions</translation>
     </message>
 </context>
 <context>
@@ -8943,183 +8943,183 @@
     <name>TMrvSmsCommands</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Additional text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte supplémentaire</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished">Valeur</translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
     <message>
         <source>Phone number 1</source>
-        <translation type="unfinished">Numéro de téléphone 2 : {1?}</translation>
+        <translation>Numéro de téléphone 1</translation>
     </message>
     <message>
         <source>Phone number 2</source>
-        <translation type="unfinished">Numéro de téléphone 2 : {2?}</translation>
+        <translation>Numéro de téléphone 2</translation>
     </message>
     <message>
         <source>Plovex Binary</source>
-        <translation type="unfinished">Plovex binaire</translation>
+        <translation>Plovex binaire</translation>
     </message>
     <message>
         <source>Plovex Text</source>
-        <translation type="unfinished">Plovex texte</translation>
+        <translation>Plovex texte</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone</translation>
     </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des transmissions SMS est pleine !</translation>
     </message>
 </context>
 <context>
     <name>TMrvTransmissionListModel</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Add new transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une nouvelle transmission ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Delete this transmission?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette transmission ?</translation>
     </message>
 </context>
 <context>
     <name>TMrvUpgrade</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Upgrade using %1?</source>
-        <translation type="unfinished">Mettre à jour avec %1 ?</translation>
+        <translation>Mettre à jour avec %1 ?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar is not a valid upgrade file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le micrologiciel fourni avec cette version de Quillmar n&apos;est pas un fichier de mise à jour valide.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Upgrade to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version du micrologiciel de la station est inconnue. Mettre à jour vers %1 ?</translation>
     </message>
     <message>
         <source>The firmware included with this version of Quillmar will downgrade the firmware to %1. Continue with downgrade?</source>
-        <translation type="unfinished">Le micrologiciel fourni avec cette version de Quillmar va rétrograder le micrologiciel vers %1. Poursuivre la rétrogradation ?</translation>
+        <translation>Le micrologiciel fourni avec cette version de Quillmar va rétrograder le micrologiciel vers %1. Poursuivre la rétrogradation ?</translation>
     </message>
     <message>
         <source>Upgrade to %1?</source>
-        <translation type="unfinished">Mettre à jour vers %1 ?</translation>
+        <translation>Mettre à jour vers %1 ?</translation>
     </message>
     <message>
         <source>Select Upgrade</source>
-        <translation type="unfinished">Sélectionner la mise à jour</translation>
+        <translation>Sélectionner la mise à jour</translation>
     </message>
     <message>
         <source>BIN Files (*.bin)</source>
-        <translation type="unfinished">Fichiers BIN (*.bin)</translation>
+        <translation>Fichiers BIN (*.bin)</translation>
     </message>
     <message>
         <source>The selected file does not appear to be a valid upgrade file.</source>
-        <translation type="unfinished">Le fichier sélectionné ne semble pas être un fichier de mise à jour valide.</translation>
+        <translation>Le fichier sélectionné ne semble pas être un fichier de mise à jour valide.</translation>
     </message>
     <message>
         <source>The firmware version of the station is not known. Continue with upgrade?</source>
-        <translation type="unfinished">La version du micrologiciel de la station est inconnue. Poursuivre la mise à jour ?</translation>
+        <translation>La version du micrologiciel de la station est inconnue. Poursuivre la mise à jour ?</translation>
     </message>
     <message>
         <source>The selected file will downgrade the firmware to a lower version. Continue with downgrade?</source>
-        <translation type="unfinished">Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
+        <translation>Le fichier sélectionné va rétrograder le micrologiciel vers une version inférieure. Poursuivre la rétrogradation ?</translation>
     </message>
     <message>
         <source>Failed opening and/or reading upgrade file</source>
-        <translation type="unfinished">Échec de l&apos;ouverture et/ou de la lecture du fichier de mise à jour</translation>
+        <translation>Échec de l&apos;ouverture et/ou de la lecture du fichier de mise à jour</translation>
     </message>
     <message>
         <source>No command client</source>
-        <translation type="unfinished">Aucun client de commandes</translation>
+        <translation>Aucun client de commandes</translation>
     </message>
     <message>
         <source>Initiating upgrade...</source>
-        <translation type="unfinished">Lancement de la mise à jour...</translation>
+        <translation>Lancement de la mise à jour...</translation>
     </message>
     <message>
         <source>Transferring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert en cours...</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation type="unfinished">Transfert terminé !</translation>
+        <translation>Transfert terminé !</translation>
     </message>
     <message>
         <source>Preparing to flash...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;écriture en flash...</translation>
     </message>
     <message>
         <source> max sec</source>
-        <translation type="unfinished"> s max.</translation>
+        <translation> s max.</translation>
     </message>
     <message>
         <source>Station reported transfer error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La station a signalé une erreur de transfert : %1</translation>
     </message>
     <message>
         <source>Flashing image...</source>
-        <translation type="unfinished">Écriture de l&apos;image en flash...</translation>
+        <translation>Écriture de l&apos;image en flash...</translation>
     </message>
     <message>
         <source>IO error while waiting for image to flash: %1</source>
-        <translation type="unfinished">Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
+        <translation>Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished">Reconnexion...</translation>
+        <translation>Reconnexion...</translation>
     </message>
     <message>
         <source>Requesting version...</source>
-        <translation type="unfinished">Demande de la version...</translation>
+        <translation>Demande de la version...</translation>
     </message>
     <message>
         <source>Version mismatch! The upgrade may have failed!</source>
-        <translation type="unfinished">Les versions ne correspondent pas ! La mise à jour a peut-être échoué !</translation>
+        <translation>Les versions ne correspondent pas ! La mise à jour a peut-être échoué !</translation>
     </message>
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
-        <translation type="unfinished">Délai de reconnexion dépassé ! Réessayer ?</translation>
+        <translation>Délai de reconnexion dépassé ! Réessayer ?</translation>
     </message>
 </context>
 <context>
