@@ -79,9 +79,9 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
 
     m_tabMgr = new TTabMgr(this);
     m_shareUtils = new TShareUtils(this);
-    // Where a family keeps the station's name in its setup, a setup that arrives or is edited may rename it.
+    // Where a family keeps the station's name in its setup, a setup that arrives may rename it (an edit of the
+    // name says so itself).
     connect(this, &TDeviceView::setupLoaded, this, &TDeviceView::stationNameChanged);
-    connect(this, &TDeviceView::setupChanged, this, [this] { emit stationNameChanged(); });
 
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
