@@ -602,6 +602,11 @@ void TMrvIpTransmission::clearStatus()
 
 // ---- Station commands -----------------------------------------------------------------------------------------
 
+void TMrvIpTransmission::setCmdClient(TCmdClient *client)
+{
+    m_cmdClient = client;
+}
+
 TCmdClient *TMrvIpTransmission::cmdClient()
 {
     if (!m_cmdClient)

@@ -151,7 +151,7 @@ public:
     Q_INVOKABLE void clearStatus();
 
     // The command client the station commands go through; found on the page when none is given.
-    void setCmdClient(TCmdClient *client) { m_cmdClient = client; }
+    void setCmdClient(TCmdClient *client);
     // The nine-line status text of one transmission as the page shows it; a transmission never sent before
     // 2019 (the logger's unset clock) shows "None" for time and result.
     static QString txStatusText(const TTxStatus &entry);
