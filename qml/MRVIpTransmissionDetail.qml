@@ -319,11 +319,44 @@ TMrvIpTransmission {
             GroupBox {
                 title: qsTr("Transmission Status")
                 Layout.fillWidth: true
-                TextArea {
+                ColumnLayout {
                     anchors.fill: parent
-                    readOnly: true
-                    wrapMode: TextEdit.Wrap
-                    text: tx.status
+                    TextArea {
+                        Layout.fillWidth: true
+                        readOnly: true
+                        wrapMode: TextEdit.Wrap
+                        text: tx.status
+                        Component.onCompleted: if (tx.connectedAndConfiguredForTransmit) tx.initiateGetTransmissionStatus()
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: ui.defaultMargin()
+                        enabled: tx.connectedAndConfiguredForTransmit && tx.txEnabled
+                        Button {
+                            text: qsTr("Refresh")
+                            onClicked: tx.initiateGetTransmissionStatus()
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Retrieve new transmission status from station")
+                        }
+                        Button {
+                            text: qsTr("Test TX - PLOVEXML")
+                            onClicked: tx.checkTransmitNow(false)
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Command station to transmit an empty PLOVEXML buffer now")
+                        }
+                        Button {
+                            text: qsTr("Data TX (Content)")
+                            onClicked: tx.checkTransmitNow(true)
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Command station to transmit current data now")
+                        }
+                        Button {
+                            text: qsTr("Last TX Result")
+                            onClicked: tx.initiateGetLastTransmissionResult()
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Retrieve the results of the last transmission.")
+                        }
+                    }
                 }
             }
 

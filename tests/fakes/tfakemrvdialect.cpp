@@ -132,8 +132,6 @@ void TFakeMrvDialect::install(TFakeStation &station)
     station.addReply("!system systemlength get", "systemlength=12.500" + kDone);
     station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")), "OK" + kDone);
     station.addPatternReply(QRegularExpression(QStringLiteral("^!time set \\d{14}$")), "OK" + kDone);
-    station.addPatternReply(QRegularExpression(QStringLiteral("^!communication ipcomm result \\d$")),
-                            "no result" + kDone);
     const TFakeStation::CommandHandler previous = station.commandHandler();
     // A logger restarting after a flash takes no connection.
     QObject::connect(&station, &TFakeStation::clientConnected, &station, [this, &station] {
@@ -147,6 +145,19 @@ void TFakeMrvDialect::install(TFakeStation &station)
             TFakeStation::Reply reply = systemInfoShape;
             reply.bytes = systemInfoReply();
             station.send(reply);
+            return true;
+        }
+        static const QRegularExpression ipcomm(QStringLiteral("^!communication ipcomm (start|execute|result) \\d+$"));
+        const QRegularExpressionMatch ipcommMatch = ipcomm.match(QString::fromLatin1(command));
+        if (ipcommMatch.hasMatch()) {
+            ipcommCommands << command;
+            QByteArray body = ipcommStartReply;
+            if (ipcommMatch.captured(1) == QLatin1String("result")) {
+                body = ipcommResults.isEmpty() ? QByteArray("no result")
+                                               : ipcommResults.at(qMin(m_ipcommResultsGiven, ipcommResults.size() - 1));
+                ++m_ipcommResultsGiven;
+            }
+            station.send(TFakeStation::Reply(body + kDone));
             return true;
         }
         static const QRegularExpression data(QStringLiteral("^!data plovexml (meas|inst)(?: (\\S+))?$"));

@@ -22,8 +22,11 @@
 //   "DONE" and the prompt;
 // - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
 // - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
-//   "!system powerconsumption reset", "!system systemlength get|set", "!time set", "!communication ipcomm result")
-//   answer a short text and the prompt, so a person can try the tab against the fake logger;
+//   "!system powerconsumption reset", "!system systemlength get|set", "!time set") answer a short text and the
+//   prompt, so a person can try the tab against the fake logger;
+// - "!communication ipcomm start N" and "!communication ipcomm execute N": ipcommStartReply and "DONE"; each
+//   "!communication ipcomm result N": the next of ipcommResults (the last one again once all were given; none:
+//   "no result") and "DONE". All are recorded in ipcommCommands;
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
 //   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
 //   observerReply. Each is followed by the terminator and recorded in observerCommands;
@@ -85,6 +88,10 @@ public:
 
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
     QList<QByteArray> observerCommands; // every "!observer ..." command received, in order
+
+    QByteArray ipcommStartReply = "OK";
+    QList<QByteArray> ipcommResults;  // the replies to the result command, in turn
+    QList<QByteArray> ipcommCommands; // every "!communication ipcomm ..." command received, in order
     QByteArray uploaded;                // the last complete upload
 
     QByteArray firmwareReply = "OK";
@@ -104,4 +111,5 @@ public:
 private:
     bool handleFirmware(TFakeStation &station, const QByteArray &command);
     qint64 m_downUntilMs = 0;
+    int m_ipcommResultsGiven = 0;
 };

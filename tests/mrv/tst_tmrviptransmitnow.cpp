@@ -1,0 +1,221 @@
+#include "ttestenv.h"
+
+#include "apphelpers.h"
+#include "tfakemrvdialect.h"
+#include "tioclient.h"
+#include "tlinkrig.h"
+#include "tdeviceview.h"
+#include "tmrv.h"
+#include "tmrviptransmission.h"
+#include "tmrvschedulechoices.h"
+#include "tmrvsetup.h"
+#include "tprogressdlg.h"
+#include "tmessagedlg.h"
+#include "tscriptedmessagedlg.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// An MRV logger with two IP transmissions on the fake station, its device page and a scripted message dialog.
+struct Bench
+{
+    explicit Bench(const QList<QByteArray> &txLines)
+        : rig(QStringLiteral("Plovex lumeDax 1000"))
+        , mrv(new TMrv)
+        , view(std::make_unique<TDeviceView>(nullptr, mrv)) // the context owns the station
+    {
+        for (int i = 0; i < txLines.size(); ++i)
+            dialect.setSystemInfo("TX" + QByteArray::number(i + 1), txLines.at(i));
+        dialect.install(rig.station);
+        rig.io->addTerminator(dialect.terminator);
+        mrv->workingSetup().createTransmission();
+        mrv->workingSetup().createTransmission();
+        editor.setCmdClient(rig.cmdClient);
+        editor.setWaitTickMs(40);
+        editor.setProgressFactory([](QQuickItem *page) { return new TProgressDlg(page); });
+        editor.onSetupLoaded();
+    }
+
+    // Accepts the confirmation and lets the editor send its command.
+    void transmit(int index, bool withData)
+    {
+        editor.onSelectIpTransmission(index);
+        dlg.script({TScriptedMessageDlg::Accept});
+        editor.checkTransmitNow(withData);
+    }
+
+    TMrvScheduleChoices schedule;
+    TLinkRig rig;
+    TFakeMrvDialect dialect;
+    TMrv *mrv;
+    std::unique_ptr<TDeviceView> view;
+    TScriptedMessageDlg dlg;
+    TMrvIpTransmission editor;
+};
+
+} // namespace
+
+// The IP transmission editor against the fake logger: the status text of the selected transmission read from
+// "!system info", and transmit now with its wait for the logger's result.
+class TestTMrvIpTransmitNow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusFromLogger_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("time"); // empty: the entry's time stamp in the application's format
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("written");
+
+        const QList<QByteArray> two{"Upload;x;5;1;20240501095000;OK", "Backup;x;0;2;20180501095500;No server"};
+        QTest::newRow("first, sent") << two << 0 << QString() << "OK" << true;
+        QTest::newRow("second, clock unset") << two << 1 << "None" << "None" << true;
+        QTest::newRow("second, one line only") << two.mid(0, 1) << 1 << QString() << QString() << false;
+    }
+
+    void statusFromLogger()
+    {
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(int, index);
+        QFETCH(QString, time);
+        QFETCH(QString, result);
+        QFETCH(bool, written);
+
+        Bench bench(lines);
+        QVERIFY(bench.rig.connectLink());
+        TMrvIpTransmission &e = bench.editor;
+        e.onSelectIpTransmission(index);
+        e.initiateGetTransmissionStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.mrv->txStatusList.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!system info"));
+        if (!written) {
+            QVERIFY(e.status().isEmpty());
+            return;
+        }
+        const TTxStatus &entry = bench.mrv->txStatusList.at(index);
+        if (time.isEmpty())
+            time = QLocale().toString(entry.lastTime, appDateTimeFormat());
+        const QList<QByteArray> f = lines.at(index).split(';');
+        QCOMPARE(e.status(), QStringLiteral("Transmission name: %1\r\n\r\nLast transmission:\r\n    Time: %2\r\n"
+                                            "    Result: %3\r\n\r\nTransmission counts: \r\n"
+                                            "    Total successful: %4\r\n    Total failed: %5\r\n")
+                                 .arg(QString::fromLatin1(f.at(0)), time, result, QString::fromLatin1(f.at(2)),
+                                      QString::fromLatin1(f.at(3))));
+        QVERIFY(bench.dlg.shown().isEmpty());
+    }
+
+    // Transmissions count from 1 in the commands; the wait polls until the logger says the transmission ended.
+    void transmitNow_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("withData");
+        QTest::addColumn<QList<QByteArray>>("results");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("polls");
+
+        QTest::newRow("test tx, first") << 0 << false << QList<QByteArray>{"busy", "busy", "transmission trigger end"}
+                                        << "!communication ipcomm start 1" << 3;
+        QTest::newRow("data tx, second") << 1 << true << QList<QByteArray>{"busy", "transmission trigger end: OK"}
+                                         << "!communication ipcomm execute 2" << 2;
+        QTest::newRow("not started yet") << 0 << true << QList<QByteArray>{"not started yet"}
+                                         << "!communication ipcomm execute 1" << 1;
+    }
+
+    void transmitNow()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, withData);
+        QFETCH(QList<QByteArray>, results);
+        QFETCH(QString, command);
+        QFETCH(int, polls);
+
+        Bench bench({});
+        bench.dialect.ipcommResults = results;
+        QVERIFY(bench.rig.connectLink());
+        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        bench.transmit(index, withData);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
+        QVERIFY(!bench.editor.isWaiting());
+        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(bench.editor.testTxResults().contains(QString::fromLatin1(results.last())));
+        QList<QByteArray> expected{command.toLatin1()};
+        for (int i = 0; i < polls; ++i)
+            expected << "!communication ipcomm result " + QByteArray::number(index + 1);
+        QCOMPARE(bench.dialect.ipcommCommands, expected);
+        QCOMPARE(bench.dlg.shown().size(), 1); // the confirmation only
+        QCOMPARE(bench.dlg.shown().first().text, QStringLiteral("Transmit now? Press Yes to proceed."));
+    }
+
+    // A logger that refuses the transmission says so; no wait starts, since it would only run out.
+    void refusedTransmission_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("error") << QByteArray("ERROR: no server") << "ERROR: no server";
+        QTest::newRow("error after ok") << QByteArray("OK\r\nERROR: full") << "ERROR: full";
+    }
+
+    void refusedTransmission()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+
+        Bench bench({});
+        bench.dialect.ipcommStartReply = reply;
+        QVERIFY(bench.rig.connectLink());
+        bench.transmit(0, false);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 2, 10000);
+        QVERIFY(bench.dlg.shown().last().text.contains(message));
+        QCOMPARE(bench.dlg.shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(50);
+        QVERIFY(!bench.editor.waitDialog());
+        QCOMPARE(bench.dialect.ipcommCommands, QList<QByteArray>{"!communication ipcomm start 1"});
+    }
+
+    // A logger that never reports the end: at the last tick the result is asked once more and shown as it is.
+    void waitRunsOut()
+    {
+        Bench bench({});
+        bench.dialect.ipcommResults = {"busy"};
+        QVERIFY(bench.rig.connectLink());
+        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        bench.transmit(0, false);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
+        QVERIFY(bench.editor.testTxResults().startsWith(QLatin1String("busy")));
+        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(bench.dialect.ipcommCommands.size() > 2);
+        QVERIFY(bench.dialect.ipcommCommands.size() <= TMrvIpTransmission::WaitTicks + 1);
+    }
+
+    // Cancel ends the wait: the dialog goes and no result is shown.
+    void cancelledWait()
+    {
+        Bench bench({});
+        bench.dialect.ipcommResults = {"busy"};
+        QVERIFY(bench.rig.connectLink());
+        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        bench.transmit(0, false);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.editor.waitDialog(), 10000);
+        QTRY_VERIFY(bench.dialect.ipcommCommands.size() >= 2);
+        emit bench.editor.waitDialog()->cancelPressed();
+        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(!bench.editor.isWaiting());
+        const int sent = bench.dialect.ipcommCommands.size();
+        QTest::qWait(100);
+        QVERIFY(bench.dialect.ipcommCommands.size() <= sent + 1); // at most the poll already under way
+        QVERIFY(!bench.editor.waitDialog());
+        QCOMPARE(shown.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestTMrvIpTransmitNow)
+#include "tst_tmrviptransmitnow.moc"
