@@ -2366,6 +2366,38 @@
         <source>Transmission Status</source>
         <translation>Übertragungsstatus</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve new transmission status from station</source>
+        <translation>Neuen Übertragungsstatus von der Station abrufen</translation>
+    </message>
+    <message>
+        <source>Test TX - PLOVEXML</source>
+        <translation>Test-TX - PLOVEXML</translation>
+    </message>
+    <message>
+        <source>Command station to transmit an empty PLOVEXML buffer now</source>
+        <translation>Station anweisen, jetzt einen leeren PLOVEXML-Puffer zu übertragen</translation>
+    </message>
+    <message>
+        <source>Data TX (Content)</source>
+        <translation>Daten-TX (Inhalt)</translation>
+    </message>
+    <message>
+        <source>Command station to transmit current data now</source>
+        <translation>Station anweisen, jetzt die aktuellen Daten zu übertragen</translation>
+    </message>
+    <message>
+        <source>Last TX Result</source>
+        <translation>Letztes TX-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Retrieve the results of the last transmission.</source>
+        <translation>Die Ergebnisse der letzten Übertragung abrufen.</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
@@ -8496,6 +8528,74 @@
     <message>
         <source>Optional column</source>
         <translation>Zusätzliche Spalte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Transmission name</source>
+        <translation>Name der Übertragung</translation>
+    </message>
+    <message>
+        <source>Last transmission</source>
+        <translation>Letzte Übertragung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Transmission counts</source>
+        <translation>Übertragungszähler</translation>
+    </message>
+    <message>
+        <source>Total successful</source>
+        <translation>Erfolgreich gesamt</translation>
+    </message>
+    <message>
+        <source>Total failed</source>
+        <translation>Fehlgeschlagen gesamt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Zeitüberschreitung beim Warten auf die Antwort.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt übertragen, spiegeln die gesendeten Daten die ausstehenden Änderungen nicht wider. Möchten Sie trotzdem jetzt übertragen?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>Jetzt übertragen? Drücken Sie Ja, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Übertragung läuft.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>

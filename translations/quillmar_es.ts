@@ -2366,6 +2366,38 @@
         <source>Transmission Status</source>
         <translation>Estado de la transmisión</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Retrieve new transmission status from station</source>
+        <translation>Obtener el nuevo estado de transmisión de la estación</translation>
+    </message>
+    <message>
+        <source>Test TX - PLOVEXML</source>
+        <translation>TX de prueba - PLOVEXML</translation>
+    </message>
+    <message>
+        <source>Command station to transmit an empty PLOVEXML buffer now</source>
+        <translation>Ordenar a la estación que transmita ahora un búfer PLOVEXML vacío</translation>
+    </message>
+    <message>
+        <source>Data TX (Content)</source>
+        <translation>TX de datos (contenido)</translation>
+    </message>
+    <message>
+        <source>Command station to transmit current data now</source>
+        <translation>Ordenar a la estación que transmita ahora los datos actuales</translation>
+    </message>
+    <message>
+        <source>Last TX Result</source>
+        <translation>Resultado de la última TX</translation>
+    </message>
+    <message>
+        <source>Retrieve the results of the last transmission.</source>
+        <translation>Obtener los resultados de la última transmisión.</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
@@ -8496,6 +8528,74 @@
     <message>
         <source>Optional column</source>
         <translation>Columna opcional</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Transmission name</source>
+        <translation>Nombre de la transmisión</translation>
+    </message>
+    <message>
+        <source>Last transmission</source>
+        <translation>Última transmisión</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Transmission counts</source>
+        <translation>Contadores de transmisión</translation>
+    </message>
+    <message>
+        <source>Total successful</source>
+        <translation>Total correctas</translation>
+    </message>
+    <message>
+        <source>Total failed</source>
+        <translation>Total fallidas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>¿Transmitir ahora? Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Transmisión en curso.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
     </message>
 </context>
 <context>

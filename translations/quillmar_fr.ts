@@ -2366,6 +2366,38 @@
         <source>Transmission Status</source>
         <translation>État de la transmission</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Retrieve new transmission status from station</source>
+        <translation>Récupérer le nouvel état de transmission depuis la station</translation>
+    </message>
+    <message>
+        <source>Test TX - PLOVEXML</source>
+        <translation>TX de test - PLOVEXML</translation>
+    </message>
+    <message>
+        <source>Command station to transmit an empty PLOVEXML buffer now</source>
+        <translation>Demander à la station de transmettre maintenant un tampon PLOVEXML vide</translation>
+    </message>
+    <message>
+        <source>Data TX (Content)</source>
+        <translation>TX de données (contenu)</translation>
+    </message>
+    <message>
+        <source>Command station to transmit current data now</source>
+        <translation>Demander à la station de transmettre maintenant les données actuelles</translation>
+    </message>
+    <message>
+        <source>Last TX Result</source>
+        <translation>Résultat de la dernière TX</translation>
+    </message>
+    <message>
+        <source>Retrieve the results of the last transmission.</source>
+        <translation>Récupérer les résultats de la dernière transmission.</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsDetail</name>
@@ -8496,6 +8528,74 @@
     <message>
         <source>Optional column</source>
         <translation>Colonne facultative</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Transmission name</source>
+        <translation>Nom de la transmission</translation>
+    </message>
+    <message>
+        <source>Last transmission</source>
+        <translation>Dernière transmission</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Transmission counts</source>
+        <translation>Compteurs de transmission</translation>
+    </message>
+    <message>
+        <source>Total successful</source>
+        <translation>Total réussies</translation>
+    </message>
+    <message>
+        <source>Total failed</source>
+        <translation>Total échouées</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Délai dépassé en attendant la réponse.</translation>
+    </message>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>La configuration a changé ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
+    </message>
+    <message>
+        <source>Transmit now? Press Yes to proceed.</source>
+        <translation>Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Transmission en cours.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>
