@@ -98,15 +98,17 @@ void TMrvCv3WorkspaceTest::start()
     }
     m_manager = new QNetworkAccessManager(this);
     m_deadline.setRemainingTime(m_timeoutMs);
-    if (m_https && !m_userName.isEmpty()) {
-        probeCertificate();
-    } else if (!m_userName.isEmpty() && pageUrl().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+    const bool encrypted = pageUrl().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (m_userName.isEmpty())
+        sendRequest();
+    else if (!encrypted)
         askUser(tr("The server address does not begin with https://, so the user name and password would be sent "
                    "unencrypted. Send credentials?"),
                 SLOT(plainCredentialsAccepted()));
-    } else {
+    else if (m_https)
+        probeCertificate();
+    else
         sendRequest();
-    }
 }
 
 // The question goes through the shared message dialog; its answer comes back to acceptSlot or sslErrorCancel().
@@ -144,8 +146,7 @@ void TMrvCv3WorkspaceTest::sslGetPermission(QNetworkReply* reply, const QList<QS
         return;
     }
     m_acceptedErrors = errors;
-    askUser(QStringLiteral("\n\n") + tr("HTTPS SSL Errors:") + QStringLiteral(" \n") + sslErrorBlock(errors)
-                + QStringLiteral("\n Server may be insecure. Send credentials?"),
+    askUser(sslErrorBlock(errors) + QStringLiteral("\n Server may be insecure. Send credentials?"),
             SLOT(sslErrorContinue()));
 }
 
@@ -223,7 +224,6 @@ void TMrvCv3WorkspaceTest::sslError(QNetworkReply* reply, const QList<QSslError>
             endWithReport(kUnableToTest
                           + tr("The server's certificate raised SSL errors that were not accepted, so the user "
                                "name and password were not sent.")
-                          + QStringLiteral("\n\n") + tr("HTTPS SSL Errors:") + QStringLiteral(" \n")
                           + sslErrorBlock(errors));
             return;
         }
@@ -231,8 +231,7 @@ void TMrvCv3WorkspaceTest::sslError(QNetworkReply* reply, const QList<QSslError>
     } else {
         reply->ignoreSslErrors();
     }
-    m_message += QStringLiteral("\n\n") + tr("HTTPS SSL Errors:") + QStringLiteral(" \n") + sslErrorBlock(errors)
-        + QStringLiteral("\n");
+    m_message += sslErrorBlock(errors) + QStringLiteral("\n");
 }
 
 void TMrvCv3WorkspaceTest::readyRead(QNetworkReply* reply)
@@ -335,7 +334,7 @@ QString TMrvCv3WorkspaceTest::masked(const QString& serverText) const
 
 QString TMrvCv3WorkspaceTest::sslErrorBlock(const QList<QSslError>& errors)
 {
-    QString block;
+    QString block = QStringLiteral("\n\n") + tr("HTTPS SSL Errors:") + QStringLiteral(" \n");
     for (const QSslError& e : errors)
         block += QStringLiteral(" * ") + e.errorString() + QStringLiteral("\n");
     return block;

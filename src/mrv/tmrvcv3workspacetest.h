@@ -86,6 +86,7 @@ private:
     void endWithReport(const QString& report);
     QString failureReport(QNetworkReply::NetworkError error) const;
     QString masked(const QString& serverText) const;
+    // "\n\nHTTPS SSL Errors: \n" and one " * <error>\n" line per error.
     static QString sslErrorBlock(const QList<QSslError>& errors);
     static bool isClean(const QList<QSslError>& errors);
 

@@ -277,15 +277,23 @@ private slots:
     }
 
     // Credentials over http:// are announced first; nothing reaches the server until the user says yes.
-    void plainHttpCredentials_data() { answerRows(); }
+    void plainHttpCredentials_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<bool>("httpsType"); // the server type says HTTPS, the address says http://
+        QTest::newRow("Yes") << true << false;
+        QTest::newRow("No") << false << false;
+        QTest::newRow("HTTPS type, Yes") << true << true;
+    }
 
     void plainHttpCredentials()
     {
         QFETCH(bool, send);
+        QFETCH(bool, httpsType);
         TScriptedMessageDlg dlg;
         TWebServer server;
         QVERIFY(server.start({"--body-hex", "4e4f"}));
-        TRun run(http(server.port()), server.port());
+        TRun run(http(server.port()), server.port(), httpsType);
         run.withCredentials();
         run.start();
         QTRY_COMPARE(dlg.shown().size(), 1);
