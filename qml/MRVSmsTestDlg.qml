@@ -32,10 +32,10 @@ Dialog {
         return secondButton.checked ? testDlg.phoneNumber2 : testDlg.phoneNumber1
     }
 
+    // The choice goes out before the dialog hides: hiding lets the page unload it.
     function sendChosen() {
-        var number = chosenNumber()
+        testDlg.send(chosenNumber())
         hideDialog()
-        testDlg.send(number)
     }
 
     function centreOnMainWindow() {

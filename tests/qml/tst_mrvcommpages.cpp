@@ -253,6 +253,32 @@ private slots:
         QCOMPARE(unload.size(), 1);
         QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join(QLatin1Char('\n'))));
     }
+
+    // From the SMS transmission page the dialog's choice reaches the editor's test, and the dialog goes.
+    void smsTestFromPage()
+    {
+        TCommWindow main;
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        TMessageGuard guard;
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createSmsTransmission();
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(QStringLiteral("MRVSmsTransmissionDetail.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        root->setProperty("phoneNumber1", QStringLiteral("+491701234567"));
+        auto *loader = page->findChild<QObject *>(QStringLiteral("smsTestDlgLoader"));
+        QVERIFY(loader);
+        loader->setProperty("active", true);
+        auto *testDlg = loader->property("item").value<QObject *>();
+        QVERIFY(testDlg);
+        auto *frame = testDlg->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        QMetaObject::invokeMethod(frame->findChild<QObject *>(QStringLiteral("sendButton")), "clicked");
+        QCOMPARE(root->property("testPhoneNumber").toString(), QStringLiteral("+491701234567"));
+        QTRY_VERIFY(!loader->property("active").toBool());
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestMrvCommPages)
