@@ -3,10 +3,11 @@ import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import Quillmar.Types 1.0
 
-// The detail page of one SMS transmission of the MRV Communications tab: the phone numbers, the schedule, the
-// channels it reports and the message settings. Every control shows its property of the editor and writes it
-// back; the editor decides what is stored and emits detailChanged, on which every control shows the stored
-// value again.
+// The detail page of one SMS transmission of the MRV Communications tab: the phone numbers, the SMS test, the
+// schedule, the channels it reports and the message settings. Every control shows its property of the editor and
+// writes it back; the editor decides what is stored and emits detailChanged, on which every control shows the
+// stored value again. The SMS test asks for a number (MRVSmsTestDlg.qml) and hands it to the editor, which
+// checks it, asks its questions and runs the test and its wait.
 TMrvSmsTransmission {
     id: sms
     objectName: "mrvSmsTransmissionDetail"
@@ -44,6 +45,24 @@ TMrvSmsTransmission {
     }
 
     Rectangle { anchors.fill: parent; color: ui.colorBackground() }
+
+    // Loaded for each opening, so the dialog starts from the transmission's numbers every time.
+    Loader {
+        id: testDlgLoader
+        objectName: "smsTestDlgLoader"
+        active: false
+        source: "qrc:///qml/MRVSmsTestDlg.qml"
+        onLoaded: {
+            item.phoneNumber1 = sms.phoneNumber1
+            item.phoneNumber2 = sms.phoneNumber2
+            item.visible = true
+        }
+    }
+    Connections {
+        target: testDlgLoader.item
+        function onSend(number) { sms.startTest(number) }
+        function onUnload() { testDlgLoader.active = false }
+    }
 
     DateTimePicker { id: timePicker; twentyFourHourMax: false }
     Connections {
@@ -85,6 +104,17 @@ TMrvSmsTransmission {
                     text: sms.phoneNumber2
                     onEditingFinished: sms.phoneNumber2 = text
                 }
+            }
+
+            Button {
+                objectName: "smsTestButton"
+                Layout.leftMargin: ui.defaultMargin()
+                text: qsTr("SMS Test")
+                enabled: sms.connectedAndConfiguredForTransmit
+                onClicked: testDlgLoader.active = true
+                ToolTip.visible: hovered
+                ToolTip.delay: 1000
+                ToolTip.text: qsTr("Command station to transmit now")
             }
 
             GroupBox {

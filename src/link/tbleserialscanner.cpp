@@ -13,6 +13,23 @@ TBleSerialScanner::TBleSerialScanner(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+    m_scriptTimer.setSingleShot(true);
+    connect(&m_scriptTimer, &QTimer::timeout, this, [this] {
+        m_found = m_scriptFound;
+        deviceScanFinished();
+    });
+}
+
+void TBleSerialScanner::setScript(const QList<ScriptedScan> &scans)
+{
+    m_script = scans;
+    m_scriptedScans = 0;
+}
+
+void TBleSerialScanner::startScriptedScan(const ScriptedScan &scan)
+{
+    m_scriptFound = scan.found;
+    m_scriptTimer.start(scan.delayMs);
 }
 
 void TBleSerialScanner::ensureAgent()
@@ -52,15 +69,17 @@ void TBleSerialScanner::startScan()
 {
     m_found.clear();
     setScanning(true);
+    if (!m_script.isEmpty()) {
+        startScriptedScan(m_script.at(qMin(m_scriptedScans, m_script.size() - 1)));
+        ++m_scriptedScans;
+        return;
+    }
     if (!TLinkEndpoints::bleLoopback().host.isEmpty()) {
         // Demo run without a radio: the loopback station is the one logger in range.
-        QTimer::singleShot(500, this, [this] {
-            QBluetoothDeviceInfo loopback(QBluetoothAddress(QStringLiteral("00:00:00:00:00:01")),
-                                          QStringLiteral("MV2X Loopback"), 0);
-            loopback.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-            m_found.append(loopback);
-            deviceScanFinished();
-        });
+        QBluetoothDeviceInfo loopback(QBluetoothAddress(QStringLiteral("00:00:00:00:00:01")),
+                                      QStringLiteral("MV2X Loopback"), 0);
+        loopback.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+        startScriptedScan({500, {loopback}});
         return;
     }
     ensureAgent();
@@ -71,6 +90,11 @@ void TBleSerialScanner::startScan()
 
 void TBleSerialScanner::stopScan()
 {
+    if (m_scriptTimer.isActive()) {
+        m_scriptTimer.stop();
+        deviceScanCanceled();
+        return;
+    }
     if (m_agent)
         m_agent->stop();
 }

@@ -6,10 +6,12 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 // Finds the program's loggers among the Bluetooth LE devices in range: a low-energy discovery of at most
 // 10000 ms keeping the devices that advertise the serial service 0xFEFB and whose name begins with "MV2X". In a
-// demo run with "QUILLMAR_BLE_LOOPBACK" set (TLinkEndpoints) it finds the one loopback station instead.
+// demo run with "QUILLMAR_BLE_LOOPBACK" set (TLinkEndpoints) it finds the one loopback station instead, and a
+// test scripts what each scan finds (setScript): both run without a radio.
 // Entries are "<device id>;<name>", the form station records keep in bleDevice. Runs on the GUI thread.
 class TBleSerialScanner : public QObject
 {
@@ -26,6 +28,18 @@ public:
     Q_INVOKABLE void stopScan();
     Q_INVOKABLE QStringList foundDevices() const;
     bool isScanning() const { return m_scanning; }
+
+    // One scan without a radio: it ends (scanCompleted) after delayMs having found these devices, taken as
+    // they are (the radio's filter of addDevice() does not apply).
+    struct ScriptedScan
+    {
+        int delayMs = 0;
+        QList<QBluetoothDeviceInfo> found;
+    };
+    // Scans from now on follow the script, one step a scan; scans beyond its end repeat its last step. An empty
+    // script gives the radio (or the loopback station) back. stopScan() during a scripted scan cancels it as the
+    // radio would (scanCanceled).
+    void setScript(const QList<ScriptedScan> &scans);
 
     // Error codes of error(int).
     enum ScanError { PoweredOff = 1, InputOutput = 2, OtherError = 3 };
@@ -45,8 +59,13 @@ public slots:
 private:
     void setScanning(bool scanning);
     void ensureAgent();
+    void startScriptedScan(const ScriptedScan &scan);
 
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
+    QList<ScriptedScan> m_script;
+    int m_scriptedScans = 0;
+    QTimer m_scriptTimer; // the scripted scan under way
+    QList<QBluetoothDeviceInfo> m_scriptFound;
     QList<QBluetoothDeviceInfo> m_found;
     bool m_scanning = false;
 };

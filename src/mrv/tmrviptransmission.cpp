@@ -2,9 +2,7 @@
 
 #include "apphelpers.h"
 #include "mrvtexts.h"
-#include "tcmdclient.h"
 #include "tdeviceview.h"
-#include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
@@ -12,8 +10,6 @@
 #include "tmrvformattemplates.h"
 #include "tmrvsetup.h"
 #include "tmrvtxmodule.h"
-#include "tpagelookup.h"
-#include "tprogressdlg.h"
 #include "ttxstatus.h"
 
 #include <QLocale>
@@ -602,38 +598,6 @@ void TMrvIpTransmission::clearStatus()
 
 // ---- Station commands -----------------------------------------------------------------------------------------
 
-void TMrvIpTransmission::setCmdClient(TCmdClient *client)
-{
-    m_cmdClient = client;
-}
-
-TCmdClient *TMrvIpTransmission::cmdClient()
-{
-    if (!m_cmdClient)
-        m_cmdClient = TPageLookup::cmdClient(this);
-    return m_cmdClient;
-}
-
-bool TMrvIpTransmission::send(const QString &command, const char *complete)
-{
-    TCmdClient *client = cmdClient();
-    if (!client) {
-        qCDebug(lcMrvIpTx).noquote() << "IP transmission: no command client for" << command;
-        return false;
-    }
-    client->connectReceiver(this, complete, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
-                            SLOT(onCommandCancel()));
-    client->sendCommand(command, QString(), true, true, true);
-    return true;
-}
-
-void TMrvIpTransmission::releaseCmdClient()
-{
-    m_pollOut = false;
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
-}
-
 void TMrvIpTransmission::initiateGetTransmissionStatus()
 {
     send(QStringLiteral("!system info"), SLOT(onGetTransmissionStatusComplete(QString)));
@@ -677,36 +641,19 @@ void TMrvIpTransmission::onGetTransmissionStatusComplete(QString result)
     emit detailChanged();
 }
 
-void TMrvIpTransmission::onCommandError(QString result)
-{
-    qCDebug(lcMrvIpTx).noquote() << result;
-    releaseCmdClient();
-    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
-}
-
-void TMrvIpTransmission::onCommandCancel()
-{
-    releaseCmdClient();
-}
-
 void TMrvIpTransmission::onCommandTimeout(QString result)
 {
-    releaseCmdClient();
-    qCDebug(lcMrvIpTx).noquote() << result;
     setStatus(result);
-    TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : nullptr;
-    messageBox(io ? io->timeoutMessage() : tr("Timed-out waiting for response."), TMessageDlg::ErrorIcon, tr("OK"));
+    TMrvTransmissionEditor::onCommandTimeout(result);
 }
 
 // ---- Transmit now ---------------------------------------------------------------------------------------------
 
 void TMrvIpTransmission::checkTransmitNow(bool withData)
 {
-    TMrv *mrv = m_partners.station();
-    const QString text = mrv && mrv->isSetupChanged()
-        ? tr("The setup has changed! If you transmit now, the data sent won't reflect the pending changes. Do you "
-             "still want to transmit now?")
-        : tr("Transmit now? Press Yes to proceed.");
+    QString text = transmitNowQuestion();
+    if (text.isEmpty())
+        text = tr("Transmit now? Press Yes to proceed.");
     messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this, withData] {
         if (withData)
             initiateTransmitWithDataNow();
@@ -727,98 +674,25 @@ void TMrvIpTransmission::initiateTransmitWithDataNow()
          SLOT(onTransmitNowComplete(QString)));
 }
 
-void TMrvIpTransmission::onTransmitNowComplete(QString result)
-{
-    qCDebug(lcMrvIpTx) << "Transmit now complete";
-    releaseCmdClient();
-    // A logger that refused the transmission will never end it: waiting would only run out the clock.
-    if (result.contains(QLatin1String("ERROR"))) {
-        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, tr("OK"));
-        return;
-    }
-    waitForTransmitToComplete();
-}
-
-TProgressDlg *TMrvIpTransmission::waitDialog() const
-{
-    return m_waitDialog;
-}
-
-void TMrvIpTransmission::waitForTransmitToComplete()
-{
-    QQuickItem *page = m_partners.deviceView();
-    TProgressDlg *dlg = nullptr;
-    if (page)
-        dlg = m_progressFactory ? m_progressFactory(page) : createProgressDlg(page);
-    if (!dlg) {
-        qCDebug(lcMrvIpTx) << "Failed creating progress dialog!";
-        return;
-    }
-    m_waitDialog = dlg;
-    dlg->setMinValue(0);
-    dlg->setMaxValue(WaitTicks);
-    dlg->setValue(0);
-    dlg->units = tr("sec");
-    dlg->setStatus(tr("Transmission is in progress."));
-    dlg->setStatus2(tr("Please wait..."));
-    dlg->setActive(true);
-    connect(&m_waitTimer, &QTimer::timeout, this, &TMrvIpTransmission::onWaitTick);
-    connect(dlg, &TProgressDlg::cancelPressed, this, [this] {
-        endWaitForTransmitToComplete();
-        // A poll still out would otherwise show its reply after the user gave up waiting.
-        if (m_pollOut) {
-            m_pollOut = false;
-            releaseCmdClient();
-        }
-    });
-    m_waitTimer.start(m_waitTickMs);
-}
-
-void TMrvIpTransmission::onWaitTick()
-{
-    if (!m_waitDialog)
-        return;
-    m_waitDialog->setStatus2(tr("Please wait..."));
-    m_waitDialog->setValue(m_waitDialog->value() + 1);
-    if (m_waitDialog->value() >= WaitTicks) {
-        endWaitForTransmitToComplete();
-        initiateGetTransmitNowResult();
-        return;
-    }
-    if (m_cmdClient && !m_cmdClient->active())
-        initiateGetTransmitNowResult();
-}
-
-void TMrvIpTransmission::endWaitForTransmitToComplete()
-{
-    m_waitTimer.stop();
-    disconnect(&m_waitTimer, nullptr, this, nullptr);
-    if (m_waitDialog) {
-        m_waitDialog->setActive(false);
-        m_waitDialog->deleteLater();
-        m_waitDialog = nullptr;
-    }
-    if (m_cmdClient)
-        m_cmdClient->setInhibitDisplay(false);
-}
-
 void TMrvIpTransmission::initiateGetTransmitNowResult()
 {
-    // The polls must not put the command client's own progress over the wait dialog.
-    if (TCmdClient *client = cmdClient())
-        client->setInhibitDisplay(true);
-    m_pollOut = send(QStringLiteral("!communication ipcomm result ") + transmissionNumber(),
-                     SLOT(onGetTransmitNowResult(QString)));
+    sendResultRequest(QStringLiteral("!communication ipcomm result ") + transmissionNumber(),
+                      SLOT(onGetTransmitNowResult(QString)));
 }
 
 void TMrvIpTransmission::onGetTransmitNowResult(QString result)
 {
     releaseCmdClient();
+    const bool ble = TMrvTransmitWait::isBleLink();
+    if (ble)
+        m_wait.restoreSetupReceived();
     bool finished = true;
-    if (result.contains(QLatin1String("transmission trigger end")))
-        finished = true;
-    else if (m_waitTimer.isActive())
+    if (!result.contains(QLatin1String("transmission trigger end")) && !ble && m_wait.isWaiting()) {
+        // The logger answers "not started yet" when it has no transmission of that number under way. That ends
+        // the wait as it always has: what the logger has not begun by now is not taken to begin later, and the
+        // user sees its words and can try again.
         finished = result.contains(QLatin1String("not started yet"));
+    }
     if (!finished)
         return;
     endWaitForTransmitToComplete();
@@ -835,12 +709,6 @@ void TMrvIpTransmission::onGetLastTransmissionResult(QString result)
 {
     releaseCmdClient();
     setTestTxResults(result);
-}
-
-TMrvIpTransmission::~TMrvIpTransmission()
-{
-    // A page closed during a wait takes its dialog down with the editor.
-    endWaitForTransmitToComplete();
 }
 
 void TMrvIpTransmission::setTestTxResults(const QString &result)

@@ -2,16 +2,10 @@
 
 #include "tmrvtransmissioneditor.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVector>
 
-#include <functional>
-
-class TCmdClient;
-class TProgressDlg;
 class TMrvTxModule;
 class TTxStatus;
 
@@ -76,7 +70,6 @@ public:
     static constexpr int LastVersionWithoutHeaderOptions = 100408;
 
     explicit TMrvIpTransmission(QQuickItem *parent = nullptr);
-    ~TMrvIpTransmission() override;
 
     QString name() const;
     void setName(const QString &name);
@@ -150,19 +143,9 @@ public:
 
     Q_INVOKABLE void clearStatus();
 
-    // The command client the station commands go through; found on the page when none is given.
-    void setCmdClient(TCmdClient *client);
     // The nine-line status text of one transmission as the page shows it; a transmission never sent before
     // 2019 (the logger's unset clock) shows "None" for time and result.
     static QString txStatusText(const TTxStatus &entry);
-
-    // The longest transmit-now wait, in ticks of the wait timer.
-    static constexpr int WaitTicks = 100;
-    // Tests shorten the tick and make the wait dialog without a QML engine.
-    void setWaitTickMs(int ms) { m_waitTickMs = ms; }
-    void setProgressFactory(std::function<TProgressDlg *(QQuickItem *)> factory) { m_progressFactory = factory; }
-    TProgressDlg *waitDialog() const;
-    bool isWaiting() const { return m_waitTimer.isActive(); }
 
 signals:
     // The results of a test transmission are ready in testTxResults.
@@ -178,23 +161,20 @@ public slots:
     // Reads "!system info"; the selected transmission's line becomes its status text.
     void initiateGetTransmissionStatus();
     void onGetTransmissionStatusComplete(QString result);
-    // Transmit now: asks first, then "!communication ipcomm start|execute n" (n counts from 1) and waits, polling
-    // "!communication ipcomm result n" once a tick while the command client is idle, until the logger says the
-    // transmission ended or the wait runs out; the result is then shown.
+    // Transmit now: asks first, then "!communication ipcomm start|execute n" (n counts from 1) and waits
+    // (TMrvTransmitWait), asking "!communication ipcomm result n" each time the wait wants a result, until the
+    // logger says the transmission ended or the wait ends; the result is then shown. A start the logger refuses
+    // ("ERROR") is shown and no wait starts.
     void checkTransmitNow(bool withData);
     void checkTransmitNow() { checkTransmitNow(false); }
     void initiateTransmitNow();
     void initiateTransmitWithDataNow();
-    void onTransmitNowComplete(QString result);
-    void waitForTransmitToComplete();
-    void endWaitForTransmitToComplete();
-    void initiateGetTransmitNowResult();
+    void initiateGetTransmitNowResult() override;
     void onGetTransmitNowResult(QString result);
     void initiateGetLastTransmissionResult();
     void onGetLastTransmissionResult(QString result);
-    void onCommandError(QString result);
-    void onCommandCancel();
-    void onCommandTimeout(QString result);
+    // The time-out is also noted in the selected transmission's status text.
+    void onCommandTimeout(QString result) override;
 
 protected:
     int count() const override;
@@ -204,12 +184,7 @@ protected:
 
 private:
     TMrvTxModule *tx() const;
-    TCmdClient *cmdClient();
-    // Connects this editor's result slot and the shared failure slots, then sends the command.
-    bool send(const QString &command, const char *complete);
-    void releaseCmdClient();
     QString transmissionNumber() const { return QString::number(m_currentIndex + 1); }
-    void onWaitTick();
     void setTestTxResults(const QString &result);
     bool firmwareAfter(int version) const;
     // Stores value into *field when it differs and commits; nothing without a selection.
@@ -219,10 +194,4 @@ private:
 
     QString m_statusTexts[2];
     QString m_testTxResults;
-    QPointer<TCmdClient> m_cmdClient;
-    QPointer<TProgressDlg> m_waitDialog;
-    QTimer m_waitTimer;
-    int m_waitTickMs = 1000;
-    bool m_pollOut = false; // a result request of the wait awaits its reply
-    std::function<TProgressDlg *(QQuickItem *)> m_progressFactory;
 };

@@ -1,6 +1,8 @@
 #include "tmrvsmstransmission.h"
 
 #include "tdeviceview.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvsetup.h"
 #include "tmrvsmstxmodule.h"
@@ -152,4 +154,48 @@ bool TMrvSmsTransmission::supportsPlovexText() const
 void TMrvSmsTransmission::setTestPhoneNumber(const QString &number)
 {
     store(&m_testPhoneNumber, number, TMrvTextRules::Chars::PhoneNumber, MaxPhoneNumberLen, tr("Phone number"));
+}
+
+void TMrvSmsTransmission::startTest(const QString &number)
+{
+    if (TMrvEditorPartners::take(&m_testPhoneNumber, number, TMrvTextRules::Chars::PhoneNumber, MaxPhoneNumberLen,
+                                 tr("Phone number"))
+        == TMrvEditorPartners::Taken::Refused)
+        return;
+    checkTransmitNow();
+}
+
+// ---- SMS test -------------------------------------------------------------------------------------------------
+
+void TMrvSmsTransmission::checkTransmitNow()
+{
+    const QString question = transmitNowQuestion();
+    if (question.isEmpty()) {
+        initiateTransmitNow();
+        return;
+    }
+    messageBox(question, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { initiateTransmitNow(); }, [] {});
+}
+
+void TMrvSmsTransmission::initiateTransmitNow()
+{
+    send(QStringLiteral("!communication sms start ") + m_testPhoneNumber, SLOT(onTransmitNowComplete(QString)));
+}
+
+void TMrvSmsTransmission::initiateGetTransmitNowResult()
+{
+    // The logger answers an empty command once it is free again; there is no result command for a message.
+    sendResultRequest(QString(), SLOT(onGetTransmitNowResult(QString)));
+}
+
+void TMrvSmsTransmission::onGetTransmitNowResult(QString result)
+{
+    releaseCmdClient();
+    if (TMrvTransmitWait::isBleLink())
+        m_wait.restoreSetupReceived();
+    endWaitForTransmitToComplete();
+    if (showRefusal(result))
+        return;
+    // The answer tells that the logger is free again, not that a message went out.
+    messageBox(tr("The station accepted the SMS test."), TMessageDlg::InformationIcon, tr("OK"));
 }

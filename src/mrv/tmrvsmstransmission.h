@@ -8,9 +8,14 @@
 class TMrvSmsTxModule;
 
 // The editor behind "MRVSmsTransmissionDetail.qml": one SMS transmission of the working setup (schedule, the two
-// phone numbers, the message limit, the protocol and the channels it reports). The phone numbers take only an
-// optional "+" followed by digits, as the page's fields do; another text is refused with a message and the
-// stored number stays. Main thread only.
+// phone numbers, the message limit, the protocol and the channels it reports), and the SMS test: the logger is
+// told to send its message now to a number the user picks ("!communication sms start <number>"), and the page
+// waits for it (TMrvTransmitWait). The phone numbers and the test number take only an optional "+" followed by
+// digits, as the page's fields do; another text is refused with a message and the stored number stays.
+//
+// The logger says nothing about the message itself: the end of the wait is its answer to an empty command (at
+// the first idle tick over a kept link, after it was found again over Bluetooth LE), so the page tells only that
+// the logger took the test, or shows what it refused. Main thread only.
 class TMrvSmsTransmission : public TMrvTransmissionEditor
 {
     Q_OBJECT
@@ -44,6 +49,9 @@ public:
     QString testPhoneNumber() const { return m_testPhoneNumber; }
     // The number the SMS test goes to; refused like a phone number.
     void setTestPhoneNumber(const QString &number);
+    // The SMS test dialog's choice: the number becomes the test number and the test starts; a number the rule
+    // refuses is told and nothing is sent.
+    Q_INVOKABLE void startTest(const QString &number);
 
 public slots:
     void onSetupLoaded();
@@ -51,6 +59,12 @@ public slots:
     void onSetupChanged() { onSetupChanged(false); }
     void onTelemetryChanged() { commit(); }
     void onSelectSmsTransmission(int index);
+
+    // Asks first when the setup has pending changes or the Bluetooth LE link will be closed, else starts at once.
+    void checkTransmitNow();
+    void initiateTransmitNow();
+    void initiateGetTransmitNowResult() override;
+    void onGetTransmitNowResult(QString result);
 
 protected:
     int count() const override;

@@ -1,15 +1,25 @@
 #include "tmrvtransmissioneditor.h"
 
 #include "apphelpers.h"
+#include "tcmdclient.h"
 #include "tdeviceview.h"
+#include "tioclient.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvchannelslistmodel.h"
 #include "tmrvintervaltable.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
+#include "tpagelookup.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcMrvTxEditor, "quillmar.mrv")
 
 TMrvTransmissionEditor::TMrvTransmissionEditor(QQuickItem *parent)
     : QQuickItem(parent)
@@ -20,6 +30,12 @@ TMrvTransmissionEditor::TMrvTransmissionEditor(QQuickItem *parent)
                 qOverload<bool>(&TDeviceView::onSetupChanged));
         connect(view, &TDeviceView::syncChanged, this, &TMrvTransmissionEditor::detailChanged);
     }
+    connect(&m_wait, &TMrvTransmitWait::resultWanted, this, [this] { initiateGetTransmitNowResult(); });
+    connect(&m_wait, &TMrvTransmitWait::canceled, this, [this] {
+        // A request still out would otherwise show its reply after the user gave up waiting.
+        if (m_resultRequestOut)
+            releaseCmdClient();
+    });
 }
 
 TMrvTransmissionEditor::~TMrvTransmissionEditor()
@@ -175,4 +191,124 @@ bool TMrvTransmissionEditor::store(QString *field, const QString &text, TMrvText
         break;
     }
     return false;
+}
+
+// ---- Transmit now ---------------------------------------------------------------------------------------------
+
+void TMrvTransmissionEditor::setCmdClient(TCmdClient *client)
+{
+    m_cmdClient = client;
+}
+
+TCmdClient *TMrvTransmissionEditor::cmdClient()
+{
+    if (!m_cmdClient)
+        m_cmdClient = TPageLookup::cmdClient(this);
+    return m_cmdClient;
+}
+
+bool TMrvTransmissionEditor::send(const QString &command, const char *complete)
+{
+    TCmdClient *client = cmdClient();
+    if (!client) {
+        qCDebug(lcMrvTxEditor).noquote() << "Transmission editor: no command client for" << command;
+        return false;
+    }
+    client->connectReceiver(this, complete, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
+                            SLOT(onCommandCancel()));
+    client->sendCommand(command, QString(), true, true, true);
+    return true;
+}
+
+void TMrvTransmissionEditor::releaseCmdClient()
+{
+    m_resultRequestOut = false;
+    if (m_cmdClient)
+        m_cmdClient->disconnectReceivers();
+}
+
+void TMrvTransmissionEditor::sendResultRequest(const QString &command, const char *complete)
+{
+    // Polls over a kept link must not put the command client's own progress over the wait dialog; over
+    // Bluetooth LE the request reconnects, which the user should see.
+    if (!TMrvTransmitWait::isBleLink()) {
+        if (TCmdClient *client = cmdClient())
+            client->setInhibitDisplay(true);
+    }
+    m_resultRequestOut = send(command, complete);
+}
+
+QString TMrvTransmissionEditor::transmitNowQuestion() const
+{
+    TMrv *mrv = m_partners.station();
+    if (mrv && mrv->isSetupChanged())
+        return tr("The setup has changed! If you transmit now, the data sent won't reflect the pending changes. Do "
+                  "you still want to transmit now?");
+    const TDeviceView *view = m_partners.deviceView();
+    if (view && view->ioConnected() && TMrvTransmitWait::isBleLink())
+        return tr("Transmit now? This will cause Quillmar to disconnect from the station. Press Yes to proceed.");
+    return QString();
+}
+
+QString TMrvTransmissionEditor::refusalText(const QString &reply)
+{
+    if (!reply.contains(QLatin1String("ERROR")))
+        return QString();
+    QStringList kept;
+    for (const QString &line : reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text == QLatin1String("OK") || text == QLatin1String("DONE")
+            || text == QLatin1String(">"))
+            continue;
+        kept << text;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+bool TMrvTransmissionEditor::showRefusal(const QString &reply)
+{
+    const QString refusal = refusalText(reply);
+    if (refusal.isEmpty())
+        return false;
+    messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+    return true;
+}
+
+void TMrvTransmissionEditor::onTransmitNowComplete(QString result)
+{
+    qCDebug(lcMrvTxEditor) << "Transmit now complete";
+    releaseCmdClient();
+    if (!showRefusal(result))
+        waitForTransmitToComplete();
+}
+
+void TMrvTransmissionEditor::waitForTransmitToComplete()
+{
+    m_wait.start(m_partners.deviceView(), cmdClient());
+}
+
+void TMrvTransmissionEditor::endWaitForTransmitToComplete()
+{
+    m_wait.end();
+}
+
+// None of the failures ends a running wait: a later tick asks again, or the wait runs to its end.
+void TMrvTransmissionEditor::onCommandError(QString result)
+{
+    qCDebug(lcMrvTxEditor).noquote() << result;
+    releaseCmdClient();
+    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
+}
+
+void TMrvTransmissionEditor::onCommandCancel()
+{
+    releaseCmdClient();
+}
+
+void TMrvTransmissionEditor::onCommandTimeout(QString result)
+{
+    releaseCmdClient();
+    qCDebug(lcMrvTxEditor).noquote() << result;
+    TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : nullptr;
+    messageBox(io ? io->timeoutMessage() : tr("Timed-out waiting for response."), TMessageDlg::ErrorIcon, tr("OK"));
 }

@@ -3,6 +3,7 @@
 #include "tmrvchannelmap.h"
 #include "tmrveditorpartners.h"
 #include "tmrvtextrules.h"
+#include "tmrvtransmitwait.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -10,13 +11,17 @@
 #include <QStringList>
 #include <QVector>
 
+class TCmdClient;
 class TMrvChannelsListModel;
 class TMrvSetup;
+class TProgressDlg;
 
 // What the editors of one IP transmission and of one SMS transmission share: the selected position in the
 // working setup's list, the schedule (interval, time of day, three limit intervals), the channels it sends (one
 // tick a channel, written back as the sensors text) and the commit after every edit (the station compares its
-// setups, the device page tells every editor).
+// setups, the device page tells every editor). Also what their transmit-now has in common: the command client
+// with its shared failure slots, the question before it, and the wait for the logger to finish
+// (TMrvTransmitWait), which asks each editor for its own result request.
 //
 // No copy of the setup: a getter reads and a setter writes the selected module through fields(); while no
 // position is selected a getter gives a fixed default and a setter stores nothing. Main thread only.
@@ -74,6 +79,17 @@ public:
 
     TMrvEditorPartners &partners() { return m_partners; }
 
+    // The command client the station commands go through; found on the page when none is given.
+    void setCmdClient(TCmdClient *client);
+    // The transmit-now wait (tests shorten its timings and script its searches).
+    TMrvTransmitWait &transmitWait() { return m_wait; }
+    TProgressDlg *waitDialog() const { return m_wait.dialog(); }
+    bool isWaiting() const { return m_wait.isWaiting(); }
+
+    // What the logger says when it refuses a command: the reply without its "OK" and empty lines, the end
+    // marker and the prompt. Empty when the reply holds no "ERROR".
+    static QString refusalText(const QString &reply);
+
 signals:
     void detailChanged();
     // A value a list row shows changed (bMeta false); the device page passes it on to every editor and list.
@@ -81,6 +97,17 @@ signals:
 
 public slots:
     void onParameterChange() { commit(); }
+
+    // The reply to the command that starts a transmission: a refusal ("ERROR") is shown and ends it there, since
+    // a logger that refused would never end it; otherwise the wait starts.
+    void onTransmitNowComplete(QString result);
+    void waitForTransmitToComplete();
+    void endWaitForTransmitToComplete();
+    // Asks the logger for the result of the transmission waited for (a poll while the wait runs).
+    virtual void initiateGetTransmitNowResult() = 0;
+    void onCommandError(QString result);
+    void onCommandCancel();
+    virtual void onCommandTimeout(QString result);
 
 protected:
     // The fields of the selected transmission the shared properties work on; all null while none is selected.
@@ -113,7 +140,22 @@ protected:
     bool store(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
                const QString &label);
 
+    TCmdClient *cmdClient();
+    // Connects the result slot (a SLOT() signature) and the shared failure slots, then sends the command.
+    // False, and nothing sent, without a command client.
+    bool send(const QString &command, const char *complete);
+    // First thing of every result slot.
+    void releaseCmdClient();
+    // The result request of the wait is out: its reply decides whether the wait goes on.
+    void sendResultRequest(const QString &command, const char *complete);
+    // Shows the logger's refusal in an error box; false, and nothing shown, when the reply holds no "ERROR".
+    bool showRefusal(const QString &reply);
+    // The question before a transmission: pending setup changes, or that the Bluetooth LE link will be closed.
+    // Empty when neither applies.
+    QString transmitNowQuestion() const;
+
     TMrvEditorPartners m_partners;
+    TMrvTransmitWait m_wait;
     int m_currentIndex = -1;
     TMrvChannelMap m_channels;
 
@@ -122,4 +164,6 @@ private:
     void setLimitInterval(int slot, const QString &text);
 
     QPointer<TMrvChannelsListModel> m_channelModel;
+    QPointer<TCmdClient> m_cmdClient;
+    bool m_resultRequestOut = false; // a result request of the wait awaits its reply
 };

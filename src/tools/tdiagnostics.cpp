@@ -814,7 +814,8 @@ void TDiagnostics::initiateGetLastMrvTransmissionsResults()
         initiateGetLastTwoDaysMrvData();
         return;
     }
-    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(0), QString(),
+    // The logger numbers its IP transmissions from 1, as transmit-now does.
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(1), QString(),
                    SLOT(onGetLastMrvTransmissionResultOne(QString)));
 }
 
@@ -827,7 +828,7 @@ void TDiagnostics::onGetLastMrvTransmissionResultOne(QString result)
         initiateGetLastTwoDaysMrvData();
         return;
     }
-    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(1), QString(),
+    sendReportStep(QStringLiteral("!communication ipcomm result ") + QString::number(2), QString(),
                    SLOT(onGetLastMrvTransmissionResultTwo(QString)));
 }
 

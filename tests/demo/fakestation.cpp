@@ -26,6 +26,8 @@
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
 #include "tmrvsetup.h"
+#include "tmrvsmstxmodule.h"
+#include "tmrvtxmodule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -117,10 +119,18 @@ int main(int argc, char *argv[])
         TMrvSetup setup;
         setup.setDefaults();
         setup.system.name = QStringLiteral("Dam 3");
+        // One IP and one SMS transmission, so that transmit-now and the SMS test can be tried at once.
+        setup.createTransmission();
+        setup.createSmsTransmission();
+        setup.transmissions.last()->interval = 3600;
+        setup.smsTransmissions.last()->interval = 86400;
+        setup.smsTransmissions.last()->phoneNumber1 = QStringLiteral("+491701234567");
         mrv.setup = setup.serialize();
         mrv.setSystemInfo("version", parser.value(mrvVersionOption).toLatin1());
         mrv.flashedVersion = parser.value(mrvVersionAfterOption).toLatin1();
         mrv.flashDownMs = 8000;
+        // Transmit now: a transmission that takes a few polls to end.
+        mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
         station.setCommandHandler([mrvHandler](const QByteArray &command) {

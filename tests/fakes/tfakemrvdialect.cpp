@@ -160,6 +160,17 @@ void TFakeMrvDialect::install(TFakeStation &station)
             station.send(TFakeStation::Reply(body + kDone));
             return true;
         }
+        // The SMS test: any number, also none (the logger checks it, not this fake).
+        if (command.startsWith("!communication sms start ") || command == "!communication sms start") {
+            smsCommands << command;
+            TFakeStation::Reply reply(smsStartReply + kDone);
+            if (!smsStartReply.contains("ERROR")) {
+                reply.lateBytes = smsDoneBytes;
+                reply.lateDelayMs = smsDoneMs;
+            }
+            station.send(reply);
+            return true;
+        }
         static const QRegularExpression data(QStringLiteral("^!data plovexml (meas|inst)(?: (\\S+))?$"));
         const QRegularExpressionMatch dataMatch = data.match(QString::fromLatin1(command));
         if (dataMatch.hasMatch()) {

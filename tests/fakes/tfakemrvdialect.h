@@ -27,6 +27,9 @@
 // - "!communication ipcomm start N" and "!communication ipcomm execute N": ipcommStartReply and "DONE"; each
 //   "!communication ipcomm result N": the next of ipcommResults (the last one again once all were given; none:
 //   "no result") and "DONE". All are recorded in ipcommCommands;
+// - "!communication sms start <number>" (also without a number): smsStartReply and "DONE", recorded in
+//   smsCommands; unless that reply holds "ERROR", smsDoneMs later the logger speaks up again with smsDoneBytes
+//   (its prompt once the message is out, or what went wrong), which a command listening then reads;
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
 //   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
 //   observerReply. Each is followed by the terminator and recorded in observerCommands;
@@ -92,6 +95,10 @@ public:
     QByteArray ipcommStartReply = "OK";
     QList<QByteArray> ipcommResults;  // the replies to the result command, in turn
     QList<QByteArray> ipcommCommands; // every "!communication ipcomm ..." command received, in order
+    QByteArray smsStartReply = "OK";
+    QByteArray smsDoneBytes = "\r\n>";
+    int smsDoneMs = 3000;
+    QList<QByteArray> smsCommands; // every "!communication sms start" received, in order
     QByteArray uploaded;                // the last complete upload
 
     QByteArray firmwareReply = "OK";

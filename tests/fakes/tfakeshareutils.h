@@ -11,7 +11,9 @@
 //   that path through imageReady (from the event loop, as a platform does); otherwise the user picked nothing;
 // - selectImage: as selectFile, with the picked file's own suffix; captureImage: the "photo" (nextPick) lands on
 //   the path asked for; both record the asked path in imageRequests ("select:" or "capture:" and the path);
-// - shareFile: records the path and the file's bytes at that moment (a share sheet takes its own copy).
+// - shareFile: records the path and the file's bytes at that moment (a share sheet takes its own copy);
+// - preventSleep: records each request to keep the device awake (true) or let it sleep (false) in this
+//   service's sleepRequests.
 class TFakeShareUtils : public TPlatformShareUtils
 {
     Q_OBJECT
@@ -28,13 +30,14 @@ public:
     static inline QStringList shared;   // paths offered to the share sheet
     static inline QList<QByteArray> sharedBytes;
     static inline QStringList imageRequests;
+    QList<bool> sleepRequests;
 
     void share(const QString &, const QUrl &) override {}
     void shareFile(const QString &path) override;
     void selectFile(const QString &pathToResult, const QString &extension, const QString &filter) override;
     void selectImage(const QString &pathToResult) override;
     void captureImage(const QString &pathToResult) override;
-    void preventSleep(bool) override {}
+    void preventSleep(bool b) override { sleepRequests << b; }
     void vibrate() override {}
 
 private:

@@ -109,6 +109,32 @@ private slots:
         QVERIFY(!scanner.isScanning());
     }
 
+    // Without a radio a script says what each scan finds and when it ends; scans beyond it repeat its last step,
+    // and a stop ends a scripted scan as the radio's would.
+    void scriptedScans()
+    {
+        TBleSerialScanner scanner;
+        scanner.setScript({{10, {device(QStringLiteral("MV2X-1"), {})}}, {10, {device(QStringLiteral("MV2X-2"), {})}}});
+        QSignalSpy completed(&scanner, &TBleSerialScanner::scanCompleted);
+        QSignalSpy canceled(&scanner, &TBleSerialScanner::scanCanceled);
+        QStringList found;
+        for (int scan = 0; scan < 3; ++scan) {
+            scanner.startScan();
+            QVERIFY(scanner.isScanning());
+            QVERIFY(scanner.foundDevices().isEmpty());
+            QTRY_COMPARE(completed.size(), scan + 1);
+            found << scanner.foundDevices();
+        }
+        QCOMPARE(found, QStringList({"00:11:22:33:44:55;MV2X-1", "00:11:22:33:44:55;MV2X-2",
+                                     "00:11:22:33:44:55;MV2X-2"}));
+        scanner.startScan();
+        scanner.stopScan();
+        QVERIFY(!scanner.isScanning());
+        QCOMPARE(canceled.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(completed.size(), 3);
+    }
+
     void aNewScanEmptiesTheList()
     {
         TBleSerialScanner scanner;

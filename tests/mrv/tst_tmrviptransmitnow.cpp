@@ -1,64 +1,14 @@
 #include "ttestenv.h"
 
 #include "apphelpers.h"
-#include "tfakemrvdialect.h"
-#include "tioclient.h"
-#include "tlinkrig.h"
-#include "tdeviceview.h"
-#include "tmrv.h"
-#include "tmrviptransmission.h"
-#include "tmrvschedulechoices.h"
-#include "tmrvsetup.h"
-#include "tprogressdlg.h"
+#include "tmrvtransmitbench.h"
 #include "tmessagedlg.h"
-#include "tscriptedmessagedlg.h"
 
 #include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-// An MRV logger with two IP transmissions on the fake station, its device page and a scripted message dialog.
-struct Bench
-{
-    explicit Bench(const QList<QByteArray> &txLines)
-        : rig(QStringLiteral("Plovex lumeDax 1000"))
-        , mrv(new TMrv)
-        , view(std::make_unique<TDeviceView>(nullptr, mrv)) // the context owns the station
-    {
-        for (int i = 0; i < txLines.size(); ++i)
-            dialect.setSystemInfo("TX" + QByteArray::number(i + 1), txLines.at(i));
-        dialect.install(rig.station);
-        rig.io->addTerminator(dialect.terminator);
-        mrv->workingSetup().createTransmission();
-        mrv->workingSetup().createTransmission();
-        editor.setCmdClient(rig.cmdClient);
-        editor.setWaitTickMs(40);
-        editor.setProgressFactory([](QQuickItem *page) { return new TProgressDlg(page); });
-        editor.onSetupLoaded();
-    }
-
-    // Accepts the confirmation and lets the editor send its command.
-    void transmit(int index, bool withData)
-    {
-        editor.onSelectIpTransmission(index);
-        dlg.script({TScriptedMessageDlg::Accept});
-        editor.checkTransmitNow(withData);
-    }
-
-    TMrvScheduleChoices schedule;
-    TLinkRig rig;
-    TFakeMrvDialect dialect;
-    TMrv *mrv;
-    std::unique_ptr<TDeviceView> view;
-    TScriptedMessageDlg dlg;
-    TMrvIpTransmission editor;
-};
-
-} // namespace
+using Bench = TMrvTransmitBench;
 
 // The IP transmission editor against the fake logger: the status text of the selected transmission read from
 // "!system info", and transmit now with its wait for the logger's result.
@@ -89,9 +39,9 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, written);
 
-        Bench bench(lines);
+        Bench bench(QStringLiteral("TCP/IP"), lines);
         QVERIFY(bench.rig.connectLink());
-        TMrvIpTransmission &e = bench.editor;
+        TMrvIpTransmission &e = *bench.ip;
         e.onSelectIpTransmission(index);
         e.initiateGetTransmissionStatus();
         QTRY_VERIFY_WITH_TIMEOUT(!bench.mrv->txStatusList.isEmpty(), 10000);
@@ -137,21 +87,22 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, polls);
 
-        Bench bench({});
+        Bench bench;
         bench.dialect.ipcommResults = results;
         QVERIFY(bench.rig.connectLink());
-        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        QSignalSpy shown(bench.ip.get(), &TMrvIpTransmission::showTestTxResults);
         bench.transmit(index, withData);
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
-        QVERIFY(!bench.editor.isWaiting());
-        QVERIFY(!bench.editor.waitDialog());
-        QVERIFY(bench.editor.testTxResults().contains(QString::fromLatin1(results.last())));
+        QVERIFY(!bench.ip->isWaiting());
+        QVERIFY(!bench.ip->waitDialog());
+        QVERIFY(bench.ip->testTxResults().contains(QString::fromLatin1(results.last())));
         QList<QByteArray> expected{command.toLatin1()};
         for (int i = 0; i < polls; ++i)
             expected << "!communication ipcomm result " + QByteArray::number(index + 1);
         QCOMPARE(bench.dialect.ipcommCommands, expected);
         QCOMPARE(bench.dlg.shown().size(), 1); // the confirmation only
         QCOMPARE(bench.dlg.shown().first().text, QStringLiteral("Transmit now? Press Yes to proceed."));
+        QCOMPARE(Bench::sleepRequests(*bench.ip), QList<bool>({true, false}));
     }
 
     // A logger that refuses the transmission says so; no wait starts, since it would only run out.
@@ -161,7 +112,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("error") << QByteArray("ERROR: no server") << "ERROR: no server";
-        QTest::newRow("error after ok") << QByteArray("OK\r\nERROR: full") << "ERROR: full";
+        QTest::newRow("error after ok") << QByteArray("OK\r\nERROR: full\r\n") << "ERROR: full";
     }
 
     void refusedTransmission()
@@ -169,51 +120,54 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
 
-        Bench bench({});
+        Bench bench;
         bench.dialect.ipcommStartReply = reply;
         QVERIFY(bench.rig.connectLink());
         bench.transmit(0, false);
         QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 2, 10000);
-        QVERIFY(bench.dlg.shown().last().text.contains(message));
+        QCOMPARE(bench.dlg.shown().last().text, message);
         QCOMPARE(bench.dlg.shown().last().icon, int(TMessageDlg::ErrorIcon));
         QTest::qWait(50);
-        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(!bench.ip->waitDialog());
+        QVERIFY(Bench::sleepRequests(*bench.ip).isEmpty());
         QCOMPARE(bench.dialect.ipcommCommands, QList<QByteArray>{"!communication ipcomm start 1"});
     }
 
     // A logger that never reports the end: at the last tick the result is asked once more and shown as it is.
     void waitRunsOut()
     {
-        Bench bench({});
+        Bench bench;
         bench.dialect.ipcommResults = {"busy"};
         QVERIFY(bench.rig.connectLink());
-        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        QSignalSpy shown(bench.ip.get(), &TMrvIpTransmission::showTestTxResults);
         bench.transmit(0, false);
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
-        QVERIFY(bench.editor.testTxResults().startsWith(QLatin1String("busy")));
-        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(bench.ip->testTxResults().startsWith(QLatin1String("busy")));
+        QVERIFY(!bench.ip->waitDialog());
         QVERIFY(bench.dialect.ipcommCommands.size() > 2);
-        QVERIFY(bench.dialect.ipcommCommands.size() <= TMrvIpTransmission::WaitTicks + 1);
+        QVERIFY(bench.dialect.ipcommCommands.size() <= bench.ip->transmitWait().timings().tickLimit + 1);
+        QCOMPARE(Bench::sleepRequests(*bench.ip), QList<bool>({true, false}));
     }
 
     // Cancel ends the wait: the dialog goes and no result is shown.
     void cancelledWait()
     {
-        Bench bench({});
+        Bench bench;
         bench.dialect.ipcommResults = {"busy"};
         QVERIFY(bench.rig.connectLink());
-        QSignalSpy shown(&bench.editor, &TMrvIpTransmission::showTestTxResults);
+        QSignalSpy shown(bench.ip.get(), &TMrvIpTransmission::showTestTxResults);
         bench.transmit(0, false);
-        QTRY_VERIFY_WITH_TIMEOUT(bench.editor.waitDialog(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->waitDialog(), 10000);
         QTRY_VERIFY(bench.dialect.ipcommCommands.size() >= 2);
-        emit bench.editor.waitDialog()->cancelPressed();
-        QVERIFY(!bench.editor.waitDialog());
-        QVERIFY(!bench.editor.isWaiting());
+        emit bench.ip->waitDialog()->cancelPressed();
+        QVERIFY(!bench.ip->waitDialog());
+        QVERIFY(!bench.ip->isWaiting());
         const int sent = bench.dialect.ipcommCommands.size();
         QTest::qWait(100);
         QVERIFY(bench.dialect.ipcommCommands.size() <= sent + 1); // at most the poll already under way
-        QVERIFY(!bench.editor.waitDialog());
+        QVERIFY(!bench.ip->waitDialog());
         QCOMPARE(shown.size(), 0);
+        QCOMPARE(Bench::sleepRequests(*bench.ip), QList<bool>({true, false}));
     }
 };
 

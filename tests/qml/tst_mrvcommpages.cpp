@@ -22,6 +22,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -144,6 +145,7 @@ private slots:
             QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true;
             QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false;
             QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false;
+            QTest::newRow(qPrintable("SMS test " + l)) << l << "MRVSmsTestDlg.qml" << false;
         }
     }
 
@@ -184,6 +186,11 @@ private slots:
             QCOMPARE(root->property("currentIndex").toInt(), 0);
             QVERIFY(root->property("txEnabled").toBool());
         }
+        if (document == QLatin1String("MRVSmsTestDlg.qml")) {
+            root->setProperty("phoneNumber1", QStringLiteral("+491701234567"));
+            root->setProperty("phoneNumber2", QStringLiteral("+491709876543"));
+            QTest::qWait(50);
+        }
         if (document == QLatin1String("MRVModemSettings.qml")) {
             auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));
             QVERIFY(region);
@@ -201,6 +208,76 @@ private slots:
         const QStringList faults = TLayoutInspector::faults(page, document + QLatin1Char(' ') + language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join(QLatin1Char('\n'))));
+    }
+
+    // The SMS test dialog hands over the number of the checked choice; the second number shows only when set.
+    void smsTestChoice_data()
+    {
+        QTest::addColumn<QString>("choice"); // object name of the radio button to check
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("first") << "firstNumberButton" << "" << "+491701234567";
+        QTest::newRow("second") << "secondNumberButton" << "0309876" << "0309876";
+        QTest::newRow("custom") << "customNumberButton" << "0309876" << "+4930";
+    }
+
+    void smsTestChoice()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, second);
+        QFETCH(QString, sent);
+        TCommWindow main;
+        QVERIFY(main.window);
+        TMessageGuard guard;
+        QObject *root = nullptr;
+        QQuickItem *frame = main.make(QStringLiteral("MRVSmsTestDlg.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(frame);
+        root->setProperty("phoneNumber1", QStringLiteral("+491701234567"));
+        root->setProperty("phoneNumber2", second);
+        auto *secondButton = frame->findChild<QQuickItem *>(QStringLiteral("secondNumberButton"));
+        QVERIFY(secondButton);
+        QCOMPARE(secondButton->isVisible(), !second.isEmpty());
+        auto *button = frame->findChild<QQuickItem *>(choice);
+        QVERIFY(button);
+        button->setProperty("checked", true);
+        auto *custom = frame->findChild<QQuickItem *>(QStringLiteral("customNumberField"));
+        QVERIFY(custom);
+        QCOMPARE(custom->isEnabled(), choice == QLatin1String("customNumberButton"));
+        custom->setProperty("text", QStringLiteral("+4930"));
+        QSignalSpy send(root, SIGNAL(send(QString)));
+        QSignalSpy unload(root, SIGNAL(unload()));
+        QMetaObject::invokeMethod(frame->findChild<QObject *>(QStringLiteral("sendButton")), "clicked");
+        QCOMPARE(send.size(), 1);
+        QCOMPARE(send.first().first().toString(), sent);
+        QCOMPARE(unload.size(), 1);
+        QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join(QLatin1Char('\n'))));
+    }
+
+    // From the SMS transmission page the dialog's choice reaches the editor's test, and the dialog goes.
+    void smsTestFromPage()
+    {
+        TCommWindow main;
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        TMessageGuard guard;
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createSmsTransmission();
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(QStringLiteral("MRVSmsTransmissionDetail.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        root->setProperty("phoneNumber1", QStringLiteral("+491701234567"));
+        auto *loader = page->findChild<QObject *>(QStringLiteral("smsTestDlgLoader"));
+        QVERIFY(loader);
+        loader->setProperty("active", true);
+        auto *testDlg = loader->property("item").value<QObject *>();
+        QVERIFY(testDlg);
+        auto *frame = testDlg->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        QMetaObject::invokeMethod(frame->findChild<QObject *>(QStringLiteral("sendButton")), "clicked");
+        QCOMPARE(root->property("testPhoneNumber").toString(), QStringLiteral("+491701234567"));
+        QTRY_VERIFY(!loader->property("active").toBool());
     }
 };
 

@@ -314,20 +314,22 @@ private slots:
         m_station->ipTransmissions = ipTransmissions;
         TFakeTwoDayDownloader::writeData = dataFile;
         m_rig->station.addReply("!diagnosis read all", TFakeStation::etx("modem ok\r\n"));
-        m_rig->station.addReply("!communication ipcomm result 0", TFakeStation::etx("TX1 sent\r\n"));
-        m_rig->station.addReply("!communication ipcomm result 1", TFakeStation::etx("TX2 sent\r\n"));
+        // The logger numbers its IP transmissions from 1.
+        m_rig->station.addReply("!communication ipcomm result 1", TFakeStation::etx("TX1 sent\r\n"));
+        m_rig->station.addReply("!communication ipcomm result 2", TFakeStation::etx("TX2 sent\r\n"));
         QVERIFY(openPage());
         m_page->initiateGetFullDiagnostics();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(savePath()), 10000);
         QList<QByteArray> expected{"!diagnosis read all"};
-        for (int n = 0; n < ipTransmissions; ++n)
+        for (int n = 1; n <= ipTransmissions; ++n)
             expected << QByteArray("!communication ipcomm result ") + QByteArray::number(n);
         QCOMPARE(toolCommands(), expected);
         const QString saved = readFile(savePath());
         const QString rule(80, QLatin1Char('='));
         QVERIFY(saved.startsWith(rule + "\nLogger Diagnostics\n" + rule + "\nmodem ok\r\n\n"));
-        QCOMPARE(saved.contains(QStringLiteral("Last Transmission TX 1")), ipTransmissions >= 1);
-        QCOMPARE(saved.contains(QStringLiteral("Last Transmission TX 2")), ipTransmissions >= 2);
+        // Each section holds the result of its own transmission.
+        QCOMPARE(saved.contains(QStringLiteral("Last Transmission TX 1\n") + rule + "\nTX1 sent"), ipTransmissions >= 1);
+        QCOMPARE(saved.contains(QStringLiteral("Last Transmission TX 2\n") + rule + "\nTX2 sent"), ipTransmissions >= 2);
         QCOMPARE(saved.contains(QStringLiteral("\nRecent Data\n")), dataFile);
         QVERIFY(saved.contains(QStringLiteral("\nRecent Logger Events\n") + rule + "\n2024/03/05 13:00:00,Power on"));
         QVERIFY(saved.contains(QStringLiteral("\nQuillmar Version and Counts\n")));
