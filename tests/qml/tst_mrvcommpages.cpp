@@ -7,6 +7,7 @@
 #include "tlayoutinspector.h"
 #include "tmessageguard.h"
 #include "tmrv.h"
+#include "tmrvipserversmodule.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
 #include "tplatforminfo.h"
@@ -91,6 +92,9 @@ struct TCommWindow
         if (item) {
             item->setParentItem(window->contentItem());
             item->setSize(QSizeF(window->width(), window->height()));
+        } else if (object && object->inherits("QQuickPopup")) {
+            // A popup opens over the item its loader gives it.
+            object->setProperty("parent", QVariant::fromValue(window->contentItem()));
         }
         component.completeCreate();
         *root = object;
@@ -102,9 +106,9 @@ struct TCommWindow
 
 } // namespace
 
-// The MRV modem, proxy, SMS command and transmission documents load without a QML warning, fit a 640 x 480 window in English and
-// German without overlapping or cut controls, and bind to their editors. With QUILLMAR_SHOTS set to a folder each
-// is saved there as a picture.
+// The MRV modem, proxy, SMS command, transmission (with servers of each kind) and FTP command path documents load
+// without a QML warning, fit a 640 x 480 window in English and German without overlapping or cut controls, and
+// bind to their editors. With QUILLMAR_SHOTS set to a folder each is saved there as a picture.
 class TestMrvCommPages : public QObject
 {
     Q_OBJECT
@@ -132,18 +136,51 @@ private slots:
         TPlatformInfo::clearMobileEmulationOverride();
     }
 
+    // The first transmission's primary server of the type named; "CV3" an HTTP server marked as a Corvane 3
+    // net server with a workspace number; a "+" at the end gives the secondary slot a second server.
+    static void setUpServers(TMrvSetup &setup, const QString &servers)
+    {
+        if (servers.isEmpty())
+            return;
+        TMrvIpServersModule *primary = setup.ipServers.first();
+        const QString type = QString(servers).remove(QLatin1Char('+'));
+        primary->address = QStringLiteral("server.example");
+        if (type == QLatin1String("CV3")) {
+            primary->ackPath = primary->configurationPath = primary->dataPath = primary->commandPath =
+                QStringLiteral("PLOVEXML.htm?ws=5");
+        } else if (type == QLatin1String("FTP")) {
+            primary->serverType = TMrvIpServersModule::TypeFtp;
+            primary->dataPath = QStringLiteral("/in");
+        } else if (type == QLatin1String("MQTT")) {
+            primary->serverType = TMrvIpServersModule::TypeMqtt;
+            primary->commandPath = QStringLiteral("LUMEDAX1000");
+        }
+        if (servers.endsWith(QLatin1Char('+')))
+            setup.createServer(0, 1);
+    }
+
     void documents_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("servers"); // IP transmission: the primary server's type, "+" a secondary
         for (const QString l : {QStringLiteral("en"), QStringLiteral("de")}) {
-            QTest::newRow(qPrintable("modem " + l)) << l << "MRVModemSettings.qml" << false;
-            QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false;
-            QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false;
-            QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true;
-            QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false;
-            QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false;
+            QTest::newRow(qPrintable("modem " + l)) << l << "MRVModemSettings.qml" << false << "";
+            QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false << "";
+            QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false << "";
+            QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true << "";
+            QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                              << "HTTP";
+            QTest::newRow(qPrintable("IP transmission Corvane 3 net " + l))
+                << l << "MRVIpTransmissionDetail.qml" << false << "CV3+";
+            QTest::newRow(qPrintable("IP transmission FTP " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                                  << "FTP+";
+            QTest::newRow(qPrintable("IP transmission MQTT " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                                   << "MQTT";
+            QTest::newRow(qPrintable("FTP command paths " + l)) << l << "MRVFtpCommandPathsDlg.qml" << false << "";
+            QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false
+                                                               << "";
         }
     }
 
@@ -152,6 +189,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, document);
         QFETCH(bool, phone);
+        QFETCH(QString, servers);
         TPlatformInfo::setMobileEmulationOverride(phone);
         TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
         TCommWindow main;
@@ -162,6 +200,7 @@ private slots:
         TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
         setup.createTransmission();
         setup.createSmsTransmission();
+        setUpServers(setup, servers);
         QObject *root = nullptr;
         QQuickItem *page = main.make(document, &root);
         std::unique_ptr<QObject> made(root);
@@ -184,6 +223,19 @@ private slots:
             QCOMPARE(root->property("currentIndex").toInt(), 0);
             QVERIFY(root->property("txEnabled").toBool());
         }
+        if (!servers.isEmpty()) {
+            // Each server section shows its slot: the primary's settings, the secondary's box and, when ticked,
+            // its settings too.
+            for (const char *name : {"primaryServerDetail", "secondaryServerDetail"}) {
+                auto *detail = page->findChild<QQuickItem *>(QLatin1String(name));
+                QVERIFY(detail);
+                auto *settings = detail->findChild<QQuickItem *>(QStringLiteral("serverSettings"));
+                QVERIFY(settings);
+                const bool shown = name == QByteArray("primaryServerDetail") || servers.endsWith('+');
+                QCOMPARE(detail->property("serverEnabled").toBool(), shown);
+                QCOMPARE(settings->isVisible(), shown);
+            }
+        }
         if (document == QLatin1String("MRVModemSettings.qml")) {
             auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));
             QVERIFY(region);
@@ -194,9 +246,10 @@ private slots:
         if (!shots.isEmpty()) {
             QVERIFY(QDir().mkpath(shots));
             const QImage shot = page->window()->grabWindow();
-            QVERIFY(shot.save(QStringLiteral("%1/%2_%3%4.png")
+            QVERIFY(shot.save(QStringLiteral("%1/%2%5_%3%4.png")
                                   .arg(shots, QFileInfo(document).baseName(), language,
-                                       phone ? QStringLiteral("_phone") : QString())));
+                                       phone ? QStringLiteral("_phone") : QString(),
+                                       QString(servers).remove(QLatin1Char('+')))));
         }
         const QStringList faults = TLayoutInspector::faults(page, document + QLatin1Char(' ') + language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
