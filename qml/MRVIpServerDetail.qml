@@ -14,7 +14,7 @@ TMrvIpServer {
     property int transmission: -1
 
     implicitWidth: content.implicitWidth
-    // The laid-out height: reading the layout's implicit height would lay it out again from inside this binding.
+    // The laid-out height: reading the layouts' implicit heights would lay them out again inside this binding.
     implicitHeight: content.height
 
     function follow() { idxTx = transmission; onSetupLoaded() }
@@ -76,7 +76,8 @@ TMrvIpServer {
         function onClosed() { Qt.callLater(function() { pathsLoader.source = "" }) }
     }
 
-    ColumnLayout {
+    // A column, not a layout: its height is that of what it shows, also when the settings below grow.
+    Column {
         id: content
         width: server.width
         spacing: ui.defaultSpacing()
@@ -92,7 +93,7 @@ TMrvIpServer {
         ColumnLayout {
             objectName: "serverSettings"
             visible: server.serverEnabled
-            Layout.fillWidth: true
+            width: content.width
             spacing: ui.defaultSpacing()
 
             GridLayout {

@@ -113,6 +113,9 @@ bool TMrvIpServer::isMqttType() const { return isMqttCode(typeCode()); }
 
 void TMrvIpServer::setIdxTx(int index)
 {
+    // Credentials shown in clear for one transmission are not shown so for the next one.
+    if (index != m_idxTx)
+        m_showPassword = false;
     m_idxTx = index;
     emit detailChanged();
 }

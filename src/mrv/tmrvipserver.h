@@ -98,7 +98,8 @@ public:
     ~TMrvIpServer() override;
 
     int idxTx() const { return m_idxTx; }
-    // Stores the position only; the page reloads (onSetupLoaded) when it changes the transmission.
+    // Stores the position only (the page reloads, onSetupLoaded, when it changes the transmission); another
+    // transmission starts with its password hidden.
     void setIdxTx(int index);
     int idxTxServer() const { return m_idxTxServer; }
     void setIdxTxServer(int slot);

@@ -172,6 +172,18 @@ private slots:
         QCOMPARE(e->redundancyMode(), idxTx == 0 ? 1u : 0u);
     }
 
+    // A password shown in clear for one transmission is hidden again when the page shows another.
+    void passwordHiddenForAnotherTransmission()
+    {
+        setup().createTransmission();
+        setup().createTransmission();
+        auto e = editor(0, 0);
+        e->setShowPassword(true);
+        e->setIdxTx(1);
+        e->onSetupLoaded();
+        QVERIFY(!e->showPassword());
+    }
+
     // ---- Type, address, port, timeout -------------------------------------------------------------------------
 
     // The address carries the scheme of the server's type; FTP addresses stay as typed.

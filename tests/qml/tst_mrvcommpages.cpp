@@ -136,27 +136,38 @@ private slots:
         TPlatformInfo::clearMobileEmulationOverride();
     }
 
-    // The first transmission's primary server of the type named; "CV3" an HTTP server marked as a Corvane 3
-    // net server with a workspace number; a "+" at the end gives the secondary slot a second server.
+    // The first transmission's primary server, and after a "+" its secondary server, of the type named: "CV3"
+    // an HTTP server marked as a Corvane 3 net server with a workspace number, "FTP" one with derived command
+    // paths, "MQTT" one with its client ID; an empty name after the "+" a new server as it comes.
     static void setUpServers(TMrvSetup &setup, const QString &servers)
     {
         if (servers.isEmpty())
             return;
-        TMrvIpServersModule *primary = setup.ipServers.first();
-        const QString type = QString(servers).remove(QLatin1Char('+'));
-        primary->address = QStringLiteral("server.example");
-        if (type == QLatin1String("CV3")) {
-            primary->ackPath = primary->configurationPath = primary->dataPath = primary->commandPath =
-                QStringLiteral("PLOVEXML.htm?ws=5");
-        } else if (type == QLatin1String("FTP")) {
-            primary->serverType = TMrvIpServersModule::TypeFtp;
-            primary->dataPath = QStringLiteral("/in");
-        } else if (type == QLatin1String("MQTT")) {
-            primary->serverType = TMrvIpServersModule::TypeMqtt;
-            primary->commandPath = QStringLiteral("LUMEDAX1000");
-        }
-        if (servers.endsWith(QLatin1Char('+')))
+        const QStringList types = servers.split(QLatin1Char('+'));
+        if (types.size() > 1)
             setup.createServer(0, 1);
+        for (int slot = 0; slot < types.size(); ++slot) {
+            TMrvIpServersModule *server = setup.ipServers.at(slot);
+            const QString &type = types.at(slot);
+            if (type.isEmpty())
+                continue;
+            server->address = QStringLiteral("server.example");
+            if (type == QLatin1String("CV3")) {
+                server->ackPath = server->configurationPath = server->dataPath = server->commandPath =
+                    QStringLiteral("PLOVEXML.htm?ws=5");
+            } else if (type == QLatin1String("FTP")) {
+                server->serverType = TMrvIpServersModule::TypeFtp;
+                server->dataPath = QStringLiteral("/in");
+                server->commandPath = QStringLiteral("/in/cmd");
+                server->ackPath = QStringLiteral("/in/ack");
+                server->configurationPath = QStringLiteral("/in/config");
+                server->firmwarePath = QStringLiteral("/in/firmware");
+                server->alarmPath = QStringLiteral("/in/alarm");
+            } else if (type == QLatin1String("MQTT")) {
+                server->serverType = TMrvIpServersModule::TypeMqtt;
+                server->commandPath = QStringLiteral("LUMEDAX1000");
+            }
+        }
     }
 
     void documents_data()
@@ -172,10 +183,12 @@ private slots:
             QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true << "";
             QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false
                                                               << "HTTP";
-            QTest::newRow(qPrintable("IP transmission Corvane 3 net " + l))
-                << l << "MRVIpTransmissionDetail.qml" << false << "CV3+";
+            QTest::newRow(qPrintable("IP transmission Corvane 3 net and FTP " + l))
+                << l << "MRVIpTransmissionDetail.qml" << false << "CV3+FTP";
             QTest::newRow(qPrintable("IP transmission FTP " + l)) << l << "MRVIpTransmissionDetail.qml" << false
                                                                   << "FTP+";
+            QTest::newRow(qPrintable("IP transmission MQTT and MQTT " + l))
+                << l << "MRVIpTransmissionDetail.qml" << false << "MQTT+MQTT";
             QTest::newRow(qPrintable("IP transmission MQTT " + l)) << l << "MRVIpTransmissionDetail.qml" << false
                                                                    << "MQTT";
             QTest::newRow(qPrintable("FTP command paths " + l)) << l << "MRVFtpCommandPathsDlg.qml" << false << "";
@@ -200,7 +213,6 @@ private slots:
         TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
         setup.createTransmission();
         setup.createSmsTransmission();
-        setUpServers(setup, servers);
         QObject *root = nullptr;
         QQuickItem *page = main.make(document, &root);
         std::unique_ptr<QObject> made(root);
@@ -224,6 +236,10 @@ private slots:
             QVERIFY(root->property("txEnabled").toBool());
         }
         if (!servers.isEmpty()) {
+            // The servers come with a setup read from the logger while the page is open.
+            setUpServers(setup, servers);
+            emit main.view->setupLoaded();
+            QTest::qWait(100);
             // Each server section shows its slot: the primary's settings, the secondary's box and, when ticked,
             // its settings too.
             for (const char *name : {"primaryServerDetail", "secondaryServerDetail"}) {
@@ -231,7 +247,7 @@ private slots:
                 QVERIFY(detail);
                 auto *settings = detail->findChild<QQuickItem *>(QStringLiteral("serverSettings"));
                 QVERIFY(settings);
-                const bool shown = name == QByteArray("primaryServerDetail") || servers.endsWith('+');
+                const bool shown = name == QByteArray("primaryServerDetail") || servers.contains('+');
                 QCOMPARE(detail->property("serverEnabled").toBool(), shown);
                 QCOMPARE(settings->isVisible(), shown);
             }
@@ -249,7 +265,7 @@ private slots:
             QVERIFY(shot.save(QStringLiteral("%1/%2%5_%3%4.png")
                                   .arg(shots, QFileInfo(document).baseName(), language,
                                        phone ? QStringLiteral("_phone") : QString(),
-                                       QString(servers).remove(QLatin1Char('+')))));
+                                       QString(servers).replace(QLatin1Char('+'), QLatin1Char('_')))));
         }
         const QStringList faults = TLayoutInspector::faults(page, document + QLatin1Char(' ') + language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
