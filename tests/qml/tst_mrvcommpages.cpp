@@ -252,6 +252,37 @@ private slots:
                 QCOMPARE(settings->isVisible(), shown);
             }
         }
+        if (servers.startsWith(QLatin1String("CV3"))) {
+            // A workspace test's report opens the results dialog.
+            auto *primary = page->findChild<QQuickItem *>(QStringLiteral("primaryServerDetail"));
+            const QString report = QStringLiteral("Corvane 3 Workspace Test\n\tSuccess");
+            QVERIFY(QMetaObject::invokeMethod(primary, "cv3WorkspaceTestComplete", Q_ARG(QString, report)));
+            auto *results = primary->findChild<QObject *>(QStringLiteral("workspaceTestResultsDlg"));
+            QVERIFY(results);
+            QTRY_VERIFY(results->property("visible").toBool());
+            QCOMPARE(results->property("title").toString(), QStringLiteral("Quillmar"));
+            QCOMPARE(results->property("text").toString(), report);
+            if (language == QLatin1String("en"))
+                QCOMPARE(results->property("label").toString(), QStringLiteral("Workspace Test Results:"));
+            QVERIFY(QMetaObject::invokeMethod(results, "close"));
+            QTRY_VERIFY(!results->property("visible").toBool());
+        }
+        if (servers.startsWith(QLatin1String("FTP"))) {
+            // "View Paths..." shows the derived paths and the dialog goes when it closes.
+            auto *primary = page->findChild<QQuickItem *>(QStringLiteral("primaryServerDetail"));
+            auto *view = primary->findChild<QQuickItem *>(QStringLiteral("viewPathsButton"));
+            QVERIFY(view && view->isEnabled());
+            QVERIFY(QMetaObject::invokeMethod(view, "clicked"));
+            auto *loader = primary->findChild<QObject *>(QStringLiteral("ftpCommandPathsLoader"));
+            QVERIFY(loader);
+            QObject *paths = loader->property("item").value<QObject *>();
+            QVERIFY(paths);
+            QTRY_VERIFY(paths->property("opened").toBool());
+            QCOMPARE(paths->property("commandPath").toString(), QStringLiteral("/in/cmd"));
+            QCOMPARE(paths->property("firmwarePath").toString(), QStringLiteral("/in/firmware"));
+            QVERIFY(QMetaObject::invokeMethod(paths, "close"));
+            QTRY_VERIFY(!loader->property("item").value<QObject *>());
+        }
         if (document == QLatin1String("MRVModemSettings.qml")) {
             auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));
             QVERIFY(region);
