@@ -260,8 +260,9 @@ private:
     void refreshSasExpiry();
     // Acknowledge and configuration always, data, alarm and command where in use, to the Corvane 3 path.
     void rewriteCorvane3Paths();
-    // A test ended without a report (the user declined to send credentials to a doubtful server): it is
-    // disposed of, and when it is the one running, Test is offered again.
+    // The test's network access went, so the test has ended: after its last report, or without one when the
+    // user declined to send credentials to a doubtful server. It is disposed of, and when it is the one
+    // running, Test is offered again.
     void onWorkspaceTestEnded(TMrvCv3WorkspaceTest *test);
 
     TMrvEditorPartners m_partners;
