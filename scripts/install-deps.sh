@@ -3,6 +3,8 @@
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
+# libssl3 is Qt's TLS backend, loaded when the program first speaks HTTPS; the tests make their certificates
+# with the openssl tool.
 PACKAGES=(
   build-essential cmake ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5charts5-dev qtconnectivity5-dev
@@ -10,7 +12,7 @@ PACKAGES=(
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-extras
   qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qt-labs-platform
   qml-module-qtcharts qml-module-qtmultimedia qml-module-qtpositioning qml-module-qttest qml-module-qtqml-models2
-  zlib1g-dev qtkeychain-qt5-dev libqt5dbus5 qttranslations5-l10n
+  zlib1g-dev qtkeychain-qt5-dev libqt5dbus5 qttranslations5-l10n libssl3 openssl
   xvfb xauth lrzsz socat sqlite3 librsvg2-bin libxml2-utils
   gnome-keyring dbus-x11 libsecret-tools
 )
