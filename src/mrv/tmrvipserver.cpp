@@ -8,7 +8,6 @@
 #include "tmrvtxmodule.h"
 
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 
 #include <algorithm>
 
@@ -822,36 +821,33 @@ void TMrvIpServer::testCv3Workspace()
         test->setPassword(s->password);
     }
     connect(test, &TMrvCv3WorkspaceTest::testComplete, this, &TMrvIpServer::cv3WorkspaceTestComplete);
+    connect(test, &TMrvCv3WorkspaceTest::testCancelled, this, &TMrvIpServer::cv3WorkspaceTestCancelled);
     emit detailChanged();
     test->start();
-    // The test's network access lives as long as the test has something to do: it goes after the last report,
-    // and also when the user declines to send credentials, which ends the test without one.
-    if (auto *manager = test->findChild<QNetworkAccessManager *>()) {
-        connect(manager, &QObject::destroyed, this,
-                [this, watched = QPointer<TMrvCv3WorkspaceTest>(test)] { onWorkspaceTestEnded(watched); });
-    }
 }
 
-void TMrvIpServer::onWorkspaceTestEnded(TMrvCv3WorkspaceTest *test)
+bool TMrvIpServer::disposeWorkspaceTest(QObject *test)
 {
-    if (!test)
-        return; // going anyway
-    test->deleteLater();
-    if (test == m_workspaceTest) {
-        m_workspaceTest.clear();
+    // Only the test that ends goes: a late second report of an earlier test must not end the one running now.
+    auto *ended = qobject_cast<TMrvCv3WorkspaceTest *>(test);
+    if (!ended)
+        return false;
+    ended->deleteLater();
+    if (ended != m_workspaceTest)
+        return false;
+    m_workspaceTest.clear();
+    return true;
+}
+
+void TMrvIpServer::cv3WorkspaceTestCancelled()
+{
+    if (disposeWorkspaceTest(sender()))
         emit detailChanged();
-    }
 }
 
 void TMrvIpServer::cv3WorkspaceTestComplete(QString result)
 {
-    // A late second report of an earlier test must not end the test running now.
-    auto *test = qobject_cast<TMrvCv3WorkspaceTest *>(sender());
-    if (test) {
-        test->deleteLater();
-        if (test == m_workspaceTest)
-            m_workspaceTest.clear();
-    }
+    disposeWorkspaceTest(sender());
     m_workspaceTestResults = result;
     emit detailChanged();
     emit showWorkspaceTestResults();

@@ -235,6 +235,8 @@ public slots:
 protected slots:
     void onParameterChange() { record(); }
     void cv3WorkspaceTestComplete(QString result);
+    // The user declined to send the credentials: the test ends without a report.
+    void cv3WorkspaceTestCancelled();
 
 private:
     TMrvSetup *setup() const;
@@ -260,10 +262,8 @@ private:
     void refreshSasExpiry();
     // Acknowledge and configuration always, data, alarm and command where in use, to the Corvane 3 path.
     void rewriteCorvane3Paths();
-    // The test's network access went, so the test has ended: after its last report, or without one when the
-    // user declined to send credentials to a doubtful server. It is disposed of, and when it is the one
-    // running, Test is offered again.
-    void onWorkspaceTestEnded(TMrvCv3WorkspaceTest *test);
+    // Disposes of a test that ended; true when it was the one running, so that Test is offered again.
+    bool disposeWorkspaceTest(QObject *test);
 
     TMrvEditorPartners m_partners;
     int m_idxTx = -1;

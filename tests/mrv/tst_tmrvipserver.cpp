@@ -12,10 +12,10 @@
 #include "tmrvtxmodule.h"
 #include "tscriptedmessagedlg.h"
 
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -752,24 +752,76 @@ private slots:
         QTRY_VERIFY(made.at(1).isNull());
     }
 
-    // A test that ends without a report (the user declined to send credentials, and the test let its network
-    // access go) gives "Test" back and is disposed of; no results are shown.
+    // The test asks the server the editor shows, about its workspace, with the credentials only where basic
+    // authentication is on; the report comes back to the page.
+    void workspaceTestAsks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<bool>("basicAuth");
+        QTest::addColumn<QByteArray>("query");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("number, basic authentication off")
+            << 1 << "5" << false << QByteArray("action=haswsuid&ws=5&checkmode=logger") << QByteArray("NO");
+        QTest::newRow("ID, basic authentication on")
+            << 2 << "ab" << true << QByteArray("action=checkuid&tocheck=ab&checkmode=logger") << QByteArray("OK");
+    }
+
+    void workspaceTestAsks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, ident);
+        QFETCH(bool, basicAuth);
+        QFETCH(QByteArray, query);
+        QFETCH(QByteArray, answer);
+        QTcpServer web;
+        QVERIFY(web.listen(QHostAddress::LocalHost));
+        QByteArray request;
+        connect(&web, &QTcpServer::newConnection, &web, [&web, &request, answer] {
+            QTcpSocket *socket = web.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &request, answer] {
+                request += socket->readAll();
+                if (request.contains("\r\n\r\n")) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n" + answer);
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+        TScriptedMessageDlg dlg; // credentials over http:// are announced first
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = corvane3Editor(web.serverPort());
+        e->setUserName(QStringLiteral("logger"));
+        e->setPassword(QStringLiteral("s3cret"));
+        e->setIsBasicAuth(basicAuth);
+        e->setCv3nWorkspaceType(type);
+        e->setCv3nWorkspaceIdent(ident);
+        QSignalSpy shown(e.get(), &TMrvIpServer::showWorkspaceTestResults);
+        e->testCv3Workspace();
+        QTRY_VERIFY(shown.count() > 0);
+        QVERIFY2(request.startsWith("GET /plovexml.htm?" + query + " "), request.constData());
+        QCOMPARE(request.contains("Authorization: Basic " + QByteArray("logger:s3cret").toBase64()), basicAuth);
+        QCOMPARE(dlg.shown().size(), basicAuth ? 1 : 0);
+        QVERIFY2(e->workspaceTestResults().contains(QLatin1String("\tSuccess")),
+                 qPrintable(e->workspaceTestResults()));
+        QVERIFY(!e->workspaceTestRunning());
+    }
+
+    // A test that ends without a report (the user declined to send credentials) gives "Test" back and is
+    // disposed of; no results are shown.
     void workspaceTestDeclined()
     {
         QTcpServer stalled;
         QVERIFY(stalled.listen(QHostAddress::LocalHost));
         auto e = corvane3Editor(stalled.serverPort());
         QPointer<TMrvCv3WorkspaceTest> test;
-        QPointer<QNetworkAccessManager> access;
-        e->setWorkspaceTestFactory([&test, &access] {
+        e->setWorkspaceTestFactory([&test] {
             test = new TMrvCv3WorkspaceTest;
-            access = new QNetworkAccessManager(test);
             return test.data();
         });
         QSignalSpy shown(e.get(), &TMrvIpServer::showWorkspaceTestResults);
         e->testCv3Workspace();
         QVERIFY(e->workspaceTestRunning());
-        delete access.data();
+        emit test->testCancelled();
         QVERIFY(!e->workspaceTestRunning());
         QTRY_VERIFY(test.isNull());
         QCOMPARE(shown.count(), 0);
