@@ -278,18 +278,29 @@ TMrvIpTransmission {
                 }
             }
 
-            // The server blocks of the transmission come with the server editor.
             GroupBox {
                 objectName: "primaryServer"
                 title: qsTr("Primary Server")
                 enabled: tx.txEnabled
                 Layout.fillWidth: true
+                MRVIpServerDetail {
+                    objectName: "primaryServerDetail"
+                    anchors.fill: parent
+                    transmission: tx.currentIndex
+                    idxTxServer: 0
+                }
             }
             GroupBox {
                 objectName: "secondaryServer"
                 title: qsTr("Secondary Server")
                 enabled: tx.txEnabled
                 Layout.fillWidth: true
+                MRVIpServerDetail {
+                    objectName: "secondaryServerDetail"
+                    anchors.fill: parent
+                    transmission: tx.currentIndex
+                    idxTxServer: 1
+                }
             }
 
             GroupBox {

@@ -38,6 +38,7 @@
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsetupstatuslistmodel.h"
 #include "tmrvsmscommands.h"
+#include "tmrvipserver.h"
 #include "tmrviptransmission.h"
 #include "tmrviptransmissionlistmodel.h"
 #include "tmrvsmstransmission.h"
@@ -193,6 +194,7 @@ void registerQmlTypes()
     qmlRegisterType<TMrvIpTransmission>("Quillmar.Types", 1, 0, "TMrvIpTransmission");
     qmlRegisterType<TMrvSmsTransmission>("Quillmar.Types", 1, 0, "TMrvSmsTransmission");
     qmlRegisterType<TMrvIpTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvIpTransmissionListModel");
+    qmlRegisterType<TMrvIpServer>("Quillmar.Types", 1, 0, "TMrvIpServer");
     qmlRegisterType<TMrvSmsTransmissionListModel>("Quillmar.Types", 1, 0, "TMrvSmsTransmissionListModel");
 }
 

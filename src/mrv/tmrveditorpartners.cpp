@@ -31,6 +31,11 @@ void TMrvEditorPartners::checkAndSync() const
         emit m_deviceView->syncChanged();
 }
 
+bool TMrvEditorPartners::firmwareAfter(int version) const
+{
+    return TMrv::firmwareFromNumber(m_station ? m_station->versionNumber() : -1).isAfter(version, 0);
+}
+
 void TMrvEditorPartners::refuse(const QString &field)
 {
     // The value is never logged: the field may be a PIN or a password.

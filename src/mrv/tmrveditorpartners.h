@@ -25,11 +25,27 @@ public:
     // button and every editor re-read their state.
     void checkAndSync() const;
 
+    // The station's firmware is later than the version number (a.b.c as a * 100000 + b * 1000 + c), or not
+    // known yet, so that a logger edited before it was read offers every choice.
+    bool firmwareAfter(int version) const;
+
     enum class Taken { Changed, Same, Refused };
     // Stores into *field the text as the rule takes it (see TMrvTextRules): cut to maxLength, or refused (told
     // with refuse(), the field kept) when it holds a character outside chars.
     static Taken take(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
                       const QString &label);
+
+    // take() for an editor's setter: true when the field changed. A refusal calls reshow, on which the page
+    // shows the stored value again in place of what was typed.
+    template <typename Reshow>
+    static bool store(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
+                      const QString &label, Reshow reshow)
+    {
+        const Taken taken = take(field, text, chars, maxLength, label);
+        if (taken == Taken::Refused)
+            reshow();
+        return taken == Taken::Changed;
+    }
 
     // A typed text that cannot be taken: the user is told, the stored value stays. field names the field as its
     // label does (without the colon).

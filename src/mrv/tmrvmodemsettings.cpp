@@ -79,16 +79,7 @@ TCellProviderPresets TMrvModemSettings::presets() const
 
 bool TMrvModemSettings::store(QString *field, const QString &text, int chars, int maxLength, const QString &label)
 {
-    switch (TMrvEditorPartners::take(field, text, Chars(chars), maxLength, label)) {
-    case TMrvEditorPartners::Taken::Changed:
-        return true;
-    case TMrvEditorPartners::Taken::Refused:
-        emit detailChanged();
-        break;
-    case TMrvEditorPartners::Taken::Same:
-        break;
-    }
-    return false;
+    return TMrvEditorPartners::store(field, text, Chars(chars), maxLength, label, [this] { emit detailChanged(); });
 }
 
 // --- Modem ----------------------------------------------------------------------------------------------------

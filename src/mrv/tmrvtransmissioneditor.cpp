@@ -181,16 +181,7 @@ void TMrvTransmissionEditor::loadChannels()
 bool TMrvTransmissionEditor::store(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
                                    const QString &label)
 {
-    switch (TMrvEditorPartners::take(field, text, chars, maxLength, label)) {
-    case TMrvEditorPartners::Taken::Changed:
-        return true;
-    case TMrvEditorPartners::Taken::Refused:
-        emit detailChanged();
-        break;
-    case TMrvEditorPartners::Taken::Same:
-        break;
-    }
-    return false;
+    return TMrvEditorPartners::store(field, text, chars, maxLength, label, [this] { emit detailChanged(); });
 }
 
 // ---- Transmit now ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "tlayoutinspector.h"
 #include "tmessageguard.h"
 #include "tmrv.h"
+#include "tmrvipserversmodule.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
 #include "tplatforminfo.h"
@@ -92,6 +93,9 @@ struct TCommWindow
         if (item) {
             item->setParentItem(window->contentItem());
             item->setSize(QSizeF(window->width(), window->height()));
+        } else if (object && object->inherits("QQuickPopup")) {
+            // A popup opens over the item its loader gives it.
+            object->setProperty("parent", QVariant::fromValue(window->contentItem()));
         }
         component.completeCreate();
         *root = object;
@@ -103,9 +107,9 @@ struct TCommWindow
 
 } // namespace
 
-// The MRV modem, proxy, SMS command and transmission documents load without a QML warning, fit a 640 x 480 window in English and
-// German without overlapping or cut controls, and bind to their editors. With QUILLMAR_SHOTS set to a folder each
-// is saved there as a picture.
+// The MRV modem, proxy, SMS command, transmission (with servers of each kind) and FTP command path documents load
+// without a QML warning, fit a 640 x 480 window in English and German without overlapping or cut controls, and
+// bind to their editors. With QUILLMAR_SHOTS set to a folder each is saved there as a picture.
 class TestMrvCommPages : public QObject
 {
     Q_OBJECT
@@ -133,19 +137,65 @@ private slots:
         TPlatformInfo::clearMobileEmulationOverride();
     }
 
+    // The first transmission's primary server, and after a "+" its secondary server, of the type named: "CV3"
+    // an HTTP server marked as a Corvane 3 net server with a workspace number, "FTP" one with derived command
+    // paths, "MQTT" one with its client ID; an empty name after the "+" a new server as it comes.
+    static void setUpServers(TMrvSetup &setup, const QString &servers)
+    {
+        if (servers.isEmpty())
+            return;
+        const QStringList types = servers.split(QLatin1Char('+'));
+        if (types.size() > 1)
+            setup.createServer(0, 1);
+        for (int slot = 0; slot < types.size(); ++slot) {
+            TMrvIpServersModule *server = setup.ipServers.at(slot);
+            const QString &type = types.at(slot);
+            if (type.isEmpty())
+                continue;
+            server->address = QStringLiteral("server.example");
+            if (type == QLatin1String("CV3")) {
+                server->ackPath = server->configurationPath = server->dataPath = server->commandPath =
+                    QStringLiteral("PLOVEXML.htm?ws=5");
+            } else if (type == QLatin1String("FTP")) {
+                server->serverType = TMrvIpServersModule::TypeFtp;
+                server->dataPath = QStringLiteral("/in");
+                server->commandPath = QStringLiteral("/in/cmd");
+                server->ackPath = QStringLiteral("/in/ack");
+                server->configurationPath = QStringLiteral("/in/config");
+                server->firmwarePath = QStringLiteral("/in/firmware");
+                server->alarmPath = QStringLiteral("/in/alarm");
+            } else if (type == QLatin1String("MQTT")) {
+                server->serverType = TMrvIpServersModule::TypeMqtt;
+                server->commandPath = QStringLiteral("LUMEDAX1000");
+            }
+        }
+    }
+
     void documents_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("servers"); // IP transmission: the primary server's type, "+" a secondary
         for (const QString l : {QStringLiteral("en"), QStringLiteral("de")}) {
-            QTest::newRow(qPrintable("modem " + l)) << l << "MRVModemSettings.qml" << false;
-            QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false;
-            QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false;
-            QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true;
-            QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false;
-            QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false;
-            QTest::newRow(qPrintable("SMS test " + l)) << l << "MRVSmsTestDlg.qml" << false;
+            QTest::newRow(qPrintable("modem " + l)) << l << "MRVModemSettings.qml" << false << "";
+            QTest::newRow(qPrintable("proxy " + l)) << l << "MrvProxySettingsDlg.qml" << false << "";
+            QTest::newRow(qPrintable("SMS desktop " + l)) << l << "MRVSmsCommands.qml" << false << "";
+            QTest::newRow(qPrintable("SMS phone " + l)) << l << "MRVSmsCommands.qml" << true << "";
+            QTest::newRow(qPrintable("IP transmission " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                              << "HTTP";
+            QTest::newRow(qPrintable("IP transmission Corvane 3 net and FTP " + l))
+                << l << "MRVIpTransmissionDetail.qml" << false << "CV3+FTP";
+            QTest::newRow(qPrintable("IP transmission FTP " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                                  << "FTP+";
+            QTest::newRow(qPrintable("IP transmission MQTT and MQTT " + l))
+                << l << "MRVIpTransmissionDetail.qml" << false << "MQTT+MQTT";
+            QTest::newRow(qPrintable("IP transmission MQTT " + l)) << l << "MRVIpTransmissionDetail.qml" << false
+                                                                   << "MQTT";
+            QTest::newRow(qPrintable("FTP command paths " + l)) << l << "MRVFtpCommandPathsDlg.qml" << false << "";
+            QTest::newRow(qPrintable("SMS test " + l)) << l << "MRVSmsTestDlg.qml" << false << "";
+            QTest::newRow(qPrintable("SMS transmission " + l)) << l << "MRVSmsTransmissionDetail.qml" << false
+                                                               << "";
         }
     }
 
@@ -154,6 +204,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, document);
         QFETCH(bool, phone);
+        QFETCH(QString, servers);
         TPlatformInfo::setMobileEmulationOverride(phone);
         TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
         TCommWindow main;
@@ -191,6 +242,54 @@ private slots:
             root->setProperty("phoneNumber2", QStringLiteral("+491709876543"));
             QTest::qWait(50);
         }
+        if (!servers.isEmpty()) {
+            // The servers come with a setup read from the logger while the page is open.
+            setUpServers(setup, servers);
+            emit main.view->setupLoaded();
+            QTest::qWait(100);
+            // Each server section shows its slot: the primary's settings, the secondary's box and, when ticked,
+            // its settings too.
+            for (const char *name : {"primaryServerDetail", "secondaryServerDetail"}) {
+                auto *detail = page->findChild<QQuickItem *>(QLatin1String(name));
+                QVERIFY(detail);
+                auto *settings = detail->findChild<QQuickItem *>(QStringLiteral("serverSettings"));
+                QVERIFY(settings);
+                const bool shown = name == QByteArray("primaryServerDetail") || servers.contains('+');
+                QCOMPARE(detail->property("serverEnabled").toBool(), shown);
+                QCOMPARE(settings->isVisible(), shown);
+            }
+        }
+        if (servers.startsWith(QLatin1String("CV3"))) {
+            // A workspace test's report opens the results dialog.
+            auto *primary = page->findChild<QQuickItem *>(QStringLiteral("primaryServerDetail"));
+            const QString report = QStringLiteral("Corvane 3 Workspace Test\n\tSuccess");
+            QVERIFY(QMetaObject::invokeMethod(primary, "cv3WorkspaceTestComplete", Q_ARG(QString, report)));
+            auto *results = primary->findChild<QObject *>(QStringLiteral("workspaceTestResultsDlg"));
+            QVERIFY(results);
+            QTRY_VERIFY(results->property("visible").toBool());
+            QCOMPARE(results->property("title").toString(), QStringLiteral("Quillmar"));
+            QCOMPARE(results->property("text").toString(), report);
+            if (language == QLatin1String("en"))
+                QCOMPARE(results->property("label").toString(), QStringLiteral("Workspace Test Results:"));
+            QVERIFY(QMetaObject::invokeMethod(results, "close"));
+            QTRY_VERIFY(!results->property("visible").toBool());
+        }
+        if (servers.startsWith(QLatin1String("FTP"))) {
+            // "View Paths..." shows the derived paths and the dialog goes when it closes.
+            auto *primary = page->findChild<QQuickItem *>(QStringLiteral("primaryServerDetail"));
+            auto *view = primary->findChild<QQuickItem *>(QStringLiteral("viewPathsButton"));
+            QVERIFY(view && view->isEnabled());
+            QVERIFY(QMetaObject::invokeMethod(view, "clicked"));
+            auto *loader = primary->findChild<QObject *>(QStringLiteral("ftpCommandPathsLoader"));
+            QVERIFY(loader);
+            QObject *paths = loader->property("item").value<QObject *>();
+            QVERIFY(paths);
+            QTRY_VERIFY(paths->property("opened").toBool());
+            QCOMPARE(paths->property("commandPath").toString(), QStringLiteral("/in/cmd"));
+            QCOMPARE(paths->property("firmwarePath").toString(), QStringLiteral("/in/firmware"));
+            QVERIFY(QMetaObject::invokeMethod(paths, "close"));
+            QTRY_VERIFY(!loader->property("item").value<QObject *>());
+        }
         if (document == QLatin1String("MRVModemSettings.qml")) {
             auto *region = page->findChild<QQuickItem *>(QStringLiteral("regionBox"));
             QVERIFY(region);
@@ -201,9 +300,10 @@ private slots:
         if (!shots.isEmpty()) {
             QVERIFY(QDir().mkpath(shots));
             const QImage shot = page->window()->grabWindow();
-            QVERIFY(shot.save(QStringLiteral("%1/%2_%3%4.png")
+            QVERIFY(shot.save(QStringLiteral("%1/%2%5_%3%4.png")
                                   .arg(shots, QFileInfo(document).baseName(), language,
-                                       phone ? QStringLiteral("_phone") : QString())));
+                                       phone ? QStringLiteral("_phone") : QString(),
+                                       QString(servers).replace(QLatin1Char('+'), QLatin1Char('_')))));
         }
         const QStringList faults = TLayoutInspector::faults(page, document + QLatin1Char(' ') + language);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -107,6 +107,8 @@ private:
                                             "tst_mrvcommpages creates it"},
             {"MRVSmsTransmissionDetail.qml", "a detail page of MRVCommunications.qml (its chosen row); "
                                              "tst_mrvcommpages creates it"},
+            {"MRVIpServerDetail.qml", "a server section of MRVIpTransmissionDetail.qml; tst_mrvcommpages creates "
+                                      "it there"},
         };
         return kSkipped;
     }

@@ -1,0 +1,854 @@
+#include "tmrvipserver.h"
+
+#include "tdeviceview.h"
+#include "tmrv.h"
+#include "tmrvcv3workspacetest.h"
+#include "tmrvipserversmodule.h"
+#include "tmrvsetup.h"
+#include "tmrvtxmodule.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMrvIpServer, "quillmar.mrv")
+
+using Chars = TMrvTextRules::Chars;
+using Module = TMrvIpServersModule;
+
+const QString kCorvane3Page = QStringLiteral("PLOVEXML.htm");
+const QString kWorkspaceNumberQuery = QStringLiteral("?ws=");
+const QString kWorkspaceIdQuery = QStringLiteral("?uid=");
+const QString kSchemeSeparator = QStringLiteral("://");
+// The client ID an MQTT server starts with: the logger's model.
+const QString kMqttClientId = QStringLiteral("LUMEDAX1000");
+// The SAS expiry an MQTT server starts with: ten timeouts, at least five minutes.
+constexpr quint32 kMinSasExpirySeconds = 300;
+constexpr quint32 kSasExpiryTimeouts = 10;
+// The TLS mode HTTP(S) and MQTT(S) servers start with (on FTP servers the field is the active-FTP flag).
+constexpr quint32 kDefaultTlsMode = 3;
+
+// The command paths an FTP server derives from its data directory, in the order they are written.
+struct DerivedPath
+{
+    QString Module::*field;
+    const char *suffix;
+};
+const DerivedPath kFtpCommandPaths[] = {
+    {&Module::commandPath, "/cmd"},           {&Module::ackPath, "/ack"},
+    {&Module::configurationPath, "/config"}, {&Module::firmwarePath, "/firmware"},
+    {&Module::alarmPath, "/alarm"},
+};
+
+// Default ports of the type codes 1 to 8.
+constexpr quint32 kDefaultPorts[] = {21, 80, 443, 80, 80, 1883, 8883, 990};
+constexpr quint32 kFallbackPort = 80;
+constexpr quint32 kMaxPort = 65535;
+
+bool isFtpCode(quint32 code) { return code == Module::TypeFtp || code == Module::TypeFtps; }
+bool isMqttCode(quint32 code) { return code == Module::TypeMqtt || code == Module::TypeMqtts; }
+bool isHttpCode(quint32 code) { return code == Module::TypeHttp || code == Module::TypeHttps; }
+
+bool isIdentChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == '('
+        || u == ')';
+}
+
+} // namespace
+
+TMrvIpServer::TMrvIpServer(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_partners(parent)
+{
+    if (TDeviceView *view = m_partners.deviceView()) {
+        connect(view, &TDeviceView::setupLoaded, this, &TMrvIpServer::onSetupLoaded);
+        connect(view, &TDeviceView::setupChanged, this, qOverload<bool>(&TMrvIpServer::onSetupChanged));
+        connect(this, &TMrvIpServer::setupChanged, view, qOverload<bool>(&TDeviceView::onSetupChanged));
+        connect(view, &TDeviceView::syncChanged, this, &TMrvIpServer::detailChanged);
+        // The type list and active FTP follow the logger's firmware.
+        connect(view, &TDeviceView::versionChanged, this, &TMrvIpServer::detailChanged);
+    }
+}
+
+TMrvIpServer::~TMrvIpServer()
+{
+    // A test still running has no one left to report to.
+    if (m_workspaceTest)
+        m_workspaceTest->deleteLater();
+}
+
+// ---- Where the data is ------------------------------------------------------------------------------------------
+
+TMrvSetup *TMrvIpServer::setup() const
+{
+    return m_partners.station() ? &m_partners.station()->workingSetup() : nullptr;
+}
+
+TMrvTxModule *TMrvIpServer::tx() const
+{
+    TMrvSetup *s = setup();
+    return s && m_idxTx >= 0 && m_idxTx < s->transmissions.size() ? s->transmissions.at(m_idxTx) : nullptr;
+}
+
+TMrvIpServersModule *TMrvIpServer::server() const
+{
+    TMrvSetup *s = setup();
+    return s && m_serverIndex >= 0 && m_serverIndex < s->ipServers.size() ? s->ipServers.at(m_serverIndex)
+                                                                           : nullptr;
+}
+
+quint32 TMrvIpServer::typeCode() const
+{
+    const Module *s = server();
+    return s ? s->serverType : Module::TypeHttp;
+}
+
+bool TMrvIpServer::isFtpType() const { return isFtpCode(typeCode()); }
+bool TMrvIpServer::isMqttType() const { return isMqttCode(typeCode()); }
+
+void TMrvIpServer::setIdxTx(int index)
+{
+    // Credentials shown in clear for one transmission are not shown so for the next one.
+    if (index != m_idxTx)
+        m_showPassword = false;
+    m_idxTx = index;
+    emit detailChanged();
+}
+
+void TMrvIpServer::setIdxTxServer(int slot)
+{
+    m_idxTxServer = slot;
+    emit detailChanged();
+}
+
+void TMrvIpServer::onSetupChanged(bool bMeta)
+{
+    if (bMeta)
+        return;
+    reload();
+    emit detailChanged();
+}
+
+void TMrvIpServer::reload()
+{
+    m_serverIndex = -1;
+    const TMrvTxModule *t = tx();
+    if (t && (m_idxTxServer == 0 || m_idxTxServer == 1)) {
+        const int index = int(t->servers.value(m_idxTxServer)) - 1;
+        if (index >= setup()->ipServers.size())
+            qCDebug(lcMrvIpServer).noquote() << "Transmission refers to non-existant server:" << m_idxTx << index;
+        else
+            m_serverIndex = index;
+    }
+    const Module *s = server();
+    const Corvane3State state = s ? recogniseCorvane3(s->dataPath, s->commandPath, s->ackPath, s->alarmPath,
+                                                      s->configurationPath, m_cv3nWorkspaceIdent)
+                                  : recogniseCorvane3({}, {}, {}, {}, {}, m_cv3nWorkspaceIdent);
+    m_isCorvane3Net = state.net;
+    m_cv3nWorkspaceType = state.type;
+    m_cv3nWorkspaceIdent = state.ident;
+}
+
+bool TMrvIpServer::store(QString *field, const QString &text, int maxLength, const QString &label)
+{
+    return TMrvEditorPartners::store(field, text, Chars::Printable, maxLength, label,
+                                     [this] { emit detailChanged(); });
+}
+
+int TMrvIpServer::pathLength() const
+{
+    return isHttp() ? Module::MaxHttpPathLength : Module::MaxPathLength;
+}
+
+void TMrvIpServer::storePath(QString *field, const QString &text, const QString &label)
+{
+    if (server() && store(field, text, pathLength(), label))
+        record();
+}
+
+void TMrvIpServer::setPathField(QString *field, const QString &text)
+{
+    if (!server())
+        return;
+    *field = text;
+    record();
+}
+
+// ---- Slot and server -------------------------------------------------------------------------------------------
+
+bool TMrvIpServer::serverEnabled() const
+{
+    const TMrvTxModule *t = tx();
+    if (!t || (m_idxTxServer != 0 && m_idxTxServer != 1))
+        return false;
+    const quint32 number = t->servers.value(m_idxTxServer);
+    return number != 0 && number <= quint32(setup()->ipServers.size());
+}
+
+void TMrvIpServer::setServerEnabled(bool enabled)
+{
+    TMrvSetup *s = setup();
+    if (!s || enabled == serverEnabled())
+        return;
+    // Both log a slot outside the setup and change nothing then.
+    if (enabled)
+        s->createServer(m_idxTx, m_idxTxServer);
+    else
+        s->deleteServer(m_idxTx, m_idxTxServer);
+    reload();
+    record();
+    emit detailChanged();
+    emit setupChanged(false);
+}
+
+QString TMrvIpServer::serverName() const
+{
+    const Module *s = server();
+    return s ? s->serverName : QString();
+}
+
+void TMrvIpServer::setServerName(const QString &name)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    if (name.isEmpty()) {
+        // A server keeps a name: the field shows the stored one again.
+        emit detailChanged();
+        return;
+    }
+    if (!store(&s->serverName, name, Module::MaxServerNameLength, tr("Server name")))
+        return;
+    record();
+    emit detailChanged();
+    emit setupChanged(false);
+}
+
+QStringList TMrvIpServer::redundancyModes() const
+{
+    return {tr("Backup"), tr("Both Servers")};
+}
+
+uint TMrvIpServer::redundancyMode() const
+{
+    const TMrvTxModule *t = tx();
+    return t ? t->redundancyMode : 0;
+}
+
+void TMrvIpServer::setRedundancyMode(uint mode)
+{
+    TMrvTxModule *t = tx();
+    // Any mode but Backup sends to both servers.
+    const quint32 stored = mode == 0 ? 0 : 1;
+    if (!t || t->redundancyMode == stored)
+        return;
+    t->redundancyMode = stored;
+    record();
+}
+
+// ---- Type, address, port, timeout ------------------------------------------------------------------------------
+
+quint32 TMrvIpServer::defaultPort(quint32 typeCode)
+{
+    const quint32 count = quint32(sizeof(kDefaultPorts) / sizeof(kDefaultPorts[0]));
+    return typeCode >= 1 && typeCode <= count ? kDefaultPorts[typeCode - 1] : kFallbackPort;
+}
+
+QString TMrvIpServer::schemePrefix(quint32 typeCode)
+{
+    switch (typeCode) {
+    case Module::TypeHttp: return QStringLiteral("http://");
+    case Module::TypeHttps: return QStringLiteral("https://");
+    case Module::TypeMqtt: return QStringLiteral("mqtt://");
+    case Module::TypeMqtts: return QStringLiteral("mqtts://");
+    default: return QString();
+    }
+}
+
+QString TMrvIpServer::addressWithScheme(const QString &text, quint32 typeCode)
+{
+    const QString prefix = schemePrefix(typeCode);
+    if (prefix.isEmpty() || text.startsWith(prefix, Qt::CaseInsensitive))
+        return text;
+    const int separator = text.indexOf(kSchemeSeparator);
+    return separator >= 0 ? prefix + text.mid(separator + kSchemeSeparator.size()) : prefix + text;
+}
+
+uint TMrvIpServer::serverType() const
+{
+    const Module *s = server();
+    return s ? uint(Module::uiIndexFromServerType(s->serverType)) : 0;
+}
+
+QStringList TMrvIpServer::serverTypes() const
+{
+    QStringList types;
+    for (int position = 0; position < 6; ++position)
+        types << Module::serverTypeName(Module::serverTypeFromUiIndex(position));
+    // HTTP, FTP, HTTPS always; MQTT and MQTTS, then FTPS, as the firmware knows them.
+    if (!firmwareAfter(LastVersionWithoutMqtt))
+        return types.mid(0, 3);
+    if (!firmwareAfter(LastVersionWithoutFtps))
+        return types.mid(0, 5);
+    return types;
+}
+
+void TMrvIpServer::setServerType(uint position)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    if (position >= uint(serverTypes().size())) {
+        // A type the logger's firmware does not know is not offered, nor taken.
+        qCDebug(lcMrvIpServer).noquote() << "Server type not offered by the firmware:" << position;
+        emit detailChanged();
+        return;
+    }
+    const quint32 code = Module::serverTypeFromUiIndex(int(position));
+    const quint32 old = s->serverType;
+    if (code == old)
+        return;
+    s->serverType = code;
+    // What the paths meant under the old type means nothing under the new one.
+    if (isFtpCode(code)) {
+        setFtpCommandPathsEnabled(false);
+        setActiveFtp(false);
+    } else if (isFtpCode(old)) {
+        setFtpCommandPathsEnabled(false);
+    } else if (isHttpCode(code) && !isHttpCode(old)) {
+        applyHttpDefaults();
+    } else if (isMqttCode(code) && !isMqttCode(old)) {
+        applyMqttDefaults();
+    }
+    record();
+    s->address = addressWithScheme(s->address, code).left(Module::MaxAddressLength);
+    emit setupChanged(false);
+    record();
+    setPort(defaultPort(code));
+    setup()->checkBackupTransmission();
+    reload();
+    emit detailChanged();
+}
+
+bool TMrvIpServer::isHttp() const
+{
+    return isHttpCode(typeCode());
+}
+
+QString TMrvIpServer::address() const
+{
+    const Module *s = server();
+    return s ? s->address : QString();
+}
+
+void TMrvIpServer::setAddress(const QString &text)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    QString typed;
+    if (TMrvEditorPartners::take(&typed, text, Chars::Printable, Module::MaxAddressLength, tr("Server address"))
+        == TMrvEditorPartners::Taken::Refused) {
+        emit detailChanged();
+        return;
+    }
+    s->address = addressWithScheme(typed, s->serverType).left(Module::MaxAddressLength);
+    emit setupChanged(false);
+    record();
+}
+
+uint TMrvIpServer::port() const
+{
+    const Module *s = server();
+    return s ? s->port : kFallbackPort;
+}
+
+void TMrvIpServer::setPort(uint port)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    const uint clamped = std::clamp(port, 1u, uint(kMaxPort));
+    if (clamped != port)
+        emit detailChanged();
+    s->port = clamped;
+    record();
+}
+
+QString TMrvIpServer::timeout() const
+{
+    const Module *s = server();
+    return QString::number(s ? s->timeout : 20);
+}
+
+void TMrvIpServer::setTimeout(const QString &text)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    const qlonglong typed = text.trimmed().toLongLong(); // 0 when no number
+    const qlonglong most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
+    const quint32 seconds = quint32(std::clamp<qlonglong>(typed, MinTimeout, most));
+    s->timeout = seconds;
+    record();
+    if (QString::number(seconds) != text)
+        emit detailChanged();
+}
+
+// ---- Authentication ----------------------------------------------------------------------------------------------
+
+bool TMrvIpServer::isBasicAuth() const
+{
+    const Module *s = server();
+    return s && s->basicAuth != 0;
+}
+
+void TMrvIpServer::setIsBasicAuth(bool basicAuth)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    s->basicAuth = basicAuth ? 1 : 0;
+    emit detailChanged();
+    record();
+}
+
+QString TMrvIpServer::userName() const
+{
+    const Module *s = server();
+    return s ? s->userName : QString();
+}
+
+void TMrvIpServer::setUserName(const QString &name)
+{
+    Module *s = server();
+    if (s && store(&s->userName, name, Module::MaxUserNameLength, tr("User name")))
+        record();
+}
+
+QString TMrvIpServer::password() const
+{
+    const Module *s = server();
+    return s ? s->password : QString();
+}
+
+void TMrvIpServer::setPassword(const QString &password)
+{
+    Module *s = server();
+    if (s && store(&s->password, password, Module::MaxPasswordLength, tr("Password")))
+        record();
+}
+
+void TMrvIpServer::setShowPassword(bool show)
+{
+    if (show == m_showPassword)
+        return;
+    m_showPassword = show;
+    emit detailChanged();
+}
+
+QString TMrvIpServer::ftpFilename() const
+{
+    const Module *s = server();
+    return s ? s->ftpFilename : QString();
+}
+
+void TMrvIpServer::setFtpFilename(const QString &name)
+{
+    Module *s = server();
+    if (s && store(&s->ftpFilename, name, Module::MaxFtpFilenameLength, tr("Filename")))
+        record();
+}
+
+bool TMrvIpServer::activeFtp() const
+{
+    const Module *s = server();
+    return s && s->tlsMode != 0;
+}
+
+void TMrvIpServer::setActiveFtp(bool active)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    // Only a plain FTP server on firmware that knows it connects actively.
+    if (active && (s->serverType != Module::TypeFtp || !supportsActiveFtp())) {
+        emit detailChanged();
+        return;
+    }
+    s->tlsMode = active ? 1 : 0;
+    record();
+}
+
+bool TMrvIpServer::supportsActiveFtp() const
+{
+    return firmwareAfter(LastVersionWithoutActiveFtp);
+}
+
+// ---- Paths -----------------------------------------------------------------------------------------------------
+
+bool TMrvIpServer::ftpCommandPathsEnabled() const
+{
+    const Module *s = server();
+    if (!s || !isFtpCode(s->serverType))
+        return false;
+    return std::all_of(std::begin(kFtpCommandPaths), std::end(kFtpCommandPaths), [s](const DerivedPath &p) {
+        return s->*p.field == s->dataPath + QLatin1String(p.suffix);
+    });
+}
+
+void TMrvIpServer::setFtpCommandPathsEnabled(bool enabled)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    if (enabled) {
+        // Derived paths belong to FTP(S) servers only.
+        if (!isFtpCode(s->serverType)) {
+            emit detailChanged();
+            return;
+        }
+        for (const DerivedPath &p : kFtpCommandPaths)
+            s->*p.field = s->dataPath + QLatin1String(p.suffix);
+    } else {
+        // The data directory goes too: without command paths the server is set up afresh.
+        s->dataPath.clear();
+        for (const DerivedPath &p : kFtpCommandPaths)
+            (s->*p.field).clear();
+    }
+    record();
+}
+
+QString TMrvIpServer::dataPath() const
+{
+    const Module *s = server();
+    return s ? s->dataPath : QString();
+}
+
+void TMrvIpServer::setDataPath(const QString &path)
+{
+    Module *s = server();
+    if (!s)
+        return;
+    const bool derived = ftpCommandPathsEnabled();
+    if (!store(&s->dataPath, path, pathLength(), tr("Data path")))
+        return;
+    if (derived)
+        setFtpCommandPathsEnabled(true);
+    else
+        record();
+}
+
+QString TMrvIpServer::commandPath() const
+{
+    const Module *s = server();
+    return s ? s->commandPath : QString();
+}
+
+void TMrvIpServer::setCommandPath(const QString &path)
+{
+    if (Module *s = server())
+        storePath(&s->commandPath, path, tr("Command path"));
+}
+
+QString TMrvIpServer::ackPath() const
+{
+    const Module *s = server();
+    return s ? s->ackPath : QString();
+}
+
+void TMrvIpServer::setAckPath(const QString &path)
+{
+    if (Module *s = server())
+        storePath(&s->ackPath, path, tr("Acknowledge path"));
+}
+
+QString TMrvIpServer::alarmPath() const
+{
+    const Module *s = server();
+    return s ? s->alarmPath : QString();
+}
+
+void TMrvIpServer::setAlarmPath(const QString &path)
+{
+    if (Module *s = server())
+        storePath(&s->alarmPath, path, tr("Alarm path"));
+}
+
+QString TMrvIpServer::configurationPath() const
+{
+    const Module *s = server();
+    return s ? s->configurationPath : QString();
+}
+
+void TMrvIpServer::setConfigurationPath(const QString &path)
+{
+    if (Module *s = server())
+        storePath(&s->configurationPath, path, tr("Configuration path"));
+}
+
+QString TMrvIpServer::firmwarePath() const
+{
+    const Module *s = server();
+    return s ? s->firmwarePath : QString();
+}
+
+void TMrvIpServer::setFirmwarePath(const QString &path)
+{
+    if (Module *s = server())
+        storePath(&s->firmwarePath, path, tr("Firmware path"));
+}
+
+void TMrvIpServer::applyHttpDefaults()
+{
+    Module *s = server();
+    for (QString *path : {&s->dataPath, &s->commandPath, &s->ackPath, &s->alarmPath, &s->configurationPath,
+                          &s->firmwarePath})
+        setPathField(path, QString());
+    s->tlsMode = kDefaultTlsMode;
+    emit detailChanged();
+    record();
+    setIsBasicAuth(!s->userName.isEmpty() || !s->password.isEmpty());
+}
+
+void TMrvIpServer::applyMqttDefaults()
+{
+    Module *s = server();
+    setPathField(&s->dataPath, QString());
+    setPathField(&s->commandPath, kMqttClientId);
+    setPathField(&s->ackPath, QString());
+    setPathField(&s->alarmPath, QString());
+    refreshSasExpiry();
+    setPathField(&s->firmwarePath, QString());
+    setIsBasicAuth(true);
+    s->tlsMode = kDefaultTlsMode;
+    emit detailChanged();
+    record();
+}
+
+void TMrvIpServer::refreshSasExpiry()
+{
+    Module *s = server();
+    if (!s)
+        return;
+    const quint32 seconds = std::max(kMinSasExpirySeconds, kSasExpiryTimeouts * s->timeout);
+    setPathField(&s->configurationPath, isMqttCode(s->serverType) ? QStringLiteral("se=%1").arg(seconds)
+                                                                    : QString());
+}
+
+// ---- Corvane 3 net ---------------------------------------------------------------------------------------------
+
+TMrvIpServer::Corvane3State TMrvIpServer::recogniseCorvane3(const QString &data, const QString &command,
+                                                            const QString &ack, const QString &alarm,
+                                                            const QString &configuration, const QString &ident)
+{
+    Corvane3State state;
+    state.ident = ident;
+    // Letter case does not matter to the server, so it does not here: not in the page, nor in the query.
+    const QString page = ack.toUpper();
+    const auto sameOrUnused = [&page](const QString &path) { return path.isEmpty() || path.toUpper() == page; };
+    const bool net = page.startsWith(kCorvane3Page.toUpper()) && configuration.toUpper() == page
+        && !(data.isEmpty() && command.isEmpty()) && sameOrUnused(data) && sameOrUnused(alarm)
+        && sameOrUnused(command);
+    if (!net)
+        return state;
+    state.net = true;
+    if (page.contains(kWorkspaceNumberQuery.toUpper()))
+        state.type = WorkspaceNumber;
+    else if (page.contains(kWorkspaceIdQuery.toUpper()))
+        state.type = WorkspaceId;
+    if (state.type != WorkspaceOff)
+        state.ident = ack.mid(ack.indexOf(QLatin1Char('=')) + 1);
+    return state;
+}
+
+QString TMrvIpServer::corvane3Path() const
+{
+    switch (m_cv3nWorkspaceType) {
+    case WorkspaceNumber: return kCorvane3Page + kWorkspaceNumberQuery + m_cv3nWorkspaceIdent;
+    case WorkspaceId: return kCorvane3Page + kWorkspaceIdQuery + m_cv3nWorkspaceIdent;
+    default: return kCorvane3Page;
+    }
+}
+
+void TMrvIpServer::rewriteCorvane3Paths()
+{
+    Module *s = server();
+    if (!s)
+        return;
+    const QString path = corvane3Path();
+    setPathField(&s->ackPath, path);
+    setPathField(&s->configurationPath, path);
+    for (QString *inUse : {&s->dataPath, &s->alarmPath, &s->commandPath}) {
+        if (!inUse->isEmpty())
+            setPathField(inUse, path);
+    }
+}
+
+void TMrvIpServer::setIsCorvane3Net(bool net)
+{
+    Module *s = server();
+    if (!s || net == m_isCorvane3Net)
+        return;
+    // Only an HTTP(S) server can be one.
+    if (net && !isHttpCode(s->serverType)) {
+        emit detailChanged();
+        return;
+    }
+    m_isCorvane3Net = net;
+    const QString path = net ? corvane3Path() : QString();
+    for (QString *p : {&s->ackPath, &s->configurationPath, &s->dataPath, &s->alarmPath, &s->commandPath})
+        setPathField(p, path);
+    emit detailChanged();
+}
+
+QStringList TMrvIpServer::cv3nWorkspaceTypes() const
+{
+    return {tr("Off"), tr("Number"), tr("ID")};
+}
+
+void TMrvIpServer::setCv3nWorkspaceType(int type)
+{
+    // Picking the type already shown keeps its ident.
+    if (type < WorkspaceOff || type > WorkspaceId || type == m_cv3nWorkspaceType)
+        return;
+    m_cv3nWorkspaceType = type;
+    if (m_isCorvane3Net) {
+        m_cv3nWorkspaceIdent = type == WorkspaceNumber ? QStringLiteral("1") : QString();
+        rewriteCorvane3Paths();
+    }
+    emit detailChanged();
+}
+
+void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
+{
+    QString taken;
+    if (m_cv3nWorkspaceType == WorkspaceNumber) {
+        bool ok = !ident.isEmpty() && std::all_of(ident.begin(), ident.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const int number = ok ? ident.toInt(&ok) : 0;
+        if (!ok || number < MinWorkspaceNumber || number > MaxWorkspaceNumber) {
+            TMrvEditorPartners::refuse(tr("Workspace number"));
+            emit detailChanged();
+            return;
+        }
+        taken = QString::number(number);
+    } else {
+        for (const QChar c : ident) {
+            if (isIdentChar(c))
+                taken += c;
+        }
+        taken.truncate(MaxWorkspaceIdLength);
+    }
+    m_cv3nWorkspaceIdent = taken;
+    if (m_isCorvane3Net) {
+        rewriteCorvane3Paths();
+        emit detailChanged();
+    }
+}
+
+bool TMrvIpServer::dataPathEnabled() const
+{
+    const Module *s = server();
+    return m_isCorvane3Net && s && !s->dataPath.isEmpty();
+}
+
+void TMrvIpServer::setDataPathEnabled(bool enabled)
+{
+    Module *s = server();
+    if (!s || !m_isCorvane3Net)
+        return;
+    setPathField(&s->dataPath, enabled ? corvane3Path() : QString());
+    // The server must be asked for data or commands, or it is no Corvane 3 net server any more.
+    if (!enabled && !commandPathEnabled())
+        setCommandPathEnabled(true);
+}
+
+bool TMrvIpServer::commandPathEnabled() const
+{
+    const Module *s = server();
+    return m_isCorvane3Net && s && !s->commandPath.isEmpty();
+}
+
+void TMrvIpServer::setCommandPathEnabled(bool enabled)
+{
+    Module *s = server();
+    if (!s || !m_isCorvane3Net)
+        return;
+    setPathField(&s->commandPath, enabled ? corvane3Path() : QString());
+    if (!enabled && !dataPathEnabled())
+        setDataPathEnabled(true);
+}
+
+bool TMrvIpServer::alarmPathEnabled() const
+{
+    const Module *s = server();
+    return m_isCorvane3Net && s && !s->alarmPath.isEmpty();
+}
+
+void TMrvIpServer::setAlarmPathEnabled(bool enabled)
+{
+    Module *s = server();
+    if (!s || !m_isCorvane3Net)
+        return;
+    setPathField(&s->alarmPath, enabled ? corvane3Path() : QString());
+}
+
+// ---- Workspace test --------------------------------------------------------------------------------------------
+
+void TMrvIpServer::testCv3Workspace()
+{
+    const Module *s = server();
+    if (m_workspaceTest || !s || !m_isCorvane3Net)
+        return;
+    TMrvCv3WorkspaceTest *test = m_workspaceTestFactory ? m_workspaceTestFactory() : new TMrvCv3WorkspaceTest;
+    m_workspaceTest = test;
+    test->setPort(int(s->port));
+    test->setAddress(s->address);
+    test->setHttps(s->serverType == Module::TypeHttps);
+    if (m_cv3nWorkspaceType == WorkspaceNumber)
+        test->setWorkspaceNumber(m_cv3nWorkspaceIdent.toInt());
+    else
+        test->setWorkspaceId(m_cv3nWorkspaceIdent);
+    // Credentials go out only where the server is set up to take them.
+    if (s->basicAuth != 0) {
+        test->setUserName(s->userName);
+        test->setPassword(s->password);
+    }
+    connect(test, &TMrvCv3WorkspaceTest::testComplete, this, &TMrvIpServer::cv3WorkspaceTestComplete);
+    connect(test, &TMrvCv3WorkspaceTest::testCancelled, this, &TMrvIpServer::cv3WorkspaceTestCancelled);
+    emit detailChanged();
+    test->start();
+}
+
+bool TMrvIpServer::disposeWorkspaceTest(QObject *test)
+{
+    // Only the test that ends goes: a late second report of an earlier test must not end the one running now.
+    auto *ended = qobject_cast<TMrvCv3WorkspaceTest *>(test);
+    if (!ended)
+        return false;
+    ended->deleteLater();
+    if (ended != m_workspaceTest)
+        return false;
+    m_workspaceTest.clear();
+    return true;
+}
+
+void TMrvIpServer::cv3WorkspaceTestCancelled()
+{
+    if (disposeWorkspaceTest(sender()))
+        emit detailChanged();
+}
+
+void TMrvIpServer::cv3WorkspaceTestComplete(QString result)
+{
+    disposeWorkspaceTest(sender());
+    m_workspaceTestResults = result;
+    emit detailChanged();
+    emit showWorkspaceTestResults();
+}
