@@ -2206,6 +2206,192 @@
     </message>
 </context>
 <context>
+    <name>MRVFtpCommandPathsDlg</name>
+    <message>
+        <source>FTP Command Paths</source>
+        <translation>FTP-Befehlspfade</translation>
+    </message>
+    <message>
+        <source>Command path:</source>
+        <translation>Befehlspfad:</translation>
+    </message>
+    <message>
+        <source>Acknowledge path:</source>
+        <translation>Bestätigungspfad:</translation>
+    </message>
+    <message>
+        <source>Configuration path:</source>
+        <translation>Konfigurationspfad:</translation>
+    </message>
+    <message>
+        <source>Firmware path:</source>
+        <translation>Firmware-Pfad:</translation>
+    </message>
+    <message>
+        <source>Alarm path:</source>
+        <translation>Alarmpfad:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MRVIpServerDetail</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Workspace Test Results:</source>
+        <translation>Ergebnis des Workspace-Tests:</translation>
+    </message>
+    <message>
+        <source>Enable primary server</source>
+        <translation>Primären Server aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable secondary server</source>
+        <translation>Sekundären Server aktivieren</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Servername:</translation>
+    </message>
+    <message>
+        <source>Redundancy mode:</source>
+        <translation>Redundanzmodus:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Server type:</source>
+        <translation>Servertyp:</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Serverport:</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Zeitlimit (s):</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Active FTP:</source>
+        <translation>Aktives FTP:</translation>
+    </message>
+    <message>
+        <source>Data path:</source>
+        <translation>Datenpfad:</translation>
+    </message>
+    <message>
+        <source>FTP command paths</source>
+        <translation>FTP-Befehlspfade</translation>
+    </message>
+    <message>
+        <source>View Paths...</source>
+        <translation>Pfade anzeigen...</translation>
+    </message>
+    <message>
+        <source>Display FTP command paths</source>
+        <translation>FTP-Befehlspfade anzeigen</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentifizierung:</translation>
+    </message>
+    <message>
+        <source>Enable basic authentication</source>
+        <translation>Basic-Authentifizierung aktivieren</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Privater Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Script Paths</source>
+        <translation>Skriptpfade</translation>
+    </message>
+    <message>
+        <source>Plovex Corvane 3 Net Server</source>
+        <translation>Plovex Corvane 3 Net Server</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Daten:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <source>Acknowledge:</source>
+        <translation>Bestätigung:</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Konfiguration:</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Workspace Type:</source>
+        <translation>Workspace-Typ:</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>Alarme:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>MQTT Settings</source>
+        <translation>MQTT-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Client ID:</source>
+        <translation>Client-ID:</translation>
+    </message>
+    <message>
+        <source>Topic data:</source>
+        <translation>Daten-Topic:</translation>
+    </message>
+    <message>
+        <source>Topic Command:</source>
+        <translation>Topic für Befehle:</translation>
+    </message>
+    <message>
+        <source>SAS resource:</source>
+        <translation>SAS-Ressource:</translation>
+    </message>
+</context>
+<context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
@@ -3003,6 +3189,29 @@
     </message>
 </context>
 <context>
+    <name>MRVSmsTestDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation>Telefonnummer:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
@@ -3066,6 +3275,14 @@
     <message>
         <source>Protocol:</source>
         <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>SMS Test</source>
+        <translation>SMS-Test</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Station anweisen, jetzt zu senden</translation>
     </message>
 </context>
 <context>
@@ -8273,6 +8490,65 @@
     </message>
 </context>
 <context>
+    <name>TMrvCv3WorkspaceTest</name>
+    <message>
+        <source>The server address does not begin with https://, so the user name and password would be sent unencrypted. Send credentials?</source>
+        <translation>Die Serveradresse beginnt nicht mit https://, Benutzername und Passwort würden also unverschlüsselt gesendet. Zugangsdaten senden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate raised SSL errors that were not accepted, so the user name and password were not sent.</source>
+        <translation>Das Zertifikat des Servers hat SSL-Fehler ausgelöst, die nicht akzeptiert wurden; Benutzername und Passwort wurden daher nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Check that Basic Authentication is enabled and user name / password are correct.</source>
+        <translation>Prüfen Sie, ob die Basic-Authentifizierung aktiviert ist und Benutzername / Passwort stimmen.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>This workspace requires an ID</source>
+        <translation>Dieser Workspace erfordert eine ID</translation>
+    </message>
+    <message>
+        <source>This workspace does not exist on the server</source>
+        <translation>Dieser Workspace existiert auf dem Server nicht</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Corvane 3 Workspace Test</source>
+        <translation>Corvane 3 Workspace-Test</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>Der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Unknown error. SSL may not be supported on your platform.</source>
+        <translation>Unbekannter Fehler. SSL wird auf Ihrer Plattform möglicherweise nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within the time limit of %1 s.</source>
+        <translation>Der Server hat nicht innerhalb des Zeitlimits von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>HTTPS SSL Errors:</source>
+        <translation>HTTPS-SSL-Fehler:</translation>
+    </message>
+</context>
+<context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
@@ -8484,6 +8760,77 @@
     </message>
 </context>
 <context>
+    <name>TMrvIpServer</name>
+    <message>
+        <source>Server name</source>
+        <translation>Servername</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Both Servers</source>
+        <translation>Beide Server</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Data path</source>
+        <translation>Datenpfad</translation>
+    </message>
+    <message>
+        <source>Command path</source>
+        <translation>Befehlspfad</translation>
+    </message>
+    <message>
+        <source>Acknowledge path</source>
+        <translation>Bestätigungspfad</translation>
+    </message>
+    <message>
+        <source>Alarm path</source>
+        <translation>Alarmpfad</translation>
+    </message>
+    <message>
+        <source>Configuration path</source>
+        <translation>Konfigurationspfad</translation>
+    </message>
+    <message>
+        <source>Firmware path</source>
+        <translation>Firmwarepfad</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Workspace-Nummer</translation>
+    </message>
+</context>
+<context>
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
@@ -8562,18 +8909,6 @@
         <translation>Fehlgeschlagen gesamt</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Timed-out waiting for response.</source>
-        <translation>Zeitüberschreitung beim Warten auf die Antwort.</translation>
-    </message>
-    <message>
-        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt übertragen, spiegeln die gesendeten Daten die ausstehenden Änderungen nicht wider. Möchten Sie trotzdem jetzt übertragen?</translation>
-    </message>
-    <message>
         <source>Transmit now? Press Yes to proceed.</source>
         <translation>Jetzt übertragen? Drücken Sie Ja, um fortzufahren.</translation>
     </message>
@@ -8584,18 +8919,6 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Transmission is in progress.</source>
-        <translation>Übertragung läuft.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -9080,12 +9403,47 @@
         <source>Phone number</source>
         <translation>Telefonnummer</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The station accepted the SMS test.</source>
+        <translation>Die Station hat den SMS-Test angenommen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
         <translation>Die Liste der SMS-Übertragungen ist voll!</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmissionEditor</name>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>Die Konfiguration wurde geändert! Wenn Sie jetzt senden, berücksichtigen die gesendeten Daten die ausstehenden Änderungen nicht. Trotzdem jetzt senden?</translation>
+    </message>
+    <message>
+        <source>Transmit now? This will cause Quillmar to disconnect from the station. Press Yes to proceed.</source>
+        <translation>Jetzt senden? Quillmar trennt dabei die Verbindung zur Station. Drücken Sie Ja, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
 </context>
 <context>
@@ -9109,6 +9467,29 @@
     <message>
         <source>Delete this transmission?</source>
         <translation>Diese Übertragung löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmitWait</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Übertragung läuft.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Checking for completion...</source>
+        <translation>Prüfe, ob die Übertragung beendet ist...</translation>
+    </message>
+    <message>
+        <source>Initializing BLE.</source>
+        <translation>BLE wird initialisiert.</translation>
     </message>
 </context>
 <context>

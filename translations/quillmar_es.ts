@@ -2206,6 +2206,192 @@
     </message>
 </context>
 <context>
+    <name>MRVFtpCommandPathsDlg</name>
+    <message>
+        <source>FTP Command Paths</source>
+        <translation>Rutas de comandos FTP</translation>
+    </message>
+    <message>
+        <source>Command path:</source>
+        <translation>Ruta de comandos:</translation>
+    </message>
+    <message>
+        <source>Acknowledge path:</source>
+        <translation>Ruta de confirmación:</translation>
+    </message>
+    <message>
+        <source>Configuration path:</source>
+        <translation>Ruta de configuración:</translation>
+    </message>
+    <message>
+        <source>Firmware path:</source>
+        <translation>Ruta del firmware:</translation>
+    </message>
+    <message>
+        <source>Alarm path:</source>
+        <translation>Ruta de alarmas:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>MRVIpServerDetail</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Workspace Test Results:</source>
+        <translation>Resultados de la prueba del espacio de trabajo:</translation>
+    </message>
+    <message>
+        <source>Enable primary server</source>
+        <translation>Activar servidor principal</translation>
+    </message>
+    <message>
+        <source>Enable secondary server</source>
+        <translation>Activar servidor secundario</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nombre del servidor:</translation>
+    </message>
+    <message>
+        <source>Redundancy mode:</source>
+        <translation>Modo de redundancia:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Server type:</source>
+        <translation>Tipo de servidor:</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Dirección del servidor:</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Puerto del servidor:</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Tiempo límite (s):</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Active FTP:</source>
+        <translation>FTP activo:</translation>
+    </message>
+    <message>
+        <source>Data path:</source>
+        <translation>Ruta de datos:</translation>
+    </message>
+    <message>
+        <source>FTP command paths</source>
+        <translation>Rutas de comandos FTP</translation>
+    </message>
+    <message>
+        <source>View Paths...</source>
+        <translation>Ver rutas...</translation>
+    </message>
+    <message>
+        <source>Display FTP command paths</source>
+        <translation>Mostrar rutas de comandos FTP</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Autenticación:</translation>
+    </message>
+    <message>
+        <source>Enable basic authentication</source>
+        <translation>Activar autenticación básica</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Clave privada:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Script Paths</source>
+        <translation>Rutas de script</translation>
+    </message>
+    <message>
+        <source>Plovex Corvane 3 Net Server</source>
+        <translation>Servidor Plovex Corvane 3 Net</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datos:</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Comando:</translation>
+    </message>
+    <message>
+        <source>Acknowledge:</source>
+        <translation>Confirmación:</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Configuración:</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarma:</translation>
+    </message>
+    <message>
+        <source>Workspace Type:</source>
+        <translation>Tipo de espacio de trabajo:</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>Alarmas:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>MQTT Settings</source>
+        <translation>Ajustes MQTT</translation>
+    </message>
+    <message>
+        <source>Client ID:</source>
+        <translation>ID de cliente:</translation>
+    </message>
+    <message>
+        <source>Topic data:</source>
+        <translation>Tema de datos:</translation>
+    </message>
+    <message>
+        <source>Topic Command:</source>
+        <translation>Tema de comandos:</translation>
+    </message>
+    <message>
+        <source>SAS resource:</source>
+        <translation>Recurso SAS:</translation>
+    </message>
+</context>
+<context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
@@ -3003,6 +3189,29 @@
     </message>
 </context>
 <context>
+    <name>MRVSmsTestDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation>Número de teléfono:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+</context>
+<context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
@@ -3066,6 +3275,14 @@
     <message>
         <source>Protocol:</source>
         <translation>Protocolo:</translation>
+    </message>
+    <message>
+        <source>SMS Test</source>
+        <translation>Prueba SMS</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Ordenar a la estación que transmita ahora</translation>
     </message>
 </context>
 <context>
@@ -8273,6 +8490,65 @@
     </message>
 </context>
 <context>
+    <name>TMrvCv3WorkspaceTest</name>
+    <message>
+        <source>The server address does not begin with https://, so the user name and password would be sent unencrypted. Send credentials?</source>
+        <translation>La dirección del servidor no empieza por https://, así que el nombre de usuario y la contraseña se enviarían sin cifrar. ¿Enviar las credenciales?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate raised SSL errors that were not accepted, so the user name and password were not sent.</source>
+        <translation>El certificado del servidor produjo errores SSL que no se aceptaron, así que no se enviaron el nombre de usuario ni la contraseña.</translation>
+    </message>
+    <message>
+        <source>Check that Basic Authentication is enabled and user name / password are correct.</source>
+        <translation>Compruebe que la autenticación básica esté activada y que el nombre de usuario y la contraseña sean correctos.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>This workspace requires an ID</source>
+        <translation>Este espacio de trabajo requiere un ID</translation>
+    </message>
+    <message>
+        <source>This workspace does not exist on the server</source>
+        <translation>Este espacio de trabajo no existe en el servidor</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Corvane 3 Workspace Test</source>
+        <translation>Prueba del espacio de trabajo Corvane 3</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>El servidor rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>Unknown error. SSL may not be supported on your platform.</source>
+        <translation>Error desconocido. Puede que SSL no sea compatible con su plataforma.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within the time limit of %1 s.</source>
+        <translation>El servidor no respondió dentro del límite de %1 s.</translation>
+    </message>
+    <message>
+        <source>HTTPS SSL Errors:</source>
+        <translation>Errores SSL de HTTPS:</translation>
+    </message>
+</context>
+<context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
@@ -8484,6 +8760,77 @@
     </message>
 </context>
 <context>
+    <name>TMrvIpServer</name>
+    <message>
+        <source>Server name</source>
+        <translation>Nombre del servidor</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Respaldo</translation>
+    </message>
+    <message>
+        <source>Both Servers</source>
+        <translation>Ambos servidores</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Data path</source>
+        <translation>Ruta de datos</translation>
+    </message>
+    <message>
+        <source>Command path</source>
+        <translation>Ruta de comandos</translation>
+    </message>
+    <message>
+        <source>Acknowledge path</source>
+        <translation>Ruta de confirmación</translation>
+    </message>
+    <message>
+        <source>Alarm path</source>
+        <translation>Ruta de alarmas</translation>
+    </message>
+    <message>
+        <source>Configuration path</source>
+        <translation>Ruta de configuración</translation>
+    </message>
+    <message>
+        <source>Firmware path</source>
+        <translation>Ruta de firmware</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Número de espacio de trabajo</translation>
+    </message>
+</context>
+<context>
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
@@ -8562,18 +8909,6 @@
         <translation>Total fallidas</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Timed-out waiting for response.</source>
-        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
-    </message>
-    <message>
-        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
-    </message>
-    <message>
         <source>Transmit now? Press Yes to proceed.</source>
         <translation>¿Transmitir ahora? Pulse Sí para continuar.</translation>
     </message>
@@ -8584,18 +8919,6 @@
     <message>
         <source>No</source>
         <translation>No</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Transmission is in progress.</source>
-        <translation>Transmisión en curso.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Espere, por favor...</translation>
     </message>
 </context>
 <context>
@@ -9080,12 +9403,47 @@
         <source>Phone number</source>
         <translation>Número de teléfono</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The station accepted the SMS test.</source>
+        <translation>La estación aceptó la prueba SMS.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
         <translation>¡La lista de transmisiones SMS está llena!</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmissionEditor</name>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>¡La configuración ha cambiado! Si transmite ahora, los datos enviados no reflejarán los cambios pendientes. ¿Desea transmitir ahora de todos modos?</translation>
+    </message>
+    <message>
+        <source>Transmit now? This will cause Quillmar to disconnect from the station. Press Yes to proceed.</source>
+        <translation>¿Transmitir ahora? Quillmar se desconectará de la estación. Pulse Sí para continuar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
 </context>
 <context>
@@ -9109,6 +9467,29 @@
     <message>
         <source>Delete this transmission?</source>
         <translation>¿Eliminar esta transmisión?</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmitWait</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Transmisión en curso.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>Checking for completion...</source>
+        <translation>Comprobando si ha terminado...</translation>
+    </message>
+    <message>
+        <source>Initializing BLE.</source>
+        <translation>Iniciando BLE.</translation>
     </message>
 </context>
 <context>

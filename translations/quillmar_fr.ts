@@ -2206,6 +2206,192 @@
     </message>
 </context>
 <context>
+    <name>MRVFtpCommandPathsDlg</name>
+    <message>
+        <source>FTP Command Paths</source>
+        <translation>Chemins de commandes FTP</translation>
+    </message>
+    <message>
+        <source>Command path:</source>
+        <translation>Chemin des commandes :</translation>
+    </message>
+    <message>
+        <source>Acknowledge path:</source>
+        <translation>Chemin des accusés :</translation>
+    </message>
+    <message>
+        <source>Configuration path:</source>
+        <translation>Chemin de configuration :</translation>
+    </message>
+    <message>
+        <source>Firmware path:</source>
+        <translation>Chemin du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Alarm path:</source>
+        <translation>Chemin des alarmes :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MRVIpServerDetail</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Workspace Test Results:</source>
+        <translation>Résultats du test de l&apos;espace de travail :</translation>
+    </message>
+    <message>
+        <source>Enable primary server</source>
+        <translation>Activer le serveur principal</translation>
+    </message>
+    <message>
+        <source>Enable secondary server</source>
+        <translation>Activer le serveur secondaire</translation>
+    </message>
+    <message>
+        <source>Server name:</source>
+        <translation>Nom du serveur :</translation>
+    </message>
+    <message>
+        <source>Redundancy mode:</source>
+        <translation>Mode de redondance :</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Server type:</source>
+        <translation>Type de serveur :</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
+        <source>Server port:</source>
+        <translation>Port du serveur :</translation>
+    </message>
+    <message>
+        <source>Timeout (sec):</source>
+        <translation>Délai (s) :</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Active FTP:</source>
+        <translation>FTP actif :</translation>
+    </message>
+    <message>
+        <source>Data path:</source>
+        <translation>Chemin des données :</translation>
+    </message>
+    <message>
+        <source>FTP command paths</source>
+        <translation>Chemins de commandes FTP</translation>
+    </message>
+    <message>
+        <source>View Paths...</source>
+        <translation>Afficher les chemins...</translation>
+    </message>
+    <message>
+        <source>Display FTP command paths</source>
+        <translation>Afficher les chemins de commandes FTP</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentification :</translation>
+    </message>
+    <message>
+        <source>Enable basic authentication</source>
+        <translation>Activer l&apos;authentification de base</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Clé privée :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Script Paths</source>
+        <translation>Chemins de script</translation>
+    </message>
+    <message>
+        <source>Plovex Corvane 3 Net Server</source>
+        <translation>Serveur Plovex Corvane 3 Net</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Données :</translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>Acknowledge:</source>
+        <translation>Accusé :</translation>
+    </message>
+    <message>
+        <source>Configuration:</source>
+        <translation>Configuration :</translation>
+    </message>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarme :</translation>
+    </message>
+    <message>
+        <source>Workspace Type:</source>
+        <translation>Type d&apos;espace de travail :</translation>
+    </message>
+    <message>
+        <source>Alarms:</source>
+        <translation>Alarmes :</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>MQTT Settings</source>
+        <translation>Paramètres MQTT</translation>
+    </message>
+    <message>
+        <source>Client ID:</source>
+        <translation>ID client :</translation>
+    </message>
+    <message>
+        <source>Topic data:</source>
+        <translation>Topic des données :</translation>
+    </message>
+    <message>
+        <source>Topic Command:</source>
+        <translation>Topic des commandes :</translation>
+    </message>
+    <message>
+        <source>SAS resource:</source>
+        <translation>Ressource SAS :</translation>
+    </message>
+</context>
+<context>
     <name>MRVIpTransmissionDelegate</name>
     <message>
         <source>IP Transmissions (%1/%2)</source>
@@ -3003,6 +3189,29 @@
     </message>
 </context>
 <context>
+    <name>MRVSmsTestDlg</name>
+    <message>
+        <source>Quillmar</source>
+        <translation>Quillmar</translation>
+    </message>
+    <message>
+        <source>Phone number:</source>
+        <translation>Numéro de téléphone :</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+</context>
+<context>
     <name>MRVSmsTransmissionDelegate</name>
     <message>
         <source>SMS Transmissions (%1/%2)</source>
@@ -3066,6 +3275,14 @@
     <message>
         <source>Protocol:</source>
         <translation>Protocole :</translation>
+    </message>
+    <message>
+        <source>SMS Test</source>
+        <translation>Test SMS</translation>
+    </message>
+    <message>
+        <source>Command station to transmit now</source>
+        <translation>Demander à la station de transmettre maintenant</translation>
     </message>
 </context>
 <context>
@@ -8273,6 +8490,65 @@
     </message>
 </context>
 <context>
+    <name>TMrvCv3WorkspaceTest</name>
+    <message>
+        <source>The server address does not begin with https://, so the user name and password would be sent unencrypted. Send credentials?</source>
+        <translation>L&apos;adresse du serveur ne commence pas par https://, le nom d&apos;utilisateur et le mot de passe seraient donc envoyés en clair. Envoyer les identifiants ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate raised SSL errors that were not accepted, so the user name and password were not sent.</source>
+        <translation>Le certificat du serveur a provoqué des erreurs SSL non acceptées ; le nom d&apos;utilisateur et le mot de passe n&apos;ont donc pas été envoyés.</translation>
+    </message>
+    <message>
+        <source>Check that Basic Authentication is enabled and user name / password are correct.</source>
+        <translation>Vérifiez que l&apos;authentification de base est activée et que le nom d&apos;utilisateur et le mot de passe sont corrects.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>This workspace requires an ID</source>
+        <translation>Cet espace de travail exige un ID</translation>
+    </message>
+    <message>
+        <source>This workspace does not exist on the server</source>
+        <translation>Cet espace de travail n&apos;existe pas sur le serveur</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>Corvane 3 Workspace Test</source>
+        <translation>Test de l&apos;espace de travail Corvane 3</translation>
+    </message>
+    <message>
+        <source>The server refused the connection.</source>
+        <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>Unknown error. SSL may not be supported on your platform.</source>
+        <translation>Erreur inconnue. SSL n&apos;est peut-être pas pris en charge sur votre plateforme.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within the time limit of %1 s.</source>
+        <translation>Le serveur n&apos;a pas répondu dans le délai de %1 s.</translation>
+    </message>
+    <message>
+        <source>HTTPS SSL Errors:</source>
+        <translation>Erreurs SSL HTTPS :</translation>
+    </message>
+</context>
+<context>
     <name>TMrvDashboard</name>
     <message>
         <source>Station ID: %1</source>
@@ -8484,6 +8760,77 @@
     </message>
 </context>
 <context>
+    <name>TMrvIpServer</name>
+    <message>
+        <source>Server name</source>
+        <translation>Nom du serveur</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Secours</translation>
+    </message>
+    <message>
+        <source>Both Servers</source>
+        <translation>Les deux serveurs</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Data path</source>
+        <translation>Chemin des données</translation>
+    </message>
+    <message>
+        <source>Command path</source>
+        <translation>Chemin des commandes</translation>
+    </message>
+    <message>
+        <source>Acknowledge path</source>
+        <translation>Chemin des accusés</translation>
+    </message>
+    <message>
+        <source>Alarm path</source>
+        <translation>Chemin des alarmes</translation>
+    </message>
+    <message>
+        <source>Configuration path</source>
+        <translation>Chemin de configuration</translation>
+    </message>
+    <message>
+        <source>Firmware path</source>
+        <translation>Chemin du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Numéro d&apos;espace de travail</translation>
+    </message>
+</context>
+<context>
     <name>TMrvIpTransmission</name>
     <message>
         <source>Name</source>
@@ -8562,18 +8909,6 @@
         <translation>Total échouées</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Timed-out waiting for response.</source>
-        <translation>Délai dépassé en attendant la réponse.</translation>
-    </message>
-    <message>
-        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
-        <translation>La configuration a changé ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
-    </message>
-    <message>
         <source>Transmit now? Press Yes to proceed.</source>
         <translation>Transmettre maintenant ? Appuyez sur Oui pour continuer.</translation>
     </message>
@@ -8584,18 +8919,6 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Transmission is in progress.</source>
-        <translation>Transmission en cours.</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>
@@ -9080,12 +9403,47 @@
         <source>Phone number</source>
         <translation>Numéro de téléphone</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The station accepted the SMS test.</source>
+        <translation>La station a accepté le test SMS.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmissionListModel</name>
     <message>
         <source>The SMS Transmissions list is full!</source>
         <translation>La liste des transmissions SMS est pleine !</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmissionEditor</name>
+    <message>
+        <source>The setup has changed! If you transmit now, the data sent won&apos;t reflect the pending changes. Do you still want to transmit now?</source>
+        <translation>La configuration a été modifiée ! Si vous transmettez maintenant, les données envoyées ne refléteront pas les modifications en attente. Voulez-vous quand même transmettre maintenant ?</translation>
+    </message>
+    <message>
+        <source>Transmit now? This will cause Quillmar to disconnect from the station. Press Yes to proceed.</source>
+        <translation>Transmettre maintenant ? Quillmar va se déconnecter de la station. Appuyez sur Oui pour continuer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timed-out waiting for response.</source>
+        <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
 </context>
 <context>
@@ -9109,6 +9467,29 @@
     <message>
         <source>Delete this transmission?</source>
         <translation>Supprimer cette transmission ?</translation>
+    </message>
+</context>
+<context>
+    <name>TMrvTransmitWait</name>
+    <message>
+        <source>sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Transmission is in progress.</source>
+        <translation>Transmission en cours.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Checking for completion...</source>
+        <translation>Vérification de la fin...</translation>
+    </message>
+    <message>
+        <source>Initializing BLE.</source>
+        <translation>Initialisation BLE.</translation>
     </message>
 </context>
 <context>
