@@ -34,11 +34,19 @@ bool sameContent(const QString &a, const QString &b)
     }
     return true;
 }
+
+// How many instances ask the session to stay awake now (main thread only).
+int g_awakeHolders = 0;
 }
 
 TDesktopShareUtils::TDesktopShareUtils(QObject *parent)
     : TPlatformShareUtils(parent)
 {
+}
+
+TDesktopShareUtils::~TDesktopShareUtils()
+{
+    preventSleep(false);
 }
 
 QString TDesktopShareUtils::sharedFolder()
@@ -223,7 +231,13 @@ void TDesktopShareUtils::notifyImageSelected(const QString &path)
 
 void TDesktopShareUtils::preventSleep(bool b)
 {
-    TSleepInhibitor::setInhibited(b, tr("Working with a station"));
+    // Jobs overlap (a command runs inside a transmission wait or an upgrade): the session stays awake until
+    // the last of them lets go, not until the first one does.
+    if (b == m_keepingAwake)
+        return;
+    m_keepingAwake = b;
+    g_awakeHolders += b ? 1 : -1;
+    TSleepInhibitor::setInhibited(g_awakeHolders > 0, tr("Working with a station"));
 }
 
 void TDesktopShareUtils::vibrate()

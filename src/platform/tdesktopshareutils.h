@@ -12,13 +12,16 @@
 //   (Documents "Inbox", then the temporary "<bundle id>-Inbox"), "Yes" importing and "No" discarding each;
 //   with none there, a file dialog.
 // - selectImage: a file dialog for images. captureImage: the base's "not implemented" notice.
-// - preventSleep: the session's screen saver inhibition; vibrate: nothing to do on a desktop.
+// - preventSleep: the session's screen saver inhibition, held while any instance asks for it (each station job
+//   owns its own instance, so one job ending never wakes the screen saver under another); vibrate: nothing to
+//   do on a desktop.
 class TDesktopShareUtils : public TPlatformShareUtils
 {
     Q_OBJECT
 
 public:
     explicit TDesktopShareUtils(QObject *parent = nullptr);
+    ~TDesktopShareUtils() override;
 
     void share(const QString &text, const QUrl &url) override;
     void shareFile(const QString &path) override;
@@ -57,4 +60,5 @@ private:
     QString m_extension;
     QString m_currentFile;
     QString m_lastSharedCopy;
+    bool m_keepingAwake = false;
 };

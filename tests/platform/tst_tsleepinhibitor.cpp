@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tdesktopshareutils.h"
 #include "tsleepinhibitor.h"
 
 #include <QApplication>
@@ -123,6 +124,27 @@ private slots:
         TSleepInhibitor::setInhibited(true, QStringLiteral("x"));
         QVERIFY(TSleepInhibitor::isInhibited());
         TSleepInhibitor::setInhibited(false, QString());
+        TSleepInhibitor::setConnectionName(QStringLiteral("client"));
+    }
+
+    // A command ending inside a longer job (a transmission wait, an upgrade) must not let the session sleep
+    // while that job still asks it to stay awake; an owner going away lets go of what it held.
+    void staysAwakeUntilTheLastHolderLetsGo()
+    {
+        TSleepInhibitor::setConnectionName(QStringLiteral("no-such-connection"));
+        TDesktopShareUtils wait;
+        auto command = std::make_unique<TDesktopShareUtils>();
+        wait.preventSleep(true);
+        command->preventSleep(true);
+        command->preventSleep(false);
+        QVERIFY(TSleepInhibitor::isInhibited());
+        command->preventSleep(false); // a second release of the same holder changes nothing
+        QVERIFY(TSleepInhibitor::isInhibited());
+        command->preventSleep(true);
+        wait.preventSleep(false);
+        QVERIFY(TSleepInhibitor::isInhibited());
+        command.reset();
+        QVERIFY(!TSleepInhibitor::isInhibited());
         TSleepInhibitor::setConnectionName(QStringLiteral("client"));
     }
 };
