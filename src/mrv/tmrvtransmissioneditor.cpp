@@ -213,9 +213,15 @@ bool TMrvTransmissionEditor::send(const QString &command, const char *complete)
 
 void TMrvTransmissionEditor::releaseCmdClient()
 {
+    // The request after the wait (its last tick) hid the command client's display too; whether it is answered,
+    // fails or times out, the commands that follow show their progress again.
+    const bool lastRequestEnded = m_resultRequestOut && !m_wait.isWaiting();
     m_resultRequestOut = false;
-    if (m_cmdClient)
-        m_cmdClient->disconnectReceivers();
+    if (!m_cmdClient)
+        return;
+    m_cmdClient->disconnectReceivers();
+    if (lastRequestEnded)
+        m_cmdClient->setInhibitDisplay(false);
 }
 
 void TMrvTransmissionEditor::sendResultRequest(const QString &command, const char *complete)

@@ -144,7 +144,8 @@ protected:
     // Connects the result slot (a SLOT() signature) and the shared failure slots, then sends the command.
     // False, and nothing sent, without a command client.
     bool send(const QString &command, const char *complete);
-    // First thing of every result slot.
+    // First thing of every result slot. A result request sent after the wait ended gives the command client its
+    // own display back.
     void releaseCmdClient();
     // The result request of the wait is out: its reply decides whether the wait goes on.
     void sendResultRequest(const QString &command, const char *complete);

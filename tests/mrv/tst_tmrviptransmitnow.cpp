@@ -149,6 +149,32 @@ private slots:
         QCOMPARE(Bench::sleepRequests(*bench.ip), QList<bool>({true, false}));
     }
 
+    // The result request after the last tick goes unanswered: the time-out is told, and the command client shows
+    // its own progress again for the commands that follow (the polls had it hidden).
+    void lastRequestUnanswered()
+    {
+        Bench bench;
+        bench.dialect.ipcommResults = {"busy"};
+        TCmdClient::Timings timings = TLinkRig::fastTimings();
+        timings.responseLong = 300;
+        bench.rig.cmdClient->setTimings(timings);
+        TMrvTransmitWait::Timings wait = bench.ip->transmitWait().timings();
+        wait.tickLimit = 8;
+        bench.ip->transmitWait().setTimings(wait);
+        QVERIFY(bench.rig.connectLink());
+        bench.transmit(0, false);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->waitDialog(), 10000);
+        // From now on the logger keeps its results to itself.
+        bench.rig.station.setCommandHandler(
+            [](const QByteArray &command) { return command.startsWith("!communication ipcomm result"); });
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.ip->isWaiting(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 2, 10000);
+        QCOMPARE(bench.dlg.shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QTRY_VERIFY(!bench.rig.cmdClient->active());
+        QVERIFY(!bench.rig.cmdClient->inhibitDisplay());
+        QCOMPARE(Bench::sleepRequests(*bench.ip), QList<bool>({true, false}));
+    }
+
     // Cancel ends the wait: the dialog goes and no result is shown.
     void cancelledWait()
     {
