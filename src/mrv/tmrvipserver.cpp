@@ -1,11 +1,13 @@
 #include "tmrvipserver.h"
 
 #include "tdeviceview.h"
+#include "tmessagebox.h"
 #include "tmrv.h"
 #include "tmrvcv3workspacetest.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvsetup.h"
 #include "tmrvtxmodule.h"
+#include "tnumberinput.h"
 
 #include <QLoggingCategory>
 
@@ -390,9 +392,16 @@ void TMrvIpServer::setTimeout(const QString &text)
     Module *s = server();
     if (!s)
         return;
-    const qlonglong typed = text.trimmed().toLongLong(); // 0 when no number
-    const qlonglong most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
-    const quint32 seconds = quint32(std::clamp<qlonglong>(typed, MinTimeout, most));
+    const int most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
+    // An emptied field means the shortest timeout; any other text must be a whole number, or the stored
+    // timeout stays.
+    const TNumberInput typed = TNumberInput::whole(text.trimmed().isEmpty() ? QString::number(MinTimeout) : text,
+                                                   MinTimeout, most);
+    if (refusedNumber(typed)) {
+        emit detailChanged();
+        return;
+    }
+    const quint32 seconds = quint32(typed.value());
     s->timeout = seconds;
     record();
     if (QString::number(seconds) != text)

@@ -131,7 +131,8 @@ public:
     // Clamped to 1..65535.
     void setPort(uint port);
     QString timeout() const;
-    // The text's number (0 when none) clamped to 5..60 on FTP and 5..299 on every other type.
+    // The text's whole number clamped to 5..60 on FTP and 5..299 on every other type; an empty text gives 5.
+    // Any other text is refused with a message and the stored timeout stays.
     void setTimeout(const QString &text);
     bool isBasicAuth() const;
     void setIsBasicAuth(bool basicAuth);

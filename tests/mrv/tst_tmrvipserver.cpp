@@ -381,6 +381,32 @@ private slots:
         QCOMPARE(detail.count() > 0, reshown);
     }
 
+    // A timeout that is no whole number is refused with a message; the stored one stays and is shown again.
+    void timeoutRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("digits and letters") << "12abc";
+        QTest::newRow("fraction") << "4.5";
+    }
+
+    void timeoutRefused()
+    {
+        QFETCH(QString, typed);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editorOfType(kHttp);
+        server(0)->timeout = 45;
+        m_bench->view->disconnect(e.get());
+        QSignalSpy detail(e.get(), &TMrvIpServer::detailChanged);
+        e->setTimeout(typed);
+        QCOMPARE(server(0)->timeout, 45u);
+        QCOMPARE(dlg.shown().size(), 1);
+        QVERIFY(dlg.shown().first().text.contains(typed));
+        QVERIFY(detail.count() > 0);
+    }
+
     // Names are cut to 40 characters; an empty name is not taken, and the page shows the stored one again.
     void serverName_data()
     {
