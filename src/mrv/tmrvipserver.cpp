@@ -2,6 +2,7 @@
 
 #include "tdeviceview.h"
 #include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvcv3workspacetest.h"
 #include "tmrvipserversmodule.h"
@@ -12,6 +13,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -737,16 +739,22 @@ void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
 {
     QString taken;
     if (m_cv3nWorkspaceType == WorkspaceNumber) {
-        bool ok = !ident.isEmpty() && std::all_of(ident.begin(), ident.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        const int number = ok ? ident.toInt(&ok) : 0;
-        if (!ok || number < MinWorkspaceNumber || number > MaxWorkspaceNumber) {
-            TMrvEditorPartners::refuse(tr("Workspace number"));
+        // Read unlimited, so that a number out of range is refused rather than moved to the nearest limit.
+        const TNumberInput number = TNumberInput::whole(ident, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max());
+        bool refused = refusedNumber(number);
+        if (!refused && (number.value() < MinWorkspaceNumber || number.value() > MaxWorkspaceNumber)) {
+            messageBox(tr("The workspace number must lie between %1 and %2. The value was not changed.")
+                           .arg(MinWorkspaceNumber)
+                           .arg(MaxWorkspaceNumber),
+                       TMessageDlg::WarningIcon, tr("OK"));
+            refused = true;
+        }
+        if (refused) {
             emit detailChanged();
             return;
         }
-        taken = QString::number(number);
+        taken = number.text();
     } else {
         for (const QChar c : ident) {
             if (isIdentChar(c))
