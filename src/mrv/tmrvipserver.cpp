@@ -51,10 +51,6 @@ constexpr quint32 kDefaultPorts[] = {21, 80, 443, 80, 80, 1883, 8883, 990};
 constexpr quint32 kFallbackPort = 80;
 constexpr quint32 kMaxPort = 65535;
 
-bool isFtpCode(quint32 code) { return code == Module::TypeFtp || code == Module::TypeFtps; }
-bool isMqttCode(quint32 code) { return code == Module::TypeMqtt || code == Module::TypeMqtts; }
-bool isHttpCode(quint32 code) { return code == Module::TypeHttp || code == Module::TypeHttps; }
-
 bool isIdentChar(QChar c)
 {
     const ushort u = c.unicode();
@@ -111,9 +107,6 @@ quint32 TMrvIpServer::typeCode() const
     return s ? s->serverType : Module::TypeHttp;
 }
 
-bool TMrvIpServer::isFtpType() const { return isFtpCode(typeCode()); }
-bool TMrvIpServer::isMqttType() const { return isMqttCode(typeCode()); }
-
 void TMrvIpServer::setIdxTx(int index)
 {
     // Credentials shown in clear for one transmission are not shown so for the next one.
@@ -165,7 +158,7 @@ bool TMrvIpServer::store(QString *field, const QString &text, int maxLength, con
 
 int TMrvIpServer::pathLength() const
 {
-    return isHttp() ? Module::MaxHttpPathLength : Module::MaxPathLength;
+    return Module::pathLength(typeCode());
 }
 
 void TMrvIpServer::storePath(QString *field, const QString &text, const QString &label)
@@ -318,14 +311,14 @@ void TMrvIpServer::setServerType(uint position)
         return;
     s->serverType = code;
     // What the paths meant under the old type means nothing under the new one.
-    if (isFtpCode(code)) {
+    if (Module::isFtpType(code)) {
         setFtpCommandPathsEnabled(false);
         setActiveFtp(false);
-    } else if (isFtpCode(old)) {
+    } else if (Module::isFtpType(old)) {
         setFtpCommandPathsEnabled(false);
-    } else if (isHttpCode(code) && !isHttpCode(old)) {
+    } else if (Module::isHttpType(code) && !Module::isHttpType(old)) {
         applyHttpDefaults();
-    } else if (isMqttCode(code) && !isMqttCode(old)) {
+    } else if (Module::isMqttType(code) && !Module::isMqttType(old)) {
         applyMqttDefaults();
     }
     record();
@@ -340,7 +333,7 @@ void TMrvIpServer::setServerType(uint position)
 
 bool TMrvIpServer::isHttp() const
 {
-    return isHttpCode(typeCode());
+    return Module::isHttpType(typeCode());
 }
 
 QString TMrvIpServer::address() const
@@ -505,7 +498,7 @@ bool TMrvIpServer::supportsActiveFtp() const
 bool TMrvIpServer::ftpCommandPathsEnabled() const
 {
     const Module *s = server();
-    if (!s || !isFtpCode(s->serverType))
+    if (!s || !Module::isFtpType(s->serverType))
         return false;
     return std::all_of(std::begin(kFtpCommandPaths), std::end(kFtpCommandPaths), [s](const DerivedPath &p) {
         return s->*p.field == s->dataPath + QLatin1String(p.suffix);
@@ -519,7 +512,7 @@ void TMrvIpServer::setFtpCommandPathsEnabled(bool enabled)
         return;
     if (enabled) {
         // Derived paths belong to FTP(S) servers only.
-        if (!isFtpCode(s->serverType)) {
+        if (!Module::isFtpType(s->serverType)) {
             emit detailChanged();
             return;
         }
@@ -647,7 +640,7 @@ void TMrvIpServer::refreshSasExpiry()
     if (!s)
         return;
     const quint32 seconds = std::max(kMinSasExpirySeconds, kSasExpiryTimeouts * s->timeout);
-    setPathField(&s->configurationPath, isMqttCode(s->serverType) ? QStringLiteral("se=%1").arg(seconds)
+    setPathField(&s->configurationPath, Module::isMqttType(s->serverType) ? QStringLiteral("se=%1").arg(seconds)
                                                                     : QString());
 }
 
@@ -706,7 +699,7 @@ void TMrvIpServer::setIsCorvane3Net(bool net)
     if (!s || net == m_isCorvane3Net)
         return;
     // Only an HTTP(S) server can be one.
-    if (net && !isHttpCode(s->serverType)) {
+    if (net && !Module::isHttpType(s->serverType)) {
         emit detailChanged();
         return;
     }

@@ -244,8 +244,6 @@ private:
     TMrvTxModule *tx() const;
     TMrvIpServersModule *server() const;
     quint32 typeCode() const;
-    bool isFtpType() const;
-    bool isMqttType() const;
     bool firmwareAfter(int version) const { return m_partners.firmwareAfter(version); }
     // The station compares its setups; the page's syncChanged comes back as detailChanged.
     void record() const { m_partners.checkAndSync(); }
