@@ -322,9 +322,8 @@ void TMrvIpServer::setServerType(uint position)
         applyMqttDefaults();
     }
     record();
-    s->address = addressWithScheme(s->address, code).left(Module::MaxAddressLength);
-    emit setupChanged(false);
-    record();
+    // The stored address, not a typed one: it is not checked again, only given the new type's scheme.
+    storeAddress(s->address);
     setPort(defaultPort(code));
     setup()->checkBackupTransmission();
     reload();
@@ -353,7 +352,13 @@ void TMrvIpServer::setAddress(const QString &text)
         emit detailChanged();
         return;
     }
-    s->address = addressWithScheme(typed, s->serverType).left(Module::MaxAddressLength);
+    storeAddress(typed);
+}
+
+void TMrvIpServer::storeAddress(const QString &text)
+{
+    Module *s = server();
+    s->address = addressWithScheme(text, s->serverType).left(Module::MaxAddressLength);
     emit setupChanged(false);
     record();
 }

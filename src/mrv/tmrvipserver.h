@@ -255,6 +255,8 @@ private:
     // Sets a path field without the typing rules (the editor's own texts) and records.
     void setPathField(QString *field, const QString &text);
     int pathLength() const;
+    // Stores an address on the server with its type's scheme (see addressWithScheme) and tells of the edit.
+    void storeAddress(const QString &text);
     void reload();
     void applyHttpDefaults();
     void applyMqttDefaults();
