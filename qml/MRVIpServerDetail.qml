@@ -349,7 +349,9 @@ TMrvIpServer {
                             visible: server.cv3nWorkspaceType === 1
                             text: server.cv3nWorkspaceIdent
                             maximumLength: 2
-                            validator: IntValidator { bottom: 1; top: 99 }
+                            // Digits, not a range: a number the range would hold back as unfinished ("0", an
+                            // emptied field) must still reach the editor, which refuses it with a message.
+                            validator: digits
                             inputMethodHints: Qt.ImhDigitsOnly
                             onVisibleChanged: if (visible) text = Qt.binding(function() { return server.cv3nWorkspaceIdent })
                             onEditingFinished: server.cv3nWorkspaceIdent = text

@@ -1,15 +1,19 @@
 #include "tmrvipserver.h"
 
 #include "tdeviceview.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvcv3workspacetest.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvsetup.h"
 #include "tmrvtxmodule.h"
+#include "tnumberinput.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -46,10 +50,6 @@ const DerivedPath kFtpCommandPaths[] = {
 constexpr quint32 kDefaultPorts[] = {21, 80, 443, 80, 80, 1883, 8883, 990};
 constexpr quint32 kFallbackPort = 80;
 constexpr quint32 kMaxPort = 65535;
-
-bool isFtpCode(quint32 code) { return code == Module::TypeFtp || code == Module::TypeFtps; }
-bool isMqttCode(quint32 code) { return code == Module::TypeMqtt || code == Module::TypeMqtts; }
-bool isHttpCode(quint32 code) { return code == Module::TypeHttp || code == Module::TypeHttps; }
 
 bool isIdentChar(QChar c)
 {
@@ -107,9 +107,6 @@ quint32 TMrvIpServer::typeCode() const
     return s ? s->serverType : Module::TypeHttp;
 }
 
-bool TMrvIpServer::isFtpType() const { return isFtpCode(typeCode()); }
-bool TMrvIpServer::isMqttType() const { return isMqttCode(typeCode()); }
-
 void TMrvIpServer::setIdxTx(int index)
 {
     // Credentials shown in clear for one transmission are not shown so for the next one.
@@ -161,7 +158,7 @@ bool TMrvIpServer::store(QString *field, const QString &text, int maxLength, con
 
 int TMrvIpServer::pathLength() const
 {
-    return isHttp() ? Module::MaxHttpPathLength : Module::MaxPathLength;
+    return Module::pathLength(typeCode());
 }
 
 void TMrvIpServer::storePath(QString *field, const QString &text, const QString &label)
@@ -314,20 +311,19 @@ void TMrvIpServer::setServerType(uint position)
         return;
     s->serverType = code;
     // What the paths meant under the old type means nothing under the new one.
-    if (isFtpCode(code)) {
+    if (Module::isFtpType(code)) {
         setFtpCommandPathsEnabled(false);
         setActiveFtp(false);
-    } else if (isFtpCode(old)) {
+    } else if (Module::isFtpType(old)) {
         setFtpCommandPathsEnabled(false);
-    } else if (isHttpCode(code) && !isHttpCode(old)) {
+    } else if (Module::isHttpType(code) && !Module::isHttpType(old)) {
         applyHttpDefaults();
-    } else if (isMqttCode(code) && !isMqttCode(old)) {
+    } else if (Module::isMqttType(code) && !Module::isMqttType(old)) {
         applyMqttDefaults();
     }
     record();
-    s->address = addressWithScheme(s->address, code).left(Module::MaxAddressLength);
-    emit setupChanged(false);
-    record();
+    // The stored address, not a typed one: it is not checked again, only given the new type's scheme.
+    storeAddress(s->address);
     setPort(defaultPort(code));
     setup()->checkBackupTransmission();
     reload();
@@ -336,7 +332,7 @@ void TMrvIpServer::setServerType(uint position)
 
 bool TMrvIpServer::isHttp() const
 {
-    return isHttpCode(typeCode());
+    return Module::isHttpType(typeCode());
 }
 
 QString TMrvIpServer::address() const
@@ -356,7 +352,13 @@ void TMrvIpServer::setAddress(const QString &text)
         emit detailChanged();
         return;
     }
-    s->address = addressWithScheme(typed, s->serverType).left(Module::MaxAddressLength);
+    storeAddress(typed);
+}
+
+void TMrvIpServer::storeAddress(const QString &text)
+{
+    Module *s = server();
+    s->address = addressWithScheme(text, s->serverType).left(Module::MaxAddressLength);
     emit setupChanged(false);
     record();
 }
@@ -390,9 +392,16 @@ void TMrvIpServer::setTimeout(const QString &text)
     Module *s = server();
     if (!s)
         return;
-    const qlonglong typed = text.trimmed().toLongLong(); // 0 when no number
-    const qlonglong most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
-    const quint32 seconds = quint32(std::clamp<qlonglong>(typed, MinTimeout, most));
+    const int most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
+    // An emptied field means the shortest timeout; any other text must be a whole number, or the stored
+    // timeout stays.
+    const TNumberInput typed = TNumberInput::whole(text.trimmed().isEmpty() ? QString::number(MinTimeout) : text,
+                                                   MinTimeout, most);
+    if (refusedNumber(typed)) {
+        emit detailChanged();
+        return;
+    }
+    const quint32 seconds = quint32(typed.value());
     s->timeout = seconds;
     record();
     if (QString::number(seconds) != text)
@@ -494,7 +503,7 @@ bool TMrvIpServer::supportsActiveFtp() const
 bool TMrvIpServer::ftpCommandPathsEnabled() const
 {
     const Module *s = server();
-    if (!s || !isFtpCode(s->serverType))
+    if (!s || !Module::isFtpType(s->serverType))
         return false;
     return std::all_of(std::begin(kFtpCommandPaths), std::end(kFtpCommandPaths), [s](const DerivedPath &p) {
         return s->*p.field == s->dataPath + QLatin1String(p.suffix);
@@ -508,7 +517,7 @@ void TMrvIpServer::setFtpCommandPathsEnabled(bool enabled)
         return;
     if (enabled) {
         // Derived paths belong to FTP(S) servers only.
-        if (!isFtpCode(s->serverType)) {
+        if (!Module::isFtpType(s->serverType)) {
             emit detailChanged();
             return;
         }
@@ -636,7 +645,7 @@ void TMrvIpServer::refreshSasExpiry()
     if (!s)
         return;
     const quint32 seconds = std::max(kMinSasExpirySeconds, kSasExpiryTimeouts * s->timeout);
-    setPathField(&s->configurationPath, isMqttCode(s->serverType) ? QStringLiteral("se=%1").arg(seconds)
+    setPathField(&s->configurationPath, Module::isMqttType(s->serverType) ? QStringLiteral("se=%1").arg(seconds)
                                                                     : QString());
 }
 
@@ -695,7 +704,7 @@ void TMrvIpServer::setIsCorvane3Net(bool net)
     if (!s || net == m_isCorvane3Net)
         return;
     // Only an HTTP(S) server can be one.
-    if (net && !isHttpCode(s->serverType)) {
+    if (net && !Module::isHttpType(s->serverType)) {
         emit detailChanged();
         return;
     }
@@ -728,16 +737,22 @@ void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
 {
     QString taken;
     if (m_cv3nWorkspaceType == WorkspaceNumber) {
-        bool ok = !ident.isEmpty() && std::all_of(ident.begin(), ident.end(), [](QChar c) {
-            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        });
-        const int number = ok ? ident.toInt(&ok) : 0;
-        if (!ok || number < MinWorkspaceNumber || number > MaxWorkspaceNumber) {
-            TMrvEditorPartners::refuse(tr("Workspace number"));
+        // Read unlimited, so that a number out of range is refused rather than moved to the nearest limit.
+        const TNumberInput number = TNumberInput::whole(ident, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max());
+        bool refused = refusedNumber(number);
+        if (!refused && (number.value() < MinWorkspaceNumber || number.value() > MaxWorkspaceNumber)) {
+            messageBox(tr("The workspace number must lie between %1 and %2. The value was not changed.")
+                           .arg(MinWorkspaceNumber)
+                           .arg(MaxWorkspaceNumber),
+                       TMessageDlg::WarningIcon, tr("OK"));
+            refused = true;
+        }
+        if (refused) {
             emit detailChanged();
             return;
         }
-        taken = QString::number(number);
+        taken = number.text();
     } else {
         for (const QChar c : ident) {
             if (isIdentChar(c))

@@ -131,7 +131,8 @@ public:
     // Clamped to 1..65535.
     void setPort(uint port);
     QString timeout() const;
-    // The text's number (0 when none) clamped to 5..60 on FTP and 5..299 on every other type.
+    // The text's whole number clamped to 5..60 on FTP and 5..299 on every other type; an empty text gives 5.
+    // Any other text is refused with a message and the stored timeout stays.
     void setTimeout(const QString &text);
     bool isBasicAuth() const;
     void setIsBasicAuth(bool basicAuth);
@@ -243,8 +244,6 @@ private:
     TMrvTxModule *tx() const;
     TMrvIpServersModule *server() const;
     quint32 typeCode() const;
-    bool isFtpType() const;
-    bool isMqttType() const;
     bool firmwareAfter(int version) const { return m_partners.firmwareAfter(version); }
     // The station compares its setups; the page's syncChanged comes back as detailChanged.
     void record() const { m_partners.checkAndSync(); }
@@ -256,6 +255,8 @@ private:
     // Sets a path field without the typing rules (the editor's own texts) and records.
     void setPathField(QString *field, const QString &text);
     int pathLength() const;
+    // Stores an address on the server with its type's scheme (see addressWithScheme) and tells of the edit.
+    void storeAddress(const QString &text);
     void reload();
     void applyHttpDefaults();
     void applyMqttDefaults();

@@ -85,9 +85,29 @@ quint32 TMrvIpServersModule::serverTypeFromUiIndex(int uiIndex)
     return TypeHttp;
 }
 
-bool TMrvIpServersModule::isMqtt() const
+bool TMrvIpServersModule::isHttpType(quint32 serverType)
+{
+    return serverType == TypeHttp || serverType == TypeHttps;
+}
+
+bool TMrvIpServersModule::isFtpType(quint32 serverType)
+{
+    return serverType == TypeFtp || serverType == TypeFtps;
+}
+
+bool TMrvIpServersModule::isMqttType(quint32 serverType)
 {
     return serverType == TypeMqtt || serverType == TypeMqtts;
+}
+
+int TMrvIpServersModule::pathLength(quint32 serverType)
+{
+    return isHttpType(serverType) ? MaxHttpPathLength : MaxPathLength;
+}
+
+bool TMrvIpServersModule::isMqtt() const
+{
+    return isMqttType(serverType);
 }
 
 TMrvIpServersModule::Layout TMrvIpServersModule::layoutOf(quint32 serverType)
@@ -175,9 +195,8 @@ void TMrvIpServersModule::serialize(TMrvConfigFile &codec)
     const Layout layout = layoutOf(serverType);
     if (layout == Layout::TypeOnly)
         return;
-    const int pathLength = serverType == TypeHttp || serverType == TypeHttps ? MaxHttpPathLength : MaxPathLength;
     for (const QString *path : {&dataPath, &commandPath, &ackPath, &alarmPath, &configurationPath, &firmwarePath})
-        codec.writeString(*path, pathLength, entry);
+        codec.writeString(*path, pathLength(serverType), entry);
     if (layout == Layout::Http) {
         codec.writeUInt32(basicAuth, entry);
         codec.writeString(userName, MaxUserNameLength, entry);

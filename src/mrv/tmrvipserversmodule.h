@@ -52,6 +52,13 @@ public:
     // The type code at a list position; a position outside 0 to 5 is logged and gives HTTP.
     static quint32 serverTypeFromUiIndex(int uiIndex);
 
+    // The families of type codes: HTTP or HTTPS, FTP or FTPS, MQTT or MQTTS.
+    static bool isHttpType(quint32 serverType);
+    static bool isFtpType(quint32 serverType);
+    static bool isMqttType(quint32 serverType);
+    // The length to which the file cuts a path of a server of that type.
+    static int pathLength(quint32 serverType);
+
     // MQTT or MQTTS.
     bool isMqtt() const;
 

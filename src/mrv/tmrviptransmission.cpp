@@ -66,12 +66,6 @@ TMrvTransmissionEditor::Fields TMrvIpTransmission::fields() const
     return {&t->interval, &t->offset, &t->limitIntervals, &t->sensors};
 }
 
-bool TMrvIpTransmission::firmwareAfter(int version) const
-{
-    const int number = m_partners.station() ? m_partners.station()->versionNumber() : -1;
-    return TMrv::firmwareFromNumber(number).isAfter(version, 0);
-}
-
 void TMrvIpTransmission::storeNumber(quint32 *field, quint32 value)
 {
     if (!field || *field == value)

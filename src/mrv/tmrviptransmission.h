@@ -186,7 +186,7 @@ private:
     TMrvTxModule *tx() const;
     QString transmissionNumber() const { return QString::number(m_currentIndex + 1); }
     void setTestTxResults(const QString &result);
-    bool firmwareAfter(int version) const;
+    bool firmwareAfter(int version) const { return m_partners.firmwareAfter(version); }
     // Stores value into *field when it differs and commits; nothing without a selection.
     void storeNumber(quint32 *field, quint32 value);
     // Stores a free text (error value, decimal separator, templates): cut to maxLength, no control characters.

@@ -147,8 +147,7 @@ void TMrvSmsTransmission::setProtocol(int position)
 
 bool TMrvSmsTransmission::supportsPlovexText() const
 {
-    const int number = m_partners.station() ? m_partners.station()->versionNumber() : -1;
-    return TMrv::firmwareFromNumber(number).isAfter(LastVersionWithoutText, 0);
+    return m_partners.firmwareAfter(LastVersionWithoutText);
 }
 
 void TMrvSmsTransmission::setTestPhoneNumber(const QString &number)

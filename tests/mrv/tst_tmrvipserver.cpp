@@ -381,6 +381,32 @@ private slots:
         QCOMPARE(detail.count() > 0, reshown);
     }
 
+    // A timeout that is no whole number is refused with a message; the stored one stays and is shown again.
+    void timeoutRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("digits and letters") << "12abc";
+        QTest::newRow("fraction") << "4.5";
+    }
+
+    void timeoutRefused()
+    {
+        QFETCH(QString, typed);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editorOfType(kHttp);
+        server(0)->timeout = 45;
+        m_bench->view->disconnect(e.get());
+        QSignalSpy detail(e.get(), &TMrvIpServer::detailChanged);
+        e->setTimeout(typed);
+        QCOMPARE(server(0)->timeout, 45u);
+        QCOMPARE(dlg.shown().size(), 1);
+        QVERIFY(dlg.shown().first().text.contains(typed));
+        QVERIFY(detail.count() > 0);
+    }
+
     // Names are cut to 40 characters; an empty name is not taken, and the page shows the stored one again.
     void serverName_data()
     {
@@ -639,22 +665,24 @@ private slots:
         QCOMPARE(s->firmwarePath, QStringLiteral("/fw"));
     }
 
-    // The workspace ID keeps letters, digits, "_", "(" and ")", at most 30; the number is 1 to 99.
+    // The workspace ID keeps letters, digits, "_", "(" and ")", at most 30; the number is 1 to 99, and a refused
+    // number is told for what it is.
     void workspaceIdent_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "old": refused
-        QTest::newRow("ID filtered") << 2 << "ab-c.d 1" << "abcd1";
-        QTest::newRow("ID with brackets") << 2 << "(ab)_1" << "(ab)_1";
-        QTest::newRow("ID cut") << 2 << QString(35, 'x') << QString(30, 'x');
-        QTest::newRow("ID umlaut dropped") << 2 << "M\u00FCller" << "Mller";
-        QTest::newRow("number 7") << 1 << "7" << "7";
-        QTest::newRow("number 99") << 1 << "99" << "99";
-        QTest::newRow("number 0") << 1 << "0" << "old";
-        QTest::newRow("number 100") << 1 << "100" << "old";
-        QTest::newRow("number of letters") << 1 << "ab" << "old";
-        QTest::newRow("number empty") << 1 << "" << "old";
+        QTest::addColumn<QString>("told");   // part of the refusal: the range, or the text that is no number
+        QTest::newRow("ID filtered") << 2 << "ab-c.d 1" << "abcd1" << "";
+        QTest::newRow("ID with brackets") << 2 << "(ab)_1" << "(ab)_1" << "";
+        QTest::newRow("ID cut") << 2 << QString(35, 'x') << QString(30, 'x') << "";
+        QTest::newRow("ID umlaut dropped") << 2 << "M\u00FCller" << "Mller" << "";
+        QTest::newRow("number 7") << 1 << "7" << "7" << "";
+        QTest::newRow("number 99") << 1 << "99" << "99" << "";
+        QTest::newRow("number 0") << 1 << "0" << "old" << "between 1 and 99";
+        QTest::newRow("number 100") << 1 << "100" << "old" << "between 1 and 99";
+        QTest::newRow("number of letters") << 1 << "ab" << "old" << "\"ab\"";
+        QTest::newRow("number empty") << 1 << "" << "old" << "enter a number";
     }
 
     void workspaceIdent()
@@ -662,6 +690,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(QString, told);
         TScriptedMessageDlg dlg;
         dlg.setAnswerImmediately(true);
         dlg.script({TScriptedMessageDlg::Accept});
@@ -677,6 +706,8 @@ private slots:
                  QStringLiteral("PLOVEXML.htm") + (type == 1 ? QStringLiteral("?ws=") : QStringLiteral("?uid="))
                      + ident);
         QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(dlg.shown().first().text.contains(told), qPrintable(dlg.shown().first().text));
     }
 
     // Data and commands are never both off; alarms go alone.

@@ -379,6 +379,52 @@ private slots:
         QCOMPARE(root->property("testPhoneNumber").toString(), QStringLiteral("+491701234567"));
         QTRY_VERIFY(!loader->property("active").toBool());
     }
+
+    // A workspace number typed outside 1 to 99 reaches the editor, which refuses it with a message; the field
+    // shows the stored number again rather than keeping what was typed.
+    void workspaceNumberTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("0") << "0";
+        QTest::newRow("emptied") << "";
+    }
+
+    void workspaceNumberTyped()
+    {
+        QFETCH(QString, typed);
+        TCommWindow main;
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createTransmission();
+        setUpServers(setup, QStringLiteral("CV3"));
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(QStringLiteral("MRVIpTransmissionDetail.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        page->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(page->window()));
+        auto *primary = page->findChild<QQuickItem *>(QStringLiteral("primaryServerDetail"));
+        QVERIFY(primary);
+        auto *field = primary->findChild<QQuickItem *>(QStringLiteral("workspaceNumberField"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->isVisible());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("5"));
+        field->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
+        if (typed.isEmpty())
+            QTest::keyClick(page->window(), Qt::Key_Delete);
+        for (const QChar c : typed)
+            QTest::keyClick(page->window(), c.toLatin1());
+        QCOMPARE(field->property("text").toString(), typed);
+        QTest::keyClick(page->window(), Qt::Key_Return);
+        QTRY_COMPARE(dlg.shown().size(), 1);
+        QCOMPARE(primary->property("cv3nWorkspaceIdent").toString(), QStringLiteral("5"));
+        QCOMPARE(setup.ipServers.at(0)->ackPath, QStringLiteral("PLOVEXML.htm?ws=5"));
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("5"));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestMrvCommPages)
