@@ -8826,8 +8826,12 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>Workspace number</source>
-        <translation>Workspace-Nummer</translation>
+        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
+        <translation>Die Workspace-Nummer muss zwischen %1 und %2 liegen. Der Wert wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

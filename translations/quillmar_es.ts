@@ -8826,8 +8826,12 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>Workspace number</source>
-        <translation>Número de espacio de trabajo</translation>
+        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
+        <translation>El número de espacio de trabajo debe estar entre %1 y %2. El valor no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

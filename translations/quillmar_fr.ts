@@ -8826,8 +8826,12 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>Workspace number</source>
-        <translation>Numéro d&apos;espace de travail</translation>
+        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
+        <translation>Le numéro d&apos;espace de travail doit être compris entre %1 et %2. La valeur n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
