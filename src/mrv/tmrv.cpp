@@ -452,6 +452,23 @@ bool TMrv::setCurrentDataAt(int index, const TReading &reading)
     return true;
 }
 
+void TMrv::storeCurrentReading(const TReading &reading)
+{
+    const auto current = std::find_if(currentData.begin(), currentData.end(),
+                                      [&](const TReading &r) { return r.name == reading.name; });
+    if (current == currentData.end())
+        currentData.append(reading);
+    else
+        *current = reading;
+}
+
+const TReading *TMrv::currentReadingOf(const QString &number) const
+{
+    const auto current = std::find_if(currentData.cbegin(), currentData.cend(),
+                                      [&](const TReading &r) { return r.name == number; });
+    return current == currentData.cend() ? nullptr : &*current;
+}
+
 bool TMrv::parseEventsXml(const QString &text, QVector<TReading> &events) const
 {
     return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);

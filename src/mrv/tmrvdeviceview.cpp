@@ -420,6 +420,7 @@ void TMrvDeviceView::onExportSetupInXml()
 // --- Manual value entry --------------------------------------------------------------------------------------------
 
 void TMrvDeviceView::checkEnterManualValue() { m_manualEntry->checkEnterManualValue(); }
+void TMrvDeviceView::checkEnterChannelValue(QString channel) { m_manualEntry->checkEnterChannelValue(channel); }
 void TMrvDeviceView::sendSetupAndCalibrate() { m_manualEntry->sendSetupAndCalibrate(); }
 void TMrvDeviceView::onSendSetupForCalibrateComplete(bool success)
 {

@@ -99,6 +99,8 @@ public slots:
 
     // --- Manual value entry of the selected channel (TMrvManualEntry runs it) -------------------------------------
     void checkEnterManualValue();
+    // The same for the channel with this number (a dashboard reading's).
+    void checkEnterChannelValue(QString channel);
     void sendSetupAndCalibrate();
     void onSendSetupForCalibrateComplete(bool success);
     void startObserverAndEnterManualValue();
