@@ -28,7 +28,8 @@ class TMrvWaterTemperatureSensorModule;
 // shows the new sync state (syncChanged; setupChanged(false) where the channel list shows the value).
 //
 // The setters take only what the page's fields take: a number of at most 4 characters of [0-9A-Za-z()_-], upper
-// case and zero-padded, neither "INFO" nor "0000" nor another channel's; a name of at most 40 characters without
+// case and zero-padded, neither "INFO" nor "0000" nor another channel's (the transmissions and alarm actions that
+// name the channel follow a new number); a name of at most 40 characters without
 // \ / : * ? " < > | & ' or a line break; a unit of at most 10 characters; numbers as TNumberInput reads them
 // (the point, and the comma of the program's language or the user's locale), limited where the field has a
 // range. A text that is no number is refused with a message (never stored as 0); a refused text leaves the
@@ -37,7 +38,8 @@ class TMrvWaterTemperatureSensorModule;
 // The processing modules (scaling, averaging, limits, storage delta, extremes) are switched on by inserting the
 // module at its place in the channel's list and off by deleting it. The readings part asks the logger for the
 // channel's last value or a new measurement through the command client; a reply is stored under the channel whose
-// number it carries. Main thread only.
+// number it carries, and the last reading shown is the current reading with the selected channel's number (the
+// logger lists its readings in its own order). Main thread only.
 class TMrvMeasurements : public QQuickItem
 {
     Q_OBJECT
