@@ -439,6 +439,9 @@ void TMrvUpgrade::startSender()
     if (m_phase != Phase::Transferring || !m_transferSend || m_transferDlg->isUserCanceled())
         return;
     m_senderStarted = true;
+    // The link's signals reach a slot only when it was connected before they were sent: the logger's answer
+    // and its restart may come before this thread has heard of the last byte going out.
+    connectWaitForImageFlashSignals();
     m_transferSend->initiateTransfer();
 }
 
@@ -475,12 +478,10 @@ void TMrvUpgrade::onTransferComplete()
     if (m_cmdClient)
         m_cmdClient->endCommand(false, false);
     m_transferDlg->setStatus(tr("Transfer complete!"));
-    // The logger may answer as soon as it has the last byte: listen from here on. The link's buffer holds what
-    // came since the last block went out and is never emptied before it is read.
+    // The logger may answer as soon as it has the last byte: what the link reports from here on is its answer
+    // (the link's signals arrive in order, so nothing of it came before the news of the last byte).
     m_phase = Phase::AwaitingAck;
     m_flashReply.clear();
-    connectWaitForImageFlashSignals();
-    onWaitForImageFlashReadReady();
     later(m_timings.stepDelayMs, &TMrvUpgrade::initiateWaitForImageFlash);
 }
 
@@ -489,8 +490,8 @@ void TMrvUpgrade::onTransferComplete()
 void TMrvUpgrade::connectWaitForImageFlashSignals()
 {
     disconnectWaitForImageFlashSignals();
-    // Every chunk counts, terminated or not: the transfer left the link without reply processing, so the
-    // bytes collect in its buffer and nothing else takes them.
+    // Every chunk counts as it arrives, terminated or not: the link's own buffer is emptied when it drops, as a
+    // restarting logger makes it do right after its answer.
     if (m_ioClient) {
         m_flashConnections << connect(m_ioClient, &TIOClient::dataReceived, this,
                                       &TMrvUpgrade::onWaitForImageFlashReadReady)
@@ -542,11 +543,12 @@ void TMrvUpgrade::onWaitForImageFlashTimeout()
                               + tr(" max sec"));
 }
 
-void TMrvUpgrade::onWaitForImageFlashReadReady()
+void TMrvUpgrade::onWaitForImageFlashReadReady(const QByteArray &bytes)
 {
+    // During the transfer the sender hears the link; whatever the logger says then stops it.
     if (!m_ioClient || (m_phase != Phase::AwaitingAck && m_phase != Phase::Flashing))
         return;
-    m_flashReply += m_ioClient->takeBuffer();
+    m_flashReply += bytes;
     if (m_flashReply.contains("ERROR")) {
         m_flashTimer.stop();
         disconnectWaitForImageFlashSignals();
@@ -572,10 +574,6 @@ void TMrvUpgrade::onWaitForImageFlashError(QString result)
         qCDebug(lcMrvUpgrade).noquote() << "Link error while flashing:" << result;
         return;
     }
-    if (m_phase != Phase::AwaitingAck)
-        return;
-    // What the logger said before it went still counts.
-    onWaitForImageFlashReadReady();
     if (m_phase != Phase::AwaitingAck)
         return;
     // A logger that took the image restarts to flash it, and its link goes with it: wait for the flash, then

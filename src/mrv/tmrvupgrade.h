@@ -141,7 +141,8 @@ public slots:
     void onWaitForImageFlashError(QString result);
     void onWaitForImageFlashTimeout();
     void onWaitForImageFlashCanceled();
-    void onWaitForImageFlashReadReady();
+    // Bytes from the logger while its answer to the image is awaited (the link's dataReceived).
+    void onWaitForImageFlashReadReady(const QByteArray &bytes);
     void onWaitForImageFlashComplete();
     void onWaitForImageFlashDisconnect();
     void initiateReconnect();

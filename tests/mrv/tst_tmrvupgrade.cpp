@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 using Answer = TScriptedMessageDlg::Answer;
 using Fault = TMrvFirmwareFixture::Fault;
@@ -265,7 +266,9 @@ private slots:
     // The logger's answer after the image, however it arrives and however soon: "ERROR" anywhere wins over
     // "OK"; "OK" restarts the count for the flash (35 seconds); a logger that restarts (its link drops) without
     // a word flashes all the same; no answer ends the first wait after its 32 seconds, and the upgrade goes on
-    // to reconnect all the same.
+    // to reconnect all the same. A quick answer or restart still counts when the link reports it before this
+    // thread has heard of the last byte ("late": the link's thread sends its signals while the GUI thread is
+    // busy; they arrive queued behind the last byte's).
     void flashAnswer_data()
     {
         QTest::addColumn<QList<TFakeStation::Reply>>("replies");
@@ -284,9 +287,11 @@ private slots:
         QTest::newRow("OK at once, new version")
             << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n", 0)} << AfterImage::Answer
             << QByteArray("0.4.100") << complete << "35/35 max sec" << true;
-        QTest::newRow("restart without a word, new version")
-            << QList<TFakeStation::Reply>{} << AfterImage::SilentRestart << QByteArray("0.4.100") << complete
-            << "35/35 max sec" << true;
+        QTest::newRow("OK at once, late") << QList<TFakeStation::Reply>{} << AfterImage::Answer
+                                          << QByteArray("0.4.100") << complete << "35/35 max sec" << true;
+        QTest::newRow("restart without a word, late") << QList<TFakeStation::Reply>{} << AfterImage::Answer
+                                                      << QByteArray("0.4.100") << complete << "35/35 max sec"
+                                                      << true;
         QTest::newRow("ERROR over two chunks after OK")
             << QList<TFakeStation::Reply>{split} << AfterImage::Answer << QByteArray("0.4.100")
             << "Station reported transfer error: crc mismatch" << QString() << false;
@@ -313,6 +318,30 @@ private slots:
         if (!flashedVersion.isEmpty())
             m_dialect->flashedVersion = flashedVersion;
         package(QStringLiteral("0.4.100"));
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag.endsWith("late")) {
+            // The fake logger stays silent; its answer comes from the link's side of the thread boundary, sent
+            // while this thread still handles the last block's confirmation.
+            auto written = std::make_shared<qint64>(0);
+            const bool acknowledges = tag.startsWith("OK");
+            connect(m_rig->io.get(), &TIOClient::bytesWritten, this, [this, written, acknowledges](qlonglong n) {
+                if (m_dialect->firmwareCommands.isEmpty())
+                    return; // the announcement itself
+                *written += n;
+                const qint64 payload = m_dialect->firmwareCommands.first().split(' ').last().toLongLong();
+                if (*written != payload)
+                    return;
+                m_dialect->setSystemInfo("version", "0.4.100"); // what the logger runs once it has restarted
+                TIOClient *io = m_rig->io.get();
+                std::thread link([io, acknowledges] {
+                    if (acknowledges)
+                        emit io->dataReceived("OK\r\n");
+                    emit io->error(QStringLiteral("The host closed the socket"));
+                    emit io->disconnected();
+                });
+                link.join();
+            });
+        }
         m_msg->script({Answer::Accept});
         make()->initiateUpgradeToFound();
         follow();
