@@ -13,6 +13,7 @@
 #include "tmrvupgrade.h"
 #include "tpagelookup.h"
 #include "tsetupsyncdlg.h"
+#include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 
 #include <QCoreApplication>
@@ -447,7 +448,15 @@ void TMrvDeviceView::initiateUpgrade()
     }
     auto *upgrade = new TMrvUpgrade(this);
     upgrade->setDeviceView(this);
-    // Connected before the start, so no end of the upgrade passes unheard.
-    connect(upgrade, &TMrvUpgrade::complete, this, &TDeviceView::upgradeFirmwareComplete);
+    // Connected before the start, so no end of the upgrade passes unheard. The upgrade has read and told the
+    // new version: what shows it (the record, the badge, the pages) only follows.
+    connect(upgrade, &TMrvUpgrade::complete, this, [this](bool success) {
+        if (!success)
+            return;
+        if (TStationSettingsModel *model = stationModel())
+            model->setVersion(m_station->getVersion());
+        refreshUpgradeBadge();
+        emit versionChanged();
+    });
     upgrade->initiateUpgradeToFound();
 }

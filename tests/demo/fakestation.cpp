@@ -13,8 +13,8 @@
 // reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
 // information and current data, serves its configuration file and takes a new one, and serves its log (connect a
 // "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware
-// --mrv-version and takes a firmware image, after which its link is down for 8 seconds and it reports
-// --mrv-version-after.
+// --mrv-version and takes a firmware image; what it does then, --mrv-after-image says (by default it answers "OK",
+// its link is down for 8 seconds and it reports --mrv-version-after).
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -77,9 +77,15 @@ int main(int argc, char *argv[])
         QStringLiteral("mrv-version-after"),
         QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
         QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
+    const QCommandLineOption mrvAfterImageOption(
+        QStringLiteral("mrv-after-image"),
+        QStringLiteral("MRV: after a firmware image: answer (\"OK\" after 200 ms, then restart; default), quick "
+                       "(\"OK\" at once, then restart), restart (restart without a word), silent (no answer, no "
+                       "flash) or gone (the logger stops for good)."),
+        QStringLiteral("how"), QStringLiteral("answer"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
-                       mrvVersionAfterOption});
+                       mrvVersionAfterOption, mrvAfterImageOption});
     parser.process(app);
 
     TFakeStation station;
@@ -129,6 +135,15 @@ int main(int argc, char *argv[])
         mrv.setSystemInfo("version", parser.value(mrvVersionOption).toLatin1());
         mrv.flashedVersion = parser.value(mrvVersionAfterOption).toLatin1();
         mrv.flashDownMs = 8000;
+        const QString afterImage = parser.value(mrvAfterImageOption);
+        if (afterImage == QLatin1String("quick"))
+            mrv.flashReplies = {TFakeMrvDialect::flashAnswer("OK\r\n", 0)};
+        else if (afterImage == QLatin1String("restart"))
+            mrv.afterImage = TFakeMrvDialect::AfterImage::SilentRestart;
+        else if (afterImage == QLatin1String("silent"))
+            mrv.flashReplies.clear();
+        else if (afterImage == QLatin1String("gone"))
+            mrv.afterImage = TFakeMrvDialect::AfterImage::Gone;
         // Transmit now: a transmission that takes a few polls to end.
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         mrv.install(station);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -143,7 +144,7 @@ void TFakeMrvDialect::install(TFakeStation &station)
             return true;
         if (command == "!system info") {
             TFakeStation::Reply reply = systemInfoShape;
-            reply.bytes = systemInfoReply();
+            reply.bytes = systemInfoBody.isEmpty() ? systemInfoReply() : systemInfoBody + terminator;
             station.send(reply);
             return true;
         }
@@ -236,20 +237,31 @@ bool TFakeMrvDialect::handleFirmware(TFakeStation &station, const QByteArray &co
     if (firmwareReply.isEmpty())
         return true;
     station.send(TFakeStation::Reply(firmwareReply + terminator));
-    if (firmwareReply.contains("ERROR"))
+    // Only a logger that took the command waits for the image; the bytes are commands to any other.
+    if (!firmwareReply.contains("OK") || firmwareReply.contains("ERROR"))
         return true;
     receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
         firmwareUploaded = bytes;
         QByteArray said;
-        for (const TFakeStation::Reply &reply : qAsConst(flashReplies)) {
-            station.send(reply);
-            said += reply.bytes;
+        if (afterImage == AfterImage::Answer) {
+            for (const TFakeStation::Reply &reply : qAsConst(flashReplies)) {
+                station.send(reply);
+                said += reply.bytes;
+            }
+            if (!said.contains("OK") || said.contains("ERROR"))
+                return;
         }
-        if (said.contains("OK") && !said.contains("ERROR")) {
-            m_downUntilMs = QDateTime::currentMSecsSinceEpoch() + flashDownMs;
-            if (!flashedVersion.isEmpty())
-                setSystemInfo("version", flashedVersion);
+        // The logger restarts (to flash, or for good): its link goes once it has said its piece.
+        TFakeStation::Reply drop;
+        drop.closeAfter = 0;
+        station.send(drop);
+        if (afterImage == AfterImage::Gone) {
+            m_downUntilMs = std::numeric_limits<qint64>::max();
+            return;
         }
+        m_downUntilMs = QDateTime::currentMSecsSinceEpoch() + flashDownMs;
+        if (!flashedVersion.isEmpty())
+            setSystemInfo("version", flashedVersion);
     });
     return true;
 }

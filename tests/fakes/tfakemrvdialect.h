@@ -33,11 +33,15 @@
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
 //   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
 //   observerReply. Each is followed by the terminator and recorded in observerCommands;
-// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; unless that holds
-//   "ERROR", the station takes N raw bytes (firmwareUploaded) and then answers flashReplies in turn (none: it
-//   stays silent). When they hold "OK" the link is down for flashDownMs (every connection dropped at once) and
-//   from then on the system information reports flashedVersion (empty: the old version, as a failed flash). An
-//   empty firmwareReply leaves the command unanswered.
+// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; when that holds
+//   "OK" and no "ERROR", the station takes N raw bytes (firmwareUploaded) and then does as afterImage says:
+//   Answer: it answers flashReplies in turn (none: it stays silent and connected); when they hold "OK" and no
+//   "ERROR" it restarts to flash the image: the link drops right after the answer, no connection is taken for
+//   flashDownMs, and from then on the system information reports flashedVersion (empty: the old version, as a
+//   failed flash). SilentRestart: it restarts at once without a word, as after an "OK". Gone: the link drops and
+//   the logger takes no connection any more.
+//   An empty firmwareReply leaves the command unanswered.
+// - systemInfoBody replaces the system information when it is not empty ("ERROR: system busy").
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -79,6 +83,7 @@ public:
 
     QList<QPair<QByteArray, QByteArray>> systemInfo; // key order as sent
     TFakeStation::Reply systemInfoShape;              // its bytes are ignored
+    QByteArray systemInfoBody;                        // not empty: sent in place of the system information
     QByteArray stationId = "0000000001";
     QList<Reading> readings;
     DataContent dataContent = DataContent::AsIs;
@@ -110,6 +115,8 @@ public:
         return reply;
     }
     QList<TFakeStation::Reply> flashReplies{flashAnswer("OK\r\n>")};
+    enum class AfterImage { Answer, SilentRestart, Gone };
+    AfterImage afterImage = AfterImage::Answer;
     int flashDownMs = 0;
     QByteArray flashedVersion;
     QList<QByteArray> firmwareCommands; // every firmware command received, in order

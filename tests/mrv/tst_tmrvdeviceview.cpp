@@ -544,8 +544,8 @@ private slots:
     // --- Firmware upgrade ----------------------------------------------------------------------------------
 
     // The connect sequence offers no upgrade, even with a newer image at hand; the page's own upgrade takes the
-    // packaged image without asking, and its end reaches the page's completion, which reads the version again
-    // and shows it; the sync state is as before the upgrade.
+    // packaged image without asking and tells the new version; the page then shows it everywhere (the record,
+    // the pages that show it); the sync state is as before the upgrade.
     void upgradeFromThePage()
     {
         if (!TMrvFirmwareFixture::hasPython())
@@ -569,10 +569,12 @@ private slots:
         page->initiateUpgrade();
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
-        QVERIFY2(shownTexts().first().contains(QLatin1String("version=1.3.100")), qPrintable(shownTexts().first()));
+        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now v1.03.100"));
         QCOMPARE(commands().filter(QStringLiteral("!firmware updatedef")).size(), 1);
         QCOMPARE(mrv->versionNumber(), 103100);
         QTRY_COMPARE(completes.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(shownTexts().size(), 1);
         QCOMPARE(page->inSync(), inSync);
         QVERIFY(!page->findChild<TMrvUpgrade *>());
     }
