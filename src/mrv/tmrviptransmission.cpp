@@ -39,6 +39,10 @@ TMrvIpTransmission::TMrvIpTransmission(QQuickItem *parent)
         connect(view, &TDeviceView::setupChanged, this, qOverload<bool>(&TMrvIpTransmission::onSetupChanged));
         connect(view, &TDeviceView::clearAllStatus, this, &TMrvIpTransmission::onClearAllStatus);
         connect(view, &TDeviceView::sendSetupComplete, this, &TMrvIpTransmission::onSendSetupComplete);
+        // A connect (or a reconnect) that ends in step with the logger shows the selected transmission's status
+        // as a selection would; queued, so that what else the end of the sequence starts goes first.
+        connect(view, &TDeviceView::connectSequenceChanged, this, &TMrvIpTransmission::onConnectSequenceChanged,
+                Qt::QueuedConnection);
         // The format list and the CSV options follow the logger's firmware.
         connect(view, &TDeviceView::versionChanged, this, &TMrvIpTransmission::detailChanged);
     }
@@ -123,6 +127,13 @@ bool TMrvIpTransmission::statusReadable()
     const TCmdClient *client = cmdClient();
     return m_currentIndex >= 0 && m_currentIndex < referenceCount() && view && view->inSync()
         && !view->inConnectSequence() && (!client || !client->active());
+}
+
+void TMrvIpTransmission::onConnectSequenceChanged()
+{
+    const TDeviceView *view = m_partners.deviceView();
+    if (view && !view->inConnectSequence() && hasSelection() && status().isEmpty() && statusReadable())
+        initiateGetTransmissionStatus();
 }
 
 void TMrvIpTransmission::onSendSetupComplete(bool success)

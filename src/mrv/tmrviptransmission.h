@@ -193,6 +193,8 @@ public slots:
     // After a send that went through: the selected transmission's status from the logger's lines that the
     // status read ending every send brought.
     void onSendSetupComplete(bool success);
+    // The end of a connect sequence: the selected transmission's status is read when the page is in step.
+    void onConnectSequenceChanged();
 
 protected:
     int count() const override;

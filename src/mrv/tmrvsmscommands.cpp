@@ -340,7 +340,7 @@ QString TMrvSmsCommands::smsTextShown() const
     // The password leads the text; it is masked as its field is, and the field's eye shows both.
     if (m_showCommandPassword)
         return smsTextToSend();
-    return commandText(m_selection, QString(m_commandPassword.size(), QChar(0x2022)), m_interval, m_value);
+    return commandText(m_selection, QString(m_commandPassword.size(), QChar(0x25CF)), m_interval, m_value);
 }
 
 bool TMrvSmsCommands::sendSupported() const

@@ -97,6 +97,19 @@ private slots:
         QVERIFY(bench.dlg.shown().isEmpty());
     }
 
+    // A connect that ends in step with the logger shows the selected transmission's status as a selection would.
+    void statusAfterConnect()
+    {
+        Bench bench(QStringLiteral("TCP/IP"), {"Upload;x;5;1;20240501095000;OK"});
+        QVERIFY(bench.rig.connectLink());
+        QTRY_VERIFY(bench.view->ioConnected());
+        bench.view->setReceivedSetup(bench.mrv->workingSetup().serialize());
+        QVERIFY(bench.ip->status().isEmpty());
+        emit bench.view->connectSequenceChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")), 10000);
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 1);
+    }
+
     // After a send the page is in step again: the selected transmission shows the status the logger reported in
     // the status read that ends the send.
     void statusAfterSend()

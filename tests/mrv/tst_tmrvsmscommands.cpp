@@ -187,11 +187,11 @@ private slots:
         sms.setSmsCommandSelection(TMrvSmsCommands::SystemInformation);
         QCOMPARE(sms.smsTextToSend(), QStringLiteral("Geheim7 i"));
         QVERIFY(!sms.smsTextShown().contains(QLatin1String("Geheim7")));
-        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x2022)) + QStringLiteral(" i"));
+        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x25CF)) + QStringLiteral(" i"));
         sms.setShowSmsCommandPassword(true);
         QCOMPARE(sms.smsTextShown(), QStringLiteral("Geheim7 i"));
         sms.setShowSmsCommandPassword(false);
-        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x2022)) + QStringLiteral(" i"));
+        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x25CF)) + QStringLiteral(" i"));
     }
 
     // Listening with the password every logger is shipped with is pointed out, in any letter case; the choice
