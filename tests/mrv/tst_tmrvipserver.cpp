@@ -136,6 +136,21 @@ private slots:
         QVERIFY(!primary->serverEnabled());
     }
 
+    // The configuration backup goes over HTTP(S) only: a redundancy change that leaves the transmission sending
+    // over FTP alone takes the backup from it at once, as a type change does.
+    void redundancyChangeKeepsBackupRule()
+    {
+        auto primary = editorOfType(kFtp);
+        auto secondary = editor(0, 1);
+        secondary->setServerEnabled(true); // an HTTP server
+        secondary->setRedundancyMode(1);
+        setup().system.backupTx = 1;
+        QVERIFY(setup().transmissionUsesHttp(0));
+        secondary->setRedundancyMode(0);
+        QVERIFY(!setup().transmissionUsesHttp(0));
+        QCOMPARE(setup().system.backupTx, 0u);
+    }
+
     // A slot naming a server beyond the list, and a transmission beyond the list, show no server and take no
     // edit.
     void outOfRange_data()
