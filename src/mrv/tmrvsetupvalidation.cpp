@@ -373,5 +373,11 @@ QStringList TMrvSetupValidation::warnings(const TMrvSetup &setup)
         result << QCoreApplication::translate("QObject", "The station is NOT password protected. To improve operational security, please set a "
                      "password for the station.");
     }
+
+    // The password is not repeated here: it is the logger's secret, however well known.
+    if (setup.smsCommandQuery && setup.smsCommandQuery->usesShippedPassword()) {
+        result << QCoreApplication::translate("QObject", "SMS listening uses the logger's default password: any phone that knows it can "
+                                                         "command the logger. Please set a password of your own.");
+    }
     return result;
 }

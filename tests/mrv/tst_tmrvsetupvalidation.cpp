@@ -249,6 +249,27 @@ private slots:
                    s.smsCommandQuery->password = QStringLiteral("abc");
                })
             << QStringList() << QStringList();
+        // The password every logger is shipped with, in any letter case, is a warning: the user may keep it.
+        const QString shipped = QStringLiteral("SMS listening uses the logger's default password: any phone that "
+                                               "knows it can command the logger. Please set a password of your own.");
+        QTest::newRow("SMS listening with the shipped password")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("KWZ");
+               })
+            << QStringList() << QStringList{shipped};
+        QTest::newRow("SMS listening with the shipped password in small letters")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("kwz");
+               })
+            << QStringList() << QStringList{shipped};
+        QTest::newRow("SMS listening with a password of its own")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("KWZ1");
+               })
+            << QStringList() << QStringList();
 
         QTest::newRow("second limit of channel 3 without action")
             << SetupChange([](TMrvSetup &s) {

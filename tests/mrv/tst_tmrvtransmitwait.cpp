@@ -136,8 +136,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bench.rig.io->isConnected(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!ending(bench, editor).isEmpty(), 15000);
         if (editor == QLatin1String("ip")) {
-            // Over Bluetooth LE the reply ends the wait whatever it says; no polls went out before.
-            QVERIFY(ending(bench, editor).startsWith(QLatin1String("busy")));
+            // Over Bluetooth LE the reply ends the wait whatever it says, and one that is no end is shown as a
+            // transmission still running, never as its result; no polls went out before.
+            QCOMPARE(ending(bench, editor), TMrvIpTransmission::stillRunningText(QStringLiteral("busy")));
             QCOMPARE(bench.dialect.ipcommCommands,
                      QList<QByteArray>({"!communication ipcomm start 1", "!communication ipcomm result 1"}));
         } else {
