@@ -74,6 +74,7 @@ TMrvSendSetup::TMrvSendSetup(QObject *parentItem, TCmdClient *client)
 TMrvSendSetup::~TMrvSendSetup()
 {
     m_callback = nullptr;
+    QObject::disconnect(m_linkDownBeforeStart);
     stopFollowing();
     delete m_sender;
     delete m_dialog;
@@ -175,14 +176,19 @@ void TMrvSendSetup::initiateTransfer()
     }
     m_shareUtils.preventSleep(true);
     QPointer<TTransferSend> sender(m_sender);
-    QTimer::singleShot(m_startDelayMs, this, [this, sender] {
-        if (!sender || m_returned)
+    auto start = [this, sender] {
+        if (!sender || m_returned || m_transferStarted)
             return;
+        QObject::disconnect(m_linkDownBeforeStart);
         // The logger may report as soon as the last byte is in; what it says is followed from the start.
         follow();
         m_transferStarted = true;
         sender->initiateTransfer();
-    });
+    };
+    QTimer::singleShot(m_startDelayMs, this, start);
+    // A link that goes down meanwhile ends the send at once (the transfer finds no link), not after the pause.
+    if (TIOClient *link = io())
+        m_linkDownBeforeStart = connect(link, &TIOClient::disconnected, this, start);
 }
 
 void TMrvSendSetup::onTransferComplete()
@@ -318,6 +324,7 @@ void TMrvSendSetup::closeAndReturn()
     if (m_returned)
         return;
     m_returned = true;
+    QObject::disconnect(m_linkDownBeforeStart);
     stopFollowing();
     m_waiting = false;
     if (TIOClient *link = io()) {

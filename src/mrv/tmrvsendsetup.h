@@ -82,6 +82,7 @@ private:
     int m_startDelayMs = 1000;
     QByteArray m_stream; // raw bytes from the logger since the last follow()
     QMetaObject::Connection m_follow;
+    QMetaObject::Connection m_linkDownBeforeStart; // the link going down before the transfer started
     bool m_following = false;
     bool m_waiting = false;
     bool m_transferStarted = false;

@@ -526,6 +526,10 @@ private slots:
             << "announce"
             << "The link to the station was lost before the setup went out. Nothing was sent; the station keeps its "
                "own setup.";
+        QTest::newRow("between the announcement and the first byte")
+            << "start"
+            << "The link to the station was lost before the setup went out. Nothing was sent; the station keeps its "
+               "own setup.";
         QTest::newRow("while the logger applies the setup")
             << "apply"
             << QString::fromUtf8("The link to the station was lost while the station was applying the setup. The "
@@ -541,9 +545,10 @@ private slots:
         TTestMrvPage *page = openInSync();
         QVERIFY(sequenceEnded());
         QVERIFY(m_io->isConnected());
-        page->setTransferTimings(20, 60000, 1500);
+        // The transfer starts long after the announcement's reply where the link is to go in between.
+        page->setTransferTimings(when == QLatin1String("start") ? 60000 : 20, 60000, 1500);
         QSignalSpy done(page, &TDeviceView::sendSetupComplete);
-        if (when == QLatin1String("announce") || when == QLatin1String("apply")) {
+        if (when != QLatin1String("idle") && when != QLatin1String("asked")) {
             if (when == QLatin1String("announce"))
                 m_mrv->upstreamReply.clear(); // the logger says nothing to the announcement
             m_mrv->report.clear();
@@ -551,6 +556,8 @@ private slots:
             startSend(page);
             if (when == QLatin1String("announce"))
                 QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->upstreamCommands.isEmpty(), 10000);
+            else if (when == QLatin1String("start"))
+                QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->upstreamCommands.isEmpty() && !page->ioActive(), 10000);
             else
                 QTRY_VERIFY_WITH_TIMEOUT(page->ioActive() && !m_mrv->uploaded.isEmpty(), 10000);
         }
