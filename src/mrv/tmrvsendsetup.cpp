@@ -240,7 +240,7 @@ void TMrvSendSetup::waitForLoggerActive()
     if (client) {
         client->setCommandTimeout(m_loggerWaitMs);
         // The logger says nothing while it applies the file: the box shows a wait, not a count of no bytes.
-        client->setWaitText(tr("The setup was sent. Waiting for the station to apply it..."));
+        client->setWaitText(tr("Setup sent, waiting..."));
     }
     // Whatever ends the wait other than the logger's report is told here, with what is known of the setup.
     m_handler.setShowErrorMessage(false);

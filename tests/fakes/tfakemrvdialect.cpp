@@ -294,6 +294,8 @@ void TFakeMrvDialect::install(TFakeStation &station)
         receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
             uploaded = bytes;
             setup = uploaded;
+            if (uploadTaken)
+                uploadTaken();
             if (!report.isEmpty()) {
                 TFakeStation::Reply answer(report);
                 answer.delayMs = reportDelayMs;

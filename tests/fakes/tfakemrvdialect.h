@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 // The MRV logger's setup transfer for the fake station, driven by this one table of fields:
 // - "!configuration readstream": sizeLine (default "size: N" for the stored setup) and the terminator, then the
 //   setup's bytes raw, all as one reply shaped by readstreamShape (chunks, gaps, a dropped link);
@@ -101,6 +103,7 @@ public:
     int smsDoneMs = 3000;
     QList<QByteArray> smsCommands; // every "!communication sms start" received, in order
     QByteArray uploaded;                // the last complete upload
+    std::function<void()> uploadTaken;  // called after each complete upload, before the report
 
     // The logger's own scrambler of secret texts, with its own table of ten starting states (unlike the
     // program's): 0x01, the seed index, then every byte xored with a state that moves on after each byte (twice

@@ -455,7 +455,7 @@ private slots:
         startSend(page);
         QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->uploaded.isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_client->status2(),
-                                  QStringLiteral("The setup was sent. Waiting for the station to apply it..."), 5000);
+                                  QStringLiteral("Setup sent, waiting..."), 5000);
 
         page->mrv()->changeStationName(QStringLiteral("Dam 3 North"));
         m_station->send(TFakeStation::Reply(TFakeMrvDialect::loggerActiveReport()));
