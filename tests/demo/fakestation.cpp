@@ -12,9 +12,9 @@
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
 // reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
 // information and current data, serves its configuration file and takes a new one, and serves its log of --lines
-// readings a channel, up to now (connect a
-// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware
-// --mrv-version and takes a firmware image, after which its link is down for 8 seconds and it reports
+// readings a channel, up to now (connect a "Plovex lumeDax 1000" over Station Wi-Fi with
+// QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware --mrv-version and takes a firmware image, after
+// which its link is down for 8 seconds and it reports
 // --mrv-version-after. --mrv-apply-ms makes it take a while to apply a setup; --mrv-secret PW (three characters)
 // turns SMS listening on with that password scrambled by the logger's own table.
 #include "checksums.h"
