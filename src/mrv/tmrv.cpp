@@ -693,6 +693,10 @@ bool TMrv::setReferenceSetup(const QByteArray &bytes)
     const bool loaded = loadInto(m_reference, bytes);
     if (loaded) {
         TStationRecordLink::storeCurrentSetup(bytes);
+        // The file the logger holds now (sent or received) is what the working setup agrees with once nothing
+        // differs: its change times, not those of a setup loaded earlier, go out with the next file or export.
+        m_working.loadedConfigChangeTime = m_reference.loadedConfigChangeTime;
+        m_working.loadedParamChangeTime = m_reference.loadedParamChangeTime;
         checkSetupChanged();
     }
     return loaded;
@@ -709,12 +713,16 @@ void TMrv::checkSetupChanged()
                 qCDebug(lcMrvStation) << "Structure change detected";
             m_working.configChangeTime = QDateTime::currentDateTime();
         }
-    } else if (m_changed) {
+        return;
+    }
+    if (m_changed) {
         m_changed = false;
         qCDebug(lcMrvStation) << "Resetting param and config change times";
-        m_working.configChangeTime = m_working.loadedConfigChangeTime;
-        m_working.paramChangeTime = m_working.loadedParamChangeTime;
     }
+    // Agreeing with the reference, the working setup carries its times, also when the reference just changed
+    // under an unchanged working setup.
+    m_working.configChangeTime = m_working.loadedConfigChangeTime;
+    m_working.paramChangeTime = m_working.loadedParamChangeTime;
 }
 
 QStringList TMrv::differencesFrom(const QByteArray &bytes)

@@ -191,10 +191,12 @@ public:
     bool setSetup(const QByteArray &bytes);
     // The working setup from the bytes (an imported file); false (and nothing changed) when they do not load.
     bool setWorkingSetup(const QByteArray &bytes);
-    // The reference setup from the bytes (the logger's file), which are stored; false (and nothing changed)
-    // when they do not load.
+    // The reference setup from the bytes (the logger's file, received or just sent), which are stored; their
+    // header times become the times the working setup carries while it agrees with them. False (and nothing
+    // changed) when they do not load.
     bool setReferenceSetup(const QByteArray &bytes);
-    // Re-evaluates the changed flag and the working setup's change times; every editor calls it after an edit.
+    // Re-evaluates the changed flag and the working setup's change times (now while it differs from the
+    // reference, else its loaded times); every editor calls it after an edit.
     void checkSetupChanged();
     // The difference lines of the working setup against the setup in the bytes (what loads of them).
     QStringList differencesFrom(const QByteArray &bytes);

@@ -167,6 +167,7 @@ void TMrvConfigFile::reset()
     m_moduleCount = 0;
     m_valueAreaSize = 0;
     m_instances.clear();
+    m_secretsRead.clear();
 }
 
 quint32 TMrvConfigFile::nextInstance(quint32 functionCode)
@@ -251,6 +252,25 @@ void TMrvConfigFile::writeUInt32Array(const QVector<quint32> &values, int count,
 
 void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled)
 {
+    if (scrambled && m_secretsAsRead) {
+        const TMrvScrambledText *asRead = nullptr;
+        for (const TMrvScrambledText &secret : *m_secretsAsRead) {
+            if (secret.text != text)
+                continue;
+            if (!asRead || secret.paramNumber == entry.paramNumber)
+                asRead = &secret;
+            if (secret.paramNumber == entry.paramNumber)
+                break;
+        }
+        if (asRead) {
+            QByteArray v;
+            appendU32(v, TagString);
+            appendU32(v, quint32(asRead->payload.size()));
+            v.append(asRead->payload);
+            appendValue(v, entry);
+            return;
+        }
+    }
     QByteArray payload = toLatin1Bytes(text);
     if (maxLength >= 1 && payload.size() > maxLength)
         payload.truncate(maxLength);
@@ -574,6 +594,9 @@ bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
         return false;
     }
+    QByteArray scrambledBytes;
+    if (scrambled)
+        stringPayload(i, scrambledBytes);
     const int nul = payload.indexOf('\0');
     if (nul >= 0)
         payload.truncate(nul);
@@ -582,6 +605,17 @@ bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
         --end;
     payload.truncate(end);
     text = QString::fromLatin1(payload);
+    if (scrambled)
+        m_secretsRead.insert(i, TMrvScrambledText{entry(i).paramNumber, text, scrambledBytes});
+    return true;
+}
+
+bool TMrvConfigFile::secretAsRead(int i, TMrvScrambledText &secret) const
+{
+    const auto it = m_secretsRead.constFind(i);
+    if (it == m_secretsRead.constEnd())
+        return false;
+    secret = it.value();
     return true;
 }
 

@@ -200,7 +200,7 @@ TSetupSyncDlg *TMrvDeviceView::prepareSyncDlg()
         return nullptr;
     disconnect(m_setupSyncDlg, nullptr, this, nullptr);
     m_setupSyncDlg->setRebootRequired(false);
-    connect(m_setupSyncDlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+    prepareSyncDlgSend(m_setupSyncDlg);
     return m_setupSyncDlg;
 }
 
@@ -331,8 +331,21 @@ void TMrvDeviceView::initiateSendSetup()
         m_sendSetup->setStartDelayMs(m_sendStartDelayMs);
     if (m_loggerWaitMs > 0)
         m_sendSetup->setLoggerWaitMs(m_loggerWaitMs);
-    m_sendSetup->send(m_mrv->getSetupText(), false,
+    m_sentSetup = m_mrv->getSetupText();
+    m_sendSetup->send(m_sentSetup, false,
                       [this](const TLCResult &result) { onSendSetupComplete(result.code == TLCResult::Complete); });
+}
+
+QByteArray TMrvDeviceView::sentSetupText()
+{
+    return m_sentSetup;
+}
+
+bool TMrvDeviceView::isLinkInUse() const
+{
+    return TDeviceView::isLinkInUse() || (m_getSetup && m_getSetup->isRunning())
+           || (m_sendSetup && m_sendSetup->isRunning())
+           || findChild<TMrvUpgrade *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // ============================================================================================ export

@@ -33,6 +33,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <initializer_list>
 
 Q_LOGGING_CATEGORY(lcMrvSetup, "quillmar.mrv")
 
@@ -146,6 +147,10 @@ void TMrvSetup::setDefaultModules()
     ipConnection.name = QStringLiteral("Connection (Internal modem)");
     ipConnection.deviceInstance = 2;
     timeSync.setDefaults();
+    // Secrets of a file loaded before are no secrets of what comes now.
+    for (TMrvModule *module : std::initializer_list<TMrvModule *>{&system, &comInterface1, &comInterface2, &comDevice1,
+                                                                  &comDevice2, &ipConnection, &timeSync})
+        module->secretsAsRead.clear();
 
     while (!channels.isEmpty()) {
         TMrvChannel *channel = channels.takeFirst();

@@ -220,6 +220,9 @@ QString TMrvSetupFile::loadEntry(TMrvSetup &setup, TMrvConfigFile &codec, int in
     }
     }
     module->readParameter(entry.paramNumber, index, codec);
+    TMrvScrambledText secret;
+    if (codec.secretAsRead(index, secret))
+        module->keepSecretAsRead(secret);
     return QString();
 }
 
