@@ -8,6 +8,7 @@
 #include "tqv3upgradereplies.h"
 #include "tupgradereply.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 

@@ -555,10 +555,15 @@ QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
         // Latin-1, as the stations keep their setup, wherever it reads back as written; a line that holds a
         // character outside Latin-1, or whose Latin-1 bytes would read as UTF-8, is kept in UTF-8 instead of
         // turning characters into "?".
-        QByteArray bytes = firstNonLatin1(line).isEmpty() ? line.toLatin1() : QByteArray();
-        if (bytes.isNull() || decodeSetupLine(bytes) != line)
-            bytes = line.toUtf8();
-        out += bytes;
+        ushort widest = 0;
+        for (const QChar c : line)
+            widest = qMax(widest, c.unicode());
+        if (widest > 0xFF) {
+            out += line.toUtf8();
+        } else {
+            const QByteArray latin1 = line.toLatin1();
+            out += widest < 0x80 || decodeSetupLine(latin1) == line ? latin1 : line.toUtf8();
+        }
         if (lineEnd < text.size())
             out += char(text.at(lineEnd).unicode());
         at = lineEnd + 1;

@@ -47,14 +47,14 @@ private slots:
                                        << "!STATION NAME=Creek\r\n!WIFI PASSPHRASE=" + m + "\r\n!M1 LABEL=x\r\n";
         QTest::newRow("schema secret, CR only") << QByteArray("!ACCESS TOKEN=abc\r!M1 LABEL=b\r")
                                                 << "!ACCESS TOKEN=" + m + "\r!M1 LABEL=b\r";
-        QTest::newRow("NUL in an earlier line") << QByteArray("OK\0\r\n!WIFI PASSPHRASE=hunter2\r\n", 30)
-                                                << QByteArray("OK\0\r\n!WIFI PASSPHRASE=", 23) + m + "\r\n";
+        QTest::newRow("NUL in an earlier line") << QByteArray("OK\0\r\n!WIFI PASSPHRASE=hunter2\r\n", 31)
+                                                << QByteArray("OK\0\r\n!WIFI PASSPHRASE=", 22) + m + "\r\n";
         QTest::newRow("NUL before the key") << QByteArray("\0!MODEM PASSWORD=abc\r", 21)
                                             << QByteArray("\0!MODEM PASSWORD=", 17) + m + "\r";
         QTest::newRow("NUL in the value") << QByteArray("!CELL PASSWORD=ab\0cd\r\n", 22)
                                           << "!CELL PASSWORD=" + m + "\r\n";
         QTest::newRow("text after a NUL after a secret") << QByteArray("!SIM PIN=1234\r\n\0OK\r\n>", 21)
-                                                         << "!SIM PIN=" + m + QByteArray("\r\n\0OK\r\n>", 7);
+                                                         << "!SIM PIN=" + m + QByteArray("\r\n\0OK\r\n>", 8);
         QTest::newRow("prompt-prefixed echo") << QByteArray(">!WIFI PASSPHRASE=hunter2\r\n")
                                               << ">!WIFI PASSPHRASE=" + m + "\r\n";
         QTest::newRow("prompt before a schema secret") << QByteArray("QV3>!ACCESS TOKEN=abc\r\nQV3>")
