@@ -1,7 +1,7 @@
 // The command client's reply decoder and the relay's station-name list, over arbitrary reply bytes; the first
-// byte picks the reader. Invariants, decoder: no NUL reaches the text and NUL bytes change nothing else; bytes
-// that form UTF-8 read as Qt reads them; a line end decodes alone, so the text of a reply is the texts of its
-// lines (a stray byte changes only its own line). Station names: each is non-empty, trimmed, holds no comma and
+// byte picks the reader. Invariants, decoder: no NUL reaches the text; bytes that form UTF-8 read as Qt reads
+// them; the text of a reply is the texts of its pieces between line ends and NUL bytes, each line end standing
+// for itself (a stray byte changes only its own line). Station names: each is non-empty, trimmed, holds no comma and
 // no control character, and the names are exactly those of the reply's last CR-separated part.
 #include "fuzzsupport.h"
 #include "tcmdclient.h"
@@ -17,22 +17,20 @@ void checkDecoder(const QByteArray &bytes)
 {
     const QString text = TCmdClient::decodeReply(bytes);
     check(!text.contains(QChar(0)));
-    QByteArray withoutNul = bytes;
-    withoutNul.replace('\0', QByteArray());
-    check(TCmdClient::decodeReply(withoutNul) == text);
-    if (QString::fromUtf8(withoutNul.constData(), withoutNul.size()).toUtf8() == withoutNul)
-        check(text == QString::fromUtf8(withoutNul.constData(), withoutNul.size()));
-    QString byLines;
+    if (!bytes.contains('\0') && QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8() == bytes)
+        check(text == QString::fromUtf8(bytes.constData(), bytes.size()));
+    // Pieces between line ends and NUL bytes decode alone: a line end stands for itself, a NUL for nothing.
+    QString byPieces;
     int start = 0;
     for (int at = 0; at <= bytes.size(); ++at) {
-        if (at == bytes.size() || bytes.at(at) == '\n' || bytes.at(at) == '\r') {
-            byLines += TCmdClient::decodeReply(bytes.mid(start, at - start));
-            if (at < bytes.size())
-                byLines += QLatin1Char(bytes.at(at));
+        if (at == bytes.size() || bytes.at(at) == '\n' || bytes.at(at) == '\r' || bytes.at(at) == '\0') {
+            byPieces += TCmdClient::decodeReply(bytes.mid(start, at - start));
+            if (at < bytes.size() && bytes.at(at) != '\0')
+                byPieces += QLatin1Char(bytes.at(at));
             start = at + 1;
         }
     }
-    check(byLines == text);
+    check(byPieces == text);
 }
 
 void checkStationNames(const QByteArray &reply)

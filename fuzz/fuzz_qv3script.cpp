@@ -7,6 +7,7 @@
 #include "fuzzsetup.h"
 #include "tqv3.h"
 #include "tqv3scripts.h"
+#include "tteststationrecord.h"
 
 #include <cstdint>
 

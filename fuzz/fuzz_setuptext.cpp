@@ -5,6 +5,7 @@
 // read on its own, so changing one line changes no other line's setting.
 #include "fuzzsetup.h"
 #include "ttestschema.h"
+#include "tteststationrecord.h"
 
 #include <cstdint>
 

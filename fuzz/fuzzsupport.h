@@ -19,6 +19,10 @@ namespace fuzz {
 inline void startApplication(const char *name)
 {
     static const bool started = [name] {
+        // Without TZ the C library looks at /etc/localtime again at every local-time conversion, a file system
+        // call per date the code under test reads or writes.
+        if (!qEnvironmentVariableIsSet("TZ"))
+            qputenv("TZ", "UTC");
         static QByteArray program(name);
         static int argc = 1;
         static char *argv[] = {program.data(), nullptr};
