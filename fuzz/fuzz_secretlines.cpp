@@ -25,7 +25,7 @@ QByteArray maskedByLines(const QByteArray &text)
         const int eq = line.indexOf('=');
         const QString key = eq < 0 || eq > TSecretLineStream::MaxKeyBytes
             ? QString()
-            : TSecretMask::settingKey(QString::fromLatin1(line.left(eq)));
+            : TSecretMask::settingKey(QString::fromLatin1(line.constData(), eq)); // with the length: NULs too
         if (!key.isEmpty() && TSecretMask::isSecretKey(key))
             out += line.left(eq + 1) + (eq + 1 < line.size() ? mask : QByteArray());
         else
