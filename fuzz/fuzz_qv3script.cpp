@@ -2,7 +2,7 @@
 // script (any bytes). Invariants: the functions the setup may name are the same whether the script's lines end
 // in LF or CR LF; each has a non-empty one-line name without a parenthesis and one of the three types, and its
 // code begins with its decorator and definition lines; the script pane's text, written back as script bytes,
-// keeps the text and its CR LF line ends; a "!SCRIPT DIR" reply of fewer than three fields leaves no name, size
+// gives the bytes it was shown from; a "!SCRIPT DIR" reply of fewer than three fields leaves no name, size
 // or CRC.
 #include "fuzzsetup.h"
 #include "tqv3.h"
@@ -56,14 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 1: {
         if (!TQV3Scripts::isEditableText(bytes))
             break;
+        // What the pane shows and the user leaves as it is goes back as the very bytes it came from.
         const QString text = QString::fromUtf8(bytes);
-        const QByteArray written = TQV3Scripts::scriptBytesFromText(text);
-        QString back = QString::fromUtf8(written);
-        if (!text.contains(QLatin1Char('\r'))) {
-            check(!written.contains("\r\r") && written.count('\n') == written.count("\r\n"));
-            back.remove(QLatin1Char('\r'));
-        }
-        check(back == text);
+        check(TQV3Scripts::scriptBytesFromText(text) == bytes);
         break;
     }
     default: {
