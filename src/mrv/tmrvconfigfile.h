@@ -139,6 +139,10 @@ public:
     void changeTimes(QDateTime &configurationChange, QDateTime &parameterChange) const;
 
     int entryCount() const { return m_entries.size(); }
+    // An entry whose value shares bytes with the value of another (the later of the first such pair found in
+    // offset order); -1 when every value stands alone, as a written file has them. A file whose values overlap is refused by the loader: each
+    // entry would read the shared bytes again, and a few thousand entries over one large value take minutes.
+    int overlappingEntry() const { return m_overlappingEntry; }
     // Entry i, or an entry of zeros when i is out of range.
     TMrvParamEntry entry(int i) const;
     const QList<TMrvModuleRecord> &moduleRecords() const { return m_records; }
@@ -197,8 +201,9 @@ private:
     void appendValue(const QByteArray &value, TMrvParamEntry &entry);
     // Value i when it exists and carries tag; null otherwise.
     const QByteArray *valueWithTag(int i, quint32 tag) const;
-    // The text payload of value i (tag 10, count, payload); false when value i is not one.
-    bool stringPayload(int i, QByteArray &payload) const;
+    // The text payload of value i (tag 10, count, payload), only up to its first NUL when upToNul; false when
+    // value i is not one.
+    bool stringPayload(int i, QByteArray &payload, bool upToNul) const;
     void reset();
 
     quint32 m_source = 0xFFFFFFFF;
@@ -222,4 +227,5 @@ private:
 
     mutable QMap<int, TMrvScrambledText> m_secretsRead;          // entry index -> scrambled text read from it
     const QList<TMrvScrambledText> *m_secretsAsRead = nullptr; // of the module being written
+    int m_overlappingEntry = -1;
 };

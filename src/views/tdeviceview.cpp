@@ -1794,7 +1794,7 @@ void TDeviceView::loadImportSetupFile(QString path)
     file.remove();
     prepareSetupForImport(bytes);
     QString error;
-    if (m_station->isValidSetupText(bytes, error))
+    if (m_station->isImportableSetupText(bytes, error))
         checkImportSetup(bytes);
     else
         messageBox(error, TMessageDlg::WarningIcon, okText());

@@ -280,6 +280,41 @@ private slots:
         QCOMPARE(setup.channels.size(), TMrvSetup::MaxChannels);
     }
 
+    // Every value of a file the loader takes is read once: a file whose entries share value bytes (one large
+    // text under thousands of entries would keep the loader busy for minutes) is refused before any is read.
+    void overlappingValuesRefused_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("two entries, one value") << 1 << 0 << "Parameter data overlaps that of another parameter: 1";
+        QTest::newRow("value inside the one before") << 2 << 4 << "Parameter data overlaps that of another parameter: 2";
+        QTest::newRow("first and last share") << 0 << 0 << "Parameter data overlaps that of another parameter: 3";
+        QTest::newRow("values apart") << -1 << 0 << "";
+    }
+    void overlappingValuesRefused()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, shift);
+        QFETCH(QString, error);
+        QByteArray file = entriesFile({{257, 1}, {259, 1}, {259, 2}, {260, 1}});
+        if (entry >= 0) {
+            // Entry `entry` points at the value of the entry before it (the first: at the last one's), moved on
+            // by shift bytes.
+            const int from = entry == 0 ? 3 : entry - 1;
+            const int at = TMrvConfigFile::HeaderSize + TMrvConfigFile::EntrySize * entry + 16;
+            const quint32 offset = qFromLittleEndian<quint32>(file.constData() + TMrvConfigFile::HeaderSize
+                                                              + TMrvConfigFile::EntrySize * from + 16);
+            qToLittleEndian<quint32>(offset + quint32(shift), file.data() + at);
+        }
+        TMrvSetup setup;
+        QString text;
+        TLogCapture log;
+        QCOMPARE(setup.set(file, &text), error.isEmpty());
+        QCOMPARE(text, error);
+        QCOMPARE(setup.actions.size(), error.isEmpty() ? 2 : 0);
+    }
+
     void changeComparison()
     {
         TMrvSetup reference;

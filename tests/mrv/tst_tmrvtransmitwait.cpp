@@ -130,7 +130,8 @@ private slots:
         QVERIFY(start(bench, editor));
         QCOMPARE(bench.dlg.shown().first().text, QStringLiteral("Transmit now? This will cause Quillmar to disconnect "
                                                                  "from the station. Press Yes to proceed."));
-        QVERIFY(!bench.rig.io->isConnected());
+        // The link goes down in the I/O client's own thread: on a busy machine a moment after the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.rig.io->isConnected(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!e.isWaiting(), 10000);
         QCOMPARE(wait.scansAt, range(kScanStartTick, kTickLimit - 1));
         QTRY_VERIFY_WITH_TIMEOUT(bench.rig.io->isConnected(), 15000);
