@@ -620,15 +620,16 @@ bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
 {
     QByteArray payload;
     bool ok = stringPayload(i, payload, !scrambled);
-    if (ok && scrambled)
+    // A scrambled value is kept as it came, so that an untouched secret goes back in the same bytes.
+    QByteArray scrambledBytes;
+    if (ok && scrambled) {
+        scrambledBytes = payload;
         payload = descramble(payload, &ok);
+    }
     if (!ok) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
         return false;
     }
-    QByteArray scrambledBytes;
-    if (scrambled)
-        stringPayload(i, scrambledBytes);
     const int nul = payload.indexOf('\0');
     if (nul >= 0)
         payload.truncate(nul);
