@@ -2401,14 +2401,6 @@
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
-        <source>CSV Column</source>
-        <translation>CSV-Spalte</translation>
-    </message>
-    <message>
         <source>Quillmar</source>
         <translation>Quillmar</translation>
     </message>
@@ -3186,6 +3178,10 @@
     <message>
         <source>Send SMS to station.</source>
         <translation>SMS an die Station senden.</translation>
+    </message>
+    <message>
+        <source>This is the logger&apos;s default password: any phone that knows it can command the logger.</source>
+        <translation>Dies ist das Standardpasswort des Loggers: Jedes Telefon, das es kennt, kann dem Logger Befehle geben.</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4646,30 @@
     <message>
         <source>Sonde mode:</source>
         <translation>Sondenmodus:</translation>
+    </message>
+    <message>
+        <source>Parameter data overlaps that of another parameter: %1</source>
+        <translation>Die Daten des Parameters überschneiden sich mit denen eines anderen Parameters: %1</translation>
+    </message>
+    <message>
+        <source>(%1: %2)</source>
+        <translation>(%1: %2)</translation>
+    </message>
+    <message>
+        <source>Transmission &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>Die Übertragung „%1“ enthält die Messung %2, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>Die Aktion „%1“ enthält die Messung %2, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>SMS%1 includes measurement %2, which does not exist.</source>
+        <translation>SMS%1 enthält die Messung %2, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
+        <translation>Der SMS-Empfang verwendet das Standardpasswort des Loggers: Jedes Telefon, das es kennt, kann dem Logger Befehle geben. Bitte legen Sie ein eigenes Passwort fest.</translation>
     </message>
 </context>
 <context>
@@ -6897,6 +6917,10 @@
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
         <translation>Die Geräteseite für %1-Stationen ist in dieser Version von Quillmar nicht verfügbar. Die Einstellungen der Station sind in Ihrer Stationsliste als „%2“ gespeichert.</translation>
     </message>
+    <message>
+        <source>No Bluetooth adapter on this computer</source>
+        <translation>Kein Bluetooth-Adapter an diesem Computer</translation>
+    </message>
 </context>
 <context>
     <name>TDataFileWriter</name>
@@ -7447,6 +7471,14 @@
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
         <translation>Ein Log-Download läuft. Ihn anhalten, das bisher Empfangene behalten und fortfahren?</translation>
+    </message>
+    <message>
+        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
+        <translation>Quillmar hat die Konfiguration dieser Station noch nie gelesen. Beim Senden wird die eigene Konfiguration der Station durch die in Quillmar angezeigte Konfiguration ersetzt. Trotzdem senden?</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen.</translation>
     </message>
 </context>
 <context>
@@ -8743,6 +8775,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
+        <translation>%1: Der Wert muss zwischen %2 und %3 liegen. Der Wert wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -8826,12 +8862,40 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
-        <translation>Die Workspace-Nummer muss zwischen %1 und %2 liegen. Der Wert wurde nicht geändert.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; in front, the server address would be longer than %2 characters. Shorten the address first; the server type was not changed.</source>
+        <translation>Mit „%1“ davor wäre die Serveradresse länger als %2 Zeichen. Kürzen Sie zuerst die Adresse; der Servertyp wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters, the &quot;%2&quot; in front included. The address was not changed.</source>
+        <translation>Serveradresse: höchstens %1 Zeichen, einschließlich „%2“ davor. Die Adresse wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Serverport</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>With FTP command paths the data path may have at most %1 characters, so that its longest command path (the data path and &quot;/firmware&quot;) fits into the %2 characters the logger keeps.</source>
+        <translation>Mit FTP-Befehlspfaden darf der Datenpfad höchstens %1 Zeichen haben, damit sein längster Befehlspfad (der Datenpfad und „/firmware“) in die %2 Zeichen passt, die der Logger speichert.</translation>
+    </message>
+    <message>
+        <source>The FTP command paths were not turned on.</source>
+        <translation>Die FTP-Befehlspfade wurden nicht eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>The data path was not changed.</source>
+        <translation>Der Datenpfad wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Arbeitsbereichsnummer</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +8988,14 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The transmission is still running — use &quot;Last TX Result&quot; later to see how it ended.</source>
+        <translation>Die Übertragung läuft noch – sehen Sie später mit „Letztes TX-Ergebnis“ nach, wie sie ausging.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s last reply: %1</source>
+        <translation>Letzte Antwort des Loggers: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
@@ -8981,6 +9053,14 @@
     <message>
         <source>Retrieving current data...</source>
         <translation>Aktuelle Daten werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>The measurement %1 is no longer in the setup, so no value can be entered for it.</source>
+        <translation>Die Messung %1 ist nicht mehr in der Konfiguration, daher kann für sie kein Wert eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Manual entry is not enabled for the measurement %1.</source>
+        <translation>Die manuelle Eingabe ist für die Messung %1 nicht aktiviert.</translation>
     </message>
 </context>
 <context>
@@ -9044,6 +9124,10 @@
     <message>
         <source>The setup has changed! Continue with live poll?</source>
         <translation>Die Konfiguration wurde geändert! Mit der Live-Abfrage fortfahren?</translation>
+    </message>
+    <message>
+        <source>The storage delta cannot be negative. The value was not changed.</source>
+        <translation>Das Speicherdelta kann nicht negativ sein. Der Wert wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -9268,6 +9352,10 @@
         <source>Exceptions</source>
         <translation>Ausnahmen</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSendSetup</name>
@@ -9286,6 +9374,26 @@
     <message>
         <source>The station did not confirm the new setup. Its reply was: %1</source>
         <translation>Die Station hat die neue Konfiguration nicht bestätigt. Ihre Antwort war: %1</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, bevor die Konfiguration gesendet wurde. Es wurde nichts gesendet; die Station behält ihre eigene Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Bytes. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>Setup sent, waiting...</source>
+        <translation>Konfiguration gesendet, warte...</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>Die Station hat die neue Konfiguration nicht rechtzeitig bestätigt. Die Konfiguration wurde vollständig gesendet – prüfen Sie die Konfiguration der Station beim nächsten Verbinden.</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9530,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Max. message count</source>
+        <translation>Max. Anzahl Nachrichten</translation>
     </message>
 </context>
 <context>
@@ -9587,10 +9699,6 @@
         <translation>Image wird geflasht...</translation>
     </message>
     <message>
-        <source>IO error while waiting for image to flash: %1</source>
-        <translation>E/A-Fehler beim Warten auf das Flashen des Images: %1</translation>
-    </message>
-    <message>
         <source>Reconnecting...</source>
         <translation>Verbindung wird wiederhergestellt...</translation>
     </message>
@@ -9605,6 +9713,30 @@
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
         <translation>Zeitüberschreitung beim Warten auf die erneute Verbindung! Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The station does not know the upgrade command; it answered &quot;%1&quot;. Nothing was sent.</source>
+        <translation>Die Station kennt den Aktualisierungsbefehl nicht; sie antwortete „%1“. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>It answered &quot;%1&quot;.</source>
+        <translation>Sie antwortete „%1“.</translation>
+    </message>
+    <message>
+        <source>The station still runs %1 and did not acknowledge the image: the upgrade could not be confirmed.</source>
+        <translation>Die Station läuft weiter mit %1 und hat das Abbild nicht bestätigt: Die Aktualisierung konnte nicht bestätigt werden.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Aktualisierung abgeschlossen: jetzt %1</translation>
+    </message>
+    <message>
+        <source>The station did not report its version after the upgrade:
+%1
+Try again?</source>
+        <translation>Die Station hat nach der Aktualisierung ihre Version nicht gemeldet:
+%1
+Erneut versuchen?</translation>
     </message>
 </context>
 <context>
@@ -9667,10 +9799,6 @@
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Eine Station mit dem Namen „%1“ existiert bereits. Möchten Sie sie ersetzen?</translation>
-    </message>
-    <message>
-        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation>Quillmar hat die Konfiguration dieser Station noch nie gelesen. Beim Senden wird die eigene Konfiguration der Station durch die in Quillmar angezeigte Konfiguration ersetzt. Trotzdem senden?</translation>
     </message>
 </context>
 <context>
@@ -9741,6 +9869,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsStation</name>
+    <message>
+        <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
+        <translation>Die Einstellung %1 kann das Zeichen „%2“ nicht aufnehmen: Stationen speichern ihre Konfiguration im westeuropäischen Zeichensatz (Latin-1). Die Konfiguration wurde nicht importiert.</translation>
     </message>
 </context>
 <context>
@@ -11393,6 +11528,10 @@
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the log was being downloaded.</source>
+        <translation>Die Verbindung zur Station wurde während des Herunterladens des Protokolls unterbrochen.</translation>
     </message>
 </context>
 <context>

@@ -2401,14 +2401,6 @@
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
-        <source>CSV Column</source>
-        <translation>CSV en columnas</translation>
-    </message>
-    <message>
         <source>Quillmar</source>
         <translation>Quillmar</translation>
     </message>
@@ -3186,6 +3178,10 @@
     <message>
         <source>Send SMS to station.</source>
         <translation>Enviar SMS a la estación.</translation>
+    </message>
+    <message>
+        <source>This is the logger&apos;s default password: any phone that knows it can command the logger.</source>
+        <translation>Esta es la contraseña predeterminada del registrador: cualquier teléfono que la conozca puede dar órdenes al registrador.</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4646,30 @@
     <message>
         <source>Sonde mode:</source>
         <translation>Modo de la sonda:</translation>
+    </message>
+    <message>
+        <source>Parameter data overlaps that of another parameter: %1</source>
+        <translation>Los datos del parámetro se solapan con los de otro parámetro: %1</translation>
+    </message>
+    <message>
+        <source>(%1: %2)</source>
+        <translation>(%1: %2)</translation>
+    </message>
+    <message>
+        <source>Transmission &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>La transmisión «%1» incluye la medición %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>La acción «%1» incluye la medición %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>SMS%1 includes measurement %2, which does not exist.</source>
+        <translation>SMS%1 incluye la medición %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
+        <translation>La escucha de SMS usa la contraseña predeterminada del registrador: cualquier teléfono que la conozca puede dar órdenes al registrador. Establezca una contraseña propia.</translation>
     </message>
 </context>
 <context>
@@ -6897,6 +6917,10 @@
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
         <translation>La página de dispositivo para estaciones %1 no está disponible en esta versión de Quillmar. Los ajustes de la estación se han guardado en su lista de estaciones como «%2».</translation>
     </message>
+    <message>
+        <source>No Bluetooth adapter on this computer</source>
+        <translation>No hay adaptador Bluetooth en este ordenador</translation>
+    </message>
 </context>
 <context>
     <name>TDataFileWriter</name>
@@ -7447,6 +7471,14 @@
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
         <translation>Hay una descarga del registro en curso. ¿Detenerla, conservando lo que ha llegado hasta ahora, y continuar?</translation>
+    </message>
+    <message>
+        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
+        <translation>Quillmar nunca ha leído la configuración de esta estación. Al enviar, la configuración propia de la estación se sustituye por la configuración que se muestra en Quillmar. ¿Enviarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost.</source>
+        <translation>Se perdió la conexión con la estación.</translation>
     </message>
 </context>
 <context>
@@ -8743,6 +8775,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
+        <translation>%1: el valor debe estar entre %2 y %3. El valor no se ha cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -8826,12 +8862,40 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
-        <translation>El número de espacio de trabajo debe estar entre %1 y %2. El valor no se ha cambiado.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; in front, the server address would be longer than %2 characters. Shorten the address first; the server type was not changed.</source>
+        <translation>Con «%1» delante, la dirección del servidor tendría más de %2 caracteres. Acorte primero la dirección; el tipo de servidor no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters, the &quot;%2&quot; in front included. The address was not changed.</source>
+        <translation>Dirección del servidor: como máximo %1 caracteres, incluido el «%2» delante. La dirección no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Puerto del servidor</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tiempo de espera</translation>
+    </message>
+    <message>
+        <source>With FTP command paths the data path may have at most %1 characters, so that its longest command path (the data path and &quot;/firmware&quot;) fits into the %2 characters the logger keeps.</source>
+        <translation>Con rutas de comandos FTP, la ruta de datos puede tener como máximo %1 caracteres, para que su ruta de comandos más larga (la ruta de datos y «/firmware») quepa en los %2 caracteres que guarda el registrador.</translation>
+    </message>
+    <message>
+        <source>The FTP command paths were not turned on.</source>
+        <translation>Las rutas de comandos FTP no se han activado.</translation>
+    </message>
+    <message>
+        <source>The data path was not changed.</source>
+        <translation>La ruta de datos no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Número de espacio de trabajo</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +8988,14 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The transmission is still running — use &quot;Last TX Result&quot; later to see how it ended.</source>
+        <translation>La transmisión sigue en curso: use «Resultado de la última TX» más tarde para ver cómo terminó.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s last reply: %1</source>
+        <translation>Última respuesta del registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
@@ -8981,6 +9053,14 @@
     <message>
         <source>Retrieving current data...</source>
         <translation>Obteniendo los datos actuales...</translation>
+    </message>
+    <message>
+        <source>The measurement %1 is no longer in the setup, so no value can be entered for it.</source>
+        <translation>La medición %1 ya no está en la configuración, así que no se puede introducir ningún valor para ella.</translation>
+    </message>
+    <message>
+        <source>Manual entry is not enabled for the measurement %1.</source>
+        <translation>La introducción manual no está activada para la medición %1.</translation>
     </message>
 </context>
 <context>
@@ -9044,6 +9124,10 @@
     <message>
         <source>The setup has changed! Continue with live poll?</source>
         <translation>¡La configuración ha cambiado! ¿Continuar con el sondeo en vivo?</translation>
+    </message>
+    <message>
+        <source>The storage delta cannot be negative. The value was not changed.</source>
+        <translation>El delta de almacenamiento no puede ser negativo. El valor no se ha cambiado.</translation>
     </message>
 </context>
 <context>
@@ -9268,6 +9352,10 @@
         <source>Exceptions</source>
         <translation>Excepciones</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSendSetup</name>
@@ -9286,6 +9374,26 @@
     <message>
         <source>The station did not confirm the new setup. Its reply was: %1</source>
         <translation>La estación no confirmó la nueva configuración. Su respuesta fue: %1</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>Setup sent, waiting...</source>
+        <translation>Configuración enviada, esperando...</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La estación no confirmó la nueva configuración a tiempo. La configuración se envió completa: compruebe la configuración de la estación en la próxima conexión.</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9530,10 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Max. message count</source>
+        <translation>Máx. número de mensajes</translation>
     </message>
 </context>
 <context>
@@ -9587,10 +9699,6 @@
         <translation>Grabando la imagen en flash...</translation>
     </message>
     <message>
-        <source>IO error while waiting for image to flash: %1</source>
-        <translation>Error de E/S mientras se esperaba la grabación de la imagen: %1</translation>
-    </message>
-    <message>
         <source>Reconnecting...</source>
         <translation>Reconectando...</translation>
     </message>
@@ -9605,6 +9713,30 @@
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
         <translation>¡Se agotó el tiempo de espera de la reconexión! ¿Volver a intentarlo?</translation>
+    </message>
+    <message>
+        <source>The station does not know the upgrade command; it answered &quot;%1&quot;. Nothing was sent.</source>
+        <translation>La estación no conoce la orden de actualización; respondió «%1». No se envió nada.</translation>
+    </message>
+    <message>
+        <source>It answered &quot;%1&quot;.</source>
+        <translation>Respondió «%1».</translation>
+    </message>
+    <message>
+        <source>The station still runs %1 and did not acknowledge the image: the upgrade could not be confirmed.</source>
+        <translation>La estación sigue ejecutando %1 y no confirmó la imagen: no se pudo confirmar la actualización.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Actualización completada: ahora %1</translation>
+    </message>
+    <message>
+        <source>The station did not report its version after the upgrade:
+%1
+Try again?</source>
+        <translation>La estación no informó de su versión después de la actualización:
+%1
+¿Intentarlo de nuevo?</translation>
     </message>
 </context>
 <context>
@@ -9667,10 +9799,6 @@
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Ya existe una estación llamada «%1». ¿Desea reemplazarla?</translation>
-    </message>
-    <message>
-        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation>Quillmar nunca ha leído la configuración de esta estación. Al enviar, la configuración propia de la estación se sustituye por la configuración que se muestra en Quillmar. ¿Enviarla de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -9741,6 +9869,13 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsStation</name>
+    <message>
+        <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
+        <translation>El ajuste %1 no admite el carácter «%2»: las estaciones guardan su configuración en el juego de caracteres de Europa occidental (Latin-1). La configuración no se ha importado.</translation>
     </message>
 </context>
 <context>
@@ -11393,6 +11528,10 @@
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the log was being downloaded.</source>
+        <translation>Se perdió la conexión con la estación mientras se descargaba el registro.</translation>
     </message>
 </context>
 <context>

@@ -2401,14 +2401,6 @@
 <context>
     <name>MRVIpTransmissionDetail</name>
     <message>
-        <source>CSV</source>
-        <translation>CSV</translation>
-    </message>
-    <message>
-        <source>CSV Column</source>
-        <translation>CSV en colonnes</translation>
-    </message>
-    <message>
         <source>Quillmar</source>
         <translation>Quillmar</translation>
     </message>
@@ -3186,6 +3178,10 @@
     <message>
         <source>Send SMS to station.</source>
         <translation>Envoyer un SMS à la station.</translation>
+    </message>
+    <message>
+        <source>This is the logger&apos;s default password: any phone that knows it can command the logger.</source>
+        <translation>C&apos;est le mot de passe par défaut de l&apos;enregistreur : tout téléphone qui le connaît peut commander l&apos;enregistreur.</translation>
     </message>
 </context>
 <context>
@@ -4650,6 +4646,30 @@
     <message>
         <source>Sonde mode:</source>
         <translation>Mode de la sonde :</translation>
+    </message>
+    <message>
+        <source>Parameter data overlaps that of another parameter: %1</source>
+        <translation>Les données du paramètre chevauchent celles d&apos;un autre paramètre : %1</translation>
+    </message>
+    <message>
+        <source>(%1: %2)</source>
+        <translation>(%1 : %2)</translation>
+    </message>
+    <message>
+        <source>Transmission &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>La transmission « %1 » inclut la mesure %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Action &quot;%1&quot; includes measurement %2, which does not exist.</source>
+        <translation>L&apos;action « %1 » inclut la mesure %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>SMS%1 includes measurement %2, which does not exist.</source>
+        <translation>SMS%1 inclut la mesure %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
+        <translation>L&apos;écoute SMS utilise le mot de passe par défaut de l&apos;enregistreur : tout téléphone qui le connaît peut commander l&apos;enregistreur. Veuillez définir votre propre mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -6897,6 +6917,10 @@
         <source>The device page for %1 stations is not available in this version of Quillmar. The station&apos;s settings are saved in your stations list as &quot;%2&quot;.</source>
         <translation>La page d&apos;appareil des stations %1 n&apos;est pas disponible dans cette version de Quillmar. Les paramètres de la station sont enregistrés dans votre liste de stations sous le nom « %2 ».</translation>
     </message>
+    <message>
+        <source>No Bluetooth adapter on this computer</source>
+        <translation>Aucun adaptateur Bluetooth sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>TDataFileWriter</name>
@@ -7447,6 +7471,14 @@
     <message>
         <source>A log download is running. Stop it, keeping what has arrived so far, and go on?</source>
         <translation>Un téléchargement du journal est en cours. L&apos;arrêter, en conservant ce qui est déjà arrivé, et continuer ?</translation>
+    </message>
+    <message>
+        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
+        <translation>Quillmar n&apos;a jamais lu la configuration de cette station. L&apos;envoi remplace la configuration propre de la station par la configuration affichée dans Quillmar. L&apos;envoyer quand même ?</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost.</source>
+        <translation>La liaison avec la station a été perdue.</translation>
     </message>
 </context>
 <context>
@@ -8743,6 +8775,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
+        <translation>%1 : la valeur doit être comprise entre %2 et %3. La valeur n&apos;a pas été modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -8826,12 +8862,40 @@
         <translation>ID</translation>
     </message>
     <message>
-        <source>The workspace number must lie between %1 and %2. The value was not changed.</source>
-        <translation>Le numéro d&apos;espace de travail doit être compris entre %1 et %2. La valeur n&apos;a pas été modifiée.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; in front, the server address would be longer than %2 characters. Shorten the address first; the server type was not changed.</source>
+        <translation>Avec « %1 » devant, l&apos;adresse du serveur dépasserait %2 caractères. Raccourcissez d&apos;abord l&apos;adresse ; le type de serveur n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters, the &quot;%2&quot; in front included. The address was not changed.</source>
+        <translation>Adresse du serveur : au plus %1 caractères, « %2 » devant compris. L&apos;adresse n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Server port</source>
+        <translation>Port du serveur</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Délai d&apos;attente</translation>
+    </message>
+    <message>
+        <source>With FTP command paths the data path may have at most %1 characters, so that its longest command path (the data path and &quot;/firmware&quot;) fits into the %2 characters the logger keeps.</source>
+        <translation>Avec les chemins de commandes FTP, le chemin des données peut avoir au plus %1 caractères, pour que son chemin de commande le plus long (le chemin des données et « /firmware ») tienne dans les %2 caractères que garde l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The FTP command paths were not turned on.</source>
+        <translation>Les chemins de commandes FTP n&apos;ont pas été activés.</translation>
+    </message>
+    <message>
+        <source>The data path was not changed.</source>
+        <translation>Le chemin des données n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Workspace number</source>
+        <translation>Numéro d&apos;espace de travail</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +8988,14 @@
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>The transmission is still running — use &quot;Last TX Result&quot; later to see how it ended.</source>
+        <translation>La transmission est toujours en cours — utilisez « Résultat de la dernière TX » plus tard pour voir comment elle s&apos;est terminée.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s last reply: %1</source>
+        <translation>Dernière réponse de l&apos;enregistreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvIpTransmissionListModel</name>
@@ -8981,6 +9053,14 @@
     <message>
         <source>Retrieving current data...</source>
         <translation>Récupération des données actuelles...</translation>
+    </message>
+    <message>
+        <source>The measurement %1 is no longer in the setup, so no value can be entered for it.</source>
+        <translation>La mesure %1 ne figure plus dans la configuration ; aucune valeur ne peut donc être saisie pour elle.</translation>
+    </message>
+    <message>
+        <source>Manual entry is not enabled for the measurement %1.</source>
+        <translation>La saisie manuelle n&apos;est pas activée pour la mesure %1.</translation>
     </message>
 </context>
 <context>
@@ -9044,6 +9124,10 @@
     <message>
         <source>The setup has changed! Continue with live poll?</source>
         <translation>La configuration a été modifiée ! Poursuivre l&apos;interrogation en direct ?</translation>
+    </message>
+    <message>
+        <source>The storage delta cannot be negative. The value was not changed.</source>
+        <translation>Le delta de stockage ne peut pas être négatif. La valeur n&apos;a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -9268,6 +9352,10 @@
         <source>Exceptions</source>
         <translation>Exceptions</translation>
     </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSendSetup</name>
@@ -9286,6 +9374,26 @@
     <message>
         <source>The station did not confirm the new setup. Its reply was: %1</source>
         <translation>La station n&apos;a pas confirmé la nouvelle configuration. Sa réponse était : %1</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>Setup sent, waiting...</source>
+        <translation>Configuration envoyée, en attente...</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La station n&apos;a pas confirmé la nouvelle configuration à temps. La configuration a été envoyée entièrement — vérifiez la configuration de la station à la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -9422,6 +9530,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Max. message count</source>
+        <translation>Nombre max. de messages</translation>
     </message>
 </context>
 <context>
@@ -9587,10 +9699,6 @@
         <translation>Écriture de l&apos;image en flash...</translation>
     </message>
     <message>
-        <source>IO error while waiting for image to flash: %1</source>
-        <translation>Erreur d&apos;E/S en attendant l&apos;écriture de l&apos;image en flash : %1</translation>
-    </message>
-    <message>
         <source>Reconnecting...</source>
         <translation>Reconnexion...</translation>
     </message>
@@ -9605,6 +9713,30 @@
     <message>
         <source>Timed out waiting to reconnect! Try again?</source>
         <translation>Délai de reconnexion dépassé ! Réessayer ?</translation>
+    </message>
+    <message>
+        <source>The station does not know the upgrade command; it answered &quot;%1&quot;. Nothing was sent.</source>
+        <translation>La station ne connaît pas la commande de mise à jour ; elle a répondu « %1 ». Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>It answered &quot;%1&quot;.</source>
+        <translation>Elle a répondu « %1 ».</translation>
+    </message>
+    <message>
+        <source>The station still runs %1 and did not acknowledge the image: the upgrade could not be confirmed.</source>
+        <translation>La station exécute toujours %1 et n&apos;a pas accusé réception de l&apos;image : la mise à jour n&apos;a pas pu être confirmée.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Mise à jour terminée : maintenant %1</translation>
+    </message>
+    <message>
+        <source>The station did not report its version after the upgrade:
+%1
+Try again?</source>
+        <translation>La station n&apos;a pas indiqué sa version après la mise à jour :
+%1
+Réessayer ?</translation>
     </message>
 </context>
 <context>
@@ -9667,10 +9799,6 @@
     <message>
         <source>A station named &quot;%1&quot; already exists. Do you want to replace it?</source>
         <translation>Une station nommée « %1 » existe déjà. Voulez-vous la remplacer ?</translation>
-    </message>
-    <message>
-        <source>Quillmar has never read this station&apos;s setup. Sending replaces the station&apos;s own setup with the setup shown in Quillmar. Send it anyway?</source>
-        <translation>Quillmar n&apos;a jamais lu la configuration de cette station. L&apos;envoi remplace la configuration propre de la station par la configuration affichée dans Quillmar. L&apos;envoyer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -9741,6 +9869,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNonDefaultsStation</name>
+    <message>
+        <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
+        <translation>Le paramètre %1 ne peut pas contenir le caractère « %2 » : les stations gardent leur configuration dans le jeu de caractères d&apos;Europe occidentale (Latin-1). La configuration n&apos;a pas été importée.</translation>
     </message>
 </context>
 <context>
@@ -11393,6 +11528,10 @@
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the log was being downloaded.</source>
+        <translation>La liaison avec la station a été perdue pendant le téléchargement du journal.</translation>
     </message>
 </context>
 <context>
