@@ -1,5 +1,7 @@
 #include "tutf8stream.h"
 
+#include "tcmdclient.h"
+
 int TUtf8Stream::incompleteTail(const QByteArray &bytes)
 {
     const int n = bytes.size();
@@ -26,5 +28,5 @@ QString TUtf8Stream::decode(const QByteArray &bytes)
     const int tail = incompleteTail(all);
     m_carry = all.right(tail);
     all.chop(tail);
-    return QString::fromUtf8(all);
+    return TCmdClient::decodeReply(all);
 }
