@@ -2,7 +2,6 @@
 
 #include "tcmdrecorder.h"
 #include "tdevicepagefixture.h"
-#include "tdownloadcontext.h"
 #include "tdownloader.h"
 #include "tdownloadoptions.h"
 #include "tdeviceview.h"
@@ -12,7 +11,6 @@
 #include "tteststation.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -343,6 +341,52 @@ private slots:
         page->reload();
         QVERIFY(sequenceEnded());
         QCOMPARE(TFakeDownload::starts, 1);
+    }
+
+    // "Download recent data" from a dashboard that brings nothing of the past week says how many readings
+    // arrived and that none falls in the period; one that brings a reading of the period says nothing (the
+    // graphs show it), and neither does the connect sequence's own download.
+    void recentDataOutsideThePeriodIsTold_data()
+    {
+        QTest::addColumn<int>("oldReadings");
+        QTest::addColumn<bool>("oneInPeriod");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("nothing arrived") << 0 << false << "No readings arrived for the last 7 days.";
+        QTest::newRow("only older readings") << 12 << false
+                                             << "12 readings arrived, none of them from the last 7 days.";
+        QTest::newRow("one of the period") << 12 << true << "";
+    }
+
+    void recentDataOutsideThePeriodIsTold()
+    {
+        QFETCH(int, oldReadings);
+        QFETCH(bool, oneInPeriod);
+        QFETCH(QString, notice);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_model->setGetRecentDataOnConnect(true);
+        TFakeDownload::keepsRecord = true;
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto reading = [](const QDateTime &local) {
+            TReading r;
+            r.name = r.label = QStringLiteral("M1");
+            r.value = QStringLiteral("1.5");
+            r.quality = QStringLiteral("G");
+            r.timestamp = QDateTime(local.date(), local.time(), Qt::UTC); // station clock fields
+            return r;
+        };
+        for (int i = 0; i < oldReadings; ++i)
+            TFakeDownload::given << reading(now.addDays(-30).addSecs(600 * i));
+        if (oneInPeriod)
+            TFakeDownload::given << reading(now.addSecs(-60));
+        QSignalSpy recent(m_context.get(), &TAppContext::recentDataChanged);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(shownTexts(), QStringList());
+
+        page->initiateGetRecentData();
+        QTRY_COMPARE(recent.count(), 2);
+        QCOMPARE(shownTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     void offlineDoesNotConnect()
@@ -710,22 +754,12 @@ private slots:
         useSavedStation(QStringLiteral("Dam 3"), kSetup);
         TTestDeviceView *page = openPage();
         QVERIFY(sequenceEnded());
-        TDownloadContext::setStationSource([page] { return page->station(); });
-        TDownloadContext::setCmdClientSource([this] { return m_client.get(); });
-        auto restore = qScopeGuard([] {
-            TDownloadContext::setStationSource({});
-            TDownloadContext::setCmdClientSource({});
-        });
         // The station sends its log slowly: one byte every 50 ms.
         TFakeStation::Reply slowLog(QByteArray("2024/03/04 10:00:00,M1,1.5\r\n").repeated(20));
         slowLog.trickleMs = 50;
-        m_station->addPatternReply(QRegularExpression(QStringLiteral("^!LOG")), slowLog);
-        TDownloadOptions options;
-        options.initForDeviceView();
-        TDownloader download;
+        TPageLogDownload log(page, m_client.get(), m_station.get(), slowLog);
+        TDownloader &download = log.download;
         QSignalSpy cancelled(&download, &TDownloader::cancel);
-        page->setLogDownload(&download);
-        download.start(&options);
         QTRY_VERIFY(!commands().filter(QRegularExpression(QStringLiteral("^!LOG "))).isEmpty());
         QVERIFY(page->isLogDownloadRunning());
 
