@@ -780,6 +780,8 @@ void TDeviceView::onGetRecentDataComplete()
 QString TDeviceView::recentDataNotice(const QVector<TReading> &readings, const QDateTime &start,
                                      const QDateTime &end, int days)
 {
+    if (!start.isValid() || !end.isValid())
+        return QString(); // no period known: nothing to say about it
     const qint64 from = TStationTime::wallMs(start);
     const qint64 to = TStationTime::wallMs(end);
     for (const TReading &r : readings) {

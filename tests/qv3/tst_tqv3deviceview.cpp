@@ -440,7 +440,7 @@ private slots:
         TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
         QVERIFY(sequenceEnded());
         // A long log in small pieces that the station does not stop on the abort.
-        TFakeStation::Reply reply(QByteArray("03/04/2024,10:00:00,Stage,1.5,ft,G\r\n").repeated(600));
+        TFakeStation::Reply reply("\x03" + QByteArray("03/04/2024,10:00:00,Stage,1.5,ft,G\r\n").repeated(600));
         for (int at = 64; at < reply.bytes.size(); at += 64)
             reply.splitAt << at;
         reply.pieceDelayMs = 20;

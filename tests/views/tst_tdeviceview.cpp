@@ -2,15 +2,18 @@
 
 #include "tcmdrecorder.h"
 #include "tdevicepagefixture.h"
+#include "tdownloadcontext.h"
 #include "tdownloader.h"
 #include "tdownloadoptions.h"
 #include "tdeviceview.h"
 #include "tmessagedlg.h"
+#include "tstationtime.h"
 #include "ttabmgr.h"
 #include "ttestdeviceview.h"
 #include "tteststation.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -365,24 +368,29 @@ private slots:
         useSavedStation(QStringLiteral("Dam 3"), kSetup);
         m_model->setGetRecentDataOnConnect(true);
         TFakeDownload::keepsRecord = true;
-        const QDateTime now = QDateTime::currentDateTime();
-        const auto reading = [](const QDateTime &local) {
+        QSignalSpy recent(m_context.get(), &TAppContext::recentDataChanged);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(shownTexts(), QStringList());
+
+        // The download's record is made for the page's station.
+        TDownloadContext::setStationSource([page] { return page->station(); });
+        auto restore = qScopeGuard([] { TDownloadContext::setStationSource({}); });
+        // Readings on the station's clock: older ones a month back, and one of a minute ago.
+        const QDateTime now = TStationTime::stationNow(page->station()->clockOffset);
+        const auto reading = [](const QDateTime &fields) {
             TReading r;
             r.name = r.label = QStringLiteral("M1");
             r.value = QStringLiteral("1.5");
             r.quality = QStringLiteral("G");
-            r.timestamp = QDateTime(local.date(), local.time(), Qt::UTC); // station clock fields
+            r.timestamp = fields;
             return r;
         };
         for (int i = 0; i < oldReadings; ++i)
             TFakeDownload::given << reading(now.addDays(-30).addSecs(600 * i));
         if (oneInPeriod)
             TFakeDownload::given << reading(now.addSecs(-60));
-        QSignalSpy recent(m_context.get(), &TAppContext::recentDataChanged);
-        TTestDeviceView *page = openPage();
-        QVERIFY(sequenceEnded());
-        QCOMPARE(recent.count(), 1);
-        QCOMPARE(shownTexts(), QStringList());
 
         page->initiateGetRecentData();
         QTRY_COMPARE(recent.count(), 2);
