@@ -754,6 +754,9 @@ void TDeviceView::initiateGetRecentData()
     }
     m_recentDataFromDownload = true;
     m_downloader->start();
+    // The period asked for: at its end the download fits its record to the readings that arrived.
+    const TDownloadOptions *options = m_downloader->record();
+    m_recentDataPeriod = options ? qMakePair(options->startTime, options->endTime) : qMakePair(QDateTime(), QDateTime());
 }
 
 void TDeviceView::onGetRecentDataComplete()
@@ -763,9 +766,8 @@ void TDeviceView::onGetRecentDataComplete()
         const QVector<TReading> readings = m_downloader->readings();
         m_station->setRecentData(readings);
         // Asked for from a dashboard (not by the connect sequence): a download that changes no graph says why.
-        const TDownloadOptions *options = m_downloader->record();
-        if (!m_inConnectSequence && options) {
-            const QString notice = recentDataNotice(readings, options->startTime, options->endTime,
+        if (!m_inConnectSequence) {
+            const QString notice = recentDataNotice(readings, m_recentDataPeriod.first, m_recentDataPeriod.second,
                                                     m_station->getDefaultDownloadDays());
             if (!notice.isEmpty())
                 messageBox(notice, TMessageDlg::InformationIcon, okText());

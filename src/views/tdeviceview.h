@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPair>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
@@ -389,6 +390,8 @@ protected:
     std::unique_ptr<TRecentDataDownload> m_downloader;
     QByteArray m_receivedSetup;
     QDateTime m_lastRecentDataTime;
+    // The period the running recent-data download asked for (station clock); invalid when its record is unknown.
+    QPair<QDateTime, QDateTime> m_recentDataPeriod;
     bool m_inConnectSequence = false;
     bool m_checkSetupPending = false;
     bool m_checkingSetup = false;

@@ -22,8 +22,17 @@ void TFakeDownload::start()
                 emit timeout(QStringLiteral("Timed-out downloading recent data."));
             else if (outcome == QLatin1String("cancel"))
                 emit cancel();
-            else
+            else {
+                // As the log download does at its end: the record fitted to the readings that arrived.
+                if (keepsRecord && !given.isEmpty()) {
+                    m_record.startTime = m_record.endTime = given.first().timestamp;
+                    for (const TReading &r : qAsConst(given)) {
+                        m_record.startTime = qMin(m_record.startTime, r.timestamp);
+                        m_record.endTime = qMax(m_record.endTime, r.timestamp);
+                    }
+                }
                 emit complete();
+            }
         },
         Qt::QueuedConnection);
 }
