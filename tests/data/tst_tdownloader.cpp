@@ -387,21 +387,8 @@ private slots:
         QVERIFY(options.incomplete);
         QVERIFY(!QFile::exists(named));
         // Named after the dates of the readings kept, not after the span asked for.
-        QDateTime first;
-        QDateTime last;
-        for (const QVector<TReading> *list : {&options.dataPoints, &options.events}) {
-            for (const TReading &r : *list) {
-                first = first.isValid() ? qMin(first, r.timestamp) : r.timestamp;
-                last = last.isValid() ? qMax(last, r.timestamp) : r.timestamp;
-            }
-        }
-        const QString span = first.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_')
-                             + last.toString(QStringLiteral("yyyyMMdd"));
-        const QString requested = options.startTime.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_')
-                                  + options.endTime.toString(QStringLiteral("yyyyMMdd"));
-        QCOMPARE(options.dataFileName, TStationDownloader::incompleteName(QString(named).replace(requested, span)));
-        QCOMPARE(options.eventsFileName,
-                 TStationDownloader::incompleteName(QString(namedEvents).replace(requested, span)));
+        QCOMPARE(options.dataFileName, TDownloadScene::keptName(named, options));
+        QCOMPARE(options.eventsFileName, TDownloadScene::keptName(namedEvents, options));
         QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
         QFile data(options.dataFileName);
         QVERIFY(data.open(QIODevice::ReadOnly));
