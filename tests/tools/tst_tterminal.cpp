@@ -126,6 +126,11 @@ private slots:
         QTest::newRow("NUL after a cut character") << QByteArray("\xE2\x82\xAC\0x", 5)
                                                    << QString::fromUtf8("\xE2\x82\xAC\0x", 5);
         QTest::newRow("NUL alone") << QByteArray(1, '\0') << QString(QChar(0));
+        // A Latin-1 byte reads as its character also beside a NUL, and a lead byte cut off by one is no character.
+        QTest::newRow("Latin-1 byte beside a NUL")
+            << QByteArray("S\xFC\0d", 4) << QString(QLatin1String("S\xFC\0d", 4));
+        QTest::newRow("lead byte before a NUL")
+            << QByteArray("S\xC3\0d", 4) << QString(QLatin1String("S\xC3\0d", 4));
     }
     void utf8Stream()
     {
