@@ -64,7 +64,9 @@ Item {
             }
             TextBox {
                 objectName: "diagnosticsBox"
-                title: qsTr("Firmware Diagnostics")
+                // The time tells a reading taken before the last send from one taken after it.
+                title: diagnostics.detailsReadTime ? qsTr("Firmware Diagnostics (read at %1)").arg(diagnostics.detailsReadTime)
+                                                   : qsTr("Firmware Diagnostics")
                 text: diagnostics.firmwareDiagnostics
                 maxHeight: details.height / 2
             }

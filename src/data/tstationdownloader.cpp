@@ -194,15 +194,23 @@ void TStationDownloader::keepPartialFiles()
     }
     // When data and events share the data file, the events decoded into it count for it.
     const bool shared = !eventsFile.fileName().endsWith(kPartSuffix);
-    const bool data = keepPartial(dataFile, !options->dataPoints.isEmpty() || (shared && !options->events.isEmpty()),
+    // The files are named after the readings they hold, not after the span that was asked for.
+    QDateTime first;
+    QDateTime last;
+    receivedSpan(first, last);
+    const bool data = keepPartial(dataFile, QStringLiteral("log"), first, last,
+                                  !options->dataPoints.isEmpty() || (shared && !options->events.isEmpty()),
                                   options->dataFileName);
-    const bool events = keepPartial(eventsFile, !options->events.isEmpty(), options->eventsFileName);
+    const bool events = keepPartial(eventsFile, QStringLiteral("events"), first, last, !options->events.isEmpty(),
+                                    options->eventsFileName);
     options->incomplete = data || events;
 }
 
 // Gives a temporary file that something was decoded into its incomplete name (the next free one: an earlier
-// incomplete download of the same span is never overwritten); removes it otherwise. True when it was kept.
-bool TStationDownloader::keepPartial(QFile &file, bool decodedSome, QString &finalPath)
+// incomplete download of the same span is never overwritten); removes it otherwise. True when it was kept. The
+// name carries the dates of the first and last reading received (first and last valid), else the requested ones.
+bool TStationDownloader::keepPartial(QFile &file, const QString &kind, const QDateTime &first, const QDateTime &last,
+                                     bool decodedSome, QString &finalPath)
 {
     const QString temp = file.fileName();
     if (!temp.endsWith(kPartSuffix))
@@ -211,7 +219,13 @@ bool TStationDownloader::keepPartial(QFile &file, bool decodedSome, QString &fin
         QFile::remove(temp);
         return false;
     }
-    const QFileInfo info(incompleteName(temp.left(temp.size() - kPartSuffix.size())));
+    QString named = temp.left(temp.size() - kPartSuffix.size());
+    if (first.isValid() && last.isValid()) {
+        const QFileInfo requested(named);
+        const QString extension = requested.suffix().isEmpty() ? QString() : QLatin1Char('.') + requested.suffix();
+        named = requested.absolutePath() + QLatin1Char('/') + baseNameFor(kind, first, last) + extension;
+    }
+    const QFileInfo info(incompleteName(named));
     QString base = info.completeBaseName();
     const QString target = uniqueFilePath(info.absolutePath(), base,
                                           info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
@@ -424,19 +438,9 @@ bool TStationDownloader::finishFiles(QString *errorText)
         || TDownloadOptions::isSpan(o.span, QT_TRANSLATE_NOOP("QObject", "Whole log")))
         newEnd = TDownloadOptions::stationClockNow(QDateTime::currentDateTime(), 0);
 
-    // The span of everything received, whatever order the station sent it in.
     QDateTime first;
     QDateTime last;
-    for (const QVector<TReading> *list : {&o.dataPoints, &o.events}) {
-        for (const TReading &r : *list) {
-            if (!r.timestamp.isValid())
-                continue;
-            if (!first.isValid() || r.timestamp < first)
-                first = r.timestamp;
-            if (!last.isValid() || r.timestamp > last)
-                last = r.timestamp;
-        }
-    }
+    receivedSpan(first, last);
     if (last.isValid())
         newEnd = last;
     const QDateTime newStart = first.isValid() ? first : newEnd;
@@ -459,11 +463,33 @@ bool TStationDownloader::finishFiles(QString *errorText)
     return true;
 }
 
+void TStationDownloader::receivedSpan(QDateTime &first, QDateTime &last) const
+{
+    // The span of everything received, whatever order the station sent it in.
+    first = QDateTime();
+    last = QDateTime();
+    for (const QVector<TReading> *list : {&options->dataPoints, &options->events}) {
+        for (const TReading &r : *list) {
+            if (!r.timestamp.isValid())
+                continue;
+            if (!first.isValid() || r.timestamp < first)
+                first = r.timestamp;
+            if (!last.isValid() || r.timestamp > last)
+                last = r.timestamp;
+        }
+    }
+}
+
 QString TStationDownloader::baseNameFor(const QString &kind) const
 {
+    return baseNameFor(kind, options->startTime, options->endTime);
+}
+
+QString TStationDownloader::baseNameFor(const QString &kind, const QDateTime &start, const QDateTime &end) const
+{
     return QStringLiteral("%1_%2_%3_%4")
-        .arg(station->reportedStationName, kind, options->startTime.toString(QStringLiteral("yyyyMMdd")),
-             options->endTime.toString(QStringLiteral("yyyyMMdd")));
+        .arg(station->reportedStationName, kind, start.toString(QStringLiteral("yyyyMMdd")),
+             end.toString(QStringLiteral("yyyyMMdd")));
 }
 
 // Gives a temporary file its final name: the name for the span received when the span changed, else the name
@@ -553,11 +579,26 @@ bool TStationDownloader::endRun(bool abort)
         cmdClient->endCommand(false, false);
         cmdClient->disconnectReceivers();
     }
-    if (abort)
+    if (abort) {
         sendAbort();
+        oweRestOfReply();
+    }
     closeFiles();
     keepPartialFiles();
     return true;
+}
+
+void TStationDownloader::oweRestOfReply()
+{
+    // A station told to stop may send on for a while, and some keep sending: what still comes is the rest of the
+    // log, never a reply to the next command. The link swallows it, and the next command waits for a quiet link
+    // (TCmdClient::lateReplyOwed). Set at once, for a command started before the abort has gone out, and again
+    // behind the abort's write in the link's thread, since every write clears it.
+    TIOClient *io = ioClient();
+    if (!io)
+        return;
+    io->setCancelPending(true);
+    QMetaObject::invokeMethod(io, [io] { io->setCancelPending(true); }, Qt::QueuedConnection);
 }
 
 void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort, bool drain)

@@ -154,11 +154,17 @@ private:
     // Stops polling, ends the command, optionally tells the station to stop, closes the files and removes the
     // temporary ones; false when the download had already ended.
     bool endRun(bool abort);
+    // After the abort: the link owes the rest of the log, which no later command may take for its reply.
+    void oweRestOfReply();
     void endWithFailure(Ending ending, const QString &text, bool abort, bool drain);
     void stopPolling();
     bool renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged, QString *errorText);
-    bool keepPartial(QFile &file, bool decodedSome, QString &finalPath);
+    bool keepPartial(QFile &file, const QString &kind, const QDateTime &first, const QDateTime &last,
+                     bool decodedSome, QString &finalPath);
+    // The earliest and latest timestamp of the readings and events received; invalid when none has one.
+    void receivedSpan(QDateTime &first, QDateTime &last) const;
     QString baseNameFor(const QString &kind) const;
+    QString baseNameFor(const QString &kind, const QDateTime &start, const QDateTime &end) const;
     void emitErrorLater(const QString &text);
 
     bool m_running = false;

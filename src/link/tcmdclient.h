@@ -159,6 +159,9 @@ public:
     // For a caller that reads the reply itself (log downloads, sent with bProcessResponse false): whether the
     // current command has gone out on the link, and the two progress lines shown while the caller works on it.
     bool isCommandWritten() const { return m_commandWritten; }
+    // An ended command's reply may still come (a log the station was told to stop may still be arriving): the
+    // I/O client swallows it, and the next command waits, unless the link has been quiet for lateReplyQuiet ms.
+    bool lateReplyOwed() const;
     void setProgressText(const QString &status, const QString &status2);
 
     // Shown as the second status line instead of a byte count while the next command waits for its reply: for a
@@ -266,9 +269,6 @@ private:
     void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
                       bool bProcessResponse, bool latin1 = false);
 
-    // An ended command's reply may still come: the I/O client swallows it, unless the link has been quiet
-    // for lateReplyQuiet ms.
-    bool lateReplyOwed() const;
     void writeWhenQuiet();
     void writeCommand();
 

@@ -409,7 +409,7 @@ void TMrvDeviceView::onExportConfigurationStatusRejected()
 
 QString TMrvDeviceView::exportStationName() const
 {
-    return m_mrv->reportedStationName.isEmpty() ? m_mrv->workingSetup().system.name : m_mrv->reportedStationName;
+    return setupFileStationName();
 }
 
 void TMrvDeviceView::onExportSetupInXml()

@@ -139,7 +139,7 @@ private:
     void exportAccepted(void (TMrvDeviceView::*exportNow)());
     // The base's binary export (a virtual slot, reached through the page).
     void exportBinary();
-    // The name the export files carry: the station's reported name, else the working setup's.
+    // The name the export files carry: the working setup's (TDeviceView::setupFileStationName).
     QString exportStationName() const;
 
     TMrv *m_mrv = nullptr;

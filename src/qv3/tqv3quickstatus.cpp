@@ -246,6 +246,12 @@ void TQV3QuickStatus::initiateGetStatus()
         qCDebug(lcQv3Station) << "Quick status: no command client of its own, status not refreshed";
         return;
     }
+    // The station is still sending a log it was told to stop (a download stopped for a disconnect): a status
+    // read now would wait behind it and cover the dialog, so the rows keep what is known and Disconnect works.
+    if (m_cmdClient->lateReplyOwed()) {
+        qCDebug(lcQv3Station) << "Quick status: the station is still sending, status not refreshed";
+        return;
+    }
     m_cmdClient->connectReceiver(this, SLOT(onGetStatusComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_cmdClient->sendCommand(m_statusStation->getStatusCommand(), QStringLiteral("Retrieving status..."), true, true,

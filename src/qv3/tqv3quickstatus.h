@@ -18,7 +18,7 @@ class TStation;
 //
 // The status refresh runs on the dialog's own command client (the "cmdClient" among this item's descendants,
 // declared by the dialog's own overlay), never on the main window's: without its own client the item sends
-// nothing. The station and the device page are the application context's when the item is made, not owned; the
+// nothing, nor while the station is still sending a log it was told to stop (the rows keep what is known). The station and the device page are the application context's when the item is made, not owned; the
 // dialog is loaded for every showing and unloaded after. Main thread.
 class TQV3QuickStatus : public QQuickItem
 {

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QQmlComponent>
 #include <QSettings>
 #include <QQmlContext>
@@ -95,6 +96,11 @@ void TDiagnostics::setSystemLength(const QString &text)
         return;
     m_systemLength = text;
     emit systemLengthChanged();
+}
+
+QString TDiagnostics::detailsReadTime() const
+{
+    return m_diagnosticsReadAt.isValid() ? m_diagnosticsReadAt.time().toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
 // --- Capabilities -------------------------------------------------------------------------------------------
@@ -255,13 +261,13 @@ void TDiagnostics::componentComplete()
     m_deviceView = TToolPartners::deviceView(this);
     if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::clearAllStatus, this, &TDiagnostics::onClearDiagnostics);
+        connect(m_deviceView, &TDeviceView::sendSetupComplete, this, &TDiagnostics::onSetupSent);
         // A version read elsewhere (after an upgrade, say) shows here at once, without a Refresh.
         connect(m_deviceView, &TDeviceView::versionChanged, this, [this] {
             if (m_detailsRead)
                 showFirmwareVersions(QString());
         });
-    }
-    else
+    } else
         qCDebug(lcStationTools) << "Diagnostics: no device page";
     QTimer::singleShot(ActivateDelayMs, this, &TDiagnostics::onActivated);
 }
@@ -289,6 +295,11 @@ void TDiagnostics::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change != ItemVisibleHasChanged || !value.boolValue || !isComponentComplete() || m_detailsRead)
         return;
+    refreshWhenIdle();
+}
+
+void TDiagnostics::refreshWhenIdle()
+{
     // After the page's own activation delay, so that a read the page starts on showing it goes first; a command
     // still running is never replaced by this one.
     QTimer::singleShot(ActivateDelayMs, this, [this] {
@@ -298,10 +309,20 @@ void TDiagnostics::itemChange(ItemChange change, const ItemChangeData &value)
     });
 }
 
+void TDiagnostics::onSetupSent(bool success)
+{
+    if (!success)
+        return;
+    m_detailsRead = false;
+    if (isVisible())
+        refreshWhenIdle();
+}
+
 void TDiagnostics::onClearDiagnostics()
 {
     const QString disconnected = tr("Disconnected");
     m_detailsRead = false;
+    m_diagnosticsReadAt = QDateTime();
     m_firmwareVersions = disconnected;
     emit firmwareVersionsChanged();
     m_firmwareDiagnostics = disconnected;
@@ -387,6 +408,7 @@ void TDiagnostics::onGetDiagComplete(QString result)
     release();
     const QString type = stationType();
     m_firmwareDiagnostics = diagnosticsText(type, result);
+    m_diagnosticsReadAt = QDateTime::currentDateTime();
     emit firmwareDiagnosticsChanged();
     if (TStationGroup::isKyrexFamily(type))
         send(QStringLiteral("!ASSERT"), tr("Retrieving asserts..."), SLOT(onGetDetailsComplete(QString)),
@@ -949,7 +971,11 @@ void TDiagnostics::outputDiagnostics()
     }
     m_savedReportPath = path;
     if (isMrvType()) {
-        exportSetup();
+        // The setup goes to a file of its own: the user decides on that file before any question about it.
+        messageBox(tr("The diagnostics were saved to %1.\n\nSupport usually needs the station's setup as well. "
+                      "Save the setup to a second file for support?")
+                       .arg(QDir::toNativeSeparators(path)),
+                   TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(exportSetup()));
         return;
     }
     {

@@ -2,6 +2,7 @@
 
 #include "tdownloadoptions.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -34,6 +35,8 @@ class TDiagnostics : public QQuickItem
     Q_PROPERTY(QString quillmarDiagnostics READ quillmarDiagnostics WRITE setQuillmarDiagnostics
                    NOTIFY quillmarDiagnosticsChanged)
     Q_PROPERTY(QString systemLength READ systemLength WRITE setSystemLength NOTIFY systemLengthChanged)
+    // When the station's diagnostics shown were read (the local time as "HH:mm:ss"); empty while none are shown.
+    Q_PROPERTY(QString detailsReadTime READ detailsReadTime NOTIFY firmwareDiagnosticsChanged)
     Q_PROPERTY(bool supportsFactoryDefaults READ supportsFactoryDefaults CONSTANT)
     Q_PROPERTY(bool supportsUpgradeFirmware READ supportsUpgradeFirmware CONSTANT)
     Q_PROPERTY(bool supportsSdi12PassThru READ supportsSdi12PassThru CONSTANT)
@@ -76,6 +79,7 @@ public:
     void setQuillmarDiagnostics(const QString &text);
     QString systemLength() const { return m_systemLength; }
     void setSystemLength(const QString &text);
+    QString detailsReadTime() const;
 
     bool supportsFactoryDefaults() const;
     bool supportsUpgradeFirmware() const;
@@ -120,6 +124,10 @@ public slots:
     void updateCommCounts();
     void refreshDetails();
     void onClearDiagnostics();
+    // A setup send changes what the station reports (the MRV modem panel shows the roaming and APN it was given):
+    // after a successful send the details are read again, at once when the page shows and the link is idle, else
+    // when it shows next.
+    void onSetupSent(bool success);
 
     // --- Full diagnostics report --------------------------------------------------------------------------
     // The family's road of station commands, then the report shared (phones) or saved and offered by mail
@@ -191,6 +199,8 @@ private:
     void sendReportStep(const QString &command, const QString &statusText, const char *completeSlot);
     void disconnectDownloader();
     int ipTransmissionCount() const;
+    // Reads the details again after the activation delay when the page shows, the link is up and no command runs.
+    void refreshWhenIdle();
 
 public:
     // The last report (complete or partial), as composed; what was saved or shared is its masked form.
@@ -216,6 +226,7 @@ private:
     QPointer<TCmdClient> m_cmdClient;
     QPointer<TDeviceView> m_deviceView;
     bool m_upgradeJustCompleted = false;
-    // False from a clear ("Disconnected") until the next details read starts.
+    // False from a clear ("Disconnected") or a setup send until the next details read starts.
     bool m_detailsRead = false;
+    QDateTime m_diagnosticsReadAt; // when the diagnostics shown arrived; invalid while none are shown
 };

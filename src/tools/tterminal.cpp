@@ -13,8 +13,11 @@ TTerminal::TTerminal(QQuickItem *parent)
 {
     m_io = TIOClient::shared();
     m_history = TToolPartners::history(m_io);
-    if (m_history)
+    if (m_history) {
         connect(m_history, &TIOHistoryListModel::rx, this, &TTerminal::historyAvailable);
+        // Commands are shown as they go out, so each reply stands under the command it answers.
+        connect(m_history, &TIOHistoryListModel::tx, this, &TTerminal::historyAvailable);
+    }
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &TTerminal::onTimeout);
     m_pending.reserve(PendingReserveBytes);
@@ -172,14 +175,7 @@ void TTerminal::updateTerminal(int idx)
     if (!m_history)
         return;
     const TIOHistoryEntry e = m_history->entry(idx);
-    QByteArray text;
-    if (e.rx) {
-        text = e.data;
-    } else if (e.data.startsWith('!') && e.data.endsWith('\r')) {
-        // A station command that went out through the command client, marked; anything else sent (terminal
-        // keys, transfers, the placeholders of hidden commands) stays out.
-        text = QByteArray("\r[CMD:] ") + e.data;
-    }
+    const QByteArray text = e.rx ? e.data : shownCommand(e.data);
     if (text.isEmpty())
         return;
     {
@@ -188,6 +184,21 @@ void TTerminal::updateTerminal(int idx)
     }
     if (!m_timer.isActive() && !m_updateActive)
         m_timer.start(BatchMs);
+}
+
+QByteArray TTerminal::shownCommand(const QByteArray &sent)
+{
+    // One command line: the program's station commands and what the user sent from the command field or pasted.
+    // Single keys typed into the text area (the station echoes those itself), a lone carriage return, transfers
+    // and the placeholders of hidden commands hold no such line and stay out.
+    if (sent.size() < 2 || !sent.endsWith('\r'))
+        return QByteArray();
+    for (int i = 0; i < sent.size() - 1; ++i) {
+        const auto c = static_cast<unsigned char>(sent.at(i));
+        if (c < 0x20 || c == 0x7F)
+            return QByteArray();
+    }
+    return QByteArray("\r[CMD:] ") + sent;
 }
 
 void TTerminal::onTimeout()

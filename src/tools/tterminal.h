@@ -19,7 +19,9 @@ class TIOHistoryListModel;
 // batch is ready.
 //
 // Received chunks gather in the pending output (TTerminalWalker) and are announced at most once per 50 ms
-// batch; the page then takes them piece by piece, each backspace as a piece of its own.
+// batch; the page then takes them piece by piece, each backspace as a piece of its own. Command lines written to
+// the station (the user's and the program's) are shown too, marked, where they went out, so a reply can be
+// matched to its command; the replay of the history shows them the same way.
 //
 // The link and its history are the program's (TIOClient::shared() and its history) as they are at
 // construction. Main thread only; the pending-output lock guards the pending output and is never held while
@@ -58,6 +60,9 @@ public:
     // The interactive interpreter prompt is the last prompt shown: the last "\n>>> " is where the last "\n>"
     // is (also when neither occurs).
     Q_INVOKABLE static bool isInterpreterMode(const QString &areaText);
+    // How a chunk written to the station shows: a command line (text ended by one carriage return, no other
+    // control character) marked "\r[CMD:] " before it; empty for anything else written.
+    static QByteArray shownCommand(const QByteArray &sent);
 
 signals:
     void clearTerminal();

@@ -1,5 +1,9 @@
 #include "tutf8stream.h"
 
+#include "tcmdclient.h"
+
+#include <QList>
+
 int TUtf8Stream::incompleteTail(const QByteArray &bytes)
 {
     const int n = bytes.size();
@@ -26,6 +30,15 @@ QString TUtf8Stream::decode(const QByteArray &bytes)
     const int tail = incompleteTail(all);
     m_carry = all.right(tail);
     all.chop(tail);
-    // With the length: a NUL is a character of the text like any other, not its end.
-    return QString::fromUtf8(all.constData(), all.size());
+    // Read the way the command client reads a reply, except that a NUL is a character of the text like any other
+    // (the reply reader drops it): it is never part of a longer character, so the text between NULs is read alone.
+    const QList<QByteArray> parts = all.split('\0');
+    QString text;
+    text.reserve(all.size());
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text.append(QChar(0));
+        text.append(TCmdClient::decodeReply(parts.at(i)));
+    }
+    return text;
 }

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// UTF-8 text that arrives in pieces: each piece is read as far as it makes whole characters, and the start of
-// a character cut off at its end is kept for the next piece. Bytes that are no UTF-8 read as U+FFFD, byte by
-// byte, so the text read is the same however the bytes were cut. A plain value class.
+// Station text that arrives in pieces: each piece is read as far as it makes whole characters, and the start of
+// a character cut off at its end is kept for the next piece. The text is read the way the command client reads a
+// reply (TCmdClient::decodeReply): UTF-8 where the bytes form it, each byte of an invalid sequence as its Latin-1
+// character, so a logger that keeps its names in Latin-1 ("Pegel S\xFCd 2") reads as it does on the pages; a NUL
+// is kept as a character. The text read is the same however the bytes were cut. A plain value class.
 class TUtf8Stream
 {
 public:

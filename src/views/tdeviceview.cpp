@@ -4,6 +4,7 @@
 #include "tassetfiles.h"
 #include "tcmdclient.h"
 #include "tdownloader.h"
+#include "tdownloadoptions.h"
 #include "tfileexport.h"
 #include "tioclient.h"
 #include "tlinkendpoints.h"
@@ -17,6 +18,7 @@
 #include "tshareutils.h"
 #include "tstation.h"
 #include "tstationsettingsmodel.h"
+#include "tstationtime.h"
 #include "ttabmgr.h"
 
 #include <QCoreApplication>
@@ -762,17 +764,51 @@ void TDeviceView::initiateGetRecentData()
     }
     m_recentDataFromDownload = true;
     m_downloader->start();
+    // The period asked for: at its end the download fits its record to the readings that arrived.
+    const TDownloadOptions *options = m_downloader->record();
+    m_recentDataPeriod = options ? qMakePair(options->startTime, options->endTime) : qMakePair(QDateTime(), QDateTime());
 }
 
 void TDeviceView::onGetRecentDataComplete()
 {
     qCDebug(lcDeviceView) << "Get recent data complete";
-    if (m_recentDataFromDownload && m_downloader)
-        m_station->setRecentData(m_downloader->readings());
+    if (m_recentDataFromDownload && m_downloader) {
+        const QVector<TReading> readings = m_downloader->readings();
+        m_station->setRecentData(readings);
+        // Asked for from a dashboard (not by the connect sequence): a download that changes no graph says why.
+        if (!m_inConnectSequence) {
+            const QString notice = recentDataNotice(readings, m_recentDataPeriod.first, m_recentDataPeriod.second,
+                                                    m_station->getDefaultDownloadDays());
+            if (!notice.isEmpty())
+                messageBox(notice, TMessageDlg::InformationIcon, okText());
+        }
+    }
     m_lastRecentDataTime = QDateTime::currentDateTime();
     if (TAppContext *context = TAppContext::instance())
         emit context->recentDataChanged();
     nextInConnectSequence();
+}
+
+QString TDeviceView::recentDataNotice(const QVector<TReading> &readings, const QDateTime &start,
+                                     const QDateTime &end, int days)
+{
+    if (!start.isValid() || !end.isValid())
+        return QString(); // no period known: nothing to say about it
+    const qint64 from = TStationTime::wallMs(start);
+    const qint64 to = TStationTime::wallMs(end);
+    for (const TReading &r : readings) {
+        const qint64 at = TStationTime::wallMs(r.timestamp);
+        if (r.timestamp.isValid() && at >= from && at <= to)
+            return QString();
+    }
+    //: %1 is the number of days of recent data (7)
+    if (readings.isEmpty())
+        return tr("No readings arrived for the last %1 days.").arg(days);
+    //: %1 is the number of days of recent data (7)
+    if (readings.size() == 1)
+        return tr("One reading arrived, but none from the last %1 days.").arg(days);
+    //: %1 readings arrived; %2 is the number of days of recent data (7)
+    return tr("%1 readings arrived, none of them from the last %2 days.").arg(readings.size()).arg(days);
 }
 
 const TDownloadOptions *TDeviceView::recentDataRecord() const
@@ -1950,9 +1986,7 @@ bool TDeviceView::writeSetupExport()
     QByteArray bytes = m_station->getSetupCommands();
     if (!mrv)
         bytes.replace('\r', '\n'); // one setting a line, ended by a line feed
-    const QString name = m_station->reportedStationName.isEmpty() ? m_station->getStationName()
-                                                                  : m_station->reportedStationName;
-    const QString base = QStringLiteral("%1_%2_%3").arg(name, tr("setup"),
+    const QString base = QStringLiteral("%1_%2_%3").arg(setupFileStationName(), tr("setup"),
                                                         QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString path = TFileExport::choosePath(base, mrv ? QStringLiteral(".bin") : QStringLiteral(".txt"),
                                                  mrv ? tr("BIN Files (*.bin)") : tr("TXT Files (*.txt)"));
@@ -1967,6 +2001,16 @@ bool TDeviceView::writeSetupExport()
     qCDebug(lcDeviceView) << "Setup export succeeded";
     TFileExport::shareOnMobile(path);
     return true;
+}
+
+QString TDeviceView::setupFileStationName() const
+{
+    QString name = m_station->getStationName();
+    if (name.trimmed().isEmpty())
+        name = m_station->reportedStationName;
+    if (name.trimmed().isEmpty())
+        name = record().name;
+    return name;
 }
 
 // ============================================================================================ companion software

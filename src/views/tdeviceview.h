@@ -1,14 +1,17 @@
 #pragma once
 
+#include "treading.h"
 #include "tstationsettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPair>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -132,6 +135,11 @@ public:
     // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
     // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
     static QString rebootRefusal(const QString &reply);
+    // What a recent-data download the user asked for says when it leaves the graphs without a reading of the
+    // period from start to end (station clock; only date and time count): how many readings arrived and that none
+    // falls in the last days. Empty when a reading of the period arrived (the graphs show it).
+    static QString recentDataNotice(const QVector<TReading> &readings, const QDateTime &start, const QDateTime &end,
+                                    int days);
 
     // --- Virtual operations that are no slots --------------------------------------------------------------
     virtual void closeConnection();
@@ -365,6 +373,11 @@ protected:
     // Writes the setup file and shares it on phones. False only when the file could not be written (the user
     // has been told); a cancelled dialog is no failure.
     bool writeSetupExport();
+    // The station name that files of the working setup carry (the setup export, the script export): the working
+    // setup's own name, which is what the file holds, else the name the station last reported, else the name of
+    // its entry. The name a station reported belongs to the station last connected, whose setup the file may not
+    // hold (an offline export after another logger was visited).
+    QString setupFileStationName() const;
     // Whether text (setup lines) holds a secret value that an exported file would carry readable.
     static bool carriesSecrets(const QByteArray &setupText);
     // Whether the station's setup, as an export writes it, carries a secret value; a family whose setup is no
@@ -393,6 +406,8 @@ protected:
     std::unique_ptr<TRecentDataDownload> m_downloader;
     QByteArray m_receivedSetup;
     QDateTime m_lastRecentDataTime;
+    // The period the running recent-data download asked for (station clock); invalid when its record is unknown.
+    QPair<QDateTime, QDateTime> m_recentDataPeriod;
     bool m_inConnectSequence = false;
     bool m_checkSetupPending = false;
     bool m_checkingSetup = false;

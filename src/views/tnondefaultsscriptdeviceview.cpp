@@ -455,8 +455,7 @@ void TNonDefaultsScriptDeviceView::exportSetupAndScript()
 
 void TNonDefaultsScriptDeviceView::exportScript()
 {
-    const QString name = m_station->reportedStationName.isEmpty() ? record().name : m_station->reportedStationName;
-    const QString base = QStringLiteral("%1_%2_%3").arg(name, tr("script"),
+    const QString base = QStringLiteral("%1_%2_%3").arg(setupFileStationName(), tr("script"),
                                                         QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString path = TFileExport::choosePath(base, QStringLiteral(".py"), tr("PY Files (*.py)"));
     if (path.isEmpty())

@@ -1,16 +1,20 @@
 #include "tdevicepagefixture.h"
 
 #include "tdeviceview.h"
+#include "tdownloadcontext.h"
 #include "tfolders.h"
 #include "tpagelookup.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 void TFakeDownload::start()
 {
     ++starts;
+    if (keepsRecord)
+        m_record.initForDeviceView();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -18,10 +22,38 @@ void TFakeDownload::start()
                 emit timeout(QStringLiteral("Timed-out downloading recent data."));
             else if (outcome == QLatin1String("cancel"))
                 emit cancel();
-            else
+            else {
+                // As the log download does at its end: the record fitted to the readings that arrived.
+                if (keepsRecord && !given.isEmpty()) {
+                    m_record.startTime = m_record.endTime = given.first().timestamp;
+                    for (const TReading &r : qAsConst(given)) {
+                        m_record.startTime = qMin(m_record.startTime, r.timestamp);
+                        m_record.endTime = qMax(m_record.endTime, r.timestamp);
+                    }
+                }
                 emit complete();
+            }
         },
         Qt::QueuedConnection);
+}
+
+TPageLogDownload::TPageLogDownload(TDeviceView *page, TCmdClient *client, TFakeStation *station,
+                                   const TFakeStation::Reply &log)
+{
+    QPointer<TDeviceView> view(page);
+    QPointer<TCmdClient> cmd(client);
+    TDownloadContext::setStationSource([view] { return view ? view->station() : nullptr; });
+    TDownloadContext::setCmdClientSource([cmd] { return cmd.data(); });
+    station->addPatternReply(QRegularExpression(QStringLiteral("^!LOG")), log);
+    options.initForDeviceView();
+    page->setLogDownload(&download);
+    download.start(&options);
+}
+
+TPageLogDownload::~TPageLogDownload()
+{
+    TDownloadContext::setStationSource({});
+    TDownloadContext::setCmdClientSource({});
 }
 
 TCmdClient::Timings TDevicePageFixture::fastTimings()
@@ -63,6 +95,8 @@ void TDevicePageFixture::initCase()
     TStationSettingsModel::setGlobal(m_model.get());
     m_model->initializeTable();
     m_model->removeAllButFirst();
+    TFakeDownload::keepsRecord = false;
+    TFakeDownload::given.clear();
 
     m_station = std::make_unique<TFakeStation>();
     QVERIFY(m_station->listen());

@@ -2,6 +2,8 @@
 
 #include "tappcontext.h"
 #include "tcmdclient.h"
+#include "tdownloader.h"
+#include "tdownloadoptions.h"
 #include "tfakeappmenu.h"
 #include "tfakestation.h"
 #include "tioclient.h"
@@ -40,15 +42,35 @@ public:
     void exitApp() override { ++exits; }
 };
 
-// A recent-data download that ends as the test says, one event-loop turn after it starts.
+// A recent-data download that ends as the test says, one event-loop turn after it starts. With a record it keeps
+// one for the past week of the current station, as the log download does, and leaves the readings given.
 class TFakeDownload : public TRecentDataDownload
 {
     Q_OBJECT
 public:
     static inline QString outcome = QStringLiteral("complete");
     static inline int starts = 0;
+    static inline bool keepsRecord = false;
+    static inline QVector<TReading> given;
     void start() override;
-    QVector<TReading> readings() const override { return {}; }
+    QVector<TReading> readings() const override { return given; }
+    const TDownloadOptions *record() const override { return keepsRecord ? &m_record : nullptr; }
+
+private:
+    TDownloadOptions m_record;
+};
+
+// A log download of the page, as its Data tab runs one: the station answers "!LOG" with log, and the download
+// context is the page's station and command client for the life of this object. Started at once; the page knows
+// of it (TDeviceView::setLogDownload).
+class TPageLogDownload
+{
+public:
+    TPageLogDownload(TDeviceView *page, TCmdClient *client, TFakeStation *station, const TFakeStation::Reply &log);
+    ~TPageLogDownload();
+
+    TDownloadOptions options;
+    TDownloader download;
 };
 
 // What a test of a device page needs around the page: the I/O client, an application context, a real stations

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tcmdrecorder.h"
 #include "tdownloader.h"
 #include "tdownloadlink.h"
 #include "tdownloadoptions.h"
@@ -385,8 +386,9 @@ private slots:
         QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
         QVERIFY(options.incomplete);
         QVERIFY(!QFile::exists(named));
-        QCOMPARE(options.dataFileName, TStationDownloader::incompleteName(named));
-        QCOMPARE(options.eventsFileName, TStationDownloader::incompleteName(namedEvents));
+        // Named after the dates of the readings kept, not after the span asked for.
+        QCOMPARE(options.dataFileName, TDownloadScene::keptName(named, options));
+        QCOMPARE(options.eventsFileName, TDownloadScene::keptName(namedEvents, options));
         QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
         QFile data(options.dataFileName);
         QVERIFY(data.open(QIODevice::ReadOnly));
@@ -399,6 +401,43 @@ private slots:
                      && text.contains(QDir::toNativeSeparators(options.dataFileName))
                      && text.contains(QDir::toNativeSeparators(options.eventsFileName)),
                  qPrintable(text));
+    }
+
+    // After the abort the rest of the log is no reply to anything: a station that stops has its log cut short,
+    // and one that goes on sending holds the next command back until the link is quiet, so that the command
+    // reads its own reply and not the end of the log.
+    void restOfAnAbortedLogIsNoReply_data()
+    {
+        QTest::addColumn<bool>("keepsSending");
+        QTest::newRow("station stops") << false;
+        QTest::newRow("station keeps sending") << true;
+    }
+
+    void restOfAnAbortedLogIsNoReply()
+    {
+        QFETCH(bool, keepsSending);
+        TDownloadLink link(QStringLiteral("Kyrex"));
+        link.logs->log.lines = 3000;
+        link.logs->delivery.chunkBytes = 512;
+        link.logs->delivery.pieceDelayMs = 10;
+        link.logs->delivery.ignoreAbort = keepsSending;
+        link.fake->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        TDownloader front;
+        TResults results(&front);
+        front.start(&options);
+        QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
+        link.cmd->setUserCanceled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(results.list, QStringList{"cancel"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link.logs->aborts, 1, 5000);
+        QCOMPARE(link.logs->bytesDroppedByAbort > 0, !keepsSending);
+        TCmdRecorder recorder;
+        recorder.attach(link.cmd.get());
+        link.cmd->sendCommand(QStringLiteral("!STATUS"), QStringLiteral("Retrieving status..."), true, true, true);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.results.size(), 1, 20000);
+        QCOMPARE(recorder.results.first(), QStringLiteral("complete:Recording = On\r\n"));
     }
 
     void cancelSendsTheAbort_data()

@@ -406,6 +406,46 @@ private slots:
         QCOMPARE(left, QStringList());
     }
 
+    // A download that ends early is named after the dates of the readings it holds, data and events alike,
+    // not after the span that was asked for; a file with nothing in it is not kept.
+    void endedEarlyIsNamedAfterItsReadings_data()
+    {
+        QTest::addColumn<bool>("withEvents");
+        QTest::newRow("data and events") << true;
+        QTest::newRow("data only") << false;
+    }
+
+    void endedEarlyIsNamedAfterItsReadings()
+    {
+        QFETCH(bool, withEvents);
+        m_options.startTime = utc(2023, 12, 26);
+        m_options.endTime = utc(2024, 1, 1, 23, 59, 59);
+        m_options.includeEvents = true;
+        m_options.measurementIds = QStringList{"M1"};
+        m_options.makeFileNames();
+        m_scene->record.stationType = QStringLiteral("Kyrex");
+        TFedText d;
+        QVERIFY(d.begin(&m_options));
+        QByteArray lines = "12/14/2026,23:00:00,M1,1,V,G\r\n12/15/2026,01:00:00,M1,2,V,G\r\n";
+        if (withEvents)
+            lines += "12/13/2026,22:00:00,EV,x,V,G\r\n";
+        d.chunks << kEtx + lines + "12/15/2026,02:";
+        d.run(3);
+        d.onDownloadCancel();
+        QVERIFY(m_options.incomplete);
+        const QString first = withEvents ? QStringLiteral("20261213") : QStringLiteral("20261214");
+        QCOMPARE(QFileInfo(m_options.dataFileName).fileName(),
+                 QStringLiteral("Weir_log_%1_20261215_incomplete.csv").arg(first));
+        QVERIFY(QFile::exists(m_options.dataFileName));
+        if (withEvents) {
+            QCOMPARE(QFileInfo(m_options.eventsFileName).fileName(),
+                     QStringLiteral("Weir_events_20261213_20261215_incomplete.csv"));
+            QVERIFY(QFile::exists(m_options.eventsFileName));
+        }
+        QCOMPARE(m_scene->files(QStringLiteral("*20231226*")), QStringList());
+        QCOMPARE(m_scene->files(QStringLiteral("*.part")), QStringList());
+    }
+
     void unchangedSpanKeepsNames()
     {
         m_options.startTime = utc(2024, 3, 4, 0, 0);
@@ -486,8 +526,9 @@ private slots:
             contents << f.readAll();
             QCOMPARE(contents.last().count("\r\n"), 2);
         }
-        QCOMPARE(kept, (QStringList{"Weir_log_20240304_20240310_incomplete.csv",
-                                    "Weir_log_20240304_20240310_incomplete_01.csv"}));
+        // Named after the readings kept (all of 4 March), not after the week asked for.
+        QCOMPARE(kept, (QStringList{"Weir_log_20240304_20240304_incomplete.csv",
+                                    "Weir_log_20240304_20240304_incomplete_01.csv"}));
         QVERIFY(contents.at(0) != contents.at(1));
         // A complete download takes the plain name; both partials stay as they were.
         m_scene->fillOptions(m_options);

@@ -223,10 +223,10 @@ private slots:
             QCOMPARE(m_scene->files(QStringLiteral("*.pvl")), QStringList());
             return;
         }
-        // Kept as the options named it, marked incomplete, holding the inflated text as it arrived; the user's
-        // message says how many readings and where.
+        // Kept under the name of the readings' dates, marked incomplete, holding the inflated text as it arrived;
+        // the user's message says how many readings and where.
         QVERIFY(!m_options.dataPoints.isEmpty());
-        QCOMPARE(m_options.dataFileName, TStationDownloader::incompleteName(named));
+        QCOMPARE(m_options.dataFileName, TDownloadScene::keptName(named, m_options));
         QVERIFY(readFile(m_options.dataFileName).startsWith(QLatin1String("<?xml")));
         QVERIFY2(text.contains(QString::number(m_options.dataPoints.size()) + QStringLiteral(" readings"))
                      && text.contains(QDir::toNativeSeparators(m_options.dataFileName)),

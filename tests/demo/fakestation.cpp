@@ -80,6 +80,12 @@ int main(int argc, char *argv[])
         QStringLiteral("mrv-version-after"),
         QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
         QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
+    const QCommandLineOption ignoreAbortOption(QStringLiteral("ignore-abort"),
+                                               QStringLiteral("Keep sending a log after the program aborts it."));
+    const QCommandLineOption nameOption(QStringLiteral("name"),
+                                        QStringLiteral("QV3: the station name, kept and sent in Latin-1 "
+                                                       "(default Weir 7)."),
+                                        QStringLiteral("text"), QStringLiteral("Weir 7"));
     const QCommandLineOption mrvAfterImageOption(
         QStringLiteral("mrv-after-image"),
         QStringLiteral("MRV: after a firmware image: answer (\"OK\" after 200 ms, then restart; default), quick "
@@ -88,7 +94,7 @@ int main(int argc, char *argv[])
         QStringLiteral("how"), QStringLiteral("answer"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
-                       mrvVersionAfterOption, mrvAfterImageOption});
+                       mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption});
     // MRV: how the logger takes a setup, to try a link lost on the way by hand.
     const QCommandLineOption mrvApplyOption(QStringLiteral("mrv-apply-ms"),
                                             QStringLiteral("MRV: ms the logger takes to apply a setup (default 0)."),
@@ -118,6 +124,7 @@ int main(int argc, char *argv[])
     logs.log.errorValueEvery = parser.value(errorValueOption).toInt();
     logs.delivery.chunkBytes = parser.value(slowOption).toInt();
     logs.delivery.pieceDelayMs = 50;
+    logs.delivery.ignoreAbort = parser.isSet(ignoreAbortOption);
 
     const QString family = parser.value(familyOption);
     if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {
@@ -228,7 +235,9 @@ int main(int argc, char *argv[])
     // The station's non-default setup: what it was sent, in the order first sent.
     QList<QByteArray> keys{"STATION NAME", "RECORDING", "M1 ACTIVE", "M1 LABEL", "M2 ACTIVE", "M2 LABEL",
                            "M3 ACTIVE", "M3 LABEL"};
-    QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Weir 7"}, {"RECORDING", "On"}, {"M1 ACTIVE", "On"},
+    // The station keeps its name in Latin-1, as the loggers do.
+    const QByteArray stationName = parser.value(nameOption).toLatin1();
+    QMap<QByteArray, QByteArray> setup{{"STATION NAME", stationName}, {"RECORDING", "On"}, {"M1 ACTIVE", "On"},
                                        {"M1 LABEL", "Stage"}, {"M2 ACTIVE", "On"}, {"M2 LABEL", "Air Temp"},
                                        {"M3 ACTIVE", "On"}, {"M3 LABEL", "Battery"}};
     // The log carries the labels of the measurements the setup has on, as a station's log does.
@@ -242,6 +251,10 @@ int main(int argc, char *argv[])
     const TFakeStation::CommandHandler logHandler = station.commandHandler();
     station.setCommandHandler([&](const QByteArray &command) {
         QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+        if (command == "!STATUS") {
+            station.send(TFakeStation::etx(TFakeQV3Dialect::statusText().replace("Weir 7", setup.value("STATION NAME"))));
+            return true;
+        }
         if (command == "!SETUP NONDEFAULT") {
             station.send(TFakeStation::etx(setupText()));
             return true;

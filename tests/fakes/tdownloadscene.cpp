@@ -4,8 +4,10 @@
 #include "tcmdclient.h"
 #include "tdownloadcontext.h"
 #include "tdownloadoptions.h"
+#include "tstationdownloader.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 
 TDownloadScene::TDownloadScene(const QString &stationType)
@@ -54,4 +56,21 @@ void TDownloadScene::fillOptions(TDownloadOptions &o, const QString &span)
     o.dataPoints.clear();
     o.events.clear();
     o.makeFileNames();
+}
+
+QString TDownloadScene::keptName(const QString &named, const TDownloadOptions &options)
+{
+    QDateTime first;
+    QDateTime last;
+    for (const QVector<TReading> *list : {&options.dataPoints, &options.events}) {
+        for (const TReading &r : *list) {
+            first = first.isValid() ? qMin(first, r.timestamp) : r.timestamp;
+            last = last.isValid() ? qMax(last, r.timestamp) : r.timestamp;
+        }
+    }
+    // The two dates before the extension give way to those of what was received.
+    const QString received = QLatin1Char('_') + first.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_')
+                             + last.toString(QStringLiteral("yyyyMMdd"));
+    return TStationDownloader::incompleteName(
+        QString(named).replace(QRegularExpression(QStringLiteral("_\\d{8}_\\d{8}(?=\\.[^./]*$)")), received));
 }

@@ -25,6 +25,10 @@ public:
     QString downloadsPath() const { return m_downloads.path(); }
     // Names of the files in the downloads folder that match the pattern.
     QStringList files(const QString &pattern = QStringLiteral("*")) const;
+    // The name a download that ended early keeps a file under: named (the file's name for the span asked for) with
+    // its two dates replaced by those of the first and last reading or event received in options, marked
+    // incomplete.
+    static QString keptName(const QString &named, const TDownloadOptions &options);
 
     std::unique_ptr<TLogTestStation> station;
     TStationSettings record;

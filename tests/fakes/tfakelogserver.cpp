@@ -162,6 +162,12 @@ void TFakeLogServer::reply(const QByteArray &command, const QByteArray &body)
 
 bool TFakeLogServer::handle(const QByteArray &command)
 {
+    if (command.contains("\x1b\x1b\x1b\x1b") || command.contains("\x18\x18\x18\x18")) {
+        ++aborts;
+        if (!delivery.ignoreAbort && m_station)
+            bytesDroppedByAbort += m_station->dropQueued();
+        return true;
+    }
     if (command == "!LOG MEASUREMENT FORMAT") {
         ++formatRequests;
         if (m_station)

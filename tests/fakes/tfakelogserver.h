@@ -18,7 +18,8 @@
 // - "!GET /F <file> ... /CSV" (Pexar): the measurement log ("data" or "ssp") or the "system" log, then an ETX;
 // - "!data plovexml getzip ..." and "... infozip ..." (MRV): text, "Content-Encoding: gzip\r\n", the zlib-compressed
 //   Plovex-ML data document (or the event document), "\r\nDONE\r\n".
-// Every reply can be echoed, cut into pieces and followed by stray bytes. The log content is generated here from a
+// Every reply can be echoed, cut into pieces and followed by stray bytes. An abort (four ESC, for the MRV logger four
+// CAN, then a carriage return) stops the log reply being sent, unless the delivery ignores it. The log content is generated here from a
 // seed (never by the program's own writers), and the expected readings are computed by the same functions.
 class TFakeLogServer : public QObject
 {
@@ -45,6 +46,10 @@ public:
         int chunkBytes = 0;                // > 0: cut the reply into pieces of this size
         int pieceDelayMs = 5;
         QByteArray afterEnd;               // stray bytes after the end marker
+        // The logger stops a log reply when told to (four ESC, or four CAN for the MRV logger, each followed by
+        // a carriage return): the rest of the reply is never sent. A station that keeps sending after the abort,
+        // as a busy or faulty one may, sets this.
+        bool ignoreAbort = false;
     };
 
     struct MrvSpec
@@ -92,6 +97,9 @@ public:
     MrvSpec mrv;
 
     QList<QByteArray> logCommands;
+    // Aborts received, and the bytes of log replies they stopped before they were sent.
+    int aborts = 0;
+    int bytesDroppedByAbort = 0;
     // lrzsz's messages of the last YModem send; whether it is still running.
     QString ymodemLog() const { return m_sbLog; }
     bool ymodemRunning() const { return m_sb.state() != QProcess::NotRunning; }

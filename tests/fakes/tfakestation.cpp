@@ -259,6 +259,16 @@ void TFakeStation::sendPiece()
     pump();
 }
 
+int TFakeStation::dropQueued()
+{
+    int bytes = 0;
+    for (const Piece &piece : qAsConst(m_queue))
+        bytes += piece.bytes.size();
+    m_queue.clear();
+    m_pieceTimer->stop();
+    return bytes;
+}
+
 void TFakeStation::sendNow(const QByteArray &bytes)
 {
     if (m_client) {

@@ -89,6 +89,8 @@ public:
     void send(const Reply &reply);
     // Writes bytes to the client at once, ahead of the queue (stale or unsolicited bytes).
     void sendNow(const QByteArray &bytes);
+    // Drops what is queued and not yet sent (a reply the station stops, as on an abort); how many bytes it was.
+    int dropQueued();
     // Drops the client connection now.
     void closeClient();
     // Serves an already connected socket (the fake relay hands its client over after "!Connect").

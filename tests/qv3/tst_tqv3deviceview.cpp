@@ -8,6 +8,7 @@
 #include "tmessagedlg.h"
 #include "tqv3.h"
 #include "tqv3deviceview.h"
+#include "tqv3quickstatus.h"
 #include "tqv3upgrade.h"
 #include "tscriptedmessagedlg.h"
 #include "tsetupsyncdlg.h"
@@ -429,6 +430,46 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!page->ioConnected(), 10000);
         QCOMPARE(shows.size(), quickStatus ? 1 : 0);
+    }
+
+    // Closing during a log download from a station that goes on sending after it was told to stop: the quick
+    // status reads nothing over the still busy link (its read would wait behind the log and cover the dialog),
+    // and "Disconnect and Close" ends the link at once.
+    void closingWhileTheStationKeepsSending()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        // A long log in small pieces that the station does not stop on the abort.
+        TFakeStation::Reply reply("\x03" + QByteArray("03/04/2024,10:00:00,Stage,1.5,ft,G\r\n").repeated(600));
+        for (int at = 64; at < reply.bytes.size(); at += 64)
+            reply.splitAt << at;
+        reply.pieceDelayMs = 20;
+        TPageLogDownload log(page, m_client.get(), m_station.get(), reply);
+        QSignalSpy cancelled(&log.download, &TDownloader::cancel);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.options.dataPoints.isEmpty(), 10000);
+
+        QSignalSpy shows(page, &TQV3DeviceView::showQuickStatus);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->checkExitApp();
+        QTRY_COMPARE_WITH_TIMEOUT(shows.size(), 1, 5000);
+        QCOMPARE(cancelled.count(), 1);
+        m_station->clearRecorded();
+        // The dialog's item, with the command client its overlay declares.
+        TQV3QuickStatus status;
+        auto *own = new TCmdClient(&status);
+        own->setObjectName(QStringLiteral("cmdClient"));
+        own->setIOClient(m_io.get());
+        own->setTimings(fastTimings());
+        status.initializeView();
+        QTest::qWait(300);
+        QVERIFY(!m_station->commands().contains("!STATUS"));
+        QVERIFY(!own->active());
+        QVERIFY(m_io->isConnected());
+        // "Disconnect and Close".
+        page->onCheckDisconnectAccepted();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 2000);
+        QTRY_COMPARE(m_context->exits, 1);
+        QVERIFY(!m_station->commands().contains("!STATUS"));
     }
 
     // Unsent changes are asked about first; "No" keeps the link.

@@ -303,6 +303,53 @@ private slots:
         QCOMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!ABOUT /C", "!DIR \\Windows\\DumpFiles /c"}));
     }
 
+    // A setup send changes what the logger reports (its modem block shows the roaming and APN it was sent): a
+    // successful send has the details read again, at once on a page in front, else when the page shows next; the
+    // box tells when its text was read. A failed send reads nothing.
+    void detailsReadAgainAfterSetupSend_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("page in front") << true << true;
+        QTest::newRow("page behind another tab") << false << true;
+        QTest::newRow("send failed") << true << false;
+    }
+
+    void detailsReadAgainAfterSetupSend()
+    {
+        QFETCH(bool, visible);
+        QFETCH(bool, sent);
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        const QString before = QStringLiteral("*****MODEM INFO *****\r\nrssi=-71\r\n");
+        QTRY_COMPARE(d.firmwareDiagnostics(), before);
+        QVERIFY(!d.detailsReadTime().isEmpty());
+        QTRY_VERIFY(!m_rig->cmdClient->active());
+        m_rig->station.addReply("!diagnosis read system",
+                                TFakeStation::etx("uptime=4\r\n*****MODEM INFO *****\r\nroaming=on\r\napn=new.apn\r\n"));
+        const QString after = QStringLiteral("*****MODEM INFO *****\r\nroaming=on\r\napn=new.apn\r\n");
+        m_rig->station.clearRecorded();
+        d.setVisible(visible);
+        emit m_view->sendSetupComplete(sent);
+        if (!sent) {
+            QTest::qWait(300);
+            QVERIFY(toolCommands(m_rig->station).isEmpty());
+            QCOMPARE(d.firmwareDiagnostics(), before);
+            return;
+        }
+        if (!visible) {
+            QTest::qWait(300);
+            QVERIFY(toolCommands(m_rig->station).isEmpty());
+            d.setVisible(true);
+        }
+        QTRY_COMPARE(d.firmwareDiagnostics(), after);
+        QCOMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!system info", "!diagnosis read system"}));
+        emit m_view->clearAllStatus();
+        QCOMPARE(d.detailsReadTime(), QString());
+    }
+
     // Stopping the MRV diagnostics sends the logger's abort bytes, kept out of the history; other types send
     // nothing.
     void cancelDiagnostics_data()

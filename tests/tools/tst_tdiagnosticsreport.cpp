@@ -340,6 +340,43 @@ private slots:
                  !dataFile);
     }
 
+    // The setup goes to a second file: after the report is saved the user is asked whether to include it for
+    // support, before any question about the setup itself; "No" writes nothing more.
+    void mrvAsksBeforeSavingTheSetup_data()
+    {
+        QTest::addColumn<bool>("include");
+        QTest::newRow("setup included") << true;
+        QTest::newRow("report only") << false;
+    }
+
+    void mrvAsksBeforeSavingTheSetup()
+    {
+        QFETCH(bool, include);
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        m_rig->station.addReply("!diagnosis read all", TFakeStation::etx("modem ok\r\n"));
+        QVERIFY(openPage());
+        const QString setupPath = TFolders::tempDirectory() + QStringLiteral("/setup.bin");
+        QFile::remove(setupPath);
+        m_savePaths << setupPath;
+        m_page->initiateGetFullDiagnostics();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
+        QVERIFY(QFile::exists(savePath()));
+        QCOMPARE(m_dlg->shown().first().text,
+                 QStringLiteral("The diagnostics were saved to %1.\n\nSupport usually needs the station's setup as "
+                                "well. Save the setup to a second file for support?")
+                     .arg(QDir::toNativeSeparators(savePath())));
+        QCOMPARE(m_saveDialogs, 1);
+        m_dlg->answer(include ? TScriptedMessageDlg::Accept : TScriptedMessageDlg::Reject);
+        if (include) {
+            QTRY_VERIFY(QFile::exists(setupPath));
+            QCOMPARE(m_saveDialogs, 2);
+        } else {
+            QTest::qWait(300);
+            QCOMPARE(m_saveDialogs, 1);
+            QVERIFY(!QFile::exists(setupPath));
+        }
+    }
+
     void mrvDownloadErrorSavesNothing()
     {
         rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tcmdclient.h"
 #include "tiohistorylistmodel.h"
 #include "tlogcapture.h"
 #include "tioclient.h"
@@ -91,6 +92,12 @@ private slots:
             << QList<QByteArray>{"\xE2\x82", "\xAC\bz"} << QStringList{"\xE2\x82\xAC", "\b", "z"};
         QTest::newRow("character cut by a backspace")
             << QList<QByteArray>{"a\xE2\x82", "\bz"} << QStringList{"a", "\b", "z"};
+        // A logger that keeps its texts in Latin-1 reads as the pages read it, each byte that is no UTF-8 as its
+        // Latin-1 character, also one that could start a UTF-8 character and waits for the next chunk.
+        QTest::newRow("Latin-1 name") << QList<QByteArray>{"Station Name=Pegel S\xFC" "d 2\r\n"}
+                                      << QStringList{"Station Name=Pegel S\xC3\xBC" "d 2\r"};
+        QTest::newRow("Latin-1 byte at a chunk end")
+            << QList<QByteArray>{"Stra\xDF", "e 4\r\n"} << QStringList{"Stra", "\xC3\x9F" "e 4\r"};
     }
 
     void walker()
@@ -119,6 +126,11 @@ private slots:
         QTest::newRow("NUL after a cut character") << QByteArray("\xE2\x82\xAC\0x", 5)
                                                    << QString::fromUtf8("\xE2\x82\xAC\0x", 5);
         QTest::newRow("NUL alone") << QByteArray(1, '\0') << QString(QChar(0));
+        // A Latin-1 byte reads as its character also beside a NUL, and a lead byte cut off by one is no character.
+        QTest::newRow("Latin-1 byte beside a NUL")
+            << QByteArray("S\xFC\0d", 4) << QString(QLatin1String("S\xFC\0d", 4));
+        QTest::newRow("lead byte before a NUL")
+            << QByteArray("S\xC3\0d", 4) << QString(QLatin1String("S\xC3\0d", 4));
     }
     void utf8Stream()
     {
@@ -175,17 +187,43 @@ private slots:
         }
     }
 
-    void replayMarksStationCommands()
+    // Command lines written to the station show marked: the program's and those the user sent; single keys,
+    // control bytes and placeholders do not.
+    void shownCommand_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("station command") << QByteArray("!STATUS\r") << QByteArray("\r[CMD:] !STATUS\r");
+        QTest::newRow("typed command") << QByteArray("HELP\r") << QByteArray("\r[CMD:] HELP\r");
+        QTest::newRow("Latin-1 setup line") << QByteArray("!STATION NAME=S\xFC" "d\r")
+                                            << QByteArray("\r[CMD:] !STATION NAME=S\xFC" "d\r");
+        QTest::newRow("single key") << QByteArray("a") << QByteArray();
+        QTest::newRow("return key") << QByteArray("\r") << QByteArray();
+        QTest::newRow("cursor key") << QByteArray("\x1B[A") << QByteArray();
+        QTest::newRow("log abort") << QByteArray("\x1B\x1B\x1B\x1B\r") << QByteArray();
+        QTest::newRow("placeholder") << QByteArray("<command not stored>\r\n") << QByteArray();
+        QTest::newRow("two lines") << QByteArray("a\rb\r") << QByteArray();
+    }
+
+    void shownCommand()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(TTerminal::shownCommand(sent), shown);
+    }
+
+    void replayMarksCommands()
     {
         TToolRig rig(QStringLiteral("Kyrex"));
         rig.history->addTxSlot("!STATUS\r");
         rig.history->addTxSlot("HELP\r");
+        rig.history->addTxSlot("a");
         rig.history->addRxSlot("OK\r\n");
         TTerminal t;
         QSignalSpy cleared(&t, &TTerminal::clearTerminal);
         t.initializeTerminal();
         QCOMPARE(cleared.count(), 1);
-        QCOMPARE(drain(t), QStringList{"\r[CMD:] !STATUS\rOK\r"});
+        QCOMPARE(drain(t), QStringList{"\r[CMD:] !STATUS\r\r[CMD:] HELP\rOK\r"});
     }
 
     // Chunks within one batch are announced once; a hidden terminal leaves them for the next showing.
@@ -322,20 +360,24 @@ private slots:
         QCOMPARE(rig.station.received(), onHide);
     }
 
-    // The station's answer travels the real link into the history and on to the page.
-    void echoesTheStation()
+    // What the user sends shows as it goes out, and the station's answer after it, over the real link into the
+    // history and on to the page; a name the station keeps in Latin-1 reads as the command client reads it.
+    void echoesTheCommandAndTheStation()
     {
         TToolRig rig(QStringLiteral("Pexar2"));
-        rig.station.addReply("ver", "ver 2.07\r\n> ");
+        const QByteArray answer = "Station Name=Pegel S\xFC" "d 2\r\n> ";
+        rig.station.addReply("name", answer);
         QVERIFY(rig.connectLink());
         TTerminal t;
         t.initializeTerminal();
         drain(t);
         QSignalSpy changed(&t, &TTerminal::terminalChanged);
-        t.send(QStringLiteral("ver\r"));
+        t.send(QStringLiteral("name\r"));
         QTRY_VERIFY(changed.count() >= 1);
+        const QString expected = QStringLiteral("\r[CMD:] name\r") + TCmdClient::decodeReply(answer).remove('\n');
+        QVERIFY(expected.contains(QStringLiteral("Pegel S\u00FCd 2")));
         QString shown;
-        QTRY_COMPARE((shown += drain(t).join(QString())), QStringLiteral("ver 2.07\r> "));
+        QTRY_COMPARE((shown += drain(t).join(QString())), expected);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "tdownloadoptions.h"
 #include "tdeviceview.h"
 #include "tmessagedlg.h"
+#include "tstationtime.h"
 #include "ttabmgr.h"
 #include "ttestdeviceview.h"
 #include "tteststation.h"
@@ -343,6 +344,57 @@ private slots:
         page->reload();
         QVERIFY(sequenceEnded());
         QCOMPARE(TFakeDownload::starts, 1);
+    }
+
+    // "Download recent data" from a dashboard that brings nothing of the past week says how many readings
+    // arrived and that none falls in the period; one that brings a reading of the period says nothing (the
+    // graphs show it), and neither does the connect sequence's own download.
+    void recentDataOutsideThePeriodIsTold_data()
+    {
+        QTest::addColumn<int>("oldReadings");
+        QTest::addColumn<bool>("oneInPeriod");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("nothing arrived") << 0 << false << "No readings arrived for the last 7 days.";
+        QTest::newRow("only older readings") << 12 << false
+                                             << "12 readings arrived, none of them from the last 7 days.";
+        QTest::newRow("one of the period") << 12 << true << "";
+    }
+
+    void recentDataOutsideThePeriodIsTold()
+    {
+        QFETCH(int, oldReadings);
+        QFETCH(bool, oneInPeriod);
+        QFETCH(QString, notice);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_model->setGetRecentDataOnConnect(true);
+        TFakeDownload::keepsRecord = true;
+        QSignalSpy recent(m_context.get(), &TAppContext::recentDataChanged);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(shownTexts(), QStringList());
+
+        // The download's record is made for the page's station.
+        TDownloadContext::setStationSource([page] { return page->station(); });
+        auto restore = qScopeGuard([] { TDownloadContext::setStationSource({}); });
+        // Readings on the station's clock: older ones a month back, and one of a minute ago.
+        const QDateTime now = TStationTime::stationNow(page->station()->clockOffset);
+        const auto reading = [](const QDateTime &fields) {
+            TReading r;
+            r.name = r.label = QStringLiteral("M1");
+            r.value = QStringLiteral("1.5");
+            r.quality = QStringLiteral("G");
+            r.timestamp = fields;
+            return r;
+        };
+        for (int i = 0; i < oldReadings; ++i)
+            TFakeDownload::given << reading(now.addDays(-30).addSecs(600 * i));
+        if (oneInPeriod)
+            TFakeDownload::given << reading(now.addSecs(-60));
+
+        page->initiateGetRecentData();
+        QTRY_COMPARE(recent.count(), 2);
+        QCOMPARE(shownTexts(), notice.isEmpty() ? QStringList() : QStringList{notice});
     }
 
     void offlineDoesNotConnect()
@@ -710,22 +762,12 @@ private slots:
         useSavedStation(QStringLiteral("Dam 3"), kSetup);
         TTestDeviceView *page = openPage();
         QVERIFY(sequenceEnded());
-        TDownloadContext::setStationSource([page] { return page->station(); });
-        TDownloadContext::setCmdClientSource([this] { return m_client.get(); });
-        auto restore = qScopeGuard([] {
-            TDownloadContext::setStationSource({});
-            TDownloadContext::setCmdClientSource({});
-        });
         // The station sends its log slowly: one byte every 50 ms.
         TFakeStation::Reply slowLog(QByteArray("2024/03/04 10:00:00,M1,1.5\r\n").repeated(20));
         slowLog.trickleMs = 50;
-        m_station->addPatternReply(QRegularExpression(QStringLiteral("^!LOG")), slowLog);
-        TDownloadOptions options;
-        options.initForDeviceView();
-        TDownloader download;
+        TPageLogDownload log(page, m_client.get(), m_station.get(), slowLog);
+        TDownloader &download = log.download;
         QSignalSpy cancelled(&download, &TDownloader::cancel);
-        page->setLogDownload(&download);
-        download.start(&options);
         QTRY_VERIFY(!commands().filter(QRegularExpression(QStringLiteral("^!LOG "))).isEmpty());
         QVERIFY(page->isLogDownloadRunning());
 

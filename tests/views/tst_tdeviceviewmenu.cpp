@@ -331,6 +331,20 @@ private slots:
                  QDir(TFolders::tempDirectory()).absolutePath()); // the folder last chosen
     }
 
+    // A file of the program's setup carries that setup's name, not the name another logger reported when the
+    // page was last connected (offline, after a visit to "Pegel Sued 2").
+    void exportTakesTheWorkingSetupsName()
+    {
+        TTestNonDefaultsDeviceView *page = openOffline(kSetup);
+        page->station()->reportedStationName = QStringLiteral("Pegel S\u00FCd 2");
+        m_savePath = TFolders::tempDirectory() + QStringLiteral("/named.txt");
+        m_menu->choose("Export Setup...", "Setup");
+        QTRY_VERIFY(QFile::exists(m_savePath));
+        QCOMPARE(QFileInfo(m_proposedPath).fileName(),
+                 QStringLiteral("Dam 3_setup_%1.txt").arg(QDate::currentDate().toString("yyyyMMdd")));
+        QVERIFY(readFile(m_savePath).contains("!STATION NAME=Dam 3\n"));
+    }
+
     // A setup that carries a secret value is exported only after a warning.
     void exportWithSecretsWarns_data()
     {
