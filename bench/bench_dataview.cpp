@@ -136,7 +136,8 @@ int main(int argc, char *argv[])
             view.togglePointsVisible(); // every series changes: the next frame draws all points anew
             chartView.grab();
         });
-        std::printf("refresh and frame at 100k points: %.1f ms (target 250 ms: %s)\n", frameMs, verdict(frameMs <= 250));
+        std::printf("refresh and frame at 100k points: %.1f ms (target 250 ms: %s)\n", frameMs,
+                    verdict(frameMs <= 250));
     }
 
     // 4. Download with the graph shown against the downloader alone.
