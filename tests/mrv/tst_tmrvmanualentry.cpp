@@ -333,6 +333,7 @@ private slots:
             working.channels.append(working.createProcessedValueChannel(7));
         }
         QVERIFY(m_mrv->setSetup(m_mrv->getSetupText()));
+        m_dialect.setup = working.serialize(); // the logger holds the channels the program last exchanged with it
         if (!deleteHere.isEmpty())
             working.removeChannel(working.channelIndexOf(deleteHere) + 1);
         m_mrv->checkSetupChanged();
