@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (default 3001)."),
                                         QStringLiteral("port"), QStringLiteral("3001"));
-    const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("Log lines (default 500)."),
+    const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("Log lines; an MRV logger: readings a channel (default 500)."),
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
@@ -188,6 +188,7 @@ int main(int argc, char *argv[])
         // The log is the logger's own: its station number and channels, up to now.
         const TFakeMrvConfig config = TFakeMrvConfig::read(mrv.setup);
         logs.mrv.stationId = QString::fromUtf8(config.stationNumber);
+        logs.mrv.stationName = QString::fromUtf8(config.stationName);
         logs.mrv.channels.clear();
         for (const TFakeMrvConfig::Channel &c : config.channels) {
             logs.mrv.channels << QString::fromUtf8(c.number);

@@ -113,7 +113,8 @@ QByteArray TFakeLogServer::mrvDocument(const MrvSpec &spec, const QDateTime &fro
     QByteArray doc;
     doc.reserve(spec.readings * 48 + 1024);
     doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<StationDataList>\n  <StationData stationId=\""
-           + spec.stationId.toUtf8() + "\" name=\"Weir \xc3\x9c" "ber\" timezone=\"+01:00\">\n";
+           + spec.stationId.toUtf8() + "\" name=\"" + spec.stationName.toHtmlEscaped().toUtf8()
+           + "\" timezone=\"+01:00\">\n";
     for (int c = 0; c < spec.channels.size(); ++c) {
         const QByteArray name = c < spec.channelNames.size() ? spec.channelNames.at(c).toUtf8()
                                                              : "Channel " + QByteArray::number(c + 1);

@@ -56,6 +56,7 @@ public:
         QStringList channelNames;          // per channel; empty: "Channel 1", "Channel 2", ...
         QStringList units;                 // per channel; empty: "mm"
         QString stationId = QStringLiteral("0000012345");
+        QString stationName = QString::fromUtf8("Weir \xc3\x9c" "ber");
         QDateTime start = QDateTime(QDate(2024, 3, 4), QTime(0, 10), Qt::UTC);
         int stepSecs = 600;
         int errorEvery = 0;                // every k-th value carries errorcode (k > 0)
