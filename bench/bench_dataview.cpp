@@ -93,6 +93,12 @@ int main(int argc, char *argv[])
     link.station->ids = ids;
     link.station->labels = ids;
 
+    bool met = true;
+    const auto verdict = [&met](bool ok) {
+        met = met && ok;
+        return ok ? "met" : "MISSED";
+    };
+
     // 1. Load into models and chart.
     double loadMs[2] = {0, 0};
     const int sizes[2] = {100000, 1000000};
@@ -108,12 +114,12 @@ int main(int argc, char *argv[])
                 view.onCheckEnableTableSeries(QStringLiteral("S3"), false);
                 view.onCheckEnableTableSeries(QStringLiteral("S3"), true);
             }) / 2;
-            std::printf("legend toggle at %d rows: %.1f ms (target 300 ms)\n", view.tableModel()->rowCount(),
-                        toggleMs);
+            std::printf("legend toggle at %d rows: %.1f ms (target 300 ms: %s)\n", view.tableModel()->rowCount(),
+                        toggleMs, verdict(toggleMs <= 300));
         }
     }
-    std::printf("load 100k readings x %d series: %.1f ms; 1M: %.1f ms; ratio %.1f (target <= 15)\n", kSeries,
-                loadMs[0], loadMs[1], loadMs[1] / loadMs[0]);
+    std::printf("load 100k readings x %d series: %.1f ms; 1M: %.1f ms; ratio %.1f (target <= 15: %s)\n", kSeries,
+                loadMs[0], loadMs[1], loadMs[1] / loadMs[0], verdict(loadMs[1] / loadMs[0] <= 15));
 
     // 3. A chart frame at 100 000 points.
     {
@@ -130,7 +136,8 @@ int main(int argc, char *argv[])
             view.togglePointsVisible(); // every series changes: the next frame draws all points anew
             chartView.grab();
         });
-        std::printf("refresh and frame at 100k points: %.1f ms (target 250 ms)\n", frameMs);
+        std::printf("refresh and frame at 100k points: %.1f ms (target 250 ms: %s)\n", frameMs,
+                    verdict(frameMs <= 250));
     }
 
     // 4. Download with the graph shown against the downloader alone.
@@ -170,10 +177,11 @@ int main(int argc, char *argv[])
         while (view.busy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const double withPage = t.nsecsElapsed() / 1e6;
-        std::printf("download with the graph shown: %.0f ms, ratio %.2f (target <= 2); longest stall %lld ms "
-                    "(target 250 ms); last step after the final outcome %lld ms; %d rows\n",
-                    withPage, withPage / aloneMs, stall.worstMs(), t.elapsed() - cleanupStart,
-                    view.tableModel()->rowCount());
+        const qint64 stallMs = stall.worstMs();
+        std::printf("download with the graph shown: %.0f ms, ratio %.2f (target <= 2: %s); longest stall %lld ms "
+                    "(target 250 ms: %s); last step after the final outcome %lld ms; %d rows\n",
+                    withPage, withPage / aloneMs, verdict(withPage / aloneMs <= 2), stallMs, verdict(stallMs <= 250),
+                    t.elapsed() - cleanupStart, view.tableModel()->rowCount());
     }
-    return 0;
+    return met ? 0 : 1;
 }

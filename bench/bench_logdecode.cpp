@@ -47,11 +47,15 @@ bool run(int lines)
     const qint64 peakKb = benchmemory::statusKb("VmHWM:");
     const double perHundredK = (peakKb - baseKb) / 1024.0 / (options.dataPoints.size() / 100000.0);
     const double rate = options.dataPoints.size() / seconds;
+    const bool rateMet = rate >= 200000;
+    const bool sliceMet = longestNs / 1e6 <= kPollMs;
     std::printf("%8d lines (%5.1f MB): %6.2f s, %9.0f lines/s (target >= 200000: %s), %4d ticks, longest slice "
                 "%6.1f ms (target <= %d ms: %s), memory %.1f MB per 100 000 readings\n",
-                options.dataPoints.size(), textBytes / 1048576.0, seconds, rate, rate >= 200000 ? "met" : "MISSED",
-                ticks, longestNs / 1e6, kPollMs, longestNs / 1e6 <= kPollMs + 5 ? "met" : "MISSED", perHundredK);
-    return options.dataPoints.size() == lines;
+                options.dataPoints.size(), textBytes / 1048576.0, seconds, rate, rateMet ? "met" : "MISSED",
+                ticks, longestNs / 1e6, kPollMs, sliceMet ? "met" : "MISSED", perHundredK);
+    if (options.dataPoints.size() != lines)
+        std::printf("MISSED: %d readings decoded of %d lines\n", options.dataPoints.size(), lines);
+    return options.dataPoints.size() == lines && rateMet && sliceMet;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // MRV log download: a 1 500 000-reading Plovex-ML document, zlib-compressed, arriving in 64 kB chunks and inflated,
 // written and decoded in 200 ms poll slices, as a download does. Compared with a plain zlib inflate of the same
-// bytes in the same run (target: at least 50 % of its MB/s), with the peak memory of each.
+// bytes in the same run (target: at least 50 % of its MB/s), with the peak memory of each, and the longest slice
+// the main thread spent in one poll (target: at most the poll period, 200 ms).
 #include "benchsupport.h"
 #include "tdownloadoptions.h"
 #include "tdownloadscene.h"
@@ -95,7 +96,13 @@ int main(int argc, char *argv[])
                 "(%.1f MB per 100 000 readings), %d ticks, longest slice %.1f ms\n",
                 seconds, rate, inflatedMb / seconds, peakKb / 1024.0, peakKb / 1024.0 / (kReadings / 100000.0), ticks,
                 longestNs / 1e6);
+    const bool rateMet = rate >= rawRate / 2;
+    const bool sliceMet = longestNs / 1e6 <= kPollMs;
     std::printf("pipeline / raw inflate: %.1f %% (target >= 50 %%: %s)\n", 100.0 * rate / rawRate,
-                rate >= rawRate / 2 ? "met" : "MISSED");
-    return options.dataPoints.size() == kReadings ? 0 : 1;
+                rateMet ? "met" : "MISSED");
+    std::printf("longest slice: %.1f ms (target <= %d ms: %s)\n", longestNs / 1e6, kPollMs,
+                sliceMet ? "met" : "MISSED");
+    if (options.dataPoints.size() != kReadings)
+        std::printf("MISSED: %d readings decoded of %d\n", options.dataPoints.size(), kReadings);
+    return options.dataPoints.size() == kReadings && rateMet && sliceMet ? 0 : 1;
 }

@@ -90,5 +90,5 @@ int main(int argc, char *argv[])
     out << "parse + group: " << qRound64(median) << " lines/s (median of " << rates.size() << " runs), target "
         << qRound64(kTargetLinesPerSecond) << (median >= kTargetLinesPerSecond ? " - met" : " - MISSED") << "\n";
     out.flush();
-    return grouped == kLines && events == kLines / 10 ? 0 : 1;
+    return grouped == kLines && events == kLines / 10 && median >= kTargetLinesPerSecond ? 0 : 1;
 }

@@ -49,13 +49,22 @@ struct Phase
     qint64 baseKb;
     QElapsedTimer timer;
     Phase(const char *n) : name(n), baseKb(procStatusKb("VmRSS:")) { resetPeak(); timer.start(); }
+    qint64 ms = 0;
+    double growthMb = 0;
     void report(double assetsMb)
     {
-        const qint64 ms = timer.elapsed();
+        ms = timer.elapsed();
         const qint64 peakKb = procStatusKb("VmHWM:");
-        const double growthMb = (peakKb - baseKb) / 1024.0;
+        growthMb = (peakKb - baseKb) / 1024.0;
         std::printf("%-8s %6lld ms  peak RSS %7.1f MB  growth over start %7.1f MB  (%.2fx assets)\n", name,
                     static_cast<long long>(ms), peakKb / 1024.0, growthMb, growthMb / assetsMb);
+    }
+    // The export and import target: the memory they take stays below four times the pictures' size.
+    bool withinAssets(double assetsMb) const
+    {
+        const bool met = growthMb < 4 * assetsMb;
+        std::printf("         (target below 4x assets: %s)\n", met ? "met" : "MISSED");
+        return met;
     }
 };
 
@@ -96,11 +105,13 @@ int main(int argc, char *argv[])
     const double assetsMb = kStations * double(kPictureBytes) / (1024.0 * 1024.0);
     std::printf("stations: %d, pictures: %.1f MB\n", kStations, assetsMb);
 
+    bool met = true;
     QByteArray file;
     {
         Phase phase("export");
         file = db.exportStationsFile();
         phase.report(assetsMb);
+        met = phase.withinAssets(assetsMb) && met;
     }
     std::printf("stations file: %.1f MB\n", file.size() / (1024.0 * 1024.0));
     {
@@ -114,6 +125,7 @@ int main(int argc, char *argv[])
         }
         doc = QJsonDocument();
         phase.report(assetsMb);
+        met = phase.withinAssets(assetsMb) && met;
     }
     std::printf("stations after import: %d\n", model->getCount() - 1);
 
@@ -129,7 +141,10 @@ int main(int argc, char *argv[])
             QString error;
             const bool taken = TStationsDatabase::decodeStationsFile(bomb, &doc, &error);
             phase.report(assetsMb);
-            std::printf("         %s (target: refused well under 1000 ms)\n", taken ? "TAKEN" : "refused");
+            const bool refusedInTime = !taken && phase.ms < 1000;
+            met = refusedInTime && met;
+            std::printf("         %s (target: refused well under 1000 ms: %s)\n", taken ? "TAKEN" : "refused",
+                        refusedInTime ? "met" : "MISSED");
         }
     }
 
@@ -147,11 +162,12 @@ int main(int argc, char *argv[])
     timer.start();
     model->shiftStations(1, 300);
     const qint64 ms = timer.elapsed();
-    std::printf("shift 1->300 of 300 stations: %lld ms, %d statements (target < 1000 ms)\n",
-                static_cast<long long>(ms), model->lastStatementCount());
+    std::printf("shift 1->300 of 300 stations: %lld ms, %d statements (target < 1000 ms: %s)\n",
+                static_cast<long long>(ms), model->lastStatementCount(), ms < 1000 ? "met" : "MISSED");
+    met = ms < 1000 && met;
     const bool ordered = model->getName(300) == QLatin1String("S0") && model->getName(1) == QLatin1String("S1");
     std::printf("order after shift %s\n", ordered ? "correct" : "WRONG");
     delete model;
     db.closeStationsDatabase();
-    return ordered ? 0 : 1;
+    return ordered && met ? 0 : 1;
 }

@@ -28,8 +28,16 @@ function(quillmar_library folder)
     add_library(q_${folder} STATIC ${srcs})
     target_include_directories(q_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(q_${folder} PUBLIC ${dep_targets} ${qt_targets} ${ARG_LIBS})
-    target_precompile_headers(q_${folder} PRIVATE <QByteArray> <QDateTime> <QHash> <QList> <QLoggingCategory>
-      <QMap> <QObject> <QPointer> <QString> <QStringList> <QTimer> <QVariant> <QVector> <functional> <memory>)
+    # One precompiled header serves every library: the first library makes it, the others reuse it (they are
+    # compiled with the same options; the Qt modules' definitions they add are not used by these headers).
+    get_property(pch_target GLOBAL PROPERTY QUILLMAR_LIBRARY_PCH)
+    if(pch_target)
+      target_precompile_headers(q_${folder} REUSE_FROM ${pch_target})
+    else()
+      target_precompile_headers(q_${folder} PRIVATE <QByteArray> <QDateTime> <QHash> <QList> <QLoggingCategory>
+        <QMap> <QObject> <QPointer> <QString> <QStringList> <QTimer> <QVariant> <QVector> <functional> <memory>)
+      set_property(GLOBAL PROPERTY QUILLMAR_LIBRARY_PCH q_${folder})
+    endif()
   else()
     # A folder without sources yet still stands in the order for the folders above it.
     add_library(q_${folder} INTERFACE)

@@ -6,7 +6,7 @@ set -euo pipefail
 # libssl3 is Qt's TLS backend, loaded when the program first speaks HTTPS; the tests make their certificates
 # with the openssl tool.
 PACKAGES=(
-  build-essential cmake ccache pkg-config python3
+  build-essential cmake ninja-build ccache pkg-config python3
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5charts5-dev qtconnectivity5-dev
   qtpositioning5-dev qtmultimedia5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtquick-dialogs qml-module-qtquick-extras

@@ -13,10 +13,10 @@ namespace {
 const QByteArray kHeaderEnd = QByteArrayLiteral("Content-Encoding: gzip\r\n");
 const QByteArray kDone = QByteArrayLiteral("\r\nDONE\r\n");
 const char *const kTimeFormat = "yyyyMMddhhmmss";
-// Decoding yields when less than this remains before the next poll.
-constexpr int kYieldMarginMs = 25;
 // A header that never ends is not kept whole.
 constexpr int kMaxHeaderBytes = 65536;
+// Readings decoded before they are handed on to the options' list.
+constexpr int kBatchReadings = 256;
 
 void replaceCsvExtension(QString &path, const QString &extension)
 {
@@ -189,12 +189,14 @@ void TMrvDownloader::passOn(const QByteArray &inflated)
 
 void TMrvDownloader::receive()
 {
-    const auto yield = [this] {
-        return pollTimer.isActive() && pollTimer.remainingTime() < kYieldMarginMs;
-    };
     if (m_state == TPlovexmlDecoder::State::Failed)
         return; // the document turned bad: the rest of the reply is received, not decoded
-    m_state = m_decoder.decode(options->dataPoints, yield);
+    // Decoded in small batches, each handed on to the options' list before the next: what that list costs to
+    // grow is then part of the slice it was decoded in.
+    do {
+        m_state = m_decoder.decode(m_decoded, [this] { return m_decoded.size() >= kBatchReadings || sliceDue(); });
+        takeDecoded();
+    } while (m_state == TPlovexmlDecoder::State::Yielded && !sliceDue() && !hasEnded());
     if (m_state == TPlovexmlDecoder::State::Failed) {
         qCDebug(lcDownload).noquote() << "Failed PLOVEXML decode:" << m_decoder.errorText();
         return;
@@ -206,6 +208,14 @@ void TMrvDownloader::receive()
     }
 }
 
+// The readings of one decoding slice go on to the options' list, which grows without stalling.
+void TMrvDownloader::takeDecoded()
+{
+    for (const TReading &reading : qAsConst(m_decoded))
+        appendReading(reading);
+    m_decoded.clear(); // keeps its capacity for the next slice
+}
+
 void TMrvDownloader::finishPhase()
 {
     if (!m_eventsPhase) {
@@ -213,7 +223,8 @@ void TMrvDownloader::finishPhase()
             return; // more to decode on the next ticks
         const bool turnedBad = m_state == TPlovexmlDecoder::State::Failed;
         if (!turnedBad) {
-            m_state = m_decoder.finish(options->dataPoints);
+            m_state = m_decoder.finish(m_decoded);
+            takeDecoded();
             if (m_state != TPlovexmlDecoder::State::Finished) {
                 qCDebug(lcDownload).noquote() << "Log document incomplete at the end of the reply:"
                                               << m_decoder.errorText();

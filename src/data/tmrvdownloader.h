@@ -44,6 +44,7 @@ private:
     bool takeCompressed(const QByteArray &bytes);
     void passOn(const QByteArray &text);
     void decodeInflated();
+    void takeDecoded();
     void finishPhase();
 
     TMrvInflater m_inflater;
@@ -55,5 +56,6 @@ private:
     QByteArray m_trailing;     // bytes after the end of the stream
     QByteArray m_heldBack;     // inflated text after its last '>', given on with the next piece
     QByteArray m_eventsText;   // the inflated event document
+    QVector<TReading> m_decoded; // the readings of the current decoding slice
     TPlovexmlDecoder::State m_state = TPlovexmlDecoder::State::NeedsText;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+// Queued bytes go to the reader in parts of this size, each read before the next is given.
+constexpr int kFeedBytes = 64 * 1024;
 
 // "yyyy-MM-ddThh:mm:ss" as a clock reading marked UTC; invalid for any other text. Read by hand: this runs once
 // per value of a log that may hold millions.
@@ -47,6 +49,8 @@ void TPlovexmlDecoder::reset(const QString &stationId, Mode mode)
     m_rootEnded = false;
     m_finished = false;
     m_partialUtf8.clear();
+    m_queued.clear();
+    m_queuedAt = 0;
     m_bytesFed = 0;
     m_encodingError.clear();
 }
@@ -54,7 +58,22 @@ void TPlovexmlDecoder::reset(const QString &stationId, Mode mode)
 void TPlovexmlDecoder::addText(const QByteArray &utf8)
 {
     if (!utf8.isEmpty() && m_encodingError.isEmpty() && !m_finished && m_state != State::Failed)
-        feed(utf8);
+        m_queued.append(utf8);
+}
+
+bool TPlovexmlDecoder::feedQueued()
+{
+    if (m_queued.isEmpty() || !m_encodingError.isEmpty())
+        return false;
+    const QByteArray &piece = m_queued.first();
+    const int n = qMin(kFeedBytes, piece.size() - m_queuedAt);
+    feed(QByteArray::fromRawData(piece.constData() + m_queuedAt, n));
+    m_queuedAt += n;
+    if (m_queuedAt == piece.size()) {
+        m_queued.removeFirst();
+        m_queuedAt = 0;
+    }
+    return true;
 }
 
 void TPlovexmlDecoder::addText(const QString &piece)
@@ -289,7 +308,12 @@ TPlovexmlDecoder::State TPlovexmlDecoder::decode(QVector<TReading> &readings, co
 {
     if (m_state == State::Failed || (m_finished && m_state == State::Finished))
         return m_state;
-    while (!m_reader.atEnd()) {
+    // The reader stops where the text it was given ends; the queued text goes on to it part by part.
+    const auto feedsOn = [this] {
+        return (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            && feedQueued();
+    };
+    while (!m_reader.atEnd() || feedsOn()) {
         const QXmlStreamReader::TokenType token = m_reader.readNext();
         switch (token) {
         case QXmlStreamReader::StartElement:

@@ -3,6 +3,7 @@
 #include "treading.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <QXmlStreamReader>
@@ -103,6 +104,8 @@ private:
     // Checks the bytes as UTF-8 and hands the valid ones to the reader; a sequence cut at the end of a piece
     // waits for the next.
     void feed(const QByteArray &utf8);
+    // Hands the reader the next part of the queued text; false when none is queued.
+    bool feedQueued();
 
     QXmlStreamReader m_reader;
     Mode m_mode = Mode::Log;
@@ -121,6 +124,12 @@ private:
     bool m_rootEnded = false;
     bool m_finished = false;     // finish() was called
     QByteArray m_partialUtf8;    // the start of a multi-byte sequence cut by the end of a piece
+    // Pieces added but not yet given to the reader (the first from m_queuedAt on). The reader turns everything it
+    // holds into one string the moment it needs more: given a long backlog at once (a download arrives faster
+    // than it is decoded), that one conversion would hold the thread for as long as a whole slice. The pieces are
+    // kept as they came: one growing block would be copied whole each time it grows.
+    QList<QByteArray> m_queued;
+    int m_queuedAt = 0;
     qint64 m_bytesFed = 0;       // bytes checked so far (for the error's position), or characters of a text
     QString m_encodingError;     // set at the first byte that is not UTF-8; no text is taken after it
 };

@@ -80,6 +80,10 @@ void TStationDownloader::start(TDownloadOptions *opts)
 bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
 {
     options = opts;
+    m_readingsSpan = Span();
+    m_eventsSpan = Span();
+    m_readings.attach(options ? &options->dataPoints : nullptr);
+    m_events.attach(options ? &options->events : nullptr);
     if (options) {
         options->incomplete = false;
         options->notice.clear();
@@ -264,12 +268,50 @@ QString TStationDownloader::keptDataText(const TDownloadOptions &o)
 
 void TStationDownloader::appendReading(const TReading &reading)
 {
-    TDownloadOptions::appendTo(options->dataPoints, reading);
+    m_readings.append(reading);
+    m_readingsSpan.add(reading.timestamp);
 }
 
 void TStationDownloader::appendEvent(const TReading &reading)
 {
-    TDownloadOptions::appendTo(options->events, reading);
+    m_events.append(reading);
+    m_eventsSpan.add(reading.timestamp);
+}
+
+void TStationDownloader::Span::add(const QDateTime &t)
+{
+    ++count;
+    if (!t.isValid())
+        return;
+    if (!first.isValid() || t < first)
+        first = t;
+    if (!last.isValid() || t > last)
+        last = t;
+}
+
+void TStationDownloader::Span::add(const Span &other)
+{
+    if (other.first.isValid())
+        add(other.first);
+    if (other.last.isValid())
+        add(other.last);
+}
+
+// The span of a list: as kept while the readings were appended, when they are all the list holds; else read
+// again (a list a family parser filled directly, a list that held readings before the download).
+TStationDownloader::Span TStationDownloader::Span::of(const QVector<TReading> &list, const Span &kept)
+{
+    if (kept.count == list.size())
+        return kept;
+    Span span;
+    for (const TReading &r : list)
+        span.add(r.timestamp);
+    return span;
+}
+
+bool TStationDownloader::sliceDue() const
+{
+    return pollTimer.isActive() && pollTimer.remainingTime() <= pollTimer.interval() / 2;
 }
 
 bool TStationDownloader::writeBytes(QFile &file, const QByteArray &bytes)
@@ -320,7 +362,7 @@ void TStationDownloader::receive()
                 return; // a write failure ended the download inside decodeLine
             pos = crlf + 2;
             // The clock is read every 64 lines: often enough to yield within a fraction of a millisecond.
-            if ((++lines & 63) == 0 && pollTimer.isActive() && pollTimer.remainingTime() == 0) {
+            if ((++lines & 63) == 0 && sliceDue()) {
                 sliced = true;
                 break;
             }
@@ -465,19 +507,12 @@ bool TStationDownloader::finishFiles(QString *errorText)
 
 void TStationDownloader::receivedSpan(QDateTime &first, QDateTime &last) const
 {
-    // The span of everything received, whatever order the station sent it in.
-    first = QDateTime();
-    last = QDateTime();
-    for (const QVector<TReading> *list : {&options->dataPoints, &options->events}) {
-        for (const TReading &r : *list) {
-            if (!r.timestamp.isValid())
-                continue;
-            if (!first.isValid() || r.timestamp < first)
-                first = r.timestamp;
-            if (!last.isValid() || r.timestamp > last)
-                last = r.timestamp;
-        }
-    }
+    // The span of everything received, whatever order the station sent it in; kept as the readings were appended,
+    // since a second pass over a million readings would hold the thread.
+    Span span = Span::of(options->dataPoints, m_readingsSpan);
+    span.add(Span::of(options->events, m_eventsSpan));
+    first = span.first;
+    last = span.last;
 }
 
 QString TStationDownloader::baseNameFor(const QString &kind) const

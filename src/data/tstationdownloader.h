@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tdownloadoptions.h"
+#include "treadingappender.h"
 #include "ttimestampformat.h"
 
 #include <QByteArray>
@@ -98,8 +99,12 @@ protected:
     void keepPartialFiles();
     // Fits startTime and endTime to the data received and renames the files; false with a user message.
     bool finishFiles(QString *errorText);
+    // Append to the options' readings and events; the lists never stall the thread to grow (TReadingAppender).
     void appendReading(const TReading &reading);
     void appendEvent(const TReading &reading);
+    // Whether decoding should stop for this poll and give the event loop the rest of the period: the decoding of
+    // one poll takes at most half of it, so that on a busy machine a slice stays well inside the period.
+    bool sliceDue() const;
 
     // Writers of one line (as Latin-1) or of bytes; a failure ends the download with error and returns false.
     // Writing to a file that is not open does nothing.
@@ -174,4 +179,18 @@ private:
     QString m_lastCommand;
     TTimestampFormat m_dateFormat;
     TTimestampFormat m_timeFormat;
+    TReadingAppender m_readings;
+    TReadingAppender m_events;
+    // Earliest and latest valid timestamp of the readings appended to a list, and how many were appended.
+    struct Span
+    {
+        QDateTime first;
+        QDateTime last;
+        int count = 0;
+        void add(const QDateTime &t);
+        void add(const Span &other);
+        static Span of(const QVector<TReading> &list, const Span &kept);
+    };
+    Span m_readingsSpan;
+    Span m_eventsSpan;
 };

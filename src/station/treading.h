@@ -39,3 +39,6 @@ public:
     QString stationId;    // MRV: the station id of the download; clear() keeps it
     bool isEvent = false; // the log downloaders mark events
 };
+// Every member is itself relocatable: the long lists of a download grow by moving the bytes, not by copying each
+// reading.
+Q_DECLARE_TYPEINFO(TReading, Q_MOVABLE_TYPE);

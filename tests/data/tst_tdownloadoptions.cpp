@@ -5,6 +5,7 @@
 #include "tdownloadcontext.h"
 #include "tdownloadoptions.h"
 #include "tlogteststation.h"
+#include "treadingappender.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,6 +276,60 @@ private slots:
         o.initForDeviceViewAt(local(2024, 3, 10, 14, 0));
         QCOMPARE(o.optionalColumnValue, QStringLiteral("Site 7"));
         QCOMPARE(o.optionalColumnText, QString());
+    }
+
+    // A download's reading list, read by index while it fills, grows without an append that copies it whole: a
+    // large list moves only to storage it had already filled alongside the appends (twice the capacity, so it
+    // has as much room again), and at every moment it holds every reading appended so far, in order.
+    void readingListGrowsAlongsideAppends()
+    {
+        QVector<TReading> list;
+        list.reserve(10000);
+        TReadingAppender appender;
+        appender.attach(&list);
+        const TReading *storage = list.constData();
+        int capacity = list.capacity();
+        int moves = 0;
+        for (int i = 0; i < 300000; ++i) {
+            TReading r;
+            r.value = QString::number(i);
+            appender.append(r);
+            QCOMPARE(list.size(), i + 1);
+            if (list.constData() != storage) {
+                if (capacity >= TReadingAppender::kGrowAlongFrom) {
+                    ++moves;
+                    QVERIFY2(list.capacity() >= 2 * list.size(), qPrintable(QString::number(list.size())));
+                }
+                storage = list.constData();
+                capacity = list.capacity();
+                for (int k = 0; k < list.size(); k += 97)
+                    QCOMPARE(list.at(k).value, QString::number(k));
+            }
+        }
+        QVERIFY(moves >= 2);
+        for (int k = 0; k < list.size(); ++k)
+            QCOMPARE(list.at(k).value, QString::number(k));
+    }
+
+    // A list someone empties while it grows is not replaced by the copies of readings it no longer holds.
+    void readingListEmptiedWhileGrowing()
+    {
+        QVector<TReading> list;
+        list.reserve(TReadingAppender::kGrowAlongFrom * 2);
+        TReadingAppender appender;
+        appender.attach(&list);
+        TReading r;
+        r.value = QStringLiteral("old");
+        for (int i = 0; i < TReadingAppender::kGrowAlongFrom * 3 / 2 + 10; ++i)
+            appender.append(r); // past three quarters: growing
+        list = QVector<TReading>();
+        list.reserve(TReadingAppender::kGrowAlongFrom * 2);
+        r.value = QStringLiteral("new");
+        for (int i = 0; i < TReadingAppender::kGrowAlongFrom * 2 + 10; ++i)
+            appender.append(r);
+        QCOMPARE(list.size(), TReadingAppender::kGrowAlongFrom * 2 + 10);
+        for (const TReading &kept : qAsConst(list))
+            QCOMPARE(kept.value, QStringLiteral("new"));
     }
 };
 

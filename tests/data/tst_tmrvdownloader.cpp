@@ -440,6 +440,35 @@ private slots:
             QVERIFY2(TIndependentReaders::xmlWellFormed(options.eventsFileName, &why), qPrintable(why));
         }
     }
+
+    // The logger serves the span asked for: of a log from 3 to 13 March, "Past week" (4 to 10 March) brings
+    // the values and events of those days, both bounds included, and the file is named after them.
+    void spanAskedFor()
+    {
+        TDownloadLink link(QStringLiteral("Plovex lumeDax 1000"));
+        link.logs->mrv.start = QDateTime(QDate(2024, 3, 3), QTime(0, 0), Qt::UTC);
+        link.logs->mrv.stepSecs = 6 * 3600;
+        link.logs->mrv.readings = 2 * 41; // two channels, every six hours to 13 March
+        link.logs->delivery.echo = false;
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Past week"));
+        options.includeEvents = true;
+        const QDateTime from = options.startTime;
+        const QDateTime to = options.endTime;
+        TDownloader front;
+        QSignalSpy complete(&front, &TDownloader::complete);
+        front.start(&options);
+        QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 20000);
+        QCOMPARE(link.logs->logCommands.first(), QByteArray("!data plovexml getzip 20240304000000 20240310235959"));
+        QCOMPARE(options.dataPoints.size(), 2 * 28); // 4 March 00:00 to 10 March 18:00
+        for (const TReading &r : qAsConst(options.dataPoints))
+            QVERIFY2(r.timestamp >= from && r.timestamp <= to, qPrintable(r.timestamp.toString(Qt::ISODate)));
+        QCOMPARE(options.dataPoints.first().timestamp, from);
+        QCOMPARE(options.events.size(), 2);
+        QVERIFY2(QFileInfo(options.dataFileName).fileName().contains(QLatin1String("_20240304_20240310")),
+                 qPrintable(options.dataFileName));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTMrvDownloader)

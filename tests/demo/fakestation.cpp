@@ -11,14 +11,17 @@
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
 // reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
-// information and current data, serves its configuration file and takes a new one, and serves its log of --lines
-// readings a channel, up to now (connect a "Plovex lumeDax 1000" over Station Wi-Fi with
-// QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware --mrv-version and takes a firmware image; what it
-// does then, --mrv-after-image says (by default it answers "OK", its link is down for 8 seconds and it reports
-// --mrv-version-after). --mrv-apply-ms makes it take a while to apply a setup; --mrv-secret PW (three characters)
-// turns SMS listening on with that password scrambled by the logger's own table.
+// information and the current data of its configuration's channels, serves its configuration file and takes a
+// new one, and serves the log of its channels for the span asked (--lines readings a channel up to now, every 10
+// minutes). An MRV logger is reached over Bluetooth LE only: start the program with
+// QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds the logger as "MV2X Loopback". It reports firmware
+// --mrv-version and takes a firmware image; what it does then, --mrv-after-image says (by default it answers "OK",
+// its link is down for 8 seconds and it reports --mrv-version-after). --mrv-apply-ms makes it take a while to
+// apply a setup; --mrv-secret PW (three characters) turns SMS listening on with that password scrambled by the
+// logger's own table.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
+#include "tfakemrvconfig.h"
 #include "tfakemrvdialect.h"
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
@@ -45,11 +48,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Fake QV3 station on 127.0.0.1 for trying the program by hand."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Fake station on 127.0.0.1 for trying the program by hand. Connect a QV3, Kyrex or Pexar station over "
+        "TCP/IP to 127.0.0.1 and the port. An MRV logger (--family mrv) is reached over Bluetooth LE only: start the "
+        "program with QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds \"MV2X Loopback\"."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (default 3001)."),
                                         QStringLiteral("port"), QStringLiteral("3001"));
-    const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("Log lines (default 500)."),
+    const QCommandLineOption linesOption(QStringLiteral("lines"), QStringLiteral("Log lines; an MRV logger: readings a channel (default 500)."),
                                          QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Login password."),
                                             QStringLiteral("password"));
@@ -163,9 +169,6 @@ int main(int argc, char *argv[])
             mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
         }
         mrv.reportDelayMs = parser.value(mrvApplyOption).toInt();
-        // The log: --lines readings a channel, up to now.
-        logs.mrv.readings = logs.log.lines;
-        logs.mrv.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.mrv.readings) * logs.mrv.stepSecs);
         mrv.uploadTaken = [] {
             const QByteArray secret = TFakeMrvDialect::textPayload(mrv.uploaded, 280, 5);
             const QByteArray read = mrv.descrambled(secret);
@@ -189,6 +192,29 @@ int main(int argc, char *argv[])
             mrv.afterImage = TFakeMrvDialect::AfterImage::Gone;
         // Transmit now: a transmission that takes a few polls to end.
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
+        // The log is the logger's own: its station number and channels, up to now.
+        const TFakeMrvConfig config = TFakeMrvConfig::read(mrv.setup);
+        logs.mrv.stationId = QString::fromUtf8(config.stationNumber);
+        logs.mrv.stationName = QString::fromUtf8(config.stationName);
+        logs.mrv.channels.clear();
+        for (const TFakeMrvConfig::Channel &c : config.channels) {
+            logs.mrv.channels << QString::fromUtf8(c.number);
+            logs.mrv.channelNames << QString::fromUtf8(c.name);
+            logs.mrv.units << QString::fromUtf8(c.unit);
+        }
+        // --lines readings a channel, up to now.
+        const int perChannel = qMax(1, logs.log.lines);
+        logs.mrv.readings = perChannel * qMax(1, logs.mrv.channels.size());
+        logs.mrv.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(perChannel) * logs.mrv.stepSecs);
+        const QString event = QStringLiteral("  <Event t=\"%1\" type=\"%2\">%3</Event>\n");
+        const auto at = [&](qint64 secs) {
+            return logs.mrv.start.addSecs(secs).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+        };
+        logs.mrv.eventsDocument = ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EventList>\n"
+                                   + event.arg(at(-300), QStringLiteral("PowerOn"), QStringLiteral("Power on"))
+                                   + event.arg(at(perChannel * logs.mrv.stepSecs / 2), QStringLiteral("Door"),
+                                               QStringLiteral("Opened"))
+                                   + QStringLiteral("</EventList>\n")).toUtf8();
         mrv.install(station);
         const TFakeStation::CommandHandler mrvHandler = station.commandHandler();
         station.setCommandHandler([mrvHandler](const QByteArray &command) {
@@ -198,7 +224,10 @@ int main(int argc, char *argv[])
                 QTextStream(stdout) << "  (taking the file)\n" << Qt::flush;
             return taken;
         });
-        QTextStream(stdout) << "Fake MRV logger on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
+        QTextStream(stdout) << "Fake MRV logger on 127.0.0.1:" << station.port()
+                            << " (over Bluetooth LE: start the program with QUILLMAR_BLE_LOOPBACK=127.0.0.1:"
+                            << station.port() << ", and its scan finds \"MV2X Loopback\")\n"
+                            << Qt::flush;
         return app.exec();
     }
 

@@ -108,19 +108,26 @@ QString TFakeLogServer::mrvValue(const MrvSpec &spec, int channel, int k)
     return QStringLiteral("%1.%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray TFakeLogServer::mrvDocument(const MrvSpec &spec)
+QByteArray TFakeLogServer::mrvDocument(const MrvSpec &spec, const QDateTime &from, const QDateTime &to)
 {
     QByteArray doc;
     doc.reserve(spec.readings * 48 + 1024);
     doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<StationDataList>\n  <StationData stationId=\""
-           + spec.stationId.toUtf8() + "\" name=\"Weir \xc3\x9c" "ber\" timezone=\"+01:00\">\n";
+           + spec.stationId.toUtf8() + "\" name=\"" + spec.stationName.toHtmlEscaped().toUtf8()
+           + "\" timezone=\"+01:00\">\n";
     for (int c = 0; c < spec.channels.size(); ++c) {
-        doc += "    <ChannelData name=\"Channel " + QByteArray::number(c + 1)
+        const QByteArray name = c < spec.channelNames.size() ? spec.channelNames.at(c).toUtf8()
+                                                             : "Channel " + QByteArray::number(c + 1);
+        const QByteArray unit = c < spec.units.size() ? spec.units.at(c).toUtf8() : QByteArray("mm");
+        doc += "    <ChannelData name=\"" + name
                + (spec.spellChannelIdUpper ? "\" channelID=\"" : "\" channelId=\"") + spec.channels.at(c).toUtf8()
-               + "\" unit=\"mm\">\n      <Values>\n";
+               + "\" unit=\"" + unit + "\">\n      <Values>\n";
         const int count = mrvReadingsOfChannel(spec, c);
         for (int k = 0; k < count; ++k) {
-            const QByteArray t = mrvTime(spec, k).toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
+            const QDateTime time = mrvTime(spec, k);
+            if ((from.isValid() && time < from) || (to.isValid() && time > to))
+                continue;
+            const QByteArray t = time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
             if (mrvErrored(spec, c, k))
                 doc += "        <VT t=\"" + t + "\" errorcode=\"17\">0</VT>\n";
             else
@@ -138,6 +145,32 @@ QByteArray TFakeLogServer::defaultEventsDocument()
                              "  <Event t=\"2024-03-04T00:05:00\" type=\"PowerOn\">Power on</Event>\n"
                              "  <Event t=\"2024-03-05T12:00:00\" type=\"Door\">Opened</Event>\n"
                              "</EventList>\n");
+}
+
+QByteArray TFakeLogServer::eventsBetween(const QByteArray &document, const QDateTime &from, const QDateTime &to)
+{
+    static const QByteArray start = "<Event t=\"";
+    static const QByteArray end = "</Event>";
+    QByteArray kept = document;
+    for (int at = kept.indexOf(start); at >= 0; at = kept.indexOf(start, at)) {
+        const int close = kept.indexOf(end, at);
+        const QDateTime t = QDateTime::fromString(QString::fromLatin1(kept.mid(at + start.size(), 19)),
+                                                  QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+        const QDateTime time(t.date(), t.time(), Qt::UTC);
+        if (close < 0 || !((from.isValid() && time < from) || (to.isValid() && time > to))) {
+            ++at;
+            continue;
+        }
+        int cut = close + end.size();
+        while (cut < kept.size() && (kept.at(cut) == '\n' || kept.at(cut) == ' '))
+            ++cut; // the event's line goes with it
+        int begin = at;
+        while (begin > 0 && kept.at(begin - 1) == ' ')
+            --begin;
+        kept.remove(begin, cut - begin);
+        at = begin;
+    }
+    return kept;
 }
 
 QByteArray TFakeLogServer::zlibStream(const QByteArray &bytes)
@@ -195,8 +228,18 @@ bool TFakeLogServer::handle(const QByteArray &command)
     if (command.startsWith("!data plovexml getzip") || command.startsWith("!data plovexml infozip")) {
         logCommands << command;
         const bool events = command.contains("infozip");
-        QByteArray doc = events ? (mrv.eventsDocument.isEmpty() ? defaultEventsDocument() : mrv.eventsDocument)
-                                : mrvDocument(mrv);
+        // The logger serves what it logged between the two times the command names.
+        const QList<QByteArray> words = command.split(' ');
+        const auto bound = [&words](int i) {
+            const QDateTime t = QDateTime::fromString(QString::fromLatin1(words.value(i)),
+                                                      QStringLiteral("yyyyMMddhhmmss"));
+            return t.isValid() ? QDateTime(t.date(), t.time(), Qt::UTC) : QDateTime();
+        };
+        const QDateTime from = bound(3);
+        const QDateTime to = bound(4);
+        QByteArray doc = events ? eventsBetween(mrv.eventsDocument.isEmpty() ? defaultEventsDocument()
+                                                                              : mrv.eventsDocument, from, to)
+                                : mrvDocument(mrv, from, to);
         QByteArray compressed;
         switch (events ? MrvSpec::Zlib : mrv.body) {
         case MrvSpec::Zlib:

@@ -16,11 +16,13 @@
 //   " FE" marks event lines with ",!E");
 // - "!LOG ..." without " NY": an ETX, then the log as a YModem file sent by lrzsz's sb through a pipe;
 // - "!GET /F <file> ... /CSV" (Pexar): the measurement log ("data" or "ssp") or the "system" log, then an ETX;
-// - "!data plovexml getzip ..." and "... infozip ..." (MRV): text, "Content-Encoding: gzip\r\n", the zlib-compressed
-//   Plovex-ML data document (or the event document), "\r\nDONE\r\n".
+// - "!data plovexml getzip <from> <to>" and "... infozip ..." (MRV): text, "Content-Encoding: gzip\r\n", the
+//   zlib-compressed Plovex-ML data document (or the event document) of the values (events) from <from> to <to>
+//   ("yyyyMMddhhmmss" on the logger's clock, both included), "\r\nDONE\r\n".
 // Every reply can be echoed, cut into pieces and followed by stray bytes. An abort (four ESC, for the MRV logger four
-// CAN, then a carriage return) stops the log reply being sent, unless the delivery ignores it. The log content is generated here from a
-// seed (never by the program's own writers), and the expected readings are computed by the same functions.
+// CAN, then a carriage return) stops the log reply being sent, unless the delivery ignores it. The log content is
+// generated here from a seed (never by the program's own writers), and the expected readings are computed by the
+// same functions.
 class TFakeLogServer : public QObject
 {
     Q_OBJECT
@@ -57,7 +59,10 @@ public:
         enum Body { Zlib, NotZlib, Truncated, BadXml };
         int readings = 12;
         QStringList channels{QStringLiteral("001"), QStringLiteral("002")};
+        QStringList channelNames;          // per channel; empty: "Channel 1", "Channel 2", ...
+        QStringList units;                 // per channel; empty: "mm"
         QString stationId = QStringLiteral("0000012345");
+        QString stationName = QString::fromUtf8("Weir \xc3\x9c" "ber");
         QDateTime start = QDateTime(QDate(2024, 3, 4), QTime(0, 10), Qt::UTC);
         int stepSecs = 600;
         int errorEvery = 0;                // every k-th value carries errorcode (k > 0)
@@ -76,13 +81,16 @@ public:
     static QString lineAt(const LogSpec &spec, int i, bool markEvent = false);
     static bool isEventLine(const LogSpec &spec, int i);
     static QByteArray logText(const LogSpec &spec, bool withHeader, bool withEvents, bool markEvents);
-    // The MRV data document and its value k of channel c.
-    static QByteArray mrvDocument(const MrvSpec &spec);
+    // The MRV data document (of the values from from to to, both included, when those are valid) and its value k
+    // of channel c.
+    static QByteArray mrvDocument(const MrvSpec &spec, const QDateTime &from = {}, const QDateTime &to = {});
     static int mrvReadingsOfChannel(const MrvSpec &spec, int channel);
     static QString mrvValue(const MrvSpec &spec, int channel, int k);
     static bool mrvErrored(const MrvSpec &spec, int channel, int k);
     static QDateTime mrvTime(const MrvSpec &spec, int k);
     static QByteArray defaultEventsDocument();
+    // The event document without the events outside from to to (both included).
+    static QByteArray eventsBetween(const QByteArray &document, const QDateTime &from, const QDateTime &to);
     // A zlib stream (header, deflate data, Adler-32) of the bytes, made with Qt's own compressor.
     static QByteArray zlibStream(const QByteArray &bytes);
 

@@ -1,5 +1,8 @@
 #include "tfakemrvdialect.h"
 
+#include "tfakemrvconfig.h"
+#include "tmrvsetup.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -127,7 +130,16 @@ QByteArray TFakeMrvDialect::diagnosisReport()
            "Fix: none\r\n";
 }
 
+QByteArray TFakeMrvDialect::defaultSetup()
+{
+    TMrvSetup setup;
+    setup.setDefaults();
+    setup.system.name = QStringLiteral("Dam 3");
+    return setup.serialize();
+}
+
 TFakeMrvDialect::TFakeMrvDialect()
+    : setup(defaultSetup())
 {
     systemInfo = {{"device", "lumeDax1000"},
                   {"serial", "LD1-000123"},
@@ -141,13 +153,41 @@ TFakeMrvDialect::TFakeMrvDialect()
                   {"sonderange", "1"},
                   {"ref", "R-17"},
                   {"sondemode", "0"},
-                  {"stationid", stationId},
-                  {"stationname", "Dam 3"},
+                  {"stationid", "<config>"},
+                  {"stationname", "<config>"},
                   {"datetime", "<now>"},
                   {"dbstart", "20260101000000"},
                   {"battery", "3.61 V"},
                   {"batWarn", "none"}};
-    readings = {{"0001", "Water Level", "m", "12.345", ""}, {"UBAT", "Supply Voltage", "V", "3.61", ""}};
+    // What the default channels measure: the supply voltage and signal strength the reports above name.
+    values = {{"0001", "1.250"}, {"0002", "8.50"}, {"UBAT", "3.61"}, {"PBAT", "125"}, {"RSSI", "-71"}};
+}
+
+QByteArray TFakeMrvDialect::systemInfoValue(const QByteArray &key) const
+{
+    for (const auto &entry : systemInfo) {
+        if (entry.first != key)
+            continue;
+        if (entry.second == "<now>")
+            return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+        if (entry.second != "<config>")
+            return entry.second;
+        const TFakeMrvConfig config = TFakeMrvConfig::read(setup);
+        if (key == "stationid")
+            return config.stationNumber.isEmpty() ? stationId : config.stationNumber;
+        return config.stationName;
+    }
+    return QByteArray();
+}
+
+QList<TFakeMrvDialect::Reading> TFakeMrvDialect::currentReadings() const
+{
+    if (!readings.isEmpty())
+        return readings;
+    QList<Reading> current;
+    for (const TFakeMrvConfig::Channel &c : TFakeMrvConfig::read(setup).channels)
+        current.append({c.number, c.name, c.unit, values.value(c.number, "0"), QByteArray()});
+    return current;
 }
 
 void TFakeMrvDialect::setSystemInfo(const QByteArray &key, const QByteArray &value)
@@ -164,12 +204,8 @@ void TFakeMrvDialect::setSystemInfo(const QByteArray &key, const QByteArray &val
 QByteArray TFakeMrvDialect::systemInfoReply() const
 {
     QByteArray reply;
-    for (const auto &entry : systemInfo) {
-        const QByteArray value = entry.second == "<now>"
-            ? QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1()
-            : entry.second;
-        reply += entry.first + '=' + value + "\r\n";
-    }
+    for (const auto &entry : systemInfo)
+        reply += entry.first + '=' + systemInfoValue(entry.first) + "\r\n";
     return reply + '>';
 }
 
@@ -180,8 +216,8 @@ QByteArray TFakeMrvDialect::dataReply(bool instantaneous, const QByteArray &chan
     const QByteArray time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
     const QByteArray element = instantaneous ? "VInst" : "VT";
     QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<StationDataList><StationData stationId=\""
-        + escaped(stationId) + "\">";
-    for (const Reading &r : readings) {
+        + escaped(systemInfoValue("stationid")) + "\">";
+    for (const Reading &r : currentReadings()) {
         const bool asked = channel.isEmpty() || r.channelId == channel;
         if (dataContent == DataContent::OtherChannel ? asked : !asked)
             continue;
@@ -207,8 +243,6 @@ void TFakeMrvDialect::install(TFakeStation &station)
     station.addReply("!diagnosis read all", diagnosisReport() + kDone);
     station.addReply("!db erase", "database erased" + kDone);
     station.addReply("!system powerconsumption reset", "power consumption reset" + kDone);
-    station.addReply("!system systemlength get", "systemlength=12.500" + kDone);
-    station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")), "OK" + kDone);
     station.addPatternReply(QRegularExpression(QStringLiteral("^!time set \\d{14}$")), "OK" + kDone);
     const TFakeStation::CommandHandler previous = station.commandHandler();
     // A logger restarting after a flash takes no connection.
@@ -217,7 +251,7 @@ void TFakeMrvDialect::install(TFakeStation &station)
             station.closeClient();
     });
     station.setCommandHandler([this, &station, previous](const QByteArray &command) {
-        if (handleFirmware(station, command))
+        if (handleFirmware(station, command) || handleSystemLength(station, command))
             return true;
         if (command == "!system info") {
             TFakeStation::Reply reply = systemInfoShape;
@@ -272,13 +306,17 @@ void TFakeMrvDialect::install(TFakeStation &station)
         if (observed.hasMatch()) {
             observerCommands << command;
             QByteArray body = observerReply;
+            const QByteArray channel = observed.captured(2).toLatin1();
             if (observed.captured(1) == QLatin1String("start")) {
-                body = observerStartReply;
-                if (body.isEmpty())
-                    body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PlovexML><StationData stationId=\"4711\">"
-                           "<ChannelData name=\"Channel\" channelId=\"" + observed.captured(2).toLatin1() +
-                           "\" unit=\"m\"><VInst t=\"2024-05-01T10:00:00\">" + observedValue +
-                           "</VInst></ChannelData></StationData></PlovexML>";
+                body = observerStartReply.isEmpty() ? observerStartDocument(channel) : observerStartReply;
+            } else if (observed.captured(1) == QLatin1String("adjust") && !observerReply.contains("ERROR")) {
+                // A calibration sets the channel's measured value to the value given.
+                const QByteArray value = observed.captured(3).trimmed().toLatin1();
+                values.insert(channel, value);
+                for (Reading &r : readings) {
+                    if (r.channelId == channel)
+                        r.value = value;
+                }
             }
             station.send(TFakeStation::Reply(body + terminator));
             return true;
@@ -343,5 +381,42 @@ bool TFakeMrvDialect::handleFirmware(TFakeStation &station, const QByteArray &co
         if (!flashedVersion.isEmpty())
             setSystemInfo("version", flashedVersion);
     });
+    return true;
+}
+
+QByteArray TFakeMrvDialect::observerStartDocument(const QByteArray &channel) const
+{
+    const QByteArray time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1();
+    QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<PlovexML><StationData stationId=\""
+        + escaped(systemInfoValue("stationid")) + "\">";
+    for (const Reading &r : currentReadings()) {
+        if (r.channelId != channel)
+            continue;
+        doc += "<ChannelData name=\"" + escaped(r.name) + "\" channelId=\"" + escaped(r.channelId) + "\" unit=\""
+            + escaped(r.unit) + "\"><VInst t=\"" + time + "\">" + (observedValue.isEmpty() ? r.value : observedValue)
+            + "</VInst></ChannelData>";
+        break;
+    }
+    return doc + "</StationData></PlovexML>";
+}
+
+// The system length: read in metres from the system information's "systemlen" (millimetres), and set there.
+bool TFakeMrvDialect::handleSystemLength(TFakeStation &station, const QByteArray &command)
+{
+    if (command == "!system systemlength get") {
+        const double metres = systemInfoValue("systemlen").toDouble() / 1000.0;
+        station.send(TFakeStation::Reply("System length is " + QByteArray::number(metres, 'f', 3) + " m" + kDone));
+        return true;
+    }
+    if (!command.startsWith("!system systemlength set "))
+        return false;
+    bool ok = false;
+    const double metres = command.mid(int(qstrlen("!system systemlength set "))).toDouble(&ok);
+    if (!ok) {
+        station.send(TFakeStation::Reply("ERROR: invalid value" + kDone));
+        return true;
+    }
+    setSystemInfo("systemlen", QByteArray::number(qRound64(metres * 1000)));
+    station.send(TFakeStation::Reply("OK" + kDone));
     return true;
 }

@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 #include <functional>
 
-// The MRV logger's setup transfer for the fake station, driven by this one table of fields:
+// The MRV logger for the fake station, driven by this one table of fields. Like a logger, it answers from its
+// configuration file (setup; by default the factory configuration of a logger named "Dam 3" with its five
+// channels, read by TFakeMrvConfig): its system information names the station number and name the file holds,
+// and its current data are those of the file's channels, each with its measured value (values).
 // - "!configuration readstream": sizeLine (default "size: N" for the stored setup) and the terminator, then the
 //   setup's bytes raw, all as one reply shaped by readstreamShape (chunks, gaps, a dropped link);
 // - "configuration upstream param N" or "... full N": upstreamReply (one that starts with the line "OK", such as
@@ -20,13 +24,14 @@
 // - "!system info": one "key=value" line per entry of systemInfo, in its order (a value "<now>" is the current
 //   UTC time as "yyyyMMddhhmmss"), then the prompt; systemInfoShape shapes the reply (delay, trickle, silence);
 // - "!data plovexml meas" and "!data plovexml inst", each with an optional channel number: a Plovex-ML document
-//   with one value element per entry of readings ("VT" for meas, "VInst" for inst) of the channel asked for (all
+//   with one value element per current reading ("VT" for meas, "VInst" for inst) of the channel asked for (all
 //   without one), shaped by dataContent (as is, of another channel, empty, malformed) and dataShape, then
-//   "DONE" and the prompt;
-// - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
+//   "DONE" and the prompt. The current readings are those of readings when a test lists them there (for replies
+//   a logger would not give), else the configuration's channels with their values;
 // - the other maintenance commands of the Diagnostics tab ("!diagnosis read all", "!db erase",
-//   "!system powerconsumption reset", "!system systemlength get|set", "!time set") answer a short text and the
-//   prompt, so a person can try the tab against the fake logger;
+//   "!system powerconsumption reset", "!time set") answer a short text and the prompt, so a person can try the
+//   tab against the fake logger; "!system systemlength get" answers "System length is <metres> m" from the
+//   system information's "systemlen" (millimetres), which "!system systemlength set <metres>" changes;
 // - "!communication ipcomm start N" and "!communication ipcomm execute N": ipcommStartReply and "DONE"; each
 //   "!communication ipcomm result N": the next of ipcommResults (the last one again once all were given; none:
 //   "no result") and "DONE". All are recorded in ipcommCommands;
@@ -34,8 +39,11 @@
 //   smsCommands; unless that reply holds "ERROR", smsDoneMs later the logger speaks up again with smsDoneBytes
 //   (its prompt once the message is out, or what went wrong), which a command listening then reads;
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
-//   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
-//   observerReply. Each is followed by the terminator and recorded in observerCommands;
+//   instantaneous reading of channel <ch> (its current value, or observedValue when set; no reading for a channel
+//   the logger does not have); "!observer adjust <ch> <v>" and "!observer entry <ch> <v>": observerReply. A
+//   calibration ("adjust") that the logger does not refuse ("ERROR" in the reply) makes v the channel's measured
+//   value; an entry records an observation and leaves the measured value. Each is followed by the terminator and
+//   recorded in observerCommands;
 // - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; when that holds
 //   "OK" and no "ERROR", the station takes N raw bytes (firmwareUploaded) and then does as afterImage says:
 //   Answer: it answers flashReplies in turn (none: it stays silent and connected); when they hold "OK" and no
@@ -75,7 +83,7 @@ public:
     // Sets (or adds, at the end) one key of the system information.
     void setSystemInfo(const QByteArray &key, const QByteArray &value);
 
-    QByteArray setup = "MRV-SETUP-0123456789";
+    QByteArray setup; // the logger's configuration file (first defaultSetup())
     QByteArray terminator = "\r\n>";
     QByteArray sizeLine;                     // empty: "size: " and the setup's length
     TFakeStation::Reply readstreamShape;     // its bytes are ignored; the other fields shape the reply
@@ -84,17 +92,23 @@ public:
     int reportDelayMs = 0;
     bool answerReadstream = true;
 
-    QList<QPair<QByteArray, QByteArray>> systemInfo; // key order as sent
+    // The factory configuration of the fake logger: a logger named "Dam 3" with the five default channels.
+    static QByteArray defaultSetup();
+    // The current readings as the logger would report them now (see the data commands above).
+    QList<Reading> currentReadings() const;
+
+    QList<QPair<QByteArray, QByteArray>> systemInfo; // key order as sent; "<config>": from the configuration
     TFakeStation::Reply systemInfoShape;              // its bytes are ignored
     QByteArray systemInfoBody;                        // not empty: sent in place of the system information
-    QByteArray stationId = "0000000001";
-    QList<Reading> readings;
+    QByteArray stationId = "0000000001";              // when the configuration names none
+    QList<Reading> readings;                          // empty: the configuration's channels with their values
+    QMap<QByteArray, QByteArray> values;              // measured value by channel number ("0" when none)
     DataContent dataContent = DataContent::AsIs;
     TFakeStation::Reply dataShape; // its bytes are ignored; e.g. trickleMs for a slow logger
     QList<QByteArray> dataCommands; // every data command received, in order
 
-    QByteArray observerStartReply;      // empty: the channel's document with observedValue
-    QByteArray observedValue = "1.250";
+    QByteArray observerStartReply;      // empty: the channel's instantaneous reading
+    QByteArray observedValue;           // empty: the channel's current value
     QByteArray observerReply = "OK";
 
     QList<QByteArray> upstreamCommands; // every upstream command received, in order
@@ -142,6 +156,9 @@ public:
 
 private:
     bool handleFirmware(TFakeStation &station, const QByteArray &command);
+    bool handleSystemLength(TFakeStation &station, const QByteArray &command);
+    QByteArray observerStartDocument(const QByteArray &channel) const;
+    QByteArray systemInfoValue(const QByteArray &key) const;
     qint64 m_downUntilMs = 0;
     int m_ipcommResultsGiven = 0;
 };

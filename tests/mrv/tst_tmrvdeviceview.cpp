@@ -262,6 +262,22 @@ private slots:
         QCOMPARE(shownTexts(), QStringList());
     }
 
+    // The logger's current data are those of the channels its setup holds: number, name and unit.
+    void currentDataOfTheLoggersChannels()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        const TMrvSetup &setup = page->mrv()->workingSetup();
+        QCOMPARE(page->mrv()->currentData.size(), setup.channels.size());
+        for (int i = 0; i < setup.channels.size(); ++i) {
+            const TReading &r = page->mrv()->currentData.at(i);
+            QCOMPARE(r.name, TMrvSetup::channelNumber(*setup.channels.at(i)));
+            QCOMPARE(r.label, TMrvSetup::channelName(*setup.channels.at(i)));
+            QCOMPARE(r.units, TMrvSetup::channelUnit(*setup.channels.at(i)));
+            QCOMPARE(r.stationId, setup.system.number);
+        }
+    }
+
     void connectChangedOffersTheSyncDialog()
     {
         TTestMrvPage *page = open(setupFile(QStringLiteral("Dam 3")), setupFile(QStringLiteral("Dam 3 East")));
@@ -678,7 +694,7 @@ private slots:
         QCOMPARE(commands().mid(0, 3), QStringList({QStringLiteral("!observer adjust 0001 2.5"),
                                                     QStringLiteral("!data plovexml inst 0001"),
                                                     QStringLiteral("!configuration readstream")}));
-        QCOMPARE(page->mrv()->currentData.at(0).value, QStringLiteral("12.345"));
+        QCOMPARE(page->mrv()->currentData.at(0).value, QStringLiteral("2.5")); // the logger's calibrated value
         QVERIFY(dataChanged.count() >= 1);
         QCOMPARE(shownTexts(), QStringList({QStringLiteral("The setup must be sent before entering a value! "
                                                           "Send setup and continue with entry?")}));

@@ -111,7 +111,6 @@ private slots:
     {
         initCase();
         openMrvPage();
-        m_dialect.readings.first().value = "1.500"; // channel 0001 after the new value
         m_fetches = 0;
         m_entry = new TMrvManualEntry(m_page.get(), m_mrv, [this] { ++m_fetches; });
         QVERIFY(m_mrv->parseCurrentData(kChannelData));
@@ -124,19 +123,21 @@ private slots:
     }
 
     // Manual entry sends " entry ", calibration " adjust ", both with the channel before the value; a number
-    // typed with the user's decimal comma goes out with ".". Then the channel is read again and the setup
-    // fetched.
+    // typed with the user's decimal comma goes out with ".". Then the channel is read again (a calibration has
+    // made the value the logger's measured value; an entry leaves it) and the setup fetched.
     void enterValue_data()
     {
         QTest::addColumn<bool>("calibrate");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("after");
 
-        QTest::newRow("entry") << false << "en_US" << "1.5" << "!observer entry 0001 1.5";
-        QTest::newRow("calibration") << true << "en_US" << "-0.25" << "!observer adjust 0001 -0.25";
-        QTest::newRow("decimal comma") << true << "de_DE" << "1,5" << "!observer adjust 0001 1.5";
-        QTest::newRow("point under a comma locale") << false << "de_DE" << "2.75" << "!observer entry 0001 2.75";
+        QTest::newRow("entry") << false << "en_US" << "1.5" << "!observer entry 0001 1.5" << "1.250";
+        QTest::newRow("calibration") << true << "en_US" << "-0.25" << "!observer adjust 0001 -0.25" << "-0.25";
+        QTest::newRow("decimal comma") << true << "de_DE" << "1,5" << "!observer adjust 0001 1.5" << "1.5";
+        QTest::newRow("point under a comma locale") << false << "de_DE" << "2.75" << "!observer entry 0001 2.75"
+                                                    << "1.250";
     }
 
     void enterValue()
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(sent(), QStringList({QStringLiteral("!observer start 0001"), command,
                                       QStringLiteral("!data plovexml inst 0001")}));
         QCOMPARE(dataChanged.count(), 1);
-        QCOMPARE(m_mrv->currentData.at(0).value, QStringLiteral("1.500"));
+        QTEST(m_mrv->currentData.at(0).value, "after");
         QCOMPARE(shownTexts(), QStringList());
     }
 
@@ -332,6 +333,7 @@ private slots:
             working.channels.append(working.createProcessedValueChannel(7));
         }
         QVERIFY(m_mrv->setSetup(m_mrv->getSetupText()));
+        m_dialect.setup = working.serialize(); // the logger holds the channels the program last exchanged with it
         if (!deleteHere.isEmpty())
             working.removeChannel(working.channelIndexOf(deleteHere) + 1);
         m_mrv->checkSetupChanged();

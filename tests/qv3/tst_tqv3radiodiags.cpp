@@ -167,7 +167,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg.item->status().contains(QLatin1String("Cell signal")), 10000);
         QCOMPARE(dlg.chart->samples().size(), 1);
 
-        // While polling, the SMS waits for the next status reply.
+        // While polling, the SMS waits for the next status reply. That reply takes a while, so the poll is seen
+        // out however busy the machine (an instant one can come and go between two looks).
+        TFakeStation::Reply slow(TFakeStation::etx(TFakeQV3Dialect::cellText()));
+        slow.delayMs = 400;
+        m_rig->station.addReply("!STATUS CELL", slow);
         m_dlg->script({TScriptedMessageDlg::Accept});
         QTRY_VERIFY_WITH_TIMEOUT(dlg.client->active(), 10000); // the next poll is out
         dlg.item->onSendSms(QStringLiteral(" +15551234567 "));

@@ -516,6 +516,30 @@ private slots:
         QCOMPARE(d.systemLength(), QStringLiteral("32.81"));
     }
 
+    // Against the fake MRV logger: the length it holds shows, and a length written is the one it reports next.
+    void systemLengthWithTheLogger()
+    {
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        TDiagnostics::setMetricUnitsSource([] { return false; });
+        TFakeMrvDialect dialect;
+        dialect.setSystemInfo("systemlen", "12500");
+        dialect.install(m_rig->station);
+        m_rig->io->addTerminator(dialect.terminator);
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTest::qWait(1000);
+        d.initiateGetSystemLength();
+        QTRY_COMPARE(d.systemLength(), QStringLiteral("41.01")); // 12.5 m in feet
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        d.checkSetSystemLength(QStringLiteral("7.25"));
+        QTRY_VERIFY(toolCommands(m_rig->station).contains("!system systemlength set 2.210"));
+        QTest::qWait(1000);
+        d.initiateGetSystemLength();
+        QTRY_COMPARE(d.systemLength(), QStringLiteral("7.25"));
+        QCOMPARE(m_dlg->shown().size(), 1); // the confirmation, no error
+    }
+
     void systemLengthWrite()
     {
         rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));

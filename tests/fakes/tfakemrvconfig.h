@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// What the fake MRV logger reads from its own configuration file: the station number and name of the System
+// module (function code 257, parameters 2 and 3) and, per channel module (304) in instance order, the channel's
+// number, name, unit and decimals (parameters 2 to 5), texts as UTF-8. Read straight from the file's parameter
+// list and tagged values as the file format lays them out, not through the program's codec, so that a misreading
+// there cannot hide here. A file that is not a configuration file reads as invalid.
+class TFakeMrvConfig
+{
+public:
+    struct Channel
+    {
+        QByteArray number;
+        QByteArray name;
+        QByteArray unit;
+        int rightDigits = 0;
+    };
+
+    static TFakeMrvConfig read(const QByteArray &file);
+
+    bool isValid() const { return m_valid; }
+    const Channel *channel(const QByteArray &number) const;
+
+    QByteArray stationNumber;
+    QByteArray stationName;
+    QList<Channel> channels;
+
+private:
+    bool m_valid = false;
+};
