@@ -19,6 +19,7 @@
 #include "tmessagedlg.h"
 #include "tmrvsetup.h"
 #include "tqmlroots.h"
+#include "tquicksettle.h"
 #include "tsensorimageprovider.h"
 #include "tsensorsdatabase.h"
 #include "tsensorselectmodel.h"
@@ -46,6 +47,9 @@ namespace {
 // Sizes follow the screen's density; at 120 dots per inch (a common laptop screen) a 640 px window holds less than
 // at the 100 the test's screen reports, and that is where fields first ran into each other.
 constexpr int kScreenDpi = 120;
+
+// The size a user who has room works at, before making the window small.
+constexpr QSize kLargeSize(1280, 1000);
 
 const QByteArray kQv3Setup = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n";
 
@@ -122,8 +126,8 @@ struct TMainWindow
         stationsDb.closeStationsDatabase();
     }
 
-    // Loads the window at the smallest size it allows.
-    bool load()
+    // Loads the window at the given size, or at the smallest size it allows when none is given.
+    bool load(const QSize &size = QSize())
     {
         engine->load(QUrl(QStringLiteral("qrc:///qml/Main.qml")));
         if (engine->rootObjects().isEmpty())
@@ -131,7 +135,7 @@ struct TMainWindow
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         if (!window || window->minimumWidth() <= 0 || window->minimumHeight() <= 0)
             return false;
-        window->resize(window->minimumWidth(), window->minimumHeight());
+        window->resize(size.isValid() ? size : QSize(window->minimumWidth(), window->minimumHeight()));
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         if (auto *dlg = window->findChild<TMessageDlg *>(QStringLiteral("msgDlg")))
@@ -166,13 +170,27 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// The popups a page or tab declares; tool tips are left out, they show only while pointed at.
+// The popups a page or tab declares (the choice lists of its combo boxes among them); tool tips are left out,
+// they show only while pointed at.
 QList<QObject *> popupsOf(QObject *root, const QList<QObject *> &besides = {})
 {
     QList<QObject *> out;
     const auto all = root->findChildren<QObject *>();
     for (QObject *o : all) {
         if (o->inherits("QQuickPopup") && !o->inherits("QQuickToolTip") && !besides.contains(o))
+            out << o;
+    }
+    return out;
+}
+
+// The dialogs a page or tab loads when asked: loaders of a "...Dlg.qml" document that are not loaded yet.
+QList<QObject *> dialogLoadersOf(QObject *root, const QList<QObject *> &besides = {})
+{
+    QList<QObject *> out;
+    const auto all = root->findChildren<QObject *>();
+    for (QObject *o : all) {
+        if (o->inherits("QQuickLoader") && !besides.contains(o) && !o->property("active").toBool()
+            && o->property("source").toUrl().path().endsWith(QLatin1String("Dlg.qml")))
             out << o;
     }
     return out;
@@ -206,34 +224,100 @@ QStringList tabBarFaults(QQuickItem *page, const QString &where)
     return out;
 }
 
+QString nameOf(const QObject *o)
+{
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0)
+                                     : o->objectName();
+}
+
 } // namespace
 
 // Every family's device page in the main window at its smallest size, in English and in German (whose texts run
-// longest), connected to the fake station of its family: each tab in turn ("More..." included) and each dialog the
-// page or a tab declares, opened on its own. A visible input control that overlaps another one or a label, or a
-// label whose text is cut, fails the row with one line per fault.
+// longest), connected to the fake station of its family: each tab in turn ("More..." included), each dialog the
+// page or a tab declares, opened on its own, and each dialog it loads on demand. The page is opened at the
+// smallest size, or opened large, walked through and then shrunk to the smallest size. A page is judged once it
+// is at rest (TQuickSettle), so a slow machine gives the same verdict as a fast one. A visible input control that
+// overlaps another one or a label, a label or a control whose text is cut, and a control or a label that cannot be
+// scrolled into view whole fail the row with one line per fault.
 class TestPageLayout : public QObject
 {
     Q_OBJECT
 
     QStringList m_faults;
+    QQuickWindow *m_window = nullptr;
+
+    // Waits for the windows to come to rest; what is still busy after a generous while fails the row.
+    bool settle(const QString &where)
+    {
+        QStringList busy;
+        if (TQuickSettle::wait(TQuickSettle::shownWindows(), 60000, &busy))
+            return true;
+        m_faults << where + QStringLiteral(": never came to rest: ") + busy.join(QStringLiteral(", "));
+        qInfo().noquote() << m_faults.last();
+        return false;
+    }
+
+    void inspect(QQuickItem *root, const QString &where)
+    {
+        m_faults << TLayoutInspector::faults(root, where) << TLayoutInspector::unreachable(root, where);
+    }
+
+    // A dialog may be a popup inside the main window or a window of its own (every window that shows besides
+    // the main window is the dialog's).
+    void inspectOpenDialog(QObject *dialog, const QString &where)
+    {
+        if (dialog->inherits("QQuickPopup")) {
+            auto *content = dialog->property("contentItem").value<QQuickItem *>();
+            // The popup's own item holds its title and buttons as well as its content.
+            QQuickItem *box = content && content->parentItem() ? content->parentItem() : content;
+            if (box)
+                inspect(box, where);
+            return;
+        }
+        const auto windows = TQuickSettle::shownWindows();
+        for (QQuickWindow *window : windows) {
+            if (window != m_window)
+                inspect(window->contentItem(), where);
+        }
+    }
 
     void inspectPopups(const QList<QObject *> &popups, const QString &where)
     {
         for (QObject *popup : popups) {
+            const QString name = where + QStringLiteral(" dialog ") + nameOf(popup);
             QMetaObject::invokeMethod(popup, "open");
-            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 3000);
-            QTest::qWait(100);
-            auto *content = popup->property("contentItem").value<QQuickItem *>();
-            // The popup's own item holds its title and buttons as well as its content.
-            QQuickItem *box = content && content->parentItem() ? content->parentItem() : content;
-            if (box)
-                m_faults << TLayoutInspector::faults(box, where + QStringLiteral(" dialog ")
-                                                              + (popup->objectName().isEmpty()
-                                                                     ? QString::fromLatin1(popup->metaObject()->className())
-                                                                     : popup->objectName()));
+            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+            if (settle(name))
+                inspectOpenDialog(popup, name);
             QMetaObject::invokeMethod(popup, "close");
-            QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 5000);
+        }
+    }
+
+    // Loads each dialog, shows it as its page would, looks at it and puts it away again.
+    void inspectLoadedDialogs(const QList<QObject *> &loaders, const QString &where)
+    {
+        for (QObject *loader : loaders) {
+            if (loader->property("active").toBool())
+                continue;
+            const QString document = loader->property("source").toUrl().fileName();
+            const QString name = where + QStringLiteral(" dialog ") + document;
+            loader->setProperty("active", true);
+            QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QObject *>(), 5000);
+            auto *dialog = loader->property("item").value<QObject *>();
+            if (dialog->inherits("QQuickPopup"))
+                QMetaObject::invokeMethod(dialog, "open");
+            else
+                dialog->setProperty("visible", true);
+            if (settle(name) && dialog->property("visible").toBool())
+                inspectOpenDialog(dialog, name);
+            if (dialog->inherits("QQuickPopup"))
+                QMetaObject::invokeMethod(dialog, "close");
+            else
+                dialog->setProperty("visible", false);
+            settle(name);
+            loader->setProperty("active", false);
+            settle(name);
         }
     }
 
@@ -245,13 +329,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shrunk");
         for (const char *language : {"en", "de"}) {
-            const QString l = QLatin1String(language);
-            QTest::newRow(qPrintable("Kyrex GPRSVane " + l)) << l << "GPRSVane" << "Creek 4";
-            QTest::newRow(qPrintable("Kyrex IridiumVane " + l)) << l << "IridiumVane" << "Creek 4";
-            QTest::newRow(qPrintable("QV3 " + l)) << l << "Quavon QV3-1" << "Weir 7";
-            QTest::newRow(qPrintable("Pexar2 " + l)) << l << "Pexar2" << "North Weir";
-            QTest::newRow(qPrintable("MRV " + l)) << l << "Plovex lumeDax 1000" << "Dam 3";
+            for (const bool shrunk : {false, true}) {
+                const QString l = QLatin1String(language) + (shrunk ? QStringLiteral(" shrunk") : QString());
+                QTest::newRow(qPrintable("Kyrex GPRSVane " + l)) << language << "GPRSVane" << "Creek 4" << shrunk;
+                QTest::newRow(qPrintable("Kyrex IridiumVane " + l)) << language << "IridiumVane" << "Creek 4" << shrunk;
+                QTest::newRow(qPrintable("QV3 " + l)) << language << "Quavon QV3-1" << "Weir 7" << shrunk;
+                QTest::newRow(qPrintable("Pexar2 " + l)) << language << "Pexar2" << "North Weir" << shrunk;
+                QTest::newRow(qPrintable("MRV " + l)) << language << "Plovex lumeDax 1000" << "Dam 3" << shrunk;
+            }
         }
     }
 
@@ -260,6 +347,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, type);
         QFETCH(QString, name);
+        QFETCH(bool, shrunk);
         m_faults.clear();
 
         TFakeStation station;
@@ -287,6 +375,11 @@ private slots:
             station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
             station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
             station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+            // Not recording: the header's sync button keeps its hint up on every tab, where it must cover
+            // nothing the user needs.
+            QByteArray status = TFakeQV3Dialect::statusText();
+            status.replace("Recording = On", "Recording = Off");
+            station.addReply("!STATUS", TFakeStation::etx(status));
         }
 
         TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
@@ -307,7 +400,8 @@ private slots:
         else if (!type.contains(QLatin1String("Vane")) && type != QLatin1String("Pexar2"))
             s.setup = kQv3Setup;
         main.model->addStation(s);
-        QVERIFY(main.load());
+        QVERIFY(main.load(shrunk ? kLargeSize : QSize()));
+        m_window = main.window;
         const int row = main.model->findStation(name);
         QVERIFY(row > 0);
         main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
@@ -341,49 +435,77 @@ private slots:
             QMetaObject::invokeMethod(msgDlg, "accepted");
             msgDlg->setProperty("visible", false);
         }
+        const QString family = QStringLiteral("%1 (%2%3)").arg(type, language, shrunk ? QStringLiteral(", shrunk") : QString());
+        QVERIFY(settle(family));
         QVERIFY2(!msgDlg || !msgDlg->property("visible").toBool(),
                  qPrintable(msgDlg->property("text").toString()));
-        QTest::qWait(300);
 
-        const QString family = QStringLiteral("%1 (%2)").arg(type, language);
-        m_faults << tabBarFaults(page, family);
         auto *tabView = findItem(page, QStringLiteral("tabView"));
         QVERIFY(tabView);
         const int count = tabView->property("count").toInt();
         QVERIFY(count > 1);
-        QList<QObject *> tabPopups;
-        for (int i = 0; i < count; ++i) {
-            tabView->setProperty("currentIndex", i);
+        auto tabAt = [tabView](int i) {
             QVariant tabValue;
             QMetaObject::invokeMethod(tabView, "getTab", Q_RETURN_ARG(QVariant, tabValue), Q_ARG(QVariant, i));
-            auto *tab = tabValue.value<QQuickItem *>();
-            QVERIFY(tab);
-            QTRY_VERIFY_WITH_TIMEOUT(tab->property("item").value<QQuickItem *>(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(!page->property("ioActive").toBool(), 10000);
-            QTest::qWait(300);
+            return tabValue.value<QQuickItem *>();
+        };
+        auto showTab = [&](int i) {
+            tabView->setProperty("currentIndex", i);
+            QQuickItem *tab = tabAt(i);
+            QTRY_VERIFY_WITH_TIMEOUT(tab && tab->property("item").value<QQuickItem *>(), 5000);
+        };
+        if (shrunk) {
+            // Every tab and editor laid out large first, as a user who works large and then makes room.
+            for (int i = 0; i < count; ++i) {
+                showTab(i);
+                settle(family);
+                if (QQuickItem *masterDetail = findItem(tabAt(i), QStringLiteral("masterDetailView"));
+                    masterDetail && !masterDetail->property("sideBySide").toBool()) {
+                    QMetaObject::invokeMethod(masterDetail, "showDetail");
+                    settle(family);
+                    QMetaObject::invokeMethod(masterDetail, "showMaster");
+                }
+            }
+            main.window->resize(main.window->minimumWidth(), main.window->minimumHeight());
+            QTRY_COMPARE(main.window->width(), main.window->minimumWidth());
+        }
+        QVERIFY(settle(family));
+        m_faults << tabBarFaults(page, family);
+        QList<QObject *> tabPopups;
+        QList<QObject *> tabLoaders;
+        const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
+        const QString shotName = QStringLiteral("%1/%2-%3%4-").arg(shots, type, language,
+                                                                   shrunk ? QStringLiteral("-shrunk") : QString());
+        for (int i = 0; i < count; ++i) {
+            showTab(i);
+            QQuickItem *tab = tabAt(i);
             const QString where = QStringLiteral("%1 tab \"%2\"").arg(family, tab->property("title").toString());
-            m_faults << TLayoutInspector::faults(main.window->contentItem(), where);
+            if (!settle(where))
+                continue;
+            inspect(main.window->contentItem(), where);
             // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
-            const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
             if (!shots.isEmpty())
-                main.window->grabWindow().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, type, language).arg(i));
+                main.window->grabWindow().save(shotName + QString::number(i) + QStringLiteral(".png"));
             // A narrow master-detail tab shows its list and its editor one at a time: look at the editor too.
             QQuickItem *masterDetail = findItem(tab, QStringLiteral("masterDetailView"));
             if (masterDetail && !masterDetail->property("sideBySide").toBool()) {
                 QMetaObject::invokeMethod(masterDetail, "showDetail");
-                QTest::qWait(300);
-                m_faults << TLayoutInspector::faults(main.window->contentItem(), where + QStringLiteral(" editor"));
+                if (settle(where + QStringLiteral(" editor")))
+                    inspect(main.window->contentItem(), where + QStringLiteral(" editor"));
                 if (!shots.isEmpty())
-                    main.window->grabWindow().save(
-                        QStringLiteral("%1/%2-%3-%4-editor.png").arg(shots, type, language).arg(i));
+                    main.window->grabWindow().save(shotName + QString::number(i) + QStringLiteral("-editor.png"));
                 QMetaObject::invokeMethod(masterDetail, "showMaster");
             }
             const QList<QObject *> popups = popupsOf(tab);
             inspectPopups(popups, where);
             tabPopups << popups;
+            const QList<QObject *> loaders = dialogLoadersOf(tab);
+            inspectLoadedDialogs(loaders, where);
+            tabLoaders << loaders;
         }
         // The page's own dialogs.
         inspectPopups(popupsOf(page, tabPopups), family);
+        inspectLoadedDialogs(dialogLoadersOf(page, tabLoaders), family);
 
         QStringList unknown;
         QStringList reasons;
