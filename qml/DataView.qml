@@ -511,9 +511,12 @@ TDataView {
                     }
                 }
 
-                // --- Include choices ----------------------------------------------------------------
-                RowLayout {
+                // --- Include choices: as many to a line as fit -------------------------------------
+                Flow {
+                    Layout.fillWidth: true
                     Layout.leftMargin: dataView.margin
+                    Layout.rightMargin: dataView.margin
+                    spacing: ui.defaultSpacing()
                     CheckBox {
                         id: headerBox
                         text: qsTr("Include Header")

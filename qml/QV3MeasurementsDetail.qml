@@ -30,10 +30,11 @@ Item {
 
     // --- Row kinds --------------------------------------------------------------------------------------
 
+    // A long (German) label takes a second line rather than being cut.
     component FieldLabel: Label {
         Layout.preferredWidth: detail.labelWidth
         horizontalAlignment: Text.AlignRight
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     // A read-only value of the last-reading panel.

@@ -77,10 +77,13 @@ Flickable {
             currentIndex = Qt.binding(function() { return model ? model.indexOf(t[valueProp]) : -1 })
         }
     }
+    // Texts across both columns wrap, so they never hold the page wider than its window.
     component GroupTitle: Label {
         font.bold: true
         Layout.columnSpan: 2
+        Layout.fillWidth: true
         Layout.topMargin: ui.defaultSpacing()
+        wrapMode: Text.WordWrap
     }
     component StatusButton: Button {
         property string tip
@@ -233,6 +236,8 @@ Flickable {
             }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: t.currentIndex <= 1
                 font.pointSize: 9
                 text: qsTr("*Satellite ID shared between TX1 Scheduled and TX2 Random")
@@ -272,6 +277,8 @@ Flickable {
             TextField { readOnly: true; text: t.powerOutput; Layout.fillWidth: true }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 readonly property bool invalid: slotOn && Number(t.powerOutput.replace(",", ".")) === 0
                 color: invalid ? "red" : "black"
                 font.bold: invalid
@@ -366,6 +373,8 @@ Flickable {
             BoundCombo { listProp: "dataSources"; valueProp: "dataSource"; visible: dataSourceShown }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: dataSourceShown && !t.isMeasurementSource
                 text: qsTr("System will transmit files from SD Card instead of measurement data")
             }

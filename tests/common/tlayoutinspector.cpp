@@ -221,13 +221,16 @@ QString reach(const QQuickItem *item, QRectF rect, const QRectF &screen)
                                  parent->height() + flick->property("topMargin").toReal()
                                      + flick->property("bottomMargin").toReal());
             const QRectF content = ownContent | QRectF(ownContent.topLeft(), QSizeF(flick->width(), flick->height()));
-            if (!containsWithSlack(content, rect))
-                return  QStringLiteral("lies beyond the end of the scrolled ") + TLayoutInspector::describe(flick);
+            // A list places its delegates itself and scrolls to each of them; its content size is an estimate.
+            if (!flick->inherits("QQuickItemView") && !containsWithSlack(content, rect))
+                return   QStringLiteral("lies beyond the end of the scrolled ") + TLayoutInspector::describe(flick);
+            const bool list = flick->inherits("QQuickItemView");
             const qreal x = scrollTo(rect.left(), rect.right(), flick->width(), flick->property("contentX").toReal(),
-                                     content.left(), content.right() - flick->width());
+                                     list ? rect.left() : content.left(),
+                                     list ? rect.left() : content.right() - flick->width());
             const qreal y = scrollTo(rect.top(), rect.bottom(), flick->height(),
-                                     flick->property("contentY").toReal(), content.top(),
-                                     content.bottom() - flick->height());
+                                     flick->property("contentY").toReal(), list ? rect.top() : content.top(),
+                                     list ? rect.top() : content.bottom() - flick->height());
             rect.translate(-x, -y);
             // Larger than the view: filling the view is all a page can do.
             rect &= QRectF(rect.left(), rect.top(), std::min(rect.width(), flick->width()),

@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QVector>
+#include <QtMath>
 #include <QtTest>
 
 #include <memory>
@@ -274,11 +275,22 @@ class TestPageLayout : public QObject
                 inspect(box, where);
             return;
         }
-        const auto windows = TQuickSettle::shownWindows();
-        for (QQuickWindow *window : windows) {
-            if (window != m_window)
-                inspect(window->contentItem(), where);
+        auto windows = TQuickSettle::shownWindows();
+        windows.removeAll(m_window);
+        // A desktop gives a dialog window the size its content asks for; the offscreen platform leaves one that
+        // names no size of its own at 1 x 1. Give it what a desktop would.
+        bool resized = false;
+        for (QQuickWindow *window : qAsConst(windows)) {
+            const auto content = window->contentItem()->childItems();
+            if (window->width() <= 1 && window->height() <= 1 && !content.isEmpty()) {
+                window->resize(qCeil(content.first()->implicitWidth()), qCeil(content.first()->implicitHeight()));
+                resized = true;
+            }
         }
+        if (resized && !settle(where))
+            return;
+        for (QQuickWindow *window : qAsConst(windows))
+            inspect(window->contentItem(), where);
     }
 
     void inspectPopups(const QList<QObject *> &popups, const QString &where)
