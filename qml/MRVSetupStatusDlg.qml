@@ -43,6 +43,7 @@ TMrvSetupStatusDlg {
 
     onShow: {
         answered = false
+        pointerRest.reset()
         dialog.visible = true
         if (!app.isMobile())
             centreOnMainWindow()
@@ -92,6 +93,8 @@ TMrvSetupStatusDlg {
                     rejectButton.forceActiveFocus()
                 }
             }
+
+            PointerRest { id: pointerRest }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -177,7 +180,7 @@ TMrvSetupStatusDlg {
                     Layout.preferredWidth: ui.dpi(1.7)
                     visible: statusRoot.sendSetupEnabled
                     text: statusRoot.buttonText
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
                     ToolTip.delay: 1000
                     ToolTip.text: statusRoot.buttonText === qsTr("Send Setup")
                                   ? qsTr("Ignore warnings and send the setup to the station.")
@@ -191,7 +194,7 @@ TMrvSetupStatusDlg {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: ui.dpi(1.7)
                     text: acceptButton.visible ? qsTr("Cancel") : qsTr("Close")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Close the dialog")
                     onClicked: statusRoot.answer(false)

@@ -157,9 +157,10 @@ Dialog {
                     }
                 }
 
-                CheckBox {
+                WrapCheckBox {
                     id: autoShowBox
                     objectName: "autoShowBox"
+                    Layout.fillWidth: true
                     text: qsTr("Do not automatically show this dialog")
                     checked: !status.autoShowQuickStatus
                     onClicked: status.autoShowQuickStatus = !checked

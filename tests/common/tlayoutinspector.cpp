@@ -109,11 +109,24 @@ bool isModalLayer(const QQuickItem *item, const QRectF &screen)
            && sceneRect(item).adjusted(-1, -1, 1, 1).contains(screen);
 }
 
-// A read-only text box shows a text the user cannot scroll through: wider than the box, it is cut.
-bool isCutTextBox(const QQuickItem *item)
+// A box whose text the user cannot scroll through: a combo box's choice shown (not typed), or a read-only field
+// (one that opens a picker). The text box of a non-editable combo box, or the read-only field itself.
+const QQuickItem *fixedTextBox(const QQuickItem *item)
 {
-    return item->inherits("QQuickTextInput") && item->property("readOnly").toBool()
-           && item->property("contentWidth").toReal() > item->width() + 1.0;
+    if (item->inherits("QQuickComboBox") && !item->property("editable").toBool()) {
+        auto *content = item->property("contentItem").value<QQuickItem *>();
+        return content && content->inherits("QQuickTextInput") ? content : nullptr;
+    }
+    if (item->inherits("QQuickTextInput") && item->property("readOnly").toBool())
+        return item;
+    return nullptr;
+}
+
+bool isCutText(const QQuickItem *box)
+{
+    // The room for the text: the box less its paddings (a style may give negative ones to gain room).
+    const qreal room = box->width() - box->property("leftPadding").toReal() - box->property("rightPadding").toReal();
+    return box->property("contentWidth").toReal() > room + 1.0;
 }
 
 struct Collected
@@ -141,15 +154,9 @@ void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, Collected 
         if (!insideInput && item->width() > 0 && item->height() > 0)
             c.labels.append({item, paintedRect(item), clips});
     }
-    if (isCutTextBox(item)) {
-        const QQuickItem *owner = item;
-        while (owner->parentItem() && !owner->inherits("QQuickComboBox") && !owner->inherits("QQuickTextField"))
-            owner = owner->parentItem();
-        if (!owner->parentItem())
-            owner = item;
-        c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(owner) + QStringLiteral(" shows \"")
-                     + item->property("text").toString() + QStringLiteral("\" cut");
-    }
+    if (const QQuickItem *box = fixedTextBox(item); box && isCutText(box))
+        c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" shows \"")
+                     + box->property("text").toString() + QStringLiteral("\" cut");
     if (item->clip())
         clips.append({item, sceneRect(item)});
     const auto children = paintOrder(item);
@@ -225,6 +232,16 @@ QString reach(const QQuickItem *item, QRectF rect, const QRectF &screen)
             if (!flick->inherits("QQuickItemView") && !containsWithSlack(content, rect))
                 return   QStringLiteral("lies beyond the end of the scrolled ") + TLayoutInspector::describe(flick);
             const bool list = flick->inherits("QQuickItemView");
+            // A list scrolls along its own direction only: across it, what runs past its side is cut.
+            if (list) {
+                const QVariant orientation = flick->property("orientation"); // a grid view has none: vertical
+                const bool vertical = !orientation.isValid() || orientation.toInt() == Qt::Vertical;
+                const QRectF view(flick->property("contentX").toReal(), flick->property("contentY").toReal(),
+                                  flick->width(), flick->height());
+                if (vertical ? (rect.left() < view.left() - kSlackPx || rect.right() > view.right() + kSlackPx)
+                             : (rect.top() < view.top() - kSlackPx || rect.bottom() > view.bottom() + kSlackPx))
+                    return QStringLiteral("is cut by the side of ") + TLayoutInspector::describe(flick);
+            }
             const qreal x = scrollTo(rect.left(), rect.right(), flick->width(), flick->property("contentX").toReal(),
                                      list ? rect.left() : content.left(),
                                      list ? rect.left() : content.right() - flick->width());

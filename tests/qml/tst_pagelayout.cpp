@@ -30,6 +30,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -46,8 +48,12 @@
 namespace {
 
 // Sizes follow the screen's density; at 120 dots per inch (a common laptop screen) a 640 px window holds less than
-// at the 100 the test's screen reports, and that is where fields first ran into each other.
-constexpr int kScreenDpi = 120;
+// at the 100 of a plain desktop screen, and that is where fields first ran into each other; at 100 the pages keep
+// their lists beside their editors where at 120 they show one at a time. A page opened small is looked at on the
+// plain screen, a page shrunk from large on the dense one, so both layouts are judged.
+constexpr int kPlainScreenDpi = 100;
+constexpr int kDenseScreenDpi = 120;
+constexpr int kDesktopFontPoints = 9;
 
 // The size a user who has room works at, before making the window small.
 constexpr QSize kLargeSize(1280, 1000);
@@ -225,6 +231,32 @@ QStringList tabBarFaults(QQuickItem *page, const QString &where)
     return out;
 }
 
+// A tab that shows its list and its editor one at a time (too narrow for both side by side): the shared
+// master-detail view, or a page of its own making with the same two operations (the Scripts tab).
+QQuickItem *narrowMasterDetail(QQuickItem *tab)
+{
+    QList<QQuickItem *> items{tab};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        const QMetaObject *meta = item->metaObject();
+        if (meta->indexOfMethod("showDetail()") >= 0 && meta->indexOfProperty("sideBySide") >= 0)
+            return item->property("sideBySide").toBool() ? nullptr : item;
+        items << item->childItems();
+    }
+    return nullptr;
+}
+
+// Shows the list (master) or the editor (detail) of a narrow master-detail tab.
+void showPane(QQuickItem *masterDetail, bool list)
+{
+    if (!list)
+        QMetaObject::invokeMethod(masterDetail, "showDetail");
+    else if (masterDetail->metaObject()->indexOfMethod("showMaster()") >= 0)
+        QMetaObject::invokeMethod(masterDetail, "showMaster");
+    else
+        masterDetail->setProperty("masterShown", true);
+}
+
 QString nameOf(const QObject *o)
 {
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0)
@@ -293,6 +325,54 @@ class TestPageLayout : public QObject
             inspect(window->contentItem(), where);
     }
 
+    // The last field of an editor, given the keyboard focus (as Tab gives it), is scrolled into view whole.
+    void focusShowsLastField(QQuickItem *root, const QString &where)
+    {
+        QQuickItem *last = nullptr;
+        QList<QQuickItem *> items{root};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (!item->isVisible() || !item->isEnabled())
+                continue;
+            if (item->activeFocusOnTab() && item->width() > 0 && item->height() > 0
+                && !item->inherits("QQuickAbstractButton")) {
+                last = item;
+                continue;
+            }
+            items = item->childItems() + items;
+        }
+        if (!last)
+            return;
+        // Focus reaches a field only in the window that has the keyboard; a dialog window looked at before may
+        // have kept it (a window counts as active while one of its dialogs has it).
+        m_window->requestActivate();
+        if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_window; }, 10000)) {
+            m_faults << where + QStringLiteral(": the window never became active again");
+            return;
+        }
+        last->forceActiveFocus(Qt::TabFocusReason);
+        if (!last->hasActiveFocus()) {
+            m_faults << where + QStringLiteral(": ") + TLayoutInspector::describe(last)
+                            + QStringLiteral(" cannot take the focus");
+            return;
+        }
+        if (!settle(where))
+            return;
+        const QRectF field = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        for (QQuickItem *p = last->parentItem(); p; p = p->parentItem()) {
+            if (!p->clip())
+                continue;
+            const QRectF view = p->mapRectToScene(QRectF(0, 0, p->width(), p->height())).adjusted(-1, -1, 1, 1);
+            // A field larger than a view (a text area in its own scroller) needs only to show in it.
+            const bool larger = field.width() > view.width() || field.height() > view.height();
+            if (larger ? !view.intersects(field) : !view.contains(field)) {
+                m_faults << where + QStringLiteral(": ") + TLayoutInspector::describe(last)
+                                + QStringLiteral(" given the focus stays out of view");
+                return;
+            }
+        }
+    }
+
     void inspectPopups(const QList<QObject *> &popups, const QString &where)
     {
         for (QObject *popup : popups) {
@@ -334,7 +414,10 @@ class TestPageLayout : public QObject
     }
 
 private slots:
-    void initTestCase() { TCmdClient::setDefaultTimings(TDevicePageFixture::fastTimings()); }
+    void initTestCase()
+    {
+        TCmdClient::setDefaultTimings(TDevicePageFixture::fastTimings());
+    }
 
     void everyTabAndDialog_data()
     {
@@ -395,7 +478,13 @@ private slots:
         }
 
         TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
-        TMainWindow main(kScreenDpi);
+        const int dpi = shrunk ? kDenseScreenDpi : kPlainScreenDpi;
+        // The text of a desktop (9 points) at the screen's density, wherever the test runs: the offscreen platform
+        // would take 12 points, and pictures taken under a real window system then show what the verdict is about.
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qRound(kDesktopFontPoints * dpi / 72.0));
+        QGuiApplication::setFont(font);
+        TMainWindow main(dpi);
         TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
         TStationSettings s;
         s.name = name;
@@ -417,6 +506,10 @@ private slots:
         const int row = main.model->findStation(name);
         QVERIFY(row > 0);
         main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
+        const QString family = QStringLiteral("%1 (%2%3)").arg(type, language, shrunk ? QStringLiteral(", shrunk") : QString());
+        // The connection screen with the station chosen, as the user leaves it.
+        if (settle(family + QStringLiteral(" connection screen")))
+            inspect(main.window->contentItem(), family + QStringLiteral(" connection screen"));
         // The MRV logger's links (Bluetooth LE, serial) are none this test can open: the command client runs its
         // connect type as usual while its link goes to the fake logger on loopback.
         auto *cmdClient = main.window->findChild<TCmdClient *>(QStringLiteral("cmdClient"));
@@ -447,7 +540,6 @@ private slots:
             QMetaObject::invokeMethod(msgDlg, "accepted");
             msgDlg->setProperty("visible", false);
         }
-        const QString family = QStringLiteral("%1 (%2%3)").arg(type, language, shrunk ? QStringLiteral(", shrunk") : QString());
         QVERIFY(settle(family));
         QVERIFY2(!msgDlg || !msgDlg->property("visible").toBool(),
                  qPrintable(msgDlg->property("text").toString()));
@@ -471,11 +563,10 @@ private slots:
             for (int i = 0; i < count; ++i) {
                 showTab(i);
                 settle(family);
-                if (QQuickItem *masterDetail = findItem(tabAt(i), QStringLiteral("masterDetailView"));
-                    masterDetail && !masterDetail->property("sideBySide").toBool()) {
-                    QMetaObject::invokeMethod(masterDetail, "showDetail");
+                if (QQuickItem *masterDetail = narrowMasterDetail(tabAt(i))) {
+                    showPane(masterDetail, false);
                     settle(family);
-                    QMetaObject::invokeMethod(masterDetail, "showMaster");
+                    showPane(masterDetail, true);
                 }
             }
             main.window->resize(main.window->minimumWidth(), main.window->minimumHeight());
@@ -498,15 +589,19 @@ private slots:
             // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
             if (!shots.isEmpty())
                 main.window->grabWindow().save(shotName + QString::number(i) + QStringLiteral(".png"));
-            // A narrow master-detail tab shows its list and its editor one at a time: look at the editor too.
-            QQuickItem *masterDetail = findItem(tab, QStringLiteral("masterDetailView"));
-            if (masterDetail && !masterDetail->property("sideBySide").toBool()) {
-                QMetaObject::invokeMethod(masterDetail, "showDetail");
-                if (settle(where + QStringLiteral(" editor")))
-                    inspect(main.window->contentItem(), where + QStringLiteral(" editor"));
-                if (!shots.isEmpty())
-                    main.window->grabWindow().save(shotName + QString::number(i) + QStringLiteral("-editor.png"));
-                QMetaObject::invokeMethod(masterDetail, "showMaster");
+            // A narrow master-detail tab shows its list and its editor one at a time: look at each.
+            if (QQuickItem *masterDetail = narrowMasterDetail(tab)) {
+                for (const bool list : {true, false}) {
+                    showPane(masterDetail, list);
+                    const QString pane = where + (list ? QStringLiteral(" list") : QStringLiteral(" editor"));
+                    if (settle(pane))
+                        inspect(main.window->contentItem(), pane);
+                    if (!list)
+                        focusShowsLastField(masterDetail, pane);
+                    if (!shots.isEmpty())
+                        main.window->grabWindow().save(shotName + QString::number(i)
+                                                       + (list ? QStringLiteral("-list.png") : QStringLiteral("-editor.png")));
+                }
             }
             const QList<QObject *> popups = popupsOf(tab);
             inspectPopups(popups, where);
