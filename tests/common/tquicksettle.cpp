@@ -150,6 +150,8 @@ bool TQuickSettle::wait(const QList<QQuickWindow *> &windows, int timeoutMs, QSt
     QStringList last;
     while (!deadline.hasExpired()) {
         QCoreApplication::sendPostedEvents();
+        // Items handed to deleteLater (a list's old rows) still show until deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         last = pending(windows);
         // Quiet twice in a row: the first quiet round may itself have posted the next step.

@@ -41,6 +41,7 @@
 #include <QSqlDatabase>
 #include <QVector>
 #include <QtMath>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +55,9 @@ namespace {
 constexpr int kPlainScreenDpi = 100;
 constexpr int kDenseScreenDpi = 120;
 constexpr int kDesktopFontPoints = 9;
+// How long the test waits for a state before it gives up: only a machine stalled for a minute reaches it, a slow
+// one just takes longer.
+constexpr int kPatienceMs = 60000;
 
 // The size a user who has room works at, before making the window small.
 constexpr QSize kLargeSize(1280, 1000);
@@ -163,6 +167,68 @@ struct TMainWindow
         return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     }
 };
+
+// The fake station of a family, answering its connect sequence, and the station record that reaches it. A QV3
+// station does not record, so the header's sync button keeps its hint up on every tab.
+struct TFamilyStation
+{
+    TFakeStation station;
+    TFakeKyrexDialect kyrex;
+    TFakePexarDialect pexar;
+    TFakeMrvDialect mrv;
+    TStationSettings record;
+
+    bool isMrv() const { return record.stationType == QLatin1String("Plovex lumeDax 1000"); }
+
+    bool start(const QString &type, const QString &name)
+    {
+        if (!station.listen())
+            return false;
+        station.setDefaultReply(TFakeStation::etx("\r\n"));
+        record.name = name;
+        record.stationType = type;
+        record.connectSettings.connectType = TConnectSettings::TCPIP;
+        record.connectSettings.tcpipHost = TFakeStation::host();
+        record.connectSettings.tcpipPort = station.port();
+        record.getSetupOnConnect = true;
+        record.getRecentDataOnConnect = false;
+        // The station's own setup: nothing to settle when it connects.
+        if (isMrv()) {
+            TMrvSetup setup;
+            setup.setDefaults();
+            setup.system.name = name;
+            mrv.setup = setup.serialize();
+            mrv.install(station);
+            record.setup = mrv.setup;
+        } else if (type.contains(QLatin1String("Vane"))) {
+            kyrex.modem = type == QLatin1String("IridiumVane") ? "Iridium" : "GPRS GC864";
+            kyrex.install(station);
+        } else if (type == QLatin1String("Pexar2")) {
+            pexar.install(station);
+        } else {
+            TFakeQV3Dialect::install(station);
+            station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
+            station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+            station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+            QByteArray status = TFakeQV3Dialect::statusText();
+            status.replace("Recording = On", "Recording = Off");
+            station.addReply("!STATUS", TFakeStation::etx(status));
+            record.setup = kQv3Setup;
+        }
+        return true;
+    }
+};
+
+// Sets the program's language and the desktop text size (9 points) at the screen's density before a main window
+// is made: the offscreen platform would take 12 points, and pictures taken under a real window system then show
+// what the verdict is about.
+void prepareScreen(const QString &language, int dpi)
+{
+    TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(kDesktopFontPoints * dpi / 72.0));
+    QGuiApplication::setFont(font);
+}
 
 // Tab pages and dialogs hang below the tab view's items: search the item tree.
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -283,7 +349,7 @@ class TestPageLayout : public QObject
     bool settle(const QString &where)
     {
         QStringList busy;
-        if (TQuickSettle::wait(TQuickSettle::shownWindows(), 60000, &busy))
+        if (TQuickSettle::wait(TQuickSettle::shownWindows(), kPatienceMs, &busy))
             return true;
         m_faults << where + QStringLiteral(": never came to rest: ") + busy.join(QStringLiteral(", "));
         qInfo().noquote() << m_faults.last();
@@ -346,7 +412,7 @@ class TestPageLayout : public QObject
         // Focus reaches a field only in the window that has the keyboard; a dialog window looked at before may
         // have kept it (a window counts as active while one of its dialogs has it).
         m_window->requestActivate();
-        if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_window; }, 10000)) {
+        if (!QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_window; }, kPatienceMs)) {
             m_faults << where + QStringLiteral(": the window never became active again");
             return;
         }
@@ -378,11 +444,11 @@ class TestPageLayout : public QObject
         for (QObject *popup : popups) {
             const QString name = where + QStringLiteral(" dialog ") + nameOf(popup);
             QMetaObject::invokeMethod(popup, "open");
-            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), kPatienceMs);
             if (settle(name))
                 inspectOpenDialog(popup, name);
             QMetaObject::invokeMethod(popup, "close");
-            QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), kPatienceMs);
         }
     }
 
@@ -395,7 +461,7 @@ class TestPageLayout : public QObject
             const QString document = loader->property("source").toUrl().fileName();
             const QString name = where + QStringLiteral(" dialog ") + document;
             loader->setProperty("active", true);
-            QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QObject *>(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(loader->property("item").value<QObject *>(), kPatienceMs);
             auto *dialog = loader->property("item").value<QObject *>();
             if (dialog->inherits("QQuickPopup"))
                 QMetaObject::invokeMethod(dialog, "open");
@@ -411,6 +477,64 @@ class TestPageLayout : public QObject
             loader->setProperty("active", false);
             settle(name);
         }
+    }
+
+    // Chooses the family's station on the connection screen (looking at the screen as the user leaves it) and
+    // opens its device page, connected to the fake station and at the end of its connect sequence. The MRV
+    // logger's links (Bluetooth LE, serial) are none this test can open: the command client runs its connect type
+    // as usual while its link goes to the fake logger on loopback. Null, with a failure, when it does not open.
+    QQuickItem *openDevicePage(TMainWindow &main, TFamilyStation &fs, const QString &family)
+    {
+        const int row = main.model->findStation(fs.record.name);
+        if (row <= 0) {
+            QTest::qFail("The station is not in the list", __FILE__, __LINE__);
+            return nullptr;
+        }
+        main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
+        if (settle(family + QStringLiteral(" connection screen")))
+            inspect(main.window->contentItem(), family + QStringLiteral(" connection screen"));
+        auto *cmdClient = main.window->findChild<TCmdClient *>(QStringLiteral("cmdClient"));
+        if (!cmdClient) {
+            QTest::qFail("No command client", __FILE__, __LINE__);
+            return nullptr;
+        }
+        if (fs.isMrv()) {
+            TConnectSettings link;
+            link.connectType = TConnectSettings::TCPIP;
+            link.tcpipHost = TFakeStation::host();
+            link.tcpipPort = fs.station.port();
+            cmdClient->setLinkOverride(link);
+        }
+        main.evaluate(QStringLiteral("connectView.openStation(false, true)"));
+        QQuickItem *page = nullptr;
+        if (!QTest::qWaitFor([&] { return (page = main.page()) && page->objectName() == QLatin1String("deviceView"); },
+                             kPatienceMs)) {
+            QTest::qFail(qPrintable(QStringLiteral("No device page for %1 stations").arg(fs.record.stationType)),
+                         __FILE__, __LINE__);
+            return nullptr;
+        }
+        if (!QTest::qWaitFor([page] { return page->property("ioConnected").toBool()
+                                             && !page->property("inConnectSequence").toBool(); },
+                             kPatienceMs)) {
+            QTest::qFail("The page never connected", __FILE__, __LINE__);
+            return nullptr;
+        }
+        // Choosing a Bluetooth LE station starts a scan, which this machine cannot run: its notice is no fault
+        // of the page.
+        auto *msgDlg = main.window->findChild<QObject *>(QStringLiteral("msgDlg"));
+        if (fs.isMrv() && msgDlg && msgDlg->property("visible").toBool()
+            && msgDlg->property("text").toString().contains(QLatin1String("Bluetooth"))) {
+            QMetaObject::invokeMethod(msgDlg, "accepted");
+            msgDlg->setProperty("visible", false);
+        }
+        return page;
+    }
+
+    static QQuickItem *tabAt(QQuickItem *tabView, int i)
+    {
+        QVariant tabValue;
+        QMetaObject::invokeMethod(tabView, "getTab", Q_RETURN_ARG(QVariant, tabValue), Q_ARG(QVariant, i));
+        return tabValue.value<QQuickItem *>();
     }
 
 private slots:
@@ -445,101 +569,21 @@ private slots:
         QFETCH(bool, shrunk);
         m_faults.clear();
 
-        TFakeStation station;
-        QVERIFY(station.listen());
-        station.setDefaultReply(TFakeStation::etx("\r\n"));
-        TFakeKyrexDialect kyrex;
-        TFakePexarDialect pexar;
-        TFakeMrvDialect mrv;
-        const bool isMrv = type == QLatin1String("Plovex lumeDax 1000");
-        QByteArray mrvSetup;
-        if (isMrv) {
-            TMrvSetup setup;
-            setup.setDefaults();
-            setup.system.name = name;
-            mrvSetup = setup.serialize();
-            mrv.setup = mrvSetup;
-            mrv.install(station);
-        } else if (type.contains(QLatin1String("Vane"))) {
-            kyrex.modem = type == QLatin1String("IridiumVane") ? "Iridium" : "GPRS GC864";
-            kyrex.install(station);
-        } else if (type == QLatin1String("Pexar2")) {
-            pexar.install(station);
-        } else {
-            TFakeQV3Dialect::install(station);
-            station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
-            station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-            station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
-            // Not recording: the header's sync button keeps its hint up on every tab, where it must cover
-            // nothing the user needs.
-            QByteArray status = TFakeQV3Dialect::statusText();
-            status.replace("Recording = On", "Recording = Off");
-            station.addReply("!STATUS", TFakeStation::etx(status));
-        }
-
-        TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
+        TFamilyStation fs;
+        QVERIFY(fs.start(type, name));
         const int dpi = shrunk ? kDenseScreenDpi : kPlainScreenDpi;
-        // The text of a desktop (9 points) at the screen's density, wherever the test runs: the offscreen platform
-        // would take 12 points, and pictures taken under a real window system then show what the verdict is about.
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qRound(kDesktopFontPoints * dpi / 72.0));
-        QGuiApplication::setFont(font);
+        prepareScreen(language, dpi);
         TMainWindow main(dpi);
         TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
-        TStationSettings s;
-        s.name = name;
-        s.stationType = type;
-        s.connectSettings.connectType = TConnectSettings::TCPIP;
-        s.connectSettings.tcpipHost = TFakeStation::host();
-        s.connectSettings.tcpipPort = station.port();
-
-        s.getSetupOnConnect = true;
-        s.getRecentDataOnConnect = false;
-        // The station's own setup: nothing to settle when it connects.
-        if (isMrv)
-            s.setup = mrvSetup;
-        else if (!type.contains(QLatin1String("Vane")) && type != QLatin1String("Pexar2"))
-            s.setup = kQv3Setup;
-        main.model->addStation(s);
+        main.model->addStation(fs.record);
         QVERIFY(main.load(shrunk ? kLargeSize : QSize()));
         m_window = main.window;
-        const int row = main.model->findStation(name);
-        QVERIFY(row > 0);
-        main.evaluate(QStringLiteral("connectView.selectStation(%1)").arg(row));
         const QString family = QStringLiteral("%1 (%2%3)").arg(type, language, shrunk ? QStringLiteral(", shrunk") : QString());
-        // The connection screen with the station chosen, as the user leaves it.
-        if (settle(family + QStringLiteral(" connection screen")))
-            inspect(main.window->contentItem(), family + QStringLiteral(" connection screen"));
-        // The MRV logger's links (Bluetooth LE, serial) are none this test can open: the command client runs its
-        // connect type as usual while its link goes to the fake logger on loopback.
         auto *cmdClient = main.window->findChild<TCmdClient *>(QStringLiteral("cmdClient"));
-        QVERIFY(cmdClient);
-        const auto linkBack = qScopeGuard([cmdClient] { cmdClient->clearLinkOverride(); });
-        if (isMrv) {
-            TConnectSettings link;
-            link.connectType = TConnectSettings::TCPIP;
-            link.tcpipHost = TFakeStation::host();
-            link.tcpipPort = station.port();
-            cmdClient->setLinkOverride(link);
-        }
-        QCOMPARE(main.model->currentStation().name, name);
-        main.evaluate(QStringLiteral("connectView.openStation(false, true)"));
-        QQuickItem *page = nullptr;
-        for (int i = 0; i < 50 && !(page = main.page()) ; ++i)
-            QTest::qWait(20);
-        QVERIFY2(page && page->objectName() == QLatin1String("deviceView"),
-                 qPrintable(QStringLiteral("No device page for %1 stations").arg(type)));
-        QTRY_VERIFY_WITH_TIMEOUT(page->property("ioConnected").toBool()
-                                     && !page->property("inConnectSequence").toBool(),
-                                 15000);
+        const auto linkBack = qScopeGuard([cmdClient] { if (cmdClient) cmdClient->clearLinkOverride(); });
+        QQuickItem *page = openDevicePage(main, fs, family);
+        QVERIFY(page);
         auto *msgDlg = main.window->findChild<QObject *>(QStringLiteral("msgDlg"));
-        // Choosing a Bluetooth LE station starts a scan, which this machine cannot run: its notice is no fault
-        // of the page.
-        if (isMrv && msgDlg && msgDlg->property("visible").toBool()
-            && msgDlg->property("text").toString().contains(QLatin1String("Bluetooth"))) {
-            QMetaObject::invokeMethod(msgDlg, "accepted");
-            msgDlg->setProperty("visible", false);
-        }
         QVERIFY(settle(family));
         QVERIFY2(!msgDlg || !msgDlg->property("visible").toBool(),
                  qPrintable(msgDlg->property("text").toString()));
@@ -548,29 +592,24 @@ private slots:
         QVERIFY(tabView);
         const int count = tabView->property("count").toInt();
         QVERIFY(count > 1);
-        auto tabAt = [tabView](int i) {
-            QVariant tabValue;
-            QMetaObject::invokeMethod(tabView, "getTab", Q_RETURN_ARG(QVariant, tabValue), Q_ARG(QVariant, i));
-            return tabValue.value<QQuickItem *>();
-        };
         auto showTab = [&](int i) {
             tabView->setProperty("currentIndex", i);
-            QQuickItem *tab = tabAt(i);
-            QTRY_VERIFY_WITH_TIMEOUT(tab && tab->property("item").value<QQuickItem *>(), 5000);
+            QQuickItem *tab = tabAt(tabView, i);
+            QTRY_VERIFY_WITH_TIMEOUT(tab && tab->property("item").value<QQuickItem *>(), kPatienceMs);
         };
         if (shrunk) {
             // Every tab and editor laid out large first, as a user who works large and then makes room.
             for (int i = 0; i < count; ++i) {
                 showTab(i);
                 settle(family);
-                if (QQuickItem *masterDetail = narrowMasterDetail(tabAt(i))) {
+                if (QQuickItem *masterDetail = narrowMasterDetail(tabAt(tabView, i))) {
                     showPane(masterDetail, false);
                     settle(family);
                     showPane(masterDetail, true);
                 }
             }
             main.window->resize(main.window->minimumWidth(), main.window->minimumHeight());
-            QTRY_COMPARE(main.window->width(), main.window->minimumWidth());
+            QTRY_COMPARE_WITH_TIMEOUT(main.window->width(), main.window->minimumWidth(), kPatienceMs);
         }
         QVERIFY(settle(family));
         m_faults << tabBarFaults(page, family);
@@ -581,7 +620,7 @@ private slots:
                                                                    shrunk ? QStringLiteral("-shrunk") : QString());
         for (int i = 0; i < count; ++i) {
             showTab(i);
-            QQuickItem *tab = tabAt(i);
+            QQuickItem *tab = tabAt(tabView, i);
             const QString where = QStringLiteral("%1 tab \"%2\"").arg(family, tab->property("title").toString());
             if (!settle(where))
                 continue;
@@ -632,7 +671,67 @@ private slots:
         }
 
         emit main.t->ioClient()->disconnect();
-        QTRY_VERIFY(!main.t->ioClient()->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!main.t->ioClient()->isConnected(), kPatienceMs);
+    }
+
+    // A link that is slow to answer: while the Diagnostics tab waits for the station's diagnostics, the progress
+    // box lies over the page, its status (German, the longest) and Cancel apart from each other, and nothing of
+    // the page beneath counts as overlapping it (the box takes every press until the reply is in).
+    void progressBoxOverTheDiagnostics()
+    {
+        m_faults.clear();
+        TFamilyStation fs;
+        QVERIFY(fs.start(QStringLiteral("Quavon QV3-1"), QStringLiteral("Weir 7")));
+        bool held = false;
+        const TFakeStation::CommandHandler passOn = fs.station.commandHandler();
+        fs.station.setCommandHandler([&held, passOn](const QByteArray &command) {
+            if (command == "!DIAG") {
+                held = true; // no reply until the test sends it
+                return true;
+            }
+            return passOn && passOn(command);
+        });
+        prepareScreen(QStringLiteral("de"), kPlainScreenDpi);
+        TMainWindow main(kPlainScreenDpi);
+        TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
+        main.model->addStation(fs.record);
+        QVERIFY(main.load());
+        m_window = main.window;
+        QQuickItem *page = openDevicePage(main, fs, QStringLiteral("QV3 (de)"));
+        QVERIFY(page);
+        QVERIFY(settle(QStringLiteral("QV3 (de)")));
+        auto *tabView = findItem(page, QStringLiteral("tabView"));
+        QVERIFY(tabView);
+        QQuickItem *diagnostics = nullptr;
+        for (int i = 0; i < tabView->property("count").toInt() && !diagnostics; ++i) {
+            QQuickItem *tab = tabAt(tabView, i);
+            if (tab && tab->property("title").toString() == QLatin1String("Diagnose")) {
+                tabView->setProperty("currentIndex", i);
+                QTRY_VERIFY_WITH_TIMEOUT(tab->property("item").value<QQuickItem *>(), kPatienceMs);
+                diagnostics = tab->property("item").value<QQuickItem *>();
+            }
+        }
+        QVERIFY(diagnostics);
+        QTRY_VERIFY_WITH_TIMEOUT(held, kPatienceMs);
+        auto *box = main.window->findChild<QQuickItem *>(QStringLiteral("cmdClientDlg"));
+        QVERIFY(box);
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), kPatienceMs);
+        auto *status = box->findChild<QQuickItem *>(QStringLiteral("statusLabel"));
+        auto *cancel = box->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
+        QVERIFY(status && cancel);
+        QTRY_COMPARE_WITH_TIMEOUT(status->property("text").toString(), QStringLiteral("Diagnose wird abgerufen..."),
+                                  kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QQuickTest::qIsPolishScheduled(status->parentItem()), kPatienceMs);
+        const QRectF statusRect = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        const QRectF cancelRect = cancel->mapRectToScene(QRectF(0, 0, cancel->width(), cancel->height()));
+        QVERIFY2(!statusRect.intersects(cancelRect), "the status lies over Cancel");
+        inspect(main.window->contentItem(), QStringLiteral("QV3 (de) tab \"Diagnose\" retrieving diagnostics"));
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+
+        fs.station.send(TFakeStation::etx("Diagnostics\r\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), kPatienceMs);
+        emit main.t->ioClient()->disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(!main.t->ioClient()->isConnected(), kPatienceMs);
     }
 };
 
