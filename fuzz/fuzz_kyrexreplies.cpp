@@ -20,8 +20,7 @@ namespace {
 TKyrex *station()
 {
     static TKyrex *s = [] {
-        fuzz::startApplication("fuzz_kyrexreplies");
-        new TTestStationRecord(1, QStringLiteral("GPRSVane"));
+        fuzz::memoryStationRecord("fuzz_kyrexreplies", 1, QStringLiteral("GPRSVane"));
         return new TKyrex();
     }();
     return s;

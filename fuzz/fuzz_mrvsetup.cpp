@@ -2,11 +2,9 @@
 // written out and loaded again. Invariants: loading never crashes and never exceeds the logger's list limits;
 // what one round of loading and writing gives loads without a failure, and from then on loading and writing
 // is a fixed point (the same bytes again).
+#include "fuzzsupport.h"
 #include "tmrvconfigfile.h"
 #include "tmrvsetup.h"
-
-#include <QCoreApplication>
-#include <QLoggingCategory>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,11 +13,7 @@ namespace {
 void setUp()
 {
     static bool done = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_mrvsetup";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
+        fuzz::startApplication("fuzz_mrvsetup");
         // Secret texts are scrambled with a random seed; whole files compare only with a fixed one.
         TMrvConfigFile::setScrambleSeedSource([] { return 7; });
         return true;

@@ -6,7 +6,7 @@
 // a latitude within 90 and a longitude within 180 degrees, and its text is one line; a log line read has a
 // valid time; a signal read as found is a reading a radio sends; a local time offset read is whole minutes
 // within a day either way.
-#include "fuzzsupport.h"
+#include "fuzzsetup.h"
 #include "tfolders.h"
 #include "tkyqv3othersetup.h"
 #include "tkyrexsignalstrength.h"
@@ -25,8 +25,7 @@ namespace {
 TQV3 *station()
 {
     static TQV3 *s = [] {
-        fuzz::startApplication("fuzz_qv3replies");
-        new TTestStationRecord(1, QStringLiteral("Quavon QV3-1"));
+        fuzz::memoryStationRecord("fuzz_qv3replies", 1, QStringLiteral("Quavon QV3-1"));
         return new TQV3();
     }();
     return s;

@@ -18,10 +18,7 @@ using fuzz::check;
 namespace {
 TTestStationRecord *record()
 {
-    static TTestStationRecord *r = [] {
-        fuzz::startApplication("fuzz_setupimport");
-        return new TTestStationRecord(1, QStringLiteral("Quavon QV3-1"));
-    }();
+    static TTestStationRecord *r = fuzz::memoryStationRecord("fuzz_setupimport", 1, QStringLiteral("Quavon QV3-1"));
     return r;
 }
 }

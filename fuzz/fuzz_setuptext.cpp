@@ -1,30 +1,21 @@
 // Setup text as a station sends it: arbitrary bytes read into a setup, the setup written out again and read
-// back. Invariants: no key or value holds CR, LF or NUL (each would become a second line or a second
-// station command); keys are upper case; writing and reading back keeps every value.
-#include "tfolders.h"
+// back; and the same text with one line changed. Invariants: no key or value holds CR, LF or NUL (each would
+// become a second line or a second station command); keys are upper case in their ASCII letters only; writing
+// and reading back gives every value exactly as it was read (no "?", no character turned into two); each line is
+// read on its own, so changing one line changes no other line's setting.
+#include "fuzzsetup.h"
 #include "ttestschema.h"
 #include "tteststationrecord.h"
 
-#include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QTemporaryDir>
-
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+
+using fuzz::check;
 
 namespace {
 TTestSchema *schema()
 {
     static TTestSchema *s = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_setuptext";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
-        static QTemporaryDir root;
-        TFolders::setRootOverride(root.path());
-        new TTestStationRecord(1, QStringLiteral("Quavon QV3-1"));
+        fuzz::memoryStationRecord("fuzz_setuptext", 1, QStringLiteral("Quavon QV3-1"));
         return new TTestSchema(4, 2);
     }();
     return s;
@@ -43,20 +34,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TNonDefaultsSetup::Map map;
     setup->parseSetupText(map, text);
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (!clean(it.key()) || !clean(it.value()))
-            std::abort();
-        if (it.key() != it.key().toUpper())
-            std::abort();
+        check(clean(it.key()) && clean(it.value()));
+        check(it.key() == TNonDefaultsSetup::upperKey(it.key()));
     }
-    // Written out and read back, the program setup keeps its values.
+    // Written out and read back, the program setup keeps its values exactly; what equals its default may be
+    // left out and reads back as the default.
     setup->programSetup = map;
     const QByteArray written = setup->nonDefaultsText();
     TNonDefaultsSetup::Map again;
     setup->parseSetupText(again, written);
-    for (auto it = again.constBegin(); it != again.constEnd(); ++it) {
-        if (map.contains(it.key()) && map.value(it.key()) != it.value()
-            && !setup->valuesEqual(it.key(), map.value(it.key()), it.value()))
-            std::abort();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString back = again.value(it.key());
+        const QString fallback = setup->defaultSetup.value(it.key());
+        check(back == it.value() || (back == fallback && setup->valuesEqual(it.key(), it.value(), fallback)));
     }
+
+    // One line replaced by a byte that is no UTF-8: every other setting reads as before. The text is taken up to
+    // a NUL, and lines are cut at CR and LF.
+    const int nul = text.indexOf('\0');
+    const QByteArray readable = nul < 0 ? text : text.left(nul);
+    const int firstEnd = readable.indexOf('\n');
+    if (firstEnd < 0)
+        return 0;
+    const QByteArray tail = readable.mid(firstEnd + 1);
+    if (tail.startsWith("\xEF\xBB\xBF")) // a byte-order mark counts only at the very start
+        return 0;
+    TNonDefaultsSetup::Map rest;
+    setup->parseSetupText(rest, "!ZZZ STRAY=\xFF\n" + tail);
+    TNonDefaultsSetup::Map restAlone;
+    setup->parseSetupText(restAlone, tail);
+    if (!restAlone.contains(QStringLiteral("ZZZ STRAY")))
+        restAlone.insert(QStringLiteral("ZZZ STRAY"), QStringLiteral("\u00FF"));
+    for (auto it = restAlone.constBegin(); it != restAlone.constEnd(); ++it)
+        check(rest.value(it.key()) == it.value());
     return 0;
 }

@@ -1,16 +1,14 @@
 // The stations file (".kvz") as the user imports it: arbitrary bytes decoded, and a document that decodes
 // imported into a real stations database. Invariants: a refused file or document leaves the database as it
 // was (same stations, same asset files); nothing crashes on any input.
+#include "fuzzsupport.h"
 #include "tfolders.h"
 #include "tstationsdatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,13 +17,7 @@ namespace {
 TStationsDatabase *database()
 {
     static TStationsDatabase *db = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_stationsimport";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
-        static QTemporaryDir root;
-        TFolders::setRootOverride(root.path());
+        fuzz::startApplication("fuzz_stationsimport");
         auto *d = new TStationsDatabase;
         if (!d->openStationsDatabase())
             std::abort();

@@ -8,18 +8,15 @@
 // setups, and no key appears that the setup did not hold (no calibration "!M5 = 1" or made-up key reaches the
 // station); every pending change row added or removed is one of measurement n of the current station; no key,
 // value or row holds CR, LF or NUL.
+#include "fuzzsetup.h"
 #include "tdbtransaction.h"
-#include "tfolders.h"
 #include "tkyrexsetup.h"
 #include "tmeasurementtemplate.h"
 #include "tteststationrecord.h"
 
-#include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdint>
@@ -58,17 +55,7 @@ QStringList allRows()
 Rig &rig()
 {
     static Rig *r = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_templateapply";
-        static char *argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
-        static QTemporaryDir root;
-        TFolders::setRootOverride(root.path());
-        new TTestStationRecord(kStationId, QStringLiteral("GPRSVane"));
-        // Every input is rolled back: the scratch file need not survive a crash, only be fast.
-        TTestStationRecord::exec(QStringLiteral("PRAGMA synchronous=OFF"));
-        TTestStationRecord::exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+        fuzz::memoryStationRecord("fuzz_templateapply", kStationId, QStringLiteral("GPRSVane"));
         auto *rig = new Rig;
         rig->setup = new TKyrexSetup;
         TKyrexSetup &s = *rig->setup;

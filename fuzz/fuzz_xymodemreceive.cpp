@@ -2,6 +2,8 @@
 // local server that swallows what the receiver answers. Invariants: one result per receive (complete,
 // timeout, error or canceled, counted after a final cancel), and no file longer than the size its header
 // announced.
+#include "fuzzsupport.h"
+#include "tfolders.h"
 #include "tioclient.h"
 #include "txymodemreceive.h"
 
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -21,7 +22,6 @@
 namespace {
 struct Rig
 {
-    std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTcpServer> server;
     std::unique_ptr<TIOClient> io;
     std::unique_ptr<QTemporaryDir> dir;
@@ -30,13 +30,10 @@ struct Rig
 Rig *rig()
 {
     static Rig *r = [] {
-        static int argc = 1;
-        static char name[] = "fuzz_xymodemreceive";
-        static char *argv[] = {name, nullptr};
+        fuzz::startApplication("fuzz_xymodemreceive");
         auto *rg = new Rig;
-        rg->app.reset(new QCoreApplication(argc, argv));
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*=false"));
-        rg->dir.reset(new QTemporaryDir);
+        // Received files go to the harness's data folder, in memory where the system has a memory file system.
+        rg->dir.reset(new QTemporaryDir(TFolders::rootOverride() + QStringLiteral("/received-XXXXXX")));
         rg->server.reset(new QTcpServer);
         if (!rg->server->listen(QHostAddress::LocalHost, 0))
             std::abort();

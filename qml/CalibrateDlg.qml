@@ -4,8 +4,9 @@ import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.12
 
 // Asks for the reading the sensor should give; the station then sets the measurement's offset so that it does.
-// value is shown in the locale's number format and taken back with "." as its decimal point; typedText keeps the
-// text as typed, which is what goes on to the editor (a number value would be handed over as "1e-7" when small).
+// value is shown in the locale's number format and taken back as every number field reads a typed number (the
+// point, and the comma of the program's language or the locale: app.isNumberText); typedText keeps the text as
+// typed, which is what goes on to the editor (a number value would be handed over as "1e-7" when small).
 // OK stays disabled until the field holds a number, so a typo never reaches the station as a value.
 // Closing reports once: accepted() after OK (or Enter), rejected() otherwise.
 Dialog {
@@ -19,16 +20,9 @@ Dialog {
     property string typedText
     property bool accept: false
     property bool resultSignaled: false
-    // Whether the field holds a number (with "." or the locale's decimal point), and that number with ".":
-    // the conversion would read any other text as 0.
-    readonly property bool valueValid: {
-        var t = valueField.text.trim()
-        var p = Qt.locale().decimalPoint
-        if (p !== ".")
-            t = t.replace(p, ".")
-        return /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/.test(t)
-    }
-    readonly property string valueText: app.delocd(valueField.text.trim())
+    // Whether the field holds a number, and that number with ".": the conversion would read any other text as 0.
+    readonly property bool valueValid: app.isNumberText(valueField.text)
+    readonly property string valueText: app.numberText(valueField.text)
 
     function closeWith(accepting) {
         Qt.inputMethod.hide()

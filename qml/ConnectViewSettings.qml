@@ -242,6 +242,18 @@ Item {
             color: ui.colorMediumGray()
             NumberAnimation on opacity { id: fadeOut; running: false; from: 1; to: 0; duration: 60000 }
         }
+        // Why a scan finds nothing on this computer (no Bluetooth adapter): stated here, it stays.
+        Item { visible: scanNoteLabel.visible; width: 1; height: 1 }
+        Label {
+            id: scanNoteLabel
+            objectName: "bleScanNoteLabel"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 60
+            visible: settingsSection.is("BLE") && !connectView.bleScanActive && connectView.bleScanNote !== ""
+            text: connectView.bleScanNote
+            wrapMode: Text.Wrap
+            color: ui.colorMediumGray()
+        }
 
         // Rirovazide
         Label { text: qsTr("User name:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }

@@ -36,16 +36,18 @@ TMrvDashboard {
         id: rowMenu
         objectName: "mrvRowMenu"
         property int rowIndex: -1
+        // The channel the menu was opened for: its entries act on that channel even when the rows change.
+        property string channel
         property bool hasGraph: false
         MenuItem {
             text: qsTr("Enter value...")
             enabled: dashboard.connected && dashboard.supportsEnterManualValue(rowMenu.rowIndex)
-            onTriggered: dashboard.checkEnterManualValue(rowMenu.rowIndex)
+            onTriggered: dashboard.checkEnterChannelValue(rowMenu.channel)
         }
         MenuItem {
             text: qsTr("Calibrate...")
             enabled: dashboard.connected && dashboard.supportsCalibration(rowMenu.rowIndex)
-            onTriggered: dashboard.checkEnterManualValue(rowMenu.rowIndex)
+            onTriggered: dashboard.checkEnterChannelValue(rowMenu.channel)
         }
         MenuItem {
             text: qsTr("Download recent data")
@@ -163,6 +165,7 @@ TMrvDashboard {
                         enabled: (dashboard.connected || row.graphShown) && !(dashboard.page && dashboard.page.ioActive)
                         onClicked: {
                             rowMenu.rowIndex = row.rowIndex
+                            rowMenu.channel = model.channelNumber
                             rowMenu.hasGraph = row.graphShown
                             rowMenu.popup()
                         }

@@ -145,7 +145,7 @@ TMrvIpServer {
                         maximumLength: 5
                         validator: digits
                         inputMethodHints: Qt.ImhDigitsOnly
-                        onEditingFinished: server.port = parseInt(text, 10) || 0
+                        onEditingFinished: server.enterPort(text)
                     }
                     FieldLabel { text: qsTr("Timeout (sec):") }
                     Field {

@@ -57,8 +57,9 @@ TMrvIpTransmission {
         onValueChanged: checked = value
     }
 
-    readonly property string shownFormat: tx.format >= 0 ? tx.formats[tx.format] : ""
-    readonly property bool isCsv: shownFormat === qsTr("CSV") || shownFormat === qsTr("CSV Column")
+    // The shown format by its untranslated name: the list shows "CSV" and "CSV Column" in the user's language.
+    readonly property string shownFormat: tx.formatKey
+    readonly property bool isCsv: shownFormat === "CSV" || shownFormat === "CSV Column"
 
     Rectangle { anchors.fill: parent; color: ui.colorBackground() }
 
@@ -184,13 +185,13 @@ TMrvIpTransmission {
                     }
                     Check {
                         text: qsTr("Station events")
-                        visible: tx.shownFormat.indexOf("Plovex-ML") >= 0
+                        visible: tx.shownFormat === "Plovex-ML"
                         value: tx.includeStationEvents === 1
                         onClicked: tx.includeStationEvents = checked ? 1 : 0
                     }
                     Check {
                         text: qsTr("Channel events")
-                        visible: tx.shownFormat.indexOf("Plovex-ML") >= 0
+                        visible: tx.shownFormat === "Plovex-ML"
                         value: tx.includeChannelEvents === 1
                         onClicked: tx.includeChannelEvents = checked ? 1 : 0
                     }
@@ -260,7 +261,7 @@ TMrvIpTransmission {
                         id: headerBox
                         Layout.columnSpan: 2
                         text: qsTr("Include header")
-                        visible: tx.supportsUseQuotes && tx.shownFormat === qsTr("CSV Column")
+                        visible: tx.supportsUseQuotes && tx.shownFormat === "CSV Column"
                         value: tx.includeHeader
                         onClicked: tx.includeHeader = checked
                         ToolTip.visible: hovered
@@ -269,7 +270,7 @@ TMrvIpTransmission {
                     Check {
                         Layout.columnSpan: 2
                         text: qsTr("Use channel name (not ID)")
-                        enabled: tx.includeHeader || !tx.supportsIncludeHeader || tx.shownFormat === qsTr("CSV")
+                        enabled: tx.includeHeader || !tx.supportsIncludeHeader || tx.shownFormat === "CSV"
                         value: tx.useChannelNameNotId
                         onClicked: tx.useChannelNameNotId = checked
                         ToolTip.visible: hovered

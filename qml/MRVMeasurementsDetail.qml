@@ -44,9 +44,13 @@ ScrollView {
             text = Qt.binding(function() { return md[prop] })
         }
     }
+    // Number fields take any text: the editor reads it and refuses what is no number with a message, where a
+    // keystroke filter would silently make "1e9" into 19 or "zwei" into "e".
     component RealField: PropField {
-        validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?([eE][-+]?[0-9]*)?/ }
         inputMethodHints: Qt.ImhFormattedNumbersOnly
+    }
+    component WholeField: PropField {
+        inputMethodHints: Qt.ImhDigitsOnly
     }
     component PropCheck: CheckBox {
         property string prop
@@ -163,15 +167,14 @@ ScrollView {
                             visible: md.isWaterTemperatureMeasurement
                             Layout.preferredWidth: detail.fieldWidth
                             model: ["1", "2"]
-                            currentIndex: md.rightDigits - 1
-                            onActivated: md.rightDigits = index + 1
+                            currentIndex: Number(md.rightDigits) - 1
+                            onActivated: md.rightDigits = String(index + 1)
                         }
-                        PropField {
+                        WholeField {
+                            objectName: "rightDigitsField"
                             visible: !md.isWaterTemperatureMeasurement
                             readOnly: !md.isProcessedValueMeasurement
                             prop: "rightDigits"
-                            maximumLength: 1
-                            validator: RegularExpressionValidator { regularExpression: /[0-9]/ }
                         }
                     }
                     PropCheck {
@@ -297,11 +300,7 @@ ScrollView {
             Row2 {
                 label: qsTr("Min good values:")
                 visible: md.meanEnabled
-                PropField {
-                    prop: "validityCount"
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    inputMethodHints: Qt.ImhDigitsOnly
-                }
+                WholeField { objectName: "validityCountField"; prop: "validityCount" }
             }
         }
 
@@ -369,15 +368,12 @@ ScrollView {
                             currentIndex: md.limitType
                             onActivated: md.limitType = index
                         }
-                        RealField { prop: "limitThreshold" }
+                        RealField { objectName: "limitThresholdField"; prop: "limitThreshold" }
                     }
-                    Row2 { label: qsTr("Hysteresis:"); RealField { prop: "hysteresis" } }
+                    Row2 { label: qsTr("Hysteresis:"); RealField { objectName: "hysteresisField"; prop: "hysteresis" } }
                     Row2 {
                         label: qsTr("Tolerance count:")
-                        PropField {
-                            prop: "toleranceCount"
-                            validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]{0,2}/ }
-                        }
+                        WholeField { objectName: "toleranceCountField"; prop: "toleranceCount" }
                     }
                 }
             }
@@ -396,15 +392,11 @@ ScrollView {
                     }
                     Row2 {
                         label: qsTr("Gradient threshold:")
-                        RealField { enabled: gradientCheck.checked; prop: "gradientThreshold" }
+                        RealField { objectName: "gradientThresholdField"; enabled: gradientCheck.checked; prop: "gradientThreshold" }
                     }
                     Row2 {
                         label: qsTr("Gradient deadtime:")
-                        PropField {
-                            enabled: gradientCheck.checked
-                            prop: "gradientDeadtime"
-                            validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]*/ }
-                        }
+                        WholeField { objectName: "gradientDeadtimeField"; enabled: gradientCheck.checked; prop: "gradientDeadtime" }
                     }
                 }
             }
@@ -445,7 +437,7 @@ ScrollView {
             Row2 {
                 label: qsTr("Storage delta:")
                 visible: md.storageDeltaEnabled
-                RealField { prop: "storageDelta" }
+                RealField { objectName: "storageDeltaField"; prop: "storageDelta" }
             }
         }
         Section {

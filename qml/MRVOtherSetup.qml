@@ -23,12 +23,12 @@ TMrvOtherSetup {
         Layout.alignment: Qt.AlignTop
     }
 
-    // A decimal-degree field: an optional minus, digits and one decimal part after "." or ",".
+    // A decimal-degree field. It takes any text: the page reads it as every number field does and refuses what
+    // is no number with a message, where a keystroke filter would silently make "1e1" into 11.
     component DegreesField: TextField {
         Layout.fillWidth: true
         selectByMouse: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
     }
 
     function refresh() {

@@ -111,6 +111,15 @@ TMrvSmsCommands {
                         }
                         Eye { toggle: function() { sms.showPassword = !sms.showPassword } }
                     }
+                    Label {
+                        objectName: "defaultPasswordHint"
+                        visible: sms.enableListen && sms.defaultListeningPassword
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        color: "#B00000"
+                        text: qsTr("This is the logger's default password: any phone that knows it can command the logger.")
+                    }
                     FieldLabel { text: qsTr("Additional text:"); visible: sms.enableListen }
                     TextField {
                         objectName: "additionalTextField"
@@ -177,6 +186,7 @@ TMrvSmsCommands {
                     }
                     FieldLabel { text: qsTr("Value:"); visible: sms.smsCommandSelection === 3 || sms.smsCommandSelection === 4 }
                     TextField {
+                        objectName: "commandValueField"
                         visible: sms.smsCommandSelection === 3 || sms.smsCommandSelection === 4
                         Layout.fillWidth: true
                         text: sms.smsCommandValue
@@ -214,7 +224,7 @@ TMrvSmsCommands {
                         objectName: "textToSend"
                         Layout.fillWidth: true
                         wrapMode: Text.WrapAnywhere
-                        text: sms.smsTextToSend
+                        text: sms.smsTextShown
                     }
                     Button {
                         objectName: "sendNowButton"

@@ -202,7 +202,7 @@ TMrvSmsTransmission {
                         inputMethodHints: Qt.ImhDigitsOnly
                         validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]?/ }
                         text: sms.maxSMS
-                        onEditingFinished: sms.maxSMS = parseInt(text)
+                        onEditingFinished: sms.enterMaxSMS(text)
                         Connections { target: sms; function onDetailChanged() { maxField.text = sms.maxSMS } }
                     }
                     FieldLabel { text: qsTr("Protocol:"); visible: sms.supportsPlovexText }

@@ -24,7 +24,9 @@ Dialog {
         Qt.inputMethod.hide()
         // Fields hand over what is being typed before the copy is written.
         proxySettings.address = addressField.text
-        proxySettings.port = parseInt(portField.text, 10) || 0
+        // A port that cannot be taken is refused with a message; the dialog stays open.
+        if (!proxySettings.enterPort(portField.text))
+            return
         proxySettings.username = usernameField.text
         proxySettings.password = passwordField.text
         // Written before the dialog hides: hiding signals accepted(), on which the page unloads the dialog.
@@ -107,7 +109,7 @@ Dialog {
                 maximumLength: 5
                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 inputMethodHints: Qt.ImhDigitsOnly
-                onEditingFinished: proxySettings.port = parseInt(text, 10) || 0
+                onEditingFinished: if (text !== String(proxySettings.port)) proxySettings.enterPort(text)
             }
             Label { text: qsTr("Username:") }
             TextField {

@@ -20,6 +20,7 @@
 #include "tioclient.h"
 #include "tiohistorylistmodel.h"
 #include "tlinkendpoints.h"
+#include "tnumberinput.h"
 #include "tplatforminfo.h"
 #include "tshareutils.h"
 
@@ -130,6 +131,9 @@ public slots:
     static QString dateTimeFormat() { return appDateTimeFormat(); }
     static QString locd(const QString &s) { return localizeDecimalPoint(s); }
     static QString delocd(const QString &s) { return delocalizeDecimalPoint(s); }
+    // A typed number as every editor reads it (TNumberInput): whether s is one, and s written with ".".
+    static bool isNumberText(const QString &s) { return TNumberInput::real(s).ok(); }
+    static QString numberText(const QString &s) { return TNumberInput::real(s).text(); }
     static int daysInMonth(const QDateTime &dt) { return ::daysInMonth(dt); }
     static QString normalizeUuid(const QString &s) { return ::normalizeUuid(s); }
 

@@ -1,6 +1,7 @@
 #include "tnumberinput.h"
 
 #include "apphelpers.h"
+#include "tappsettings.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -32,12 +33,15 @@ int typedDecimals(const QString &text, const QString &point)
     return at < 0 ? 0 : text.size() - at - point.size();
 }
 
-// The C form first: "1.500" is one and a half in every locale, as the station writes it.
+// The C form first: "1.500" is one and a half in every locale, as the station writes it. Then the form of the
+// language the program speaks, whatever the desktop's number format: a German user types "1,5" also on a
+// desktop set to write "1.5". Last the current (desktop) locale's, the form the fields show numbers in.
 Parsed parse(const QString &typed)
 {
     const QString text = typed.trimmed();
     Parsed p;
-    const QLocale forms[] = {strict(QLocale::c()), strict(QLocale())};
+    const QLocale forms[] = {strict(QLocale::c()), strict(QLocale(TAppSettings::currentLanguageCode())),
+                             strict(QLocale())};
     for (const QLocale &locale : forms) {
         bool ok = false;
         const double v = locale.toDouble(text, &ok);

@@ -3,8 +3,9 @@
 #include <QString>
 
 // A number that the user typed into a field, read the one way every editor reads it: blanks around it are
-// ignored, and it may be written in the C form ("-1234.5", "1e-7") or in the current locale's form ("1234,5" with
-// a German locale), without group separators. A text that is no finite number is refused rather than read as 0,
+// ignored, and it may be written in the C form ("-1234.5", "1e-7"), in the form of the language the program
+// speaks (TAppSettings::currentLanguageCode: "1234,5" in German, whatever the desktop's number format) or in the
+// current locale's form (the one the fields show numbers in), without group separators. A text that is no finite number is refused rather than read as 0,
 // so that the caller keeps the old value and tells the user (refusal()). Plain values; any thread.
 class TNumberInput
 {

@@ -512,6 +512,13 @@ void TStationDownloader::onDownloadCancel()
 
 void TStationDownloader::onDownloadError(QString result)
 {
+    // The command client fails a command only when the link fails: after the log command went out, that is the
+    // link lost under the download, which the user is told in those words (the link's own follows).
+    if (isCommandWritten()) {
+        qCDebug(lcDownload).noquote() << "Link lost during the download:" << result;
+        result = tr("The link to the station was lost while the log was being downloaded.")
+                 + (result.isEmpty() ? QString() : QStringLiteral("\n\n") + result);
+    }
     endWithFailure(Ending::Error, result, false, true);
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QVector>
 
 namespace {
 
@@ -601,14 +602,22 @@ QByteArray TKyrexSetup::getSetupCommands()
 {
     QString text = nonDefaultLine(QStringLiteral("STATION NAME"));
     const QStringList keys = programSetup.keys();
+    // Each measurement's keys in key order (keys are upper case), its ACTIVE key last: sorted out in one walk.
+    QVector<QStringList> measurementKeys(kMeasurementCount + 1);
+    for (const QString &key : keys) {
+        int digits = 1;
+        while (digits < key.size() && key.at(digits).isDigit() && digits < 4)
+            ++digits;
+        if (!key.startsWith(QLatin1Char('M')) || digits == 1 || key.endsWith(QLatin1String("ACTIVE")))
+            continue;
+        const int n = key.midRef(1, digits - 1).toInt();
+        if (n >= 1 && n <= kMeasurementCount && key.startsWith(QStringLiteral("M%1 ").arg(n)))
+            measurementKeys[n].append(key);
+    }
     for (int n = 1; n <= kMeasurementCount; ++n) {
-        const QString prefix = QStringLiteral("M%1 ").arg(n);
-        for (const QString &key : keys) {
-            const QString upper = key.toUpper();
-            if (upper.startsWith(prefix) && !upper.endsWith(QLatin1String("ACTIVE")))
-                text += nonDefaultLine(key);
-        }
-        text += nonDefaultLine(prefix + QLatin1String("ACTIVE"));
+        for (const QString &key : qAsConst(measurementKeys.at(n)))
+            text += nonDefaultLine(key);
+        text += nonDefaultLine(QStringLiteral("M%1 ACTIVE").arg(n));
     }
     for (const QString &key : keys) {
         if (key == QLatin1String("RECORDING") || key == QLatin1String("TX ENABLE")

@@ -3,11 +3,28 @@
 #include "tlinkendpoints.h"
 #include "tplatforminfo.h"
 
+#include <QBluetoothLocalDevice>
 #include <QBluetoothUuid>
 #include <QLoggingCategory>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcBleScan, "quillmar.link.ble")
+
+namespace {
+TBleSerialScanner::AdapterProbe g_adapterProbe;
+
+bool hasAdapter()
+{
+    if (g_adapterProbe)
+        return g_adapterProbe();
+    return !QBluetoothLocalDevice::allDevices().isEmpty();
+}
+} // namespace
+
+void TBleSerialScanner::setAdapterProbe(const AdapterProbe &probe)
+{
+    g_adapterProbe = probe;
+}
 
 TBleSerialScanner::TBleSerialScanner(QObject *parent)
     : QObject(parent)
@@ -15,6 +32,10 @@ TBleSerialScanner::TBleSerialScanner(QObject *parent)
     qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
     m_scriptTimer.setSingleShot(true);
     connect(&m_scriptTimer, &QTimer::timeout, this, [this] {
+        if (m_scriptError != QBluetoothDeviceDiscoveryAgent::NoError) {
+            deviceScanError(m_scriptError);
+            return;
+        }
         m_found = m_scriptFound;
         deviceScanFinished();
     });
@@ -29,6 +50,7 @@ void TBleSerialScanner::setScript(const QList<ScriptedScan> &scans)
 void TBleSerialScanner::startScriptedScan(const ScriptedScan &scan)
 {
     m_scriptFound = scan.found;
+    m_scriptError = scan.error;
     m_scriptTimer.start(scan.delayMs);
 }
 
@@ -125,6 +147,14 @@ void TBleSerialScanner::deviceScanCanceled()
 void TBleSerialScanner::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error e)
 {
     setScanning(false);
+    qCDebug(lcBleScan) << "BLE scan failed:" << e;
+    // A desktop without any adapter fails the discovery with whatever error its Bluetooth stack picks; that is
+    // no fault to report but a fact to state. Asked only now, so that a working scan never waits for it.
+    if (!TPlatformInfo::isMobile() && !hasAdapter()) {
+        qCDebug(lcBleScan) << "No Bluetooth adapter on this computer";
+        emit error(NoAdapter);
+        return;
+    }
     if (e == QBluetoothDeviceDiscoveryAgent::PoweredOffError)
         emit error(PoweredOff);
     else if (e == QBluetoothDeviceDiscoveryAgent::InputOutputError)

@@ -600,6 +600,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
         m_awaitingQuiet = false;
         m_statusTimer.stop();
         setStatus2(QString(), true);
+        m_waitText.clear();
         setCommandTimeout(-1);
         if (m_userCanceled) {
             m_userCanceled = false;
@@ -630,6 +631,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
 
 void TCmdClient::initiateConnect()
 {
+    m_closing = false;
     m_commandWritten = false;
     m_connectSettings = currentConnectSettings();
     const QString type = connectType();
@@ -805,7 +807,7 @@ void TCmdClient::initiateCommand()
     }
     setActive(true);
     setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
-    setStatus2(tr("0 bytes"), true);
+    setStatus2(m_waitText.isEmpty() ? tr("0 bytes") : m_waitText, true);
 
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
                        &TCmdClient::onCommandDisconnect);
@@ -1082,6 +1084,7 @@ void TCmdClient::onWakeupComplete()
 
 void TCmdClient::closeConnection()
 {
+    m_closing = true;
     const bool canceled = m_userCanceled;
     endCommand(false, false);
     if (isMrvType(currentStationType())) {
@@ -1312,7 +1315,10 @@ void TCmdClient::updateStatus()
         updateProgressBar();
     } else {
         const int n = ioBytesReceived();
-        if (n > m_lastByteCount) {
+        if (n > m_lastByteCount && !m_waitText.isEmpty()) {
+            m_lastByteCount = n;
+            m_commandTimer.start();
+        } else if (n > m_lastByteCount) {
             m_lastByteCount = n;
             m_commandTimer.start();
             QString text;

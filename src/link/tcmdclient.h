@@ -161,9 +161,16 @@ public:
     bool isCommandWritten() const { return m_commandWritten; }
     void setProgressText(const QString &status, const QString &status2);
 
+    // Shown as the second status line instead of a byte count while the next command waits for its reply: for a
+    // wait whose bytes say nothing of its progress (a station applying a setup). Cleared when the command ends.
+    void setWaitText(const QString &text) { m_waitText = text; }
     // Expected size of the next reply in bytes (-1 unknown); applies to the next command, reset when a phase ends.
     void setExpectedBytes(int bytes) { m_expectedBytes = bytes; }
     int expectedBytes() const { return m_expectedBytes; }
+
+    // Whether the link is being closed on request (closeConnection), until the next connect: a station that
+    // drops the link on its own meanwhile only does what was asked.
+    bool isClosing() const { return m_closing; }
 
     // Observers for the progress dialog and tests.
     int commandTimeout() const { return m_commandTimeout; }
@@ -322,6 +329,7 @@ private:
     bool m_latin1 = false; // the command is written in Latin-1 (a setup line)
     int m_lastByteCount = 0;
     int m_expectedBytes = -1;
+    QString m_waitText;
     bool m_commandWritten = false;
     bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
     QString m_savedCommand;
@@ -334,6 +342,7 @@ private:
     quint64 m_generation = 0;
     quint64 m_wiring = 0;
     bool m_connectInFlight = false; // this client asked for a connect that has not ended yet
+    bool m_closing = false;         // closeConnection ran; cleared by the next connect
     bool m_sleepPrevented = false;
     std::unique_ptr<TShareUtils> m_shareUtils; // keeps the device awake while a command runs
     Timings m_timings;

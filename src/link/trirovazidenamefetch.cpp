@@ -108,8 +108,14 @@ QStringList TRirovazideNameFetch::parseStationNames(const QByteArray &reply)
     QStringList names;
     for (const QString &part : last.split(QLatin1Char(','))) {
         const QString name = part.trimmed();
-        if (!name.isEmpty())
+        // A name with a line break or other control character inside could never be connected to (the relay
+        // takes it in a command line): it is not offered.
+        if (name.isEmpty())
+            continue;
+        if (TIOClient::isSafeRelayField(name))
             names << name;
+        else
+            qCDebug(lcRelayFetch) << "Station name with a control character left out of the list";
     }
     return names;
 }

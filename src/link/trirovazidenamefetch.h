@@ -30,7 +30,7 @@ public:
     void reset();
 
     // Station names of a list answer: the last "\r"-separated part, split at ",", each name trimmed of
-    // line breaks and blanks, empty names dropped.
+    // line breaks and blanks; empty names, and names with a control character inside, dropped.
     static QStringList parseStationNames(const QByteArray &reply);
     // The station name a record keeps after a fetch: its own when it has one, else the first name.
     static QString chooseStationName(const QString &current, const QStringList &names);

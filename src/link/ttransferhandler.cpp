@@ -81,6 +81,7 @@ void TTransferHandler::initiateTransfer()
     setCount(0);
     setTotal(m_data.size());
     m_cancelRequested = false;
+    m_linkLost = false;
     m_errorText.clear();
     connectIo();
 }
@@ -127,6 +128,7 @@ void TTransferHandler::onIoError(QString result)
 {
     if (!listening())
         return;
+    m_linkLost = true;
     reportError(result);
 }
 
@@ -134,5 +136,6 @@ void TTransferHandler::onIoDisconnect()
 {
     if (!listening())
         return;
+    m_linkLost = true;
     reportError(m_io ? m_io->unexpectedDisconnectMessage() : QString());
 }

@@ -36,6 +36,10 @@ public:
     // Seam: the I/O client to use (default: the application's one).
     void setIoClient(TIOClient *io) { m_ioOverride = io; }
 
+    // Whether the transfer ended because the link failed under it (an I/O error, the link going down, or no
+    // link to start on), rather than by a time-out, the station or the user; cleared when a transfer starts.
+    bool linkLost() const { return m_linkLost; }
+
 signals:
     void statusChanged(QString s);
     void status2Changed(QString s);
@@ -72,6 +76,7 @@ protected:
 
     TIOClient *m_io = nullptr;
     bool m_cancelRequested = false;
+    bool m_linkLost = false;
     QString m_errorText;
     QByteArray m_data;
     QVector<QMetaObject::Connection> m_connections;

@@ -42,6 +42,7 @@ void TTransferSend::initiateTransfer()
         return;
     }
     if (!ioConnected()) {
+        m_linkLost = true;
         m_errorText = m_io ? m_io->unexpectedDisconnectMessage() : QString();
         reportError(m_errorText);
         return;

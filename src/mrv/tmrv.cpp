@@ -453,6 +453,23 @@ bool TMrv::setCurrentDataAt(int index, const TReading &reading)
     return true;
 }
 
+void TMrv::storeCurrentReading(const TReading &reading)
+{
+    const auto current = std::find_if(currentData.begin(), currentData.end(),
+                                      [&](const TReading &r) { return r.name == reading.name; });
+    if (current == currentData.end())
+        currentData.append(reading);
+    else
+        *current = reading;
+}
+
+const TReading *TMrv::currentReadingOf(const QString &number) const
+{
+    const auto current = std::find_if(currentData.cbegin(), currentData.cend(),
+                                      [&](const TReading &r) { return r.name == number; });
+    return current == currentData.cend() ? nullptr : &*current;
+}
+
 bool TMrv::parseEventsXml(const QString &text, QVector<TReading> &events) const
 {
     return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);
@@ -677,6 +694,10 @@ bool TMrv::setReferenceSetup(const QByteArray &bytes)
     const bool loaded = loadInto(m_reference, bytes);
     if (loaded) {
         TStationRecordLink::storeCurrentSetup(bytes);
+        // The file the logger holds now (sent or received) is what the working setup agrees with once nothing
+        // differs: its change times, not those of a setup loaded earlier, go out with the next file or export.
+        m_working.loadedConfigChangeTime = m_reference.loadedConfigChangeTime;
+        m_working.loadedParamChangeTime = m_reference.loadedParamChangeTime;
         checkSetupChanged();
     }
     return loaded;
@@ -693,12 +714,16 @@ void TMrv::checkSetupChanged()
                 qCDebug(lcMrvStation) << "Structure change detected";
             m_working.configChangeTime = QDateTime::currentDateTime();
         }
-    } else if (m_changed) {
+        return;
+    }
+    if (m_changed) {
         m_changed = false;
         qCDebug(lcMrvStation) << "Resetting param and config change times";
-        m_working.configChangeTime = m_working.loadedConfigChangeTime;
-        m_working.paramChangeTime = m_working.loadedParamChangeTime;
     }
+    // Agreeing with the reference, the working setup carries its times, also when the reference just changed
+    // under an unchanged working setup.
+    m_working.configChangeTime = m_working.loadedConfigChangeTime;
+    m_working.paramChangeTime = m_working.loadedParamChangeTime;
 }
 
 QStringList TMrv::differencesFrom(const QByteArray &bytes)

@@ -154,6 +154,11 @@ public:
     bool updateCurrentData(const QString &reply);
     // Replaces the current reading at index; false (logged) outside the list.
     bool setCurrentDataAt(int index, const TReading &reading);
+    // Replaces the current reading of the reading's channel (its name), or appends it when the current data hold
+    // none of that channel yet. The current data keep the logger's order, not the setup's.
+    void storeCurrentReading(const TReading &reading);
+    // The current reading of the channel with that number; null when the current data hold none.
+    const TReading *currentReadingOf(const QString &number) const;
     // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
     // read.
     bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
@@ -164,6 +169,11 @@ public:
     // tell the user the channel cannot be measured and send nothing.
     QString instantaneousMeasurementCommand(int index);
     QString channelIconSource(int index) const;
+    // By a reading's channel number (see TMrvChannelPresentation): the icon from the working setup, the
+    // manual-entry tests from the reference setup.
+    QString channelIconSourceOf(const QString &number) const { return m_channels.channelIconSourceOf(number); }
+    bool isManualEntryChannel(const QString &number) const { return m_channels.isManualEntryChannel(number); }
+    bool isInstantaneousChannel(const QString &number) const { return m_channels.isInstantaneousChannel(number); }
     QString getYminForChannel(const TMrvChannel *channel) const;
     QString getYmaxForChannel(const TMrvChannel *channel) const;
     const TMrvChannelPresentation &channels() const { return m_channels; }
@@ -181,10 +191,12 @@ public:
     bool setSetup(const QByteArray &bytes);
     // The working setup from the bytes (an imported file); false (and nothing changed) when they do not load.
     bool setWorkingSetup(const QByteArray &bytes);
-    // The reference setup from the bytes (the logger's file), which are stored; false (and nothing changed)
-    // when they do not load.
+    // The reference setup from the bytes (the logger's file, received or just sent), which are stored; their
+    // header times become the times the working setup carries while it agrees with them. False (and nothing
+    // changed) when they do not load.
     bool setReferenceSetup(const QByteArray &bytes);
-    // Re-evaluates the changed flag and the working setup's change times; every editor calls it after an edit.
+    // Re-evaluates the changed flag and the working setup's change times (now while it differs from the
+    // reference, else its loaded times); every editor calls it after an edit.
     void checkSetupChanged();
     // The difference lines of the working setup against the setup in the bytes (what loads of them).
     QStringList differencesFrom(const QByteArray &bytes);

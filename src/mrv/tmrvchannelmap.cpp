@@ -1,5 +1,7 @@
 #include "tmrvchannelmap.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int ChannelNumberLength = 4;
 }
@@ -42,4 +44,25 @@ QString TMrvChannelMap::sensorsText() const
             text += it.key();
     }
     return text;
+}
+
+QStringList TMrvChannelMap::numbersIn(const QString &sensors)
+{
+    QStringList numbers;
+    for (int i = 0; i < sensors.size(); i += ChannelNumberLength)
+        numbers << sensors.mid(i, ChannelNumberLength);
+    return numbers;
+}
+
+QString TMrvChannelMap::renamedIn(const QString &sensors, const QString &from, const QString &to)
+{
+    QStringList numbers = numbersIn(sensors);
+    if (from.isEmpty() || !numbers.contains(from))
+        return sensors;
+    numbers.removeAll(from);
+    if (!to.isEmpty())
+        numbers << to;
+    numbers.removeDuplicates();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers.join(QString());
 }

@@ -32,6 +32,14 @@ public:
     // number, never "0000".
     QString sensorsText() const;
 
+    // The channel numbers a sensors text names, in its order: its pieces of four characters (a last piece may
+    // be shorter).
+    static QStringList numbersIn(const QString &sensors);
+    // The sensors text after a channel's number changed from one to another (to empty: the channel is gone and
+    // leaves the text): the number replaced, a number named twice then kept once, the text again in ascending
+    // order. A text that does not name from comes back unchanged.
+    static QString renamedIn(const QString &sensors, const QString &from, const QString &to);
+
 private:
     QMap<QString, bool> m_ticked;
 };

@@ -195,6 +195,16 @@ bool TMrvChannelPresentation::supportsManualEntry(int index) const
     return manualEntry && !updateMeasured;
 }
 
+bool TMrvChannelPresentation::isInstantaneousChannel(const QString &number) const
+{
+    return isInstantaneousMeasurement(m_reference.channelIndexOf(number));
+}
+
+bool TMrvChannelPresentation::isManualEntryChannel(const QString &number) const
+{
+    return supportsManualEntry(m_reference.channelIndexOf(number));
+}
+
 bool TMrvChannelPresentation::isCommandSafeChannelNumber(const QString &number)
 {
     if (number.isEmpty())
@@ -249,6 +259,11 @@ QString TMrvChannelPresentation::channelIconSource(int index) const
         }
     }
     return QStringLiteral("image://SensorImageProvider/icon:GenericSensor");
+}
+
+QString TMrvChannelPresentation::channelIconSourceOf(const QString &number) const
+{
+    return channelIconSource(m_working.channelIndexOf(number));
 }
 
 // --- Axis bounds ----------------------------------------------------------------------------------------------

@@ -47,6 +47,10 @@ public:
     bool isInstantaneousMeasurement(int index) const;
     // A manual-entry channel: manual entry on, update of the measured value off.
     bool supportsManualEntry(int index) const;
+    // The same tests for the channel that carries the number (a reading's channel id) in the reference setup:
+    // a reading is its channel's, wherever the logger lists it and wherever the channel stands in the setup.
+    bool isInstantaneousChannel(const QString &number) const;
+    bool isManualEntryChannel(const QString &number) const;
 
     // The command that measures one channel of the working setup now: "!data plovexml inst " and the channel
     // number. An index outside the channels ("Request for undefined channel" logged) and a channel without a
@@ -61,6 +65,8 @@ public:
     // The image source of the channel's icon by its sensor (working setup); the generic sensor icon for an
     // index outside the channels or a channel without a known sensor.
     QString channelIconSource(int index) const;
+    // The icon of the channel that carries the number in the working setup; the generic one when none does.
+    QString channelIconSourceOf(const QString &number) const;
 
     // Lower and upper chart axis bounds of a channel (a module list, normally one of the working setup's) as
     // number texts; "0.0" / "100.0" for a null list, one without a channel module, a sensor without bounds of

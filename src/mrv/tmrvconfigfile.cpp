@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -167,6 +168,8 @@ void TMrvConfigFile::reset()
     m_moduleCount = 0;
     m_valueAreaSize = 0;
     m_instances.clear();
+    m_secretsRead.clear();
+    m_overlappingEntry = -1;
 }
 
 quint32 TMrvConfigFile::nextInstance(quint32 functionCode)
@@ -251,6 +254,25 @@ void TMrvConfigFile::writeUInt32Array(const QVector<quint32> &values, int count,
 
 void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled)
 {
+    if (scrambled && m_secretsAsRead) {
+        const TMrvScrambledText *asRead = nullptr;
+        for (const TMrvScrambledText &secret : *m_secretsAsRead) {
+            if (secret.text != text)
+                continue;
+            if (!asRead || secret.paramNumber == entry.paramNumber)
+                asRead = &secret;
+            if (secret.paramNumber == entry.paramNumber)
+                break;
+        }
+        if (asRead) {
+            QByteArray v;
+            appendU32(v, TagString);
+            appendU32(v, quint32(asRead->payload.size()));
+            v.append(asRead->payload);
+            appendValue(v, entry);
+            return;
+        }
+    }
     QByteArray payload = toLatin1Bytes(text);
     if (maxLength >= 1 && payload.size() > maxLength)
         payload.truncate(maxLength);
@@ -468,6 +490,14 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     }
 
     // One value per entry; one that cannot be cut out stays empty, which every typed reader rejects.
+    struct Span
+    {
+        qint64 begin;
+        qint64 end;
+        int entry;
+    };
+    QVector<Span> spans;
+    spans.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
         const qint64 offset = m_entries.at(i).dataOffset;
         QByteArray value;
@@ -477,14 +507,28 @@ void TMrvConfigFile::read(const QByteArray &bytes)
         if (!known)
             qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Unrecognized type, index val:" << i
                                                << tag;
-        if (valueSize < 0 || offset + valueSize > size)
+        if (valueSize < 0 || offset + valueSize > size) {
             qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Data offset too large, index val:" << i
                                                << offset;
-        else
-            // A view into the retained file, not a copy: a small file whose entries all point at one large
-            // value must not cost that value once per entry.
+        } else {
+            // A view into the retained file, not a copy.
             value = QByteArray::fromRawData(m_file.constData() + offset, int(valueSize));
+            spans.append({offset, offset + valueSize, i});
+        }
         m_values.append(value);
+    }
+
+    // In offset order, a value that begins before the furthest end so far shares bytes with an earlier value.
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
+    qint64 end = 0;
+    int endEntry = -1;
+    for (const Span &span : qAsConst(spans)) {
+        if (endEntry >= 0 && span.begin < end) {
+            m_overlappingEntry = qMax(span.entry, endEntry);
+            break;
+        }
+        end = span.end;
+        endEntry = span.entry;
     }
 }
 
@@ -554,22 +598,34 @@ bool TMrvConfigFile::readUInt32Array(int i, QVector<quint32> &values, int expect
     return true;
 }
 
-bool TMrvConfigFile::stringPayload(int i, QByteArray &payload) const
+bool TMrvConfigFile::stringPayload(int i, QByteArray &payload, bool upToNul) const
 {
     const QByteArray *v = valueWithTag(i, TagString);
     quint32 count = 0;
     if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8))
         return false;
-    payload = v->right(int(count));
+    const char *start = v->constData() + (v->size() - int(count));
+    int length = int(count);
+    if (upToNul) {
+        // Only the text is copied, not the padding or whatever follows its NUL.
+        const void *nul = std::memchr(start, '\0', size_t(length));
+        if (nul)
+            length = int(static_cast<const char *>(nul) - start);
+    }
+    payload = QByteArray(start, length);
     return true;
 }
 
 bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
 {
     QByteArray payload;
-    bool ok = stringPayload(i, payload);
-    if (ok && scrambled)
+    bool ok = stringPayload(i, payload, !scrambled);
+    // A scrambled value is kept as it came, so that an untouched secret goes back in the same bytes.
+    QByteArray scrambledBytes;
+    if (ok && scrambled) {
+        scrambledBytes = payload;
         payload = descramble(payload, &ok);
+    }
     if (!ok) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
         return false;
@@ -582,6 +638,17 @@ bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
         --end;
     payload.truncate(end);
     text = QString::fromLatin1(payload);
+    if (scrambled)
+        m_secretsRead.insert(i, TMrvScrambledText{entry(i).paramNumber, text, scrambledBytes});
+    return true;
+}
+
+bool TMrvConfigFile::secretAsRead(int i, TMrvScrambledText &secret) const
+{
+    const auto it = m_secretsRead.constFind(i);
+    if (it == m_secretsRead.constEnd())
+        return false;
+    secret = it.value();
     return true;
 }
 

@@ -40,6 +40,16 @@ struct TMrvModuleRecord
     quint32 nextInstance = 0;
 };
 
+// A secret text as a file held it: the module's parameter number, the text it read as and the scrambled bytes
+// it came in. Written back unchanged while the text is unchanged, so a secret the user never touched reaches
+// the logger byte for byte, whatever scramble table the logger that wrote it uses.
+struct TMrvScrambledText
+{
+    quint32 paramNumber = 0;
+    QString text;
+    QByteArray payload;
+};
+
 // The codec of the MRV logger's binary configuration file, made on the stack for one build or one read and
 // then discarded; main thread only.
 //
@@ -99,7 +109,12 @@ public:
     void writeUInt32Array(const QVector<quint32> &values, int count, TMrvParamEntry &entry);
     // Latin-1 (characters above U+00FF become '?'), cut to maxLength bytes when maxLength >= 1, NUL-terminated,
     // scrambled when asked, then NUL-padded to at least maxLength + 1 bytes. maxLength -1 means no limit.
+    // A scrambled text equal to the text of one of the secrets as read (setSecretsAsRead) is written as the
+    // bytes it was read from instead: those of the entry's own parameter first, else any with that text.
     void writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled = false);
+    // The secrets of the module being written, as its file held them; null for none. The list must outlive the
+    // module's writing; each module sets its own when it begins (TMrvModule::beginSerialize).
+    void setSecretsAsRead(const QList<TMrvScrambledText> *secrets) { m_secretsAsRead = secrets; }
     // Every item followed by a carriage return, then a NUL; never scrambled, no limit.
     void writeStringList(const QStringList &items, TMrvParamEntry &entry);
     void writeByteArray(const QByteArray &bytes, TMrvParamEntry &entry);
@@ -124,6 +139,10 @@ public:
     void changeTimes(QDateTime &configurationChange, QDateTime &parameterChange) const;
 
     int entryCount() const { return m_entries.size(); }
+    // An entry whose value shares bytes with the value of another (the later of the first such pair found in
+    // offset order); -1 when every value stands alone, as a written file has them. A file whose values overlap is refused by the loader: each
+    // entry would read the shared bytes again, and a few thousand entries over one large value take minutes.
+    int overlappingEntry() const { return m_overlappingEntry; }
     // Entry i, or an entry of zeros when i is out of range.
     TMrvParamEntry entry(int i) const;
     const QList<TMrvModuleRecord> &moduleRecords() const { return m_records; }
@@ -135,7 +154,11 @@ public:
     bool readFloat(int i, float &value) const;
     bool readUInt32Array(int i, QVector<quint32> &values, int expectedCount) const;
     // Latin-1 up to the first NUL, trailing blanks (U+0020 only) removed; descrambled first when scrambled.
+    // A scrambled text read is remembered with its bytes (secretAsRead).
     bool readString(int i, QString &text, bool scrambled = false) const;
+    // The scrambled text value i was read as, with the bytes it came in; false when no scrambled read of value
+    // i succeeded. paramNumber is the entry's.
+    bool secretAsRead(int i, TMrvScrambledText &secret) const;
     // Always replaces items: the text split at carriage returns, cut from the end or padded with empty texts
     // to expectedCount (a negative count keeps the split as it is). On failure expectedCount empty texts
     // (a single one when the count is negative).
@@ -178,8 +201,9 @@ private:
     void appendValue(const QByteArray &value, TMrvParamEntry &entry);
     // Value i when it exists and carries tag; null otherwise.
     const QByteArray *valueWithTag(int i, quint32 tag) const;
-    // The text payload of value i (tag 10, count, payload); false when value i is not one.
-    bool stringPayload(int i, QByteArray &payload) const;
+    // The text payload of value i (tag 10, count, payload), only up to its first NUL when upToNul; false when
+    // value i is not one.
+    bool stringPayload(int i, QByteArray &payload, bool upToNul) const;
     void reset();
 
     quint32 m_source = 0xFFFFFFFF;
@@ -200,4 +224,8 @@ private:
     quint32 m_valueAreaSize = 0; // bytes of the value area so far, pads included
 
     QMap<quint32, quint32> m_instances; // function code -> instances handed out
+
+    mutable QMap<int, TMrvScrambledText> m_secretsRead;          // entry index -> scrambled text read from it
+    const QList<TMrvScrambledText> *m_secretsAsRead = nullptr; // of the module being written
+    int m_overlappingEntry = -1;
 };

@@ -242,9 +242,6 @@ void TMrvCv3WorkspaceTest::readyRead(QNetworkReply* reply)
     // A reply cut off by the time limit is closed already.
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     dispose(reply);
-    const int zero = body.indexOf('\0');
-    const QString text = QString::fromUtf8(zero < 0 ? body : body.left(zero));
-
     QString result = QStringLiteral("\t");
     const QNetworkReply::NetworkError code = reply->error();
     if (code != QNetworkReply::NoError) {
@@ -252,22 +249,27 @@ void TMrvCv3WorkspaceTest::readyRead(QNetworkReply* reply)
         if (code == QNetworkReply::AuthenticationRequiredError)
             result += QStringLiteral("\n\n")
                 + tr("Check that Basic Authentication is enabled and user name / password are correct.");
-    } else if (m_workspaceNumber != -1) {
-        if (text == QLatin1String("NO"))
-            result += tr("Success");
-        else if (text == QLatin1String("YES"))
-            result += tr("This workspace requires an ID");
-        else if (text == QLatin1String("UNUSED"))
-            result += tr("This workspace does not exist on the server");
-        else
-            result += tr("Error:") + QLatin1Char(' ') + masked(text);
     } else {
-        if (text == QLatin1String("OK"))
-            result += tr("Success");
-        else
-            result += tr("Error:") + QLatin1Char(' ') + masked(text);
+        result += answerText(body);
     }
     endWithReport(tr("Corvane 3 Workspace Test") + QStringLiteral("\n") + result + m_message);
+}
+
+QString TMrvCv3WorkspaceTest::answerText(const QByteArray& body) const
+{
+    const int zero = body.indexOf('\0');
+    const QString text = QString::fromUtf8(zero < 0 ? body : body.left(zero));
+    if (m_workspaceNumber != -1) {
+        if (text == QLatin1String("NO"))
+            return tr("Success");
+        if (text == QLatin1String("YES"))
+            return tr("This workspace requires an ID");
+        if (text == QLatin1String("UNUSED"))
+            return tr("This workspace does not exist on the server");
+    } else if (text == QLatin1String("OK")) {
+        return tr("Success");
+    }
+    return tr("Error:") + QLatin1Char(' ') + masked(text);
 }
 
 // A failed request reports here first, then with its titled report from readyRead(). A cancelled operation can only be the time limit: the test never

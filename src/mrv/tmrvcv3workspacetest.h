@@ -53,6 +53,9 @@ public:
 
     // The URL the test asks (user info removed), for the log and for tests.
     QUrl requestUrl() const;
+    // The verdict line of a server's answer (its body up to a NUL, as UTF-8) to the question asked: the answer
+    // the server gives in words, or "Error:" and its own text with the credentials masked.
+    QString answerText(const QByteArray& body) const;
 
 signals:
     // The report: the only way a test ends, apart from testCancelled().

@@ -17,8 +17,20 @@ Q_LOGGING_CATEGORY(lcMrvDashboard, "quillmar.mrv")
 TMrvDashboard::TMrvDashboard(QQuickItem *parent)
     : TQV3Dashboard(parent)
 {
-    if (m_deviceView)
+    if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::stationNameChanged, this, &TQV3Dashboard::statusChanged);
+        // The texts switch between the logger's and the working setup's with the link, and the measurement
+        // count follows the readings as they arrive (before any question about the setup is answered).
+        connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Dashboard::statusChanged);
+        connect(m_deviceView, &TDeviceView::currentDataChanged, this, &TQV3Dashboard::statusChanged);
+    }
+}
+
+QString TMrvDashboard::readingChannel(int idx) const
+{
+    if (!m_station || idx < 0 || idx >= m_station->currentData.size())
+        return QString();
+    return m_station->currentData.at(idx).name;
 }
 
 TMrv *TMrvDashboard::mrv() const
@@ -127,23 +139,39 @@ void TMrvDashboard::viewSeriesOnDataTab(int idxSelectedGraph)
 
 void TMrvDashboard::checkEnterManualValue(int idx)
 {
-    if (!m_deviceView)
+    const QString channel = readingChannel(idx);
+    if (channel.isEmpty()) {
+        qCDebug(lcMrvDashboard) << "No reading in row" << idx;
         return;
-    QMetaObject::invokeMethod(m_deviceView, "onSelectMeasurement", Q_ARG(int, idx));
-    emit m_deviceView->measurementIndexChanged();
-    QMetaObject::invokeMethod(m_deviceView, "checkEnterManualValue");
+    }
+    checkEnterChannelValue(channel);
+}
+
+void TMrvDashboard::checkEnterChannelValue(const QString &channel)
+{
+    TMrv *station = mrv();
+    if (!m_deviceView || !station)
+        return;
+    // The reading's channel is selected where the working setup holds it; a channel that is gone selects
+    // nothing (the entry then says so), rather than leaving the row's position or the previous one selected.
+    const int at = station->workingSetup().channelIndexOf(channel);
+    if (at >= 0) {
+        QMetaObject::invokeMethod(m_deviceView, "onSelectMeasurement", Q_ARG(int, at));
+        emit m_deviceView->measurementIndexChanged();
+    }
+    QMetaObject::invokeMethod(m_deviceView, "checkEnterChannelValue", Q_ARG(QString, channel));
 }
 
 bool TMrvDashboard::supportsEnterManualValue(int idx) const
 {
     TMrv *station = mrv();
-    return station && station->supportsManualEntry(idx);
+    return station && station->isManualEntryChannel(readingChannel(idx));
 }
 
 bool TMrvDashboard::supportsCalibration(int idx) const
 {
     TMrv *station = mrv();
-    return station && station->isInstantaneousMeasurement(idx);
+    return station && station->isInstantaneousChannel(readingChannel(idx));
 }
 
 void TMrvDashboard::onCommandTimeout(QString result)

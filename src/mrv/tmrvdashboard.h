@@ -8,7 +8,7 @@ class TMrv;
 // station's last status, rename and jump to the Data tab, over the current MRV station (TMrv). Connected, the
 // texts come from what the logger reported (its status, transmission records and current readings); offline,
 // from the working setup. Every text is computed when QML reads it and read again on statusChanged(), which
-// follows every status, loaded setup, setup change and rename of the device page.
+// follows every status, loaded setup, setup change, rename, new current data and link change of the device page.
 //
 // It also starts a channel's manual entry or calibration on the device page. It sends no command itself.
 // The device page and the station are not owned (see TQV3Dashboard). Main thread.
@@ -52,8 +52,13 @@ public slots:
     void changeStationName(QString s) override;
     // Hands the reading's channel to the Data tab and shows that tab; an index outside the readings only logs.
     void viewSeriesOnDataTab(int idxSelectedGraph);
-    // Selects channel idx on the device page and starts its manual entry or calibration there.
+    // Starts the manual entry or calibration of the channel of reading idx (its number, not its row: the
+    // logger lists its readings in its own order, and the setup may have lost a channel since).
     void checkEnterManualValue(int idx);
+    // The same for the channel with that number: selected on the device page where the working setup holds it,
+    // and the device page's exchange run for that number.
+    void checkEnterChannelValue(const QString &channel);
+    // The manual-entry tests of the channel of reading idx (by its number, in the reference setup).
     bool supportsEnterManualValue(int idx) const;
     bool supportsCalibration(int idx) const;
     void onCommandTimeout(QString result);
@@ -66,4 +71,6 @@ protected:
 
 private:
     TMrv *mrv() const;
+    // The channel number of reading idx of the current data; empty outside them.
+    QString readingChannel(int idx) const;
 };

@@ -42,15 +42,19 @@ QVariant TMrvDashboardListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     }
     using Shared = TQV3DashboardListModel;
+    // A row is its reading's channel: found by the reading's number, wherever the logger lists it.
+    const QString &channel = m_station->currentData.at(row).name;
     switch (role) {
     case Shared::IconSourceRole:
-        return m_station->channelIconSource(row);
+        return m_station->channelIconSourceOf(channel);
     case Shared::ActiveRole:
         return true;
     case SupportsManualEntryRole:
-        return m_station->supportsManualEntry(row);
+        return m_station->isManualEntryChannel(channel);
     case SupportsCalibrationRole:
-        return m_station->isInstantaneousMeasurement(row);
+        return m_station->isInstantaneousChannel(channel);
+    case ChannelNumberRole:
+        return channel;
     default:
         // The roles 257 to 262 are those of the QV3 dashboard's rows.
         return Shared::readingData(m_station->currentData.at(row), row, role);
@@ -67,7 +71,8 @@ QHash<int, QByteArray> TMrvDashboardListModel::roleNames() const
             {Shared::CurrentValueRole, "currentValue"},
             {Shared::TimestampRole, "timestamp"},
             {SupportsManualEntryRole, "supportsManualEntry"},
-            {SupportsCalibrationRole, "supportsCalibration"}};
+            {SupportsCalibrationRole, "supportsCalibration"},
+            {ChannelNumberRole, "channelNumber"}};
 }
 
 void TMrvDashboardListModel::updateRows()

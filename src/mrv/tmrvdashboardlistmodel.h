@@ -10,7 +10,8 @@ class TDeviceView;
 class TMrv;
 
 // The channel rows of the MRV dashboard: one row per reading of the MRV station's current data, in the order
-// the logger reported them. Unlike the QV3 rows (one per fixed slot) the number of rows follows the readings:
+// the logger reported them. What a row shows of its channel (icon, manual entry) comes from the channel with the
+// reading's number, never from the channel at the row's position. Unlike the QV3 rows (one per fixed slot) the number of rows follows the readings:
 // the model announces the rows it adds or drops, then reports every row changed.
 //
 // The device page (found by name) and the station (the application context's) are taken when QML creates the
@@ -25,6 +26,7 @@ public:
     enum Roles {
         SupportsManualEntryRole = TQV3DashboardListModel::TimestampRole + 1, // 263
         SupportsCalibrationRole,
+        ChannelNumberRole, // the reading's channel number, which the row's menu acts on
     };
 
     explicit TMrvDashboardListModel(QObject *parent = nullptr);

@@ -13,6 +13,7 @@
 #include "tmrvupgrade.h"
 #include "tpagelookup.h"
 #include "tsetupsyncdlg.h"
+#include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
 
 #include <QCoreApplication>
@@ -199,7 +200,7 @@ TSetupSyncDlg *TMrvDeviceView::prepareSyncDlg()
         return nullptr;
     disconnect(m_setupSyncDlg, nullptr, this, nullptr);
     m_setupSyncDlg->setRebootRequired(false);
-    connect(m_setupSyncDlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+    prepareSyncDlgSend(m_setupSyncDlg);
     return m_setupSyncDlg;
 }
 
@@ -330,8 +331,21 @@ void TMrvDeviceView::initiateSendSetup()
         m_sendSetup->setStartDelayMs(m_sendStartDelayMs);
     if (m_loggerWaitMs > 0)
         m_sendSetup->setLoggerWaitMs(m_loggerWaitMs);
-    m_sendSetup->send(m_mrv->getSetupText(), false,
+    m_sentSetup = m_mrv->getSetupText();
+    m_sendSetup->send(m_sentSetup, false,
                       [this](const TLCResult &result) { onSendSetupComplete(result.code == TLCResult::Complete); });
+}
+
+QByteArray TMrvDeviceView::sentSetupText()
+{
+    return m_sentSetup;
+}
+
+bool TMrvDeviceView::isLinkInUse() const
+{
+    return TDeviceView::isLinkInUse() || (m_getSetup && m_getSetup->isRunning())
+           || (m_sendSetup && m_sendSetup->isRunning())
+           || findChild<TMrvUpgrade *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // ============================================================================================ export
@@ -420,6 +434,7 @@ void TMrvDeviceView::onExportSetupInXml()
 // --- Manual value entry --------------------------------------------------------------------------------------------
 
 void TMrvDeviceView::checkEnterManualValue() { m_manualEntry->checkEnterManualValue(); }
+void TMrvDeviceView::checkEnterChannelValue(QString channel) { m_manualEntry->checkEnterChannelValue(channel); }
 void TMrvDeviceView::sendSetupAndCalibrate() { m_manualEntry->sendSetupAndCalibrate(); }
 void TMrvDeviceView::onSendSetupForCalibrateComplete(bool success)
 {
@@ -446,7 +461,15 @@ void TMrvDeviceView::initiateUpgrade()
     }
     auto *upgrade = new TMrvUpgrade(this);
     upgrade->setDeviceView(this);
-    // Connected before the start, so no end of the upgrade passes unheard.
-    connect(upgrade, &TMrvUpgrade::complete, this, &TDeviceView::upgradeFirmwareComplete);
+    // Connected before the start, so no end of the upgrade passes unheard. The upgrade has read and told the
+    // new version: what shows it (the record, the badge, the pages) only follows.
+    connect(upgrade, &TMrvUpgrade::complete, this, [this](bool success) {
+        if (!success)
+            return;
+        if (TStationSettingsModel *model = stationModel())
+            model->setVersion(m_station->getVersion());
+        refreshUpgradeBadge();
+        emit versionChanged();
+    });
     upgrade->initiateUpgradeToFound();
 }

@@ -99,6 +99,8 @@ public slots:
 
     // --- Manual value entry of the selected channel (TMrvManualEntry runs it) -------------------------------------
     void checkEnterManualValue();
+    // The same for the channel with this number (a dashboard reading's).
+    void checkEnterChannelValue(QString channel);
     void sendSetupAndCalibrate();
     void onSendSetupForCalibrateComplete(bool success);
     void startObserverAndEnterManualValue();
@@ -111,6 +113,11 @@ public slots:
 protected:
     void componentComplete() override;
     bool setupCarriesSecrets() override;
+    // The file the last send put on the logger, not the working setup as it is now.
+    QByteArray sentSetupText() override;
+    // Also while a setup fetch or send, or an upgrade, runs: each tells of a lost link itself, also between
+    // its steps.
+    bool isLinkInUse() const override;
     // The dialogs from their documents; a test page hands in ones without a document.
     virtual TSetupSyncDlg *createSyncDlg();
     virtual TMrvSetupStatusDlg *createSetupStatusDlg();
@@ -140,6 +147,7 @@ private:
     TSetupSyncDlg *m_setupSyncDlg = nullptr;
     QPointer<TMrvGetSetup> m_getSetup;
     QPointer<TMrvSendSetup> m_sendSetup;
+    QByteArray m_sentSetup; // the file of the last send, as it went out
     bool m_autoSaveReceivedSetup = false;
     QPointer<TMrvSetupStatusDlg> m_setupStatusDlg;
     int m_sendStartDelayMs = 0;

@@ -5,10 +5,13 @@
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+
+#include <limits>
 
 namespace {
 Q_LOGGING_CATEGORY(lcMrvEditor, "quillmar.mrv")
@@ -59,4 +62,24 @@ TMrvEditorPartners::Taken TMrvEditorPartners::take(QString *field, const QString
         return Taken::Same;
     *field = *taken;
     return Taken::Changed;
+}
+
+std::optional<qint64> TMrvEditorPartners::takeWhole(const QString &typed, qint64 min, qint64 max,
+                                                    const QString &field)
+{
+    // Read without limits, so that a number out of range is refused rather than moved to the nearest bound.
+    const TNumberInput number =
+        TNumberInput::whole(typed, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    if (refusedNumber(number))
+        return std::nullopt;
+    if (number.value() < double(min) || number.value() > double(max)) {
+        messageBox(QCoreApplication::translate("TMrvEditorPartners",
+                                               "%1: the value must lie between %2 and %3. The value was not changed.")
+                       .arg(field)
+                       .arg(min)
+                       .arg(max),
+                   TMessageDlg::WarningIcon, QCoreApplication::translate("TMrvEditorPartners", "OK"));
+        return std::nullopt;
+    }
+    return qint64(number.value());
 }

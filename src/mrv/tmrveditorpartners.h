@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QObject;
 class TMrv;
 
@@ -50,6 +52,11 @@ public:
     // A typed text that cannot be taken: the user is told, the stored value stays. field names the field as its
     // label does (without the colon).
     static void refuse(const QString &field);
+
+    // A whole number typed into a field that takes min..max, read by the rule every editor reads numbers by
+    // (TNumberInput). A text that is no whole number, and a number outside the range, is refused with a message
+    // (the latter naming the field and the range) and gives nothing: never a 0 or a range bound in its place.
+    static std::optional<qint64> takeWhole(const QString &typed, qint64 min, qint64 max, const QString &field);
 
 private:
     TMrv *m_station = nullptr;

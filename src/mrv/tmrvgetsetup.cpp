@@ -83,6 +83,7 @@ void TMrvGetSetup::receive(TLCCallback callback)
     m_result = TLCResult();
     m_callback = std::move(callback);
     m_returned = false;
+    m_started = true;
     m_receiver->setStatus(tr("Retrieving setup..."));
     initiateTransfer();
 }

@@ -36,6 +36,9 @@ public:
     QByteArray data;
     int announcedSize() const { return m_announcedSize; }
 
+    // From the start until the callback has been called.
+    bool isRunning() const { return m_started && !m_returned; }
+
     // Seams for tests.
     void setMessageShower(const TCmdHandler::MessageShower &shower);
     void setReceiveTimeoutMs(int ms);
@@ -77,4 +80,5 @@ private:
     bool m_following = false;
     bool m_draining = false;
     bool m_returned = false;
+    bool m_started = false;
 };

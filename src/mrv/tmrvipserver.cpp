@@ -8,12 +8,10 @@
 #include "tmrvipserversmodule.h"
 #include "tmrvsetup.h"
 #include "tmrvtxmodule.h"
-#include "tnumberinput.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -244,6 +242,8 @@ void TMrvIpServer::setRedundancyMode(uint mode)
     if (!t || t->redundancyMode == stored)
         return;
     t->redundancyMode = stored;
+    // Whether the transmission still sends over HTTP(S) may have changed with it, and the backup with that.
+    setup()->checkBackupTransmission();
     record();
 }
 
@@ -309,11 +309,22 @@ void TMrvIpServer::setServerType(uint position)
     const quint32 old = s->serverType;
     if (code == old)
         return;
+    // The address takes the new type's scheme; one that would no longer fit the file's field is not cut on the
+    // way out: the type stays until the user has shortened the address.
+    const QString address = addressWithScheme(s->address, code);
+    if (address.size() > Module::MaxAddressLength) {
+        messageBox(tr("With \"%1\" in front, the server address would be longer than %2 characters. Shorten the "
+                      "address first; the server type was not changed.")
+                       .arg(schemePrefix(code))
+                       .arg(Module::MaxAddressLength),
+                   TMessageDlg::WarningIcon, tr("OK"));
+        emit detailChanged();
+        return;
+    }
     s->serverType = code;
     // What the paths meant under the old type means nothing under the new one.
     if (Module::isFtpType(code)) {
         setFtpCommandPathsEnabled(false);
-        setActiveFtp(false);
     } else if (Module::isFtpType(old)) {
         setFtpCommandPathsEnabled(false);
     } else if (Module::isHttpType(code) && !Module::isHttpType(old)) {
@@ -321,6 +332,9 @@ void TMrvIpServer::setServerType(uint position)
     } else if (Module::isMqttType(code) && !Module::isMqttType(old)) {
         applyMqttDefaults();
     }
+    // The TLS mode the new type starts with: plain FTP reads the field as its active-FTP flag and starts
+    // passive; every other type, FTPS included, takes the default, whatever the old type left there.
+    s->tlsMode = code == Module::TypeFtp ? 0 : kDefaultTlsMode;
     record();
     // The stored address, not a typed one: it is not checked again, only given the new type's scheme.
     storeAddress(s->address);
@@ -352,13 +366,24 @@ void TMrvIpServer::setAddress(const QString &text)
         emit detailChanged();
         return;
     }
+    // The scheme counts towards the field's length: an address that only fits without it is refused, not cut.
+    if (addressWithScheme(typed, s->serverType).size() > Module::MaxAddressLength) {
+        const QString prefix = schemePrefix(s->serverType);
+        messageBox(tr("Server address: at most %1 characters, the \"%2\" in front included. The address was not "
+                      "changed.")
+                       .arg(Module::MaxAddressLength)
+                       .arg(prefix),
+                   TMessageDlg::WarningIcon, tr("OK"));
+        emit detailChanged();
+        return;
+    }
     storeAddress(typed);
 }
 
 void TMrvIpServer::storeAddress(const QString &text)
 {
     Module *s = server();
-    s->address = addressWithScheme(text, s->serverType).left(Module::MaxAddressLength);
+    s->address = addressWithScheme(text, s->serverType);
     emit setupChanged(false);
     record();
 }
@@ -367,6 +392,18 @@ uint TMrvIpServer::port() const
 {
     const Module *s = server();
     return s ? s->port : kFallbackPort;
+}
+
+void TMrvIpServer::enterPort(const QString &text)
+{
+    if (!server())
+        return;
+    const std::optional<qint64> port = TMrvEditorPartners::takeWhole(text, 1, kMaxPort, tr("Server port"));
+    if (!port) {
+        emit detailChanged();
+        return;
+    }
+    setPort(uint(*port));
 }
 
 void TMrvIpServer::setPort(uint port)
@@ -393,18 +430,15 @@ void TMrvIpServer::setTimeout(const QString &text)
     if (!s)
         return;
     const int most = s->serverType == Module::TypeFtp ? MaxFtpTimeout : MaxTimeout;
-    // An emptied field means the shortest timeout; any other text must be a whole number, or the stored
-    // timeout stays.
-    const TNumberInput typed = TNumberInput::whole(text.trimmed().isEmpty() ? QString::number(MinTimeout) : text,
-                                                   MinTimeout, most);
-    if (refusedNumber(typed)) {
+    // A text that is no whole number of seconds in range, an emptied field included, keeps the stored timeout.
+    const std::optional<qint64> seconds = TMrvEditorPartners::takeWhole(text, MinTimeout, most, tr("Timeout"));
+    if (!seconds) {
         emit detailChanged();
         return;
     }
-    const quint32 seconds = quint32(typed.value());
-    s->timeout = seconds;
+    s->timeout = quint32(*seconds);
     record();
-    if (QString::number(seconds) != text)
+    if (QString::number(*seconds) != text)
         emit detailChanged();
 }
 
@@ -510,14 +544,37 @@ bool TMrvIpServer::ftpCommandPathsEnabled() const
     });
 }
 
+int TMrvIpServer::maxDataPathWithCommandPaths()
+{
+    int longest = 0;
+    for (const DerivedPath &p : kFtpCommandPaths)
+        longest = std::max(longest, int(qstrlen(p.suffix)));
+    return Module::MaxPathLength - longest;
+}
+
+bool TMrvIpServer::commandPathsFit(const QString &dataPath, const QString &kept) const
+{
+    const int most = maxDataPathWithCommandPaths();
+    if (dataPath.size() <= most)
+        return true;
+    messageBox(tr("With FTP command paths the data path may have at most %1 characters, so that its longest command "
+                  "path (the data path and \"/firmware\") fits into the %2 characters the logger keeps.")
+                       .arg(most)
+                       .arg(Module::MaxPathLength)
+                   + QLatin1Char(' ') + kept,
+               TMessageDlg::WarningIcon, tr("OK"));
+    return false;
+}
+
 void TMrvIpServer::setFtpCommandPathsEnabled(bool enabled)
 {
     Module *s = server();
     if (!s)
         return;
     if (enabled) {
-        // Derived paths belong to FTP(S) servers only.
-        if (!Module::isFtpType(s->serverType)) {
+        // Derived paths belong to FTP(S) servers only, and only where the longest of them fits the file's field.
+        if (!Module::isFtpType(s->serverType)
+            || !commandPathsFit(s->dataPath, tr("The FTP command paths were not turned on."))) {
             emit detailChanged();
             return;
         }
@@ -544,6 +601,16 @@ void TMrvIpServer::setDataPath(const QString &path)
     if (!s)
         return;
     const bool derived = ftpCommandPathsEnabled();
+    if (derived) {
+        // The command paths follow the new data path: it is taken only where they still fit.
+        QString taken;
+        if (TMrvEditorPartners::take(&taken, path, Chars::Printable, pathLength(), tr("Data path"))
+                == TMrvEditorPartners::Taken::Refused
+            || !commandPathsFit(taken, tr("The data path was not changed."))) {
+            emit detailChanged();
+            return;
+        }
+    }
     if (!store(&s->dataPath, path, pathLength(), tr("Data path")))
         return;
     if (derived)
@@ -737,22 +804,13 @@ void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
 {
     QString taken;
     if (m_cv3nWorkspaceType == WorkspaceNumber) {
-        // Read unlimited, so that a number out of range is refused rather than moved to the nearest limit.
-        const TNumberInput number = TNumberInput::whole(ident, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max());
-        bool refused = refusedNumber(number);
-        if (!refused && (number.value() < MinWorkspaceNumber || number.value() > MaxWorkspaceNumber)) {
-            messageBox(tr("The workspace number must lie between %1 and %2. The value was not changed.")
-                           .arg(MinWorkspaceNumber)
-                           .arg(MaxWorkspaceNumber),
-                       TMessageDlg::WarningIcon, tr("OK"));
-            refused = true;
-        }
-        if (refused) {
+        const std::optional<qint64> number = TMrvEditorPartners::takeWhole(ident, MinWorkspaceNumber,
+                                                                          MaxWorkspaceNumber, tr("Workspace number"));
+        if (!number) {
             emit detailChanged();
             return;
         }
-        taken = number.text();
+        taken = QString::number(*number);
     } else {
         for (const QChar c : ident) {
             if (isIdentChar(c))

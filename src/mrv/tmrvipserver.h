@@ -118,21 +118,27 @@ public:
     // The position of the server's type in serverTypes().
     uint serverType() const;
     // The type at that position of the full list. A new type clears what the old one's paths meant, puts in
-    // the new one's defaults, gives the address its scheme and the port its default.
+    // the new one's defaults (its TLS mode: passive for plain FTP, the default 3 for every other type), gives the
+    // address its scheme and the port its default. A type whose scheme would make the address too long for the
+    // logger is refused with a message, and nothing changes.
     void setServerType(uint position);
     QStringList serverTypes() const;
     // HTTP or HTTPS (also without a server).
     bool isHttp() const;
     QString address() const;
     // HTTP(S) and MQTT(S) addresses carry their type's scheme: one typed with another scheme gets it replaced,
-    // one without gets it in front; FTP(S) addresses are stored as typed.
+    // one without gets it in front; FTP(S) addresses are stored as typed. The scheme counts towards the 100
+    // characters the logger keeps: an address that does not fit with it is refused with a message, not cut.
     void setAddress(const QString &text);
     uint port() const;
     // Clamped to 1..65535.
     void setPort(uint port);
+    // The port as the page's field hands it over: a whole number from 1 to 65535; any other text (nothing, a
+    // fraction, 0, 99999) is refused with a message and the stored port stays.
+    Q_INVOKABLE void enterPort(const QString &text);
     QString timeout() const;
-    // The text's whole number clamped to 5..60 on FTP and 5..299 on every other type; an empty text gives 5.
-    // Any other text is refused with a message and the stored timeout stays.
+    // A whole number of seconds, 5 to 60 on FTP and 5 to 299 on every other type; any other text, an empty one
+    // included, is refused with a message and the stored timeout stays.
     void setTimeout(const QString &text);
     bool isBasicAuth() const;
     void setIsBasicAuth(bool basicAuth);
@@ -151,10 +157,13 @@ public:
     // An FTP(S) server whose five command paths are the data path followed by "/cmd", "/ack", "/config",
     // "/firmware" and "/alarm", compared exactly.
     bool ftpCommandPathsEnabled() const;
-    // true derives the five from the data path; false clears all six paths, the data path too.
+    // true derives the five from the data path; false clears all six paths, the data path too. A data path too
+    // long for its command paths to fit (maxDataPathWithCommandPaths) keeps them off, with a message.
     void setFtpCommandPathsEnabled(bool enabled);
+    // The longest data path whose derived command paths still fit into the logger's 70 characters.
+    static int maxDataPathWithCommandPaths();
     QString dataPath() const;
-    // Derived command paths follow a new data path.
+    // Derived command paths follow a new data path; one too long for them is refused with a message.
     void setDataPath(const QString &path);
     QString commandPath() const;
     void setCommandPath(const QString &path);
@@ -255,6 +264,8 @@ private:
     // Sets a path field without the typing rules (the editor's own texts) and records.
     void setPathField(QString *field, const QString &text);
     int pathLength() const;
+    // Whether the command paths of a data path fit; when not, the user is told, kept saying what stays.
+    bool commandPathsFit(const QString &dataPath, const QString &kept) const;
     // Stores an address on the server with its type's scheme (see addressWithScheme) and tells of the edit.
     void storeAddress(const QString &text);
     void reload();

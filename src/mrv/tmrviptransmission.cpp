@@ -2,6 +2,7 @@
 
 #include "apphelpers.h"
 #include "mrvtexts.h"
+#include "tcmdclient.h"
 #include "tdeviceview.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -37,6 +38,11 @@ TMrvIpTransmission::TMrvIpTransmission(QQuickItem *parent)
         connect(view, &TDeviceView::setupLoaded, this, &TMrvIpTransmission::onSetupLoaded);
         connect(view, &TDeviceView::setupChanged, this, qOverload<bool>(&TMrvIpTransmission::onSetupChanged));
         connect(view, &TDeviceView::clearAllStatus, this, &TMrvIpTransmission::onClearAllStatus);
+        connect(view, &TDeviceView::sendSetupComplete, this, &TMrvIpTransmission::onSendSetupComplete);
+        // A connect (or a reconnect) that ends in step with the logger shows the selected transmission's status
+        // as a selection would; queued, so that what else the end of the sequence starts goes first.
+        connect(view, &TDeviceView::connectSequenceChanged, this, &TMrvIpTransmission::onConnectSequenceChanged,
+                Qt::QueuedConnection);
         // The format list and the CSV options follow the logger's firmware.
         connect(view, &TDeviceView::versionChanged, this, &TMrvIpTransmission::detailChanged);
     }
@@ -90,7 +96,9 @@ void TMrvIpTransmission::onSetupChanged(bool bMeta)
     else if (m_currentIndex < 0 || m_currentIndex >= n)
         m_currentIndex = 0;
     refreshChannelModel(bMeta);
-    onSelectIpTransmission(m_currentIndex);
+    // The same transmission again: its status is read on a selection by the user and after a send, not on every
+    // edit (an edit announces itself before the station has compared its setups).
+    selectTransmission(m_currentIndex);
     m_statusTexts[0].clear();
     m_statusTexts[1].clear();
     emit detailChanged();
@@ -98,9 +106,47 @@ void TMrvIpTransmission::onSetupChanged(bool bMeta)
 
 void TMrvIpTransmission::onSelectIpTransmission(int index)
 {
+    selectTransmission(index);
+    if (hasSelection() && status().isEmpty() && statusReadable())
+        initiateGetTransmissionStatus();
+}
+
+void TMrvIpTransmission::selectTransmission(int index)
+{
     m_currentIndex = index;
     if (hasSelection())
         loadChannels();
+    emit detailChanged();
+}
+
+bool TMrvIpTransmission::statusReadable()
+{
+    // The logger knows the transmission at this position, the page is in step with it, and no other exchange is
+    // under way (a new command would cut it off).
+    const TDeviceView *view = m_partners.deviceView();
+    const TCmdClient *client = cmdClient();
+    return m_currentIndex >= 0 && m_currentIndex < referenceCount() && view && view->inSync()
+        && !view->inConnectSequence() && (!client || !client->active());
+}
+
+void TMrvIpTransmission::onConnectSequenceChanged()
+{
+    const TDeviceView *view = m_partners.deviceView();
+    if (view && !view->inConnectSequence() && hasSelection() && status().isEmpty() && statusReadable())
+        initiateGetTransmissionStatus();
+}
+
+void TMrvIpTransmission::onSendSetupComplete(bool success)
+{
+    // The status read that ends every send has just brought the logger's transmission lines.
+    if (!success || !hasSelection() || m_currentIndex > 1)
+        return;
+    const TDeviceView *view = m_partners.deviceView();
+    const TMrv *mrv = m_partners.station();
+    if (!view || !view->inSync() || !mrv || m_currentIndex >= referenceCount()
+        || m_currentIndex >= mrv->txStatusList.size())
+        return;
+    m_statusTexts[m_currentIndex] = txStatusText(mrv->txStatusList.at(m_currentIndex));
     emit detailChanged();
 }
 
@@ -201,14 +247,29 @@ QStringList TMrvIpTransmission::formats() const
     return names;
 }
 
+QStringList TMrvIpTransmission::formatKeys() const
+{
+    QStringList keys;
+    for (quint32 code : formatCodes())
+        keys << TMrvTxModule::dataFormatKey(code);
+    return keys;
+}
+
 int TMrvIpTransmission::format() const
 {
     const TMrvTxModule *t = tx();
     if (!t)
         return 0;
-    // By name, so that a code the program does not know shows as the format it is read as (Plovex-ML); a
-    // format the list lacks (CSV Column on an older logger) gives no entry.
-    return formats().indexOf(TMrvTxModule::dataFormatName(t->dataFormat));
+    // By untranslated name, so that a code the program does not know shows as the format it is read as
+    // (Plovex-ML); a format the list lacks (CSV Column on an older logger) gives no entry.
+    return formatKeys().indexOf(TMrvTxModule::dataFormatKey(t->dataFormat));
+}
+
+QString TMrvIpTransmission::formatKey() const
+{
+    const int position = format();
+    const QStringList keys = formatKeys();
+    return tx() && position >= 0 && position < keys.size() ? keys.at(position) : QString();
 }
 
 void TMrvIpTransmission::setFormat(int position)
@@ -524,8 +585,10 @@ void TMrvIpTransmission::setUseQuotes(bool use)
 
 bool TMrvIpTransmission::isMirrorSectionVisible() const
 {
+    // Only a transmission that sends over HTTP(S) can carry the backup; one that still holds it (a setup read
+    // from the logger) shows it, so that it can be taken off.
     const TMrvSetup *s = setup();
-    return s && s->anyTransmissionHttp();
+    return s && hasSelection() && (s->transmissionUsesHttp(m_currentIndex) || enableMirror());
 }
 
 bool TMrvIpTransmission::enableMirror() const
@@ -540,6 +603,11 @@ void TMrvIpTransmission::setEnableMirror(bool enable)
     if (!s || m_currentIndex < 0)
         return;
     const quint32 own = quint32(m_currentIndex + 1);
+    if (enable && !s->transmissionUsesHttp(m_currentIndex)) {
+        // The setup would drop it again: the backup goes over HTTP(S) only.
+        emit detailChanged();
+        return;
+    }
     // Switching off only clears this transmission's own backup role, never the other transmission's.
     const quint32 wanted = enable ? own : (s->system.backupTx == own ? 0 : s->system.backupTx);
     storeNumber(&s->system.backupTx, wanted);
@@ -674,23 +742,31 @@ void TMrvIpTransmission::initiateGetTransmitNowResult()
                       SLOT(onGetTransmitNowResult(QString)));
 }
 
+bool TMrvIpTransmission::isTransmitEnd(const QString &reply)
+{
+    // A refusal ends it too: a logger that has no such transmission will not start one later.
+    return reply.contains(QLatin1String("transmission trigger end")) || reply.contains(QLatin1String("ERROR"));
+}
+
+QString TMrvIpTransmission::stillRunningText(const QString &reply)
+{
+    return tr("The transmission is still running — use \"Last TX Result\" later to see how it ended.")
+        + QStringLiteral("\n\n") + tr("The logger's last reply: %1").arg(replyWords(reply));
+}
+
 void TMrvIpTransmission::onGetTransmitNowResult(QString result)
 {
     releaseCmdClient();
     const bool ble = TMrvTransmitWait::isBleLink();
     if (ble)
         m_wait.restoreSetupReceived();
-    bool finished = true;
-    if (!result.contains(QLatin1String("transmission trigger end")) && !ble && m_wait.isWaiting()) {
-        // The logger answers "not started yet" when it has no transmission of that number under way. That ends
-        // the wait as it always has: what the logger has not begun by now is not taken to begin later, and the
-        // user sees its words and can try again.
-        finished = result.contains(QLatin1String("not started yet"));
-    }
-    if (!finished)
+    const bool ended = isTransmitEnd(result);
+    // "not started yet" and "transmission in progress" are no end: the logger starts a transmission when its
+    // modem is ready, so the wait polls on until the end, the last tick or a cancel.
+    if (!ended && !ble && m_wait.isWaiting())
         return;
     endWaitForTransmitToComplete();
-    setTestTxResults(result);
+    setTestTxResults(ended ? result : stillRunningText(result));
 }
 
 void TMrvIpTransmission::initiateGetLastTransmissionResult()

@@ -28,6 +28,7 @@ class TMrvIpTransmission : public TMrvTransmissionEditor
     Q_PROPERTY(QString sensors READ sensors WRITE setSensors NOTIFY detailChanged)
     Q_PROPERTY(int format READ format WRITE setFormat NOTIFY detailChanged)
     Q_PROPERTY(QStringList formats READ formats NOTIFY detailChanged)
+    Q_PROPERTY(QString formatKey READ formatKey NOTIFY detailChanged)
     Q_PROPERTY(bool includeStationInfo READ includeStationInfo WRITE setIncludeStationInfo NOTIFY detailChanged)
     Q_PROPERTY(uint includeStationEvents READ includeStationEvents WRITE setIncludeStationEvents NOTIFY detailChanged)
     Q_PROPERTY(uint includeChannelEvents READ includeChannelEvents WRITE setIncludeChannelEvents NOTIFY detailChanged)
@@ -85,6 +86,11 @@ public:
     int format() const;
     void setFormat(int position);
     QStringList formats() const;
+    // The untranslated names of formats(), in the same order ("CSV", "CSV Column", "Plovex-ML", ...).
+    QStringList formatKeys() const;
+    // The untranslated name of the shown format; empty when the list does not offer it. The page tells the
+    // formats apart by it, whatever the language.
+    QString formatKey() const;
     // The data format codes of formats(), in the same order.
     QVector<quint32> formatCodes() const;
     bool includeStationInfo() const;
@@ -146,6 +152,13 @@ public:
     // The nine-line status text of one transmission as the page shows it; a transmission never sent before
     // 2019 (the logger's unset clock) shows "None" for time and result.
     static QString txStatusText(const TTxStatus &entry);
+    // Whether a reply to "!communication ipcomm result n" ends the transmit-now wait: the logger's end marker
+    // ("transmission trigger end") or its refusal ("ERROR"). "not started yet" and "transmission in progress"
+    // do not.
+    static bool isTransmitEnd(const QString &reply);
+    // What the page shows when the wait ended before the transmission did: never the logger's interim reply as
+    // the result.
+    static QString stillRunningText(const QString &reply);
 
 signals:
     // The results of a test transmission are ready in testTxResults.
@@ -155,6 +168,8 @@ public slots:
     void onSetupLoaded() { onSetupChanged(false); }
     void onSetupChanged(bool bMeta);
     void onSetupChanged() { onSetupChanged(false); }
+    // The page's selection: the transmission's status is read when it has none yet, the logger has that
+    // transmission, the page is in step with the logger and no other exchange runs.
     void onSelectIpTransmission(int index);
     void onClearAllStatus();
 
@@ -175,6 +190,11 @@ public slots:
     void onGetLastTransmissionResult(QString result);
     // The time-out is also noted in the selected transmission's status text.
     void onCommandTimeout(QString result) override;
+    // After a send that went through: the selected transmission's status from the logger's lines that the
+    // status read ending every send brought.
+    void onSendSetupComplete(bool success);
+    // The end of a connect sequence: the selected transmission's status is read when the page is in step.
+    void onConnectSequenceChanged();
 
 protected:
     int count() const override;
@@ -186,6 +206,9 @@ private:
     TMrvTxModule *tx() const;
     QString transmissionNumber() const { return QString::number(m_currentIndex + 1); }
     void setTestTxResults(const QString &result);
+    // Selects without reading the status (the re-selection after an edit).
+    void selectTransmission(int index);
+    bool statusReadable();
     bool firmwareAfter(int version) const { return m_partners.firmwareAfter(version); }
     // Stores value into *field when it differs and commits; nothing without a selection.
     void storeNumber(quint32 *field, quint32 value);

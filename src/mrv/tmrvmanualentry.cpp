@@ -6,6 +6,7 @@
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvchannelpresentation.h"
+#include "tmrvinstantaneousmodule.h"
 #include "tnumberinput.h"
 #include "tpagelookup.h"
 
@@ -14,7 +15,7 @@
 Q_LOGGING_CATEGORY(lcMrvManualEntry, "quillmar.mrv")
 
 namespace {
-constexpr quint32 kChannelModuleCode = 304;
+constexpr quint32 kInstantaneousCode = 305;
 }
 
 TMrvManualEntry::TMrvManualEntry(TDeviceView *page, TMrv *station, std::function<void()> fetchSetup)
@@ -43,20 +44,17 @@ TCmdClient *TMrvManualEntry::client() const
     return m_page->cmdClient() ? m_page->cmdClient() : TPageLookup::cmdClient(m_page);
 }
 
-int TMrvManualEntry::index() const
+const TMrvChannel *TMrvManualEntry::channelIn(const TMrvSetup &setup) const
 {
-    return m_page ? m_page->measurementIndex() : -1;
+    const int at = m_channel.isEmpty() ? -1 : setup.channelIndexOf(m_channel);
+    return at < 0 ? nullptr : setup.channels.at(at);
 }
 
-QString TMrvManualEntry::channelNumber(bool reference) const
+void TMrvManualEntry::refuseGoneChannel()
 {
-    if (!m_station)
-        return QString();
-    const TMrvSetup &setup = reference ? m_station->referenceSetup() : m_station->workingSetup();
-    const int i = index();
-    if (i < 0 || i >= setup.channels.size() || !TMrvSetup::findModule(*setup.channels.at(i), kChannelModuleCode))
-        return QString();
-    return TMrvSetup::channelNumber(*setup.channels.at(i));
+    qCDebug(lcMrvManualEntry).noquote() << "Manual entry: no channel" << m_channel;
+    messageBox(tr("The measurement %1 is no longer in the setup, so no value can be entered for it.").arg(m_channel),
+               TMessageDlg::WarningIcon, tr("OK"));
 }
 
 void TMrvManualEntry::send(const QString &command, const QString &statusText, const char *completeSlot)
@@ -87,8 +85,34 @@ void TMrvManualEntry::showRetrievalError()
 
 void TMrvManualEntry::checkEnterManualValue()
 {
-    if (!m_station || (!m_station->supportsManualEntry(index()) && !m_station->isInstantaneousMeasurement(index())))
+    const int i = m_page ? m_page->measurementIndex() : -1;
+    const TMrvSetup *setup = m_station ? &m_station->workingSetup() : nullptr;
+    if (!setup || i < 0 || i >= setup->channels.size()) {
+        qCDebug(lcMrvManualEntry) << "Manual entry: no channel selected" << i;
         return;
+    }
+    checkEnterChannelValue(TMrvSetup::channelNumber(*setup->channels.at(i)));
+}
+
+void TMrvManualEntry::checkEnterChannelValue(const QString &channel)
+{
+    if (!m_station)
+        return;
+    m_channel = channel;
+    // The working setup decides: it is what the logger will hold once the setup is sent, so a tick not yet sent
+    // counts (after the question below), and a channel deleted here is refused rather than found at its place.
+    const TMrvChannel *working = channelIn(m_station->workingSetup());
+    if (!working) {
+        refuseGoneChannel();
+        return;
+    }
+    const auto *instantaneous =
+        static_cast<const TMrvInstantaneousModule *>(TMrvSetup::findModule(*working, kInstantaneousCode));
+    if (!instantaneous || instantaneous->observationEnabled == 0) {
+        messageBox(tr("Manual entry is not enabled for the measurement %1.").arg(m_channel), TMessageDlg::WarningIcon,
+                   tr("OK"));
+        return;
+    }
     if (!m_station->isSetupChanged()) {
         startObserverAndEnterManualValue();
         return;
@@ -118,11 +142,12 @@ void TMrvManualEntry::onSendSetupForCalibrateComplete(bool success)
 
 void TMrvManualEntry::startObserverAndEnterManualValue()
 {
-    const QString channel = channelNumber(false);
-    if (channel.isEmpty()) {
-        qCDebug(lcMrvManualEntry) << "No channel module for manual entry at" << index();
+    // Looked up again: a setup send may have come in between.
+    if (!m_station || !channelIn(m_station->workingSetup())) {
+        refuseGoneChannel();
         return;
     }
+    const QString channel = m_channel;
     // A number with blanks or line ends would send the logger another command than this one.
     if (!TMrvChannelPresentation::isCommandSafeChannelNumber(channel)) {
         messageBox(tr("The channel number \"%1\" cannot be sent to the station. Please change it and send the "
@@ -137,7 +162,7 @@ void TMrvManualEntry::startObserverAndEnterManualValue()
 void TMrvManualEntry::onStartObserverComplete(QString result)
 {
     dropReceivers();
-    const QString channel = channelNumber(false);
+    const QString channel = m_channel;
     QList<TReading> readings;
     if (!m_station || !m_station->parseCurrentDataXml(result, readings)) {
         qCDebug(lcMrvManualEntry) << "onStartObserverComplete() parse failure";
@@ -149,24 +174,25 @@ void TMrvManualEntry::onStartObserverComplete(QString result)
         showRetrievalError();
         return;
     }
-    if (!m_station->setCurrentDataAt(index(), readings.first())) {
-        showRetrievalError();
-        return;
-    }
+    m_station->storeCurrentReading(readings.first());
     emit promptForEnterManualValue(readings.first().value);
 }
 
 void TMrvManualEntry::initiateEnterManualValue(QString value)
 {
-    const int i = index();
-    if (!m_station || i < 0 || i >= m_station->referenceSetup().channels.size())
+    if (!m_station)
         return;
+    // The value command goes to the channel as the logger holds it.
+    if (!channelIn(m_station->referenceSetup())) {
+        refuseGoneChannel();
+        return;
+    }
     // What the dialog hands over is what the user typed, in the user's language; the logger reads "." only.
     const TNumberInput number = TNumberInput::real(value);
     if (refusedNumber(number))
         return;
-    const bool calibrate = m_station->isInstantaneousMeasurement(i);
-    send(enterValueCommand(channelNumber(true), number.text(), calibrate), tr("Sending new value..."),
+    const bool calibrate = m_station->isInstantaneousChannel(m_channel);
+    send(enterValueCommand(m_channel, number.text(), calibrate), tr("Sending new value..."),
          SLOT(onEnterManualValueComplete(QString)));
 }
 
@@ -185,7 +211,8 @@ void TMrvManualEntry::onEnterManualValueComplete(QString result)
 
 void TMrvManualEntry::initiateInstantaneousMeasurement()
 {
-    const QString command = m_station ? m_station->instantaneousMeasurementCommand(index()) : QString();
+    const int at = m_station && !m_channel.isEmpty() ? m_station->workingSetup().channelIndexOf(m_channel) : -1;
+    const QString command = m_station ? m_station->instantaneousMeasurementCommand(at) : QString();
     if (command.isEmpty()) {
         onInstantaneousMeasurementComplete(QString());
         return;

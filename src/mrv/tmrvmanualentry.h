@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tmrvsetup.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -18,10 +20,16 @@ class TMrv;
 // measured value, "!observer adjust"), read the channel again and fetch the logger's setup, which the
 // adjustment may have changed.
 //
-// The channel is the page's measurementIndex. Each step is one command of the command client and starts the
-// next from its result slot; nothing is queued. A command's error and timeout go to the page's own handlers
-// (an error box), a cancel ends the exchange. A value that is no number is refused with a message and nothing
-// is sent; a number typed in the user's locale ("1,5") is sent written with "." ("1.5").
+// The channel is named by its number from the start (the page's selected channel, or the channel of a reading
+// on the dashboard) and that number is carried through every step: it is looked up again in the working setup
+// before each command (also after a setup send), and in the reference setup for the value command, never taken
+// from a position that a deletion or the logger's own order of readings can change. A channel that is gone, or
+// that has no manual entry, is refused with a message and nothing is sent.
+//
+// Each step is one command of the command client and starts the next from its result slot; nothing is queued.
+// A command's error and timeout go to the page's own handlers (an error box), a cancel ends the exchange. A value
+// that is no number is refused with a message and nothing is sent; a number typed in the user's language or
+// locale ("1,5") is sent written with "." ("1.5").
 //
 // The page and the station are not owned; the page owns this object. The command client is the page's (found by
 // name while the page has none). fetchSetup is the
@@ -41,7 +49,10 @@ signals:
     void promptForEnterManualValue(QString value);
 
 public slots:
+    // The selected channel of the page (its measurementIndex in the working setup).
     void checkEnterManualValue();
+    // The channel with this number (the dashboard's reading).
+    void checkEnterChannelValue(const QString &channel);
     void sendSetupAndCalibrate();
     void onSendSetupForCalibrateComplete(bool success);
     void startObserverAndEnterManualValue();
@@ -56,10 +67,10 @@ public slots:
 
 private:
     TCmdClient *client() const;
-    int index() const;
-    // The channel number of the selected channel of the working or the reference setup; empty when the
-    // channel or its channel module is missing.
-    QString channelNumber(bool reference) const;
+    // The channel of the exchange in the setup; null when no channel carries its number.
+    const TMrvChannel *channelIn(const TMrvSetup &setup) const;
+    // Tells the user that the exchange's channel is no longer in the setup; nothing further is sent.
+    void refuseGoneChannel();
     void send(const QString &command, const QString &statusText, const char *completeSlot);
     void dropReceivers();
     void showRetrievalError();
@@ -68,4 +79,5 @@ private:
     TMrv *m_station = nullptr;
     std::function<void()> m_fetchSetup;
     QMetaObject::Connection m_sendSetupConnection;
+    QString m_channel; // the number of the channel of the exchange that runs
 };

@@ -24,6 +24,7 @@
 #include "tmrvstoragemodule.h"
 #include "tmrvtriggermodule.h"
 #include "tmrvwatertemperaturesensormodule.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 
 #include <QLocale>
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -218,14 +220,27 @@ void TMrvMeasurements::checkAndSync(bool withChanged) const
 
 bool TMrvMeasurements::takeDecimal(float *field, const QString &text, float low, float high)
 {
-    bool ok = false;
-    float value = delocalizeDecimalPoint(text.trimmed()).toFloat(&ok);
-    if (!ok)
-        value = 0.0f;
-    value = std::clamp(value, low, high);
+    // A slip of the keyboard must not become 0: a slope of 0 would zero every reading the logger sends.
+    const TNumberInput number = TNumberInput::real(text, double(low), double(high));
+    if (!field || refusedNumber(number))
+        return false;
+    const float value = float(number.value());
     if (fuzzyEqual(value, *field))
         return false;
     *field = value;
+    return true;
+}
+
+bool TMrvMeasurements::takeWhole(const QString &text, uint low, uint high, uint *taken)
+{
+    const TNumberInput number = TNumberInput::whole(text, double(low), double(high));
+    if (refusedNumber(number)) {
+        emit detailChanged(); // the field shows the kept value again
+        return false;
+    }
+    *taken = uint(number.value());
+    if (number.text() != text.trimmed())
+        emit detailChanged(); // a number beyond the field's range shows as the limit it became
     return true;
 }
 
@@ -261,7 +276,11 @@ void TMrvMeasurements::setNumber(const QString &text)
         if (setup()->isChannelNumberUsed(result)) {
             qCDebug(lcMrvMeas).noquote() << "Channel number already used:" << result;
         } else {
+            // The transmissions and alarm actions name the channel by its number: they follow it.
+            const QString old = channel->number;
             channel->number = result;
+            if (!setup()->isChannelNumberUsed(old))
+                setup()->renameChannelReferences(old, result);
             checkAndSync(true);
         }
     }
@@ -550,16 +569,17 @@ void TMrvMeasurements::setUnit(const QString &text)
     checkAndSync();
 }
 
-uint TMrvMeasurements::rightDigits() const
+QString TMrvMeasurements::rightDigits() const
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
-    return channel ? channel->rightDigits : 2;
+    return QString::number(channel ? channel->rightDigits : 2);
 }
 
-void TMrvMeasurements::setRightDigits(uint digits)
+void TMrvMeasurements::setRightDigits(const QString &text)
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
-    if (!channel || channel->rightDigits == digits)
+    uint digits = 0;
+    if (!channel || !takeWhole(text, 0, MaxRightDigits, &digits) || channel->rightDigits == digits)
         return;
     channel->rightDigits = digits;
     checkAndSync();
@@ -771,14 +791,22 @@ void TMrvMeasurements::setMeanInterval(const QString &text)
     checkAndSync();
 }
 
-uint TMrvMeasurements::validityCount() const
+QString TMrvMeasurements::validityCount() const
 {
     auto *mean = meanModule(m_deviceView);
-    return mean ? mean->minGoodValues : 1;
+    return QString::number(mean ? mean->minGoodValues : 1);
 }
 
-void TMrvMeasurements::setValidityCount(uint count)
+void TMrvMeasurements::setValidityCount(const QString &text)
 {
+    // Read unlimited first: the count is cut to the samples of one averaging interval below, and the field
+    // shows what was kept whenever that differs from what was typed.
+    const TNumberInput typed = TNumberInput::whole(text, 0, std::numeric_limits<quint32>::max());
+    if (refusedNumber(typed)) {
+        emit detailChanged();
+        return;
+    }
+    const uint count = uint(typed.value());
     const uint request = std::clamp(count, 1u, MaxValidityCount);
     const quint32 averaging = mrvSamplingIntervals().seconds(meanInterval());
     const quint32 sampling = mrvSamplingIntervals().seconds(samplingInterval());
@@ -789,7 +817,7 @@ void TMrvMeasurements::setValidityCount(uint count)
         mean->minGoodValues = result;
         checkAndSync();
     }
-    if (result != count)
+    if (result != count || typed.text() != text.trimmed())
         emit detailChanged();
 }
 
@@ -909,24 +937,20 @@ void TMrvMeasurements::setHysteresis(const QString &text)
     emit detailChanged();
 }
 
-uint TMrvMeasurements::toleranceCount() const
+QString TMrvMeasurements::toleranceCount() const
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    return limit ? limit->toleranceCount : 0;
+    return QString::number(limit ? limit->toleranceCount : 0);
 }
 
-void TMrvMeasurements::setToleranceCount(uint count)
+void TMrvMeasurements::setToleranceCount(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    if (!limit)
+    uint taken = 0;
+    if (!limit || !takeWhole(text, 1, MaxCount999, &taken) || taken == limit->toleranceCount)
         return;
-    const uint taken = std::min(count, MaxCount999);
-    if (taken != limit->toleranceCount) {
-        limit->toleranceCount = taken;
-        checkAndSync();
-    }
-    if (taken != count)
-        emit detailChanged();
+    limit->toleranceCount = taken;
+    checkAndSync();
 }
 
 bool TMrvMeasurements::gradientEnabled() const
@@ -978,24 +1002,20 @@ void TMrvMeasurements::setGradientThreshold(const QString &text)
     emit detailChanged();
 }
 
-uint TMrvMeasurements::gradientDeadtime() const
+QString TMrvMeasurements::gradientDeadtime() const
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    return limit ? limit->gradientDeadtime : 0;
+    return QString::number(limit ? limit->gradientDeadtime : 0);
 }
 
-void TMrvMeasurements::setGradientDeadtime(uint deadtime)
+void TMrvMeasurements::setGradientDeadtime(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    if (!limit)
+    uint taken = 0;
+    if (!limit || !takeWhole(text, 1, MaxCount999, &taken) || taken == limit->gradientDeadtime)
         return;
-    const uint taken = std::min(deadtime, MaxCount999);
-    if (taken != limit->gradientDeadtime) {
-        limit->gradientDeadtime = taken;
-        checkAndSync();
-    }
-    if (taken != deadtime)
-        emit detailChanged();
+    limit->gradientDeadtime = taken;
+    checkAndSync();
 }
 
 bool TMrvMeasurements::alarmAtLimitEnd() const
@@ -1099,10 +1119,15 @@ QString TMrvMeasurements::storageDelta() const
 void TMrvMeasurements::setStorageDelta(const QString &text)
 {
     auto *delta = storageDeltaModule(m_deviceView);
-    bool ok = false;
-    const float value = delocalizeDecimalPoint(text.trimmed()).toFloat(&ok);
-    if (delta && (!ok || value >= 0.0f) && takeDecimal(&delta->storageDelta, text, 0.0f, kNoRange))
+    const TNumberInput number = TNumberInput::real(text);
+    if (delta && number.ok() && number.value() < 0) {
+        // The logger stores a value when it moved by at least the delta: a negative one has no meaning, and
+        // making it 0 would store every sample.
+        messageBox(tr("The storage delta cannot be negative. The value was not changed."), TMessageDlg::WarningIcon,
+                   tr("OK"));
+    } else if (delta && takeDecimal(&delta->storageDelta, text, 0.0f, kNoRange)) {
         checkAndSync();
+    }
     emit detailChanged();
 }
 
@@ -1196,34 +1221,35 @@ void TMrvMeasurements::onLimitSelectionChanged(int index)
 
 // --- Readings ----------------------------------------------------------------------------------------------------
 
+const TReading *TMrvMeasurements::selectedReading() const
+{
+    // The logger lists its readings in its own order: the selected channel's is the one with its number.
+    const QString channel = number();
+    const TReading *reading = m_station && !channel.isEmpty() ? m_station->currentReadingOf(channel) : nullptr;
+    if (!reading && m_deviceView && m_deviceView->ioConnected())
+        qCDebug(lcMrvMeas).noquote() << "No current data for current index" << m_deviceView->measurementIndex()
+                                     << channel << (m_station ? m_station->currentData.size() : 0);
+    return reading;
+}
+
 QString TMrvMeasurements::lastReading() const
 {
-    const int index = m_deviceView ? m_deviceView->measurementIndex() : -1;
-    if (!m_station || index < 0 || index >= m_station->currentData.size()) {
-        if (m_deviceView && m_deviceView->ioConnected())
-            qCDebug(lcMrvMeas) << "No current data for current index" << index
-                               << (m_station ? m_station->currentData.size() : 0);
-        return TReading().valueTextFor(kMrvType);
-    }
-    return m_station->currentData.at(index).valueTextFor(kMrvType);
+    const TReading *reading = selectedReading();
+    return reading ? reading->valueTextFor(kMrvType) : TReading().valueTextFor(kMrvType);
 }
 
 double TMrvMeasurements::lastReadingValue() const
 {
-    const int index = m_deviceView ? m_deviceView->measurementIndex() : -1;
-    if (!m_station || index < 0 || index >= m_station->currentData.size())
-        return 0.0;
+    const TReading *reading = selectedReading();
     bool ok = false;
-    const double value = m_station->currentData.at(index).value.toDouble(&ok);
+    const double value = reading ? reading->value.toDouble(&ok) : 0.0;
     return ok ? value : 0.0;
 }
 
 QString TMrvMeasurements::lastReadingTimestamp() const
 {
-    const int index = m_deviceView ? m_deviceView->measurementIndex() : -1;
-    if (!m_station || index < 0 || index >= m_station->currentData.size())
-        return QString();
-    return m_station->currentData.at(index).timestampText();
+    const TReading *reading = selectedReading();
+    return reading ? reading->timestampText() : QString();
 }
 
 bool TMrvMeasurements::linkUp() const
@@ -1235,20 +1261,11 @@ bool TMrvMeasurements::storeReadings(const QList<TReading> &readings, bool first
 {
     bool stored = false;
     for (const TReading &reading : readings) {
-        int index = -1;
-        for (int i = 0; i < channelCount(); ++i) {
-            if (TMrvSetup::channelNumber(*setup()->channels.at(i)) == reading.name) {
-                index = i;
-                break;
-            }
-        }
-        if (index < 0) {
+        if (!setup() || setup()->channelIndexOf(reading.name) < 0) {
             qCDebug(lcMrvMeas).noquote() << "A reading of no known channel was dropped:" << reading.name;
         } else {
-            // Readings are kept one per channel in channel order; a list not yet that long grows to it.
-            while (m_station->currentData.size() < channelCount())
-                m_station->currentData.append(TReading());
-            stored = m_station->setCurrentDataAt(index, reading) || stored;
+            m_station->storeCurrentReading(reading);
+            stored = true;
         }
         if (firstOnly)
             break;

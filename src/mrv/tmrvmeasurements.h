@@ -28,15 +28,18 @@ class TMrvWaterTemperatureSensorModule;
 // shows the new sync state (syncChanged; setupChanged(false) where the channel list shows the value).
 //
 // The setters take only what the page's fields take: a number of at most 4 characters of [0-9A-Za-z()_-], upper
-// case and zero-padded, neither "INFO" nor "0000" nor another channel's; a name of at most 40 characters without
-// \ / : * ? " < > | & ' or a line break; a unit of at most 10 characters; decimal texts in the user's locale,
-// clamped where the field has a range. A refused text leaves the channel as it was and the field shows the stored
-// value again (detailChanged).
+// case and zero-padded, neither "INFO" nor "0000" nor another channel's (the transmissions and alarm actions that
+// name the channel follow a new number); a name of at most 40 characters without
+// \ / : * ? " < > | & ' or a line break; a unit of at most 10 characters; numbers as TNumberInput reads them
+// (the point, and the comma of the program's language or the user's locale), limited where the field has a
+// range. A text that is no number is refused with a message (never stored as 0); a refused text leaves the
+// channel as it was and the field shows the stored value again (detailChanged).
 //
 // The processing modules (scaling, averaging, limits, storage delta, extremes) are switched on by inserting the
 // module at its place in the channel's list and off by deleting it. The readings part asks the logger for the
 // channel's last value or a new measurement through the command client; a reply is stored under the channel whose
-// number it carries. Main thread only.
+// number it carries, and the last reading shown is the current reading with the selected channel's number (the
+// logger lists its readings in its own order). Main thread only.
 class TMrvMeasurements : public QQuickItem
 {
     Q_OBJECT
@@ -70,7 +73,7 @@ class TMrvMeasurements : public QQuickItem
                    NOTIFY detailChanged)
     Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY detailChanged)
     Q_PROPERTY(int maxUnitLen READ maxUnitLen CONSTANT)
-    Q_PROPERTY(uint rightDigits READ rightDigits WRITE setRightDigits NOTIFY detailChanged)
+    Q_PROPERTY(QString rightDigits READ rightDigits WRITE setRightDigits NOTIFY detailChanged)
     Q_PROPERTY(QString uuid1 READ uuid1 WRITE setUuid1 NOTIFY detailChanged)
     Q_PROPERTY(bool isProcessedValueMeasurement READ isProcessedValueMeasurement NOTIFY detailChanged)
     Q_PROPERTY(QStringList processedValueChannelDescriptors READ processedValueChannelDescriptors
@@ -86,7 +89,7 @@ class TMrvMeasurements : public QQuickItem
     Q_PROPERTY(bool isMeanSectionVisible READ isMeanSectionVisible NOTIFY detailChanged)
     Q_PROPERTY(bool meanEnabled READ meanEnabled WRITE setMeanEnabled NOTIFY detailChanged)
     Q_PROPERTY(QString meanInterval READ meanInterval WRITE setMeanInterval NOTIFY detailChanged)
-    Q_PROPERTY(uint validityCount READ validityCount WRITE setValidityCount NOTIFY detailChanged)
+    Q_PROPERTY(QString validityCount READ validityCount WRITE setValidityCount NOTIFY detailChanged)
     Q_PROPERTY(bool isLimitsSectionVisible READ isLimitsSectionVisible NOTIFY detailChanged)
     Q_PROPERTY(bool limitsEnabled READ limitsEnabled WRITE setLimitsEnabled NOTIFY detailChanged)
     Q_PROPERTY(bool limitAppliesToSampledValue READ limitAppliesToSampledValue WRITE setLimitAppliesToSampledValue
@@ -96,12 +99,12 @@ class TMrvMeasurements : public QQuickItem
     Q_PROPERTY(int limitType READ limitType WRITE setLimitType NOTIFY detailChanged)
     Q_PROPERTY(QString limitThreshold READ limitThreshold WRITE setLimitThreshold NOTIFY detailChanged)
     Q_PROPERTY(QString hysteresis READ hysteresis WRITE setHysteresis NOTIFY detailChanged)
-    Q_PROPERTY(uint toleranceCount READ toleranceCount WRITE setToleranceCount NOTIFY detailChanged)
+    Q_PROPERTY(QString toleranceCount READ toleranceCount WRITE setToleranceCount NOTIFY detailChanged)
     Q_PROPERTY(bool gradientEnabled READ gradientEnabled WRITE setGradientEnabled NOTIFY detailChanged)
     Q_PROPERTY(QStringList gradientDirections READ gradientDirections NOTIFY detailChanged)
     Q_PROPERTY(uint gradientDirection READ gradientDirection WRITE setGradientDirection NOTIFY detailChanged)
     Q_PROPERTY(QString gradientThreshold READ gradientThreshold WRITE setGradientThreshold NOTIFY detailChanged)
-    Q_PROPERTY(uint gradientDeadtime READ gradientDeadtime WRITE setGradientDeadtime NOTIFY detailChanged)
+    Q_PROPERTY(QString gradientDeadtime READ gradientDeadtime WRITE setGradientDeadtime NOTIFY detailChanged)
     Q_PROPERTY(bool alarmAtLimitEnd READ alarmAtLimitEnd WRITE setAlarmAtLimitEnd NOTIFY detailChanged)
     Q_PROPERTY(QStringList actions READ actions NOTIFY detailChanged)
     Q_PROPERTY(int action READ action WRITE setAction NOTIFY detailChanged)
@@ -135,6 +138,8 @@ public:
     static constexpr int MaxNameLen = 40;
     static constexpr int MaxUnitLen = 10;
     static constexpr uint MaxCount999 = 999;
+    // The processed value's right digits field takes one digit.
+    static constexpr uint MaxRightDigits = 9;
     static constexpr uint MaxValidityCount = 17280;
     // A forced measurement may take the logger this long.
     static constexpr int MeasureTimeoutMs = 65000;
@@ -211,8 +216,8 @@ public:
     QString unit() const;
     void setUnit(const QString &text);
     int maxUnitLen() const { return MaxUnitLen; }
-    uint rightDigits() const;
-    void setRightDigits(uint digits);
+    QString rightDigits() const;
+    void setRightDigits(const QString &text);
     QString uuid1() const;
     void setUuid1(const QString &text);
     bool isProcessedValueMeasurement() const;
@@ -233,8 +238,8 @@ public:
     void setMeanEnabled(bool on);
     QString meanInterval() const;
     void setMeanInterval(const QString &text);
-    uint validityCount() const;
-    void setValidityCount(uint count);
+    QString validityCount() const;
+    void setValidityCount(const QString &text);
     bool isLimitsSectionVisible() const;
     bool limitsEnabled() const;
     void setLimitsEnabled(bool on);
@@ -248,8 +253,8 @@ public:
     void setLimitThreshold(const QString &text);
     QString hysteresis() const;
     void setHysteresis(const QString &text);
-    uint toleranceCount() const;
-    void setToleranceCount(uint count);
+    QString toleranceCount() const;
+    void setToleranceCount(const QString &text);
     bool gradientEnabled() const;
     void setGradientEnabled(bool on);
     QStringList gradientDirections() const;
@@ -257,8 +262,8 @@ public:
     void setGradientDirection(uint direction);
     QString gradientThreshold() const;
     void setGradientThreshold(const QString &text);
-    uint gradientDeadtime() const;
-    void setGradientDeadtime(uint deadtime);
+    QString gradientDeadtime() const;
+    void setGradientDeadtime(const QString &text);
     bool alarmAtLimitEnd() const;
     void setAlarmAtLimitEnd(bool on);
     QStringList actions() const;
@@ -319,9 +324,14 @@ private:
     // After a write: the station compares, the page shows the sync state; withChanged also has the channel
     // list read its rows again.
     void checkAndSync(bool withChanged = false) const;
-    // The decimal rule: text in the user's locale, not a number reads 0; stored when fuzzyEqual says it
-    // changed. True when written.
+    // The decimal rule: the typed text read by TNumberInput (the C form, the program's language, the user's
+    // locale) and limited to [low, high]; stored when fuzzyEqual says it changed. A text that is no number is
+    // refused with its message and the field keeps its value. True when written.
     static bool takeDecimal(float *field, const QString &text, float low, float high);
+    // The whole-number rule of the count fields: the typed text read by TNumberInput and limited to [low, high]
+    // into *taken. A text that is no whole number is refused with its message (false); the field is shown again
+    // whenever what was taken is not what was typed.
+    bool takeWhole(const QString &text, uint low, uint high, uint *taken);
     // The unit and right digits of a pressure channel follow its sensor settings.
     void followPressureUnit();
     // Writes a choice code of the pressure sensor and lets the unit follow.
@@ -334,6 +344,8 @@ private:
     // firstOnly); false when none found its channel.
     bool storeReadings(const QList<TReading> &readings, bool firstOnly);
     bool linkUp() const;
+    // The current reading of the selected channel (found by its number); null when there is none.
+    const TReading *selectedReading() const;
     bool sendChannelCommand(const QString &command, const QString &statusText, const char *completeSlot);
 
     QPointer<TDeviceView> m_deviceView;

@@ -11,6 +11,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace {
 Q_LOGGING_CATEGORY(lcMrvList, "quillmar.mrv")
 }
@@ -152,6 +154,10 @@ void TMrvMeasurementsListModel::appendNew(const QString &measurementType)
         qCDebug(lcMrvList).noquote() << "Unrecognized measurement type:" << measurementType;
         return;
     }
+    // The channel's position is no free number once a channel before it was deleted: two channels would share
+    // one, and the setup could not be sent. It takes the lowest free number after the logger's own channels.
+    if (auto *head = TMrvMeasurements::moduleOf<TMrvChannelModule>(*channel, TMrvMeasurements::ChannelCode))
+        head->number = setup.freeChannelNumber(std::min(position, quint32(FixedChannels + 1)));
     // The base announces the new row when it brings the count in line with the setup.
     setup.channels.append(channel);
     onSetupChanged(false);

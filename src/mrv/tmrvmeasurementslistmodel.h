@@ -48,7 +48,9 @@ public:
 
     // True while the list has room; else tells the user the list is full.
     Q_INVOKABLE bool checkAppendNew();
-    // Appends a channel of the type (a name the type dialog offers); an unknown name adds nothing (logged).
+    // Appends a channel of the type (a name the type dialog offers); an unknown name adds nothing (logged). The
+    // new channel takes the lowest number no channel uses, counting from the first one after the logger's own
+    // channels (0006), or from its position in a shorter list.
     Q_INVOKABLE void appendNew(const QString &measurementType);
     // Deletes the channel at the row; the first five rows and rows outside the list are refused.
     Q_INVOKABLE void removeAtIndex(int index);

@@ -42,8 +42,20 @@ void TMrvModule::setDefaultVariant()
     variant = k ? k->defaultVariant : 1;
 }
 
+void TMrvModule::keepSecretAsRead(const TMrvScrambledText &secret)
+{
+    for (TMrvScrambledText &kept : secretsAsRead) {
+        if (kept.paramNumber == secret.paramNumber) {
+            kept = secret;
+            return;
+        }
+    }
+    secretsAsRead.append(secret);
+}
+
 TMrvParamEntry TMrvModule::beginSerialize(TMrvConfigFile &codec) const
 {
+    codec.setSecretsAsRead(&secretsAsRead);
     if (!isInChannel()) {
         TMrvModuleRecord record;
         record.category = category;

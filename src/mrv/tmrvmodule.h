@@ -2,6 +2,7 @@
 
 #include "tmrvconfigfile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -60,6 +61,13 @@ public:
     quint32 functionCode = 0;
     quint32 variant = 1; // parameter 1; in a channel's per-channel modules the channel's 1-based number
     quint32 category = 0;
+
+    // The module's secret texts as the file it was loaded from held them (the loader keeps them; one per
+    // parameter). While a secret's field still holds the text it was read as, it is written back as those very
+    // bytes (TMrvConfigFile::writeString). Not compared, shown or copied into a new instance.
+    QList<TMrvScrambledText> secretsAsRead;
+    // Keeps the secret, replacing one kept for the same parameter.
+    void keepSecretAsRead(const TMrvScrambledText &secret);
 
     // ---- Difference lines, shared with the setup's own difference text
 

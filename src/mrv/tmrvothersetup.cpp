@@ -9,6 +9,7 @@
 #include "tmrv.h"
 #include "tmrvsystemmodule.h"
 #include "tmrvtimesyncmodule.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tstationsettingsmodel.h"
 
@@ -36,26 +37,22 @@ QString menuText(const char *text)
     return QCoreApplication::translate("TDeviceView", text, "Menu item");
 }
 
-// The decimal-degree text to store for a typed one: "." as decimal point and as many decimals as typed,
-// clamped to -bound .. bound. At the lower bound itself the text stays as typed only when keepLowerBound is
-// true. False when it is no number.
+// The decimal-degree text to store for a typed one: read as every number field reads one (TNumberInput: "."
+// or the comma of the program's language or the user's locale), "." as decimal point and as many decimals as
+// typed, clamped to -bound .. bound. At the lower bound itself the text stays as typed only when keepLowerBound
+// is true. A text that is no number is refused with its message (false).
 bool boundedDegrees(const QString &typed, double bound, bool keepLowerBound, QString *stored)
 {
-    bool ok = false;
-    const double value = TLatLonDlg::readDegrees(typed, &ok);
-    if (!ok)
+    const TNumberInput number = TNumberInput::real(typed);
+    if (refusedNumber(number))
         return false;
+    const double value = number.value();
     if (value >= bound) {
         *stored = QString::number(bound, 'f', 1);
     } else if (value < -bound || (value == -bound && !keepLowerBound)) {
         *stored = QString::number(-bound, 'f', 1);
     } else {
-        const QString text = typed.trimmed();
-        const int point = std::max(text.indexOf(QLatin1Char('.')), text.indexOf(QLatin1Char(',')));
-        if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-            *stored = QString::number(value, 'f', QLocale::FloatingPointShortest);
-        else
-            *stored = QString::number(value, 'f', point < 0 ? 0 : text.size() - point - 1);
+        *stored = number.text();
     }
     return true;
 }

@@ -19,8 +19,9 @@ class TMrvTimeSyncModule;
 // It holds no copy of a setting: every getter reads the System or time-sync module of the working setup, and
 // every accepted write changes that field in place, then has the station compare its working setup with the
 // logger's (TMrv::checkSetupChanged) and the device page refresh its sync state (syncChanged). A text the field
-// rules refuse (characters, length, a number that is none) changes nothing, and detailChanged() makes the field
-// show the stored value again; the page's validators keep the same rules.
+// rules refuse (characters, length) changes nothing, and detailChanged() makes the field show the stored value
+// again; the page's validators keep the same rules. A latitude or longitude that is no number (read as
+// TNumberInput reads typed numbers) is refused the same way, with its message.
 //
 // The device page ("deviceView") is found when the object is made and the station is the application context's
 // current one; neither is owned, and without them the getters give empty values and the setters do nothing.

@@ -57,6 +57,17 @@ void TMrvProxySettings::setPort(int port)
     emit portChanged();
 }
 
+bool TMrvProxySettings::enterPort(const QString &text)
+{
+    const std::optional<qint64> port = TMrvEditorPartners::takeWhole(text, 1, 65535, tr("Port"));
+    if (!port) {
+        emit portChanged(); // the field shows the kept port again
+        return false;
+    }
+    setPort(int(*port));
+    return true;
+}
+
 void TMrvProxySettings::setExceptions(const QString &exceptions)
 {
     take(&m_exceptions, exceptions, int(Chars::SingleLine), TMrvModemSettings::MaxProxyExceptionsLen,

@@ -29,6 +29,9 @@ public:
     void setAddress(const QString &address);
     int port() const { return m_port; }
     void setPort(int port);
+    // The port as the dialog's field hands it over: a whole number from 1 to 65535. Any other text (nothing,
+    // 0, 99999) is refused with a message, the kept port is shown again, and false tells "OK" not to close.
+    Q_INVOKABLE bool enterPort(const QString &text);
     QString exceptions() const { return m_exceptions; }
     void setExceptions(const QString &exceptions);
 

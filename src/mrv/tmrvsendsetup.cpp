@@ -16,6 +16,29 @@ Q_LOGGING_CATEGORY(lcSendSetup, "quillmar.mrv")
 
 const QByteArray OkTerminator("OK\r\n");
 const QByteArray LoggerActive("logger active!\r\n\r\nDONE\r\n");
+
+// The reply to the upstream command without what ends it: a prompt ">" (a logger may write "OK" and its prompt
+// at once) or an ETX.
+QByteArray upstreamReplyText(const QByteArray &stream)
+{
+    QByteArray reply = stream;
+    while (reply.endsWith('>') || reply.endsWith('\x03'))
+        reply.chop(1);
+    return reply;
+}
+} // namespace
+
+bool TMrvSendSetup::isUpstreamAccepted(const QByteArray &reply)
+{
+    // The last line that says anything must be "OK"; "NOT OK", "OK" followed by an error line, a login prompt
+    // or nothing at all refuse the file.
+    const QList<QByteArray> lines = upstreamReplyText(reply).split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QByteArray text = line->trimmed();
+        if (!text.isEmpty())
+            return text == "OK";
+    }
+    return false;
 }
 
 TMrvSendSetup::TMrvSendSetup(QObject *parentItem, TCmdClient *client)
@@ -51,6 +74,7 @@ TMrvSendSetup::TMrvSendSetup(QObject *parentItem, TCmdClient *client)
 TMrvSendSetup::~TMrvSendSetup()
 {
     m_callback = nullptr;
+    QObject::disconnect(m_linkDownBeforeStart);
     stopFollowing();
     delete m_sender;
     delete m_dialog;
@@ -97,6 +121,7 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     m_result = TLCResult();
     m_callback = std::move(callback);
     m_returned = false;
+    m_started = true;
     m_waiting = false;
     m_transferStarted = false;
     m_sender->setData(ba);
@@ -107,6 +132,9 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     const QString command = QStringLiteral("configuration upstream ")
         + (full ? QStringLiteral("full") : QStringLiteral("param")) + QLatin1Char(' ') + QString::number(ba.size());
     follow();
+    // A failure of the link is told here, with what it means for the setup; a time-out as the handler tells it.
+    m_handler.setShowErrorMessage(false);
+    m_handler.setShowTimeoutMessage(true);
     m_handler.sendCommand(command, tr("Sending setup..."),
                           [this](const TLCResult &result) { onUpstreamResult(result); });
 }
@@ -117,15 +145,23 @@ void TMrvSendSetup::onUpstreamResult(const TLCResult &result)
     if (TIOClient *link = io(); link && m_okTerminator)
         link->removeTerminator(OkTerminator);
     m_okTerminator = false;
+    if (result.code == TLCResult::Error) {
+        // The command client fails a command only when the link does.
+        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
+                    "keeps its own setup."),
+                 result.text);
+        return;
+    }
     if (result.code != TLCResult::Complete) {
         m_result = result;
         closeAndReturn();
         return;
     }
-    // Only a reply that ends with "OK" lets the file go out: anything else is the logger refusing it.
-    if (!m_stream.endsWith(OkTerminator)) {
-        qCDebug(lcSendSetup) << "Upstream refused:" << result.text;
-        fail(tr("The station did not accept the setup. Its reply was: %1").arg(result.text.trimmed()));
+    // Only a reply whose last line is "OK" lets the file go out: anything else is the logger refusing it.
+    if (!isUpstreamAccepted(m_stream)) {
+        const QString reply = TCmdClient::decodeReply(upstreamReplyText(m_stream)).trimmed();
+        qCDebug(lcSendSetup) << "Upstream refused:" << reply;
+        fail(tr("The station did not accept the setup. Its reply was: %1").arg(reply));
         return;
     }
     initiateTransfer();
@@ -140,14 +176,19 @@ void TMrvSendSetup::initiateTransfer()
     }
     m_shareUtils.preventSleep(true);
     QPointer<TTransferSend> sender(m_sender);
-    QTimer::singleShot(m_startDelayMs, this, [this, sender] {
-        if (!sender || m_returned)
+    auto start = [this, sender] {
+        if (!sender || m_returned || m_transferStarted)
             return;
+        QObject::disconnect(m_linkDownBeforeStart);
         // The logger may report as soon as the last byte is in; what it says is followed from the start.
         follow();
         m_transferStarted = true;
         sender->initiateTransfer();
-    });
+    };
+    QTimer::singleShot(m_startDelayMs, this, start);
+    // A link that goes down meanwhile ends the send at once (the transfer finds no link), not after the pause.
+    if (TIOClient *link = io())
+        m_linkDownBeforeStart = connect(link, &TIOClient::disconnected, this, start);
 }
 
 void TMrvSendSetup::onTransferComplete()
@@ -159,7 +200,21 @@ void TMrvSendSetup::onTransferComplete()
 void TMrvSendSetup::onTransferError(QString result)
 {
     stopFollowing();
-    fail(result);
+    if (!m_sender->linkLost()) {
+        fail(result);
+        return;
+    }
+    if (m_sender->count() <= 0) {
+        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
+                    "keeps its own setup."),
+                 result);
+        return;
+    }
+    failWith(tr("The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station "
+                "did not receive the whole setup; check its setup at the next connect.")
+                 .arg(m_sender->count())
+                 .arg(m_sender->total()),
+             result);
 }
 
 void TMrvSendSetup::onTransferCanceled()
@@ -182,8 +237,14 @@ void TMrvSendSetup::waitForLoggerActive()
     TCmdClient *client = m_handler.cmdClient();
     if (TIOClient *link = io())
         link->addResponsePattern(LoggerActive);
-    if (client)
+    if (client) {
         client->setCommandTimeout(m_loggerWaitMs);
+        // The logger says nothing while it applies the file: the box shows a wait, not a count of no bytes.
+        client->setWaitText(tr("Setup sent, waiting..."));
+    }
+    // Whatever ends the wait other than the logger's report is told here, with what is known of the setup.
+    m_handler.setShowErrorMessage(false);
+    m_handler.setShowTimeoutMessage(false);
     m_handler.sendCommand(QString(), tr("Configuring station..."),
                           [this](const TLCResult &result) { onReport(result); });
 }
@@ -207,6 +268,20 @@ void TMrvSendSetup::onReport(const TLCResult &result)
 {
     if (m_returned)
         return;
+    if (result.code == TLCResult::Error) {
+        stopFollowing();
+        failWith(tr("The link to the station was lost while the station was applying the setup. The setup was sent "
+                    "completely, but the station did not confirm it — check its setup at the next connect."),
+                 result.text);
+        return;
+    }
+    if (result.code == TLCResult::Timeout) {
+        stopFollowing();
+        failWith(tr("The station did not confirm the new setup in time. The setup was sent completely — check "
+                    "the station's setup at the next connect."),
+                 QString(), TLCResult::Timeout);
+        return;
+    }
     if (result.code != TLCResult::Complete) {
         stopFollowing();
         m_result = result;
@@ -232,10 +307,16 @@ void TMrvSendSetup::judgeReport(const QString &report)
     closeAndReturn();
 }
 
-void TMrvSendSetup::fail(const QString &text)
+void TMrvSendSetup::fail(const QString &text, int code)
 {
-    m_result = TLCResult(TLCResult::Error, text);
+    m_result = TLCResult(code, text);
     mrvShowTransferError(m_messageShower, text, this, [this] { closeAndReturn(); });
+}
+
+void TMrvSendSetup::failWith(const QString &what, const QString &reason, int code)
+{
+    qCDebug(lcSendSetup).noquote() << "Send setup failed:" << what << reason;
+    fail(reason.isEmpty() ? what : what + QStringLiteral("\n\n") + reason, code);
 }
 
 void TMrvSendSetup::closeAndReturn()
@@ -243,6 +324,7 @@ void TMrvSendSetup::closeAndReturn()
     if (m_returned)
         return;
     m_returned = true;
+    QObject::disconnect(m_linkDownBeforeStart);
     stopFollowing();
     m_waiting = false;
     if (TIOClient *link = io()) {

@@ -16,10 +16,12 @@ class TIOClient;
 class TTransferSend;
 
 // Writes a configuration file to the MRV logger: "configuration upstream param|full N", whose reply must end
-// with "OK\r\n", then the N bytes raw, then the wait until the logger reports "logger active!\r\n\r\nDONE\r\n".
+// in the line "OK" (before the prompt, when the logger writes it with the reply), then the N bytes raw, then the wait until the logger reports "logger active!\r\n\r\nDONE\r\n".
 // One object per operation; send() is called once and the callback gets exactly one result: 1 with the
 // logger's report, 2 (no reply or report in time), 3 (canceled) or 4 (refused, failed, or a report that is
-// not that confirmation, with its text). Deleting the object before it returned drops the callback. However
+// not that confirmation, with its text). A lost link, and a wait that ends without the logger's report, are
+// told in a box that says what was going on and what is known of the setup: nothing sent, part of it, or all of
+// it without the logger's confirmation. Deleting the object before it returned drops the callback. However
 // the send ends, the "OK\r\n" terminator is gone again, the I/O client stores and processes replies again and
 // the device may sleep. Main thread.
 class TMrvSendSetup : public QObject
@@ -31,6 +33,13 @@ public:
 
     explicit TMrvSendSetup(QObject *parentItem, TCmdClient *client = nullptr);
     ~TMrvSendSetup() override;
+
+    // Whether the logger's complete reply to the upstream command takes the file: its last line with text,
+    // before a closing prompt, is "OK".
+    static bool isUpstreamAccepted(const QByteArray &reply);
+
+    // From the start until the callback has been called.
+    bool isRunning() const { return m_started && !m_returned; }
 
     // Seams for tests.
     void setMessageShower(const TCmdHandler::MessageShower &shower);
@@ -55,7 +64,10 @@ private:
     void onUpstreamResult(const TLCResult &result);
     void onReport(const TLCResult &result);
     void judgeReport(const QString &report);
-    void fail(const QString &text);
+    // Ends with code (an error unless told) and text, after showing the text; the callback follows the box.
+    void fail(const QString &text, int code = TLCResult::Error);
+    // fail() with what happened and what it means for the setup, followed by the link's own reason.
+    void failWith(const QString &what, const QString &reason, int code = TLCResult::Error);
     TIOClient *io() const;
 
     TLCResult m_result;
@@ -70,9 +82,11 @@ private:
     int m_startDelayMs = 1000;
     QByteArray m_stream; // raw bytes from the logger since the last follow()
     QMetaObject::Connection m_follow;
+    QMetaObject::Connection m_linkDownBeforeStart; // the link going down before the transfer started
     bool m_following = false;
     bool m_waiting = false;
     bool m_transferStarted = false;
     bool m_okTerminator = false;
     bool m_returned = false;
+    bool m_started = false;
 };

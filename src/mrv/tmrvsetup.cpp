@@ -4,6 +4,7 @@
 
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
+#include "tmrvchannelmap.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvextremesmodule.h"
 #include "tmrvinstantaneousmodule.h"
@@ -32,6 +33,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <initializer_list>
 
 Q_LOGGING_CATEGORY(lcMrvSetup, "quillmar.mrv")
 
@@ -145,6 +147,10 @@ void TMrvSetup::setDefaultModules()
     ipConnection.name = QStringLiteral("Connection (Internal modem)");
     ipConnection.deviceInstance = 2;
     timeSync.setDefaults();
+    // Secrets of a file loaded before are no secrets of what comes now.
+    for (TMrvModule *module : std::initializer_list<TMrvModule *>{&system, &comInterface1, &comInterface2, &comDevice1,
+                                                                  &comDevice2, &ipConnection, &timeSync})
+        module->secretsAsRead.clear();
 
     while (!channels.isEmpty()) {
         TMrvChannel *channel = channels.takeFirst();
@@ -351,8 +357,13 @@ void TMrvSetup::removeChannel(int index)
     if (index < 1 || index > channels.size())
         return;
     TMrvChannel *channel = channels.takeAt(index - 1);
+    const QString number = channelNumber(*channel);
     clearChannel(*channel);
     delete channel;
+    // A transmission would otherwise go on naming a channel that is gone, and send the next channel to take
+    // the number in its place.
+    if (!number.isEmpty() && !isChannelNumberUsed(number))
+        renameChannelReferences(number, QString());
 
     // References by position follow the channels that moved up: a processed value reading a later channel
     // would otherwise silently read its neighbour, and the later channels' modules carry their number.
@@ -394,6 +405,37 @@ bool TMrvSetup::isChannelNumberUsed(const QString &number) const
             return true;
     }
     return false;
+}
+
+int TMrvSetup::channelIndexOf(const QString &number) const
+{
+    for (int i = 0; i < channels.size(); ++i) {
+        const TMrvChannelModule *head = channelModule(*channels.at(i));
+        if (head && head->number == number)
+            return i;
+    }
+    return -1;
+}
+
+QString TMrvSetup::freeChannelNumber(quint32 from) const
+{
+    for (quint32 n = std::max(from, 1u);; ++n) {
+        const QString number = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (!isChannelNumberUsed(number))
+            return number;
+    }
+}
+
+void TMrvSetup::renameChannelReferences(const QString &from, const QString &to)
+{
+    for (TMrvTxModule *transmission : qAsConst(transmissions))
+        transmission->sensors = TMrvChannelMap::renamedIn(transmission->sensors, from, to);
+    for (TMrvSmsTxModule *transmission : qAsConst(smsTransmissions))
+        transmission->sensors = TMrvChannelMap::renamedIn(transmission->sensors, from, to);
+    for (TMrvActionModule *action : qAsConst(actions)) {
+        if (action->channelList != TMrvChannelMap::allChannelsText())
+            action->channelList = TMrvChannelMap::renamedIn(action->channelList, from, to);
+    }
 }
 
 bool TMrvSetup::hasModule(quint32 functionCode) const

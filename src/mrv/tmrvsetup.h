@@ -29,8 +29,9 @@ using TMrvChannel = QList<TMrvModule *>;
 //
 // References between modules are 1-based positions, 0 meaning none: a transmission's servers in ipServers, the
 // System module's backup transmission in transmissions, a processed-value sensor's input channel in channels.
-// Deleting a server or a transmission renumbers the server and backup references; removing a channel
-// renumbers nothing.
+// Deleting a server or a transmission renumbers the server and backup references; removing a channel renumbers
+// the processed-value inputs behind it. Transmissions and alarm actions name channels by their number text
+// instead: renameChannelReferences and removeChannel keep those right.
 class TMrvSetup
 {
 public:
@@ -93,10 +94,18 @@ public:
 
     // Removes and deletes the channel at the 1-based index; an index outside the list does nothing. Processed
     // values reading a later channel follow it (one reading the removed channel gets 0, which validation
-    // reports), and the modules of later channels carry their new number in their variant.
+    // reports), and the modules of later channels carry their new number in their variant. The transmissions
+    // and alarm actions no longer name its number (unless another channel still carries it).
     void removeChannel(int index);
     // Some channel's channel module has exactly this number (case-sensitive).
     bool isChannelNumberUsed(const QString &number) const;
+    // The 0-based position of the first channel whose channel module has exactly this number; -1 when none.
+    int channelIndexOf(const QString &number) const;
+    // The lowest channel number from "from" on (4 digits, zero-filled) that no channel uses yet.
+    QString freeChannelNumber(quint32 from) const;
+    // Where the transmissions (IP and SMS) and the alarm actions name a channel by its number: from becomes to,
+    // or, with to empty (the channel is gone), is dropped. An action's "0000" (every channel) stays.
+    void renameChannelReferences(const QString &from, const QString &to);
     // Some channel holds a module of the function code.
     bool hasModule(quint32 functionCode) const;
 

@@ -89,6 +89,12 @@ bool TMrvSetupFile::load(TMrvSetup &setup, const QByteArray &bytes, QString &err
         setup.setDefaultModules();
         TMrvConfigFile codec;
         codec.read(bytes);
+        if (codec.overlappingEntry() >= 0) {
+            errorText = outOfRange(QT_TRANSLATE_NOOP("QObject", "Parameter data overlaps that of another parameter: %1"),
+                                   quint32(codec.overlappingEntry()));
+            qCDebug(lcMrvSetupFile).noquote() << errorText;
+            return false;
+        }
         codec.changeTimes(setup.configChangeTime, setup.paramChangeTime);
         setup.loadedConfigChangeTime = setup.configChangeTime;
         setup.loadedParamChangeTime = setup.paramChangeTime;
@@ -220,6 +226,9 @@ QString TMrvSetupFile::loadEntry(TMrvSetup &setup, TMrvConfigFile &codec, int in
     }
     }
     module->readParameter(entry.paramNumber, index, codec);
+    TMrvScrambledText secret;
+    if (codec.secretAsRead(index, secret))
+        module->keepSecretAsRead(secret);
     return QString();
 }
 

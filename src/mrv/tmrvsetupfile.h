@@ -17,7 +17,9 @@ class TMrvSetupFile
 public:
     // Replaces the setup's content with the file's: first the defaults of a new setup (no channels), then
     // every entry in file order. False, with errorText set, when the walk stopped early; the setup then holds
-    // the defaults plus everything read before the offending entry. Never throws.
+    // the defaults plus everything read before the offending entry. A file whose parameter values share bytes
+    // is refused before the walk (the setup holds the defaults): each value is then read once, so a load takes
+    // time in proportion to the file's size. Never throws.
     static bool load(TMrvSetup &setup, const QByteArray &bytes, QString &errorText);
 
     // The configuration file of the setup: system, COM interfaces, COM devices, IP connection, time sync, SMS

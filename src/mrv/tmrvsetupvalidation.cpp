@@ -2,6 +2,7 @@
 
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
+#include "tmrvchannelmap.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvlimitmodule.h"
@@ -60,6 +61,30 @@ int countChannels(const TMrvSetup &setup, Field field, const QString &value)
             ++count;
     }
     return count;
+}
+
+// Which channels share a number, so that the user finds them: "(0007: M6 Processed Value, M7 Logger Humidity)".
+QString sharedNumberText(const TMrvSetup &setup, const QString &number)
+{
+    QStringList holders;
+    for (int n = 1; n <= setup.channels.size(); ++n) {
+        const TMrvChannelModule *module = channelModule(*setup.channels.at(n - 1));
+        if (module && module->number == number)
+            holders << QStringLiteral("M%1 %2").arg(n).arg(module->name);
+    }
+    // One arg() call: a name that itself holds "%2" must show as typed.
+    return QCoreApplication::translate("QObject", "(%1: %2)").arg(number, holders.join(QStringLiteral(", ")));
+}
+
+// The channel numbers a transmission's or action's channel text names that no channel of the setup carries.
+QStringList missingChannels(const TMrvSetup &setup, const QString &channelText)
+{
+    QStringList missing;
+    for (const QString &number : TMrvChannelMap::numbersIn(channelText)) {
+        if (!setup.isChannelNumberUsed(number) && !missing.contains(number))
+            missing << number;
+    }
+    return missing;
 }
 
 bool isHttp(const TMrvIpServersModule &server)
@@ -169,6 +194,11 @@ void transmissionWarnings(const TMrvSetup &setup, QStringList &result)
         const TMrvTxModule &transmission = *setup.transmissions.at(i - 1);
         if (transmission.sensors.isEmpty())
             result << QCoreApplication::translate("QObject", "Transmission includes no sensors: ") + transmission.name;
+        // The logger leaves out a channel it does not have, or sends whichever channel takes the number later.
+        for (const QString &number : missingChannels(setup, transmission.sensors)) {
+            result << QCoreApplication::translate("QObject", "Transmission \"%1\" includes measurement %2, which does not exist.")
+                          .arg(transmission.name, number);
+        }
         if (sharedWithOther(setup.transmissions, i - 1, name)) {
             result << QCoreApplication::translate("QObject", "Transmission name is used more than once: ") + transmission.name;
             return;
@@ -223,6 +253,12 @@ void actionWarnings(const TMrvSetup &setup, QStringList &result)
                 result << QCoreApplication::translate("QObject", "Action \"%1\" measurement list is empty (no measurement interval will be changed)")
                               .arg(action.name);
             }
+            if (action.channelList != TMrvChannelMap::allChannelsText()) {
+                for (const QString &number : missingChannels(setup, action.channelList)) {
+                    result << QCoreApplication::translate("QObject", "Action \"%1\" includes measurement %2, which does not exist.")
+                                  .arg(action.name, number);
+                }
+            }
             if (action.sampleInterval == 0 && action.storageInterval == 0)
                 result << QCoreApplication::translate("QObject", "Action \"%1\": Both sample and storage interval are OFF").arg(action.name);
         }
@@ -247,7 +283,8 @@ QStringList TMrvSetupValidation::errors(const TMrvSetup &setup)
         }
         const TMrvChannelModule *module = channelModule(*channel);
         if (module && countChannels(setup, &TMrvChannelModule::number, module->number) > 1) {
-            result << QCoreApplication::translate("QObject", "Number:") + QLatin1Char(' ') + QCoreApplication::translate("QObject", "Must be unique for each measurement");
+            result << QCoreApplication::translate("QObject", "Number:") + QLatin1Char(' ') + QCoreApplication::translate("QObject", "Must be unique for each measurement")
+                    + QLatin1Char(' ') + sharedNumberText(setup, module->number);
             break;
         }
     }
@@ -312,9 +349,14 @@ QStringList TMrvSetupValidation::warnings(const TMrvSetup &setup)
     serverWarnings(setup, result);
     transmissionWarnings(setup, result);
 
-    for (const TMrvSmsTxModule *transmission : setup.smsTransmissions) {
+    for (int k = 1; k <= setup.smsTransmissions.size(); ++k) {
+        const TMrvSmsTxModule *transmission = setup.smsTransmissions.at(k - 1);
         if (transmission->sensors.isEmpty())
             result << QCoreApplication::translate("QObject", "SMS transmission includes no sensors: ") + transmission->phoneNumber1;
+        for (const QString &number : missingChannels(setup, transmission->sensors)) {
+            result << QCoreApplication::translate("QObject", "SMS%1 includes measurement %2, which does not exist.")
+                          .arg(QString::number(k), number);
+        }
     }
 
     actionWarnings(setup, result);
@@ -330,6 +372,12 @@ QStringList TMrvSetupValidation::warnings(const TMrvSetup &setup)
     if (setup.system.password.size() < 2) {
         result << QCoreApplication::translate("QObject", "The station is NOT password protected. To improve operational security, please set a "
                      "password for the station.");
+    }
+
+    // The password is not repeated here: it is the logger's secret, however well known.
+    if (setup.smsCommandQuery && setup.smsCommandQuery->usesShippedPassword()) {
+        result << QCoreApplication::translate("QObject", "SMS listening uses the logger's default password: any phone that knows it can "
+                                                         "command the logger. Please set a password of your own.");
     }
     return result;
 }

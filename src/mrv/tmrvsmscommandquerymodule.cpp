@@ -26,6 +26,11 @@ QString TMrvSmsCommandQueryModule::defaultPassword()
     return settings->value(QLatin1String(DefaultPasswordKey), QLatin1String(ShippedDefaultPassword)).toString();
 }
 
+bool TMrvSmsCommandQueryModule::usesShippedPassword() const
+{
+    return password.compare(QLatin1String(ShippedDefaultPassword), Qt::CaseInsensitive) == 0;
+}
+
 void TMrvSmsCommandQueryModule::setDefaults()
 {
     setDefaultVariant();

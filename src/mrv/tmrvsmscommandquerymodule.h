@@ -32,6 +32,9 @@ public:
 
     // The password a new module starts with: the application setting DefaultPasswordKey, else the shipped value.
     static QString defaultPassword();
+    // The password is the one every logger is shipped with (in any letter case): anyone who knows it can command
+    // the logger by SMS.
+    bool usesShippedPassword() const;
 
     quint32 parameter2 = 2;    // 2: kept and compared, never shown or changed by the program
     quint32 interval = 86400;  // 3: key of the SMS listening interval table (900 to 86400)

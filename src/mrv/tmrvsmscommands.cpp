@@ -2,6 +2,7 @@
 
 #include "apphelpers.h"
 #include "tdeviceview.h"
+#include "tmessagebox.h"
 #include "tmrv.h"
 #include "tmrvintervaltable.h"
 #include "tmrvlimitmodule.h"
@@ -10,6 +11,7 @@
 #include "tmrvsmscommandquerymodule.h"
 #include "tmrvsmstxmodule.h"
 #include "tmrvtriggermodule.h"
+#include "tnumberinput.h"
 #include "tplatforminfo.h"
 #include "tshareutils.h"
 
@@ -284,9 +286,27 @@ void TMrvSmsCommands::setSmsCommandInterval(const QString &interval)
 
 void TMrvSmsCommands::setSmsCommandValue(const QString &value)
 {
-    if (TMrvEditorPartners::take(&m_value, value, Chars::SingleLine, -1, tr("Value"))
+    // The logger would read a text that is no number as 0: it is refused, and the value shown stays.
+    if (refusedNumber(TNumberInput::real(value))) {
+        emit detailChanged();
+        return;
+    }
+    if (TMrvEditorPartners::take(&m_value, value.trimmed(), Chars::SingleLine, -1, tr("Value"))
         != TMrvEditorPartners::Taken::Same)
         emit detailChanged();
+}
+
+QString TMrvSmsCommands::valueForLogger(const QString &value)
+{
+    // The logger reads a point; a value that is no number (a reading the logger marked bad) goes as it is, and
+    // sendEnabled() keeps it from being sent.
+    const TNumberInput number = TNumberInput::real(value);
+    return number.ok() ? number.text() : value.trimmed();
+}
+
+bool TMrvSmsCommands::defaultListeningPassword() const
+{
+    return listening() && listening()->usesShippedPassword();
 }
 
 QString TMrvSmsCommands::commandText(int selection, const QString &password, const QString &interval,
@@ -300,9 +320,9 @@ QString TMrvSmsCommands::commandText(int selection, const QString &password, con
     case StorageInterval:
         return password + QStringLiteral(" o ") + timeOfDayParts(interval, 3, QStringLiteral("24 00 00"));
     case LimitValue:
-        return password + QStringLiteral(" l ") + delocalizeDecimalPoint(value);
+        return password + QStringLiteral(" l ") + valueForLogger(value);
     case ObservedValue:
-        return password + QStringLiteral(" w ") + delocalizeDecimalPoint(value);
+        return password + QStringLiteral(" w ") + valueForLogger(value);
     case SystemInformation:
         return password + QStringLiteral(" i");
     default:
@@ -315,6 +335,14 @@ QString TMrvSmsCommands::smsTextToSend() const
     return commandText(m_selection, m_commandPassword, m_interval, m_value);
 }
 
+QString TMrvSmsCommands::smsTextShown() const
+{
+    // The password leads the text; it is masked as its field is, and the field's eye shows both.
+    if (m_showCommandPassword)
+        return smsTextToSend();
+    return commandText(m_selection, QString(m_commandPassword.size(), QChar(0x25CF)), m_interval, m_value);
+}
+
 bool TMrvSmsCommands::sendSupported() const
 {
     return TPlatformInfo::isAndroid() || TPlatformInfo::isiOS() || TPlatformInfo::isOSX();
@@ -322,7 +350,9 @@ bool TMrvSmsCommands::sendSupported() const
 
 bool TMrvSmsCommands::sendEnabled() const
 {
-    return sendSupported() && !smsTextToSend().isEmpty() && !m_phoneNumber.isEmpty();
+    const bool valueCommand = m_selection == LimitValue || m_selection == ObservedValue;
+    return sendSupported() && !smsTextToSend().isEmpty() && !m_phoneNumber.isEmpty()
+        && (!valueCommand || TNumberInput::real(m_value).ok());
 }
 
 void TMrvSmsCommands::sendSmsNow()

@@ -46,6 +46,8 @@ class TMrvSmsCommands : public QQuickItem
     Q_PROPERTY(QString smsCommandInterval READ smsCommandInterval WRITE setSmsCommandInterval NOTIFY detailChanged)
     Q_PROPERTY(QString smsCommandValue READ smsCommandValue WRITE setSmsCommandValue NOTIFY detailChanged)
     Q_PROPERTY(QString smsTextToSend READ smsTextToSend NOTIFY detailChanged)
+    Q_PROPERTY(QString smsTextShown READ smsTextShown NOTIFY detailChanged)
+    Q_PROPERTY(bool defaultListeningPassword READ defaultListeningPassword NOTIFY detailChanged)
     Q_PROPERTY(bool sendSupported READ sendSupported CONSTANT)
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY detailChanged)
 
@@ -96,12 +98,22 @@ public:
     QString smsCommandInterval() const { return m_interval; }
     void setSmsCommandInterval(const QString &interval);
     QString smsCommandValue() const { return m_value; }
+    // A number in the C or the language's form; any other text is refused with a message and the value stays.
     void setSmsCommandValue(const QString &value);
     QString smsTextToSend() const;
+    // The text as the page shows it under "Text to send": the command password masked unless
+    // showSmsCommandPassword.
+    QString smsTextShown() const;
+    // SMS listening is on with the password every logger is shipped with: any phone that knows it can command
+    // the logger. The page and the setup's warnings say so; the choice stays the user's.
+    bool defaultListeningPassword() const;
     // The platform has a message composer (a phone or tablet).
     bool sendSupported() const;
+    // A composer, a number, a text, and for the value commands a value that is a number.
     bool sendEnabled() const;
 
+    // A value as the logger gets it: a number written with a point, as many decimals as typed.
+    static QString valueForLogger(const QString &value);
     // The text of a command: password, then the command built from the interval or value (see Command).
     static QString commandText(int selection, const QString &password, const QString &interval,
                                const QString &value);

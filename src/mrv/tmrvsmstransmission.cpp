@@ -125,6 +125,18 @@ void TMrvSmsTransmission::setMaxSMS(int count)
     commit();
 }
 
+void TMrvSmsTransmission::enterMaxSMS(const QString &text)
+{
+    if (!tx())
+        return;
+    const std::optional<qint64> count = TMrvEditorPartners::takeWhole(text, 1, MaxMessages, tr("Max. message count"));
+    if (!count) {
+        emit detailChanged(); // the field shows the kept count again
+        return;
+    }
+    setMaxSMS(int(*count));
+}
+
 QStringList TMrvSmsTransmission::protocols() const
 {
     return {tr("Plovex Binary"), tr("Plovex Text")};

@@ -42,6 +42,9 @@ public:
     // The number of messages a transmission may send, 1 to 10 (the module keeps it minus 1).
     int maxSMS() const;
     void setMaxSMS(int count);
+    // The count as the page's field hands it over: a whole number from 1 to 10; any other text is refused with a
+    // message and the stored count stays.
+    Q_INVOKABLE void enterMaxSMS(const QString &text);
     QStringList protocols() const;
     int protocol() const;
     void setProtocol(int position);

@@ -205,9 +205,15 @@ bool TMrvTransmissionEditor::send(const QString &command, const char *complete)
         qCDebug(lcMrvTxEditor).noquote() << "Transmission editor: no command client for" << command;
         return false;
     }
+    // The same request of this editor still out (the page and the selection both asking as the page opens):
+    // its reply answers both, and a second command would only cut the first off.
+    const QString request = command + QLatin1Char('\n') + QLatin1String(complete);
+    if (request == m_requestOut && client->active())
+        return true;
     client->connectReceiver(this, complete, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
                             SLOT(onCommandCancel()));
     client->sendCommand(command, QString(), true, true, true);
+    m_requestOut = request;
     return true;
 }
 
@@ -217,6 +223,7 @@ void TMrvTransmissionEditor::releaseCmdClient()
     // fails or times out, the commands that follow show their progress again.
     const bool lastRequestEnded = m_resultRequestOut && !m_wait.isWaiting();
     m_resultRequestOut = false;
+    m_requestOut.clear();
     if (!m_cmdClient)
         return;
     m_cmdClient->disconnectReceivers();
@@ -251,6 +258,11 @@ QString TMrvTransmissionEditor::refusalText(const QString &reply)
 {
     if (!reply.contains(QLatin1String("ERROR")))
         return QString();
+    return replyWords(reply);
+}
+
+QString TMrvTransmissionEditor::replyWords(const QString &reply)
+{
     QStringList kept;
     for (const QString &line : reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
         const QString text = line.trimmed();

@@ -89,6 +89,8 @@ public:
     // What the logger says when it refuses a command: the reply without its "OK" and empty lines, the end
     // marker and the prompt. Empty when the reply holds no "ERROR".
     static QString refusalText(const QString &reply);
+    // The logger's words in a reply: its lines without "OK", "DONE", the prompt and empty lines.
+    static QString replyWords(const QString &reply);
 
 signals:
     void detailChanged();
@@ -142,7 +144,8 @@ protected:
 
     TCmdClient *cmdClient();
     // Connects the result slot (a SLOT() signature) and the shared failure slots, then sends the command.
-    // False, and nothing sent, without a command client.
+    // False, and nothing sent, without a command client. The same request still awaiting its reply is not sent
+    // again.
     bool send(const QString &command, const char *complete);
     // First thing of every result slot. A result request sent after the wait ended gives the command client its
     // own display back.
@@ -167,4 +170,5 @@ private:
     QPointer<TMrvChannelsListModel> m_channelModel;
     QPointer<TCmdClient> m_cmdClient;
     bool m_resultRequestOut = false; // a result request of the wait awaits its reply
+    QString m_requestOut;            // the command and result slot of the request awaiting its reply
 };

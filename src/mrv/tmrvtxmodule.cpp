@@ -249,15 +249,21 @@ void TMrvTxModule::readColumnSeparator(int entryIndex, const TMrvConfigFile &cod
     columnSeparator = text;
 }
 
-QString TMrvTxModule::dataFormatName(quint32 code)
+QString TMrvTxModule::dataFormatKey(quint32 code)
 {
     int i = uiIndexOf(code);
     if (i < 0) {
         logUnknownFormat(code);
         i = kMlUiIndex;
     }
-    const TDataFormat &format = kDataFormats[i];
-    return format.translated ? tr(format.name) : QString::fromLatin1(format.name);
+    return QString::fromLatin1(kDataFormats[i].name);
+}
+
+QString TMrvTxModule::dataFormatName(quint32 code)
+{
+    const QString key = dataFormatKey(code);
+    const int i = uiIndexOf(code);
+    return i >= 0 && kDataFormats[i].translated ? tr(kDataFormats[i].name) : key;
 }
 
 int TMrvTxModule::uiIndexFromDataFormat(quint32 code)

@@ -53,6 +53,9 @@ public:
     // The name of a data format code ("CSV" and "CSV Column" translated, the others fixed); "Plovex-ML" for an
     // unknown code, which is logged.
     static QString dataFormatName(quint32 code);
+    // The untranslated name of a data format code, by which pages tell the formats apart in every language;
+    // "Plovex-ML" for an unknown code, which is logged.
+    static QString dataFormatKey(quint32 code);
     // Position of a data format in the editor's list (Plovex MIS, Plovex-ML, CSV, CSV Column, ZRXP V3, ZRXP);
     // an unknown code is logged and gives the position of Plovex-ML.
     static int uiIndexFromDataFormat(quint32 code);

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -145,6 +146,23 @@ QString TMrvUpgrade::flashErrorText(const QByteArray &reply)
     return withoutPrompt(text);
 }
 
+bool TMrvUpgrade::isSystemInfo(const QString &reply)
+{
+    const QStringList lines = reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("version=")))
+            return TMrv::parseVersion(line.mid(8).trimmed()) != -1;
+    }
+    return false;
+}
+
+bool TMrvUpgrade::isUnknownCommand(const QString &reply)
+{
+    static const QRegularExpression unknown(QStringLiteral("\\b(unknown|invalid)\\s+(command|cmd)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return unknown.match(reply).hasMatch();
+}
+
 bool TMrvUpgrade::stationVersionKnown() const
 {
     return m_station.versionNumber && m_station.versionNumber() != -1;
@@ -159,6 +177,8 @@ bool TMrvUpgrade::isMobile() const
 
 void TMrvUpgrade::ask(const QString &text, const char *yesSlot, const char *noSlot)
 {
+    // Nobody watches a question: the device may sleep until it is answered.
+    preventSleep(false);
     if (!messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, yesSlot, this, noSlot))
         closeDialog();
 }
@@ -167,6 +187,7 @@ void TMrvUpgrade::fail(const QString &text, int icon)
 {
     if (m_transferDlg)
         m_transferDlg->setActive(false);
+    preventSleep(false);
     if (!messageBox(text, icon, tr("OK"), QString(), QString(), this, SLOT(closeDialog())))
         closeDialog();
 }
@@ -297,10 +318,12 @@ void TMrvUpgrade::checkManualUpgrade()
 void TMrvUpgrade::initiateUpgrade()
 {
     m_phase = Phase::Announcing;
-    m_reconnectTimeouts = 0;
+    m_reconnectFailures = 0;
     m_failed = false;
     m_versionReceived = false;
     m_versionMatched = false;
+    m_acknowledged = false;
+    m_restarted = false;
 
     m_transferSend = new TTransferSend;
     m_transferSend->setParent(this);
@@ -312,13 +335,7 @@ void TMrvUpgrade::initiateUpgrade()
         if (!m_transferDlg)
             m_transferDlg = new TTransferDlg;
     }
-    // A cancel before the first byte has nothing to stop in the sender: it ends the transfer at once.
-    connect(m_transferDlg, &TTransferDlg::userCanceled, m_transferSend, [this] {
-        if (m_senderStarted)
-            m_transferSend->cancel();
-        else
-            onTransferCanceled();
-    });
+    connect(m_transferDlg, &TTransferDlg::userCanceled, this, &TMrvUpgrade::onDialogCanceled, Qt::UniqueConnection);
     connect(m_transferSend, &TTransferSend::complete, this, &TMrvUpgrade::onTransferComplete);
     connect(m_transferSend, &TTransferSend::error, this, &TMrvUpgrade::onTransferError);
     connect(m_transferSend, &TTransferSend::canceled, this, &TMrvUpgrade::onTransferCanceled);
@@ -349,6 +366,7 @@ void TMrvUpgrade::initiateUpgrade()
         return;
     }
     const int stationVersion = m_station.versionNumber ? m_station.versionNumber() : -1;
+    m_startVersion = stationVersion;
     m_transferSend->setData(payload(image, stationVersion));
     m_expectedVersion = m_station.fileVersion ? m_station.fileVersion(path) : -1;
 
@@ -392,6 +410,14 @@ void TMrvUpgrade::onInitiateUpgradeComplete(QString result)
         fail(withoutPrompt(result), TMessageDlg::ErrorIcon);
         return;
     }
+    if (isUnknownCommand(result)) {
+        // A logger that does not know the command would read the image as commands.
+        qCDebug(lcMrvUpgrade).noquote() << "Upgrade command unknown to the logger:" << result.trimmed();
+        fail(tr("The station does not know the upgrade command; it answered \"%1\". Nothing was sent.")
+                 .arg(withoutPrompt(result)),
+             TMessageDlg::ErrorIcon);
+        return;
+    }
     initiateTransfer();
 }
 
@@ -413,6 +439,9 @@ void TMrvUpgrade::startSender()
     if (m_phase != Phase::Transferring || !m_transferSend || m_transferDlg->isUserCanceled())
         return;
     m_senderStarted = true;
+    // The link's signals reach a slot only when it was connected before they were sent: the logger's answer
+    // and its restart may come before this thread has heard of the last byte going out.
+    connectWaitForImageFlashSignals();
     m_transferSend->initiateTransfer();
 }
 
@@ -449,6 +478,10 @@ void TMrvUpgrade::onTransferComplete()
     if (m_cmdClient)
         m_cmdClient->endCommand(false, false);
     m_transferDlg->setStatus(tr("Transfer complete!"));
+    // The logger may answer as soon as it has the last byte: what the link reports from here on is its answer
+    // (the link's signals arrive in order, so nothing of it came before the news of the last byte).
+    m_phase = Phase::AwaitingAck;
+    m_flashReply.clear();
     later(m_timings.stepDelayMs, &TMrvUpgrade::initiateWaitForImageFlash);
 }
 
@@ -457,13 +490,15 @@ void TMrvUpgrade::onTransferComplete()
 void TMrvUpgrade::connectWaitForImageFlashSignals()
 {
     disconnectWaitForImageFlashSignals();
+    // Every chunk counts as it arrives, terminated or not: the link's own buffer is emptied when it drops, as a
+    // restarting logger makes it do right after its answer.
     if (m_ioClient) {
-        m_flashConnections << connect(m_ioClient, &TIOClient::readReady, this,
+        m_flashConnections << connect(m_ioClient, &TIOClient::dataReceived, this,
                                       &TMrvUpgrade::onWaitForImageFlashReadReady)
-                           << connect(m_ioClient, &TIOClient::error, this, &TMrvUpgrade::onWaitForImageFlashError);
+                           << connect(m_ioClient, &TIOClient::error, this, &TMrvUpgrade::onWaitForImageFlashError)
+                           << connect(m_ioClient, &TIOClient::disconnected, this,
+                                      &TMrvUpgrade::onWaitForImageFlashDisconnect);
     }
-    m_flashConnections << connect(m_transferDlg, &TTransferDlg::userCanceled, this,
-                                  &TMrvUpgrade::onWaitForImageFlashCanceled);
 }
 
 void TMrvUpgrade::disconnectWaitForImageFlashSignals()
@@ -475,16 +510,23 @@ void TMrvUpgrade::disconnectWaitForImageFlashSignals()
 
 void TMrvUpgrade::initiateWaitForImageFlash()
 {
-    m_phase = Phase::AwaitingAck;
+    // The logger may have answered, or restarted, already: the flash wait runs then.
+    if (m_phase != Phase::AwaitingAck)
+        return;
     m_transferDlg->setStatus(tr("Preparing to flash..."));
-    connectWaitForImageFlashSignals();
-    // An empty write empties the link's receive buffer and arms it for the logger's answer.
-    if (m_ioClient)
-        emit m_ioClient->writeData(QByteArray(), true, true, true);
-    m_flashReply.clear();
     m_transferDlg->setCount(0);
     m_transferDlg->setTotal(kAckWaitTicks);
     m_flashTimer.start(m_timings.tickMs);
+}
+
+void TMrvUpgrade::beginFlashing()
+{
+    m_phase = Phase::Flashing;
+    m_transferDlg->setStatus(tr("Flashing image..."));
+    m_transferDlg->setCount(0);
+    m_transferDlg->setTotal(kFlashWaitTicks);
+    if (!m_flashTimer.isActive())
+        m_flashTimer.start(m_timings.tickMs);
 }
 
 void TMrvUpgrade::onWaitForImageFlashTimeout()
@@ -501,24 +543,27 @@ void TMrvUpgrade::onWaitForImageFlashTimeout()
                               + tr(" max sec"));
 }
 
-void TMrvUpgrade::onWaitForImageFlashReadReady()
+void TMrvUpgrade::onWaitForImageFlashReadReady(const QByteArray &bytes)
 {
-    if (!m_ioClient)
+    // During the transfer the sender hears the link; whatever the logger says then stops it.
+    if (!m_ioClient || (m_phase != Phase::AwaitingAck && m_phase != Phase::Flashing))
         return;
-    m_flashReply += m_ioClient->takeBuffer();
+    m_flashReply += bytes;
     if (m_flashReply.contains("ERROR")) {
         m_flashTimer.stop();
         disconnectWaitForImageFlashSignals();
         fail(tr("Station reported transfer error: %1").arg(flashErrorText(m_flashReply)), TMessageDlg::ErrorIcon);
         return;
     }
-    if (m_phase == Phase::AwaitingAck && m_flashReply.contains("OK")) {
+    // Judged once a line has ended, so that an "ERROR" later in the same answer still wins over its "OK".
+    const QByteArray answer = m_flashReply.trimmed();
+    const bool lineEnded = m_flashReply.endsWith('\n') || answer.endsWith('>');
+    if (m_phase == Phase::AwaitingAck && lineEnded && m_flashReply.contains("OK")) {
         // The logger took the image and restarts to flash it.
-        m_phase = Phase::Flashing;
+        qCDebug(lcMrvUpgrade) << "Image acknowledged, the logger flashes it";
+        m_acknowledged = true;
+        beginFlashing();
         emit m_ioClient->disconnect();
-        m_transferDlg->setStatus(tr("Flashing image..."));
-        m_transferDlg->setCount(0);
-        m_transferDlg->setTotal(kFlashWaitTicks);
     }
 }
 
@@ -529,9 +574,19 @@ void TMrvUpgrade::onWaitForImageFlashError(QString result)
         qCDebug(lcMrvUpgrade).noquote() << "Link error while flashing:" << result;
         return;
     }
-    m_flashTimer.stop();
-    disconnectWaitForImageFlashSignals();
-    fail(tr("IO error while waiting for image to flash: %1").arg(result), TMessageDlg::ErrorIcon);
+    if (m_phase != Phase::AwaitingAck)
+        return;
+    // A logger that took the image restarts to flash it, and its link goes with it: wait for the flash, then
+    // the version it comes back with tells whether it took the image.
+    qCDebug(lcMrvUpgrade).noquote() << "Link lost while waiting for the acknowledgement, the logger restarts:"
+                                    << result;
+    m_restarted = true;
+    beginFlashing();
+}
+
+void TMrvUpgrade::onWaitForImageFlashDisconnect()
+{
+    onWaitForImageFlashError(QString());
 }
 
 void TMrvUpgrade::onWaitForImageFlashCanceled()
@@ -555,6 +610,8 @@ void TMrvUpgrade::onWaitForImageFlashComplete()
 void TMrvUpgrade::initiateReconnect()
 {
     m_phase = Phase::Reconnecting;
+    m_transferDlg->setActive(true);
+    preventSleep(true);
     if (m_cmdClient)
         m_cmdClient->endCommand(false, false);
     if (m_ioClient && m_ioClient->isConnected())
@@ -574,20 +631,22 @@ void TMrvUpgrade::onReconnectRequestVersion()
     }
     connectReceivers(SLOT(onReconnectRequestVersionComplete(QString)), SLOT(onReconnectRequestVersionError(QString)),
                      SLOT(onReconnectRequestVersionTimeout()), SLOT(onReconnectRequestVersionCanceled()));
+    m_requestPending = true;
     m_cmdClient->setCommandTimeout(m_timings.versionTimeoutMs);
     m_cmdClient->sendCommand(m_station.versionCommand(), tr("Requesting version..."), true, true, true);
 }
 
 void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
 {
+    m_requestPending = false;
     dropReceivers();
     if (m_failed) {
         closeDialog();
         return;
     }
-    if (!result.contains(QLatin1Char('='))) {
-        // No system information yet (the logger still starting): ask again.
-        later(m_timings.noVersionRetryMs, &TMrvUpgrade::initiateReconnect);
+    if (!isSystemInfo(result)) {
+        // The logger still starting, or busy: a failed attempt like any other.
+        reconnectFailed(tr("It answered \"%1\".").arg(withoutPrompt(result)), false, m_timings.noVersionRetryMs);
         return;
     }
     m_versionReceived = true;
@@ -595,52 +654,113 @@ void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
         m_station.setVersion(result);
     const int version = m_station.versionNumber ? m_station.versionNumber() : -1;
     m_versionMatched = m_expectedVersion != -1 && version == m_expectedVersion;
-    if (m_versionMatched) {
-        closeDialog();
+    if (!m_versionMatched) {
+        qCDebug(lcMrvUpgrade) << "New ver:" << version << ", selected ver:" << m_expectedVersion;
+        fail(tr("Version mismatch! The upgrade may have failed!"), TMessageDlg::WarningIcon);
         return;
     }
-    qCDebug(lcMrvUpgrade) << "New ver:" << version << ", selected ver:" << m_expectedVersion;
-    fail(tr("Version mismatch! The upgrade may have failed!"), TMessageDlg::WarningIcon);
+    if (version == m_startVersion && !m_acknowledged && !m_restarted) {
+        // The version proves nothing here: the logger ran it before. Without its word or a restart nothing
+        // shows that it took the image.
+        qCDebug(lcMrvUpgrade) << "Same version, neither acknowledged nor restarted:" << version;
+        m_versionMatched = false;
+        fail(tr("The station still runs %1 and did not acknowledge the image: the upgrade could not be confirmed.")
+                 .arg(TMrv::formatVersion(version)),
+             TMessageDlg::WarningIcon);
+        return;
+    }
+    if (m_transferDlg)
+        m_transferDlg->setActive(false);
+    // Said without waiting for the answer, so that whatever shows the version is refreshed behind the message.
+    messageBox(tr("Upgrade complete: now %1").arg(TMrv::formatVersion(version)), TMessageDlg::InformationIcon,
+               tr("OK"));
+    closeDialog();
 }
 
 void TMrvUpgrade::onReconnectRequestVersionError(QString result)
 {
-    qCDebug(lcMrvUpgrade).noquote() << "Version request failed:" << result;
+    m_requestPending = false;
     dropReceivers();
     if (m_failed) {
         closeDialog();
         return;
     }
-    if (m_reconnectTimeouts <= 1) {
-        later(m_timings.stepDelayMs, &TMrvUpgrade::initiateReconnect);
-        return;
-    }
-    fail(result, TMessageDlg::ErrorIcon);
+    reconnectFailed(result, false, m_timings.stepDelayMs);
 }
 
 void TMrvUpgrade::onReconnectRequestVersionTimeout()
 {
-    qCDebug(lcMrvUpgrade) << "Version request timed out, attempt" << m_reconnectTimeouts + 1;
+    m_requestPending = false;
     dropReceivers();
     if (m_failed) {
         closeDialog();
         return;
     }
-    if (m_reconnectTimeouts++ <= 1) {
-        initiateReconnect();
+    reconnectFailed(QString(), true, 0);
+}
+
+void TMrvUpgrade::reconnectFailed(const QString &reason, bool timedOut, int retryMs)
+{
+    ++m_reconnectFailures;
+    qCDebug(lcMrvUpgrade).noquote() << "Version request failed, attempt" << m_reconnectFailures << "of"
+                                    << kReconnectAttempts << (timedOut ? QStringLiteral("(timed out)") : reason);
+    if (m_reconnectFailures < kReconnectAttempts) {
+        if (retryMs > 0)
+            later(retryMs, &TMrvUpgrade::initiateReconnect);
+        else
+            initiateReconnect();
         return;
     }
-    m_reconnectTimeouts = 0;
-    if (!messageBox(tr("Timed out waiting to reconnect! Try again?"), TMessageDlg::ErrorIcon, tr("Yes"), tr("No"),
-                    QString(), this, SLOT(initiateReconnect()), this, SLOT(closeDialog())))
+    // A "Yes" grants the same budget again.
+    m_reconnectFailures = 0;
+    const QString question = timedOut
+        ? tr("Timed out waiting to reconnect! Try again?")
+        : tr("The station did not report its version after the upgrade:\n%1\nTry again?").arg(reason);
+    preventSleep(false);
+    if (!messageBox(question, TMessageDlg::ErrorIcon, tr("Yes"), tr("No"), QString(), this,
+                    SLOT(initiateReconnect()), this, SLOT(closeDialog())))
         closeDialog();
 }
 
 void TMrvUpgrade::onReconnectRequestVersionCanceled()
 {
+    m_requestPending = false;
     dropReceivers();
     m_failed = true;
     closeDialog();
+}
+
+void TMrvUpgrade::onDialogCanceled()
+{
+    switch (m_phase) {
+    case Phase::Transferring:
+        // Before the first byte there is nothing to stop in the sender: the transfer ends at once.
+        if (m_senderStarted && m_transferSend)
+            m_transferSend->cancel();
+        else
+            onTransferCanceled();
+        return;
+    case Phase::AwaitingAck:
+    case Phase::Flashing:
+        onWaitForImageFlashCanceled();
+        return;
+    case Phase::Reconnecting:
+        qCDebug(lcMrvUpgrade) << "Reconnect canceled";
+        m_failed = true;
+        if (m_requestPending) {
+            m_requestPending = false;
+            dropReceivers();
+            // The request's answer, should it still come, is nobody's.
+            if (m_cmdClient)
+                m_cmdClient->endCommand(false, true);
+        }
+        closeDialog();
+        return;
+    case Phase::Offering:
+    case Phase::Announcing:
+    case Phase::Closed:
+        return;
+    }
 }
 
 // ============================================================================================ closing

@@ -24,13 +24,20 @@ class TTransferSend;
 // streams it raw over the open link, waits while the logger acknowledges and flashes it (the link drops),
 // reconnects, asks "!system info" again and compares the new version with the image's.
 //
+// The logger's answer to the image is listened for from the last byte on: a quick "OK" counts, and the link
+// dropping before any answer is the logger restarting to flash, never a failure. After the flash every failed
+// version request (no answer, a link error, a reply that is no system information) counts against one budget
+// of kReconnectAttempts; then the user is asked whether to try again.
+//
 // How it ends: one object serves one upgrade and deletes itself (deferred) at its end, emitting complete()
 // exactly once on every path, also when the user declines a question or nothing can be sent. complete(true)
-// only when the logger came back with exactly the image's version; a mismatch, an image whose version is not
-// known, a refused announcement, a failed, stalled or cancelled transfer report false. An image that fails its
-// signature, length or checksum test is never sent. A cancelled or failed transfer closes the link: the logger
-// would otherwise take the next command for firmware bytes. While bytes travel and the logger flashes, the
-// device is kept awake; every end releases it.
+// only when the logger came back with exactly the image's version and, for an image of the version it already
+// ran, also acknowledged the image or restarted; it says so ("Upgrade complete: now <version>"). A mismatch,
+// an image whose version is not known, a refused announcement, a failed, stalled or cancelled transfer report
+// false. An image that fails its signature, length or checksum test is never sent. A cancelled or failed
+// transfer closes the link: the logger would otherwise take the next command for firmware bytes. The transfer
+// dialog's Cancel ends the upgrade as failed in every phase. While bytes travel, the logger flashes and the
+// program reconnects, the device is kept awake; a question or message on screen and every end release it.
 //
 // Started by the MRV device page (initiateUpgradeToFound: the page offered it) or the diagnostics tab
 // (checkUpgradeFirmware: asks, or lets the user pick a file). Main thread only; the link's signals arrive
@@ -53,6 +60,8 @@ public:
     // Flash waits in ticks: the acknowledgement, then the flash itself.
     static constexpr int kAckWaitTicks = 32;
     static constexpr int kFlashWaitTicks = 35;
+    // Version requests after the flash that may fail in a row before the user is asked whether to go on.
+    static constexpr int kReconnectAttempts = 3;
     // From this firmware on the logger takes a compressed image ("!firmware updatedef").
     static constexpr quint32 kDeflateVersion = 3313;
 
@@ -104,6 +113,11 @@ public:
     static QString announceCommand(int payloadSize, int stationVersion);
     // The text of a flash reply that holds "ERROR", as the error message shows it.
     static QString flashErrorText(const QByteArray &reply);
+    // Whether a reply to the version command is the logger's system information: a "version=" line whose value
+    // reads as a version.
+    static bool isSystemInfo(const QString &reply);
+    // Whether the logger's answer to the announcement says it does not know the command.
+    static bool isUnknownCommand(const QString &reply);
 
 signals:
     void complete(bool success);
@@ -127,8 +141,10 @@ public slots:
     void onWaitForImageFlashError(QString result);
     void onWaitForImageFlashTimeout();
     void onWaitForImageFlashCanceled();
-    void onWaitForImageFlashReadReady();
+    // Bytes from the logger while its answer to the image is awaited (the link's dataReceived).
+    void onWaitForImageFlashReadReady(const QByteArray &bytes);
     void onWaitForImageFlashComplete();
+    void onWaitForImageFlashDisconnect();
     void initiateReconnect();
     void onReconnectRequestVersion();
     void onReconnectRequestVersionError(QString result);
@@ -136,6 +152,8 @@ public slots:
     void onReconnectRequestVersionCanceled();
     void onReconnectRequestVersionComplete(QString result);
     void closeDialog();
+    // The transfer dialog's Cancel, confirmed: what it stops depends on the phase; the upgrade ends as failed.
+    void onDialogCanceled();
 
 private:
     enum class Phase { Offering, Announcing, Transferring, AwaitingAck, Flashing, Reconnecting, Closed };
@@ -147,6 +165,10 @@ private:
     // A step of this object after ms on its own timer; dropped when the object goes first.
     void later(int ms, void (TMrvUpgrade::*step)());
     void startSender();
+    // The logger took the image (it acknowledged it, or restarted): the flash wait counts from the next tick.
+    void beginFlashing();
+    // One failed version request: tried again while the budget lasts, else the question.
+    void reconnectFailed(const QString &reason, bool timedOut, int retryMs);
     void connectReceivers(const char *complete, const char *error, const char *timeout, const char *cancel);
     void dropReceivers();
     void preventSleep(bool on);
@@ -165,10 +187,14 @@ private:
     int m_expectedVersion = -1;
     bool m_savedReceivedSetupValid = false;
     QPointer<TTransferSend> m_transferSend;
-    int m_reconnectTimeouts = 0;
+    int m_reconnectFailures = 0;
+    bool m_requestPending = false;
     bool m_failed = false;
     bool m_versionReceived = false;
     bool m_versionMatched = false;
+    int m_startVersion = -1;   // the station's version when the image was announced
+    bool m_acknowledged = false; // the logger answered "OK" to the image
+    bool m_restarted = false;    // the link dropped while the answer was awaited: the logger restarted
     bool m_sleepPrevented = false;
     bool m_senderStarted = false;
     Phase m_phase = Phase::Offering;

@@ -78,7 +78,7 @@ public:
     static bool isEditableText(const QByteArray &bytes);
     // A schedule time or interval as the station takes it: "hh:mm:ss" up to 23:59:59, or "24:00:00".
     static bool isScheduleTime(const QString &text);
-    // Edited text as the script's bytes: "\n"-only line ends become "\r\n"; text with any "\r" is kept.
+    // Edited text as the script's bytes: UTF-8, line ends as they stand (the station reads LF and CR LF alike).
     static QByteArray scriptBytesFromText(const QString &text);
 
     bool fileDetailSelected() const { return m_fileDetailSelected; }

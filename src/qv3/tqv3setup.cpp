@@ -1071,7 +1071,7 @@ void TQV3Setup::convertLegacySetup(QByteArray &setup)
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq < 2)
             continue;
-        QString key = line.left(eq).toUpper();
+        QString key = upperKey(line.left(eq));
         key.remove(QLatin1Char('!'));
         key = key.trimmed();
         if (key.isEmpty())

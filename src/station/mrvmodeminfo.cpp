@@ -1,9 +1,6 @@
 #include "mrvmodeminfo.h"
 
 namespace {
-// Where the search for the next header starts inside the block: past "*****MODEM INFO" and its own stars'
-// beginning, so the block's header never ends the block.
-constexpr int kNextHeaderFrom = 20;
 const QLatin1String kSectionStars("*****");
 } // namespace
 
@@ -21,6 +18,7 @@ QString mrvModemInfoToEnd(const QString &reply)
 QString mrvModemInfoSection(const QString &reply)
 {
     const QString block = mrvModemInfoToEnd(reply);
-    const int next = block.indexOf(kSectionStars, kNextHeaderFrom);
+    // The next header is looked for past the block's own header, so the block always holds that header whole.
+    const int next = block.indexOf(kSectionStars, mrvModemInfoMarker().size());
     return next < 0 ? block : block.left(next);
 }

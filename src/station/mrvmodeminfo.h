@@ -13,7 +13,7 @@ QString mrvModemInfoMarker();
 // has no modem header.
 QString mrvModemInfoToEnd(const QString &reply);
 
-// The modem block alone: mrvModemInfoToEnd, cut before the next section header (the first "*****" from the
-// block's character 20 on, past its own header's leading stars); the block to the end when it is the last.
+// The modem block alone: mrvModemInfoToEnd, cut before the next section header (the first "*****" after the
+// block's own header); the block to the end when it is the last.
 // Empty when the reply has no modem header.
 QString mrvModemInfoSection(const QString &reply);

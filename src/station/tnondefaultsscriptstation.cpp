@@ -154,11 +154,14 @@ void TNonDefaultsScriptStation::parseScriptDetails()
                 QString declaration = definition;
                 declaration.remove(QStringLiteral("def "));
                 declaration.remove(QLatin1Char(':'));
-                if (!declaration.isEmpty()) {
+                const int paren = declaration.indexOf(QLatin1Char('('));
+                const QString name = paren < 0 ? declaration : declaration.left(paren);
+                // A definition without a name ("def (x):") offers nothing the setup could name; an empty name
+                // would read as "no function" in the choice lists.
+                if (!name.isEmpty()) {
                     TScriptFunctionInfo info;
                     info.declaration = declaration;
-                    const int paren = declaration.indexOf(QLatin1Char('('));
-                    info.name = paren < 0 ? declaration : declaration.left(paren);
+                    info.name = name;
                     info.type = type;
                     info.code = lines.at(i) + QLatin1Char('\n') + lines.at(i + 1) + QLatin1Char('\n');
                     scriptFunctions.append(info);

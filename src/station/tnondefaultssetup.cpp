@@ -64,7 +64,7 @@ void TNonDefaultsSetup::getSecretKeys()
 
 QString TNonDefaultsSetup::value(const QString &key)
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     const auto it = programSetup.constFind(k);
     if (it == programSetup.constEnd()) {
         qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
@@ -75,7 +75,7 @@ QString TNonDefaultsSetup::value(const QString &key)
 
 QString TNonDefaultsSetup::stationValue(const QString &key)
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     const auto it = stationSetup.constFind(k);
     if (it == stationSetup.constEnd()) {
         qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
@@ -91,18 +91,18 @@ bool TNonDefaultsSetup::isOn(const QString &key)
 
 bool TNonDefaultsSetup::isKnownKey(const QString &key) const
 {
-    return programSetup.contains(key.toUpper());
+    return programSetup.contains(upperKey(key));
 }
 
 bool TNonDefaultsSetup::isNonDefault(const QString &key) const
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     return programSetup.value(k) != defaultSetup.value(k);
 }
 
 bool TNonDefaultsSetup::valuesEqual(const QString &key, const QString &a, const QString &b) const
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     if (textKeys.contains(k))
         return a == b;
     if (a == b || a.toUpper() == b.toUpper())
@@ -129,7 +129,7 @@ bool TNonDefaultsSetup::isSecretKey(const QString &key)
         m_secretKeysLoaded = true;
         getSecretKeys();
     }
-    const QString k = key.toUpper().trimmed();
+    const QString k = upperKey(key).trimmed();
     return secretKeys.contains(k) || TSecretMask::isSecretKeyName(k);
 }
 
@@ -144,7 +144,7 @@ bool TNonDefaultsSetup::hasLineBreak(const QString &text)
 
 bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     // A line break in a key or value would turn one change line into two: a second stored line, and a second
     // command to the station when the line is sent.
     if (hasLineBreak(k) || hasLineBreak(value) || k.contains(QLatin1Char('='))) {
@@ -205,7 +205,7 @@ bool TNonDefaultsSetup::setOnOff(const QString &key, bool on)
 
 void TNonDefaultsSetup::setStationValue(const QString &key, const QString &value)
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     if (hasLineBreak(k) || hasLineBreak(value) || k.contains(QLatin1Char('='))) {
         qCDebug(lcStation).noquote() << "setStationValue(), refused a key or value holding a line break or NUL:"
                                      << k.simplified();
@@ -227,7 +227,7 @@ bool TNonDefaultsSetup::parseChange(const QString &line, QString &key, QString &
                                          << maskedLine(trimmed);
         return false;
     }
-    key = trimmed.left(eq).toUpper();
+    key = upperKey(trimmed.left(eq));
     key.remove(QLatin1Char('!'));
     value = trimmed.mid(eq + 1);
     return true;
@@ -404,7 +404,7 @@ void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
                 + maskedLine(trimmed).simplified();
         return;
     }
-    QString key = trimmed.left(eq).toUpper();
+    QString key = upperKey(trimmed.left(eq));
     key.remove(QLatin1Char('!'));
     key = key.trimmed();
     if (key.isEmpty()) {
@@ -437,7 +437,7 @@ QByteArray TNonDefaultsSetup::stationNonDefaultsText() const
 
 QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
 {
-    const QString k = key.toUpper();
+    const QString k = upperKey(key);
     if (!mustSendKey(k) && !isNonDefault(k))
         return QString();
     const auto it = programSetup.constFind(k);
@@ -476,7 +476,7 @@ QStringList TNonDefaultsSetup::getDifferencesToText(const QByteArray &text)
 
 bool TNonDefaultsSetup::hasPendingChange(const QString &key)
 {
-    const QString head = QLatin1Char('!') + key.toUpper() + QLatin1Char('=');
+    const QString head = QLatin1Char('!') + upperKey(key) + QLatin1Char('=');
     changeList.initList();
     for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
         if (line.startsWith(head, Qt::CaseInsensitive))
@@ -487,7 +487,7 @@ bool TNonDefaultsSetup::hasPendingChange(const QString &key)
 
 QString TNonDefaultsSetup::pendingValue(const QString &key)
 {
-    const QString head = QLatin1Char('!') + key.toUpper() + QLatin1Char('=');
+    const QString head = QLatin1Char('!') + upperKey(key) + QLatin1Char('=');
     changeList.initList();
     for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
         if (line.startsWith(head, Qt::CaseInsensitive))
@@ -498,7 +498,7 @@ QString TNonDefaultsSetup::pendingValue(const QString &key)
 
 bool TNonDefaultsSetup::hasPendingChangeWithPrefix(const QString &prefix)
 {
-    const QString head = QLatin1Char('!') + prefix.toUpper();
+    const QString head = QLatin1Char('!') + upperKey(prefix);
     changeList.initList();
     for (QString line = changeList.takeNext(); !line.isEmpty(); line = changeList.takeNext()) {
         if (line.startsWith(head, Qt::CaseInsensitive))
@@ -512,21 +512,73 @@ QString TNonDefaultsSetup::maskedLine(const QString &line)
     return TSecretMask::maskSetupLine(line, [this](const QString &key) { return isSecretKey(key); });
 }
 
+QString TNonDefaultsSetup::decodeSetupLine(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80) {
+            const QString utf8 = QString::fromUtf8(bytes.constData(), bytes.size());
+            return utf8.toUtf8() == bytes ? utf8 : QString::fromLatin1(bytes);
+        }
+    }
+    return QString::fromLatin1(bytes);
+}
+
 QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
-    const QByteArray text = nul < 0 ? bytes : bytes.left(nul);
-    QTextCodec::ConverterState state;
-    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QString decoded = utf8->toUnicode(text.constData(), text.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return decoded;
-    return QString::fromLatin1(text);
+    int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, it is no text
+    const int end = nul < 0 ? bytes.size() : nul;
+    QString text;
+    text.reserve(end - at);
+    while (at <= end) {
+        int lineEnd = at;
+        while (lineEnd < end && bytes.at(lineEnd) != '\r' && bytes.at(lineEnd) != '\n')
+            ++lineEnd;
+        text += decodeSetupLine(QByteArray::fromRawData(bytes.constData() + at, lineEnd - at));
+        if (lineEnd < end)
+            text += QLatin1Char(bytes.at(lineEnd));
+        at = lineEnd + 1;
+    }
+    return text;
 }
 
 QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 {
-    return text.toLatin1();
+    QByteArray out;
+    out.reserve(text.size());
+    int at = 0;
+    while (at <= text.size()) {
+        int lineEnd = at;
+        while (lineEnd < text.size() && text.at(lineEnd) != QLatin1Char('\r') && text.at(lineEnd) != QLatin1Char('\n'))
+            ++lineEnd;
+        const QString line = text.mid(at, lineEnd - at);
+        // Latin-1, as the stations keep their setup, wherever it reads back as written; a line that holds a
+        // character outside Latin-1, or whose Latin-1 bytes would read as UTF-8, is kept in UTF-8 instead of
+        // turning characters into "?".
+        ushort widest = 0;
+        for (const QChar c : line)
+            widest = qMax(widest, c.unicode());
+        if (widest > 0xFF) {
+            out += line.toUtf8();
+        } else {
+            const QByteArray latin1 = line.toLatin1();
+            out += widest < 0x80 || decodeSetupLine(latin1) == line ? latin1 : line.toUtf8();
+        }
+        if (lineEnd < text.size())
+            out += char(text.at(lineEnd).unicode());
+        at = lineEnd + 1;
+    }
+    return out;
+}
+
+QString TNonDefaultsSetup::upperKey(const QString &key)
+{
+    QString upper = key;
+    for (QChar &c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
 }
 
 QString TNonDefaultsSetup::firstNonLatin1(const QString &text)

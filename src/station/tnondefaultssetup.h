@@ -23,10 +23,11 @@
 //
 // Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in Latin-1, the
 // character set the stations keep their setup in (a "°C" sent as UTF-8 would be kept by the station as two
-// characters), and so are the setup files other programs read. It is read as UTF-8 where the bytes form valid
-// UTF-8 (texts stored by earlier versions) and as Latin-1 otherwise. A value must therefore fit Latin-1: one that
-// does not is refused where it is set, with a message, and never written as "?". Values never hold CR, LF or
-// NUL either: such a value would become a second line or a second station command, and is refused.
+// characters), and so are the setup files other programs read. Each line is read on its own: as UTF-8 where its
+// bytes form UTF-8 (texts stored by earlier versions) and as Latin-1 otherwise, so one stray byte changes only
+// its own line. A value must fit Latin-1: one that does not is refused where it is set or imported, with a
+// message, and never written as "?". Values never hold CR, LF or NUL either: such a value would become a second
+// line or a second station command, and is refused. Keys are ASCII; only their letters a to z are upper-cased.
 //
 // Secret keys (passwords, passphrases, PINs) keep their values in stored setups and in the commands sent, but
 // difference lines and log lines show them masked (TSecretMask).
@@ -123,8 +124,14 @@ public:
     QString maskedLine(const QString &line);
 
     // --- Setup text encoding -----------------------------------------------------------------------------
-    static QString decodeSetupText(const QByteArray &bytes); // up to the first NUL; UTF-8, else Latin-1
-    static QByteArray encodeSetupText(const QString &text);  // Latin-1
+    // Up to the first NUL, a leading byte-order mark skipped; each line on its own as UTF-8 where its bytes
+    // read back as written in UTF-8, else as Latin-1, so one stray byte changes nothing beyond its line.
+    static QString decodeSetupText(const QByteArray &bytes);
+    static QString decodeSetupLine(const QByteArray &bytes);
+    // Each line in Latin-1 where that reads back (decodeSetupText) as written, else in UTF-8: never a "?".
+    static QByteArray encodeSetupText(const QString &text);
+    // Keys are ASCII: only a to z are upper-cased, so a key reads back as written and stays in Latin-1.
+    static QString upperKey(const QString &key);
     // The first character of the text that Latin-1 cannot hold (both halves of a surrogate pair); empty when
     // every one fits.
     static QString firstNonLatin1(const QString &text);

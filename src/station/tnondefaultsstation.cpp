@@ -79,10 +79,8 @@ void TNonDefaultsStation::loadSetup()
 
 bool TNonDefaultsStation::isValidSetupText(const QByteArray &reply, QString &error)
 {
-    const int nul = reply.indexOf('\0');
-    const QString text = QString::fromUtf8(nul < 0 ? reply : reply.left(nul));
     static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
-    const QStringList parts = text.split(lineEnd);
+    const QStringList parts = TNonDefaultsSetup::decodeSetupText(reply).split(lineEnd);
     for (const QString &raw : parts) {
         const QString part = raw.trimmed();
         if (part.isEmpty())
@@ -92,6 +90,31 @@ bool TNonDefaultsStation::isValidSetupText(const QByteArray &reply, QString &err
         if (eq >= 2 && head.startsWith(QLatin1Char('!')) && head.size() >= 2)
             continue;
         error = QCoreApplication::translate("QObject", "Invalid setup entry:") + QLatin1Char(' ') + part;
+        return false;
+    }
+    return true;
+}
+
+bool TNonDefaultsStation::isImportableSetupText(const QByteArray &file, QString &error)
+{
+    if (!isValidSetupText(file, error))
+        return false;
+    // The station keeps its setup in Latin-1: a line that cannot go out as written is refused here, as a typed
+    // value is, rather than shown as written and sent with "?" in its place.
+    static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
+    const QStringList parts = TNonDefaultsSetup::decodeSetupText(file).split(lineEnd);
+    for (const QString &raw : parts) {
+        const QString outside = TNonDefaultsSetup::firstNonLatin1(raw);
+        if (outside.isEmpty())
+            continue;
+        const QString line = raw.trimmed();
+        QString key = TNonDefaultsSetup::upperKey(line.left(line.indexOf(QLatin1Char('='))));
+        key.remove(QLatin1Char('!'));
+        error = QCoreApplication::translate("TNonDefaultsStation",
+                                            "The setting %1 cannot take the character \"%2\": stations keep their "
+                                            "setup in the Western European (Latin-1) character set. The setup was "
+                                            "not imported.")
+                    .arg(key.trimmed(), outside);
         return false;
     }
     return true;

@@ -4,31 +4,78 @@
 
 #include <QString>
 
+namespace {
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+} // namespace
+
 QByteArray TSecretLineStream::feed(const QByteArray &chunk)
 {
-    QByteArray data = m_held + chunk;
-    m_held.clear();
-    int tail = qMax(data.lastIndexOf('\r'), data.lastIndexOf('\n')) + 1;
-    if (tail < data.size() && data.at(tail) == '!' && data.size() - tail <= MaxHeldBytes) {
-        m_held = data.mid(tail);
-        data.truncate(tail);
+    QByteArray out;
+    out.reserve(chunk.size() + 8);
+    const char *p = chunk.constData();
+    const int n = chunk.size();
+    for (int i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (isLineEnd(c)) {
+            endLine(out);
+            out.append(c);
+            continue;
+        }
+        switch (m_state) {
+        case State::Key:
+            out.append(c);
+            if (c == '=') {
+                // Keys are ASCII; Latin-1 reads every byte as one character, NUL included.
+                const QString key = TSecretMask::settingKey(QString::fromLatin1(m_key.constData(), m_key.size()));
+                m_state = !key.isEmpty() && TSecretMask::isSecretKey(key) ? State::SecretValue : State::PlainValue;
+                m_key.clear();
+            } else if (m_key.size() >= MaxKeyBytes) {
+                m_state = State::NoSetting;
+                m_key.clear();
+            } else {
+                m_key.append(c);
+            }
+            break;
+        case State::SecretValue:
+            m_hasValue = true;
+            break;
+        case State::PlainValue:
+        case State::NoSetting:
+            out.append(c);
+            break;
+        }
     }
-    return maskLines(data);
+    return out;
 }
 
 QByteArray TSecretLineStream::flush()
 {
-    const QByteArray held = maskLines(m_held);
-    m_held.clear();
-    return held;
+    QByteArray out;
+    endLine(out);
+    return out;
 }
 
-// Only text that holds a setting line goes through the (text) mask; everything else keeps its exact bytes.
-QByteArray TSecretLineStream::maskLines(const QByteArray &text)
+void TSecretLineStream::clear()
 {
-    if (!text.contains('!') || !text.contains('='))
-        return text;
-    const QString decoded = QString::fromUtf8(text);
-    const QString masked = TSecretMask::maskCommandText(decoded);
-    return masked == decoded ? text : masked.toUtf8();
+    m_state = State::Key;
+    m_key.clear();
+    m_hasValue = false;
+}
+
+QByteArray TSecretLineStream::mask(const QByteArray &text)
+{
+    TSecretLineStream stream;
+    QByteArray shown = stream.feed(text);
+    shown += stream.flush();
+    return shown;
+}
+
+void TSecretLineStream::endLine(QByteArray &out)
+{
+    if (m_state == State::SecretValue && m_hasValue)
+        out.append(TSecretMask::maskedText().toLatin1());
+    clear();
 }

@@ -3,24 +3,37 @@
 #include <QByteArray>
 
 // Hides secret setting values in received station text on its way to the I/O history. A setup the station
-// sends ("!WIFI PASSPHRASE=...", one setting a line) arrives in chunks of any size, so a setting line is only
-// judged once its line end is in: an unfinished line that starts with "!" is held back until the next chunk,
-// and flush() hands it out (masked) when nothing more belongs to it. Lines that are no settings pass at once and
-// unchanged, byte for byte. Uses the current station's secret keys (TSecretMask); main thread.
+// sends ("!WIFI PASSPHRASE=...", one setting a line, possibly behind a prompt such as ">") arrives in chunks of
+// any size; the stream judges each line by one rule, whatever the chunks:
+//   - a line is split from the next at CR or LF; every byte value, NUL included, is part of its line;
+//   - the text before the line's first "=" is its key (TSecretMask::settingKey); when that key is secret the
+//     value (everything after the "=" up to the line end) is shown as TSecretMask::maskedText(), an empty
+//     value as nothing; every other byte is shown unchanged;
+//   - a key part longer than MaxKeyBytes is no setting key: such a line is shown unchanged.
+// What is shown is thus the same however the bytes were cut: all that feed() returned plus flush() equals
+// mask() of the whole text. Only a secret value is ever held back (as the fact that it is not empty, never
+// its bytes); the rest of a line shows as soon as it arrives, so a prompt without a line end shows at once.
+// Uses the current station's secret keys (TSecretMask); main thread.
 class TSecretLineStream
 {
 public:
-    // The part of what is held and chunk that can be shown now.
+    // What of chunk can be shown now.
     QByteArray feed(const QByteArray &chunk);
-    // What is held back, masked; empty when nothing is held.
+    // Ends the current line (the next command was sent, or the link went down): the mask of a secret value
+    // that has not reached its line end; empty otherwise.
     QByteArray flush();
-    void clear() { m_held.clear(); }
+    void clear();
 
-    // A longer unfinished line is shown without waiting for its end (a station that sends no line ends).
-    static constexpr int MaxHeldBytes = 1024;
+    // The whole text as the stream shows it: feed(text) followed by flush() on a new stream.
+    static QByteArray mask(const QByteArray &text);
+
+    static constexpr int MaxKeyBytes = 1024;
 
 private:
-    static QByteArray maskLines(const QByteArray &text);
+    enum class State { Key, PlainValue, SecretValue, NoSetting };
+    void endLine(QByteArray &out);
 
-    QByteArray m_held;
+    State m_state = State::Key;
+    QByteArray m_key;        // the line's bytes before its first "=", while in State::Key
+    bool m_hasValue = false; // a secret value has bytes
 };

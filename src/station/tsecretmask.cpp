@@ -29,14 +29,20 @@ bool TSecretMask::isSecretKeyName(const QString &upperKey)
     return secretWord.match(upperKey).hasMatch();
 }
 
+QString TSecretMask::settingKey(const QString &head)
+{
+    const int bang = head.indexOf(QLatin1Char('!'));
+    QString key = bang < 0 ? head : head.mid(bang);
+    key.remove(QLatin1Char('!'));
+    return key.trimmed().toUpper();
+}
+
 QString TSecretMask::maskSetupLine(const QString &line, const KeySource &isSecret)
 {
     const int eq = line.indexOf(QLatin1Char('='));
     if (eq < 1 || !isSecret)
         return line;
-    QString key = line.left(eq).toUpper();
-    key.remove(QLatin1Char('!'));
-    key = key.trimmed();
+    const QString key = settingKey(line.left(eq));
     if (key.isEmpty() || !isSecret(key))
         return line;
     // Keep a line end the value carried, so a masked line still looks like a line of its text.

@@ -26,8 +26,13 @@ public:
     // Whether the key's words name a secret (the rule that holds for every family).
     static bool isSecretKeyName(const QString &upperKey);
 
+    // The key of a setting line, given the text before its first "=": from the first "!" on when there is one
+    // (a prompt or other text in front, as in ">!WIFI PASSPHRASE=", is no part of it), every "!" removed,
+    // trimmed and upper-cased. Empty when there is no key.
+    static QString settingKey(const QString &head);
+
     // A setup or change line ("!KEY=value", with or without the "!"): the value part masked when isSecretKey
-    // answers true for the upper-cased key. Lines without a key are returned as they are.
+    // answers true for its settingKey. Lines without a key are returned as they are.
     static QString maskSetupLine(const QString &line, const KeySource &isSecretKey);
 
     // The current station's secret keys, for texts that pass by without a setup store at hand (the I/O history,

@@ -182,6 +182,11 @@ void TStation::clearSetup()
     setSetupText(QByteArray());
 }
 
+bool TStation::isImportableSetupText(const QByteArray &file, QString &error)
+{
+    return isValidSetupText(file, error);
+}
+
 bool TStation::requiresCloudDecodeUpdate()
 {
     return false;

@@ -72,6 +72,9 @@ public:
     virtual void clearSetup();                                // setSetupText(empty): all defaults
     virtual void loadSetup() = 0;                             // family: setup of the current station record
     virtual bool isValidSetupText(const QByteArray &reply, QString &error) = 0; // family
+    // A setup file the user imports: isValidSetupText, and (text families) every line can reach the station as
+    // written. Base: isValidSetupText.
+    virtual bool isImportableSetupText(const QByteArray &file, QString &error);
     virtual void saveSetup() = 0;                             // family: keep the program's setup
     virtual bool isSetupChanged() = 0;                        // family: program differs from station
     virtual bool requiresCloudDecodeUpdate();                 // false

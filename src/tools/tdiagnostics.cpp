@@ -253,8 +253,14 @@ void TDiagnostics::componentComplete()
     if (TAppContext *context = TAppContext::instance())
         connect(context, &TAppContext::updateCurrentView, this, &TDiagnostics::onUpdateCurrentView);
     m_deviceView = TToolPartners::deviceView(this);
-    if (m_deviceView)
+    if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::clearAllStatus, this, &TDiagnostics::onClearDiagnostics);
+        // A version read elsewhere (after an upgrade, say) shows here at once, without a Refresh.
+        connect(m_deviceView, &TDeviceView::versionChanged, this, [this] {
+            if (m_detailsRead)
+                showFirmwareVersions(QString());
+        });
+    }
     else
         qCDebug(lcStationTools) << "Diagnostics: no device page";
     QTimer::singleShot(ActivateDelayMs, this, &TDiagnostics::onActivated);
@@ -343,18 +349,10 @@ void TDiagnostics::onGetFirmwareVersionsComplete(QString result)
         station->setVersion(result);
     if (TStationSettingsModel *model = TStationSettingsModel::global())
         model->setVersion(result);
-    m_firmwareVersions = station ? station->getVersion() : result;
     if (m_deviceView)
-        emit m_deviceView->versionChanged();
-
-    const QString upgrade = station ? station->getAvailableUpgrade() : QString();
-    if (!upgrade.isEmpty())
-        m_firmwareVersions += QStringLiteral("\r") + tr("Upgrade available: ") + upgrade;
-    emit firmwareVersionsChanged();
-    // The badge goes by the key the page registered the tab with, the same in every language.
-    if (m_deviceView && m_deviceView->tabMgr())
-        m_deviceView->tabMgr()->enableBadge(TTabMgr::DiagnosticsKey, !upgrade.isEmpty(),
-                                            tr("An upgrade is available!"));
+        emit m_deviceView->versionChanged(); // shows it here too
+    else
+        showFirmwareVersions(result);
 
     if (m_upgradeJustCompleted) {
         messageBox(upgradeNoticeText(type, m_firmwareVersions), TMessageDlg::InformationIcon, tr("OK"));
@@ -368,6 +366,20 @@ void TDiagnostics::onGetFirmwareVersionsComplete(QString result)
         m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + MrvDiagnosticsExtraMs);
     send(command, tr("Retrieving diagnostics..."), SLOT(onGetDiagComplete(QString)),
          SLOT(onCommandCancelGetDiagnostics()));
+}
+
+void TDiagnostics::showFirmwareVersions(const QString &reply)
+{
+    TStation *station = TToolPartners::station();
+    m_firmwareVersions = station ? station->getVersion() : reply;
+    const QString upgrade = station ? station->getAvailableUpgrade() : QString();
+    if (!upgrade.isEmpty())
+        m_firmwareVersions += QStringLiteral("\r") + tr("Upgrade available: ") + upgrade;
+    emit firmwareVersionsChanged();
+    // The badge goes by the key the page registered the tab with, the same in every language.
+    if (m_deviceView && m_deviceView->tabMgr())
+        m_deviceView->tabMgr()->enableBadge(TTabMgr::DiagnosticsKey, !upgrade.isEmpty(),
+                                            tr("An upgrade is available!"));
 }
 
 void TDiagnostics::onGetDiagComplete(QString result)
@@ -575,7 +587,8 @@ void TDiagnostics::upgradeFirmwareComplete(bool success)
 {
     if (!success)
         return;
-    m_upgradeJustCompleted = true;
+    // The MRV upgrade tells the new version itself; the panel only follows.
+    m_upgradeJustCompleted = !isMrvType();
     initiateGetDetails();
 }
 

@@ -198,6 +198,9 @@ public:
     QString savedReportPath() const { return m_savedReportPath; }
 
 private:
+    // The System Info panel from the station's version as it stands (reply: the panel's text without a station).
+    void showFirmwareVersions(const QString &reply);
+
     QString m_fullDiagnostics;
     QString m_emailRecipient;
     QString m_savedReportPath;

@@ -172,8 +172,8 @@ void TIOHistoryListModel::resetSlot()
 
 void TIOHistoryListModel::addRxSlot(const QByteArray &ba)
 {
-    // A setup the station sends names secret values; they are hidden line by line, so an unfinished setting
-    // line waits for its line end (or the next command) before it shows.
+    // A setup the station sends names secret values; they are hidden line by line, so a secret value waits for
+    // its line end (or the next command) and then shows as the mask. Everything else shows at once.
     const QByteArray shown = m_secretLines.feed(ba);
     if (!shown.isEmpty() || ba.isEmpty())
         record(shown, true);

@@ -26,5 +26,6 @@ QString TUtf8Stream::decode(const QByteArray &bytes)
     const int tail = incompleteTail(all);
     m_carry = all.right(tail);
     all.chop(tail);
-    return QString::fromUtf8(all);
+    // With the length: a NUL is a character of the text like any other, not its end.
+    return QString::fromUtf8(all.constData(), all.size());
 }

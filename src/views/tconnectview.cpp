@@ -500,8 +500,18 @@ void TConnectView::onStartStopBleScan()
     const bool scanning = bleScanActive();
     if (!scanning && RECORD.connectSettings.connectType != QLatin1String("BLE"))
         return;
+    if (!scanning)
+        setBleScanNote(QString());
     QMetaObject::invokeMethod(m_scanner, scanning ? "stopScan" : "startScan", Qt::DirectConnection);
     emit bleScanActiveChanged();
+}
+
+void TConnectView::setBleScanNote(const QString &note)
+{
+    if (m_bleScanNote == note)
+        return;
+    m_bleScanNote = note;
+    emit bleScanNoteChanged();
 }
 
 void TConnectView::onBleScanCanceled()
@@ -511,6 +521,7 @@ void TConnectView::onBleScanCanceled()
 
 void TConnectView::onBleScanCompleted()
 {
+    setBleScanNote(QString());
     emit bleScanActiveChanged();
     const QStringList found = foundDevices();
     if (m_model)
@@ -527,6 +538,11 @@ void TConnectView::onBleScanError(int result)
     emit bleScanActiveChanged();
     if (m_model)
         m_model->keepScannedBleDevice(foundDevices());
+    if (result == TBleSerialScanner::NoAdapter) {
+        // A desktop without Bluetooth: stated in the scan line at every start, never a box to close.
+        setBleScanNote(tr("No Bluetooth adapter on this computer"));
+        return;
+    }
     QString text = tr("Unable to scan for stations: ");
     if (result == 1)
         text += tr("Please enable Bluetooth in system settings.");

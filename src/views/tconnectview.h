@@ -56,6 +56,9 @@ class TConnectView : public QQuickItem
     Q_PROPERTY(QStringList pics READ pics WRITE setPics NOTIFY settingsChanged)
     Q_PROPERTY(QString lastStation READ lastStation NOTIFY settingsChanged)
     Q_PROPERTY(bool unacknowledgedBleScanError READ unacknowledgedBleScanError NOTIFY unacknowledgedBleScanErrorChanged)
+    // What the scan line says about the last scan besides its count: that this computer has no Bluetooth
+    // adapter (no message box for that); empty otherwise.
+    Q_PROPERTY(QString bleScanNote READ bleScanNote NOTIFY bleScanNoteChanged)
     // Whether the selected row is the "New Station" placeholder (row 0), which the user cannot rename or
     // remove. A saved station whose name happens to read like the placeholder's is not it.
     Q_PROPERTY(bool isPlaceholder READ isPlaceholder NOTIFY settingsChanged)
@@ -127,6 +130,7 @@ public:
     void setPics(const QStringList &p);
     QString lastStation() const;
     bool unacknowledgedBleScanError() const { return m_unacknowledgedBleScanError; }
+    QString bleScanNote() const { return m_bleScanNote; }
     bool isPlaceholder() const { return getIndex() == 0; }
     // base, or base with " 2", " 3" ... when another entry has that name (or it is a placeholder name).
     QString unusedStationName(const QString &base) const;
@@ -223,6 +227,7 @@ signals:
     void redirUpdateActiveChanged();
     void returnedToConnectView();
     void unacknowledgedBleScanErrorChanged();
+    void bleScanNoteChanged();
     // The documents write the text of the field being typed in now, synchronously, to the current station.
     void flushEdits();
     // Another station became current (or the current one moved): every field re-reads, focused or not.
@@ -237,6 +242,7 @@ private:
     void onRirovazideNames(const QStringList &names);
     QStringList foundDevices() const;
     QString bleDeviceName() const;
+    void setBleScanNote(const QString &note);
     bool isPlaceholderSelected() const;
     // A picture request: the old receiving connection goes first, so a request that never answers cannot
     // deliver its late result to the receiver of a later one.
@@ -261,6 +267,7 @@ private:
     int m_pendingRemoveIndex = -1;
     QString m_pendingSiteImagePath;
     bool m_unacknowledgedBleScanError = false;
+    QString m_bleScanNote;
     int m_shownRow = -1;
     int m_shownId = -1;
     bool m_portRefused = false; // the last commit refused the typed port

@@ -86,6 +86,16 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
         connect(m_ioClient, &TIOClient::disconnected, this, &TDeviceView::onDisconnect);
+        // Made before any operation of the page listens to the link: this page hears of a failure first and can
+        // still see whether something else will tell the user.
+        connect(m_ioClient, &TIOClient::error, this, &TDeviceView::onLinkError);
+        connect(m_ioClient, &TIOClient::connected, this, [this] {
+            m_linkUp = true;
+            m_linkDropExpected = false;
+            m_unheardLinkError.clear();
+        });
+        connect(m_ioClient, &TIOClient::disconnected, this, &TDeviceView::announceLostLink);
+        m_linkUp = m_ioClient->isConnected();
     }
     m_appMenu = TPageLookup::contextObject(QStringLiteral("appMenu"), this);
     if (m_appMenu)
@@ -934,6 +944,27 @@ bool TDeviceView::offerSyncDialog(TSetupSyncDlg *dlg, bool setupReceived)
     return true;
 }
 
+void TDeviceView::prepareSyncDlgSend(TSetupSyncDlg *dlg)
+{
+    dlg->setStationSetupUnread(m_stationSetupNeverRead);
+    if (m_stationSetupNeverRead)
+        connect(dlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::confirmReplaceStationSetup);
+    else
+        connect(dlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+}
+
+void TDeviceView::confirmReplaceStationSetup()
+{
+    const bool fromReceived = m_receivedSetupValid;
+    messageBox(tr("Quillmar has never read this station's setup. Sending replaces the station's own setup with the "
+                  "setup shown in Quillmar. Send it anyway?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { checkInitiateSendSetup(); },
+               [this, fromReceived] {
+                   if (fromReceived)
+                       onReceivedSetupComplete();
+               });
+}
+
 void TDeviceView::saveReceivedSetup()
 {
     m_stationSetupNeverRead = false;
@@ -975,6 +1006,11 @@ void TDeviceView::onReceivedSetupComplete()
 }
 
 // ============================================================================================ send
+
+QByteArray TDeviceView::sentSetupText()
+{
+    return m_station->getSetupText();
+}
 
 bool TDeviceView::isRebootRequired()
 {
@@ -1040,7 +1076,7 @@ void TDeviceView::onSendSetupComplete(bool success)
         return;
     }
     m_stationSetupNeverRead = false;
-    setReceivedSetup(m_station->getSetupText());
+    setReceivedSetup(sentSetupText());
     emit syncChanged();
     if (m_rebootPending) {
         initiateReboot();
@@ -1162,6 +1198,8 @@ void TDeviceView::onRebootComplete(QString reply)
         messageBox(tr("The station did not reboot: %1").arg(refusal), TMessageDlg::ErrorIcon, okText());
         return;
     }
+    // The station restarts: the link it drops now is no loss.
+    m_linkDropExpected = true;
     const bool serial = record().connectSettings.connectType == TConnectSettings::Serial;
     QPointer<TIOClient> io = m_ioClient;
     if (serial) {
@@ -1347,6 +1385,35 @@ void TDeviceView::onChangeRecordingTimeout(QString text)
 }
 
 // ============================================================================================ link and menu
+
+bool TDeviceView::isLinkInUse() const
+{
+    if (m_cmdClient && (m_cmdClient->active() || m_cmdClient->isClosing()))
+        return true;
+    // This page is one listener; any other is an operation that tells of the failure in its own words.
+    return m_ioClient && m_ioClient->errorListenerCount() > 1;
+}
+
+void TDeviceView::onLinkError(const QString &text)
+{
+    if (!m_linkUp || m_linkDropExpected || isLinkInUse())
+        return;
+    // Nothing uses the link: its failure is told once it has gone down.
+    m_unheardLinkError = text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+void TDeviceView::announceLostLink()
+{
+    m_linkUp = false;
+    const QString reason = m_unheardLinkError.trimmed();
+    const bool unheard = !m_unheardLinkError.isEmpty();
+    m_unheardLinkError.clear();
+    if (!unheard || isLeaving() || m_cleanedUp)
+        return;
+    qCDebug(lcDeviceView).noquote() << "Link to the station lost while idle:" << reason;
+    const QString text = tr("The link to the station was lost.");
+    messageBox(reason.isEmpty() ? text : text + QStringLiteral("\n\n") + reason, TMessageDlg::ErrorIcon, okText());
+}
 
 void TDeviceView::closeConnection()
 {
@@ -1732,7 +1799,7 @@ void TDeviceView::loadImportSetupFile(QString path)
     file.remove();
     prepareSetupForImport(bytes);
     QString error;
-    if (m_station->isValidSetupText(bytes, error))
+    if (m_station->isImportableSetupText(bytes, error))
         checkImportSetup(bytes);
     else
         messageBox(error, TMessageDlg::WarningIcon, okText());

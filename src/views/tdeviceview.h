@@ -222,6 +222,9 @@ public slots:
     void onGetSetupReceived(QByteArray ba);
     void clearReceivedSetup();
     void onReceivedSetupComplete();
+    // The sync dialog's send over a station setup the program never read: asks before replacing it; "No" leaves
+    // both setups as they are, as "Do Nothing" would have.
+    void confirmReplaceStationSetup();
 
     // --- Send, reboot, measure-all, version after an upgrade, recording -------------------------------------
     void checkSendSetup() { checkSendSetup(false); }
@@ -339,6 +342,11 @@ protected:
     // one, "Get Setup from Station" adopts it, "View Differences" shows the difference lines and "Do Nothing"
     // completes it; without one, "Get Setup from Station" fetches it. False, and nothing shown, without a dialog.
     bool offerSyncDialog(TSetupSyncDlg *dlg, bool setupReceived);
+    // Tells the sync dialog whether the program has ever read this station's setup and connects its send choice:
+    // over a setup the program never read, a send asks once more (confirmReplaceStationSetup), since it replaces
+    // the station's own setup with the program's; otherwise it goes to checkInitiateSendSetup. Every family that
+    // offers the dialog prepares it through this, so no family sends its defaults over a station's setup unasked.
+    void prepareSyncDlgSend(TSetupSyncDlg *dlg);
     // The third button of a question that can show difference lines: "Diffs..." on phones, else "View Diffs...".
     static QString diffsButtonText();
     // Whether a leave (of the page or the program) is in progress.
@@ -362,6 +370,14 @@ protected:
     // Whether the station's setup, as an export writes it, carries a secret value; a family whose setup is no
     // text of setup lines answers from its own setup.
     virtual bool setupCarriesSecrets();
+    // Whether something uses the link now and so tells the user itself when it fails: a command (or a close on
+    // request), or any other listener to the link's errors; a family adds operations of its own that use the
+    // link between their steps. A failure while nothing uses it is announced by the page.
+    virtual bool isLinkInUse() const;
+    // The setup a send that just succeeded put on the station; it becomes the station's setup as received. The
+    // base answers the program's setup as it is now; a family whose send works from a copy made when it began
+    // answers that copy, so an edit made while the station was still taking it stays a pending change.
+    virtual QByteArray sentSetupText();
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
     // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick
@@ -408,7 +424,13 @@ private:
     // What cleanupAndExit() does short of saving and emitting; also the destructor's clean-up.
     void releaseApplication();
     void disconnectApplication();
+    // A failure of the link while nothing used it is kept (its text) and told once the link is down.
+    void onLinkError(const QString &text);
+    void announceLostLink();
     QPointer<QObject> m_appMenu;
+    bool m_linkUp = false;
+    bool m_linkDropExpected = false; // the station restarts: its dropping the link is no loss
+    QString m_unheardLinkError;      // non-empty: a failure of the idle link, to be told at the disconnection
     bool m_cleanedUp = false;
     bool m_leaveDisconnectPending = false; // a leave closed the link and waits for it to go down
     QString m_lastRecordingCommand; // the recording command sent last

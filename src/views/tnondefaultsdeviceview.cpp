@@ -45,26 +45,8 @@ TSetupSyncDlg *TNonDefaultsDeviceView::prepareSyncDlg()
         return nullptr;
     disconnect(m_syncDlg, nullptr, this, nullptr);
     m_syncDlg->setRebootRequired(isRebootRequired());
-    m_syncDlg->setStationSetupUnread(m_stationSetupNeverRead);
-    // A send over a setup the program never read asks once more: it replaces the station's own setup.
-    if (m_stationSetupNeverRead)
-        connect(m_syncDlg, &TSetupSyncDlg::sendSetup, this, &TNonDefaultsDeviceView::confirmReplaceStationSetup);
-    else
-        connect(m_syncDlg, &TSetupSyncDlg::sendSetup, this, &TDeviceView::checkInitiateSendSetup);
+    prepareSyncDlgSend(m_syncDlg);
     return m_syncDlg;
-}
-
-void TNonDefaultsDeviceView::confirmReplaceStationSetup()
-{
-    // "No" leaves both setups as they are, as "Do Nothing" would have.
-    const bool fromReceived = m_receivedSetupValid;
-    messageBox(tr("Quillmar has never read this station's setup. Sending replaces the station's own setup with the "
-                  "setup shown in Quillmar. Send it anyway?"),
-               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), [this] { checkInitiateSendSetup(); },
-               [this, fromReceived] {
-                   if (fromReceived)
-                       onReceivedSetupComplete();
-               });
 }
 
 void TNonDefaultsDeviceView::checkSyncReceivedSetup()

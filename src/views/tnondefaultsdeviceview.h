@@ -47,8 +47,6 @@ public slots:
     void cleanupSensorMetaData();
     void getInSync() override;
     void checkSyncNoReceivedSetup();
-    // The sync dialog's send over a station setup the program never read: asks before replacing it.
-    void confirmReplaceStationSetup();
     void checkSendSetup(bool getOption) override;
     void checkSendSetup() { checkSendSetup(false); }
     void initiateSendSetup() override;

@@ -1,3 +1,4 @@
+#include "tappsettings.h"
 #include "tnumberinput.h"
 #include "ttestenv.h"
 
@@ -11,7 +12,11 @@ class TestTNumberInput : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(QString());
+    }
 
     void reads_data()
     {
@@ -74,6 +79,44 @@ private slots:
         else if (!typed.trimmed().isEmpty())
             QVERIFY2(n.refusal().contains(QLatin1Char('"') + typed.trimmed() + QLatin1Char('"')),
                      qPrintable(n.refusal()));
+    }
+
+    // The decimal separator of the language the program speaks is read whatever the desktop's number format
+    // says, and the point always; a comma of no language the program speaks stays refused.
+    void readsTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German on a point desktop") << "C" << "de" << "1,5" << true << "1.5";
+        QTest::newRow("German density") << "C" << "de" << "1,02" << true << "1.02";
+        QTest::newRow("German, the point") << "C" << "de" << "1.5" << true << "1.5";
+        QTest::newRow("French comma") << "en_US" << "fr" << "-0,25" << true << "-0.25";
+        QTest::newRow("Spanish comma") << "C" << "es" << "2,5e-3" << true << "0.0025";
+        QTest::newRow("German groups refused") << "C" << "de" << "1.000,5" << false << "";
+        QTest::newRow("English comma refused") << "C" << "en" << "1,5" << false << "";
+        QTest::newRow("English word refused") << "C" << "en" << "zwei" << false << "";
+    }
+
+    void readsTheProgramsLanguage()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(desktop));
+        TAppSettings::setCurrentLanguageCode(language);
+        const TNumberInput real = TNumberInput::real(typed, -1e9, 1e9);
+        QCOMPARE(real.ok(), ok);
+        QCOMPARE(real.text(), text);
+        // A whole number reads the same separators: "3,0" is three in German.
+        const TNumberInput whole = TNumberInput::whole(QStringLiteral("3") + QLocale(language).decimalPoint() + "0",
+                                                       0, 10);
+        QVERIFY(whole.ok());
+        QCOMPARE(whole.text(), QStringLiteral("3"));
     }
 };
 

@@ -385,6 +385,31 @@ private slots:
     }
 
     // The whole exchange against the fake station: data and events commands on the wire, both files written.
+    // A link lost under a running download is told as such, with what was kept of what arrived.
+    void lostLinkIsToldWithWhatWasKept()
+    {
+        TDownloadLink link(QStringLiteral("Plovex lumeDax 1000"));
+        link.logs->mrv.readings = 200;
+        link.logs->mrv.doneDelayMs = 600000; // the end marker never comes within the test
+        link.logs->delivery.echo = false;
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        TDownloader front;
+        QSignalSpy error(&front, &TDownloader::error);
+        front.start(&options);
+        // Readings have come; the end marker has not when the link goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!options.dataPoints.isEmpty(), 10000);
+        link.fake->closeClient();
+        QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 10000);
+        const QString text = error.first().first().toString();
+        QVERIFY2(text.startsWith(QLatin1String("The link to the station was lost while the log was being "
+                                               "downloaded.\n\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("marked incomplete")), qPrintable(text));
+        QVERIFY(options.incomplete);
+    }
+
     void endToEndWithEvents()
     {
         TDownloadLink link(QStringLiteral("Plovex lumeDax 1000"));

@@ -11,10 +11,12 @@
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
 // reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
-// information and current data, serves its configuration file and takes a new one, and serves its log (connect a
-// "Plovex lumeDax 1000" over Station Wi-Fi with QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware
-// --mrv-version and takes a firmware image, after which its link is down for 8 seconds and it reports
-// --mrv-version-after.
+// information and current data, serves its configuration file and takes a new one, and serves its log of --lines
+// readings a channel, up to now (connect a "Plovex lumeDax 1000" over Station Wi-Fi with
+// QUILLMAR_STATION_WIFI=127.0.0.1:<port>); it reports firmware --mrv-version and takes a firmware image; what it
+// does then, --mrv-after-image says (by default it answers "OK", its link is down for 8 seconds and it reports
+// --mrv-version-after). --mrv-apply-ms makes it take a while to apply a setup; --mrv-secret PW (three characters)
+// turns SMS listening on with that password scrambled by the logger's own table.
 #include "checksums.h"
 #include "tfakekyrexdialect.h"
 #include "tfakemrvdialect.h"
@@ -26,6 +28,7 @@
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
 #include "tmrvsetup.h"
+#include "tmrvsmscommandquerymodule.h"
 #include "tmrvsmstxmodule.h"
 #include "tmrvtxmodule.h"
 
@@ -77,9 +80,26 @@ int main(int argc, char *argv[])
         QStringLiteral("mrv-version-after"),
         QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
         QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
+    const QCommandLineOption mrvAfterImageOption(
+        QStringLiteral("mrv-after-image"),
+        QStringLiteral("MRV: after a firmware image: answer (\"OK\" after 200 ms, then restart; default), quick "
+                       "(\"OK\" at once, then restart), restart (restart without a word), silent (no answer, no "
+                       "flash) or gone (the logger stops for good)."),
+        QStringLiteral("how"), QStringLiteral("answer"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
-                       mrvVersionAfterOption});
+                       mrvVersionAfterOption, mrvAfterImageOption});
+    // MRV: how the logger takes a setup, to try a link lost on the way by hand.
+    const QCommandLineOption mrvApplyOption(QStringLiteral("mrv-apply-ms"),
+                                            QStringLiteral("MRV: ms the logger takes to apply a setup (default 0)."),
+                                            QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption mrvSecretOption(
+        QStringLiteral("mrv-secret"),
+        QStringLiteral("MRV: SMS listening on, its password scrambled by the logger's own table; each upload "
+                       "prints the password as the logger reads it."),
+        QStringLiteral("password"));
+    parser.addOption(mrvApplyOption);
+    parser.addOption(mrvSecretOption);
     parser.process(app);
 
     TFakeStation station;
@@ -125,10 +145,41 @@ int main(int argc, char *argv[])
         setup.transmissions.last()->interval = 3600;
         setup.smsTransmissions.last()->interval = 86400;
         setup.smsTransmissions.last()->phoneNumber1 = QStringLiteral("+491701234567");
+        if (parser.isSet(mrvSecretOption)) {
+            setup.smsCommandQuery = new TMrvSmsCommandQueryModule;
+            setup.smsCommandQuery->password = QStringLiteral("abc");
+        }
         mrv.setup = setup.serialize();
+        if (parser.isSet(mrvSecretOption)) {
+            // Same length as the program's own scrambling of "abc" and its NUL, so the value fits in place.
+            const QByteArray secret = mrv.scrambled(parser.value(mrvSecretOption).toLatin1().left(3) + '\0', 6);
+            mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
+        }
+        mrv.reportDelayMs = parser.value(mrvApplyOption).toInt();
+        // The log: --lines readings a channel, up to now.
+        logs.mrv.readings = logs.log.lines;
+        logs.mrv.start = QDateTime::currentDateTimeUtc().addSecs(-qint64(logs.mrv.readings) * logs.mrv.stepSecs);
+        mrv.uploadTaken = [] {
+            const QByteArray secret = TFakeMrvDialect::textPayload(mrv.uploaded, 280, 5);
+            const QByteArray read = mrv.descrambled(secret);
+            QTextStream(stdout) << "  (file taken, " << mrv.uploaded.size() << " bytes";
+            if (!secret.isEmpty())
+                QTextStream(stdout) << "; SMS listening password as this logger reads it: \""
+                                    << read.left(read.indexOf('\0')) << "\" from " << secret.toHex(' ');
+            QTextStream(stdout) << ")\n" << Qt::flush;
+        };
         mrv.setSystemInfo("version", parser.value(mrvVersionOption).toLatin1());
         mrv.flashedVersion = parser.value(mrvVersionAfterOption).toLatin1();
         mrv.flashDownMs = 8000;
+        const QString afterImage = parser.value(mrvAfterImageOption);
+        if (afterImage == QLatin1String("quick"))
+            mrv.flashReplies = {TFakeMrvDialect::flashAnswer("OK\r\n", 0)};
+        else if (afterImage == QLatin1String("restart"))
+            mrv.afterImage = TFakeMrvDialect::AfterImage::SilentRestart;
+        else if (afterImage == QLatin1String("silent"))
+            mrv.flashReplies.clear();
+        else if (afterImage == QLatin1String("gone"))
+            mrv.afterImage = TFakeMrvDialect::AfterImage::Gone;
         // Transmit now: a transmission that takes a few polls to end.
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         mrv.install(station);

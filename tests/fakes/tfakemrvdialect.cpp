@@ -2,8 +2,12 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -33,6 +37,80 @@ QByteArray escaped(QByteArray text)
         .replace('\'', "&apos;");
 }
 } // namespace
+
+namespace {
+quint32 u32At(const QByteArray &file, int offset)
+{
+    return offset >= 0 && offset + 4 <= file.size() ? qFromLittleEndian<quint32>(file.constData() + offset) : 0;
+}
+
+// The offset of the payload of that text value (after its tag and count), or -1.
+int textPayloadAt(const QByteArray &file, quint32 functionCode, quint32 paramNumber, int *count)
+{
+    for (int at = 256; at + 20 <= file.size(); at += 20) {
+        const quint32 code = u32At(file, at);
+        if (code == 0xFFFFFFFF)
+            break;
+        if (code != functionCode || u32At(file, at + 4) != 1 || u32At(file, at + 12) != paramNumber)
+            continue;
+        const int value = int(u32At(file, at + 16));
+        if (u32At(file, value) != 10)
+            return -1;
+        *count = int(u32At(file, value + 4));
+        return value + 8 + *count <= file.size() ? value + 8 : -1;
+    }
+    return -1;
+}
+} // namespace
+
+QByteArray TFakeMrvDialect::scrambled(const QByteArray &plain, int seedIndex) const
+{
+    QByteArray out("\x01");
+    out.append(char(seedIndex));
+    quint8 state = quint8(scrambleSeeds.at(seedIndex));
+    for (char c : plain) {
+        out.append(char(quint8(c) ^ state));
+        state = state < 128 ? quint8(state * 2) : quint8((state * 2) % 255);
+    }
+    return out;
+}
+
+QByteArray TFakeMrvDialect::descrambled(const QByteArray &payload) const
+{
+    if (payload.size() < 3 || payload.at(0) != '\x01' || quint8(payload.at(1)) >= scrambleSeeds.size())
+        return QByteArray();
+    quint8 state = quint8(scrambleSeeds.at(payload.at(1)));
+    QByteArray out;
+    for (int i = 2; i < payload.size(); ++i) {
+        out.append(char(quint8(payload.at(i)) ^ state));
+        state = state < 128 ? quint8(state * 2) : quint8((state * 2) % 255);
+    }
+    return out;
+}
+
+QByteArray TFakeMrvDialect::textPayload(const QByteArray &file, quint32 functionCode, quint32 paramNumber)
+{
+    int count = 0;
+    const int at = textPayloadAt(file, functionCode, paramNumber, &count);
+    return at < 0 ? QByteArray() : file.mid(at, count);
+}
+
+QByteArray TFakeMrvDialect::withTextPayload(const QByteArray &file, quint32 functionCode, quint32 paramNumber,
+                                            const QByteArray &payload)
+{
+    int count = 0;
+    const int at = textPayloadAt(file, functionCode, paramNumber, &count);
+    if (at < 0 || count != payload.size())
+        return QByteArray();
+    QByteArray out = file;
+    out.replace(at, count, payload);
+    // CRC-32 (zlib's) of the file's total size with the CRC field (offset 48) set to FF FF FF FF.
+    const int total = int(u32At(out, 12));
+    out.replace(48, 4, QByteArray(4, '\xFF'));
+    const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(out.constData()), uInt(total)));
+    qToLittleEndian<quint32>(crc, out.data() + 48);
+    return out;
+}
 
 QByteArray TFakeMrvDialect::diagnosisReport()
 {
@@ -143,7 +221,7 @@ void TFakeMrvDialect::install(TFakeStation &station)
             return true;
         if (command == "!system info") {
             TFakeStation::Reply reply = systemInfoShape;
-            reply.bytes = systemInfoReply();
+            reply.bytes = systemInfoBody.isEmpty() ? systemInfoReply() : systemInfoBody + terminator;
             station.send(reply);
             return true;
         }
@@ -211,11 +289,14 @@ void TFakeMrvDialect::install(TFakeStation &station)
             return previous && previous(command);
         upstreamCommands << command;
         station.send(TFakeStation::Reply(upstreamReply));
-        if (upstreamReply != "OK\r\n")
+        // The logger takes the file after its "OK" line, whether or not its prompt follows in the same write.
+        if (!upstreamReply.startsWith("OK\r\n"))
             return true;
         receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
             uploaded = bytes;
             setup = uploaded;
+            if (uploadTaken)
+                uploadTaken();
             if (!report.isEmpty()) {
                 TFakeStation::Reply answer(report);
                 answer.delayMs = reportDelayMs;
@@ -236,20 +317,31 @@ bool TFakeMrvDialect::handleFirmware(TFakeStation &station, const QByteArray &co
     if (firmwareReply.isEmpty())
         return true;
     station.send(TFakeStation::Reply(firmwareReply + terminator));
-    if (firmwareReply.contains("ERROR"))
+    // Only a logger that took the command waits for the image; the bytes are commands to any other.
+    if (!firmwareReply.contains("OK") || firmwareReply.contains("ERROR"))
         return true;
     receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
         firmwareUploaded = bytes;
         QByteArray said;
-        for (const TFakeStation::Reply &reply : qAsConst(flashReplies)) {
-            station.send(reply);
-            said += reply.bytes;
+        if (afterImage == AfterImage::Answer) {
+            for (const TFakeStation::Reply &reply : qAsConst(flashReplies)) {
+                station.send(reply);
+                said += reply.bytes;
+            }
+            if (!said.contains("OK") || said.contains("ERROR"))
+                return;
         }
-        if (said.contains("OK") && !said.contains("ERROR")) {
-            m_downUntilMs = QDateTime::currentMSecsSinceEpoch() + flashDownMs;
-            if (!flashedVersion.isEmpty())
-                setSystemInfo("version", flashedVersion);
+        // The logger restarts (to flash, or for good): its link goes once it has said its piece.
+        TFakeStation::Reply drop;
+        drop.closeAfter = 0;
+        station.send(drop);
+        if (afterImage == AfterImage::Gone) {
+            m_downUntilMs = std::numeric_limits<qint64>::max();
+            return;
         }
+        m_downUntilMs = QDateTime::currentMSecsSinceEpoch() + flashDownMs;
+        if (!flashedVersion.isEmpty())
+            setSystemInfo("version", flashedVersion);
     });
     return true;
 }

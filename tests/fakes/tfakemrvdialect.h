@@ -6,10 +6,13 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 // The MRV logger's setup transfer for the fake station, driven by this one table of fields:
 // - "!configuration readstream": sizeLine (default "size: N" for the stored setup) and the terminator, then the
 //   setup's bytes raw, all as one reply shaped by readstreamShape (chunks, gaps, a dropped link);
-// - "configuration upstream param N" or "... full N": upstreamReply ("OK\r\n" takes the upload); then the
+// - "configuration upstream param N" or "... full N": upstreamReply (one that starts with the line "OK", such as
+//   "OK\r\n" or "OK\r\n>", takes the upload); then the
 //   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
 //   served by the next readstream.
 // - "cd" (the wake-up after a connect) and "quit" (the disconnect): the terminator;
@@ -33,11 +36,15 @@
 // - "!observer start <ch>": observerStartReply, or when that is empty a current-data document holding the one
 //   reading observedValue of channel <ch>; "!observer adjust <ch> <v>" and "!observer entry <ch> <v>":
 //   observerReply. Each is followed by the terminator and recorded in observerCommands;
-// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; unless that holds
-//   "ERROR", the station takes N raw bytes (firmwareUploaded) and then answers flashReplies in turn (none: it
-//   stays silent). When they hold "OK" the link is down for flashDownMs (every connection dropped at once) and
-//   from then on the system information reports flashedVersion (empty: the old version, as a failed flash). An
-//   empty firmwareReply leaves the command unanswered.
+// - "!firmware upstream N" or "!firmware updatedef N": firmwareReply and the terminator; when that holds
+//   "OK" and no "ERROR", the station takes N raw bytes (firmwareUploaded) and then does as afterImage says:
+//   Answer: it answers flashReplies in turn (none: it stays silent and connected); when they hold "OK" and no
+//   "ERROR" it restarts to flash the image: the link drops right after the answer, no connection is taken for
+//   flashDownMs, and from then on the system information reports flashedVersion (empty: the old version, as a
+//   failed flash). SilentRestart: it restarts at once without a word, as after an "OK". Gone: the link drops and
+//   the logger takes no connection any more.
+//   An empty firmwareReply leaves the command unanswered.
+// - systemInfoBody replaces the system information when it is not empty ("ERROR: system busy").
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -79,6 +86,7 @@ public:
 
     QList<QPair<QByteArray, QByteArray>> systemInfo; // key order as sent
     TFakeStation::Reply systemInfoShape;              // its bytes are ignored
+    QByteArray systemInfoBody;                        // not empty: sent in place of the system information
     QByteArray stationId = "0000000001";
     QList<Reading> readings;
     DataContent dataContent = DataContent::AsIs;
@@ -100,6 +108,21 @@ public:
     int smsDoneMs = 3000;
     QList<QByteArray> smsCommands; // every "!communication sms start" received, in order
     QByteArray uploaded;                // the last complete upload
+    std::function<void()> uploadTaken;  // called after each complete upload, before the report
+
+    // The logger's own scrambler of secret texts, with its own table of ten starting states (unlike the
+    // program's): 0x01, the seed index, then every byte xored with a state that moves on after each byte (twice
+    // the state below 128, else twice the state modulo 255).
+    QByteArray scrambleSeeds = QByteArray("\x21\x4C\x93\x58\xE1\x3E\x7A\x95\xC6\x0F", 10);
+    QByteArray scrambled(const QByteArray &plain, int seedIndex) const;
+    QByteArray descrambled(const QByteArray &payload) const;
+    // The payload of the text value of parameter paramNumber of the first instance of functionCode in a
+    // configuration file (read by the file's own layout); empty when there is none.
+    static QByteArray textPayload(const QByteArray &file, quint32 functionCode, quint32 paramNumber);
+    // The file with that payload replaced by one of the same length and its CRC-32 made right again; empty when
+    // there is no such value or the lengths differ.
+    static QByteArray withTextPayload(const QByteArray &file, quint32 functionCode, quint32 paramNumber,
+                                      const QByteArray &payload);
 
     QByteArray firmwareReply = "OK";
     // The logger's acknowledgement of an image, a while after its last byte (it checks the image first).
@@ -110,6 +133,8 @@ public:
         return reply;
     }
     QList<TFakeStation::Reply> flashReplies{flashAnswer("OK\r\n>")};
+    enum class AfterImage { Answer, SilentRestart, Gone };
+    AfterImage afterImage = AfterImage::Answer;
     int flashDownMs = 0;
     QByteArray flashedVersion;
     QList<QByteArray> firmwareCommands; // every firmware command received, in order

@@ -12,6 +12,12 @@
 
 namespace {
 int g_dbCount = 0;
+bool g_inMemory = false;
+}
+
+void TTestStationRecord::setInMemory(bool inMemory)
+{
+    g_inMemory = inMemory;
 }
 
 TTestStationRecord::TTestStationRecord(int stationId, const QString &stationType)
@@ -25,8 +31,12 @@ TTestStationRecord::TTestStationRecord(int stationId, const QString &stationType
     }
     QSqlDatabase::removeDatabase(QStringLiteral("Stations"));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Stations"));
-    db.setDatabaseName(QDir(TFolders::rootOverride()).filePath(QStringLiteral("stations_%1.sqlite").arg(++g_dbCount)));
-    QFile::remove(db.databaseName());
+    if (g_inMemory) {
+        db.setDatabaseName(QStringLiteral(":memory:"));
+    } else {
+        db.setDatabaseName(QDir(TFolders::rootOverride()).filePath(QStringLiteral("stations_%1.sqlite").arg(++g_dbCount)));
+        QFile::remove(db.databaseName());
+    }
     if (!db.open())
         qFatal("cannot open the test stations database");
     TChangeList::createTable();

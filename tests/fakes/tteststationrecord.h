@@ -20,6 +20,9 @@ public:
     QByteArray script() const override { return storedScript; }
     bool setScript(const QByteArray &script) override;
 
+    // New records open their database in memory instead of a file (fuzz harnesses: nothing reaches the disk).
+    static void setInMemory(bool inMemory);
+
     // The change lines of a station, in row order.
     static QStringList changeRows(int stationId);
     static bool exec(const QString &sql);

@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("blanks and empties") << QByteArray("x\r\n A ,, B ,") << QStringList({"A", "B"});
         QTest::newRow("trailing CR") << QByteArray("A,B\r") << QStringList();
         QTest::newRow("after NUL ignored") << QByteArray("x\rA,B\0\rC", 8) << QStringList({"A", "B"});
+        QTest::newRow("line feed inside a name") << QByteArray("x\rA,B\nC,D") << QStringList({"A", "D"});
+        QTest::newRow("control characters inside") << QByteArray("x\rA\x1b[2J,B\tC, D ") << QStringList({"D"});
     }
 
     void parseStationNames()

@@ -88,25 +88,43 @@ private slots:
         QCOMPARE(scanner.foundDevices(), QStringList({id.toString() + QStringLiteral(";MV2X-1234")}));
     }
 
+    // A failed scan reports its kind; on a desktop without any Bluetooth adapter it reports that instead,
+    // whatever the stack's error (a phone always has its radio and reports the stack's error).
     void scanEnds_data()
     {
         QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("adapter");
+        QTest::addColumn<bool>("phone");
         QTest::addColumn<int>("code");
-        QTest::newRow("powered off") << int(QBluetoothDeviceDiscoveryAgent::PoweredOffError) << 1;
-        QTest::newRow("input output") << int(QBluetoothDeviceDiscoveryAgent::InputOutputError) << 2;
-        QTest::newRow("other") << int(QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError) << 3;
+        QTest::newRow("powered off") << int(QBluetoothDeviceDiscoveryAgent::PoweredOffError) << true << false << 1;
+        QTest::newRow("input output") << int(QBluetoothDeviceDiscoveryAgent::InputOutputError) << true << false << 2;
+        QTest::newRow("other") << int(QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError) << true << false
+                               << 3;
+        QTest::newRow("desktop without adapter")
+            << int(QBluetoothDeviceDiscoveryAgent::InputOutputError) << false << false << 4;
+        QTest::newRow("phone, radio not listed")
+            << int(QBluetoothDeviceDiscoveryAgent::InputOutputError) << false << true << 2;
     }
 
     void scanEnds()
     {
         QFETCH(int, error);
+        QFETCH(bool, adapter);
+        QFETCH(bool, phone);
         QFETCH(int, code);
+        TBleSerialScanner::setAdapterProbe([adapter] { return adapter; });
+        TPlatformInfo::setMobileEmulationOverride(phone);
         TBleSerialScanner scanner;
+        scanner.setScript({{10, {}, QBluetoothDeviceDiscoveryAgent::Error(error)}});
         QSignalSpy errors(&scanner, &TBleSerialScanner::error);
-        scanner.deviceScanError(QBluetoothDeviceDiscoveryAgent::Error(error));
-        QCOMPARE(errors.size(), 1);
+        QSignalSpy completed(&scanner, &TBleSerialScanner::scanCompleted);
+        scanner.startScan();
+        QVERIFY(scanner.isScanning());
+        QTRY_COMPARE(errors.size(), 1);
+        TBleSerialScanner::setAdapterProbe({});
         QCOMPARE(errors.first().first().toInt(), code);
         QVERIFY(!scanner.isScanning());
+        QCOMPARE(completed.size(), 0);
     }
 
     // Without a radio a script says what each scan finds and when it ends; scans beyond it repeat its last step,

@@ -121,6 +121,7 @@ private slots:
         t.onBytesWritten(size < 1024 ? size - 1 : 1000);   // never adds up to the block
         QTRY_COMPARE_WITH_TIMEOUT(err.count(), 1, 5000);
         QCOMPARE(err.first().first().toString(), m_io->timeoutMessage());
+        QVERIFY(!t.linkLost());
     }
 
     void stationByteCancels()
@@ -139,6 +140,7 @@ private slots:
         QCOMPARE(err.first().first().toString(), QStringLiteral("The station canceled the transfer."));
         QCOMPARE(canceled.count(), 0);
         QCOMPARE(t.status(), QStringLiteral("Canceling..."));
+        QVERIFY(!t.linkLost());
     }
 
     void userCancelAnsweredByStation_data()
@@ -187,6 +189,7 @@ private slots:
         t.initiateTransfer();
         QCOMPARE(err.count(), 1);
         QCOMPARE(err.first().first().toString(), idle.unexpectedDisconnectMessage());
+        QVERIFY(t.linkLost());
         QCOMPARE(writes.count(), 0);
     }
 
@@ -201,6 +204,8 @@ private slots:
         detachBytesWritten(t);
         m_peer.reset();
         QTRY_COMPARE_WITH_TIMEOUT(err.count(), 1, 5000);
+        // Told apart from the station's own refusal and from a stall: the link failed under the transfer.
+        QVERIFY(t.linkLost());
     }
 };
 

@@ -205,6 +205,55 @@ private slots:
         QVERIFY(!model.data(model.index(2), TQV3DashboardListModel::MeasLabelRole).isValid());
     }
 
+    // A row shows its reading's channel: the icon and the manual-entry tests come from the channel with the
+    // reading's number, also when the logger lists its readings in another order than the setup.
+    void rowsShowTheirChannel()
+    {
+        m_mrv->setSetup(m_mrv->getSetupText());
+        QVERIFY(m_mrv->parseCurrentData(QStringLiteral(
+            "<PlovexML><StationData stationId=\"4711\">"
+            "<ChannelData name=\"Supply Voltage\" channelId=\"UBAT\" unit=\"V\"><VT t=\"2024-05-01T10:00:00\">12.5</VT>"
+            "</ChannelData><ChannelData name=\"Level\" channelId=\"0001\" unit=\"m\"><VT t=\"2024-05-01T10:00:00\">1.25"
+            "</VT></ChannelData></StationData></PlovexML>")));
+        TMrvDashboardListModel model(m_page.get());
+        TMrvDashboard dashboard;
+        const auto role = [&model](int row, const QByteArray &name) {
+            return model.data(model.index(row), model.roleNames().key(name));
+        };
+        QCOMPARE(role(0, "iconSource").toString(), QStringLiteral("image://SensorImageProvider/icon:Battery"));
+        QCOMPARE(role(1, "iconSource").toString(), QStringLiteral("image://SensorImageProvider/icon:WavyLines"));
+        QCOMPARE(role(0, "supportsCalibration").toBool(), false);
+        QCOMPARE(role(1, "supportsCalibration").toBool(), true);
+        QCOMPARE(role(1, "channelNumber").toString(), QStringLiteral("0001"));
+        QVERIFY(!dashboard.supportsCalibration(0));
+        QVERIFY(dashboard.supportsCalibration(1));
+        QVERIFY(!dashboard.supportsEnterManualValue(1));
+    }
+
+    // The texts are read again when the link drops (the working setup's name and the footer asking to connect)
+    // and when current data arrive (the count beside the rows), not only on a status or a setup change.
+    void textsFollowLinkAndReadings()
+    {
+        QVERIFY(connectLink());
+        TMrvDashboard dashboard;
+        receiveStatus(kStatus);
+        QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7"));
+        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 0"));
+
+        QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
+        QVERIFY(m_mrv->parseCurrentData(currentData(3)));
+        emit m_page->currentDataChanged();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 3"));
+
+        changed.clear();
+        emit m_io->disconnect(); // the link drops
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 5000);
+        QTRY_VERIFY(changed.count() >= 1);
+        QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7 offline"));
+        QCOMPARE(dashboard.measurementsStatus(), QStringLiteral("Connect to station to see current status"));
+    }
+
     // ---- Transmission rows -----------------------------------------------------------------------------------
 
     // Every status renews every row, also when the records stayed the same.

@@ -8,7 +8,9 @@
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvdeviceview.h"
+#include "tmrvconfigfile.h"
 #include "tmrvfirmwarefixture.h"
+#include "tmrvsmscommandquerymodule.h"
 #include "tmrvsetupstatusdlg.h"
 #include "tmrvsystemmodule.h"
 #include "tmrvupgrade.h"
@@ -100,6 +102,33 @@ class TestTMrvDeviceView : public QObject, public TDevicePageFixture
         return open(setupFile(QStringLiteral("Dam 3")), setupFile(QStringLiteral("Dam 3")));
     }
     int readstreams() const { return commands().count(QStringLiteral("!configuration readstream")); }
+
+    // Starts a send as the menu does, the default setup's warnings accepted.
+    static void startSend(TTestMrvPage *page)
+    {
+        const int shows = page->statusDlgShows;
+        page->checkInitiateSendSetup();
+        if (page->statusDlgShows > shows && page->statusDlg)
+            emit page->statusDlg->accept();
+    }
+    // A whole send; true when it succeeded.
+    bool sendNow(TTestMrvPage *page)
+    {
+        QSignalSpy done(page, &TDeviceView::sendSetupComplete);
+        startSend(page);
+        return QTest::qWaitFor([&] { return !done.isEmpty(); }, 20000) && done.first().first().toBool();
+    }
+
+    // Both header times of a configuration file, as seconds since the epoch.
+    static QPair<qint64, qint64> changeTimes(const QByteArray &file)
+    {
+        TMrvConfigFile codec;
+        codec.read(file);
+        QDateTime config;
+        QDateTime param;
+        codec.changeTimes(config, param);
+        return {config.toSecsSinceEpoch(), param.toSecsSinceEpoch()};
+    }
 
 private slots:
     void initTestCase()
@@ -321,6 +350,239 @@ private slots:
     }
 
     // --- Send -------------------------------------------------------------------------------------------------
+
+    // The first connect of a station whose setup the program never read (no version or no setup kept with its
+    // entry): the sync dialog says so and offers the get first, and its send asks once more before the
+    // program's setup replaces the logger's own. "No" sends nothing; a station read before sends at once.
+    void firstConnectOfAStationNeverRead_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("setupKept");
+        QTest::addColumn<bool>("unread");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("never connected, send declined") << QString() << false << true
+                                                        << int(TScriptedMessageDlg::Reject);
+        QTest::newRow("never connected, send confirmed") << QString() << false << true
+                                                         << int(TScriptedMessageDlg::Accept);
+        QTest::newRow("version but no setup kept") << "1.2.300" << false << true << int(TScriptedMessageDlg::Reject);
+        QTest::newRow("read before: sends at once") << "1.2.300" << true << false << int(TScriptedMessageDlg::Reject);
+    }
+
+    void firstConnectOfAStationNeverRead()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, setupKept);
+        QFETCH(bool, unread);
+        QFETCH(int, answer);
+        m_mrv->setup = setupFile(QStringLiteral("Dam 3 East"));
+        useSavedStation(QStringLiteral("Dam 3"), setupKept ? setupFile(QStringLiteral("Dam 3")) : QByteArray());
+        m_model->setStationType(kMrvType);
+        m_model->setVersion(version);
+        TTestMrvPage *page = TDevicePageFixture::openPage(m_page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->syncDlgShows, 1, 10000);
+        QCOMPARE(page->syncDlg()->stationSetupUnread(), unread);
+        m_dlg->script({TScriptedMessageDlg::Answer(answer)});
+        const int shows = page->statusDlgShows;
+        page->syncDlg()->pressSend();
+        const bool sent = !unread || answer == TScriptedMessageDlg::Accept;
+        if (sent) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->statusDlgShows > shows || !m_mrv->upstreamCommands.isEmpty(), 5000);
+            if (page->statusDlgShows > shows)
+                emit page->statusDlg->accept(); // the default setup's warnings only ask
+            QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->uploaded.isEmpty(), 10000);
+        }
+        QVERIFY(sequenceEnded());
+        QCOMPARE(shownTexts(), unread ? QStringList{"Quillmar has never read this station's setup. Sending replaces "
+                                                    "the station's own setup with the setup shown in Quillmar. Send "
+                                                    "it anyway?"}
+                                      : QStringList());
+        QCOMPARE(m_mrv->upstreamCommands.isEmpty(), !sent);
+        // Declined, the logger keeps its setup and the program its own, still to be settled.
+        QCOMPARE(page->station()->isSetupChanged(), !sent);
+        QVERIFY(!page->inConnectSequence());
+    }
+
+    // Once a file went to the logger and became the reference, the working setup carries its header times: a
+    // second send in the same visit and an export carry the times the logger holds, not those of the setup
+    // loaded before the visit.
+    void sendsCarryTheTimesOfTheSentFile()
+    {
+        TMrvSetup logger;
+        logger.setDefaults();
+        logger.system.name = QStringLiteral("Dam 3");
+        const QDateTime loaded(QDate(2025, 3, 1), QTime(8, 0));
+        logger.configChangeTime = loaded;
+        logger.paramChangeTime = loaded;
+        const QByteArray file = logger.serialize();
+        TTestMrvPage *page = open(file, file);
+        QVERIFY(sequenceEnded());
+        QVERIFY(!page->station()->isSetupChanged());
+
+        page->mrv()->changeStationName(QStringLiteral("Dam 3 South"));
+        QVERIFY(sendNow(page));
+        const QByteArray first = m_mrv->uploaded;
+        const auto sentTimes = changeTimes(first);
+        QVERIFY(sentTimes.second > loaded.toSecsSinceEpoch());
+        QVERIFY(!page->station()->isSetupChanged());
+
+        m_mrv->uploaded.clear();
+        QVERIFY(sendNow(page)); // nothing edited
+        QCOMPARE(changeTimes(m_mrv->uploaded), sentTimes);
+
+        QString exported;
+        TFileExport::setSaveDialog([&](const QString &path, const QString &) {
+            return exported = m_exportDir + QLatin1Char('/') + QFileInfo(path).fileName();
+        });
+        const int shows = page->statusDlgShows;
+        page->checkInitiateExportSetup();
+        if (page->statusDlgShows > shows)
+            emit page->statusDlg->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(!exported.isEmpty() && QFile::exists(exported), 3000);
+        QCOMPARE(changeTimes(readFile(exported)), sentTimes);
+        QFile::remove(exported);
+    }
+
+    // The reference is the file that went out: an edit made while the logger applied it stays a change, and the
+    // command box shows that wait as a wait.
+    void editWhileTheLoggerAppliesStaysPending()
+    {
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        page->setTransferTimings(20, 60000, 1500);
+        m_mrv->report.clear(); // the logger reports when the test lets it
+        page->mrv()->changeStationName(QStringLiteral("Dam 3 South"));
+        QSignalSpy done(page, &TDeviceView::sendSetupComplete);
+        startSend(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->uploaded.isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_client->status2(),
+                                  QStringLiteral("Setup sent, waiting..."), 5000);
+
+        page->mrv()->changeStationName(QStringLiteral("Dam 3 North"));
+        m_station->send(TFakeStation::Reply(TFakeMrvDialect::loggerActiveReport()));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+        QVERIFY(done.first().first().toBool());
+        QCOMPARE(page->mrv()->referenceSetup().system.name, QStringLiteral("Dam 3 South"));
+        QCOMPARE(m_model->currentStation().setup, m_mrv->uploaded);
+        QVERIFY(page->station()->isSetupChanged());
+        QVERIFY(!page->inSync());
+        QCOMPARE(page->mrv()->workingSetup().system.name, QStringLiteral("Dam 3 North"));
+    }
+
+    // A secret the user never touched goes back to a logger whose scrambler differs from the program's byte for
+    // byte; one the user edited goes out as the program scrambles it.
+    void untouchedSecretGoesBackByteForByte_data()
+    {
+        QTest::addColumn<bool>("editSecret");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("edited") << true;
+    }
+
+    void untouchedSecretGoesBackByteForByte()
+    {
+        QFETCH(bool, editSecret);
+        TMrvSetup logger;
+        logger.setDefaults();
+        logger.system.name = QStringLiteral("Dam 3");
+        logger.smsCommandQuery = new TMrvSmsCommandQueryModule;
+        logger.smsCommandQuery->password = QStringLiteral("abc");
+        constexpr quint32 SmsListening = 280;
+        constexpr quint32 Password = 5;
+        const QByteArray secret = m_mrv->scrambled(QByteArray("KWZ", 4), 6); // "KWZ" and its NUL
+        const QByteArray file = TFakeMrvDialect::withTextPayload(logger.serialize(), SmsListening, Password, secret);
+        QVERIFY(!file.isEmpty());
+        TTestMrvPage *page = open(file, file);
+        QVERIFY(sequenceEnded());
+        QVERIFY(page->isReceivedSetupValid());
+        QVERIFY(!page->station()->isSetupChanged());
+        TMrvSetup &working = page->mrv()->workingSetup();
+        QVERIFY(working.smsCommandQuery);
+        const QString shown = working.smsCommandQuery->password; // what the program's own table makes of it
+        QVERIFY2(shown.size() >= 3, qPrintable(shown));
+
+        if (editSecret)
+            working.smsCommandQuery->password = QStringLiteral("KWZ");
+        else
+            working.system.name = QStringLiteral("Dam 3 South");
+        page->mrv()->checkSetupChanged();
+        QVERIFY(sendNow(page));
+        const QByteArray sent = TFakeMrvDialect::textPayload(m_mrv->uploaded, SmsListening, Password);
+        QCOMPARE(sent == secret, !editSecret);
+        if (!editSecret)
+            QCOMPARE(m_mrv->descrambled(sent), QByteArray("KWZ", 4));
+        // The program reads back what it holds.
+        TMrvSetup back;
+        QVERIFY(back.set(m_mrv->uploaded));
+        QCOMPARE(back.smsCommandQuery->password, editSecret ? QStringLiteral("KWZ") : shown);
+    }
+
+    // A link that goes down is told once, in words that say what was going on and what is known of the setup;
+    // a disconnection the user asked for is not.
+    void lostLinkIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("idle") << "idle" << "The link to the station was lost.";
+        QTest::newRow("before the setup went out")
+            << "announce"
+            << "The link to the station was lost before the setup went out. Nothing was sent; the station keeps its "
+               "own setup.";
+        QTest::newRow("between the announcement and the first byte")
+            << "start"
+            << "The link to the station was lost before the setup went out. Nothing was sent; the station keeps its "
+               "own setup.";
+        QTest::newRow("while the logger applies the setup")
+            << "apply"
+            << QString::fromUtf8("The link to the station was lost while the station was applying the setup. The "
+                                 "setup was sent completely, but the station did not confirm it \u2014 check its "
+                                 "setup at the next connect.");
+        QTest::newRow("disconnect asked for") << "asked" << QString();
+    }
+
+    void lostLinkIsToldOnce()
+    {
+        QFETCH(QString, when);
+        QFETCH(QString, told);
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QVERIFY(m_io->isConnected());
+        // The transfer starts long after the announcement's reply where the link is to go in between.
+        page->setTransferTimings(when == QLatin1String("start") ? 60000 : 20, 60000, 1500);
+        QSignalSpy done(page, &TDeviceView::sendSetupComplete);
+        if (when != QLatin1String("idle") && when != QLatin1String("asked")) {
+            if (when == QLatin1String("announce"))
+                m_mrv->upstreamReply.clear(); // the logger says nothing to the announcement
+            m_mrv->report.clear();
+            page->mrv()->changeStationName(QStringLiteral("Dam 3 South"));
+            startSend(page);
+            if (when == QLatin1String("announce"))
+                QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->upstreamCommands.isEmpty(), 10000);
+            else if (when == QLatin1String("start"))
+                QTRY_VERIFY_WITH_TIMEOUT(!m_mrv->upstreamCommands.isEmpty() && !page->ioActive(), 10000);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(page->ioActive() && !m_mrv->uploaded.isEmpty(), 10000);
+        }
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        if (when == QLatin1String("asked"))
+            page->closeConnection();
+        else
+            m_station->closeClient();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_io->isConnected(), 10000);
+        if (told.isEmpty()) {
+            QTest::qWait(300);
+            QCOMPARE(shownTexts(), QStringList());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!shownTexts().isEmpty(), 5000);
+        QTest::qWait(300);
+        QCOMPARE(shownTexts().size(), 1);
+        QVERIFY2(shownTexts().first().startsWith(told + QStringLiteral("\n\n")), qPrintable(shownTexts().first()));
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        if (when != QLatin1String("idle")) {
+            QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+            QVERIFY(!done.first().first().toBool());
+            QVERIFY(page->station()->isSetupChanged());
+        }
+    }
 
     void processedValueNeedsFirmware_data()
     {
@@ -544,8 +806,8 @@ private slots:
     // --- Firmware upgrade ----------------------------------------------------------------------------------
 
     // The connect sequence offers no upgrade, even with a newer image at hand; the page's own upgrade takes the
-    // packaged image without asking, and its end reaches the page's completion, which reads the version again
-    // and shows it; the sync state is as before the upgrade.
+    // packaged image without asking and tells the new version; the page then shows it everywhere (the record,
+    // the pages that show it); the sync state is as before the upgrade.
     void upgradeFromThePage()
     {
         if (!TMrvFirmwareFixture::hasPython())
@@ -569,10 +831,12 @@ private slots:
         page->initiateUpgrade();
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
-        QVERIFY2(shownTexts().first().contains(QLatin1String("version=1.3.100")), qPrintable(shownTexts().first()));
+        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now v1.03.100"));
         QCOMPARE(commands().filter(QStringLiteral("!firmware updatedef")).size(), 1);
         QCOMPARE(mrv->versionNumber(), 103100);
         QTRY_COMPARE(completes.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(shownTexts().size(), 1);
         QCOMPARE(page->inSync(), inSync);
         QVERIFY(!page->findChild<TMrvUpgrade *>());
     }

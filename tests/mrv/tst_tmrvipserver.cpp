@@ -136,6 +136,21 @@ private slots:
         QVERIFY(!primary->serverEnabled());
     }
 
+    // The configuration backup goes over HTTP(S) only: a redundancy change that leaves the transmission sending
+    // over FTP alone takes the backup from it at once, as a type change does.
+    void redundancyChangeKeepsBackupRule()
+    {
+        auto primary = editorOfType(kFtp);
+        auto secondary = editor(0, 1);
+        secondary->setServerEnabled(true); // an HTTP server
+        secondary->setRedundancyMode(1);
+        setup().system.backupTx = 1;
+        QVERIFY(setup().transmissionUsesHttp(0));
+        secondary->setRedundancyMode(0);
+        QVERIFY(!setup().transmissionUsesHttp(0));
+        QCOMPARE(setup().system.backupTx, 0u);
+    }
+
     // A slot naming a server beyond the list, and a transmission beyond the list, show no server and take no
     // edit.
     void outOfRange_data()
@@ -250,7 +265,7 @@ private slots:
     }
 
     // What the paths and the TLS/active-FTP value become when the type changes: an FTP type clears them,
-    // HTTP and MQTT from another family get their defaults, FTP to either gets none.
+    // HTTP and MQTT from another family get their defaults, FTP to either gets none but the TLS mode.
     void typeChangePaths_data()
     {
         QTest::addColumn<uint>("from");
@@ -271,10 +286,11 @@ private slots:
         // Basic authentication follows the credentials the server keeps.
         QTest::newRow("MQTT to HTTP") << kMqtt << 20u << kHttp << none << 1u << 3u;
         QTest::newRow("HTTP to FTP") << kHttp << 20u << kFtp << none << 0u << 0u;
-        QTest::newRow("FTP to MQTT") << kFtp << 20u << kMqtt << none << 0u << 0u;
-        QTest::newRow("FTP to HTTP") << kFtp << 20u << kHttp << none << 0u << 0u;
+        // A type that is not plain FTP starts with the default TLS mode, not with what the old type left.
+        QTest::newRow("FTP to MQTT") << kFtp << 20u << kMqtt << none << 0u << 3u;
+        QTest::newRow("FTP to HTTP") << kFtp << 20u << kHttp << none << 0u << 3u;
         QTest::newRow("HTTP to HTTPS") << kHttp << 20u << kHttps
-                                       << QStringList{"/d", "/c", "/a", "/al", "/cf", "/f"} << 0u << 0u;
+                                       << QStringList{"/d", "/c", "/a", "/al", "/cf", "/f"} << 0u << 3u;
     }
 
     void typeChangePaths()
@@ -306,6 +322,85 @@ private slots:
         QCOMPARE(s->tlsMode, tlsMode);
     }
 
+    // The TLS mode a type change writes, whatever the old type left there: plain FTP starts passive (its active
+    // flag), every other type with the default 3.
+    void typeChangeTlsMode_data()
+    {
+        QTest::addColumn<uint>("from");
+        QTest::addColumn<quint32>("before");
+        QTest::addColumn<uint>("to");
+        QTest::addColumn<quint32>("after");
+        QTest::newRow("HTTPS to FTPS") << kHttps << 3u << kFtps << 3u;
+        QTest::newRow("active FTP to HTTPS") << kFtp << 1u << kHttps << 3u;
+        QTest::newRow("passive FTP to HTTPS") << kFtp << 0u << kHttps << 3u;
+        QTest::newRow("active FTP to FTPS") << kFtp << 1u << kFtps << 3u;
+        QTest::newRow("FTPS to FTP") << kFtps << 3u << kFtp << 0u;
+        QTest::newRow("HTTPS to FTP") << kHttps << 3u << kFtp << 0u;
+        QTest::newRow("FTP to MQTTS") << kFtp << 1u << kMqtts << 3u;
+        QTest::newRow("HTTP to MQTTS") << kHttp << 0u << kMqtts << 3u;
+    }
+
+    void typeChangeTlsMode()
+    {
+        QFETCH(uint, from);
+        QFETCH(quint32, before);
+        QFETCH(uint, to);
+        QFETCH(quint32, after);
+        auto e = editorOfType(from);
+        server(0)->tlsMode = before;
+        e->setServerType(to);
+        QCOMPARE(e->serverType(), to);
+        QCOMPARE(server(0)->tlsMode, after);
+    }
+
+    // The scheme counts towards the 100 characters the logger keeps of an address: an address that fits only
+    // without it is refused with a message and the stored one stays, never cut; so is a type change whose scheme
+    // would make the stored address too long.
+    void addressLengthWithScheme_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<uint>("newType"); // the type chosen after the address was typed
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<uint>("typeAfter");
+        QTest::addColumn<int>("messages");
+        const QString host93(93, 'h');
+        const QString host97(97, 'h');
+        QTest::newRow("93-character host on HTTP") << kHttp << host93 << kHttp << "http://" + host93 << kHttp << 0;
+        QTest::newRow("97-character host on HTTP") << kHttp << host97 << kHttp << "http://old" << kHttp << 1;
+        QTest::newRow("HTTPS for a full HTTP address")
+            << kHttp << "http://" + host93 << kHttps << "http://" + host93 << kHttp << 1;
+        QTest::newRow("HTTP for a full HTTPS address")
+            << kHttps << "https://" + QString(92, 'h') << kHttp << "http://" + QString(92, 'h') << kHttp << 0;
+        QTest::newRow("HTTP for a 97-character FTP host") << kFtp << host97 << kHttp << host97 << kFtp << 1;
+        QTest::newRow("HTTP for a 93-character FTP host") << kFtp << host93 << kHttp << "http://" + host93 << kHttp
+                                                          << 0;
+        QTest::newRow("MQTTS for a full MQTT address")
+            << kMqtt << "mqtt://" + host93 << kMqtts << "mqtt://" + host93 << kMqtt << 1;
+    }
+
+    void addressLengthWithScheme()
+    {
+        QFETCH(uint, type);
+        QFETCH(QString, typed);
+        QFETCH(uint, newType);
+        QFETCH(QString, address);
+        QFETCH(uint, typeAfter);
+        QFETCH(int, messages);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        auto e = editorOfType(type);
+        server(0)->address = TMrvIpServer::addressWithScheme(QStringLiteral("old"), server(0)->serverType);
+        e->setAddress(typed);
+        e->setServerType(newType);
+        QCOMPARE(server(0)->address, address);
+        QCOMPARE(e->serverType(), typeAfter);
+        QCOMPARE(dlg.shown().size(), messages);
+        for (const TScriptedMessageDlg::Shown &shown : dlg.shown())
+            QVERIFY2(shown.text.contains(QLatin1String("100")), qPrintable(shown.text));
+    }
+
     // From HTTP to MQTT and back: the MQTT defaults go again, and basic authentication stays because the server
     // keeps a user name.
     void mqttAndBack()
@@ -324,6 +419,41 @@ private slots:
         QCOMPARE(e->configurationPath(), QString());
         QVERIFY(e->isBasicAuth());
         QCOMPARE(e->address(), QStringLiteral("http://"));
+    }
+
+    // What the port field hands over is a whole number from 1 to 65535, or it is refused with a message and the
+    // stored port stays (never 0, never a bound in its place).
+    void enteredPort_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<quint32>("stored"); // 8080: refused
+        QTest::newRow("99999") << "99999" << 8080u;
+        QTest::newRow("0") << "0" << 8080u;
+        QTest::newRow("empty") << "" << 8080u;
+        QTest::newRow("letters") << "http" << 8080u;
+        QTest::newRow("fraction") << "80.5" << 8080u;
+        QTest::newRow("exponent out of range") << "1e9" << 8080u;
+        QTest::newRow("443") << "443" << 443u;
+        QTest::newRow("65535 with blanks") << " 65535 " << 65535u;
+    }
+
+    void enteredPort()
+    {
+        QFETCH(QString, typed);
+        QFETCH(quint32, stored);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editor();
+        server(0)->port = 8080;
+        m_bench->view->disconnect(e.get());
+        QSignalSpy detail(e.get(), &TMrvIpServer::detailChanged);
+        e->enterPort(typed);
+        QCOMPARE(server(0)->port, stored);
+        const bool refused = stored == 8080u;
+        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(detail.count() > 0); // the field shows the kept port again
     }
 
     void port_data()
@@ -357,11 +487,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<quint32>("stored");
         QTest::addColumn<bool>("reshown");
-        QTest::newRow("empty") << kHttp << "" << 5u << true;
-        QTest::newRow("100 on FTP") << kFtp << "100" << 60u << true;
+        QTest::newRow("60 on FTP") << kFtp << "60" << 60u << false;
         QTest::newRow("100 on FTPS") << kFtps << "100" << 100u << false;
-        QTest::newRow("400 on HTTP") << kHttp << "400" << 299u << true;
-        QTest::newRow("400 on MQTT") << kMqtt << "400" << 299u << true;
+        QTest::newRow("299 on MQTT") << kMqtt << "299" << 299u << false;
         QTest::newRow("007") << kHttp << "007" << 7u << true;
         QTest::newRow("45") << kHttp << "45" << 45u << false;
     }
@@ -381,29 +509,40 @@ private slots:
         QCOMPARE(detail.count() > 0, reshown);
     }
 
-    // A timeout that is no whole number is refused with a message; the stored one stays and is shown again.
+    // A timeout that is no whole number, or one outside the type's range (an emptied field included), is refused
+    // with a message naming what was typed or the range; the stored one stays and is shown again, never a
+    // bound in its place.
     void timeoutRefused_data()
     {
+        QTest::addColumn<uint>("type");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("digits and letters") << "12abc";
-        QTest::newRow("fraction") << "4.5";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("letters") << kHttp << "abc" << "abc";
+        QTest::newRow("digits and letters") << kHttp << "12abc" << "12abc";
+        QTest::newRow("fraction") << kHttp << "4.5" << "4.5";
+        QTest::newRow("empty") << kHttp << "" << "";
+        QTest::newRow("100 on FTP") << kFtp << "100" << "60";
+        QTest::newRow("400 on HTTP") << kHttp << "400" << "299";
+        QTest::newRow("400 on MQTT") << kMqtt << "400" << "299";
+        QTest::newRow("4 on FTPS") << kFtps << "4" << "5";
     }
 
     void timeoutRefused()
     {
+        QFETCH(uint, type);
         QFETCH(QString, typed);
+        QFETCH(QString, named);
         TScriptedMessageDlg dlg;
         dlg.setAnswerImmediately(true);
         dlg.script({TScriptedMessageDlg::Accept});
-        auto e = editorOfType(kHttp);
+        auto e = editorOfType(type);
         server(0)->timeout = 45;
         m_bench->view->disconnect(e.get());
         QSignalSpy detail(e.get(), &TMrvIpServer::detailChanged);
         e->setTimeout(typed);
         QCOMPARE(server(0)->timeout, 45u);
         QCOMPARE(dlg.shown().size(), 1);
-        QVERIFY(dlg.shown().first().text.contains(typed));
+        QVERIFY(dlg.shown().first().text.contains(named));
         QVERIFY(detail.count() > 0);
     }
 
@@ -537,6 +676,52 @@ private slots:
         QCOMPARE(paths(), (QStringList{"/e", "/e/cmd", "/e/ack", "/e/config", "/e/firmware", "/e/alarm"}));
         e->setFtpCommandPathsEnabled(false);
         QCOMPARE(paths(), (QStringList{"", "", "", "", "", ""}));
+    }
+
+    // The command paths must fit the logger's 70 characters with their longest suffix ("/firmware"): a data path
+    // too long for them is refused while they are on, and keeps them off when it is there first; both with a
+    // message naming the limit, and nothing cut.
+    void ftpCommandPathsLimit_data()
+    {
+        QTest::addColumn<bool>("tickFirst");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("61 characters, paths on") << true << 61 << true;
+        QTest::newRow("62 characters, paths on") << true << 62 << false;
+        QTest::newRow("70 characters, paths on") << true << 70 << false;
+        QTest::newRow("61 characters, then paths") << false << 61 << true;
+        QTest::newRow("62 characters, then paths") << false << 62 << false;
+    }
+
+    void ftpCommandPathsLimit()
+    {
+        QFETCH(bool, tickFirst);
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        QCOMPARE(TMrvIpServer::maxDataPathWithCommandPaths(), 61);
+        auto e = editorOfType(kFtp);
+        const QString path = QLatin1Char('/') + QString(length - 1, 'p');
+        if (tickFirst) {
+            e->setDataPath(QStringLiteral("/in"));
+            e->setFtpCommandPathsEnabled(true);
+            e->setDataPath(path);
+            QCOMPARE(e->dataPath(), taken ? path : QStringLiteral("/in"));
+            QVERIFY(e->ftpCommandPathsEnabled());
+        } else {
+            e->setDataPath(path);
+            e->setFtpCommandPathsEnabled(true);
+            QCOMPARE(e->dataPath(), path);
+            QCOMPARE(e->ftpCommandPathsEnabled(), taken);
+        }
+        for (const QString &p : {e->commandPath(), e->ackPath(), e->configurationPath(), e->firmwarePath(),
+                                 e->alarmPath()})
+            QVERIFY2(p.size() <= Module::MaxPathLength, qPrintable(p));
+        QCOMPARE(dlg.shown().size(), taken ? 0 : 1);
+        if (!taken)
+            QVERIFY2(dlg.shown().first().text.contains(QLatin1String("61")), qPrintable(dlg.shown().first().text));
     }
 
     // The state is read from the paths, exactly: a difference of letter case reads off; on a server of
@@ -860,6 +1045,72 @@ private slots:
 
     // ---- The setup at the logger -------------------------------------------------------------------------------
 
+    // Sends the setup file to a fake logger and reads back what it keeps.
+    static void sendToLogger(const QByteArray &file, TMrvSetup &atLogger)
+    {
+        TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        TFakeMrvDialect dialect;
+        dialect.install(rig.station);
+        rig.io->addTerminator(dialect.terminator);
+        QVERIFY(rig.connectLink());
+        QList<TLCResult> results;
+        TMrvSendSetup send(nullptr, rig.cmdClient);
+        send.setStartDelayMs(50);
+        send.setMessageShower([](const QString &, const std::function<void()> &onAccept) {
+            QTimer::singleShot(0, onAccept);
+            return true;
+        });
+        send.send(file, false, [&results](const TLCResult &r) { results << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+        QCOMPARE(results.first().code, int(TLCResult::Complete));
+        QString error;
+        QVERIFY2(atLogger.set(dialect.uploaded, &error), qPrintable(error));
+    }
+
+    // Long FTP paths and long addresses, typed as a technician would (too long ones among them), and a type change
+    // that would lengthen the address: the logger holds exactly what the editor shows, the FTP command paths are
+    // still on at the logger, and what did not fit was refused with a message rather than cut on the way out.
+    void longTextsReachTheLogger()
+    {
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        auto http = editor(0, 0);
+        http->setAddress(QString(93, 'w'));
+        http->setAddress(QString(97, 'x'));
+        http->setServerType(kHttps);
+        auto ftp = editor(0, 1);
+        ftp->setServerEnabled(true);
+        ftp->setServerType(kFtp);
+        ftp->setDataPath(QLatin1Char('/') + QString(60, 'd'));
+        ftp->setFtpCommandPathsEnabled(true);
+        ftp->setDataPath(QLatin1Char('/') + QString(61, 'e'));
+        QCOMPARE(dlg.shown().size(), 3);
+        const QString address = http->address();
+        const uint type = http->serverType();
+        const QStringList paths{ftp->dataPath(), ftp->commandPath(), ftp->ackPath(), ftp->configurationPath(),
+                                ftp->firmwarePath(), ftp->alarmPath()};
+        QVERIFY(ftp->ftpCommandPathsEnabled());
+        const QByteArray file = setup().serialize();
+        http.reset();
+        ftp.reset();
+        m_bench.reset();
+
+        TMrvSetup atLogger;
+        sendToLogger(file, atLogger);
+        if (QTest::currentTestFailed())
+            return;
+        const Module *h = atLogger.ipServers.at(0);
+        QCOMPARE(h->address, address);
+        QCOMPARE(h->address, QStringLiteral("http://") + QString(93, 'w'));
+        QCOMPARE(uint(Module::uiIndexFromServerType(h->serverType)), type);
+        const Module *f = atLogger.ipServers.at(1);
+        QCOMPARE((QStringList{f->dataPath, f->commandPath, f->ackPath, f->configurationPath, f->firmwarePath,
+                              f->alarmPath}),
+                 paths);
+        QCOMPARE(f->firmwarePath, QLatin1Char('/') + QString(60, 'd') + QStringLiteral("/firmware"));
+    }
+
     // Servers of each type set up through the editor reach the logger as set up when the setup is sent.
     void serversReachTheLogger()
     {
@@ -898,25 +1149,10 @@ private slots:
         ftps.reset();
         m_bench.reset(); // one application context at a time
 
-        TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
-        TFakeMrvDialect dialect;
-        dialect.install(rig.station);
-        rig.io->addTerminator(dialect.terminator);
-        QVERIFY(rig.connectLink());
-        QList<TLCResult> results;
-        TMrvSendSetup send(nullptr, rig.cmdClient);
-        send.setStartDelayMs(50);
-        send.setMessageShower([](const QString &, const std::function<void()> &onAccept) {
-            QTimer::singleShot(0, onAccept);
-            return true;
-        });
-        send.send(file, false, [&results](const TLCResult &r) { results << r; });
-        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
-        QCOMPARE(results.first().code, int(TLCResult::Complete));
-
         TMrvSetup atLogger;
-        QString error;
-        QVERIFY2(atLogger.set(dialect.uploaded, &error), qPrintable(error));
+        sendToLogger(file, atLogger);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(atLogger.ipServers.size(), 4);
         for (int i = 0; i < expected.size(); ++i) {
             QVERIFY2(!atLogger.ipServers.at(i)->differsFrom(expected.at(i)),

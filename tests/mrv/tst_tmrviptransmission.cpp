@@ -7,10 +7,12 @@
 #include "tmrviptransmission.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
+#include "tmrvipserversmodule.h"
 #include "tmrvtxmodule.h"
 #include "tscriptedmessagedlg.h"
 
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -213,6 +215,87 @@ private slots:
         QVERIFY(e->enableMirror());
         e->setEnableMirror(false);
         QCOMPARE(setup().system.backupTx, 0u);
+    }
+
+    // The backup box is offered only on a transmission that sends over HTTP(S) (its primary server, or its
+    // secondary one when both are used), whatever the other transmission does; a tick elsewhere is not taken. A
+    // transmission that still holds the backup (read from the logger) shows the box so that it can be unticked.
+    void mirrorOnlyOverHttp_data()
+    {
+        QTest::addColumn<quint32>("primary");
+        QTest::addColumn<int>("secondary"); // -1: none
+        QTest::addColumn<quint32>("redundancy");
+        QTest::addColumn<bool>("offered");
+        using M = TMrvIpServersModule;
+        QTest::newRow("HTTP") << M::TypeHttp << -1 << 0u << true;
+        QTest::newRow("HTTPS") << M::TypeHttps << -1 << 0u << true;
+        QTest::newRow("FTP") << M::TypeFtp << -1 << 0u << false;
+        QTest::newRow("MQTT") << M::TypeMqtt << -1 << 0u << false;
+        QTest::newRow("FTP, HTTP as backup server") << M::TypeFtp << int(M::TypeHttp) << 0u << false;
+        QTest::newRow("FTP, HTTP with both servers") << M::TypeFtp << int(M::TypeHttp) << 1u << true;
+    }
+
+    void mirrorOnlyOverHttp()
+    {
+        QFETCH(quint32, primary);
+        QFETCH(int, secondary);
+        QFETCH(quint32, redundancy);
+        QFETCH(bool, offered);
+        auto e = editor(); // the second transmission sends over HTTP
+        if (secondary >= 0) {
+            setup().createServer(0, 1);
+            setup().ipServers.at(int(tx(0)->servers.at(1)) - 1)->serverType = quint32(secondary);
+        }
+        setup().ipServers.at(int(tx(0)->servers.at(0)) - 1)->serverType = primary;
+        tx(0)->redundancyMode = redundancy;
+        e->onSetupLoaded();
+        QCOMPARE(e->isMirrorSectionVisible(), offered);
+        e->setEnableMirror(true);
+        QCOMPARE(setup().system.backupTx, offered ? 1u : 0u);
+        // Held already (as read from a logger): shown, and it can be taken off.
+        setup().system.backupTx = 1;
+        QVERIFY(e->isMirrorSectionVisible());
+        e->setEnableMirror(false);
+        QCOMPARE(setup().system.backupTx, 0u);
+    }
+
+    // The page tells the formats apart by their untranslated names, whatever the list shows in the user's
+    // language.
+    void formatKey_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("CSV") << TMrvTxModule::FormatCsv << "CSV";
+        QTest::newRow("CSV Column") << TMrvTxModule::FormatCsvColumn << "CSV Column";
+        QTest::newRow("Plovex-ML") << TMrvTxModule::FormatMl << "Plovex-ML";
+        QTest::newRow("ZRXP") << TMrvTxModule::FormatZrxp << "ZRXP";
+    }
+
+    void formatKey()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QString, key);
+        // Names the way a German translation gives them, in the context the list is translated in.
+        class TFormatTranslator : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                if (qstrcmp(source, "CSV Column") == 0)
+                    return QStringLiteral("CSV-Spalte");
+                if (qstrcmp(source, "CSV") == 0)
+                    return QStringLiteral("CSV-Datei");
+                return QString();
+            }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        auto e = editor();
+        tx(0)->dataFormat = code;
+        QCOMPARE(e->formatKey(), key);
+        QCOMPARE(e->formatKeys().at(e->format()), key);
+        QCOMPARE(e->formats().at(e->format()), TMrvTxModule::dataFormatName(code));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // The name keeps the page's limits: 40 printable Latin-1 characters, no line breaks or NUL.

@@ -1,7 +1,9 @@
 #include "ttestenv.h"
 
 #include "apphelpers.h"
+#include "tcmdclient.h"
 #include "tmrvtransmitbench.h"
+#include "tpagelookup.h"
 #include "tmessagedlg.h"
 
 #include <QLocale>
@@ -62,6 +64,75 @@ private slots:
         QVERIFY(bench.dlg.shown().isEmpty());
     }
 
+    // On a page in step with the logger, choosing a transmission reads its status from the logger; an edit
+    // reads nothing (the page is no longer in step), and a page out of step reads nothing either.
+    void statusOnSelection()
+    {
+        Bench bench(QStringLiteral("TCP/IP"),
+                    {"Upload;x;5;1;20240501095000;OK", "Backup;x;7;0;20240502101500;Timeout"});
+        QVERIFY(bench.rig.connectLink());
+        QTRY_VERIFY(bench.view->ioConnected());
+        bench.view->setReceivedSetup(bench.mrv->workingSetup().serialize());
+        QVERIFY(bench.view->inSync());
+        bench.ip->onSelectIpTransmission(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.ip->status().isEmpty(), 10000);
+        QVERIFY(bench.ip->status().startsWith(QLatin1String("Transmission name: Backup")));
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 1);
+        QTRY_VERIFY(!bench.rig.cmdClient->active());
+
+        // The first one's status, once.
+        bench.ip->onSelectIpTransmission(0);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")), 10000);
+        QTRY_VERIFY(!bench.rig.cmdClient->active());
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 2);
+
+        // An edit: the texts go, nothing is read while the page is out of step, not even on a selection.
+        bench.ip->setName(QStringLiteral("Upload 2"));
+        QVERIFY(!bench.view->inSync());
+        QVERIFY(bench.ip->status().isEmpty());
+        bench.ip->onSelectIpTransmission(1);
+        QTest::qWait(200);
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 2);
+        QVERIFY(bench.ip->status().isEmpty());
+        QVERIFY(bench.dlg.shown().isEmpty());
+    }
+
+    // A connect that ends in step with the logger shows the selected transmission's status as a selection would.
+    void statusAfterConnect()
+    {
+        Bench bench(QStringLiteral("TCP/IP"), {"Upload;x;5;1;20240501095000;OK"});
+        QVERIFY(bench.rig.connectLink());
+        QTRY_VERIFY(bench.view->ioConnected());
+        bench.view->setReceivedSetup(bench.mrv->workingSetup().serialize());
+        QVERIFY(bench.ip->status().isEmpty());
+        emit bench.view->connectSequenceChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")), 10000);
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 1);
+    }
+
+    // After a send the page is in step again: the selected transmission shows the status the logger reported in
+    // the status read that ends the send.
+    void statusAfterSend()
+    {
+        Bench bench(QStringLiteral("TCP/IP"), {"Upload;x;5;1;20240501095000;OK"});
+        // The page sends over the same command client (as the main window's would be found).
+        TPageLookup::setStandIn(QStringLiteral("cmdClient"), bench.rig.cmdClient);
+        static_cast<QQmlParserStatus *>(bench.view.get())->componentComplete();
+        TPageLookup::setStandIn(QStringLiteral("cmdClient"), nullptr);
+        QVERIFY(bench.rig.connectLink());
+        QTRY_VERIFY(bench.view->ioConnected());
+        bench.ip->onSelectIpTransmission(0);
+        bench.ip->setName(QStringLiteral("Upload"));
+        QVERIFY(bench.ip->status().isEmpty());
+        QSignalSpy sent(bench.view.get(), &TDeviceView::sendSetupComplete);
+        bench.view->onSendSetupComplete(true);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 20000);
+        QCOMPARE(sent.first().first().toBool(), true);
+        QVERIFY(bench.view->inSync());
+        QVERIFY(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")));
+        QVERIFY(bench.ip->status().contains(QLatin1String("Total successful: 5")));
+    }
+
     // Transmissions count from 1 in the commands; the wait polls until the logger says the transmission ended.
     void transmitNow_data()
     {
@@ -75,8 +146,13 @@ private slots:
                                         << "!communication ipcomm start 1" << 3;
         QTest::newRow("data tx, second") << 1 << true << QList<QByteArray>{"busy", "transmission trigger end: OK"}
                                          << "!communication ipcomm execute 2" << 2;
-        QTest::newRow("not started yet") << 0 << true << QList<QByteArray>{"not started yet"}
-                                         << "!communication ipcomm execute 1" << 1;
+        // The logger starts a transmission when its modem is ready: "not started yet" and "transmission in
+        // progress" are no end, the wait polls on.
+        QTest::newRow("not started yet, in progress, end")
+            << 0 << true
+            << QList<QByteArray>{"not started yet", "transmission in progress", "transmission in progress",
+                                 "transmission trigger end: OK"}
+            << "!communication ipcomm execute 1" << 4;
     }
 
     void transmitNow()
@@ -133,16 +209,28 @@ private slots:
         QCOMPARE(bench.dialect.ipcommCommands, QList<QByteArray>{"!communication ipcomm start 1"});
     }
 
-    // A logger that never reports the end: at the last tick the result is asked once more and shown as it is.
+    // A logger that never reports the end: at the last tick the result is asked once more, and what it says is
+    // shown as a transmission still running, never as its result.
+    void waitRunsOut_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("in progress") << QByteArray("transmission in progress");
+        QTest::newRow("not started yet") << QByteArray("not started yet");
+        QTest::newRow("busy") << QByteArray("busy");
+    }
+
     void waitRunsOut()
     {
+        QFETCH(QByteArray, reply);
         Bench bench;
-        bench.dialect.ipcommResults = {"busy"};
+        bench.dialect.ipcommResults = {reply};
         QVERIFY(bench.rig.connectLink());
         QSignalSpy shown(bench.ip.get(), &TMrvIpTransmission::showTestTxResults);
         bench.transmit(0, false);
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 20000);
-        QVERIFY(bench.ip->testTxResults().startsWith(QLatin1String("busy")));
+        QCOMPARE(bench.ip->testTxResults(), TMrvIpTransmission::stillRunningText(QString::fromLatin1(reply)));
+        QVERIFY(bench.ip->testTxResults().contains(QLatin1String("still running")));
+        QVERIFY(bench.ip->testTxResults().contains(QLatin1String("Last TX Result")));
         QVERIFY(!bench.ip->waitDialog());
         QVERIFY(bench.dialect.ipcommCommands.size() > 2);
         QVERIFY(bench.dialect.ipcommCommands.size() <= bench.ip->transmitWait().timings().tickLimit + 1);

@@ -3,6 +3,7 @@
 #include "tdeviceview.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
+#include "tmrvdashboard.h"
 #include "tmrvinstantaneousmodule.h"
 #include "tmrvmanualentry.h"
 #include "tmrvpagefixture.h"
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +24,53 @@ const QString kChannelData = QStringLiteral(
     "<ChannelData name=\"Level\" channelId=\"0001\" unit=\"m\"><VT t=\"2024-05-01T10:00:00\">1.2</VT></ChannelData>"
     "<ChannelData name=\"Temp\" channelId=\"0002\" unit=\"C\"><VT t=\"2024-05-01T10:00:00\">8.5</VT></ChannelData>"
     "</StationData></PlovexML>");
+// Current data listing the channels in the order given, as the logger may.
+QString channelData(const QStringList &channels)
+{
+    QString xml = QStringLiteral("<PlovexML><StationData stationId=\"4711\">");
+    for (const QString &channel : channels) {
+        xml += QStringLiteral("<ChannelData name=\"%1\" channelId=\"%1\" unit=\"m\">"
+                              "<VT t=\"2024-05-01T10:00:00\">1.2</VT></ChannelData>")
+                   .arg(channel);
+    }
+    return xml + QStringLiteral("</StationData></PlovexML>");
+}
+
+// The MRV device page as the dashboard reaches it: it selects a channel, runs the manual entry for a channel
+// number, and takes a setup send as the logger would (the working setup becomes the reference) one event-loop
+// turn later, reporting success.
+class TEntryPage : public TDeviceView
+{
+    Q_OBJECT
+public:
+    TEntryPage(TMrv *station, std::function<void()> fetchSetup)
+        : TDeviceView(nullptr, station)
+        , m_mrv(station)
+        , entry(new TMrvManualEntry(this, station, std::move(fetchSetup)))
+    {
+        setObjectName(QStringLiteral("deviceView"));
+    }
+    int sends = 0;
+
+public slots:
+    void onSelectMeasurement(int index) { setMeasurementIndex(index); }
+    void checkEnterChannelValue(QString channel) { entry->checkEnterChannelValue(channel); }
+    void checkInitiateSendSetup() override
+    {
+        ++sends;
+        QTimer::singleShot(0, this, [this] {
+            m_mrv->setReferenceSetup(m_mrv->workingSetup().serialize());
+            emit sendSetupComplete(true);
+        });
+    }
+
+private:
+    TMrv *m_mrv;
+
+public:
+    TMrvManualEntry *entry;
+};
+
 } // namespace
 
 // A channel value entered or calibrated by hand, against the fake station on loopback: the commands of each
@@ -209,10 +258,104 @@ private slots:
             QCOMPARE(m_dlg->shown().first().acceptText, QStringLiteral("Yes"));
             QCOMPARE(m_dlg->shown().first().rejectText, QStringLiteral("No"));
         } else {
-            QCOMPARE(shownTexts(), QStringList());
+            // The button or menu that leads here is offered only with manual entry on; reached all the same
+            // (the tick taken back and not sent), the user is told rather than left without an answer.
+            QCOMPARE(shownTexts(), QStringList({QStringLiteral("Manual entry is not enabled for the measurement 0001.")}));
         }
         QCOMPARE(sent(), QStringList());
         QCOMPARE(sendDone.count(), 0);
+    }
+
+    // "Enable manual entry" ticked in the channel editor and not yet sent: the entry asks to send the setup
+    // first, as the dashboard's row menu does, instead of doing nothing without a word.
+    void unsentTickAsksToSend()
+    {
+        setChannel(false, false);
+        auto *module = static_cast<TMrvInstantaneousModule *>(
+            TMrvSetup::findModule(*m_mrv->workingSetup().channels.at(0), kInstantaneousCode));
+        module->observationEnabled = 1;
+        m_mrv->checkSetupChanged();
+        QVERIFY(m_mrv->isSetupChanged());
+        m_dlg->script({TScriptedMessageDlg::Reject});
+        m_entry->checkEnterManualValue();
+        QCOMPARE(shownTexts(), QStringList({QStringLiteral("The setup must be sent before entering a value! "
+                                                          "Send setup and continue with entry?")}));
+        QTest::qWait(100);
+        QCOMPARE(sent(), QStringList());
+    }
+
+    // A dashboard row means the channel of its reading, by number, through the whole exchange: not the channel
+    // at the row's position in the setup, whatever order the logger lists its readings in and whatever was
+    // deleted in the setup since. A channel that is gone is refused with a message, and nothing is sent.
+    void dashboardRowMeansItsChannel_data()
+    {
+        QTest::addColumn<QStringList>("readings");  // the logger's current data, in its order
+        QTest::addColumn<bool>("addTwo");           // channels 0006 and 0007 (calibrating) in both setups
+        QTest::addColumn<QString>("deleteHere");    // a channel deleted in the working setup, not yet sent
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<int>("selected");          // the editor's channel afterwards
+        QTest::addColumn<int>("sends");
+
+        const auto entry = [](const QString &ch) {
+            return QStringList{QStringLiteral("!observer start ") + ch, QStringLiteral("!observer adjust ") + ch +
+                               QStringLiteral(" 4.2"), QStringLiteral("!data plovexml inst ") + ch};
+        };
+        QTest::newRow("readings in the logger's order")
+            << QStringList{"UBAT", "0001"} << false << "" << 1 << entry("0001") << 0 << 0;
+        QTest::newRow("a channel deleted before it")
+            << QStringList{"0001", "0002", "UBAT", "PBAT", "RSSI", "0006", "0007"} << true << "0006" << 6
+            << entry("0007") << 5 << 1;
+        QTest::newRow("the channel deleted")
+            << QStringList{"0001", "0002", "UBAT", "PBAT", "RSSI", "0006", "0007"} << true << "0007" << 6
+            << QStringList() << 2 << 0;
+    }
+
+    void dashboardRowMeansItsChannel()
+    {
+        QFETCH(QStringList, readings);
+        QFETCH(bool, addTwo);
+        QFETCH(QString, deleteHere);
+        QFETCH(int, row);
+        QFETCH(QStringList, commands);
+        QFETCH(int, selected);
+        QFETCH(int, sends);
+        m_page.reset();
+        m_mrv = new TMrv;
+        auto *page = new TEntryPage(m_mrv, [this] { ++m_fetches; });
+        m_page.reset(page);
+        m_io->addTerminator("\r\n>"); // the page left took the logger's prompt with it
+        TMrvSetup &working = m_mrv->workingSetup();
+        working.setDefaults();
+        if (addTwo) {
+            working.channels.append(working.createProcessedValueChannel(6));
+            working.channels.append(working.createProcessedValueChannel(7));
+        }
+        QVERIFY(m_mrv->setSetup(m_mrv->getSetupText()));
+        if (!deleteHere.isEmpty())
+            working.removeChannel(working.channelIndexOf(deleteHere) + 1);
+        m_mrv->checkSetupChanged();
+        QVERIFY(m_mrv->parseCurrentData(channelData(readings)));
+        page->onSelectMeasurement(2);
+
+        TMrvDashboard dashboard;
+        QVERIFY(dashboard.supportsCalibration(row));
+        QSignalSpy prompt(page->entry, &TMrvManualEntry::promptForEnterManualValue);
+        m_dlg->script({TScriptedMessageDlg::Accept}); // send the setup first, where asked
+        dashboard.checkEnterManualValue(row);
+        if (commands.isEmpty()) {
+            QCOMPARE(shownTexts(), QStringList({QStringLiteral("The measurement %1 is no longer in the setup, so no "
+                                                              "value can be entered for it.")
+                                                   .arg(readings.at(row))}));
+            QTest::qWait(100);
+        } else {
+            QVERIFY(prompt.wait(5000));
+            page->entry->initiateEnterManualValue(QStringLiteral("4.2"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_fetches, 1, 5000);
+        }
+        QCOMPARE(sent(), commands);
+        QCOMPARE(page->measurementIndex(), selected);
+        QCOMPARE(page->sends, sends);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tappsettings.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvactiongroupmodule.h"
@@ -11,7 +12,9 @@
 #include "tmrvmeasurements.h"
 #include "tmrvpressuresensormodule.h"
 #include "tmrvprocessedvaluesensormodule.h"
+#include "tmrvsmstxmodule.h"
 #include "tmrvtriggermodule.h"
+#include "tmrvtxmodule.h"
 #include "tscriptedmessagedlg.h"
 #include "ttestmrvpage.h"
 
@@ -65,6 +68,7 @@ private slots:
     void cleanup()
     {
         QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(QString());
         m_page.reset();
         m_context.reset();
     }
@@ -132,13 +136,14 @@ private slots:
         QCOMPARE(channelModule(0)->rightDigits, 2u);
         editor.setPressureMeasurementType(pressure()->measurementTypes.value(1));
         QCOMPARE(editor.unit(), QStringLiteral("psi"));
-        QCOMPARE(editor.rightDigits(), 3u);
+        QCOMPARE(editor.rightDigits(), QStringLiteral("3"));
         editor.setPressureMeasurementType(pressure()->measurementTypes.value(0));
         QCOMPARE(editor.unit(), QStringLiteral("ft"));
-        QCOMPARE(editor.rightDigits(), 2u);
+        QCOMPARE(editor.rightDigits(), QStringLiteral("2"));
     }
 
-    // Decimal fields read the user's locale, take 0 for no number and clamp; the field shows what is stored.
+    // Decimal fields read the user's locale and clamp; the field shows what is stored. (Text that is no number:
+    // numberFields.)
     void decimalFields_data()
     {
         QTest::addColumn<QString>("locale");
@@ -147,7 +152,6 @@ private slots:
         QTest::addColumn<float>("stored");
         QTest::newRow("gravity above") << "C" << "gravity" << "9.9" << 9.83363f;
         QTest::newRow("gravity below") << "C" << "gravity" << "1" << 9.74936f;
-        QTest::newRow("density no number") << "C" << "waterDensity" << "abc" << 0.5f;
         QTest::newRow("density high") << "C" << "waterDensity" << "3" << 2.0f;
         QTest::newRow("German comma") << "de_DE" << "gravity" << "9,8" << 9.8f;
     }
@@ -165,6 +169,107 @@ private slots:
         QCOMPARE(value, stored);
         QVERIFY(detail.size() >= 1);
         QCOMPARE(editor.property(field.toLatin1()).toString(), QStringLiteral("%L1").arg(double(stored), 0, 'g', 7));
+    }
+
+    // Every number field of the editor reads a typed number one way (TNumberInput): the point, and the comma of
+    // the language the program speaks whatever the desktop's number format; a text that is no number is refused
+    // with a message and the field keeps its value, never 0 or a range bound. Counts beyond their field become
+    // the field's limit and show it.
+    void numberFields_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // what the field shows afterwards
+        QTest::addColumn<bool>("refused");
+        // German on a desktop whose number format writes "1.5" (the tests' C locale).
+        QTest::newRow("German slope") << "de" << QByteArray("slope") << "2" << "1,5" << "1.5" << false;
+        QTest::newRow("German density") << "de" << QByteArray("waterDensity") << "1" << "1,02" << "1.02" << false;
+        QTest::newRow("German gravity") << "de" << QByteArray("gravity") << "9.8" << "9,81" << "9.81" << false;
+        QTest::newRow("German storage delta") << "de" << QByteArray("storageDelta") << "2" << "0,5" << "0.5" << false;
+        QTest::newRow("German point") << "de" << QByteArray("offset") << "2" << "0.25" << "0.25" << false;
+        QTest::newRow("English hysteresis word") << "en" << QByteArray("hysteresis") << "2" << "zwei" << "2" << true;
+        QTest::newRow("English comma") << "en" << QByteArray("slope") << "2" << "1,5" << "2" << true;
+        QTest::newRow("emptied slope") << "en" << QByteArray("slope") << "2" << "" << "2" << true;
+        QTest::newRow("emptied offset") << "en" << QByteArray("offset") << "3" << " " << "3" << true;
+        QTest::newRow("density word") << "en" << QByteArray("waterDensity") << "1" << "abc" << "1" << true;
+        QTest::newRow("gravity letters") << "de" << QByteArray("gravity") << "9.8" << "9,8x" << "9.8" << true;
+        QTest::newRow("limit value letters") << "en" << QByteArray("limitThreshold") << "5" << "5x" << "5" << true;
+        QTest::newRow("gradient threshold word") << "en" << QByteArray("gradientThreshold") << "1" << "e" << "1"
+                                                 << true;
+        QTest::newRow("storage delta word") << "en" << QByteArray("storageDelta") << "2" << "zwei" << "2" << true;
+        QTest::newRow("storage delta negative") << "en" << QByteArray("storageDelta") << "2" << "-1" << "2" << true;
+        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCount") << "5" << "1e9" << "999"
+                                                  << false;
+        QTest::newRow("tolerance count word") << "en" << QByteArray("toleranceCount") << "5" << "zwei" << "5" << true;
+        QTest::newRow("tolerance count fraction") << "de" << QByteArray("toleranceCount") << "5" << "2,5" << "5"
+                                                  << true;
+        QTest::newRow("deadtime emptied") << "en" << QByteArray("gradientDeadtime") << "30" << "" << "30" << true;
+        QTest::newRow("German deadtime") << "de" << QByteArray("gradientDeadtime") << "30" << "20,0" << "20" << false;
+        QTest::newRow("min good values letters") << "en" << QByteArray("validityCount") << "2" << "x" << "2" << true;
+        QTest::newRow("right digits letter") << "en" << QByteArray("rightDigits") << "3" << "a" << "3" << true;
+        QTest::newRow("right digits emptied") << "en" << QByteArray("rightDigits") << "3" << "" << "3" << true;
+    }
+    void numberFields()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        TAppSettings::setCurrentLanguageCode(language);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        TMrvMeasurements editor;
+        // Every field of the pressure channel there: a limit selected, averaging over four samples, a delta.
+        editor.onAddLimit();
+        editor.onLimitSelectionChanged(0);
+        editor.setGradientEnabled(true);
+        editor.setMeanEnabled(true);
+        editor.setSamplingInterval(QStringLiteral("00:15:00"));
+        editor.setStorageDeltaEnabled(true);
+        editor.setProperty(field.constData(), before);
+        QCOMPARE(editor.property(field.constData()).toString(), before);
+        QVERIFY(dlg.shown().isEmpty());
+
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setProperty(field.constData(), typed);
+        QCOMPARE(editor.property(field.constData()).toString(), shown);
+        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
+            QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("The value was not changed.")),
+                     qPrintable(dlg.shown().first().text));
+        }
+        // The field shows what is stored: the kept value after a refusal, the limit after a cut.
+        if (refused || shown != typed)
+            QVERIFY(!detail.isEmpty());
+    }
+
+    // Renumbering a channel renumbers it where the transmissions and alarm actions name it.
+    void renumberFollowsReferences()
+    {
+        setup().createTransmission();
+        setup().transmissions.first()->sensors = QStringLiteral("00010002UBAT");
+        setup().createSmsTransmission();
+        setup().smsTransmissions.first()->sensors = QStringLiteral("0002");
+        auto *action = new TMrvActionModule;
+        action->type = TMrvActionModule::TypeMeasurementInterval;
+        action->channelList = QStringLiteral("0002PBAT");
+        setup().actions.append(action);
+        m_page->onSelectMeasurement(1);
+        TMrvMeasurements editor;
+        editor.setNumber(QStringLiteral("12"));
+        QCOMPARE(channelModule(1)->number, QStringLiteral("0012"));
+        QCOMPARE(setup().transmissions.first()->sensors, QStringLiteral("00010012UBAT"));
+        QCOMPARE(setup().smsTransmissions.first()->sensors, QStringLiteral("0012"));
+        QCOMPARE(action->channelList, QStringLiteral("0012PBAT"));
+        // The text stays in ascending order, as the editors write it.
+        editor.setNumber(QStringLiteral("ZZ"));
+        QCOMPARE(setup().transmissions.first()->sensors, QStringLiteral("000100ZZUBAT"));
+        QCOMPARE(setup().validateSetupWarnings().filter(QStringLiteral("does not exist")), QStringList());
     }
 
     // Choosing as input a channel that offers fewer intervals moves the processed value's interval.
@@ -195,7 +300,7 @@ private slots:
         m_page->onSelectMeasurement(3); // no such channel: defaults, nothing written
         editor.setName(QStringLiteral("X"));
         QCOMPARE(editor.name(), QString());
-        QCOMPARE(editor.rightDigits(), 2u);
+        QCOMPARE(editor.rightDigits(), QStringLiteral("2"));
     }
 
     // --- Processing ---------------------------------------------------------------------------------------
@@ -223,7 +328,7 @@ private slots:
         editor.setMeanInterval(averaging);
         QCOMPARE(editor.meanInterval(), averaging);
         QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
-        editor.setValidityCount(request);
+        editor.setValidityCount(QString::number(request));
         QCOMPARE(module<TMrvMeanModule>(0, TMrvMeasurements::MeanCode)->minGoodValues, stored);
         QCOMPARE(detail.isEmpty(), stored == request);
     }
@@ -299,7 +404,7 @@ private slots:
         editor.onLimitSelectionChanged(0);
         auto *limit = module<TMrvLimitModule>(0, TMrvMeasurements::LimitCode);
         QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
-        editor.setToleranceCount(1500);
+        editor.setToleranceCount(QStringLiteral("1500"));
         QCOMPARE(limit->toleranceCount, 999u);
         QVERIFY(!detail.isEmpty());
         editor.setGradientThreshold(QStringLiteral("-5"));

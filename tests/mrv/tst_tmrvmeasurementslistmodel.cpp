@@ -3,8 +3,11 @@
 #include "tappcontext.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
+#include "tmrvactionmodule.h"
 #include "tmrvmeasurementslistmodel.h"
+#include "tmrvsmstxmodule.h"
 #include "tmrvtriggermodule.h"
+#include "tmrvtxmodule.h"
 #include "tscriptedmessagedlg.h"
 #include "ttestmrvpage.h"
 
@@ -131,6 +134,52 @@ private slots:
         QCOMPARE(removed.at(0).at(1).toInt(), 6);
         QCOMPARE(roleOf(model, 6, "model").toString(), lastNumber);
         QVERIFY(m_mrv->setupChanged());
+    }
+
+    // Add, add, delete the first added, add: the new channel takes the lowest free number, so no two channels
+    // share one and the setup can still be sent.
+    void addAfterDeleteTakesAFreeNumber()
+    {
+        TMrvMeasurementsListModel model;
+        model.appendNew(QStringLiteral("Processed Value"));
+        model.appendNew(QStringLiteral("Logger Humidity"));
+        model.removeAtIndex(5);
+        model.appendNew(QStringLiteral("Logger Humidity"));
+        QCOMPARE(model.count(), 7);
+        QCOMPARE(roleOf(model, 5, "model").toString(), QStringLiteral("0007"));
+        QCOMPARE(roleOf(model, 6, "model").toString(), QStringLiteral("0006"));
+        model.appendNew(QStringLiteral("Processed Value"));
+        QCOMPARE(roleOf(model, 7, "model").toString(), QStringLiteral("0008"));
+        QCOMPARE(setup().validateSetupErrors(), QStringList());
+    }
+
+    // Deleting a channel takes its number out of the transmissions and alarm actions that named it; a channel
+    // added later under the same number is not sent in its place.
+    void deleteDropsReferences()
+    {
+        TMrvMeasurementsListModel model;
+        model.appendNew(QStringLiteral("Processed Value"));
+        setup().createTransmission();
+        setup().transmissions.first()->sensors = QStringLiteral("00010006UBAT");
+        setup().createSmsTransmission();
+        setup().smsTransmissions.first()->sensors = QStringLiteral("0006");
+        auto *action = new TMrvActionModule;
+        action->type = TMrvActionModule::TypeMeasurementInterval;
+        action->channelList = QStringLiteral("00020006");
+        setup().actions.append(action);
+        auto *everyChannel = new TMrvActionModule;
+        everyChannel->type = TMrvActionModule::TypeMeasurementInterval;
+        everyChannel->channelList = QStringLiteral("0000");
+        setup().actions.append(everyChannel);
+
+        model.removeAtIndex(5);
+        QCOMPARE(setup().transmissions.first()->sensors, QStringLiteral("0001UBAT"));
+        QCOMPARE(setup().smsTransmissions.first()->sensors, QString());
+        QCOMPARE(action->channelList, QStringLiteral("0002"));
+        QCOMPARE(everyChannel->channelList, QStringLiteral("0000"));
+        model.appendNew(QStringLiteral("Logger Humidity"));
+        QCOMPARE(roleOf(model, 5, "model").toString(), QStringLiteral("0006"));
+        QCOMPARE(setup().transmissions.first()->sensors, QStringLiteral("0001UBAT"));
     }
 
     // A trigger interval that is no sampling interval reads "UNDEFINED".

@@ -281,6 +281,8 @@ private slots:
             << "*****MODEM INFO *****\r\nIMEI: 1\r\n";
         QTest::newRow("no modem section") << "*****SYSTEM INFO *****\r\nUp\r\n" << "";
         QTest::newRow("stars right after the header") << "*****MODEM INFO ******\r\n" << "*****MODEM INFO ******\r\n";
+        QTest::newRow("a header right after the header") << "*****MODEM INFO **********GPS\r\n"
+                                                         << "*****MODEM INFO *****";
     }
 
     void modemBlock()

@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tappsettings.h"
 #include "tdeviceview.h"
 #include "tlocationsource.h"
 #include "tmessagedlg.h"
@@ -168,6 +169,7 @@ private slots:
         m_context.reset();
         TLocationSource::setFactory({});
         QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(QString());
     }
 
     // ---- Station ID ----------------------------------------------------------------------------------------
@@ -406,43 +408,62 @@ private slots:
 
     // ---- Position ----------------------------------------------------------------------------------------
 
+    // A typed position is read as every number field reads a number (the point, and the comma of the program's
+    // language or the user's locale); a text that is no number is refused with a message and the stored text
+    // stays.
     void position_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("latitude");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // the whole position text; "10.5\r20.25" before
         QTest::addColumn<QString>("shown");  // the field afterwards
+        QTest::addColumn<bool>("refused");
         for (const char *name : {"en_US", "de_DE"}) {
             const bool de = QByteArray(name) == "de_DE";
-            auto row = [name](const char *what) -> QTestData & {
-                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(what))));
+            const QString language = QLatin1String(name).left(2);
+            auto row = [name, language](const char *what) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(what))))
+                       << name << language;
             };
-            row("latitude 91") << name << true << "91" << "10.5\r90.0" << (de ? "90,0" : "90.0");
-            row("latitude -90") << name << true << "-90" << "10.5\r-90.0" << (de ? "-90,0" : "-90.0");
-            row("latitude comma") << name << true << "12,5" << "10.5\r12.5" << (de ? "12,5" : "12.5");
-            row("latitude point") << name << true << "12.5" << "10.5\r12.5" << (de ? "12,5" : "12.5");
-            row("latitude no number") << name << true << "abc" << "10.5\r20.25" << (de ? "20,25" : "20.25");
-            row("latitude two points") << name << true << "1.2.3" << "10.5\r20.25" << (de ? "20,25" : "20.25");
-            row("latitude line break") << name << true << "1\r2" << "10.5\r20.25" << (de ? "20,25" : "20.25");
+            row("latitude 91") << true << "91" << "10.5\r90.0" << (de ? "90,0" : "90.0") << false;
+            row("latitude -90") << true << "-90" << "10.5\r-90.0" << (de ? "-90,0" : "-90.0") << false;
+            // A comma is a decimal point only in a language that writes one.
+            if (de)
+                row("latitude comma") << true << "12,5" << "10.5\r12.5" << "12,5" << false;
+            else
+                row("latitude comma") << true << "12,5" << "10.5\r20.25" << "20.25" << true;
+            row("latitude point") << true << "12.5" << "10.5\r12.5" << (de ? "12,5" : "12.5") << false;
+            row("latitude no number") << true << "abc" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
+            row("latitude two points") << true << "1.2.3" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
+            row("latitude line break") << true << "1\r2" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
+            row("latitude emptied") << true << "" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
             // As the phone's position may be formatted.
-            row("latitude exponent") << name << true << "1e-05" << "10.5\r0.00001" << (de ? "0,00001" : "0.00001");
-            row("longitude -181") << name << false << "-181" << "-180.0\r20.25" << (de ? "-180,0" : "-180.0");
-            row("longitude -180 kept") << name << false << "-180" << "-180\r20.25" << "-180";
-            row("longitude 180") << name << false << "180" << "180.0\r20.25" << (de ? "180,0" : "180.0");
-            row("longitude -77.0365") << name << false << "-77.0365" << "-77.0365\r20.25"
-                                      << (de ? "-77,0365" : "-77.0365");
+            row("latitude exponent") << true << "1e-05" << "10.5\r0.00001" << (de ? "0,00001" : "0.00001") << false;
+            row("longitude -181") << false << "-181" << "-180.0\r20.25" << (de ? "-180,0" : "-180.0") << false;
+            row("longitude -180 kept") << false << "-180" << "-180\r20.25" << "-180" << false;
+            row("longitude 180") << false << "180" << "180.0\r20.25" << (de ? "180,0" : "180.0") << false;
+            row("longitude -77.0365") << false << "-77.0365" << "-77.0365\r20.25" << (de ? "-77,0365" : "-77.0365")
+                                      << false;
         }
+        // German on a desktop whose number format writes "12.5".
+        QTest::newRow("C de latitude comma") << "C" << "de" << true << "47,5" << "10.5\r47.5" << "47.5" << false;
+        QTest::newRow("C de longitude comma") << "C" << "de" << false << "-8,25" << "-8.25\r20.25" << "-8.25" << false;
+        QTest::newRow("C en longitude comma") << "C" << "en" << false << "-8,25" << "10.5\r20.25" << "10.5" << true;
     }
 
     void position()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, language);
         QFETCH(bool, latitude);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
+        QFETCH(bool, refused);
         QLocale::setDefault(QLocale(locale));
+        TAppSettings::setCurrentLanguageCode(language);
         openPage(1);
         TMrvOtherSetup page;
         QSignalSpy sync(m_view.get(), &TDeviceView::syncChanged);
@@ -453,6 +474,10 @@ private slots:
         QCOMPARE(system().position, stored);
         QCOMPARE(latitude ? page.latitude() : page.longitude(), shown);
         QCOMPARE(sync.count(), stored == QLatin1String("10.5\r20.25") ? 0 : 1);
+        QCOMPARE(m_dlg->shown().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(m_dlg->shown().first().text.contains(QStringLiteral("The value was not changed.")),
+                     qPrintable(m_dlg->shown().first().text));
     }
 
     // A position text without exactly one carriage return reads 0 in both fields; writing one field rebuilds

@@ -30,18 +30,25 @@ private slots:
         QTest::addColumn<int>("reportDelayMs");
         QTest::addColumn<bool>("streamed");
         QTest::addColumn<int>("expectedCode");
+        QTest::addColumn<QString>("refusal"); // the refused reply as the message quotes it
 
         const QByteArray active = TFakeMrvDialect::loggerActiveReport();
         QTest::newRow("report right after the last byte") << QByteArray("OK\r\n") << active << 0 << true
-                                                          << int(TLCResult::Complete);
+                                                          << int(TLCResult::Complete) << QString();
         QTest::newRow("report after a while") << QByteArray("OK\r\n") << active << 300 << true
-                                              << int(TLCResult::Complete);
-        QTest::newRow("refused") << QByteArray("busy\r\n>") << QByteArray() << 0 << false << int(TLCResult::Error);
+                                              << int(TLCResult::Complete) << QString();
+        QTest::newRow("OK and the prompt in one write") << QByteArray("OK\r\n>") << active << 0 << true
+                                                        << int(TLCResult::Complete) << QString();
+        QTest::newRow("refused") << QByteArray("busy\r\n>") << QByteArray() << 0 << false << int(TLCResult::Error)
+                                 << "busy";
+        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << QByteArray() << 0 << false
+                                << int(TLCResult::Error) << "NOT OK";
         QTest::newRow("ERROR report") << QByteArray("OK\r\n") << QByteArray("config ERROR\r\n>") << 0 << true
-                                      << int(TLCResult::Error);
+                                      << int(TLCResult::Error) << QString();
         QTest::newRow("prompt only") << QByteArray("OK\r\n") << QByteArray("\r\n>") << 0 << true
-                                     << int(TLCResult::Error);
-        QTest::newRow("silence") << QByteArray("OK\r\n") << QByteArray() << 0 << true << int(TLCResult::Timeout);
+                                     << int(TLCResult::Error) << QString();
+        QTest::newRow("silence") << QByteArray("OK\r\n") << QByteArray() << 0 << true << int(TLCResult::Timeout)
+                                 << QString();
     }
 
     void send()
@@ -51,6 +58,7 @@ private slots:
         QFETCH(int, reportDelayMs);
         QFETCH(bool, streamed);
         QFETCH(int, expectedCode);
+        QFETCH(QString, refusal);
 
         TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
         TFakeMrvDialect dialect;
@@ -86,9 +94,34 @@ private slots:
         QCOMPARE(dialect.uploaded, streamed ? file : QByteArray());
         if (!streamed)
             QVERIFY(!rig.station.received().contains(file.left(16)));
+        if (!refusal.isEmpty())
+            QCOMPARE(boxes, QStringList{"The station did not accept the setup. Its reply was: " + refusal});
         if (expectedCode == TLCResult::Complete)
             QVERIFY(result.text.contains(QLatin1String("DONE")));
         QCOMPARE(rig.io->terminators(), terminators);
+    }
+
+    // The logger's whole reply to the upstream command, as the command client hands it over.
+    void upstreamAccepted_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK line") << QByteArray("OK\r\n") << true;
+        QTest::newRow("OK and the prompt") << QByteArray("OK\r\n>") << true;
+        QTest::newRow("OK, a blank line and the prompt") << QByteArray("OK\r\n\r\n>") << true;
+        QTest::newRow("echo, then OK") << QByteArray("configuration upstream param 512\r\nOK\r\n") << true;
+        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << false;
+        QTest::newRow("OK, then an error") << QByteArray("OK\r\nERROR: busy\r\n>") << false;
+        QTest::newRow("a word ending in OK") << QByteArray("TOOK\r\n") << false;
+        QTest::newRow("prompt only") << QByteArray("\r\n>") << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+
+    void upstreamAccepted()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, accepted);
+        QCOMPARE(TMrvSendSetup::isUpstreamAccepted(reply), accepted);
     }
 
     void fullWordAndRoundTrip()

@@ -2,6 +2,7 @@
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
 #include "tmrvchannelmodule.h"
+#include "tmrvconfigfile.h"
 #include "tmrvlimitmodule.h"
 #include "tmrvmaintenancewindowmodule.h"
 #include "tmrvmeanmodule.h"
@@ -68,6 +69,20 @@ QByteArray entriesFile(const TEntries &entries)
     return writer.build();
 }
 
+// The bytes of the text value of parameter param of instance 1 of code, as the file holds them.
+QByteArray secretBytes(const QByteArray &file, quint32 code, quint32 instance, quint32 param)
+{
+    TMrvConfigFile codec;
+    codec.read(file);
+    for (int i = 0; i < codec.entryCount(); ++i) {
+        const TMrvParamEntry e = codec.entry(i);
+        QByteArray bytes;
+        if (e.functionCode == code && e.instance == instance && e.paramNumber == param && codec.readByteArray(i, bytes))
+            return bytes;
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 class TestTMrvSetupFile : public QObject
@@ -118,6 +133,78 @@ private slots:
         while (at < qMin(again.size(), bytes.size()) && again.at(at) == bytes.at(at))
             ++at;
         QVERIFY2(again == bytes, qPrintable(QStringLiteral("first difference at %1 of %2").arg(at).arg(bytes.size())));
+    }
+
+    // A secret goes back in the very bytes it came in while its text is what it was read as: untouched, or
+    // typed back, also when the server's type moved its password to another parameter. An edited secret, and
+    // one set after another file was loaded, are scrambled afresh.
+    void secretsGoBackAsTheyCame_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<bool>("pinKept");
+        QTest::addColumn<bool>("serverPasswordKept");
+        QTest::newRow("untouched") << 0 << true << true;
+        QTest::newRow("PIN edited") << 1 << false << true;
+        QTest::newRow("PIN edited and typed back") << 2 << true << true;
+        QTest::newRow("server type changed") << 3 << true << true;
+        QTest::newRow("another file loaded since") << 4 << false << false;
+    }
+    void secretsGoBackAsTheyCame()
+    {
+        QFETCH(int, edit);
+        QFETCH(bool, pinKept);
+        QFETCH(bool, serverPasswordKept);
+        constexpr quint32 ComDevice = 273;
+        constexpr quint32 Pin = 5;
+        constexpr quint32 Server = 275;
+        constexpr quint32 HttpPassword = 15;
+        constexpr quint32 FtpPassword = 14;
+        TMrvSetup logger;
+        logger.setDefaults();
+        logger.comDevice2.pin = QStringLiteral("4711");
+        logger.createTransmission();
+        logger.ipServers.first()->password = QStringLiteral("pw-1");
+        // Scrambled with another seed than this test's writer uses: rewritten, the bytes would differ.
+        TMrvConfigFile::setScrambleSeedSource([] { return 7; });
+        const QByteArray file = logger.serialize();
+        TMrvConfigFile::setScrambleSeedSource([] { return 3; });
+        const QByteArray pin = secretBytes(file, ComDevice, 2, Pin);
+        const QByteArray password = secretBytes(file, Server, 1, HttpPassword);
+        QCOMPARE(pin.left(2), QByteArray("\x01\x07", 2));
+
+        TMrvSetup setup;
+        QVERIFY(setup.set(file));
+        QCOMPARE(setup.comDevice2.pin, QStringLiteral("4711"));
+        quint32 passwordParam = HttpPassword;
+        switch (edit) {
+        case 0: setup.system.name = QStringLiteral("Weir 9"); break;
+        case 1: setup.comDevice2.pin = QStringLiteral("4712"); break;
+        case 2:
+            setup.comDevice2.pin = QStringLiteral("4712");
+            setup.comDevice2.pin = QStringLiteral("4711");
+            break;
+        case 3:
+            setup.ipServers.first()->serverType = TMrvIpServersModule::TypeFtp;
+            passwordParam = FtpPassword;
+            break;
+        case 4: {
+            TMrvSetup plain;
+            plain.setDefaults();
+            plain.createTransmission();
+            QVERIFY(setup.set(plain.serialize()));
+            setup.comDevice2.pin = QStringLiteral("4711");
+            setup.ipServers.first()->password = QStringLiteral("pw-1");
+            break;
+        }
+        default: break;
+        }
+        const QByteArray out = setup.serialize();
+        QCOMPARE(secretBytes(out, ComDevice, 2, Pin) == pin, pinKept);
+        QCOMPARE(secretBytes(out, Server, 1, passwordParam) == password, serverPasswordKept);
+        TMrvSetup back;
+        QVERIFY(back.set(out));
+        QCOMPARE(back.comDevice2.pin, setup.comDevice2.pin);
+        QCOMPARE(back.ipServers.first()->password, QStringLiteral("pw-1"));
     }
 
     // The loader's instance rules: each breach stops the walk with its own text and keeps what came before.
@@ -191,6 +278,41 @@ private slots:
         QVERIFY(!setup.set(entriesFile({{304, 1}, {304, 1}, {416, 0}})));
         QVERIFY(setup.set(bytes));
         QCOMPARE(setup.channels.size(), TMrvSetup::MaxChannels);
+    }
+
+    // Every value of a file the loader takes is read once: a file whose entries share value bytes (one large
+    // text under thousands of entries would keep the loader busy for minutes) is refused before any is read.
+    void overlappingValuesRefused_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("two entries, one value") << 1 << 0 << "Parameter data overlaps that of another parameter: 1";
+        QTest::newRow("value inside the one before") << 2 << 4 << "Parameter data overlaps that of another parameter: 2";
+        QTest::newRow("first and last share") << 0 << 0 << "Parameter data overlaps that of another parameter: 3";
+        QTest::newRow("values apart") << -1 << 0 << "";
+    }
+    void overlappingValuesRefused()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, shift);
+        QFETCH(QString, error);
+        QByteArray file = entriesFile({{257, 1}, {259, 1}, {259, 2}, {260, 1}});
+        if (entry >= 0) {
+            // Entry `entry` points at the value of the entry before it (the first: at the last one's), moved on
+            // by shift bytes.
+            const int from = entry == 0 ? 3 : entry - 1;
+            const int at = TMrvConfigFile::HeaderSize + TMrvConfigFile::EntrySize * entry + 16;
+            const quint32 offset = qFromLittleEndian<quint32>(file.constData() + TMrvConfigFile::HeaderSize
+                                                              + TMrvConfigFile::EntrySize * from + 16);
+            qToLittleEndian<quint32>(offset + quint32(shift), file.data() + at);
+        }
+        TMrvSetup setup;
+        QString text;
+        TLogCapture log;
+        QCOMPARE(setup.set(file, &text), error.isEmpty());
+        QCOMPARE(text, error);
+        QCOMPARE(setup.actions.size(), error.isEmpty() ? 2 : 0);
     }
 
     void changeComparison()

@@ -162,7 +162,47 @@ private slots:
                    setAveraging(s, 2, 600, 3600, 99);
                    setAveraging(s, 3, 600, 3600, 99);
                })
-            << QStringList{QStringLiteral("Number: Must be unique for each measurement")} << QStringList();
+            << QStringList{QStringLiteral("Number: Must be unique for each measurement (0001: M1 Distance to Water, "
+                                          "M3 Supply Voltage)")}
+            << QStringList();
+        // Two added channels that share a number (a channel added after a deletion took an old one's position):
+        // the message names both, so the user finds them.
+        QTest::newRow("added channels sharing a number")
+            << SetupChange([](TMrvSetup &s) {
+                   s.channels.append(s.createProcessedValueChannel(6));
+                   s.channels.append(s.createLoggerHumidityChannel(7));
+                   channelModule(s, 6)->number = QStringLiteral("0007");
+               })
+            << QStringList{QStringLiteral("Number: Must be unique for each measurement (0007: M6 Processed Value, "
+                                          "M7 Logger Humidity)")}
+            << QStringList();
+        // A transmission or action that names a channel no longer in the setup: the logger would leave it out,
+        // or send whichever channel takes the number next.
+        QTest::newRow("references to missing channels")
+            << SetupChange([](TMrvSetup &s) {
+                   s.transmissions.first()->sensors = QStringLiteral("00010012UBAT");
+                   s.createSmsTransmission();
+                   s.smsTransmissions.first()->phoneNumber1 = QStringLiteral("+4312345");
+                   s.smsTransmissions.first()->sensors = QStringLiteral("0007");
+                   addActions(s, 1);
+                   s.actions.first()->name = QStringLiteral("Flood");
+                   s.actions.first()->type = TMrvActionModule::TypeMeasurementInterval;
+                   s.actions.first()->sampleInterval = 60;
+                   s.actions.first()->channelList = QStringLiteral("00020006");
+               })
+            << QStringList()
+            << QStringList{QStringLiteral("Transmission \"Transmission 1\" includes measurement 0012, which does not "
+                                          "exist."),
+                           QStringLiteral("SMS1 includes measurement 0007, which does not exist."),
+                           QStringLiteral("Action \"Flood\" includes measurement 0006, which does not exist.")};
+        QTest::newRow("an action naming every channel")
+            << SetupChange([](TMrvSetup &s) {
+                   addActions(s, 1);
+                   s.actions.first()->type = TMrvActionModule::TypeMeasurementInterval;
+                   s.actions.first()->sampleInterval = 60;
+                   s.actions.first()->channelList = QStringLiteral("0000");
+               })
+            << QStringList() << QStringList();
         QTest::newRow("first server none, second existing")
             << SetupChange([](TMrvSetup &s) { s.transmissions.first()->servers = {0, 1}; })
             << QStringList{QStringLiteral("TX1 has no server defined")} << QStringList();
@@ -207,6 +247,27 @@ private slots:
             << SetupChange([](TMrvSetup &s) {
                    s.smsCommandQuery = new TMrvSmsCommandQueryModule;
                    s.smsCommandQuery->password = QStringLiteral("abc");
+               })
+            << QStringList() << QStringList();
+        // The password every logger is shipped with, in any letter case, is a warning: the user may keep it.
+        const QString shipped = QStringLiteral("SMS listening uses the logger's default password: any phone that "
+                                               "knows it can command the logger. Please set a password of your own.");
+        QTest::newRow("SMS listening with the shipped password")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("KWZ");
+               })
+            << QStringList() << QStringList{shipped};
+        QTest::newRow("SMS listening with the shipped password in small letters")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("kwz");
+               })
+            << QStringList() << QStringList{shipped};
+        QTest::newRow("SMS listening with a password of its own")
+            << SetupChange([](TMrvSetup &s) {
+                   s.smsCommandQuery = new TMrvSmsCommandQueryModule;
+                   s.smsCommandQuery->password = QStringLiteral("KWZ1");
                })
             << QStringList() << QStringList();
 
@@ -387,7 +448,8 @@ private slots:
         QCOMPARE(setup.validateSetupErrors(),
                  (QStringList{QStringLiteral("Min good values: Must be less than or equal to averaging interval / "
                                              "sampling interval"),
-                              QStringLiteral("Number: Must be unique for each measurement"),
+                              QStringLiteral("Number: Must be unique for each measurement (0001: M1 Distance to "
+                                             "Water, M2 Water Temperature)"),
                               QStringLiteral("TX1 has no server defined"),
                               QStringLiteral("SMS listening: password is too short (3 character minimum).")}));
         QCOMPARE(setup.validateSetupWarnings(),

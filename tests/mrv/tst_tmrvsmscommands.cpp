@@ -129,6 +129,87 @@ private slots:
         QCOMPARE(sms.smsTextToSend(), QStringLiteral("KWZ l 1.50"));
     }
 
+    // The value of the limit and observed-value commands is a number (the C or the language's form); any other
+    // text is refused with a message and the value shown stays, so that the logger never reads it as 0.
+    void commandValueRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text"); // empty: refused
+        QTest::newRow("letters") << "zwei" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two points") << "1.2.3" << "";
+        QTest::newRow("negative") << "-2.25" << "P l -2.25";
+        QTest::newRow("exponent") << "1e3" << "P l 1000";
+    }
+
+    void commandValueRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        setup().comDevice2.phoneNumber = QStringLiteral("+4930123");
+        TMrvSmsCommands sms;
+        sms.setSmsCommandPassword(QStringLiteral("P"));
+        sms.setSmsCommandSelection(TMrvSmsCommands::LimitValue);
+        sms.setSmsCommandValue(QStringLiteral("7.5"));
+        QSignalSpy detail(&sms, &TMrvSmsCommands::detailChanged);
+        sms.setSmsCommandValue(typed);
+        const bool refused = text.isEmpty();
+        QCOMPARE(sms.smsTextToSend(), refused ? QStringLiteral("P l 7.5") : text);
+        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(detail.count() > 0);
+        QVERIFY(sms.sendEnabled());
+    }
+
+    // A value command whose value is no number (a reading the logger marked bad) is not offered for sending.
+    void badObservedValueNotSent()
+    {
+        setup().comDevice2.phoneNumber = QStringLiteral("+4930123");
+        TReading reading;
+        reading.value = QStringLiteral("---");
+        m_mrv->currentData = {reading};
+        TMrvSmsCommands sms;
+        sms.setSmsCommandSelection(TMrvSmsCommands::ObservedValue);
+        QCOMPARE(sms.smsCommandValue(), QStringLiteral("---"));
+        QVERIFY(!sms.sendEnabled());
+        sms.setSmsCommandSelection(TMrvSmsCommands::SystemInformation);
+        QVERIFY(sms.sendEnabled());
+    }
+
+    // "Text to send" shows the command password masked as its field does; the field's eye shows both.
+    void textShownMasksPassword()
+    {
+        TMrvSmsCommands sms;
+        sms.setSmsCommandPassword(QStringLiteral("Geheim7"));
+        sms.setSmsCommandSelection(TMrvSmsCommands::SystemInformation);
+        QCOMPARE(sms.smsTextToSend(), QStringLiteral("Geheim7 i"));
+        QVERIFY(!sms.smsTextShown().contains(QLatin1String("Geheim7")));
+        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x25CF)) + QStringLiteral(" i"));
+        sms.setShowSmsCommandPassword(true);
+        QCOMPARE(sms.smsTextShown(), QStringLiteral("Geheim7 i"));
+        sms.setShowSmsCommandPassword(false);
+        QCOMPARE(sms.smsTextShown(), QString(7, QChar(0x25CF)) + QStringLiteral(" i"));
+    }
+
+    // Listening with the password every logger is shipped with is pointed out, in any letter case; the choice
+    // stays the user's.
+    void shippedListeningPassword()
+    {
+        TMrvSmsCommands sms;
+        QVERIFY(!sms.defaultListeningPassword());
+        sms.setEnableListen(true);
+        QCOMPARE(sms.password(), QStringLiteral("KWZ"));
+        QVERIFY(sms.defaultListeningPassword());
+        sms.setPassword(QStringLiteral("Abc123"));
+        QVERIFY(!sms.defaultListeningPassword());
+        sms.setPassword(QStringLiteral("kwz"));
+        QVERIFY(sms.defaultListeningPassword());
+        QCOMPARE(setup().smsCommandQuery->password, QStringLiteral("kwz"));
+    }
+
     // Each selection fills in its parameter from the setup as it stands.
     void defaultsFromSetup()
     {

@@ -69,6 +69,39 @@ private slots:
         QCOMPARE(detail.count(), announced ? 2 : 1);
     }
 
+    // What the page's count field hands over is a whole number from 1 to 10, or it is refused with a message and
+    // the stored count stays (never a bound in its place).
+    void enteredMaxSms_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reads"); // 4: refused
+        QTest::newRow("25") << "25" << 4;
+        QTest::newRow("11") << "11" << 4;
+        QTest::newRow("0") << "0" << 4;
+        QTest::newRow("empty") << "" << 4;
+        QTest::newRow("letters") << "zwei" << 4;
+        QTest::newRow("fraction") << "2.5" << 4;
+        QTest::newRow("10") << "10" << 10;
+        QTest::newRow("1") << "1" << 1;
+    }
+
+    void enteredMaxSms()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, reads);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editor();
+        e->setMaxSMS(4);
+        QSignalSpy detail(e.get(), &TMrvSmsTransmission::detailChanged);
+        e->enterMaxSMS(typed);
+        QCOMPARE(e->maxSMS(), reads);
+        const bool refused = reads == 4;
+        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        QVERIFY(detail.count() > 0);
+    }
+
     // The binary protocol code 1 has no entry of its own: it shows as the first; the second stores text (2).
     void protocol()
     {

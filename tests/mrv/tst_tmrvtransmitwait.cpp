@@ -130,14 +130,16 @@ private slots:
         QVERIFY(start(bench, editor));
         QCOMPARE(bench.dlg.shown().first().text, QStringLiteral("Transmit now? This will cause Quillmar to disconnect "
                                                                  "from the station. Press Yes to proceed."));
-        QVERIFY(!bench.rig.io->isConnected());
+        // The link goes down in the I/O client's own thread: on a busy machine a moment after the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.rig.io->isConnected(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!e.isWaiting(), 10000);
         QCOMPARE(wait.scansAt, range(kScanStartTick, kTickLimit - 1));
         QTRY_VERIFY_WITH_TIMEOUT(bench.rig.io->isConnected(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!ending(bench, editor).isEmpty(), 15000);
         if (editor == QLatin1String("ip")) {
-            // Over Bluetooth LE the reply ends the wait whatever it says; no polls went out before.
-            QVERIFY(ending(bench, editor).startsWith(QLatin1String("busy")));
+            // Over Bluetooth LE the reply ends the wait whatever it says, and one that is no end is shown as a
+            // transmission still running, never as its result; no polls went out before.
+            QCOMPARE(ending(bench, editor), TMrvIpTransmission::stillRunningText(QStringLiteral("busy")));
             QCOMPARE(bench.dialect.ipcommCommands,
                      QList<QByteArray>({"!communication ipcomm start 1", "!communication ipcomm result 1"}));
         } else {

@@ -22,26 +22,37 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 using Answer = TScriptedMessageDlg::Answer;
 using Fault = TMrvFirmwareFixture::Fault;
+using AfterImage = TFakeMrvDialect::AfterImage;
 Q_DECLARE_METATYPE(QList<TScriptedMessageDlg::Answer>)
 Q_DECLARE_METATYPE(QList<TFakeStation::Reply>)
 Q_DECLARE_METATYPE(TMrvFirmwareFixture::Fault)
+Q_DECLARE_METATYPE(TFakeMrvDialect::AfterImage)
 
 namespace {
 
-// Keep-awake as the platform hears it.
+// Keep-awake as the platform hears it, from every holder (the upgrade, the command client).
 class TSleepRecorder : public TPlatformShareUtils
 {
 public:
     using TPlatformShareUtils::TPlatformShareUtils;
+    ~TSleepRecorder() override { awake.remove(this); }
     static inline QList<bool> calls;
+    static inline QHash<const TSleepRecorder *, bool> awake;
+    // Whether some holder keeps the device awake now.
+    static bool anyAwake() { return awake.values().contains(true); }
     void share(const QString &, const QUrl &) override {}
     void shareFile(const QString &) override {}
     void selectFile(const QString &, const QString &, const QString &) override {}
     void selectImage(const QString &) override {}
-    void preventSleep(bool b) override { calls << b; }
+    void preventSleep(bool b) override
+    {
+        calls << b;
+        awake[this] = b;
+    }
     void vibrate() override {}
 };
 
@@ -141,7 +152,7 @@ class TestTMrvUpgrade : public QObject
 
     int versionRequests() const { return m_rig->commands().count(QStringLiteral("!system info")); }
 
-    bool sleepReleased() const { return !TSleepRecorder::calls.isEmpty() && !TSleepRecorder::calls.last(); }
+    bool sleepReleased() const { return !TSleepRecorder::calls.isEmpty() && !TSleepRecorder::anyAwake(); }
 
 private slots:
     void initTestCase()
@@ -205,7 +216,7 @@ private slots:
         QVERIFY(ended());
 
         QCOMPARE(m_completes, QList<bool>{true});
-        QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join('|')));
+        QCOMPARE(shownTexts(), QStringList{"Upgrade complete: now v0.04.100"});
         const QByteArray sent = m_dialect->firmwareUploaded;
         QCOMPARE(m_dialect->firmwareCommands, QList<QByteArray>{verb + QByteArray::number(sent.size())});
         if (compressed) {
@@ -222,30 +233,46 @@ private slots:
         QCOMPARE(TSleepRecorder::calls.first(), true);
     }
 
-    // An announcement the logger refuses is shown and nothing follows it.
+    // An announcement the logger refuses, or does not know, is shown and nothing follows it.
+    void refusedAnnouncementSendsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << QByteArray("ERROR: low battery") << "ERROR: low battery";
+        QTest::newRow("unknown command")
+            << QByteArray("Unknown command")
+            << "The station does not know the upgrade command; it answered \"Unknown command\". Nothing was sent.";
+    }
+
     void refusedAnnouncementSendsNothing()
     {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         open("0.3.313");
-        m_dialect->firmwareReply = "ERROR: low battery";
+        m_dialect->firmwareReply = reply;
         package(QStringLiteral("0.4.100"));
         m_msg->script({Answer::Accept});
         make()->initiateUpgradeToFound();
         QVERIFY(ended());
 
         QCOMPARE(m_completes, QList<bool>{false});
-        QCOMPARE(shownTexts(), QStringList{"ERROR: low battery"});
+        QCOMPARE(shownTexts(), QStringList{message});
         QCOMPARE(m_dialect->firmwareCommands.size(), 1);
         QTest::qWait(100);
         QVERIFY(m_dialect->firmwareUploaded.isEmpty());
         QCOMPARE(m_rig->station.commands().last(), m_dialect->firmwareCommands.first());
     }
 
-    // The logger's answer after the image, however it arrives: "ERROR" anywhere wins over "OK"; "OK" restarts
-    // the count for the flash (35 seconds); no answer ends the first wait after its 32 seconds, and the upgrade
-    // goes on to reconnect all the same.
+    // The logger's answer after the image, however it arrives and however soon: "ERROR" anywhere wins over
+    // "OK"; "OK" restarts the count for the flash (35 seconds); a logger that restarts (its link drops) without
+    // a word flashes all the same; no answer ends the first wait after its 32 seconds, and the upgrade goes on
+    // to reconnect all the same. A quick answer or restart still counts when the link reports it before this
+    // thread has heard of the last byte ("late": the link's thread sends its signals while the GUI thread is
+    // busy; they arrive queued behind the last byte's).
     void flashAnswer_data()
     {
         QTest::addColumn<QList<TFakeStation::Reply>>("replies");
+        QTest::addColumn<AfterImage>("afterImage");
         QTest::addColumn<QByteArray>("flashedVersion");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("lastTick");
@@ -253,31 +280,68 @@ private slots:
 
         TFakeStation::Reply split = TFakeMrvDialect::flashAnswer("OK\r\nERROR: crc mismatch\r\n>");
         split.splitAt = {7};
+        const QString complete = QStringLiteral("Upgrade complete: now v0.04.100");
         QTest::newRow("OK, new version") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
-                                         << QByteArray("0.4.100") << QString() << "35/35 max sec" << true;
+                                         << AfterImage::Answer << QByteArray("0.4.100") << complete
+                                         << "35/35 max sec" << true;
+        QTest::newRow("OK at once, new version")
+            << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n", 0)} << AfterImage::Answer
+            << QByteArray("0.4.100") << complete << "35/35 max sec" << true;
+        QTest::newRow("OK at once, late") << QList<TFakeStation::Reply>{} << AfterImage::Answer
+                                          << QByteArray("0.4.100") << complete << "35/35 max sec" << true;
+        QTest::newRow("restart without a word, late") << QList<TFakeStation::Reply>{} << AfterImage::Answer
+                                                      << QByteArray("0.4.100") << complete << "35/35 max sec"
+                                                      << true;
         QTest::newRow("ERROR over two chunks after OK")
-            << QList<TFakeStation::Reply>{split} << QByteArray("0.4.100")
+            << QList<TFakeStation::Reply>{split} << AfterImage::Answer << QByteArray("0.4.100")
             << "Station reported transfer error: crc mismatch" << QString() << false;
-        QTest::newRow("silent, old version") << QList<TFakeStation::Reply>{} << QByteArray()
+        QTest::newRow("silent, old version") << QList<TFakeStation::Reply>{} << AfterImage::Answer << QByteArray()
                                              << "Version mismatch! The upgrade may have failed!" << "32/32 max sec"
                                              << false;
         QTest::newRow("OK, old version") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
-                                         << QByteArray() << "Version mismatch! The upgrade may have failed!"
-                                         << "35/35 max sec" << false;
+                                         << AfterImage::Answer << QByteArray()
+                                         << "Version mismatch! The upgrade may have failed!" << "35/35 max sec"
+                                         << false;
     }
 
     void flashAnswer()
     {
         QFETCH(QList<TFakeStation::Reply>, replies);
+        QFETCH(AfterImage, afterImage);
         QFETCH(QByteArray, flashedVersion);
         QFETCH(QString, message);
         QFETCH(QString, lastTick);
         QFETCH(bool, success);
         open("0.3.313");
         m_dialect->flashReplies = replies;
+        m_dialect->afterImage = afterImage;
         if (!flashedVersion.isEmpty())
             m_dialect->flashedVersion = flashedVersion;
         package(QStringLiteral("0.4.100"));
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag.endsWith("late")) {
+            // The fake logger stays silent; its answer comes from the link's side of the thread boundary, sent
+            // while this thread still handles the last block's confirmation.
+            auto written = std::make_shared<qint64>(0);
+            const bool acknowledges = tag.startsWith("OK");
+            connect(m_rig->io.get(), &TIOClient::bytesWritten, this, [this, written, acknowledges](qlonglong n) {
+                if (m_dialect->firmwareCommands.isEmpty())
+                    return; // the announcement itself
+                *written += n;
+                const qint64 payload = m_dialect->firmwareCommands.first().split(' ').last().toLongLong();
+                if (*written != payload)
+                    return;
+                m_dialect->setSystemInfo("version", "0.4.100"); // what the logger runs once it has restarted
+                TIOClient *io = m_rig->io.get();
+                std::thread link([io, acknowledges] {
+                    if (acknowledges)
+                        emit io->dataReceived("OK\r\n");
+                    emit io->error(QStringLiteral("The host closed the socket"));
+                    emit io->disconnected();
+                });
+                link.join();
+            });
+        }
         m_msg->script({Answer::Accept});
         make()->initiateUpgradeToFound();
         follow();
@@ -285,16 +349,23 @@ private slots:
 
         QCOMPARE(m_completes, QList<bool>{success});
         QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QVERIFY(m_statuses.contains(QStringLiteral("Preparing to flash...")));
+        QVERIFY(m_statuses.contains(QStringLiteral("Transfer complete!")));
+        const int prepared = m_statuses.indexOf(QStringLiteral("Preparing to flash..."));
+        const int flashing = m_statuses.indexOf(QStringLiteral("Flashing image..."));
         if (lastTick.isEmpty()) {
-            QVERIFY(!m_statuses.contains(QStringLiteral("Flashing image...")));
+            QVERIFY(flashing < 0);
             QVERIFY(!m_statuses.contains(QStringLiteral("Reconnecting...")));
             return;
         }
         const int reconnect = m_statuses.indexOf(QStringLiteral("Reconnecting..."));
         QVERIFY(reconnect > 0);
+        // Without an answer the first wait runs out; an answer (or a restart) that comes before it began skips it.
         const bool flashed = lastTick.startsWith(QLatin1String("35"));
-        QCOMPARE(m_statuses.contains(QStringLiteral("Flashing image...")), flashed);
+        QCOMPARE(flashing >= 0, flashed);
+        if (!flashed)
+            QVERIFY(prepared > 0);
+        else
+            QVERIFY(prepared < flashing);
         // The last tick shown before the reconnect, and no tick past the wait's total.
         const int cleared = m_status2s.lastIndexOf(QString());
         QVERIFY(cleared > 0);
@@ -304,39 +375,114 @@ private slots:
         QVERIFY(sleepReleased());
     }
 
-    // Version requests that time out: two are repeated silently, the third asks; "Yes" gives three more.
-    void reconnectTimeouts_data()
+    // Every failed version request after the flash counts against one budget of three, however it fails: no
+    // answer, a reply that is no system information, a link that drops at once. Then the user is asked (the
+    // device may sleep meanwhile); "Yes" gives three more, "No" ends the upgrade as failed.
+    void reconnectBudget_data()
     {
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QList<Answer>>("answers");
-        QTest::addColumn<int>("requests");
-        QTest::newRow("No at once") << QList<Answer>{Answer::Reject} << 3;
-        QTest::newRow("Yes, then No") << QList<Answer>{Answer::Accept, Answer::Reject} << 6;
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<QString>("question");
+        const QString timedOut = QStringLiteral("Timed out waiting to reconnect! Try again?");
+        QTest::newRow("silent, No at once") << "silent" << QList<Answer>{Answer::Reject} << 3 << timedOut;
+        QTest::newRow("silent, Yes, then No") << "silent" << QList<Answer>{Answer::Accept, Answer::Reject} << 6
+                                              << timedOut;
+        QTest::newRow("busy, No") << "busy" << QList<Answer>{Answer::Reject} << 3
+                                  << "The station did not report its version after the upgrade:\nIt answered "
+                                     "\"ERROR: system busy\".\nTry again?";
+        QTest::newRow("gone, Yes, then No") << "gone" << QList<Answer>{Answer::Accept, Answer::Reject} << 6
+                                            << "The station did not report its version after the upgrade:";
     }
 
-    void reconnectTimeouts()
+    void reconnectBudget()
     {
+        QFETCH(QString, failure);
         QFETCH(QList<Answer>, answers);
-        QFETCH(int, requests);
+        QFETCH(int, attempts);
+        QFETCH(QString, question);
         open("0.3.313");
+        const bool gone = failure == QLatin1String("gone");
+        if (gone)
+            m_dialect->afterImage = AfterImage::Gone;
         package(QStringLiteral("0.4.100"));
-        m_msg->script(answers);
-        make()->initiateUpgradeToFound();
+        make();
+        if (!failure.startsWith(QLatin1String("silent"))) {
+            // Nothing here waits for a time-out: a long one keeps a busy machine from passing for a silent logger.
+            TMrvUpgrade::Timings t = fastTimings();
+            t.versionTimeoutMs = 20000;
+            m_upgrade->setTimings(t);
+        }
+        m_upgrade->initiateUpgradeToFound();
         QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareUploaded.isEmpty(); }, 10000));
-        const int before = versionRequests();
-        m_dialect->systemInfoShape.silent = true;
+        const int requestsBefore = versionRequests();
+        const int connectionsBefore = m_rig->station.connectionCount();
+        if (failure == QLatin1String("silent"))
+            m_dialect->systemInfoShape.silent = true;
+        else if (failure == QLatin1String("busy"))
+            m_dialect->systemInfoBody = "ERROR: system busy";
+
+        // The first question waits for its answer; the device may sleep meanwhile.
+        QVERIFY(QTest::qWaitFor([this] { return !m_msg->shown().isEmpty() || m_upgrade.isNull(); }, 30000));
+        QVERIFY(!m_upgrade.isNull());
+        QVERIFY(sleepReleased());
+        const int firstAttempts = gone ? m_rig->station.connectionCount() - connectionsBefore
+                                       : versionRequests() - requestsBefore;
+        QCOMPARE(firstAttempts, 3);
+        m_msg->script(answers.mid(1));
+        m_msg->answer(answers.first());
         QVERIFY(ended(30000));
 
         QCOMPARE(m_completes, QList<bool>{false});
-        QCOMPARE(versionRequests() - before, requests);
-        QStringList asked;
-        for (int i = 0; i < answers.size(); ++i)
-            asked << QStringLiteral("Timed out waiting to reconnect! Try again?");
-        QCOMPARE(shownTexts(), asked);
+        const int made = gone ? m_rig->station.connectionCount() - connectionsBefore : versionRequests() - requestsBefore;
+        QCOMPARE(made, attempts);
+        QCOMPARE(shownTexts().size(), answers.size());
+        for (const QString &text : shownTexts())
+            QVERIFY2(text.startsWith(question), qPrintable(text));
         QVERIFY(m_restored.isEmpty());
         QVERIFY(sleepReleased());
     }
 
-    // Cancel ends the upgrade as failed in every state; a cancelled transfer also closes the link.
+    // An image of the version the logger runs already: the version it comes back with proves nothing, so the
+    // upgrade is complete only when the logger acknowledged the image or restarted.
+    void sameVersionNeedsAWord_data()
+    {
+        QTest::addColumn<QList<TFakeStation::Reply>>("replies");
+        QTest::addColumn<AfterImage>("afterImage");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("acknowledged") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
+                                      << AfterImage::Answer << "Upgrade complete: now v0.04.100" << true;
+        QTest::newRow("restarted") << QList<TFakeStation::Reply>{} << AfterImage::SilentRestart
+                                   << "Upgrade complete: now v0.04.100" << true;
+        QTest::newRow("silent") << QList<TFakeStation::Reply>{} << AfterImage::Answer
+                                << "The station still runs v0.04.100 and did not acknowledge the image: the upgrade "
+                                   "could not be confirmed."
+                                << false;
+    }
+
+    void sameVersionNeedsAWord()
+    {
+        QFETCH(QList<TFakeStation::Reply>, replies);
+        QFETCH(AfterImage, afterImage);
+        QFETCH(QString, message);
+        QFETCH(bool, success);
+        open("0.4.100");
+        m_dialect->flashReplies = replies;
+        m_dialect->afterImage = afterImage;
+        package(QStringLiteral("0.4.100"));
+        m_msg->script({Answer::Accept});
+        make()->initiateUpgradeToFound();
+        QVERIFY(ended());
+
+        QCOMPARE(m_completes, QList<bool>{success});
+        QCOMPARE(shownTexts(), QStringList{message});
+        QCOMPARE(m_mrv->versionNumber(), 4100);
+        QVERIFY(sleepReleased());
+    }
+
+    // Cancel ends the upgrade as failed in every state, the transfer dialog's Cancel too while it reconnects; a
+    // cancelled transfer also closes the link.
     void cancel_data()
     {
         QTest::addColumn<QString>("state");
@@ -346,6 +492,7 @@ private slots:
         QTest::newRow("awaiting acknowledgement") << "Preparing to flash..." << false;
         QTest::newRow("flashing") << "Flashing image..." << false;
         QTest::newRow("requesting version") << "Reconnecting..." << false;
+        QTest::newRow("reconnecting, dialog's Cancel") << "dialog while reconnecting" << false;
     }
 
     void cancel()
@@ -357,7 +504,9 @@ private slots:
             m_dialect->firmwareReply.clear();
         if (state == QLatin1String("Preparing to flash..."))
             m_dialect->flashReplies.clear();
-        if (state == QLatin1String("Reconnecting..."))
+        const bool reconnecting = state == QLatin1String("Reconnecting...")
+            || state == QLatin1String("dialog while reconnecting");
+        if (reconnecting)
             m_dialect->flashedVersion.clear();
         package(QStringLiteral("0.4.100"));
         TMrvUpgrade::Timings t = fastTimings();
@@ -371,12 +520,15 @@ private slots:
         if (state == QLatin1String("announcing")) {
             QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareCommands.isEmpty(); }, 5000));
             m_rig->cmdClient->setUserCanceled(true);
-        } else if (state == QLatin1String("Reconnecting...")) {
+        } else if (reconnecting) {
             m_dialect->systemInfoShape.silent = true;
             QVERIFY(QTest::qWaitFor([dlg] { return !dlg || dlg->status() == QLatin1String("Reconnecting..."); },
                                     10000));
             QVERIFY(QTest::qWaitFor([this] { return m_rig->cmdClient->active(); }, 5000));
-            m_rig->cmdClient->setUserCanceled(true);
+            if (state == QLatin1String("Reconnecting..."))
+                m_rig->cmdClient->setUserCanceled(true);
+            else
+                dlg->setUserCanceled(true);
         } else {
             QVERIFY(QTest::qWaitFor([dlg, state] { return !dlg || dlg->status() == state; }, 10000));
             QVERIFY(dlg);

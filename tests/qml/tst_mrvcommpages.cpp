@@ -10,6 +10,7 @@
 #include "tmrvipserversmodule.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
+#include "tmrvtxmodule.h"
 #include "tplatforminfo.h"
 #include "tqmlroots.h"
 #include "tscriptedmessagedlg.h"
@@ -424,6 +425,119 @@ private slots:
         QCOMPARE(primary->property("cv3nWorkspaceIdent").toString(), QStringLiteral("5"));
         QCOMPARE(setup.ipServers.at(0)->ackPath, QStringLiteral("PLOVEXML.htm?ws=5"));
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("5"));
+    }
+
+    // Nonsense typed into every number field of the communication pages reaches its editor, which refuses it with
+    // a message; the field shows the stored value again and the editor keeps it (never 0 or a range bound).
+    void numberFieldsTyped_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("holder"); // the object holding the field and the property; empty: the page
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("typed");
+        const QString ip = QStringLiteral("MRVIpTransmissionDetail.qml");
+        const QString primary = QStringLiteral("primaryServerDetail");
+        QTest::newRow("server port 99999") << ip << primary << "portField" << QByteArray("port") << "99999";
+        QTest::newRow("server port 0") << ip << primary << "portField" << QByteArray("port") << "0";
+        QTest::newRow("server port emptied") << ip << primary << "portField" << QByteArray("port") << "";
+        QTest::newRow("server timeout 400") << ip << primary << "timeoutField" << QByteArray("timeout") << "400";
+        QTest::newRow("server timeout emptied") << ip << primary << "timeoutField" << QByteArray("timeout") << "";
+        QTest::newRow("SMS message count 25") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
+                                              << QByteArray("maxSMS") << "25";
+        QTest::newRow("proxy port 99999") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
+                                          << QByteArray("port") << "99999";
+        QTest::newRow("proxy port emptied") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
+                                            << QByteArray("port") << "";
+        QTest::newRow("SMS command value") << "MRVSmsCommands.qml" << "" << "commandValueField"
+                                           << QByteArray("smsCommandValue") << "zwei";
+    }
+
+    void numberFieldsTyped()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, holder);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, typed);
+        TPlatformInfo::setMobileEmulationOverride(true); // the SMS command group shows on a phone
+        TCommWindow main;
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createTransmission();
+        setup.createSmsTransmission();
+        setUpServers(setup, QStringLiteral("HTTP"));
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(document, &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        if (document == QLatin1String("MRVSmsCommands.qml"))
+            root->setProperty("smsCommandSelection", 3);
+        page->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(page->window()));
+        // A dialog's editor sits beside its content, a server's inside the page.
+        QObject *editor = root;
+        if (!holder.isEmpty()) {
+            editor = page->findChild<QObject *>(holder);
+            if (!editor)
+                editor = root->findChild<QObject *>(holder);
+        }
+        QVERIFY(editor);
+        auto *input = page->findChild<QQuickItem *>(field);
+        QVERIFY(input);
+        QTRY_VERIFY(input->isVisible());
+        const QString before = input->property("text").toString();
+        const QString stored = editor->property(property).toString();
+        QCOMPARE(before, stored);
+        input->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
+        QTest::keyClick(page->window(), Qt::Key_Delete);
+        for (const QChar c : typed)
+            QTest::keyClick(page->window(), c.toLatin1());
+        QCOMPARE(input->property("text").toString(), typed);
+        QTest::keyClick(page->window(), Qt::Key_Return);
+        QTRY_COMPARE(dlg.shown().size(), 1);
+        QTRY_COMPARE(input->property("text").toString(), before);
+        QCOMPARE(editor->property(property).toString(), stored);
+        TPlatformInfo::clearMobileEmulationOverride();
+    }
+
+    // The CSV options show for the CSV formats in every language: the page tells the formats apart by their
+    // untranslated names, not by texts translated in two places.
+    void csvOptionsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<quint32>("format");
+        QTest::addColumn<bool>("shown");
+        for (const QString l : {QStringLiteral("en"), QStringLiteral("de")}) {
+            QTest::newRow(qPrintable("CSV Column " + l)) << l << TMrvTxModule::FormatCsvColumn << true;
+            QTest::newRow(qPrintable("CSV " + l)) << l << TMrvTxModule::FormatCsv << true;
+            QTest::newRow(qPrintable("Plovex-ML " + l)) << l << TMrvTxModule::FormatMl << false;
+        }
+    }
+
+    void csvOptionsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(quint32, format);
+        QFETCH(bool, shown);
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("UserSelectedLanguageCode"), language);
+        TCommWindow main;
+        TAppSettings::scopedSettings()->remove(QStringLiteral("UserSelectedLanguageCode"));
+        QVERIFY(main.window);
+        TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
+        setup.createTransmission();
+        setup.transmissions.first()->dataFormat = format;
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(QStringLiteral("MRVIpTransmissionDetail.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        auto *csv = page->findChild<QQuickItem *>(QStringLiteral("csvOptions"));
+        QVERIFY(csv);
+        QTRY_COMPARE(csv->isVisible(), shown);
     }
 };
 

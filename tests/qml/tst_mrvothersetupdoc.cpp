@@ -1,10 +1,12 @@
 #include "ttestenv.h"
 
+#include "tappsettings.h"
 #include "tdeviceview.h"
 #include "tlayoutinspector.h"
 #include "tlocationsource.h"
 #include "tmessageguard.h"
 #include "tmrv.h"
+#include "tmrvmeasurements.h"
 #include "tscriptedmessagedlg.h"
 #include "ttestapp.h"
 #include "tui.h"
@@ -46,7 +48,8 @@ void typeInto(QQuickWindow *window, const QString &text)
 
 // The MRV Other Setup tab, its latitude and longitude converter and the station password dialog, made from
 // their documents in a main window over an MRV station: what the fields show, what typing writes, that a field
-// writes only while the user types in it, the converter's round trip and the password dialog's buttons.
+// writes only while the user types in it, the converter's round trip and the password dialog's buttons. Also
+// what the channel editor's number fields and a manual entry's value dialog take of what is typed.
 class TestMrvOtherSetupDoc : public QObject
 {
     Q_OBJECT
@@ -171,8 +174,15 @@ private slots:
         typeInField(child(page.get(), "latitudeField"), QStringLiteral("91"));
         QCOMPARE(system().position, QStringLiteral("10.5\r90.0"));
         QCOMPARE(text(page.get(), "latitudeField"), QStringLiteral("90.0"));
-        // The field lets no letter in.
+        // Text that is no number reaches the page, which refuses it with a message rather than a keystroke
+        // filter quietly making "-1x2" into -12.
+        const int messages = m_dlg->shown().size();
+        m_dlg->script({TScriptedMessageDlg::Accept});
         typeInField(child(page.get(), "longitudeField"), QStringLiteral("-1x2"));
+        QCOMPARE(system().position, QStringLiteral("10.5\r90.0"));
+        QCOMPARE(m_dlg->shown().size(), messages + 1);
+        QCOMPARE(text(page.get(), "longitudeField"), QStringLiteral("10.5"));
+        typeInField(child(page.get(), "longitudeField"), QStringLiteral("-12"));
         QCOMPARE(system().position, QStringLiteral("-12\r90.0"));
         typeInField(child(page.get(), "server1Field"), QStringLiteral("time.example.org"));
         QCOMPARE(m_mrv->workingSetup().timeSync.server1, QStringLiteral("time.example.org"));
@@ -235,6 +245,105 @@ private slots:
         QTRY_VERIFY(!loader->property("item").value<QObject *>());
         QCOMPARE(system().position, QStringLiteral("-33.8688\r90.0"));
         QCOMPARE(text(page.get(), "latitudeField"), QStringLiteral("90.0"));
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The channel editor's number fields hand over what was typed: the editor reads it as every number field
+    // does, so "1e9" is a count beyond the field (its limit), a word is refused with a message, and in German a
+    // comma is the decimal point also on a desktop whose number format writes ".".
+    void measurementFieldsTakeWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCountField") << "1e9" << "999" << false;
+        QTest::newRow("hysteresis word") << "en" << QByteArray("hysteresisField") << "zwei" << "2" << true;
+        QTest::newRow("slope emptied") << "en" << QByteArray("slopeField") << "" << "1" << true;
+        QTest::newRow("German density") << "de" << QByteArray("densityField") << "1,02" << "1.02" << false;
+        QTest::newRow("German slope") << "de" << QByteArray("slopeField") << "1,5" << "1.5" << false;
+    }
+
+    void measurementFieldsTakeWhatIsTyped()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        TMessageGuard guard;
+        QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(language);
+        m_mrv->resetSetupToDefaults();
+        m_view->setProperty("measurementIndex", 0);
+        TMrvMeasurements editor;
+        editor.onAddLimit();
+        editor.onLimitSelectionChanged(0);
+        editor.setHysteresis(QStringLiteral("2"));
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), &editor);
+        std::unique_ptr<QQuickItem> page(create("MRVMeasurementsDetail.qml"));
+        QVERIFY(page);
+        page->setSize(QSizeF(800, 2000));
+        QQuickItem *input = child(page.get(), field.constData());
+        QVERIFY(input);
+        QTRY_VERIFY(input->isVisible());
+        const int messages = m_dlg->shown().size();
+        if (refused)
+            m_dlg->script({TScriptedMessageDlg::Accept});
+        if (typed.isEmpty()) {
+            typeInField(input, QString(), false);
+            QTest::keyClick(input->window(), Qt::Key_Delete);
+            QTest::keyClick(input->window(), Qt::Key_Return);
+        } else {
+            typeInField(input, typed);
+        }
+        QTRY_COMPARE(m_dlg->shown().size(), messages + (refused ? 1 : 0));
+        QTRY_COMPARE(input->property("text").toString(), shown);
+        page.reset();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), nullptr);
+        TAppSettings::setCurrentLanguageCode(QString());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The value dialog of a manual entry takes a number as every number field reads one: in German the comma
+    // also on a desktop whose number format writes "."; a word keeps OK disabled.
+    void valueDialogReadsTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("German comma") << "de" << "1,5" << true << 1.5;
+        QTest::newRow("German point") << "de" << "-0.25" << true << -0.25;
+        QTest::newRow("English comma") << "en" << "1,5" << false << 0.0;
+        QTest::newRow("word") << "de" << "zwei" << false << 0.0;
+    }
+
+    void valueDialogReadsTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        TMessageGuard guard;
+        QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(language);
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/CalibrateDlg.qml")));
+        std::unique_ptr<QObject> dialog(component.create(qmlContext(m_main)));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setProperty("visible", true);
+        auto *frame = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        child(frame, "valueField")->setProperty("text", typed);
+        QCOMPARE(child(frame, "okButton")->isEnabled(), valid);
+        if (valid) {
+            QVERIFY(QMetaObject::invokeMethod(dialog.get(), "closeWith", Q_ARG(QVariant, true)));
+            QCOMPARE(dialog->property("value").toDouble(), value);
+            QCOMPARE(dialog->property("typedText").toString(), typed);
+        }
+        dialog.reset();
+        TAppSettings::setCurrentLanguageCode(QString());
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 

@@ -447,6 +447,13 @@ private slots:
             << QByteArray("!M1 TX DATA CONTENT1=Last\r\n!M1 TX DATA CONTENT2=Last\r\n!TX1 MODE=FTP\r\n") + radio
                    + QByteArray("!TX2 MAIN SERVER=ingest.nimbrelcloud.com\r\n!TX2 MODE=FTP\r\n!TX2 RADIO TYPE=Cell\r\n");
         QTest::newRow("a short key is no setting") << QByteArray("A=1\n!APN=a\n") << QByteArray("!CELL APN=a\r\n") + radio;
+        // Each line keeps its own encoding; what Latin-1 cannot hold stays as it is, for the import check to refuse.
+        QTest::newRow("one stray byte") << QByteArray("!APN=\xff\n!M1 UNITS=\xc2\xb0" "C\n")
+                                        << QByteArray("!CELL APN=\xff\r\n!M1 UNITS=\xb0" "C\r\n") + radio;
+        QTest::newRow("outside Latin-1") << QByteArray("!APN=x\n!STATION NAME=Weir \xe2\x82\xac" "1\n")
+                                         << QByteArray("!CELL APN=x\r\n!STATION NAME=Weir \xe2\x82\xac" "1\r\n") + radio;
+        QTest::newRow("key letter beyond ASCII") << QByteArray("!APN=a\n!m1 \xb5\xff=1\n")
+                                                 << QByteArray("!CELL APN=a\r\n!M1 \xb5\xff=1\r\n") + radio;
     }
     void legacyConversion()
     {

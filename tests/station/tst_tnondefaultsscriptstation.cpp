@@ -92,6 +92,8 @@ private slots:
             << QByteArray("@TXFORMAT\ndef fmt(value: float, n: int) -> str:\n    return ''\n")
             << QStringList{"TxFormat fmt [fmt(value float, n int) -> str]"};
         QTest::newRow("no parentheses") << QByteArray("@TASK\ndef tick:\n") << QStringList{"Task tick [tick]"};
+        QTest::newRow("no name before the parenthesis") << QByteArray("@TASK\ndef (x):\n@TASK\ndef ():\n")
+                                                        << QStringList{};
         QTest::newRow("CR LF line ends")
             << QByteArray("import sys\r\n@MEASUREMENT\r\ndef level(x):\r\n    return x\r\n@Task\r\ndef t():\r\n")
             << QStringList{"Measurement level [level(x)]", "Task t [t()]"};

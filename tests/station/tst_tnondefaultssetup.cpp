@@ -330,6 +330,44 @@ private slots:
         QCOMPARE(map.value("M1 UNITS"), units);
     }
 
+    // Each line is read in its own encoding, keys keep their letters beyond ASCII, and the text written from
+    // what was read reads back as it was: no "?", no character turned into two.
+    void setupTextReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QByteArray stray("!M1 LABEL=\xff\r");
+        QTest::newRow("UTF-8 line beside a stray byte") << stray + "!M1 UNITS=\xc2\xb0" "C\r" << "M1 UNITS" << "°C";
+        QTest::newRow("the stray byte's own line") << stray + "!M1 UNITS=\xc2\xb0" "C\r" << "M1 LABEL" << "ÿ";
+        QTest::newRow("UTF-8 line beside Latin-1") << QByteArray("!M1 UNITS=\xb0" "C\n!M1 LABEL=\xe2\x82\xac" "5\n")
+                                                   << "M1 LABEL" << "€5";
+        QTest::newRow("Latin-1 line beside UTF-8") << QByteArray("!M1 UNITS=\xb0" "C\n!M1 LABEL=\xe2\x82\xac" "5\n")
+                                                   << "M1 UNITS" << "°C";
+        QTest::newRow("Latin-1 text that looks like UTF-8") << QByteArray("!M1 LABEL=\xc3\x83\xc2\xa9\r")
+                                                            << "M1 LABEL" << "Ã©";
+        QTest::newRow("key with y diaeresis") << QByteArray("!M1 \xff=1\r") << "M1 ÿ" << "1";
+        QTest::newRow("key with micro sign") << QByteArray("!\xb5 rate=2\r") << "µ RATE" << "2";
+        QTest::newRow("lower-case ASCII key") << QByteArray("!m1 label=x\r") << "M1 LABEL" << "x";
+    }
+    void setupTextReadsBackAsWritten()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TTestSchema setup;
+        TNonDefaultsSetup::Map map;
+        setup.parseSetupText(map, text);
+        QVERIFY(map.contains(key));
+        QCOMPARE(map.value(key), value);
+        setup.programSetup = map;
+        const QByteArray written = setup.nonDefaultsText();
+        QVERIFY(!written.contains('?'));
+        TNonDefaultsSetup::Map again;
+        setup.parseSetupText(again, written);
+        QCOMPARE(again, map);
+    }
+
     // What the stations cannot keep is refused where it is set, with a message; it never becomes "?".
     void valueOutsideLatin1Refused_data()
     {

@@ -61,6 +61,33 @@ private slots:
         QCOMPARE(error, valid ? QStringLiteral("untouched") : QStringLiteral("Invalid setup entry: ") + badLine);
     }
 
+    // An imported file whose line cannot reach the station as written is refused, naming key and character.
+    void importRefusesWhatCannotGoOut_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("euro sign") << QByteArray("!M1 UNITS=\xb0" "C\n!STATION NAME=Weir \xe2\x82\xac" "1\n")
+                                   << "STATION NAME" << "€";
+        QTest::newRow("Greek delta") << QByteArray("!M1 LABEL=\xce\x94p\n") << "M1 LABEL" << "Δ";
+        QTest::newRow("emoji after a stray byte") << QByteArray("!M1 UNITS=\xff\n!M2 LABEL=Pump \xf0\x9f\x92\xa7\n")
+                                                  << "M2 LABEL" << "\U0001F4A7";
+        QTest::newRow("in the key") << QByteArray("!M1 \xe2\x82\xac=1\n") << "M1 €" << "€";
+        QTest::newRow("Latin-1 and UTF-8 lines") << QByteArray("!M1 UNITS=\xb0" "C\n!M2 UNITS=\xc2\xb5m\n") << "" << "";
+    }
+    void importRefusesWhatCannotGoOut()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QString, character);
+        TTestStation station;
+        QString error;
+        QCOMPARE(station.isImportableSetupText(file, error), key.isEmpty());
+        if (key.isEmpty())
+            return;
+        QVERIFY2(error.contains(key + " cannot take the character \"" + character + "\""), qPrintable(error));
+    }
+
     void stationNameChanges()
     {
         TTestStation station;

@@ -491,6 +491,21 @@ private slots:
         QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The system length must be a number."));
     }
 
+    // A version read elsewhere (the device page's upgrade) shows in the System Info panel at once, without a
+    // Refresh.
+    void versionReadElsewhereShows()
+    {
+        rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
+        QVERIFY(m_rig->connectLink());
+        TCompletedDiagnostics d;
+        d.componentComplete();
+        QTRY_VERIFY(d.firmwareVersions().contains(QLatin1String("8.29")));
+        m_view->station()->setVersion(QStringLiteral("Quavon QV3-1 Version 8.31 revision 3300"));
+        emit m_view->versionChanged();
+        QVERIFY2(d.firmwareVersions().startsWith(QLatin1String("Quavon QV3-1 Version 8.31 revision 3300")),
+                 qPrintable(d.firmwareVersions()));
+    }
+
     // After a successful upgrade the new version is read and shown, cut before the PIC line; no diagnostics
     // command follows.
     void upgradeCompleteShowsVersion()
@@ -509,8 +524,8 @@ private slots:
         QCOMPARE(toolCommands(m_rig->station), QList<QByteArray>{"!VER"});
     }
 
-    // "Upgrade" on an MRV logger: the packaged image is offered, sent and flashed, and the tab's own completion
-    // reads the new version and shows it.
+    // "Upgrade" on an MRV logger: the packaged image is offered, sent and flashed; the upgrade tells the new
+    // version, and the tab's own completion reads it into the System Info panel without a second message.
     void mrvUpgradeEndsInTheTabsCompletion()
     {
         if (!TMrvFirmwareFixture::hasPython())
@@ -539,10 +554,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
         QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Upgrade using lumedax.bin?"));
-        QVERIFY2(m_dlg->shown().at(1).text.contains(QLatin1String("0.4.100")), qPrintable(m_dlg->shown().at(1).text));
+        QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Upgrade complete: now v0.04.100"));
         QCOMPARE(dialect.firmwareCommands.size(), 1);
         QCOMPARE(mrv->versionNumber(), 4100);
         QVERIFY(!d.findChild<TMrvUpgrade *>());
+        QTRY_VERIFY(d.firmwareVersions().contains(QLatin1String("App version: 0.4.100")));
+        QTest::qWait(300);
+        QCOMPARE(m_dlg->shown().size(), 2);
     }
 };
 

@@ -119,10 +119,10 @@ private slots:
         TIOHistoryListModel m;
         m.addRxSlot(QByteArray("\xFF\xFEOK\r\n!LOGIN PASSWORD=se"));
         QCOMPARE(m.rowCount(), 1);
-        QCOMPARE(m.entry(m.slotOfRow(0)).data, QByteArray("\xFF\xFEOK\r\n"));
+        QCOMPARE(m.entry(m.slotOfRow(0)).data, QByteArray("\xFF\xFEOK\r\n!LOGIN PASSWORD="));
         m.addTxSlot(QByteArray("!STATUS\r"));
         QCOMPARE(m.rowCount(), 3);
-        QCOMPARE(m.entry(m.slotOfRow(1)).data, QByteArray("!LOGIN PASSWORD=********"));
+        QCOMPARE(m.entry(m.slotOfRow(1)).data, QByteArray("********"));
         QCOMPARE(m.entry(m.slotOfRow(2)).data, QByteArray("!STATUS\r"));
     }
 

@@ -6,6 +6,7 @@
 #include "tmessageguard.h"
 #include "tterminal.h"
 #include "ttoolrig.h"
+#include "tutf8stream.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -105,6 +106,32 @@ private slots:
         }
         QCOMPARE(got, pieces);
         QCOMPARE(t.getTerminalUpdate(), QString());
+    }
+
+    // The terminal's text decoder reads every byte of a piece, NUL bytes included, and reads the same however
+    // the bytes were cut.
+    void utf8Stream_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL between words") << QByteArray("ab\0cd", 5) << QString::fromUtf8("ab\0cd", 5);
+        QTest::newRow("NUL before a character") << QByteArray("\0\xC3\xA9", 3) << QString::fromUtf8("\0\xC3\xA9", 3);
+        QTest::newRow("NUL after a cut character") << QByteArray("\xE2\x82\xAC\0x", 5)
+                                                   << QString::fromUtf8("\xE2\x82\xAC\0x", 5);
+        QTest::newRow("NUL alone") << QByteArray(1, '\0') << QString(QChar(0));
+    }
+    void utf8Stream()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        TUtf8Stream whole;
+        QCOMPARE(whole.decode(bytes), text);
+        for (int cut = 0; cut <= bytes.size(); ++cut) {
+            TUtf8Stream stream;
+            QString two = stream.decode(bytes.left(cut));
+            two += stream.decode(bytes.mid(cut));
+            QVERIFY2(two == text, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+        }
     }
 
     // Whatever the chunking of a stream, the page ends with the same text.

@@ -2,6 +2,7 @@
 #include "tfolders.h"
 #include "tassetfiles.h"
 #include "tchangelist.h"
+#include "tbleserialscanner.h"
 #include "tconnectview.h"
 #include "tfakerelay.h"
 #include "tlinkendpoints.h"
@@ -873,6 +874,23 @@ private slots:
                                               "password correct?"));
         QVERIFY(v->redirStationNames().isEmpty());
         TLinkEndpoints::clearOverrides();
+    }
+
+    // A computer without any Bluetooth adapter is told in the scan line, without a box, and the rescan is not
+    // held back for an answer; the next scan starts without the note.
+    void noAdapterIsStatedInTheScanLine()
+    {
+        const int row = addStation("Lake", "Plovex lumeDax 1000", "BLE");
+        auto v = makeView(row);
+        QMetaObject::invokeMethod(v.get(), "onStartStopBleScan");
+        m_scanner->scanning = false;
+        emit m_scanner->error(TBleSerialScanner::NoAdapter);
+        QCOMPARE(m_dlg->text(), QString());
+        QVERIFY(!v->unacknowledgedBleScanError());
+        QCOMPARE(v->bleScanNote(), QStringLiteral("No Bluetooth adapter on this computer"));
+        QMetaObject::invokeMethod(v.get(), "onStartStopBleScan");
+        QVERIFY(v->bleScanActive());
+        QCOMPARE(v->bleScanNote(), QString());
     }
 
     void scanErrorIsShownOnce()
