@@ -181,6 +181,7 @@ TMrvSetupStatusDlg {
                     visible: statusRoot.sendSetupEnabled
                     text: statusRoot.buttonText
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: statusRoot.buttonText === qsTr("Send Setup")
                                   ? qsTr("Ignore warnings and send the setup to the station.")
@@ -195,6 +196,7 @@ TMrvSetupStatusDlg {
                     Layout.preferredWidth: ui.dpi(1.7)
                     text: acceptButton.visible ? qsTr("Cancel") : qsTr("Close")
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Close the dialog")
                     onClicked: statusRoot.answer(false)

@@ -1,12 +1,13 @@
 import QtQuick 2.12
 
-// Whether the pointer has moved over its item since reset(): a dialog that opens under a resting pointer must
-// not pop up a tooltip the user never asked for (it would lie over the button below). Place it in the dialog's
-// frame, call reset() when the dialog shows, and show tooltips only while moved is true.
-HoverHandler {
-    id: handler
+// Whether the pointer has moved over a dialog's buttons since reset(): a dialog that opens under a resting
+// pointer must not pop up a tooltip the user never asked for (it would lie over the button below). Declare one in
+// the dialog, call reset() when the dialog shows, give each button a HoverHandler that calls seen() with the
+// pointer's scene position, and show tooltips only while moved is true. The handlers sit in the buttons: a
+// button that takes the hover keeps it from handlers of the items below.
+QtObject {
     property bool moved: false
-    // Where the pointer stood when the item first saw it after reset(); (-1, -1) before that.
+    // Where the pointer stood when a button first saw it after reset(); (-1, -1) before that.
     property point restingAt: Qt.point(-1, -1)
 
     function reset() {
@@ -14,10 +15,9 @@ HoverHandler {
         restingAt = Qt.point(-1, -1)
     }
 
-    onPointChanged: {
-        if (moved || !handler.hovered)
+    function seen(at) {
+        if (moved)
             return
-        var at = handler.point.scenePosition
         if (restingAt.x < 0)
             restingAt = at
         else if (Math.abs(at.x - restingAt.x) > 1 || Math.abs(at.y - restingAt.y) > 1)

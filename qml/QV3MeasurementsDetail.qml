@@ -247,7 +247,8 @@ Item {
         active: false
         source: "qrc:///qml/LivePollDlg.qml"
         onLoaded: {
-            item.setMeasurement(deviceView.measurementIndex, measurementsDetail.measurementLabel)
+            // The editor's own measurement: the page it stands on may be gone or not yet named in QML.
+            item.setMeasurement(measurementsDetail.measurementNumber - 1, measurementsDetail.measurementLabel)
             item.visible = true
         }
         Connections {

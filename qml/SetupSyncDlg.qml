@@ -163,6 +163,7 @@ TSetupSyncDlg {
                     Layout.preferredHeight: ui.dpi(0.9)
                     text: syncRoot.rebootRequired ? qsTr("Send Setup to Station and Reboot") : qsTr("Send Setup to Station")
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Sends the setup you currently see in Quillmar to the station")
                                   + (syncRoot.rebootRequired ? ". " + qsTr("Station will reboot and Quillmar will disconnect.") : "")
@@ -206,6 +207,7 @@ TSetupSyncDlg {
                     Layout.preferredHeight: ui.dpi(0.9)
                     text: qsTr("Get Setup from Station")
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Gets the setup from the station and saves it in Quillmar")
                     contentItem: ColumnLayout {
@@ -248,6 +250,7 @@ TSetupSyncDlg {
                     enabled: syncRoot.viewDifferencesEnabled
                     text: qsTr("View Differences")
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Opens a dialog showing differences between the setups in Quillmar and the station")
                     onClicked: syncRoot.pressViewDifferences()
@@ -259,6 +262,7 @@ TSetupSyncDlg {
                     Layout.fillWidth: true
                     text: qsTr("Do Nothing")
                     ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Closes dialog without making any changes to the setup in Quillmar or the station")
                     onClicked: syncRoot.pressDoNothing()
