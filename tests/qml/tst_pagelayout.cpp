@@ -38,6 +38,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QVector>
 #include <QtMath>
@@ -344,6 +345,9 @@ class TestPageLayout : public QObject
 
     QStringList m_faults;
     QQuickWindow *m_window = nullptr;
+    // The popups looked at in this row: a dialog's own choice lists are opened while the dialog shows, and not
+    // again with the page's.
+    QSet<QObject *> m_seenPopups;
 
     // Waits for the windows to come to rest; what is still busy after a generous while fails the row.
     bool settle(const QString &where)
@@ -369,8 +373,11 @@ class TestPageLayout : public QObject
             auto *content = dialog->property("contentItem").value<QQuickItem *>();
             // The popup's own item holds its title and buttons as well as its content.
             QQuickItem *box = content && content->parentItem() ? content->parentItem() : content;
-            if (box)
+            if (box) {
                 inspect(box, where);
+                choicesShowWhole(box, where);
+            }
+            inspectPopups(popupsOf(dialog), where);
             return;
         }
         auto windows = TQuickSettle::shownWindows();
@@ -387,8 +394,51 @@ class TestPageLayout : public QObject
         }
         if (resized && !settle(where))
             return;
-        for (QQuickWindow *window : qAsConst(windows))
+        for (QQuickWindow *window : qAsConst(windows)) {
             inspect(window->contentItem(), where);
+            choicesShowWhole(window->contentItem(), where);
+            inspectPopups(popupsOf(window->contentItem()), where);
+        }
+    }
+
+    // A short choice list shows every choice when it opens: nobody scrolls a list of four to look for a fifth,
+    // and a list cut by a small window hides a choice without a sign. Long lists scroll as every list does. Each
+    // shown combo box of a few choices is opened, looked at and closed again.
+    void choicesShowWhole(QQuickItem *root, const QString &where)
+    {
+        constexpr int kFewChoices = 8;
+        QList<QQuickItem *> boxes;
+        QList<QQuickItem *> items{root};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (!item->isVisible() || !item->isEnabled())
+                continue;
+            if (item->inherits("QQuickComboBox")) {
+                const int count = item->property("count").toInt();
+                if (count > 1 && count <= kFewChoices)
+                    boxes << item;
+                continue;
+            }
+            items << item->childItems();
+        }
+        for (QQuickItem *box : qAsConst(boxes)) {
+            auto *popup = box->property("popup").value<QObject *>();
+            if (!popup || m_seenPopups.contains(popup))
+                continue;
+            m_seenPopups.insert(popup);
+            QMetaObject::invokeMethod(popup, "open");
+            if (QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, kPatienceMs)
+                && settle(where)) {
+                auto *list = popup->property("contentItem").value<QQuickItem *>();
+                if (list && list->inherits("QQuickFlickable")
+                    && list->property("contentHeight").toReal() > list->height() + 1.0)
+                    m_faults << where + QStringLiteral(": the choice list of ") + TLayoutInspector::describe(box)
+                                    + QStringLiteral(" shows only part of its %1 choices")
+                                          .arg(box->property("count").toInt());
+            }
+            QMetaObject::invokeMethod(popup, "close");
+            QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, kPatienceMs);
+        }
     }
 
     // The last field of an editor, given the keyboard focus (as Tab gives it), is scrolled into view whole.
@@ -442,6 +492,9 @@ class TestPageLayout : public QObject
     void inspectPopups(const QList<QObject *> &popups, const QString &where)
     {
         for (QObject *popup : popups) {
+            if (m_seenPopups.contains(popup))
+                continue;
+            m_seenPopups.insert(popup);
             const QString name = where + QStringLiteral(" dialog ") + nameOf(popup);
             QMetaObject::invokeMethod(popup, "open");
             QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), kPatienceMs);
@@ -568,6 +621,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, shrunk);
         m_faults.clear();
+        m_seenPopups.clear();
 
         TFamilyStation fs;
         QVERIFY(fs.start(type, name));
@@ -625,6 +679,7 @@ private slots:
             if (!settle(where))
                 continue;
             inspect(main.window->contentItem(), where);
+            choicesShowWhole(main.window->contentItem(), where);
             // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
             if (!shots.isEmpty())
                 main.window->grabWindow().save(shotName + QString::number(i) + QStringLiteral(".png"));
@@ -633,8 +688,10 @@ private slots:
                 for (const bool list : {true, false}) {
                     showPane(masterDetail, list);
                     const QString pane = where + (list ? QStringLiteral(" list") : QStringLiteral(" editor"));
-                    if (settle(pane))
+                    if (settle(pane)) {
                         inspect(main.window->contentItem(), pane);
+                        choicesShowWhole(main.window->contentItem(), pane);
+                    }
                     if (!list)
                         focusShowsLastField(masterDetail, pane);
                     if (!shots.isEmpty())
@@ -680,6 +737,7 @@ private slots:
     void progressBoxOverTheDiagnostics()
     {
         m_faults.clear();
+        m_seenPopups.clear();
         TFamilyStation fs;
         QVERIFY(fs.start(QStringLiteral("Quavon QV3-1"), QStringLiteral("Weir 7")));
         bool held = false;
