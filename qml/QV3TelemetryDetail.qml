@@ -12,7 +12,11 @@ Flickable {
     objectName: "telemetryDetailPage"
     clip: true
     contentWidth: width
-    contentHeight: content.implicitHeight + 2 * ui.defaultMargin()
+    // Set after the content is laid out, not bound: wrapped texts change the content's height while the layout
+    // runs, and a binding would feed that change back into itself.
+    contentHeight: 0
+    function fitContent() { contentHeight = content.implicitHeight + 2 * ui.defaultMargin() }
+    Component.onCompleted: fitContent()
 
     readonly property var t: qv3Telemetry
     readonly property bool linkUp: deviceView.ioConnected === true
@@ -98,6 +102,7 @@ Flickable {
         y: ui.defaultMargin()
         width: telemetryDetail.width - 2 * ui.defaultMargin()
         spacing: ui.defaultSpacing()
+        onImplicitHeightChanged: Qt.callLater(telemetryDetail.fitContent)
 
         // --- Telemetry Setup ---------------------------------------------------------------------------
         GridLayout {

@@ -384,7 +384,7 @@ private slots:
                               QStringLiteral("Interface instance: Quillmar = 2, Station = 1"),
                               QStringLiteral("xx:Modem PIN differs"),
                               QStringLiteral("xx:Phone number: Quillmar = +4917612345678, Station = "),
-                              QStringLiteral("xx:Roaming: Quillmar = Off, Station = xx:Undefined"),
+                              QStringLiteral("xx:Roaming: Quillmar = xx:Off, Station = xx:Undefined"),
                               QStringLiteral("xx:Carrier code: Quillmar = 26201, Station = "), QString()}));
     }
 
