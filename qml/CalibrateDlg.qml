@@ -54,7 +54,8 @@ Dialog {
 
     contentItem: Rectangle {
         color: "#F0F0F0"
-        implicitWidth: ui.dpi() * 2.5
+        // Never narrower than its question needs (German runs long).
+        implicitWidth: Math.max(ui.dpi() * 2.5, layout.implicitWidth + 2 * ui.defaultMargin())
         implicitHeight: layout.implicitHeight + 2 * ui.defaultMargin()
         focus: true
         Keys.onEscapePressed: calibrateDlg.closeWith(false)

@@ -12,7 +12,10 @@ Item {
 
     property alias cmdClient: cmdClient
     readonly property real boxWidth: ui.dpi() * (app.isMobile() ? 1.85 : 2.25)
-    readonly property real boxHeight: ui.dpi() * (app.isMobile() ? 0.95 : 1.1)
+    // At least its usual height, taller when a long status wraps: the texts and Cancel never lie over each other.
+    readonly property real boxHeight: Math.max(ui.dpi() * (app.isMobile() ? 0.95 : 1.1),
+                                               texts.implicitHeight + cancelButton.implicitHeight + 3 * boxMargin)
+    readonly property real boxMargin: ui.dpi() * 0.16
 
     TCmdClient {
         id: cmdClient
@@ -60,16 +63,20 @@ Item {
         antialiasing: true
 
         Column {
+            id: texts
             anchors.top: parent.top
-            anchors.topMargin: ui.dpi() * 0.16
+            anchors.topMargin: root.boxMargin
             anchors.horizontalCenter: parent.horizontalCenter
+            width: box.width - 2 * root.boxMargin
             spacing: ui.dpi() * 0.06
 
+            // The texts wrap within the box (a translated status runs long).
             Label {
                 id: statusLabel
                 objectName: "statusLabel"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 renderType: Text.NativeRendering
                 text: cmdClient.status
             }
@@ -77,8 +84,9 @@ Item {
             Label {
                 id: status2Label
                 objectName: "status2Label"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 renderType: Text.NativeRendering
                 visible: !cmdClient.isProgressBarVisible
                 text: cmdClient.status2
@@ -98,7 +106,7 @@ Item {
             id: cancelButton
             objectName: "cancelButton"
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: ui.dpi() * 0.16
+            anchors.bottomMargin: root.boxMargin
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Cancel")
             checkable: false

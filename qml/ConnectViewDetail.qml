@@ -62,13 +62,24 @@ Item {
                 height: Math.max(implicitHeight, ui.dpi(0.9))
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
-                placeholderText: qsTr("Where the station stands, how to reach it, what to check...")
                 text: connectView.notes
                 font.pixelSize: ui.pointsToPixels(10)
                 background: Rectangle {
                     color: ui.colorTextAreaBackground()
                     border.color: notesArea.activeFocus ? ui.colorHighlightedOutline() : ui.colorOutline()
                     radius: 4
+                }
+                // The hint while there are no notes; it wraps where the style's own placeholder would be cut.
+                Label {
+                    objectName: "notesHint"
+                    x: notesArea.leftPadding
+                    y: notesArea.topPadding
+                    width: notesArea.width - notesArea.leftPadding - notesArea.rightPadding
+                    visible: notesArea.length === 0 && !notesArea.preeditText
+                    text: qsTr("Where the station stands, how to reach it, what to check...")
+                    wrapMode: Text.Wrap
+                    font: notesArea.font
+                    color: notesArea.placeholderTextColor
                 }
                 // Written as they are typed, so they stay with the station they were typed for.
                 onTextChanged: if (activeFocus && text !== connectView.notes) connectView.notes = text

@@ -194,7 +194,8 @@ Item {
                     width: parent.width
                     text: row.isPlaceholder ? qsTr("Add a station") : model.stationType + "  \u00b7  "
                                               + qsTranslate("TConnectSettings", model.connectType || "")
-                    elide: Text.ElideRight
+                    // A narrow list takes a second line rather than cutting the connection type off.
+                    wrapMode: Text.Wrap
                     font.pixelSize: ui.pointsToPixels(9)
                     color: row.isCurrent ? ui.colorHighlightedText() : ui.colorMediumGray()
                 }

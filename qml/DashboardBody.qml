@@ -37,6 +37,12 @@ Item {
         onPressed: Qt.inputMethod.hide()
     }
 
+    // A line of the status block: it wraps rather than holding the page wider than the window.
+    component StatusLabel: Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+    }
+
     // The page draws on white, whatever the device page shows behind its tabs.
     Rectangle {
         anchors.fill: parent
@@ -98,33 +104,35 @@ Item {
                     columnSpacing: ui.defaultSpacing()
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
-                        Label { text: dashboard.stationTime }
-                        Label {
+                        Layout.fillWidth: true
+                        StatusLabel { text: dashboard.stationTime }
+                        StatusLabel {
                             objectName: "recordingSinceLabel"
                             readonly property bool off: dashboard.recordingSince.indexOf(body.offWord) >= 0
                             text: dashboard.recordingSince
                             color: off ? "red" : "black"
                             font.bold: off
                         }
-                        Label {
+                        StatusLabel {
                             text: dashboard.measurementsEnabled
                             color: dashboard.enabledCount === 0 ? "red" : "black"
                             font.bold: dashboard.enabledCount === 0
                         }
-                        Label { visible: body.showUnderLoad; text: dashboard.transmitStatus }
+                        StatusLabel { visible: body.showUnderLoad; text: dashboard.transmitStatus }
                     }
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
-                        Label {
+                        Layout.fillWidth: true
+                        StatusLabel {
                             // The same lookup as the station model's, so the check holds in every language.
                             readonly property bool alarm: dashboard.alarmStatus.indexOf(qsTranslate("QObject", "In Alarm!")) >= 0
                             text: dashboard.alarmStatus
                             color: alarm ? "red" : "black"
                             font.bold: alarm
                         }
-                        Label { text: dashboard.batteryStatus }
-                        Label { visible: body.showUnderLoad; text: dashboard.batteryUnderLoadStatus }
-                        Label { visible: !body.showUnderLoad; text: dashboard.transmitStatus }
+                        StatusLabel { text: dashboard.batteryStatus }
+                        StatusLabel { visible: body.showUnderLoad; text: dashboard.batteryUnderLoadStatus }
+                        StatusLabel { visible: !body.showUnderLoad; text: dashboard.transmitStatus }
                     }
                     Label {
                         Layout.columnSpan: statusBlock.columns
@@ -149,7 +157,16 @@ Item {
                     id: buttons
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
-                    columns: !body.sideBySide && body.width >= 4 * (refreshButton.implicitWidth + ui.defaultSpacing()) ? 4 : 2
+                    // Four in a row when the widest of them fits four times (German texts differ in length).
+                    readonly property real widest: {
+                        var w = 0
+                        for (var i = 0; i < children.length; ++i) {
+                            if (children[i].visible)
+                                w = Math.max(w, children[i].implicitWidth)
+                        }
+                        return w
+                    }
+                    columns: !body.sideBySide && body.width - 2 * body.margin >= 4 * (widest + columnSpacing) ? 4 : 2
                     ActionButton {
                         id: refreshButton
                         objectName: "refreshStatusButton"
@@ -274,6 +291,8 @@ Item {
                             }
                             Label {
                                 visible: !row.graphShown && row.lines === 1 && body.connected
+                                Layout.fillWidth: true
+                                wrapMode: Text.WordWrap
                                 color: "gray"
                                 text: app.isMobile() ? qsTr("Tap for available actions...")
                                                      : qsTr("Click for available actions...")

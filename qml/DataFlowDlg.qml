@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
+import QtQuick.Window 2.13
 
 // The data-flow page in a window of its own (desktop platforms): non-modal, centred over the main window
 // and given the keyboard focus each time it is shown.

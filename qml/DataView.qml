@@ -477,11 +477,12 @@ TDataView {
                         //: As in, span of a graph data set
                         text: qsTr("Span:")
                     }
-                    ComboBox {
+                    FittingComboBox {
                         id: spanCombo
                         objectName: "spanCombo"
                         model: dataView.spans
-                        Layout.preferredWidth: 2 * dataView.inch
+                        // Never narrower than the chosen span's name (German ones run long).
+                        Layout.preferredWidth: Math.max(2 * dataView.inch, implicitWidth)
                         currentIndex: dataView.spans.indexOf(dataView.span)
                         onActivated: dataView.span = currentText
                         Connections {
@@ -511,9 +512,11 @@ TDataView {
                     }
                 }
 
-                // --- Include choices ----------------------------------------------------------------
-                RowLayout {
+                // --- Include choices: in a row while they fit the page's width, else one under another -----
+                GridLayout {
                     Layout.leftMargin: dataView.margin
+                    columns: dataView.width - 2 * dataView.margin >= headerBox.implicitWidth + eventsBox.implicitWidth
+                             + groupBox.implicitWidth + 2 * columnSpacing ? 3 : 1
                     CheckBox {
                         id: headerBox
                         text: qsTr("Include Header")

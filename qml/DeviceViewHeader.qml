@@ -2,12 +2,14 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 
 // The header every device page stands on: the menu button, the station's name, the connect button and the sync
-// button, always in these places. The page document sets page (its device page object) and anchors the header
-// along its top edge.
+// button, always in these places. The page document sets page (its device page object), the height of the button
+// bar (barHeight) and anchors the header along its top edge; the page's tabs go below the header.
 //
 // The sync button draws the eye while exactly one of "out of sync" and "not recording" holds on a connected page
 // outside the connect sequence: it pulses and shows its tooltip as a hint. That is looked at again whenever the
 // sync state, the link or the connect sequence changes, so the hint also comes at the end of a connect sequence.
+// The hint is a band under the bar that the header makes room for, so it covers nothing of the page below: a
+// technician keeps reaching every field while the station waits for the sync.
 Rectangle {
     id: header
     objectName: "deviceViewHeader"
@@ -15,7 +17,10 @@ Rectangle {
     property var page: null
     // Pages whose sync state says nothing about their setup (the Pexar family) keep the button quiet.
     property bool attentionEnabled: true
+    // The height of the button bar; the header is taller by the hint band while the hint shows.
+    property real barHeight: ui.dpi(0.5)
 
+    height: barHeight + (syncHint.visible ? syncHint.height : 0)
     color: ui.colorBlue()
 
     function updateAttention() {
@@ -51,12 +56,18 @@ Rectangle {
         opacity: button && button.down ? 0.25 : (button && button.hovered ? 0.12 : 0)
     }
 
+    Item {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: header.barHeight
+    }
+
     ToolButton {
         id: menuButton
         objectName: "menuButton"
         anchors.left: parent.left
         anchors.leftMargin: ui.defaultMargin()
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: bar.verticalCenter
         icon.source: "qrc:/Images/MenuIcon.png"
         icon.color: "white"
         background: HeaderButtonBackground { button: menuButton }
@@ -68,7 +79,7 @@ Rectangle {
         anchors.left: menuButton.right
         anchors.right: connectButton.left
         anchors.margins: ui.defaultSpacing()
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: bar.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: header.page ? header.page.stationName : ""
@@ -82,8 +93,8 @@ Rectangle {
         objectName: "headerButton1"
         anchors.right: syncButton.left
         anchors.rightMargin: ui.defaultSpacing()
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        anchors.verticalCenter: bar.verticalCenter
+        height: bar.height
         display: AbstractButton.TextUnderIcon
         readonly property bool connected: header.page ? header.page.ioConnected : false
         icon.source: connected ? "qrc:///Images/DisconnectIcon.png" : "qrc:///Images/ConnectIcon.png"
@@ -102,8 +113,8 @@ Rectangle {
         objectName: "headerButton2"
         anchors.right: parent.right
         anchors.rightMargin: ui.defaultMargin()
-        anchors.verticalCenter: parent.verticalCenter
-        height: parent.height
+        anchors.verticalCenter: bar.verticalCenter
+        height: bar.height
         display: AbstractButton.TextUnderIcon
         icon.source: header.page ? header.page.syncIconSource : ""
         icon.color: "transparent"
@@ -124,13 +135,26 @@ Rectangle {
             NumberAnimation { target: syncButton; property: "opacity"; to: 0.35; duration: 600 }
             NumberAnimation { target: syncButton; property: "opacity"; to: 1; duration: 600 }
         }
+    }
 
-        ToolTip {
-            id: syncHint
-            objectName: "syncHint"
-            visible: false
+    // The hint: the sync button's tooltip text in a band across the header's foot, wrapped to the width.
+    Rectangle {
+        id: syncHint
+        objectName: "syncHint"
+        property alias text: hintText.text
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        height: hintText.implicitHeight + 2 * ui.defaultSpacing()
+        color: "#FFFFE1"
+        border.color: ui.colorBlue()
+        Label {
+            id: hintText
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                      leftMargin: ui.defaultMargin(); rightMargin: ui.defaultMargin() }
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            color: "black"
             text: header.page ? header.page.syncIconTooltip : ""
-            y: syncButton.height
         }
     }
 }

@@ -107,9 +107,10 @@ TDiagnostics {
                 id: viewLoader
                 objectName: "viewLoader"
                 Layout.fillWidth: true
-                Layout.preferredHeight: diagnostics.twoColumns
-                                        ? scroll.availableHeight
-                                        : Math.max(scroll.availableHeight * 0.7, item ? item.implicitHeight : 0)
+                // At least what the view needs: its buttons below the boxes stay within the scrolled page.
+                Layout.preferredHeight: Math.max(diagnostics.twoColumns ? scroll.availableHeight
+                                                                        : scroll.availableHeight * 0.7,
+                                                 item ? item.implicitHeight : 0)
                 source: "qrc:///qml/DiagnosticsDetails.qml"
             }
 

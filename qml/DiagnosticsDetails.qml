@@ -12,7 +12,8 @@ Item {
                                    && deviceView.ioConnected === true
     implicitHeight: layout.implicitHeight
 
-    // One titled box of fixed-pitch text, as high as its lines need within its bounds.
+    // One titled box of fixed-pitch text, as high as its lines need within its bounds. The upper two boxes are held
+    // to half the page's height (not this view's, which grows with the boxes).
     component TextBox: ColumnLayout {
         property alias title: boxTitle.text
         property alias text: boxText.text
@@ -60,7 +61,7 @@ Item {
                 objectName: "versionsBox"
                 title: diagnostics.isMrvType ? qsTr("System Info") : qsTr("Firmware Versions")
                 text: diagnostics.firmwareVersions
-                maxHeight: details.height / 2
+                maxHeight: diagnostics.height / 2
             }
             TextBox {
                 objectName: "diagnosticsBox"
@@ -68,7 +69,7 @@ Item {
                 title: diagnostics.detailsReadTime ? qsTr("Firmware Diagnostics (read at %1)").arg(diagnostics.detailsReadTime)
                                                    : qsTr("Firmware Diagnostics")
                 text: diagnostics.firmwareDiagnostics
-                maxHeight: details.height / 2
+                maxHeight: diagnostics.height / 2
             }
             TextBox {
                 objectName: "countsBox"

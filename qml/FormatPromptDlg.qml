@@ -36,7 +36,18 @@ Dialog {
         color: "white"
         radius: ui.defaultRadius()
         implicitWidth: Math.max(column.implicitWidth, buttons.implicitWidth) + ui.defaultSpacing(4)
-        implicitHeight: column.implicitHeight + buttons.implicitHeight + ui.defaultSpacing(5)
+        // Tall enough for the opened format list to show every format: a list cut by this small window would
+        // hide the last one without a sign.
+        implicitHeight: Math.max(column.implicitHeight + buttons.implicitHeight + ui.defaultSpacing(5),
+                                 formatCombo.count * choiceRow.implicitHeight + ui.defaultSpacing(4))
+
+        // A row of the format list as the list draws it, measured.
+        ItemDelegate {
+            id: choiceRow
+            visible: false
+            text: "CSV"
+            font: formatCombo.font
+        }
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back

@@ -45,9 +45,10 @@ TKYQV3OtherSetup {
 
     // The caption of a field: German captions run long, so one wraps within its share of the group's width
     // rather than losing its end.
+    // At most half a group's width: the field beside it keeps room for the text it shows.
     component FieldLabel: Label {
         wrapMode: Text.Wrap
-        Layout.maximumWidth: grid.cellWidth * 0.6
+        Layout.maximumWidth: grid.cellWidth * 0.5
     }
 
     // The page's own background: the device page behind the tabs is drawn in the title colour.
@@ -473,7 +474,7 @@ TKYQV3OtherSetup {
                         model: [qsTr("Output1"), qsTr("Output2")]
                         onActivated: otherSetup.chosenOutput = index + 1
                     }
-                    Label { text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:") }
+                    FieldLabel { text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:") }
                     ComboBox {
                         Layout.fillWidth: true
                         model: otherSetup.outputControls

@@ -48,7 +48,7 @@ TKyrexDeviceView {
     DeviceViewHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: deviceView.headerHeight
+        barHeight: deviceView.headerHeight
         page: deviceView
     }
 

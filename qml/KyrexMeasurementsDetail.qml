@@ -10,6 +10,8 @@ ScrollView {
     objectName: "kyrexMeasurementsDetail"
     clip: true
     contentWidth: availableWidth
+    // The view holds dialogs and loaders besides the sections, so it cannot take its height from a single child.
+    contentHeight: body.implicitHeight
 
     readonly property var md: measurementsDetail
     readonly property real fieldWidth: ui.dpi(1.6)
@@ -51,6 +53,7 @@ ScrollView {
     }
 
     ColumnLayout {
+        id: body
         width: detail.availableWidth
         spacing: ui.defaultSpacing()
 

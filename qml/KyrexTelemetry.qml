@@ -82,12 +82,21 @@ TKyrexTelemetry {
 
             GridLayout {
                 id: groups
-                // As many columns as groups of the widest group's width fit side by side.
-                readonly property real groupWidth: Math.max(groupSchedule.implicitWidth, groupSetup.implicitWidth,
-                                                            groupInternet.implicitWidth, groupSmsNotify.implicitWidth)
+                // As many columns as groups of the widest group's width fit side by side in the page's width; the
+                // grid's own width would keep the columns it has (its groups hold it that wide), so a page made
+                // narrower would never lose one.
+                readonly property real groupWidth: {
+                    var widest = 1
+                    for (var i = 0; i < children.length; ++i) {
+                        if (children[i].visible)
+                            widest = Math.max(widest, children[i].implicitWidth)
+                    }
+                    return widest
+                }
+                readonly property real room: scroll.availableWidth - 2 * ui.defaultMargin()
                 Layout.fillWidth: true
                 Layout.margins: ui.defaultMargin()
-                columns: Math.max(1, Math.floor((width + columnSpacing) / (groupWidth + columnSpacing)))
+                columns: Math.max(1, Math.floor((room + columnSpacing) / (groupWidth + columnSpacing)))
                 columnSpacing: ui.defaultSpacing()
                 rowSpacing: ui.defaultSpacing()
 

@@ -59,7 +59,8 @@ Popup {
             text: livePoll.title
             font.bold: true
             Layout.fillWidth: true
-            elide: Text.ElideRight
+            // The channel's name runs long in some languages: the title wraps, it is never cut.
+            wrapMode: Text.Wrap
         }
         Label {
             objectName: "pollStatusLabel"

@@ -25,7 +25,7 @@ Rectangle {
             Layout.margins: ui.defaultMargin()
             font.bold: true
             text: qsTr("Communications")
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         MRVIpTransmissionDelegate { Layout.fillWidth: true }
@@ -50,7 +50,7 @@ Rectangle {
                     Label {
                         text: modelData.title
                         font.bold: true
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
                 }

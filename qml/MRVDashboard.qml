@@ -66,6 +66,10 @@ TMrvDashboard {
 
     TextMetrics { id: mMetrics; text: "M" }
     TextMetrics { id: timeMetrics; text: "2019/06/05 15:16:30"; font.pixelSize: ui.pointsToPixels(7) }
+    TextMetrics {
+        id: actionsMetrics
+        text: app.isMobile() ? qsTr("Tap for available actions...") : qsTr("Click for available actions...")
+    }
 
     ScrollView {
         id: flick
@@ -143,7 +147,10 @@ TMrvDashboard {
                     readonly property real iconSize: ui.dpi(0.3)
                     readonly property real labelWidth: mMetrics.advanceWidth * channelModel.maxLabelCharCount
                     readonly property real headWidth: iconSize + labelWidth + valueColumn.implicitWidth + 3 * gap
-                    readonly property int lines: headWidth > width ? 3 : width < 2.25 * ui.baseWidth() ? 2 : 1
+                    // One line while the hint on actions fits beside the channel, else the graph or hint goes below.
+                    readonly property int lines: headWidth > width ? 3
+                                               : width < 2.25 * ui.baseWidth()
+                                                 || headWidth + actionsMetrics.advanceWidth + gap > width ? 2 : 1
                     readonly property bool graphShown: !graph.isEmpty
                     Layout.fillWidth: true
                     visible: model.active
@@ -209,8 +216,7 @@ TMrvDashboard {
                             Label {
                                 visible: !row.graphShown && dashboard.connected
                                 color: "gray"
-                                text: app.isMobile() ? qsTr("Tap for available actions...")
-                                                     : qsTr("Click for available actions...")
+                                text: actionsMetrics.text
                             }
                         }
                     }

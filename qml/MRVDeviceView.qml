@@ -83,7 +83,7 @@ TMrvDeviceView {
     DeviceViewHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: deviceView.headerHeight
+        barHeight: deviceView.headerHeight
         page: deviceView
     }
 

@@ -61,10 +61,11 @@ ScrollView {
         }
     }
     // A combo box of texts on a text property of the editor.
-    component PropChoice: ComboBox {
+    component PropChoice: FittingComboBox {
         property string prop
         property var choices: []
-        Layout.preferredWidth: detail.fieldWidth
+        // Never narrower than the choice it shows (German ones run long).
+        Layout.preferredWidth: Math.max(detail.fieldWidth, implicitWidth)
         model: choices
         currentIndex: choices.indexOf(md[prop])
         onActivated: {
@@ -262,6 +263,9 @@ ScrollView {
                 objectName: "uuidArea"
                 Layout.fillWidth: true
                 wrapMode: TextEdit.WrapAnywhere
+                // A field to type into, even while it is empty.
+                placeholderText: qsTr("No UUID")
+                background: Rectangle { border.color: ui.colorOutline(); color: ui.colorBase() }
                 text: md.uuid1
                 onEditingFinished: {
                     md.uuid1 = app.normalizeUuid(text)

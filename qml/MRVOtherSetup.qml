@@ -127,6 +127,7 @@ TMrvOtherSetup {
                         selectByMouse: true
                         wrapMode: TextEdit.WrapAnywhere
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                        placeholderText: qsTr("No UUID")
                         background: Rectangle { border.color: ui.colorOutline(); color: ui.colorBase() }
                         // The page object takes the text without white space.
                         onEditingFinished: otherSetup.uuid1 = text

@@ -43,6 +43,7 @@ TMrvSetupStatusDlg {
 
     onShow: {
         answered = false
+        pointerRest.reset()
         dialog.visible = true
         if (!app.isMobile())
             centreOnMainWindow()
@@ -92,6 +93,8 @@ TMrvSetupStatusDlg {
                     rejectButton.forceActiveFocus()
                 }
             }
+
+            PointerRest { id: pointerRest }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -177,7 +180,8 @@ TMrvSetupStatusDlg {
                     Layout.preferredWidth: ui.dpi(1.7)
                     visible: statusRoot.sendSetupEnabled
                     text: statusRoot.buttonText
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: statusRoot.buttonText === qsTr("Send Setup")
                                   ? qsTr("Ignore warnings and send the setup to the station.")
@@ -191,7 +195,8 @@ TMrvSetupStatusDlg {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: ui.dpi(1.7)
                     text: acceptButton.visible ? qsTr("Cancel") : qsTr("Close")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Close the dialog")
                     onClicked: statusRoot.answer(false)

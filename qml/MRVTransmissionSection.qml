@@ -72,7 +72,8 @@ ColumnLayout {
             Label {
                 text: section.titleFormat.arg(section.model.count).arg(section.model.maxCount)
                 font.bold: true
-                elide: Text.ElideRight
+                // The count at its end must show whole: a long (German) title takes a second line.
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             ToolButton {

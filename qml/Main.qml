@@ -23,6 +23,35 @@ ApplicationWindow {
         ui.setMainWindowHeight(height)
     }
 
+    // The field that takes the keyboard focus (Tab, Shift+Tab, a page's own choice) is scrolled into view in every
+    // scrolled page it lies in, the innermost first, so a long editor can be walked through from the keyboard.
+    // A field taller than its page's view is scrolled to only when none of it shows.
+    onActiveFocusItemChanged: if (activeFocusItem) showFocused(activeFocusItem)
+    function showFocused(item) {
+        for (var child = item, view = item.parent; view; child = view, view = view.parent) {
+            if (view.contentItem === undefined || view.flickableDirection === undefined || view.contentItem === item)
+                continue
+            var at = item.mapToItem(view.contentItem, 0, 0)
+            view.contentY = scrolledTo(at.y, item.height, view.contentY, view.height, view.originY,
+                                       view.contentHeight)
+            view.contentX = scrolledTo(at.x, item.width, view.contentX, view.width, view.originX,
+                                       view.contentWidth)
+        }
+    }
+    function scrolledTo(start, size, current, viewSize, origin, contentSize) {
+        var end = start + size
+        var target = current
+        if (size > viewSize) {
+            if (end <= current || start >= current + viewSize)
+                target = start
+        } else if (start < current) {
+            target = start
+        } else if (end > current + viewSize) {
+            target = end - viewSize
+        }
+        return Math.max(origin, Math.min(target, origin + Math.max(0, contentSize - viewSize)))
+    }
+
     // Pages call this from their header's menu icon.
     function menuIconClicked() {
         appMenuPanel.state = appMenuPanel.state === "OPEN" ? "CLOSED" : "OPEN"

@@ -32,7 +32,7 @@ TPexarDeviceView {
     DeviceViewHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: deviceView.headerHeight
+        barHeight: deviceView.headerHeight
         page: deviceView
         attentionEnabled: false
     }

@@ -11,7 +11,10 @@ TProgressDlg {
     visible: root.active
 
     readonly property real boxWidth: ui.dpi() * (app.isMobile() ? 1.8 : 2.5)
-    readonly property real boxHeight: ui.dpi() * (app.isMobile() ? 1.2 : 1.38)
+    // At least its usual height, taller when a long status wraps: the texts and Cancel never lie over each other.
+    readonly property real boxHeight: Math.max(ui.dpi() * (app.isMobile() ? 1.2 : 1.38),
+                                               texts.implicitHeight + cancelButton.implicitHeight + 3 * boxMargin)
+    readonly property real boxMargin: ui.dpi() * 0.18
 
     // Nothing beneath can be touched while the box shows.
     MouseArea {
@@ -52,22 +55,27 @@ TProgressDlg {
         antialiasing: true
 
         Column {
+            id: texts
             anchors.top: parent.top
-            anchors.topMargin: ui.dpi() * 0.18
+            anchors.topMargin: root.boxMargin
             anchors.horizontalCenter: parent.horizontalCenter
+            width: box.width - 2 * root.boxMargin
             spacing: ui.dpi() * 0.06
 
+            // The texts wrap within the box (a translated status runs long).
             Label {
                 objectName: "statusLabel"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: root.status
             }
 
             Label {
                 objectName: "status2Label"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
                 text: root.status2
             }
 
@@ -83,9 +91,10 @@ TProgressDlg {
         }
 
         Button {
+            id: cancelButton
             objectName: "cancelButton"
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: ui.dpi() * 0.18
+            anchors.bottomMargin: root.boxMargin
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Cancel")
             focus: true

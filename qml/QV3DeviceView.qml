@@ -66,7 +66,7 @@ TQV3DeviceView {
     DeviceViewHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: deviceView.headerHeight
+        barHeight: deviceView.headerHeight
         page: deviceView
     }
 

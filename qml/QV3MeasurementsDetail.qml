@@ -30,10 +30,11 @@ Item {
 
     // --- Row kinds --------------------------------------------------------------------------------------
 
+    // A long (German) label takes a second line rather than being cut.
     component FieldLabel: Label {
         Layout.preferredWidth: detail.labelWidth
         horizontalAlignment: Text.AlignRight
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     // A read-only value of the last-reading panel.
@@ -116,14 +117,19 @@ Item {
     }
 
     // A choice out of a fixed list; the shown item is the one equal to value.
-    component ChoiceRow: RowLayout {
+    // The label beside its list while the list's choice fits there, else above it (German choices run long).
+    component ChoiceRow: GridLayout {
         id: choiceRow
         property alias label: choiceRowLabel.text
         property var items: []
         property string value
         signal edited(string text)
         width: column.width
-        FieldLabel { id: choiceRowLabel }
+        columns: width >= detail.labelWidth + columnSpacing + choiceBox.implicitWidth ? 2 : 1
+        FieldLabel {
+            id: choiceRowLabel
+            horizontalAlignment: choiceRow.columns === 2 ? Text.AlignRight : Text.AlignLeft
+        }
         ComboBox {
             id: choiceBox
             objectName: choiceRow.objectName + "Box"
@@ -241,7 +247,8 @@ Item {
         active: false
         source: "qrc:///qml/LivePollDlg.qml"
         onLoaded: {
-            item.setMeasurement(deviceView.measurementIndex, measurementsDetail.measurementLabel)
+            // The editor's own measurement: the page it stands on may be gone or not yet named in QML.
+            item.setMeasurement(measurementsDetail.measurementNumber - 1, measurementsDetail.measurementLabel)
             item.visible = true
         }
         Connections {
@@ -368,11 +375,14 @@ Item {
             GridLayout {
                 id: liveButtons
                 objectName: "liveButtons"
-                columns: 2
-                x: detail.labelWidth
-                readonly property bool usable: deviceView.ioConnected === true && measurementsDetail.measurementEnabled
+                readonly property bool usable: typeof deviceView !== "undefined" && deviceView !== null
+                                               && deviceView.ioConnected === true && measurementsDetail.measurementEnabled
                 readonly property real buttonWidth: Math.max(refreshButton.implicitWidth, measureButton.implicitWidth,
                                                              calibrateButton.implicitWidth, livePollButton.implicitWidth)
+                // Under the fields, beside the labels' column, two a row, as far as the width allows.
+                readonly property real room: column.width - detail.labelWidth
+                x: room >= buttonWidth ? detail.labelWidth : 0
+                columns: (x > 0 ? room : column.width) >= 2 * buttonWidth + columnSpacing ? 2 : 1
                 LiveButton {
                     id: refreshButton
                     objectName: "refreshButton"

@@ -146,15 +146,17 @@ Dialog {
                             }
                         }
                     }
-                    CheckBox {
+                    WrapCheckBox {
                         id: showBox
                         Layout.columnSpan: 2
+                        Layout.fillWidth: true
                         enabled: levelBox.currentIndex > 0
                         text: qsTr("Show password text")
                     }
-                    CheckBox {
+                    WrapCheckBox {
                         objectName: "remoteBox"
                         Layout.columnSpan: 2
+                        Layout.fillWidth: true
                         visible: dlgItem.supportsRemotePasswordControl
                         text: qsTr("Remote password change")
                         checked: dlgItem.remotePasswordChange

@@ -157,9 +157,10 @@ Dialog {
                     }
                 }
 
-                CheckBox {
+                WrapCheckBox {
                     id: autoShowBox
                     objectName: "autoShowBox"
+                    Layout.fillWidth: true
                     text: qsTr("Do not automatically show this dialog")
                     checked: !status.autoShowQuickStatus
                     onClicked: status.autoShowQuickStatus = !checked
@@ -169,14 +170,20 @@ Dialog {
                     }
                 }
 
-                RowLayout {
+                // Both buttons as wide as the longer text needs (German ones run long), side by side while they fit.
+                GridLayout {
+                    id: buttonRow
+                    readonly property real buttonWidth: Math.max(ui.dpi(1.5), acceptButton.implicitWidth,
+                                                                 rejectButton.implicitWidth)
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: ui.defaultSpacing()
+                    columns: 2 * buttonWidth + columnSpacing <= frame.width - 2 * ui.defaultMargin() ? 2 : 1
+                    columnSpacing: ui.defaultSpacing()
+                    rowSpacing: ui.defaultSpacing()
                     Button {
                         id: acceptButton
                         objectName: "acceptButton"
                         visible: status.isAcceptButtonVisible
-                        Layout.preferredWidth: ui.dpi(1.5)
+                        Layout.preferredWidth: buttonRow.buttonWidth
                         text: qsTr("Disconnect and Close")
                         onClicked: dlg.acceptAndClose()
                         Keys.onReturnPressed: dlg.acceptAndClose()
@@ -185,7 +192,7 @@ Dialog {
                     Button {
                         id: rejectButton
                         objectName: "rejectButton"
-                        Layout.preferredWidth: ui.dpi(1.5)
+                        Layout.preferredWidth: buttonRow.buttonWidth
                         text: qsTr("Return to Setup")
                         onClicked: dlg.rejectAndClose()
                         Keys.onReturnPressed: dlg.rejectAndClose()

@@ -10,7 +10,9 @@ TQV3Scripts {
     id: scripts
     objectName: "qv3Scripts"
 
-    readonly property bool sideBySide: ui.masterAndDetail(width, height)
+    // Side by side while the detail keeps the room its table needs beside the list (German headings run long).
+    readonly property real sideMasterWidth: Math.min(width * 0.35, ui.dpi(3.2))
+    readonly property bool sideBySide: ui.masterAndDetail(width, height) && width - sideMasterWidth >= detail.minimumWidth
     property bool masterShown: true
     readonly property int headerHeight: Math.max(ui.headerHeight(height, width), ui.dpi(0.38))
 
@@ -37,7 +39,7 @@ TQV3Scripts {
     QV3ScriptsMaster {
         id: master
         anchors { left: parent.left; top: header.bottom; bottom: parent.bottom }
-        width: scripts.sideBySide ? Math.min(parent.width * 0.35, ui.dpi(3.2)) : parent.width
+        width: scripts.sideBySide ? scripts.sideMasterWidth : parent.width
         visible: scripts.sideBySide || scripts.masterShown
         onDetailRequested: scripts.showDetail()
     }

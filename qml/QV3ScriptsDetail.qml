@@ -14,7 +14,11 @@ Item {
         visible: !scripts.fileDetailSelected
     }
 
+    // The narrowest this side can be: what the file pane's table needs.
+    readonly property real minimumWidth: fileDetail.minimumWidth
+
     QV3ScriptsFileDetail {
+        id: fileDetail
         anchors.fill: parent
         visible: scripts.fileDetailSelected
     }

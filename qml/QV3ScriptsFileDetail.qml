@@ -9,7 +9,11 @@ Rectangle {
     id: filePane
     color: "white"
 
+    // Side by side only while the table's heading fits in half the pane (its columns run long in some languages).
     readonly property bool wide: ui.numColumns(width) >= 2
+                                 && width - 3 * ui.defaultMargin() >= 2 * functionHeading.implicitWidth
+    // The narrowest the pane can be: the function table's heading within the pane's margins.
+    readonly property real minimumWidth: functionHeading.implicitWidth + 2 * ui.defaultMargin()
     readonly property bool linkUp: scripts.ioConnected
     property bool textEdited: false
     property bool showingScript: false
@@ -106,7 +110,8 @@ Rectangle {
     function lineAndColumn() {
         var before = scriptText.text.substring(0, scriptText.cursorPosition)
         var lines = before.split(/\r\n|\r|\n/)
-        return " (Ln " + lines.length + ", Col " + lines[lines.length - 1].length + ")"
+        //: Where the cursor stands in the script text: line and column
+        return " " + qsTr("(Ln %1, Col %2)").arg(lines.length).arg(lines[lines.length - 1].length)
     }
 
     // Stacked in one column the pane is taller than a small window's page: it keeps its natural height and
@@ -125,7 +130,9 @@ Rectangle {
         GridLayout {
             id: paneGrid
             width: paneFlick.width
-            height: filePane.wide ? paneFlick.height : implicitHeight
+            // Side by side it fills the page, but never below what its columns need: their buttons stay within
+            // reach when the page is short.
+            height: filePane.wide ? Math.max(paneFlick.height, implicitHeight) : implicitHeight
             columns: filePane.wide ? 2 : 1
             columnSpacing: ui.defaultMargin()
 
@@ -146,6 +153,7 @@ Rectangle {
 
                 Label { text: qsTr("Functions Available:") }
                 FunctionRow {
+                    id: functionHeading
                     header: true; Layout.fillWidth: true
                     used: ""; name: qsTr("Function Name"); type: qsTr("Type"); usage: qsTr("Usage")
                 }

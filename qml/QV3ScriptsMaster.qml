@@ -27,7 +27,7 @@ Rectangle {
             Layout.fillWidth: true
             highlighted: scripts.fileDetailSelected
             contentItem: Column {
-                Label { text: "Script File Details"; font.bold: true }
+                Label { text: qsTr("Script File Details"); font.bold: true }
                 Label { text: qsTr("%n functions available", "", scripts.numFunctionsAvailable) }
                 Label { text: qsTr("%n functions used", "", scripts.numFunctionsUsed) }
                 Label { text: qsTr("%n tasks active", "", scripts.numActiveTasks) }

@@ -12,7 +12,11 @@ Flickable {
     objectName: "telemetryDetailPage"
     clip: true
     contentWidth: width
-    contentHeight: content.implicitHeight + 2 * ui.defaultMargin()
+    // Set after the content is laid out, not bound: wrapped texts change the content's height while the layout
+    // runs, and a binding would feed that change back into itself.
+    contentHeight: 0
+    function fitContent() { contentHeight = content.implicitHeight + 2 * ui.defaultMargin() }
+    Component.onCompleted: fitContent()
 
     readonly property var t: qv3Telemetry
     readonly property bool linkUp: deviceView.ioConnected === true
@@ -77,10 +81,13 @@ Flickable {
             currentIndex = Qt.binding(function() { return model ? model.indexOf(t[valueProp]) : -1 })
         }
     }
+    // Texts across both columns wrap, so they never hold the page wider than its window.
     component GroupTitle: Label {
         font.bold: true
         Layout.columnSpan: 2
+        Layout.fillWidth: true
         Layout.topMargin: ui.defaultSpacing()
+        wrapMode: Text.WordWrap
     }
     component StatusButton: Button {
         property string tip
@@ -95,6 +102,7 @@ Flickable {
         y: ui.defaultMargin()
         width: telemetryDetail.width - 2 * ui.defaultMargin()
         spacing: ui.defaultSpacing()
+        onImplicitHeightChanged: Qt.callLater(telemetryDetail.fitContent)
 
         // --- Telemetry Setup ---------------------------------------------------------------------------
         GridLayout {
@@ -233,6 +241,8 @@ Flickable {
             }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: t.currentIndex <= 1
                 font.pointSize: 9
                 text: qsTr("*Satellite ID shared between TX1 Scheduled and TX2 Random")
@@ -272,6 +282,8 @@ Flickable {
             TextField { readOnly: true; text: t.powerOutput; Layout.fillWidth: true }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 readonly property bool invalid: slotOn && Number(t.powerOutput.replace(",", ".")) === 0
                 color: invalid ? "red" : "black"
                 font.bold: invalid
@@ -366,6 +378,8 @@ Flickable {
             BoundCombo { listProp: "dataSources"; valueProp: "dataSource"; visible: dataSourceShown }
             Label {
                 Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 visible: dataSourceShown && !t.isMeasurementSource
                 text: qsTr("System will transmit files from SD Card instead of measurement data")
             }

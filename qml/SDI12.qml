@@ -43,10 +43,12 @@ TSDI12 {
             id: input
             Layout.fillWidth: true
             enabled: !sdi12.isFindActive
-            columns: sdi12.width > ui.baseWidth() ? 2 : 1
+            // Send beside the fields only while both fit (the RS-485 row runs wide): else below them.
+            columns: sdi12.width >= fields.implicitWidth + columnSpacing + sendButton.implicitWidth ? 2 : 1
             columnSpacing: ui.defaultSpacing()
 
             GridLayout {
+                id: fields
                 columns: 2
                 rowSpacing: ui.defaultSpacing()
                 columnSpacing: ui.defaultSpacing()

@@ -13,7 +13,6 @@ TSetupSyncDlg {
     visible: false
 
     property real preferredWidth: ui.dpi(2.5)
-    property real preferredHeight: ui.dpi(3.5)
 
     readonly property string deviceImage: app.isMobile() ? "qrc:/Images/iPhone Icon.png" : "qrc:/Images/PC Icon.png"
     readonly property string stationImage: stationSettings ? stationSettings.imageSource : ""
@@ -44,6 +43,7 @@ TSetupSyncDlg {
     readonly property Item defaultButton: syncRoot.stationSetupUnread ? getButton : doNothingButton
 
     onShow: {
+        pointerRest.reset()
         dialog.visible = true
         if (!app.isMobile())
             centreOnMainWindow()
@@ -74,7 +74,8 @@ TSetupSyncDlg {
             color: app.isMobile() ? "white" : "#F0F0F0"
             radius: ui.defaultRadius()
             implicitWidth: Math.min(syncRoot.preferredWidth, Screen.width)
-            implicitHeight: Math.min(syncRoot.preferredHeight, Screen.height)
+            // As tall as the choices need: no empty band below the last one.
+            implicitHeight: Math.min(choices.implicitHeight + 2 * ui.defaultSpacing(), Screen.height)
 
             Keys.onPressed: {
                 event.accepted = true
@@ -96,7 +97,10 @@ TSetupSyncDlg {
                 }
             }
 
+            PointerRest { id: pointerRest }
+
             ColumnLayout {
+                id: choices
                 anchors.fill: parent
                 anchors.margins: ui.defaultSpacing()
                 spacing: ui.defaultSpacing()
@@ -158,7 +162,8 @@ TSetupSyncDlg {
                     Layout.fillWidth: true
                     Layout.preferredHeight: ui.dpi(0.9)
                     text: syncRoot.rebootRequired ? qsTr("Send Setup to Station and Reboot") : qsTr("Send Setup to Station")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Sends the setup you currently see in Quillmar to the station")
                                   + (syncRoot.rebootRequired ? ". " + qsTr("Station will reboot and Quillmar will disconnect.") : "")
@@ -201,7 +206,8 @@ TSetupSyncDlg {
                     Layout.fillWidth: true
                     Layout.preferredHeight: ui.dpi(0.9)
                     text: qsTr("Get Setup from Station")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Gets the setup from the station and saves it in Quillmar")
                     contentItem: ColumnLayout {
@@ -243,7 +249,8 @@ TSetupSyncDlg {
                     Layout.fillWidth: true
                     enabled: syncRoot.viewDifferencesEnabled
                     text: qsTr("View Differences")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Opens a dialog showing differences between the setups in Quillmar and the station")
                     onClicked: syncRoot.pressViewDifferences()
@@ -254,14 +261,11 @@ TSetupSyncDlg {
                     objectName: "doNothingButton"
                     Layout.fillWidth: true
                     text: qsTr("Do Nothing")
-                    ToolTip.visible: hovered
+                    ToolTip.visible: hovered && pointerRest.moved
+                    HoverHandler { onPointChanged: if (hovered) pointerRest.seen(point.scenePosition) }
                     ToolTip.delay: 1000
                     ToolTip.text: qsTr("Closes dialog without making any changes to the setup in Quillmar or the station")
                     onClicked: syncRoot.pressDoNothing()
-                }
-
-                Item {
-                    Layout.fillHeight: true
                 }
             }
         }

@@ -131,6 +131,7 @@ QString TAppMenu::aboutText() const
     const QChar newLine = QLatin1Char('\n');
     return tr("Quillmar v%1 is used to view status and configure Tavrin and Plovex data loggers.")
                .arg(QCoreApplication::applicationVersion())
+        + QLatin1Char(' ')
         + tr(" For questions or concerns regarding Quillmar, please contact customer service at ").trimmed() + newLine
         + TPlatformInfo::makerWebAddress() + tr(" or ").trimmed().prepend(QLatin1Char(' ')) + newLine
         + TPlatformInfo::makerSupportAddress();

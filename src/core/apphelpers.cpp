@@ -1,5 +1,7 @@
 #include "apphelpers.h"
 
+#include "tappsettings.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -164,12 +166,61 @@ QString fileSharingHint()
         "navigate to the \"Quillmar\" entry under Apps - File Sharing");
 }
 
-QString appDateFormat()
+QLocale appLocale()
 {
     const QLocale locale;
+    const QLocale chosen(TAppSettings::currentLanguageCode());
+    if (locale.language() == chosen.language()
+        || (locale.language() == QLocale::C && chosen.language() == QLocale::English))
+        return locale;
+    QLocale own = chosen;
+    own.setNumberOptions(locale.numberOptions());
+    return own;
+}
+
+QString appDateFormat()
+{
+    const QLocale locale = appLocale();
     if (locale.name().toLower() == QLatin1String("en_us"))
         return QStringLiteral("yyyy/MM/dd");
     return locale.dateFormat(QLocale::ShortFormat);
+}
+
+QString appDateTimeText(const QDateTime &time)
+{
+    return appLocale().toString(time, appDateTimeFormat());
+}
+
+QString appDateText(const QDate &date)
+{
+    return appLocale().toString(date, appDateFormat());
+}
+
+namespace {
+
+// A short format's two-digit year reads as 19yy; the dates the program shows are of this century.
+QDate inThisCentury(const QDate &date, const QString &format)
+{
+    if (date.isValid() && !format.contains(QLatin1String("yyyy")) && date.year() < 2000)
+        return date.addYears(100);
+    return date;
+}
+
+} // namespace
+
+QDateTime appDateTimeFromText(const QString &text)
+{
+    const QString format = appDateTimeFormat();
+    QDateTime time = appLocale().toDateTime(text, format);
+    if (time.isValid())
+        time.setDate(inThisCentury(time.date(), format));
+    return time;
+}
+
+QDate appDateFromText(const QString &text)
+{
+    const QString format = appDateFormat();
+    return inThisCentury(appLocale().toDate(text, format), format);
 }
 
 QString appTimeFormat()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -61,12 +62,24 @@ bool deleteFile(const QString &path);
 // Where a user finds the files the program saved, as a phone user is told.
 QString fileSharingHint();
 
-// The program's date format: "yyyy/MM/dd" for US English, else the locale's short date format.
+// The locale whose dates the program shows: the default (system) locale while it speaks the language the user
+// chose for the program (the C locale counts as English), else that language's own locale. Dates thus follow
+// the program's language ("18.12.26", not "18 Dec 2026", on a German page); numbers keep the default locale.
+QLocale appLocale();
+// The program's date format: "yyyy/MM/dd" for US English, else the short date format of appLocale().
 QString appDateFormat();
 // "hh:mm:ss".
 QString appTimeFormat();
 // appDateFormat() + " hh:mm:ss".
 QString appDateTimeFormat();
+// A date and time, or a date, as the program shows it: appDateTimeFormat() or appDateFormat() in appLocale()
+// (month names, where the format has them, in the program's language).
+QString appDateTimeText(const QDateTime &time);
+QString appDateText(const QDate &date);
+// A date and time or a date typed or shown in those forms; invalid when the text has another form. A two-digit
+// year is one of this century.
+QDateTime appDateTimeFromText(const QString &text);
+QDate appDateFromText(const QString &text);
 // Dates and times as stations write them: the result of QDate::fromString / QTime::fromString with the format
 // named, but the plain forms with every digit ("03/01/2024", "2024/03/01", "12:00:00") are read without the
 // format parser, as log downloads read them by the hundred thousand.

@@ -42,7 +42,7 @@ QVariant TLogFilesModel::data(const QModelIndex &index, int role) const
     case NameRole:
         return file.fileName();
     case TimestampRole:
-        return QLocale::system().toString(file.lastModified(), appDateTimeFormat());
+        return appDateTimeText(file.lastModified());
     case SizeRole:
         return QLocale::system().toString(file.size()) + QLatin1Char(' ') + tr("bytes");
     default:

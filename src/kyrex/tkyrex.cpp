@@ -14,10 +14,6 @@ Q_LOGGING_CATEGORY(lcKyrexStation, "quillmar.kyrex")
 
 namespace {
 
-QString trObject(const char *text, const char *disambiguation = nullptr)
-{
-    return QCoreApplication::translate("QObject", text, disambiguation);
-}
 
 // "yyyy/MM/dd hh:mm:ss" as the station's wall-clock fields, marked UTC; invalid for any other form.
 QDateTime stationDateTime(const QString &text)
@@ -231,14 +227,14 @@ void TKyrex::checkUpgradeFileName(const QString &path, bool &badName, bool &down
 
 bool TKyrex::parseStatus()
 {
-    const QString unknown = trObject("Unknown");
-    recordingStatus = trObject("Unknown", "Recording status");
+    const QString unknown = QCoreApplication::translate("QObject", "Unknown");
+    recordingStatus = QCoreApplication::translate("QObject", "Unknown", "Recording status");
     stationTime = QDateTime();
     recordingSince = QDateTime();
     measurementsEnabled = -1;
     alarmStatus = unknown;
     batteryStatus = unknown;
-    transmitStatus = trObject("Transmit status: Unknown");
+    transmitStatus = QCoreApplication::translate("QObject", "Transmit status: Unknown");
     errors.clear();
 
     const QString &text = status;
@@ -286,8 +282,9 @@ bool TKyrex::parseStatus()
         measurementsEnabled = 0;
     }
 
-    alarmStatus = text.contains(QLatin1String("System In Alarm")) ? trObject("In Alarm!")
-                                                                   : trObject("Normal", "Alarm status");
+    alarmStatus = text.contains(QLatin1String("System In Alarm"))
+                      ? QCoreApplication::translate("QObject", "In Alarm!")
+                      : QCoreApplication::translate("QObject", "Normal", "Alarm status");
 
     static const QRegularExpression batteryLine(QStringLiteral("\nBattery .*V"));
     const QRegularExpressionMatch battery = batteryLine.match(text);
@@ -296,10 +293,10 @@ bool TKyrex::parseStatus()
 
     p = text.indexOf(QLatin1String("Modem: "));
     if (p >= 0)
-        transmitStatus = trObject("Modem: ") + readLineAt(text, p + 7);
+        transmitStatus = QCoreApplication::translate("QObject", "Modem: ") + readLineAt(text, p + 7);
     p = text.indexOf(QLatin1String("Iridium status: "));
     if (p >= 0)
-        transmitStatus = trObject("Modem: ") + readLineAt(text, p + 16);
+        transmitStatus = QCoreApplication::translate("QObject", "Modem: ") + readLineAt(text, p + 16);
 
     if (text.contains(QLatin1String("HSPA")))
         modemType = text.contains(QLatin1String("HE910")) ? QStringLiteral("HSPA HE910") : QStringLiteral("HSPA UC864");
@@ -312,8 +309,8 @@ bool TKyrex::parseStatus()
     else
         modemType.clear();
 
-    return recordingStatus != trObject("Unknown", "Recording status") && stationTime.isValid()
-        && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
+    return recordingStatus != QCoreApplication::translate("QObject", "Unknown", "Recording status")
+        && stationTime.isValid() && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
         && batteryStatus != unknown;
 }
 
@@ -374,7 +371,7 @@ bool TKyrex::parseCurrentDataLine(const QString &line)
     reading.value = QString(valueField).remove(QLatin1Char('?')).trimmed();
     reading.rightDigits = setup->value(mKey(n, "RIGHT DIGITS")).toInt(nullptr, 10);
     reading.units = n - 1 < sensorMetaData.size() ? sensorMetaData.at(n - 1).units : QString();
-    reading.alarmStatus = trObject("Disabled", "Alarm status");
+    reading.alarmStatus = QCoreApplication::translate("QObject", "Disabled", "Alarm status");
     reading.timestamp = QDateTime();
 
     QString time;

@@ -87,7 +87,7 @@ QString buildTimeText(const QString &text)
     if (blank == 8 && date.at(5) == QLatin1Char('/'))
         time = utcTime(date.left(6) + QLatin1String("20") + date.mid(6), "dd/MM/yyyy", text.mid(blank + 1),
                        "hh:mm:ss");
-    return time.isValid() ? time.toString(appDateTimeFormat()) : text;
+    return time.isValid() ? appDateTimeText(time) : text;
 }
 
 // The system length in millimetres as metres in the user's locale; the text as received when it is no
@@ -144,9 +144,9 @@ QString sondeModeText(const QString &text)
     bool ok = false;
     const int mode = text.toInt(&ok, 10);
     if (ok && mode == 1)
-        return trObject("Depth to Water");
+        return QCoreApplication::translate("QObject", "Depth to Water");
     if (!ok || mode == 0)
-        return trObject("Water Level");
+        return QCoreApplication::translate("QObject", "Water Level");
     return text;
 }
 
@@ -195,7 +195,7 @@ QString TMrv::getStatusCommand() { return QStringLiteral("!system info"); }
 
 bool TMrv::parseStatus()
 {
-    recordingStatus = trObject("On", "Recording status");
+    recordingStatus = QCoreApplication::translate("QObject", "On", "Recording status");
     stationTime = QDateTime();
     recordingSince = QDateTime();
     clockOffset = 0;
@@ -227,8 +227,9 @@ QString TMrv::getStatusWarning()
     if (m_batteryWarning.isEmpty() || m_batteryWarning == QLatin1String("none"))
         return QString();
     if (m_batteryWarning == QLatin1String("communication"))
-        return trObject("Transmissions are paused due to very low battery! Please replace the battery!");
-    return trObject("The station reports a battery warning:") + m_batteryWarning;
+        return QCoreApplication::translate(
+            "QObject", "Transmissions are paused due to very low battery! Please replace the battery!");
+    return QCoreApplication::translate("QObject", "The station reports a battery warning:") + m_batteryWarning;
 }
 
 QString TMrv::getTxStatusCommand() { return QString(); }
@@ -253,16 +254,16 @@ bool TMrv::parseTxStatusLine(const QString &line)
     entry.goodCount = f.at(2);
     entry.badCount = f.at(3);
 
-    const QString counts = QStringLiteral(", Tx %1/%2 = %3/%4")
-                               .arg(trObject("good", "e.g., Tx good/bad: x/y"),
-                                    trObject("bad", "e.g., Tx good/bad: x/y"), entry.goodCount, entry.badCount);
-    const QString head = entry.moniker + QLatin1Char(' ') + entry.detail + QLatin1String(": Last Tx ");
+    // Whole sentences, so that a translation can order the words as its language wants.
     if (entry.lastTime.isValid()) {
-        entry.status = head + QLatin1Char('"') + entry.lastResult + QLatin1String("\" ")
-                       + trObject("at", "e.g., Tx OK at 2018/05/01 05:00:00") + QLatin1Char(' ')
-                       + QLocale().toString(entry.lastTime, appDateTimeFormat()) + counts;
+        entry.status = QCoreApplication::translate("QObject", "%1 %2: Last Tx \"%3\" at %4, Tx good/bad = %5/%6",
+                                                   "Transmission status: name, kind, last result, its time, counts")
+                           .arg(entry.moniker, entry.detail, entry.lastResult, appDateTimeText(entry.lastTime),
+                                entry.goodCount, entry.badCount);
     } else {
-        entry.status = head + QLatin1String("\"None\"") + counts;
+        entry.status = QCoreApplication::translate("QObject", "%1 %2: Last Tx \"None\", Tx good/bad = %3/%4",
+                                                   "Transmission status: name, kind, counts")
+                           .arg(entry.moniker, entry.detail, entry.goodCount, entry.badCount);
     }
     txStatusList.append(entry);
     return true;
@@ -585,7 +586,7 @@ int TMrv::parseVersion(const QString &text)
 QString TMrv::formatVersion(int version)
 {
     if (version == -1)
-        return trObject("unknown");
+        return QCoreApplication::translate("QObject", "unknown");
     const quint32 n = quint32(version);
     return QStringLiteral("v%1.%2.%3")
         .arg(n / 100000)

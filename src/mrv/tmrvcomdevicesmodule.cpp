@@ -21,7 +21,9 @@ void TMrvComDevicesModule::setDefaults()
     phoneNumber.clear();
     roaming = 0;
     carrierCode.clear();
-    roamingOptions = QStringList{QStringLiteral("On"), QStringLiteral("Off")};
+    // The logger's own words; a page shows them in the user's language (QCoreApplication::translate, "QObject").
+    roamingOptions = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("QObject", "On")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Off"))};
     fillCarrierTable();
 }
 
@@ -48,7 +50,7 @@ QString TMrvComDevicesModule::roamingText(quint32 value) const
     const qint32 position = qint32(value);
     if (position < 0 || position >= roamingOptions.size())
         return QCoreApplication::translate("QObject", "Undefined");
-    return roamingOptions.at(position);
+    return QCoreApplication::translate("QObject", roamingOptions.at(position).toUtf8().constData());
 }
 
 bool TMrvComDevicesModule::differsFrom(const TMrvModule &other) const

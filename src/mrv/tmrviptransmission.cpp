@@ -671,7 +671,7 @@ QString TMrvIpTransmission::txStatusText(const TTxStatus &entry)
     QString result = tr("None");
     // The logger reports its unset clock's years for a transmission that never took place.
     if (entry.lastTime.isValid() && entry.lastTime.date().year() >= 2019) {
-        time = QLocale().toString(entry.lastTime, appDateTimeFormat());
+        time = appDateTimeText(entry.lastTime);
         result = entry.lastResult;
     }
     const QString crlf = QStringLiteral("\r\n");

@@ -12,6 +12,7 @@
 #include "tmrvtextrules.h"
 #include "tpagelookup.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace {
@@ -115,9 +116,15 @@ void TMrvModemSettings::setPhoneNumber(const QString &number)
         checkAndSync();
 }
 
+// In the user's language; a choice is stored by its place in the list.
 QStringList TMrvModemSettings::roamingOptions() const
 {
-    return modem() ? modem()->roamingOptions : QStringList();
+    QStringList shown;
+    if (modem()) {
+        for (const QString &option : qAsConst(modem()->roamingOptions))
+            shown << QCoreApplication::translate("QObject", option.toUtf8().constData());
+    }
+    return shown;
 }
 
 QString TMrvModemSettings::roamingOption() const

@@ -21,10 +21,6 @@ const QString TQV3::kLegacyCsvLogFormat = QStringLiteral("<NAME>,MM/DD/YYYY,HH:M
 
 namespace {
 
-QString trObject(const char *text, const char *disambiguation = nullptr)
-{
-    return QCoreApplication::translate("QObject", text, disambiguation);
-}
 
 // The station answers in English; other languages get its phrases translated.
 bool isEnglish()
@@ -341,8 +337,8 @@ int TQV3::txCount() const
 
 bool TQV3::parseStatus()
 {
-    const QString unknown = trObject("Unknown");
-    recordingStatus = trObject("Unknown", "Recording status");
+    const QString unknown = QCoreApplication::translate("QObject", "Unknown");
+    recordingStatus = QCoreApplication::translate("QObject", "Unknown", "Recording status");
     alarmStatus = unknown;
     batteryStatus = unknown;
     batteryUnderLoadStatus = unknown;
@@ -400,7 +396,8 @@ bool TQV3::parseStatus()
         measurementsEnabled = 0;
     }
 
-    alarmStatus = text.contains(QLatin1String("System In Alarm")) ? trObject("In Alarm!") : trObject("Normal");
+    alarmStatus = text.contains(QLatin1String("System In Alarm")) ? QCoreApplication::translate("QObject", "In Alarm!")
+                                                                   : QCoreApplication::translate("QObject", "Normal");
 
     static const QRegularExpression batteryLine(QStringLiteral("\nBattery .*V"));
     const QRegularExpressionMatch battery = batteryLine.match(text);
@@ -411,8 +408,8 @@ bool TQV3::parseStatus()
     if (p >= 0)
         batteryUnderLoadStatus = readLineAt(text, p + 19).trimmed();
 
-    return recordingStatus != trObject("Unknown", "Recording status") && stationTime.isValid()
-        && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
+    return recordingStatus != QCoreApplication::translate("QObject", "Unknown", "Recording status")
+        && stationTime.isValid() && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
         && batteryStatus != unknown;
 }
 
@@ -425,8 +422,6 @@ QString TQV3::translateStatusErrors(const QString &text)
         QStringLiteral("first at (\\d\\d\\d\\d)/(\\d\\d)/(\\d\\d) (\\d\\d):(\\d\\d):(\\d\\d)"));
     static const QRegularExpression lastExp(
         QStringLiteral("last at (\\d\\d\\d\\d)/(\\d\\d)/(\\d\\d) (\\d\\d):(\\d\\d):(\\d\\d)"));
-    const QString format = appDateTimeFormat();
-
     QString result;
     const QStringList pieces = text.split(QLatin1Char('\r'));
     for (const QString &piece : pieces) {
@@ -455,12 +450,12 @@ QString TQV3::translateStatusErrors(const QString &text)
                 const QDateTime last = capturedTime(lastExp.match(rest));
                 if (!name.isEmpty() && first.isValid() && count == 1 && !last.isValid()) {
                     line = QStringLiteral("   ") + name + QCoreApplication::translate("QV3Errors", " once at ")
-                        + first.toString(format);
+                        + appDateTimeText(first);
                 } else if (!name.isEmpty() && first.isValid() && last.isValid() && count > 1) {
                     line = QStringLiteral("   ") + name
                         + QCoreApplication::translate("QV3Errors", ": %1 times; first at ").arg(count)
-                        + first.toString(format) + QCoreApplication::translate("QV3Errors", ", last at ")
-                        + last.toString(format);
+                        + appDateTimeText(first) + QCoreApplication::translate("QV3Errors", ", last at ")
+                        + appDateTimeText(last);
                 }
             }
         }
@@ -592,7 +587,7 @@ bool TQV3::parseCurrentDataLine(const QString &line)
     reading.value = QString(valueField).remove(QLatin1Char('?')).trimmed();
     reading.rightDigits = setup->value(QStringLiteral("M%1 RIGHT DIGITS").arg(n)).toInt(nullptr, 10);
     reading.units = setup->value(QStringLiteral("M%1 UNITS").arg(n));
-    reading.alarmStatus = trObject("Disabled", "Alarm status");
+    reading.alarmStatus = QCoreApplication::translate("QObject", "Disabled", "Alarm status");
 
     QString timeText;
     if (fields.size() == 4) {
@@ -646,7 +641,7 @@ QString TQV3::nextTimeText(int index) const
         return QString();
     const QString &text = nextTimes.at(index);
     const QDateTime time = stationDateTime(text);
-    return time.isValid() ? time.toString(appDateTimeFormat()) : text;
+    return time.isValid() ? appDateTimeText(time) : text;
 }
 
 bool TQV3::isStandardCsvLogFormat() const

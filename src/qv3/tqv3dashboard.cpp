@@ -63,7 +63,7 @@ QString TQV3Dashboard::stationType() const
 QString TQV3Dashboard::stationTime() const
 {
     const bool known = m_station && m_station->stationTime.isValid();
-    return tr("Station time: %1").arg(known ? m_station->stationTime.toString(appDateTimeFormat()) : QString());
+    return tr("Station time: %1").arg(known ? appDateTimeText(m_station->stationTime) : QString());
 }
 
 QString TQV3Dashboard::recordingSince() const
@@ -76,7 +76,7 @@ QString TQV3Dashboard::recordingSince() const
             || m_station->recordingStatus.contains(QLatin1String("off"), Qt::CaseInsensitive)))
         since = tr("RECORDING OFF");
     else if (m_station && m_station->recordingSince.isValid())
-        since = m_station->recordingSince.toString(appDateTimeFormat());
+        since = appDateTimeText(m_station->recordingSince);
     return tr("Recording since: %1").arg(since);
 }
 

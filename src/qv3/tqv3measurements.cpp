@@ -56,6 +56,10 @@ TQV3Measurements::TQV3Measurements(QQuickItem *parent)
     access.stored = [this](Picture which) { return storedPicture(which); };
     access.store = [this](Picture which, const QString &name) { setMetaField(TMeasurementPictures::field(which), name); };
     m_pictures = new TMeasurementPictures(m_shareUtils, std::move(access), this);
+    // The constant lists and the help text are read once, by the page's first bindings, which run before the
+    // editor is complete: they must be there from the start (the page is created over the current station).
+    loadEquationHelp();
+    buildLists(false);
 }
 
 TQV3Measurements::~TQV3Measurements() = default;
@@ -66,8 +70,8 @@ void TQV3Measurements::componentComplete()
     attach();
 }
 
-// Creation order: station, equation help, lists, device page and its four connections, metadata, command client,
-// then the unit list completed from the setup.
+// Creation order: station, equation help, lists (again, now that the station is known for certain), device page
+// and its four connections, metadata, command client, then the unit list completed from the setup.
 void TQV3Measurements::attach()
 {
     TAppContext *context = TAppContext::instance();

@@ -11,6 +11,7 @@
 #include "tqv3.h"
 #include "tstationsettingsmodel.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTimer>
 
@@ -74,7 +75,7 @@ QString TQV3QuickStatus::stationTime() const
         // The station's clock fields are kept as UTC and the time passed is counted between two instants, so a
         // daylight-saving change of the phone moves nothing.
         const qint64 passedMs = m_station->statusTime.isValid() ? m_station->statusTime.msecsTo(currentUtc()) : 0;
-        time = m_station->stationTime.toUTC().addMSecs(passedMs).toString(appDateTimeFormat());
+        time = appDateTimeText(m_station->stationTime.toUTC().addMSecs(passedMs));
     }
     return tr("System Time (UTC): %1").arg(time);
 }
@@ -148,8 +149,7 @@ QString TQV3QuickStatus::tx1StatusText() const
 {
     if (isKyrex2Type())
         return m_tx1Enabled ? tr("Transmissions are enabled") : tr("Transmissions are disabled!");
-    return tr("%1 transmissions are %2")
-        .arg(m_tx1Label, m_tx1Enabled ? QStringLiteral("enabled") : QStringLiteral("disabled!"));
+    return slotStatusText(m_tx1Label, m_tx1Enabled);
 }
 
 QString TQV3QuickStatus::tx2StatusIcon() const
@@ -159,8 +159,15 @@ QString TQV3QuickStatus::tx2StatusIcon() const
 
 QString TQV3QuickStatus::tx2StatusText() const
 {
-    return tr("%1 transmissions are %2")
-        .arg(m_tx2Label, m_tx2Enabled ? QStringLiteral("enabled") : QStringLiteral("disabled!"));
+    return slotStatusText(m_tx2Label, m_tx2Enabled);
+}
+
+// Whole sentences, so that no English word is left in a translation. The label is the slot's own name; the
+// station's default names ("Scheduled", "Random") show in the user's language like the telemetry page shows them.
+QString TQV3QuickStatus::slotStatusText(const QString &label, bool enabled)
+{
+    const QString name = QCoreApplication::translate("TQV3Telemetry", label.toUtf8().constData());
+    return enabled ? tr("%1 transmissions are enabled").arg(name) : tr("%1 transmissions are disabled!").arg(name);
 }
 
 bool TQV3QuickStatus::autoShowQuickStatus() const

@@ -10,6 +10,18 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+namespace {
+
+// The kinds of function a station script declares, as the script names them; the list shows them in the user's
+// language (a kind the program does not know shows as the script names it).
+[[maybe_unused]] constexpr const char *kFunctionKinds[] = {
+    QT_TRANSLATE_NOOP("TQV3ScriptFunctionsListModel", "Measurement"),
+    QT_TRANSLATE_NOOP("TQV3ScriptFunctionsListModel", "Task"),
+    QT_TRANSLATE_NOOP("TQV3ScriptFunctionsListModel", "TxFormat"),
+};
+
+} // namespace
+
 TQV3ScriptFunctionsListModel::TQV3ScriptFunctionsListModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_deviceView(qobject_cast<TDeviceView *>(TPageLookup::deviceView(parent)))
@@ -81,7 +93,7 @@ QVariant TQV3ScriptFunctionsListModel::data(const QModelIndex &index, int role) 
     case NameRole:
         return info.declaration;
     case TypeRole:
-        return info.type;
+        return QCoreApplication::translate("TQV3ScriptFunctionsListModel", info.type.toUtf8().constData());
     case UsageRole:
         return m_station->getScriptFunctionUsage(info.name, info.type);
     default:

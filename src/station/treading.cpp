@@ -58,5 +58,5 @@ QString TReading::timestampText() const
 {
     if (!timestamp.isValid())
         return QString();
-    return timestamp.toString(appDateTimeFormat());
+    return appDateTimeText(timestamp);
 }

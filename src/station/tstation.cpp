@@ -13,10 +13,6 @@ Q_LOGGING_CATEGORY(lcStation, "quillmar.station")
 
 namespace {
 
-QString trObject(const char *text, const char *disambiguation = nullptr)
-{
-    return QCoreApplication::translate("QObject", text, disambiguation);
-}
 
 // Bytes as UTF-8 up to the first NUL byte: station replies and files may carry padding after the text.
 QString decodeUpToNul(const QByteArray &bytes)
@@ -38,10 +34,10 @@ bool isTxOff(const QString &status)
 } // namespace
 
 TStation::TStation()
-    : recordingStatus(trObject("Unknown", "Recording status"))
-    , batteryStatus(trObject("Unknown"))
-    , batteryUnderLoadStatus(trObject("Unknown"))
-    , transmitStatus(trObject("Transmit status: Unknown"))
+    : recordingStatus(QCoreApplication::translate("QObject", "Unknown", "Recording status"))
+    , batteryStatus(QCoreApplication::translate("QObject", "Unknown"))
+    , batteryUnderLoadStatus(QCoreApplication::translate("QObject", "Unknown"))
+    , transmitStatus(QCoreApplication::translate("QObject", "Transmit status: Unknown"))
     , currentUtc([] { return QDateTime::currentDateTimeUtc(); })
 {
 }
@@ -55,7 +51,7 @@ QString TStation::getStatusWarning()
 
 bool TStation::parseTxStatus(const QString &reply)
 {
-    transmitStatus = trObject("Transmit status: Unknown");
+    transmitStatus = QCoreApplication::translate("QObject", "Transmit status: Unknown");
     txStatusList.clear();
     if (reply.isEmpty())
         return true;
@@ -75,7 +71,7 @@ bool TStation::parseTxStatus(const QString &reply)
     // Every transmitter has a line, switched on or not; only those not "Off" count as enabled.
     const auto enabled = std::count_if(txStatusList.cbegin(), txStatusList.cend(),
                                        [](const TTxStatus &entry) { return !isTxOff(entry.status); });
-    transmitStatus = trObject("Transmit status: %1 enabled").arg(int(enabled));
+    transmitStatus = QCoreApplication::translate("QObject", "Transmit status: %1 enabled").arg(int(enabled));
     return result;
 }
 

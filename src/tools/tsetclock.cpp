@@ -100,8 +100,8 @@ void TSetClock::setNewDate(const QString &text)
 {
     m_newDate = text;
     emit newDateChanged();
-    QDate date = QDate::fromString(text, appDateFormat());
-    // A two-digit year reads as 19yy; the stations' clocks start in 2000.
+    QDate date = appDateFromText(text);
+    // The stations' clocks start in 2000: an earlier year typed in full is taken as one of this century.
     if (date.isValid() && date.year() < 2000)
         date = date.addYears(100);
     m_newDatePart = date;
@@ -120,7 +120,7 @@ void TSetClock::setNewDateTime(const QDateTime &value)
 {
     m_newDateTime = value;
     setNewTime(value.toString(kTimeFormat));
-    setNewDate(value.toString(appDateFormat()));
+    setNewDate(appDateText(value.date()));
     emit newDateTimeChanged();
 }
 
@@ -317,7 +317,7 @@ void TSetClock::setNewToLocalTime()
 {
     const QDateTime t = phoneTimeToSend();
     setNewTime(t.toString(kTimeFormat));
-    setNewDate(t.toString(appDateFormat()));
+    setNewDate(appDateText(t.date()));
 }
 
 // --- Reading the station clock -----------------------------------------------------------------------------
@@ -411,7 +411,7 @@ void TSetClock::parseStationDate(const QString &text)
         return;
     }
     m_stationClockDate = date;
-    setStationDate(date.toString(appDateFormat()));
+    setStationDate(appDateText(date));
 }
 
 // --- Setting the station clock -----------------------------------------------------------------------------

@@ -558,14 +558,14 @@ QString TDataView::endTime() const
 
 void TDataView::setStartTime(const QString &text)
 {
-    QDateTime t = QDateTime::fromString(text, appDateTimeFormat());
+    QDateTime t = appDateTimeFromText(text);
     t.setTimeSpec(Qt::UTC);
     storeStart(t);
 }
 
 void TDataView::setEndTime(const QString &text)
 {
-    QDateTime t = QDateTime::fromString(text, appDateTimeFormat());
+    QDateTime t = appDateTimeFromText(text);
     t.setTimeSpec(Qt::UTC);
     storeEnd(t);
 }
@@ -1314,7 +1314,7 @@ void TDataView::showHoverPoint(const QPointF &hovered, const QPointF &nearest)
     m_pointY = int(yPos);
     m_pointX = int(xPos);
     m_pointText = QStringLiteral("%L1\r\n").arg(nearest.y(), 0, 'f', 2)
-        + TStationTime::fromWallMs(qint64(nearest.x())).toString(appDateTimeFormat());
+        + appDateTimeText(TStationTime::fromWallMs(qint64(nearest.x())));
     emit pointChanged();
 }
 

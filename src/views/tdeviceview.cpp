@@ -265,14 +265,19 @@ QString TDeviceView::syncIconText() const
 
 QString TDeviceView::syncIconTooltip() const
 {
+    // The same words on every platform, but a translation tells a tap on a phone from a click on a desktop.
+    const bool touch = TPlatformInfo::isMobile();
     if (!ioConnected())
-        return tr("Press to connect to station");
+        return touch ? tr("Press to connect to station") : tr("Press to connect to station", "With a mouse click");
     if (!m_receivedSetupValid)
-        return tr("Press for options to synchronize Quillmar's setup with the setup in the station");
+        return touch ? tr("Press for options to synchronize Quillmar's setup with the setup in the station")
+                     : tr("Press for options to synchronize Quillmar's setup with the setup in the station",
+                          "With a mouse click");
     if (m_station && m_station->isSetupChanged())
-        return tr("Press to send setup to station");
+        return touch ? tr("Press to send setup to station") : tr("Press to send setup to station", "With a mouse click");
     if (!isRecording())
-        return tr("Press to start recording in the station");
+        return touch ? tr("Press to start recording in the station")
+                     : tr("Press to start recording in the station", "With a mouse click");
     return tr("The station setup matches Quillmar, and recording is ON");
 }
 

@@ -1,5 +1,6 @@
 #include "tlivepoll.h"
 
+#include "apphelpers.h"
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
@@ -210,7 +211,7 @@ bool TLivePoll::isMrv() const
 
 QString TLivePoll::stamp()
 {
-    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return appLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
 
 QString TLivePoll::measureCommand(int index, bool mrv, const QString &channelNumber)

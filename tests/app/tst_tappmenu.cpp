@@ -131,6 +131,8 @@ private slots:
         TAppMenu menu;
         QVERIFY(menu.aboutText().startsWith(
             QStringLiteral("Quillmar v3.7.18 is used to view status and configure Tavrin and Plovex data loggers.")));
+        // The two sentences stand apart.
+        QVERIFY2(menu.aboutText().contains(QStringLiteral("data loggers. For questions")), qPrintable(menu.aboutText()));
     }
 
     // The addresses are never cut by a line break: each starts a line and runs to its end.

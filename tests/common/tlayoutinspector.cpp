@@ -1,6 +1,7 @@
 #include "tlayoutinspector.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QVector>
 
@@ -86,25 +87,205 @@ QRectF meeting(const Shown &a, const Shown &b)
     return r;
 }
 
-void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, QVector<Shown> &inputs,
-             QVector<Shown> &labels, QStringList &cut, const QString &where)
+// The children in the order they are painted: by z, and in their order where z is equal.
+QList<QQuickItem *> paintOrder(const QQuickItem *item)
 {
-    if (!item->isVisible() || item->opacity() <= 0.01)
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
+bool isShown(const QQuickItem *item)
+{
+    return item->isVisible() && item->opacity() > 0.01;
+}
+
+// A layer that takes every press over the whole screen while it shows (a progress box's backdrop): what was
+// painted before it cannot be reached until it goes.
+bool isModalLayer(const QQuickItem *item, const QRectF &screen)
+{
+    return item->inherits("QQuickMouseArea") && item->isEnabled()
+           && sceneRect(item).adjusted(-1, -1, 1, 1).contains(screen);
+}
+
+// A box whose text the user cannot scroll through: a combo box's choice shown (not typed), or a read-only field
+// (one that opens a picker). The text box of a non-editable combo box, or the read-only field itself.
+const QQuickItem *fixedTextBox(const QQuickItem *item)
+{
+    if (item->inherits("QQuickComboBox") && !item->property("editable").toBool()) {
+        auto *content = item->property("contentItem").value<QQuickItem *>();
+        return content && content->inherits("QQuickTextInput") ? content : nullptr;
+    }
+    if (item->inherits("QQuickTextInput") && item->property("readOnly").toBool())
+        return item;
+    return nullptr;
+}
+
+bool isCutText(const QQuickItem *box)
+{
+    // The room for the text: the box less its paddings (a style may give negative ones to gain room).
+    const qreal room = box->width() - box->property("leftPadding").toReal() - box->property("rightPadding").toReal();
+    return box->property("contentWidth").toReal() > room + 1.0;
+}
+
+struct Collected
+{
+    QVector<Shown> inputs;
+    QVector<Shown> labels;
+    QStringList cut;
+};
+
+void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, Collected &c, const QRectF &screen,
+             const QString &where)
+{
+    if (!isShown(item))
         return;
+    if (isModalLayer(item, screen)) {
+        c.inputs.clear();
+        c.labels.clear();
+    }
     const bool input = !insideInput && isInputControl(item) && item->width() > 0 && item->height() > 0;
     if (input)
-        inputs.append({item, sceneRect(item), clips});
+        c.inputs.append({item, sceneRect(item), clips});
     if (isLabel(item)) {
         if (item->property("truncated").toBool())
-            cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" is cut");
+            c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" is cut");
         if (!insideInput && item->width() > 0 && item->height() > 0)
-            labels.append({item, paintedRect(item), clips});
+            c.labels.append({item, paintedRect(item), clips});
     }
+    if (const QQuickItem *box = fixedTextBox(item); box && isCutText(box))
+        c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" shows \"")
+                     + box->property("text").toString() + QStringLiteral("\" cut");
     if (item->clip())
         clips.append({item, sceneRect(item)});
-    const auto children = item->childItems();
+    const auto children = paintOrder(item);
     for (QQuickItem *child : children)
-        collect(child, insideInput || input, clips, inputs, labels, cut, where);
+        collect(child, insideInput || input, clips, c, screen, where);
+}
+
+QRectF screenOf(QQuickItem *root)
+{
+    if (QQuickWindow *window = root->window())
+        return QRectF(0, 0, window->width(), window->height());
+    return sceneRect(root);
+}
+
+bool insideScroller(const QQuickItem *item)
+{
+    for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable"))
+            return true;
+    }
+    return false;
+}
+
+// The flickable whose scrolled content item is this item, if it is one.
+const QQuickItem *flickableOf(const QQuickItem *contentItem)
+{
+    const QQuickItem *parent = contentItem->parentItem();
+    if (!parent || !parent->inherits("QQuickFlickable"))
+        return nullptr;
+    return parent->property("contentItem").value<QQuickItem *>() == contentItem ? parent : nullptr;
+}
+
+// The scroll position along one axis that shows [low, high) of the content in a view of size `view`, moving as
+// little as needed from `current`, within the range [minPos, maxPos].
+qreal scrollTo(qreal low, qreal high, qreal view, qreal current, qreal minPos, qreal maxPos)
+{
+    qreal pos = current;
+    if (high - low > view || low < current)
+        pos = low;
+    else if (high > current + view)
+        pos = high - view;
+    return std::max(minPos, std::min(pos, std::max(minPos, maxPos)));
+}
+
+constexpr qreal kSlackPx = 1.0;
+
+bool containsWithSlack(const QRectF &outer, const QRectF &inner)
+{
+    return outer.adjusted(-kSlackPx, -kSlackPx, kSlackPx, kSlackPx).contains(inner);
+}
+
+// Why the item cannot be brought whole into view, or an empty text when it can. rect is the part of the item to
+// show, in the item's own coordinates.
+QString reach(const QQuickItem *item, QRectF rect, const QRectF &screen)
+{
+    const QQuickItem *it = item;
+    while (const QQuickItem *parent = it->parentItem()) {
+        rect = it->mapRectToItem(parent, rect);
+        if (const QQuickItem *flick = flickableOf(parent)) {
+            // rect is now in content coordinates: it must lie inside what the page can be scrolled over.
+            const qreal originX = flick->property("originX").toReal();
+            const qreal originY = flick->property("originY").toReal();
+            // What the page can show: its content, and at least one view's worth from the content's start (a
+            // text area as large as its view holds less text than that).
+            const QRectF ownContent(originX - flick->property("leftMargin").toReal(),
+                                 originY - flick->property("topMargin").toReal(),
+                                 parent->width() + flick->property("leftMargin").toReal()
+                                     + flick->property("rightMargin").toReal(),
+                                 parent->height() + flick->property("topMargin").toReal()
+                                     + flick->property("bottomMargin").toReal());
+            const QRectF content = ownContent | QRectF(ownContent.topLeft(), QSizeF(flick->width(), flick->height()));
+            // A list places its delegates itself and scrolls to each of them; its content size is an estimate.
+            if (!flick->inherits("QQuickItemView") && !containsWithSlack(content, rect))
+                return   QStringLiteral("lies beyond the end of the scrolled ") + TLayoutInspector::describe(flick);
+            const bool list = flick->inherits("QQuickItemView");
+            // A list scrolls along its own direction only: across it, what runs past its side is cut.
+            if (list) {
+                const QVariant orientation = flick->property("orientation"); // a grid view has none: vertical
+                const bool vertical = !orientation.isValid() || orientation.toInt() == Qt::Vertical;
+                const QRectF view(flick->property("contentX").toReal(), flick->property("contentY").toReal(),
+                                  flick->width(), flick->height());
+                if (vertical ? (rect.left() < view.left() - kSlackPx || rect.right() > view.right() + kSlackPx)
+                             : (rect.top() < view.top() - kSlackPx || rect.bottom() > view.bottom() + kSlackPx))
+                    return QStringLiteral("is cut by the side of ") + TLayoutInspector::describe(flick);
+            }
+            const qreal x = scrollTo(rect.left(), rect.right(), flick->width(), flick->property("contentX").toReal(),
+                                     list ? rect.left() : content.left(),
+                                     list ? rect.left() : content.right() - flick->width());
+            const qreal y = scrollTo(rect.top(), rect.bottom(), flick->height(),
+                                     flick->property("contentY").toReal(), list ? rect.top() : content.top(),
+                                     list ? rect.top() : content.bottom() - flick->height());
+            rect.translate(-x, -y);
+            // Larger than the view: filling the view is all a page can do.
+            rect &= QRectF(rect.left(), rect.top(), std::min(rect.width(), flick->width()),
+                           std::min(rect.height(), flick->height()));
+            it = flick;
+            continue;
+        }
+        if (parent->clip() && !containsWithSlack(QRectF(0, 0, parent->width(), parent->height()), rect))
+            return QStringLiteral("is cut by ") + TLayoutInspector::describe(parent);
+        it = parent;
+    }
+    const QRectF onScreen = it->mapRectToScene(rect);
+    if (!containsWithSlack(screen, onScreen))
+        return QStringLiteral("runs past the window's edge");
+    return QString();
+}
+
+void collectReach(QQuickItem *item, bool insideInput, const QRectF &screen, QList<const QQuickItem *> &controls,
+                  QList<const QQuickItem *> &labels)
+{
+    if (!isShown(item))
+        return;
+    // Wholly outside the window and in no scrolled page: put away (a closed slide-in menu), with all it holds.
+    const QRectF rect = sceneRect(item);
+    if (!rect.isEmpty() && !rect.intersects(screen) && !insideScroller(item))
+        return;
+    if (isModalLayer(item, screen)) {
+        controls.clear();
+        labels.clear();
+    }
+    const bool input = !insideInput && isInputControl(item) && item->width() > 0 && item->height() > 0;
+    if (input)
+        controls << item;
+    else if (!insideInput && isLabel(item) && item->width() > 0 && item->height() > 0)
+        labels << item;
+    const auto children = paintOrder(item);
+    for (QQuickItem *child : children)
+        collectReach(child, insideInput || input, screen, controls, labels);
 }
 
 } // namespace
@@ -126,21 +307,43 @@ QString TLayoutInspector::describe(const QQuickItem *item)
 
 QStringList TLayoutInspector::faults(QQuickItem *root, const QString &where)
 {
-    QVector<Shown> inputs;
-    QVector<Shown> labels;
-    QStringList out;
-    collect(root, false, {}, inputs, labels, out, where);
+    Collected c;
+    collect(root, false, {}, c, screenOf(root), where);
+    QStringList out = c.cut;
+    const QVector<Shown> &inputs = c.inputs;
     for (int i = 0; i < inputs.size(); ++i) {
         for (int j = i + 1; j < inputs.size(); ++j) {
             if (overlap(meeting(inputs.at(i), inputs.at(j))))
                 out << where + QStringLiteral(": ") + describe(inputs.at(i).item) + QStringLiteral(" overlaps ")
                            + describe(inputs.at(j).item);
         }
-        for (const Shown &label : labels) {
+        for (const Shown &label : c.labels) {
             if (overlap(meeting(inputs.at(i), label)))
                 out << where + QStringLiteral(": ") + describe(inputs.at(i).item) + QStringLiteral(" overlaps ")
                            + describe(label.item);
         }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+QStringList TLayoutInspector::unreachable(QQuickItem *root, const QString &where)
+{
+    const QRectF screen = screenOf(root);
+    QList<const QQuickItem *> controls;
+    QList<const QQuickItem *> labels;
+    collectReach(root, false, screen, controls, labels);
+    QStringList out;
+    for (const QQuickItem *control : qAsConst(controls)) {
+        const QString why = reach(control, QRectF(0, 0, control->width(), control->height()), screen);
+        if (!why.isEmpty())
+            out << where + QStringLiteral(": ") + describe(control) + QLatin1Char(' ') + why;
+    }
+    for (const QQuickItem *label : qAsConst(labels)) {
+        const QRectF painted = label->mapRectFromScene(paintedRect(label));
+        const QString why = reach(label, painted, screen);
+        if (!why.isEmpty())
+            out << where + QStringLiteral(": ") + describe(label) + QLatin1Char(' ') + why;
     }
     out.removeDuplicates();
     return out;

@@ -1,9 +1,11 @@
 #include "apphelpers.h"
+#include "tappsettings.h"
 #include "ttestenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cfloat>
@@ -249,12 +251,39 @@ private slots:
         QCOMPARE(::normalizeUuid(QString(70, QLatin1Char('a'))).size(), 64);
     }
 
+    // Dates follow the program's language: the system's own form while it speaks that language, else the
+    // language's own form, so no English month name shows on a German page.
+    void dateFormats_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        const QString de = QLocale(QStringLiteral("de")).dateFormat(QLocale::ShortFormat);
+        const QString cFormat = QLocale::c().dateFormat(QLocale::ShortFormat);
+        QTest::newRow("US English") << "en_US" << "en" << "yyyy/MM/dd" << "2026/12/18 13:05:00";
+        QTest::newRow("German system, German") << "de_DE" << "de" << de << "18.12.26 13:05:00";
+        QTest::newRow("German system, English") << "de_DE" << "en" << "yyyy/MM/dd" << "2026/12/18 13:05:00";
+        QTest::newRow("C system, English") << "C" << "en" << cFormat << "18 Dec 2026 13:05:00";
+        QTest::newRow("C system, German") << "C" << "de" << de << "18.12.26 13:05:00";
+    }
+
     void dateFormats()
     {
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-        QCOMPARE(appDateTimeFormat(), QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-        QCOMPARE(appDateFormat(), QLocale(QStringLiteral("de_DE")).dateFormat(QLocale::ShortFormat));
+        QFETCH(QString, system);
+        QFETCH(QString, language);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(system));
+        TAppSettings::setCurrentLanguageCode(language);
+        const auto back = qScopeGuard([] { TAppSettings::setCurrentLanguageCode(QString()); });
+        QCOMPARE(appDateFormat(), format);
+        QCOMPARE(appDateTimeFormat(), format + QStringLiteral(" hh:mm:ss"));
+        const QDateTime time(QDate(2026, 12, 18), QTime(13, 5), Qt::UTC);
+        QCOMPARE(appDateTimeText(time), shown);
+        // What is shown reads back.
+        QCOMPARE(appDateTimeFromText(shown).date(), time.date());
+        QCOMPARE(appDateFromText(appDateText(time.date())), time.date());
     }
 
     // The direct reading of station dates and times gives what the format parser gives, for every form.

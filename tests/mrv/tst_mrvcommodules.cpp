@@ -9,6 +9,8 @@
 #include "ttestenv.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +67,23 @@ void changeAll(TMrvIpConnectionModule &c)
     c.dialNumber = QStringLiteral("*99#");
     c.catM1Index = 4;
 }
+
+// German words for the logger's roaming choices, and nothing else.
+class TGermanRoaming : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(source, "On") == 0)
+            return QStringLiteral("Ein");
+        if (qstrcmp(source, "Off") == 0)
+            return QStringLiteral("Aus");
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -365,7 +384,7 @@ private slots:
                               QStringLiteral("Interface instance: Quillmar = 2, Station = 1"),
                               QStringLiteral("xx:Modem PIN differs"),
                               QStringLiteral("xx:Phone number: Quillmar = +4917612345678, Station = "),
-                              QStringLiteral("xx:Roaming: Quillmar = Off, Station = xx:Undefined"),
+                              QStringLiteral("xx:Roaming: Quillmar = xx:Off, Station = xx:Undefined"),
                               QStringLiteral("xx:Carrier code: Quillmar = 26201, Station = "), QString()}));
     }
 
@@ -407,6 +426,21 @@ private slots:
         QCOMPARE(one.differencesText(station),
                  (QStringList{QStringLiteral("-- IP connection settings --"), QStringLiteral("Password differs."),
                               QString()}));
+    }
+
+    // The difference lines name the roaming choices in the user's language; the list keeps the logger's words.
+    void roamingInTheUsersLanguage()
+    {
+        TGermanRoaming german;
+        QCoreApplication::installTranslator(&german);
+        const auto back = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        TMrvComDevicesModule program, station;
+        program.type = station.type = 1;
+        program.roaming = 1;
+        station.roaming = 0;
+        const QStringList lines = program.differencesText(station);
+        QVERIFY2(lines.contains(QStringLiteral("Roaming: Quillmar = Aus, Station = Ein")), qPrintable(lines.join('\n')));
+        QCOMPARE(program.roamingOptions, (QStringList{QStringLiteral("On"), QStringLiteral("Off")}));
     }
 
     void carrierTable()

@@ -15,6 +15,8 @@
 #include "tmrvtriggermodule.h"
 #include "ttestenv.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -263,6 +265,34 @@ private slots:
                                        "image://SensorImageProvider/icon:Temp",
                                        "image://SensorImageProvider/icon:GenericSensor",
                                        "image://SensorImageProvider/icon:GenericSensor"}));
+    }
+
+    // The icons the program draws itself stand out on the white rows of the channel lists: a white glyph on a
+    // clear ground would vanish there.
+    void ownIconsShowOnWhite()
+    {
+        m_working.channels.append(m_working.createLoggerHumidityChannel(6));
+        TMrvChannelPresentation channels(m_reference, m_working);
+        const QString prefix = QStringLiteral("qrc:///Images/");
+        int checked = 0;
+        for (int i = 0; i < m_working.channels.size(); ++i) {
+            const QString source = channels.channelIconSource(i);
+            if (!source.startsWith(prefix))
+                continue;
+            QImage icon(QStringLiteral(QUILLMAR_SOURCE_DIR "/qml/Images/") + source.mid(prefix.size()));
+            QVERIFY2(!icon.isNull(), qPrintable(source));
+            QImage onWhite(icon.size(), QImage::Format_RGB32);
+            onWhite.fill(Qt::white);
+            QPainter(&onWhite).drawImage(0, 0, icon);
+            int marked = 0;
+            for (int y = 0; y < onWhite.height(); ++y) {
+                for (int x = 0; x < onWhite.width(); ++x)
+                    marked += qGray(onWhite.pixel(x, y)) < 200 ? 1 : 0;
+            }
+            QVERIFY2(marked * 5 >= onWhite.width() * onWhite.height(), qPrintable(source));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     void pressureBound_data()

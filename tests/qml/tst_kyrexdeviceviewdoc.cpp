@@ -64,6 +64,15 @@ class TestKyrexDeviceViewDoc : public QObject
         telem->setSize(QSizeF(640, 400));
         component.completeCreate();
         const auto group = [telem](const char *name) { return find<QQuickItem>(telem, name); };
+        // The groups' columns follow the page's width, also when it narrows again after being wide.
+        auto *grid = group("groupSchedule")->parentItem();
+        QTRY_VERIFY(grid->property("columns").toInt() >= 1);
+        const int narrowColumns = grid->property("columns").toInt();
+        telem->setSize(QSizeF(1600, 1000));
+        QTRY_VERIFY(grid->property("columns").toInt() > narrowColumns);
+        telem->setSize(QSizeF(640, 400));
+        QTRY_COMPARE(grid->property("columns").toInt(), narrowColumns);
+        QTRY_VERIFY(grid->width() <= 640);
         QVERIFY(group("groupInternet")->isVisible());
         QVERIFY(group("groupInternet")->isEnabled());
         QVERIFY(!group("groupSmsTx")->isEnabled());
@@ -181,6 +190,18 @@ class TestKyrexDeviceViewDoc : public QObject
         QVERIFY(tab->setProperty("measurementType", QStringLiteral("SDI-12")));
         QTRY_VERIFY(field("sdi12Address")->isVisible());
         QVERIFY(!field("windType")->isVisible());
+
+        // The editor scrolls over all its sections: the last field lies within what it can be scrolled to.
+        auto *editor = field("kyrexMeasurementsDetail");
+        auto *flick = editor->property("contentItem").value<QQuickItem *>();
+        QVERIFY(flick && flick->inherits("QQuickFlickable"));
+        auto *last = field("txContent");
+        QTRY_VERIFY(flick->property("contentHeight").toReal() > flick->height());
+        const QRectF lastInContent = last->mapRectToItem(flick->property("contentItem").value<QQuickItem *>(),
+                                                         QRectF(0, 0, last->width(), last->height()));
+        QVERIFY2(lastInContent.bottom() <= flick->property("contentHeight").toReal() + 1,
+                 qPrintable(QStringLiteral("%1 beyond %2").arg(lastInContent.bottom())
+                                .arg(flick->property("contentHeight").toReal())));
 
         // Connected, an SDI-12 measurement offers the SDI-12 command dialog, whose commands pass through the
         // station; closing only hides it, and the next press shows the same dialog again.
@@ -386,10 +407,17 @@ private slots:
         checkTelemetryGroups(page);
         // The picked transmission time is a change not yet sent: the hint says so, the station's name stays.
         QTRY_VERIFY(!page->inSync());
-        auto *hint = find<QObject>(page, "syncHint");
-        QVERIFY(hint && hint->inherits("QQuickToolTip"));
+        auto *hint = find<QQuickItem>(page, "syncHint");
+        QVERIFY(hint);
         QTRY_VERIFY(hint->property("visible").toBool());
         QCOMPARE(hint->property("text").toString(), page->property("syncIconTooltip").toString());
+        // The hint takes room of its own in the header, and the tabs begin below it: it covers nothing of the page.
+        auto *header = find<QQuickItem>(page, "deviceViewHeader");
+        auto *tabs = find<QQuickItem>(page, "moreTabView");
+        QVERIFY(header && tabs);
+        const QRectF hintRect = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+        QVERIFY(header->mapRectToScene(QRectF(0, 0, header->width(), header->height())).contains(hintRect));
+        QTRY_VERIFY(tabs->mapToScene(QPointF(0, 0)).y() >= hintRect.bottom());
         QCOMPARE(nameLabel->property("text").toString(), QStringLiteral("Creek 4"));
         checkMeasurementsTab(page);
 

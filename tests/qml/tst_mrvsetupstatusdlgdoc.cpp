@@ -128,6 +128,37 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // A dialog that opens under a resting pointer shows no tooltip over the button there; once the user moves the
+    // pointer, the tooltip comes as usual.
+    void noTipUnderARestingPointer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("send") << "acceptButton";
+        QTest::newRow("cancel") << "rejectButton";
+    }
+
+    void noTipUnderARestingPointer()
+    {
+        QFETCH(QString, button);
+        TMessageGuard guard;
+        showWith({}, {QStringLiteral("Server 1 has no address.")});
+        QQuickItem *under = item(qPrintable(button));
+        QQuickWindow *window = frame()->window();
+        QTRY_VERIFY(under->width() > 0 && under->isVisible());
+        // As on a desktop with a mouse (the offscreen platform reports no hover).
+        under->setProperty("hoverEnabled", true);
+        const QPoint at = under->mapToScene(QPointF(under->width() / 2, under->height() / 2)).toPoint();
+        QTest::mouseMove(window, at);
+        QTRY_VERIFY(under->property("hovered").toBool());
+        QQmlProperty tip(under, QStringLiteral("ToolTip.visible"), qmlContext(under));
+        QVERIFY(tip.isValid());
+        QVERIFY(!tip.read().toBool());
+        QTest::mouseMove(window, at + QPoint(4, 0));
+        QTRY_VERIFY(tip.read().toBool());
+        dialog()->setProperty("visible", false);
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     // Without a QML engine there is no dialog, so the page neither sends nor exports.
     void noDialogWithoutAnEngine()
     {

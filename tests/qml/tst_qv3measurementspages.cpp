@@ -140,6 +140,42 @@ private slots:
         QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join('\n')));
     }
 
+    // The lists that never change (SDI-12 addresses, Modbus ports, accumulation resets) and the equation help are
+    // read by the page as it is built: each offers its entries and shows the station's value.
+    void fixedListsShowTheStationsValue_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("SDI-12 address") << "SDI-12" << "M1 SDI-12 ADDRESS" << "7" << "sdi12AddressRowBox" << 62;
+        QTest::newRow("SDI-12 address 0") << "SDI-12" << "M1 SDI-12 ADDRESS" << "0" << "sdi12AddressRowBox" << 62;
+        QTest::newRow("Modbus port") << "Modbus" << "M1 MODBUS PORT" << "RS232" << "modbusPortRowBox" << 2;
+        QTest::newRow("accumulation reset")
+            << "Precip Accumulation" << "M1 ACCUMULATION RESET" << "Monthly" << "accumulationResetRowBox" << 4;
+    }
+
+    void fixedListsShowTheStationsValue()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, box);
+        QFETCH(int, entries);
+        openTab(QStringLiteral("Quavon QV3-1"), 840, 3400);
+        m_page->qv3()->setup->programSetup[QStringLiteral("M1 MEAS TYPE")] = type;
+        m_page->qv3()->setup->programSetup[key] = value;
+        emit m_page->setupLoaded();
+        QQuickItem *combo = item(qPrintable(box));
+        QVERIFY(combo && combo->isVisible());
+        QCOMPARE(combo->property("count").toInt(), entries);
+        QCOMPARE(combo->property("currentText").toString(), value);
+        QObject *help = m_tab->findChild<QObject *>(QStringLiteral("equationHelpDlg"));
+        QVERIFY(help);
+        QVERIFY(!help->property("text").toString().trimmed().isEmpty());
+    }
+
     // A QV3-SDI offers no Analog: a stored "Analog" shows no type row and the note with no type name.
     void typeNotOffered()
     {

@@ -232,6 +232,28 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // The dialog is as tall as its choices: "Do Nothing" is the last thing in it, with no empty band below.
+    void noEmptyBandBelowTheChoices_data()
+    {
+        QTest::addColumn<bool>("reboot");
+        QTest::newRow("plain") << false;
+        QTest::newRow("reboot notice") << true;
+    }
+
+    void noEmptyBandBelowTheChoices()
+    {
+        QFETCH(bool, reboot);
+        m_dlg->setRebootRequired(reboot);
+        showDialog();
+        QQuickItem *last = item("doNothingButton");
+        QQuickWindow *window = frame()->window();
+        // Below "Do Nothing": the window's room left once the dialog is laid out (negative: it runs past).
+        const auto below = [&] { return window->height() - last->mapToScene(QPointF(0, last->height())).y(); };
+        QTRY_VERIFY2(below() >= 0 && below() <= m_ui.defaultSpacing() + 1,
+                     qPrintable(QStringLiteral("%1 px below \"Do Nothing\"").arg(below())));
+        m_dlg->pressDoNothing();
+    }
+
     void titleChangesOnlyOnADifferentText()
     {
         QSignalSpy title(m_dlg.get(), &TSetupSyncDlg::titleChanged);
