@@ -736,6 +736,10 @@
         <source>Save all diagnostics details to file</source>
         <translation>Alle Diagnosedetails in einer Datei speichern</translation>
     </message>
+    <message>
+        <source>Firmware Diagnostics (read at %1)</source>
+        <translation>Firmware-Diagnose (gelesen um %1)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
@@ -2799,6 +2803,10 @@
         <source>Enable daily min/max</source>
         <translation>Tägliches Min./Max. aktivieren</translation>
     </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Keine UUID</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
@@ -3010,6 +3018,10 @@
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
         <translation>Zwischen Dezimalgrad und Grad, Minuten, Sekunden umrechnen</translation>
+    </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Keine UUID</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4683,66 @@
         <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
         <translation>Der SMS-Empfang verwendet das Standardpasswort des Loggers: Jedes Telefon, das es kennt, kann dem Logger Befehle geben. Bitte legen Sie ein eigenes Passwort fest.</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Recording status</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Transmit status: Unknown</source>
+        <translation>Übertragungsstatus: unbekannt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Alarm status</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Modem: </source>
+        <translation>Modem: </translation>
+    </message>
+    <message>
+        <source>Depth to Water</source>
+        <translation>Abstand zum Wasser</translation>
+    </message>
+    <message>
+        <source>Transmissions are paused due to very low battery! Please replace the battery!</source>
+        <translation>Übertragungen sind wegen sehr schwacher Batterie angehalten! Bitte ersetzen Sie die Batterie!</translation>
+    </message>
+    <message>
+        <source>The station reports a battery warning:</source>
+        <translation>Die Station meldet eine Batteriewarnung:</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;%3&quot; at %4, Tx good/bad = %5/%6</source>
+        <comment>Transmission status: name, kind, last result, its time, counts</comment>
+        <translation>%1 %2: Letzte Übertragung „%3“ um %4, Übertragungen gut/schlecht = %5/%6</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;None&quot;, Tx good/bad = %3/%4</source>
+        <comment>Transmission status: name, kind, counts</comment>
+        <translation>%1 %2: Letzte Übertragung „keine“, Übertragungen gut/schlecht = %3/%4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Transmit status: %1 enabled</source>
+        <translation>Übertragungsstatus: %1 aktiviert</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -5662,6 +5734,11 @@
         <source>Refresh script status</source>
         <translation>Skriptstatus aktualisieren</translation>
     </message>
+    <message>
+        <source>(Ln %1, Col %2)</source>
+        <extracomment>Where the cursor stands in the script text: line and column</extracomment>
+        <translation>(Z. %1, Sp. %2)</translation>
+    </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
@@ -5689,6 +5766,10 @@
             <numerusform>%n Task aktiv</numerusform>
             <numerusform>%n Tasks aktiv</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Script File Details</source>
+        <translation>Details der Skriptdatei</translation>
     </message>
 </context>
 <context>
@@ -7480,6 +7561,41 @@
         <source>The link to the station was lost.</source>
         <translation>Die Verbindung zur Station wurde unterbrochen.</translation>
     </message>
+    <message>
+        <source>Press to connect to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Klicken, um eine Verbindung zur Station herzustellen</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Klicken für Optionen, um die Konfiguration in Quillmar mit der Konfiguration in der Station abzugleichen</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Klicken, um die Konfiguration an die Station zu senden</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Klicken, um die Aufzeichnung in der Station zu starten</translation>
+    </message>
+    <message>
+        <source>No readings arrived for the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>Für die letzten %1 Tage sind keine Messwerte eingetroffen.</translation>
+    </message>
+    <message>
+        <source>One reading arrived, but none from the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>Ein Messwert ist eingetroffen, aber keiner aus den letzten %1 Tagen.</translation>
+    </message>
+    <message>
+        <source>%1 readings arrived, none of them from the last %2 days.</source>
+        <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
+        <translation>%1 Messwerte sind eingetroffen, keiner davon aus den letzten %2 Tagen.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7669,6 +7785,14 @@
     <message>
         <source>A problem occurred initializing the local email client.</source>
         <translation>Beim Initialisieren des lokalen E-Mail-Programms ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The diagnostics were saved to %1.
+
+Support usually needs the station&apos;s setup as well. Save the setup to a second file for support?</source>
+        <translation>Die Diagnose wurde in %1 gespeichert.
+
+Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguration für den Support in einer zweiten Datei speichern?</translation>
     </message>
 </context>
 <context>
@@ -10743,16 +10867,20 @@ Erneut versuchen?</translation>
         <translation>Übertragungen sind deaktiviert!</translation>
     </message>
     <message>
-        <source>%1 transmissions are %2</source>
-        <translation>%1-Übertragungen: %2</translation>
-    </message>
-    <message>
         <source>. Note: displayed status may be incorrect!</source>
         <translation>. Hinweis: Der angezeigte Status ist möglicherweise falsch!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are enabled</source>
+        <translation>%1 Übertragungen sind aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are disabled!</source>
+        <translation>%1 Übertragungen sind deaktiviert!</translation>
     </message>
 </context>
 <context>
@@ -10764,6 +10892,21 @@ Erneut versuchen?</translation>
     <message>
         <source>Refreshing status...</source>
         <translation>Status wird aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3ScriptFunctionsListModel</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>TxFormat</source>
+        <translation>TX-Format</translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,10 @@
         <source>Save all diagnostics details to file</source>
         <translation>Guardar todos los detalles del diagnóstico en un archivo</translation>
     </message>
+    <message>
+        <source>Firmware Diagnostics (read at %1)</source>
+        <translation>Diagnóstico del firmware (leído a las %1)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
@@ -2799,6 +2803,10 @@
         <source>Enable daily min/max</source>
         <translation>Activar mín./máx. diario</translation>
     </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Sin UUID</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
@@ -3010,6 +3018,10 @@
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
         <translation>Convertir entre grados decimales y grados, minutos, segundos</translation>
+    </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Sin UUID</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4683,66 @@
         <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
         <translation>La escucha de SMS usa la contraseña predeterminada del registrador: cualquier teléfono que la conozca puede dar órdenes al registrador. Establezca una contraseña propia.</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Recording status</comment>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Transmit status: Unknown</source>
+        <translation>Estado de transmisión: desconocido</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Alarm status</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Modem: </source>
+        <translation>Módem: </translation>
+    </message>
+    <message>
+        <source>Depth to Water</source>
+        <translation>Profundidad hasta el agua</translation>
+    </message>
+    <message>
+        <source>Transmissions are paused due to very low battery! Please replace the battery!</source>
+        <translation>¡Las transmisiones están en pausa por batería muy baja! ¡Sustituya la batería!</translation>
+    </message>
+    <message>
+        <source>The station reports a battery warning:</source>
+        <translation>La estación informa de un aviso de batería:</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;%3&quot; at %4, Tx good/bad = %5/%6</source>
+        <comment>Transmission status: name, kind, last result, its time, counts</comment>
+        <translation>%1 %2: última TX «%3» a las %4, TX correctas/fallidas = %5/%6</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;None&quot;, Tx good/bad = %3/%4</source>
+        <comment>Transmission status: name, kind, counts</comment>
+        <translation>%1 %2: última TX «ninguna», TX correctas/fallidas = %3/%4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Transmit status: %1 enabled</source>
+        <translation>Estado de transmisión: %1 activadas</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -5662,6 +5734,11 @@
         <source>Refresh script status</source>
         <translation>Actualizar el estado del script</translation>
     </message>
+    <message>
+        <source>(Ln %1, Col %2)</source>
+        <extracomment>Where the cursor stands in the script text: line and column</extracomment>
+        <translation>(Lín. %1, Col. %2)</translation>
+    </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
@@ -5689,6 +5766,10 @@
             <numerusform>%n tarea activa</numerusform>
             <numerusform>%n tareas activas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Script File Details</source>
+        <translation>Detalles del archivo de script</translation>
     </message>
 </context>
 <context>
@@ -7480,6 +7561,41 @@
         <source>The link to the station was lost.</source>
         <translation>Se perdió la conexión con la estación.</translation>
     </message>
+    <message>
+        <source>Press to connect to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Haga clic para conectarse a la estación</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Haga clic para ver opciones para sincronizar la configuración de Quillmar con la de la estación</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Haga clic para enviar la configuración a la estación</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Haga clic para iniciar el registro en la estación</translation>
+    </message>
+    <message>
+        <source>No readings arrived for the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>No llegó ninguna lectura de los últimos %1 días.</translation>
+    </message>
+    <message>
+        <source>One reading arrived, but none from the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>Llegó una lectura, pero ninguna de los últimos %1 días.</translation>
+    </message>
+    <message>
+        <source>%1 readings arrived, none of them from the last %2 days.</source>
+        <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
+        <translation>Llegaron %1 lecturas, ninguna de los últimos %2 días.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7669,6 +7785,14 @@
     <message>
         <source>A problem occurred initializing the local email client.</source>
         <translation>Se produjo un problema al inicializar el cliente de correo electrónico local.</translation>
+    </message>
+    <message>
+        <source>The diagnostics were saved to %1.
+
+Support usually needs the station&apos;s setup as well. Save the setup to a second file for support?</source>
+        <translation>El diagnóstico se guardó en %1.
+
+El soporte suele necesitar también la configuración de la estación. ¿Guardar la configuración en un segundo archivo para el soporte?</translation>
     </message>
 </context>
 <context>
@@ -10743,16 +10867,20 @@ Try again?</source>
         <translation>¡Las transmisiones están desactivadas!</translation>
     </message>
     <message>
-        <source>%1 transmissions are %2</source>
-        <translation>Transmisiones %1: %2</translation>
-    </message>
-    <message>
         <source>. Note: displayed status may be incorrect!</source>
         <translation>. Nota: ¡el estado mostrado puede ser incorrecto!</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are enabled</source>
+        <translation>%1 transmisiones están activadas</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are disabled!</source>
+        <translation>¡%1 transmisiones están desactivadas!</translation>
     </message>
 </context>
 <context>
@@ -10764,6 +10892,21 @@ Try again?</source>
     <message>
         <source>Refreshing status...</source>
         <translation>Actualizando el estado...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3ScriptFunctionsListModel</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>TxFormat</source>
+        <translation>Formato TX</translation>
     </message>
 </context>
 <context>

@@ -736,6 +736,10 @@
         <source>Save all diagnostics details to file</source>
         <translation>Enregistrer tous les détails du diagnostic dans un fichier</translation>
     </message>
+    <message>
+        <source>Firmware Diagnostics (read at %1)</source>
+        <translation>Diagnostic du micrologiciel (lu à %1)</translation>
+    </message>
 </context>
 <context>
     <name>DownloadFormatOptionsDlg</name>
@@ -2799,6 +2803,10 @@
         <source>Enable daily min/max</source>
         <translation>Activer le min/max journalier</translation>
     </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Aucun UUID</translation>
+    </message>
 </context>
 <context>
     <name>MRVMeasurementsMaster</name>
@@ -3010,6 +3018,10 @@
     <message>
         <source>Convert between decimal degrees and degrees, minutes, seconds</source>
         <translation>Convertir entre degrés décimaux et degrés, minutes, secondes</translation>
+    </message>
+    <message>
+        <source>No UUID</source>
+        <translation>Aucun UUID</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4683,66 @@
         <source>SMS listening uses the logger&apos;s default password: any phone that knows it can command the logger. Please set a password of your own.</source>
         <translation>L&apos;écoute SMS utilise le mot de passe par défaut de l&apos;enregistreur : tout téléphone qui le connaît peut commander l&apos;enregistreur. Veuillez définir votre propre mot de passe.</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Recording status</comment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Transmit status: Unknown</source>
+        <translation>État de transmission : inconnu</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>Alarm status</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Modem: </source>
+        <translation>Modem : </translation>
+    </message>
+    <message>
+        <source>Depth to Water</source>
+        <translation>Profondeur jusqu&apos;à l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Transmissions are paused due to very low battery! Please replace the battery!</source>
+        <translation>Les transmissions sont suspendues car la batterie est très faible ! Veuillez remplacer la batterie !</translation>
+    </message>
+    <message>
+        <source>The station reports a battery warning:</source>
+        <translation>La station signale un avertissement de batterie :</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;%3&quot; at %4, Tx good/bad = %5/%6</source>
+        <comment>Transmission status: name, kind, last result, its time, counts</comment>
+        <translation>%1 %2 : dernière TX « %3 » à %4, TX réussies/échouées = %5/%6</translation>
+    </message>
+    <message>
+        <source>%1 %2: Last Tx &quot;None&quot;, Tx good/bad = %3/%4</source>
+        <comment>Transmission status: name, kind, counts</comment>
+        <translation>%1 %2 : dernière TX « aucune », TX réussies/échouées = %3/%4</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Transmit status: %1 enabled</source>
+        <translation>État de transmission : %1 activées</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -5662,6 +5734,11 @@
         <source>Refresh script status</source>
         <translation>Actualiser l&apos;état du script</translation>
     </message>
+    <message>
+        <source>(Ln %1, Col %2)</source>
+        <extracomment>Where the cursor stands in the script text: line and column</extracomment>
+        <translation>(Lig. %1, Col. %2)</translation>
+    </message>
 </context>
 <context>
     <name>QV3ScriptsMaster</name>
@@ -5689,6 +5766,10 @@
             <numerusform>%n tâche active</numerusform>
             <numerusform>%n tâches actives</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Script File Details</source>
+        <translation>Détails du fichier de script</translation>
     </message>
 </context>
 <context>
@@ -7480,6 +7561,41 @@
         <source>The link to the station was lost.</source>
         <translation>La liaison avec la station a été perdue.</translation>
     </message>
+    <message>
+        <source>Press to connect to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Cliquez pour vous connecter à la station</translation>
+    </message>
+    <message>
+        <source>Press for options to synchronize Quillmar&apos;s setup with the setup in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Cliquez pour afficher les options de synchronisation de la configuration de Quillmar avec celle de la station</translation>
+    </message>
+    <message>
+        <source>Press to send setup to station</source>
+        <comment>With a mouse click</comment>
+        <translation>Cliquez pour envoyer la configuration à la station</translation>
+    </message>
+    <message>
+        <source>Press to start recording in the station</source>
+        <comment>With a mouse click</comment>
+        <translation>Cliquez pour démarrer l&apos;enregistrement dans la station</translation>
+    </message>
+    <message>
+        <source>No readings arrived for the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>Aucune mesure n&apos;est arrivée pour les %1 derniers jours.</translation>
+    </message>
+    <message>
+        <source>One reading arrived, but none from the last %1 days.</source>
+        <extracomment>%1 is the number of days of recent data (7)</extracomment>
+        <translation>Une mesure est arrivée, mais aucune des %1 derniers jours.</translation>
+    </message>
+    <message>
+        <source>%1 readings arrived, none of them from the last %2 days.</source>
+        <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
+        <translation>%1 mesures sont arrivées, aucune des %2 derniers jours.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7669,6 +7785,14 @@
     <message>
         <source>A problem occurred initializing the local email client.</source>
         <translation>Un problème est survenu lors de l&apos;initialisation du client de messagerie local.</translation>
+    </message>
+    <message>
+        <source>The diagnostics were saved to %1.
+
+Support usually needs the station&apos;s setup as well. Save the setup to a second file for support?</source>
+        <translation>Le diagnostic a été enregistré dans %1.
+
+Le support a généralement aussi besoin de la configuration de la station. Enregistrer la configuration dans un second fichier pour le support ?</translation>
     </message>
 </context>
 <context>
@@ -10743,16 +10867,20 @@ Réessayer ?</translation>
         <translation>Les transmissions sont désactivées !</translation>
     </message>
     <message>
-        <source>%1 transmissions are %2</source>
-        <translation>Transmissions %1 : %2</translation>
-    </message>
-    <message>
         <source>. Note: displayed status may be incorrect!</source>
         <translation>. Remarque : l&apos;état affiché peut être incorrect !</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are enabled</source>
+        <translation>%1 transmissions sont activées</translation>
+    </message>
+    <message>
+        <source>%1 transmissions are disabled!</source>
+        <translation>%1 transmissions sont désactivées !</translation>
     </message>
 </context>
 <context>
@@ -10764,6 +10892,21 @@ Réessayer ?</translation>
     <message>
         <source>Refreshing status...</source>
         <translation>Actualisation de l&apos;état...</translation>
+    </message>
+</context>
+<context>
+    <name>TQV3ScriptFunctionsListModel</name>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>TxFormat</source>
+        <translation>Format TX</translation>
     </message>
 </context>
 <context>
