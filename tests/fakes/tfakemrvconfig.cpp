@@ -4,13 +4,17 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 constexpr int kHeaderBytes = 256;
 constexpr int kEntryBytes = 20;
 constexpr quint32 kEnd = 0xFFFFFFFFu;
 constexpr quint32 kSystem = 257;
 constexpr quint32 kChannel = 304;
+constexpr quint32 kTagInt32 = 4;
 constexpr quint32 kTagUInt32 = 5;
+constexpr quint32 kTagFloat = 6;
 constexpr quint32 kTagText = 10;
 
 quint32 word(const QByteArray &file, int at)
@@ -45,12 +49,65 @@ bool number(const QByteArray &file, int at, int *out)
 }
 } // namespace
 
+namespace {
+// Device type 0x001D0000 and the device name "QMB27R" say it is the logger's configuration file.
+bool isConfigFile(const QByteArray &file)
+{
+    return file.size() >= kHeaderBytes + kEntryBytes && word(file, 16) == 0x001D0000u
+        && file.mid(20, 8).contains("QMB27R");
+}
+
+QString valueText(const QByteArray &file, int at)
+{
+    if (at < 0 || at + 8 > file.size())
+        return QStringLiteral("(outside the file)");
+    const quint32 tag = word(file, at);
+    const quint32 raw = word(file, at + 4);
+    switch (tag) {
+    case kTagInt32:
+        return QString::number(qint32(raw));
+    case kTagUInt32:
+        return QString::number(raw);
+    case kTagFloat: {
+        float f = 0;
+        std::memcpy(&f, &raw, sizeof f);
+        return QString::number(double(f), 'g', 9);
+    }
+    case kTagText: {
+        QByteArray bytes;
+        if (!text(file, at, &bytes))
+            return QStringLiteral("(bad text)");
+        return QLatin1Char('"') + QString::fromUtf8(bytes) + QLatin1Char('"');
+    }
+    default:
+        return QStringLiteral("tag %1: ").arg(tag)
+            + QString::fromLatin1(file.mid(at + 8, int(qMin<quint32>(raw, 64))).toHex(' '));
+    }
+}
+} // namespace
+
+QStringList TFakeMrvConfig::parameterLines(const QByteArray &file)
+{
+    QStringList lines;
+    if (!isConfigFile(file))
+        return lines;
+    for (int at = kHeaderBytes; at + kEntryBytes <= file.size(); at += kEntryBytes) {
+        const quint32 code = word(file, at);
+        if (code == kEnd)
+            break;
+        lines << QStringLiteral("%1.%2 p%3: %4")
+                     .arg(code)
+                     .arg(word(file, at + 4))
+                     .arg(word(file, at + 12))
+                     .arg(valueText(file, int(word(file, at + 16))));
+    }
+    return lines;
+}
+
 TFakeMrvConfig TFakeMrvConfig::read(const QByteArray &file)
 {
     TFakeMrvConfig config;
-    // Device type 0x001D0000 and the device name "QMB27R" say it is the logger's configuration file.
-    if (file.size() < kHeaderBytes + kEntryBytes || word(file, 16) != 0x001D0000u
-        || !file.mid(20, 8).contains("QMB27R"))
+    if (!isConfigFile(file))
         return config;
     QMap<quint32, Channel> channels; // by instance
     for (int at = kHeaderBytes; at + kEntryBytes <= file.size(); at += kEntryBytes) {

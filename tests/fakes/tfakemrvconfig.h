@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 // What the fake MRV logger reads from its own configuration file: the station number and name of the System
 // module (function code 257, parameters 2 and 3) and, per channel module (304) in instance order, the channel's
@@ -20,6 +21,10 @@ public:
     };
 
     static TFakeMrvConfig read(const QByteArray &file);
+    // Every parameter of the file, one line each in file order: "<function code>.<instance> p<parameter>: <value>",
+    // the value a number, a float, a quoted text (as Latin-1, up to its NUL) or the hex bytes of any other tag.
+    // Empty for a file that is not a configuration file. For a person checking by hand what the logger holds.
+    static QStringList parameterLines(const QByteArray &file);
 
     bool isValid() const { return m_valid; }
     const Channel *channel(const QByteArray &number) const;
