@@ -307,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvDashboard)
+QUILLMAR_TEST_MAIN(TestTMrvDashboard)
 #include "tst_tmrvdashboard.moc"

@@ -285,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvIpTransmitNow)
+QUILLMAR_TEST_MAIN(TestTMrvIpTransmitNow)
 #include "tst_tmrviptransmitnow.moc"

@@ -471,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvMeasurements)
+QUILLMAR_TEST_MAIN(TestTMrvMeasurements)
 #include "tst_tmrvmeasurements.moc"
