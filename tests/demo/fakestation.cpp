@@ -207,6 +207,8 @@ int main(int argc, char *argv[])
             mrv.flashReplies.clear();
         else if (afterImage == QLatin1String("gone"))
             mrv.afterImage = TFakeMrvDialect::AfterImage::Gone;
+        // Its status and diagnosis report what its configuration holds now (transmissions, APN, roaming).
+        mrv.reportsFromSetup = true;
         // Transmit now: a transmission that takes a few polls to end.
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         // The log is the logger's own: its station number and channels, up to now.

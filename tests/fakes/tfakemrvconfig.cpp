@@ -13,6 +13,9 @@ constexpr quint32 kEnd = 0xFFFFFFFFu;
 constexpr quint32 kSystem = 257;
 constexpr quint32 kChannel = 304;
 constexpr quint32 kTagInt32 = 4;
+constexpr quint32 kIpTransmission = 278;
+constexpr quint32 kComDevice = 273;
+constexpr quint32 kIpConnection = 274;
 constexpr quint32 kTagUInt32 = 5;
 constexpr quint32 kTagFloat = 6;
 constexpr quint32 kTagText = 10;
@@ -110,6 +113,9 @@ TFakeMrvConfig TFakeMrvConfig::read(const QByteArray &file)
     if (!isConfigFile(file))
         return config;
     QMap<quint32, Channel> channels; // by instance
+    QMap<quint32, QByteArray> transmissions;
+    QMap<quint32, QByteArray> apns;
+    QMap<quint32, int> roaming;
     for (int at = kHeaderBytes; at + kEntryBytes <= file.size(); at += kEntryBytes) {
         const quint32 code = word(file, at);
         if (code == kEnd)
@@ -129,8 +135,17 @@ TFakeMrvConfig TFakeMrvConfig::read(const QByteArray &file)
             text(file, data, &channels[instance].unit);
         else if (code == kChannel && parameter == 5)
             number(file, data, &channels[instance].rightDigits);
+        else if (code == kIpTransmission && parameter == 2)
+            text(file, data, &transmissions[instance]);
+        else if (code == kIpConnection && parameter == 14)
+            text(file, data, &apns[instance]);
+        else if (code == kComDevice && parameter == 7)
+            number(file, data, &roaming[instance]);
     }
+    config.apn = apns.value(apns.isEmpty() ? 0 : apns.firstKey());
+    config.roaming = roaming.isEmpty() ? -1 : roaming.first();
     config.channels = channels.values();
+    config.transmissions = transmissions.values();
     config.m_valid = true;
     return config;
 }
