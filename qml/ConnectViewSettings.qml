@@ -208,11 +208,14 @@ Item {
 
         // Bluetooth LE
         Label { text: qsTr("Device:"); visible: settingsSection.is("BLE"); font.pixelSize: ui.pointsToPixels(10) }
-        RowLayout {
+        GridLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 60
             visible: settingsSection.is("BLE")
-            ComboBox {
+            // The scan button goes below the device list where beside it the list could not show a device's
+            // name whole.
+            columns: width >= bleBox.fittingWidth + scanButton.implicitWidth + bleBox.height + 2 * columnSpacing ? 3 : 1
+            FittingComboBox {
                 id: bleBox
                 objectName: "bleDeviceBox"
                 Layout.fillWidth: true
@@ -228,6 +231,7 @@ Item {
                 Layout.preferredWidth: bleBox.height
             }
             Button {
+                id: scanButton
                 objectName: "scanButton"
                 text: connectView.bleScanActive ? qsTr("Stop Scan") : qsTr("Start Scan")
                 onClicked: connectView.onStartStopBleScan()
