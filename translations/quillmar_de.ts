@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation>Alarmaufzeichnung:</translation>
+        <translation>Alarm-Aufzeichnung:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
