@@ -100,7 +100,7 @@ Item {
         columnSpacing: ui.defaultMargin() * 2
         rowSpacing: ui.defaultSpacing() * 2
 
-        Label { text: qsTr("Connect type:"); Layout.preferredWidth: settingsSection.labelWidth; font.pixelSize: ui.pointsToPixels(10) }
+        Label { id: typeLabel; text: qsTr("Connect type:"); Layout.preferredWidth: settingsSection.labelWidth; font.pixelSize: ui.pointsToPixels(10) }
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 60
@@ -207,12 +207,20 @@ Item {
         }
 
         // Bluetooth LE
-        Label { text: qsTr("Device:"); visible: settingsSection.is("BLE"); font.pixelSize: ui.pointsToPixels(10) }
-        RowLayout {
+        Label { id: bleLabel; text: qsTr("Device:"); visible: settingsSection.is("BLE"); font.pixelSize: ui.pointsToPixels(10) }
+        GridLayout {
+            id: bleRow
             Layout.fillWidth: true
             Layout.preferredWidth: 60
             visible: settingsSection.is("BLE")
-            ComboBox {
+            // The room of the field column, taken from the section's width (the row's own width follows its
+            // columns, and would flip them back and forth).
+            readonly property real room: settingsSection.width - grid.columnSpacing
+                                         - Math.max(settingsSection.labelWidth, typeLabel.implicitWidth, bleLabel.implicitWidth)
+            // The scan button goes below the device list where beside it the list could not show a device's
+            // name whole.
+            columns: room >= bleBox.fittingWidth + scanButton.implicitWidth + bleBox.height + 2 * columnSpacing ? 3 : 1
+            FittingComboBox {
                 id: bleBox
                 objectName: "bleDeviceBox"
                 Layout.fillWidth: true
@@ -228,6 +236,7 @@ Item {
                 Layout.preferredWidth: bleBox.height
             }
             Button {
+                id: scanButton
                 objectName: "scanButton"
                 text: connectView.bleScanActive ? qsTr("Stop Scan") : qsTr("Start Scan")
                 onClicked: connectView.onStartStopBleScan()

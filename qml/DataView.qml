@@ -398,6 +398,7 @@ TDataView {
                     id: chartLegend
                     Layout.fillWidth: true
                     Layout.leftMargin: dataView.margin
+                    Layout.rightMargin: dataView.margin // the entries' lines end where the page's fields end
                     visible: dataView.chartPopulated && dataView.parsingSupported && !dataView.disableGraph
                              && dataView.graphShown
                     columns: Math.max(1, Math.floor(dataView.width / (ui.baseWidth() / 1.5)))
@@ -432,6 +433,7 @@ TDataView {
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: dataView.margin
+                    Layout.rightMargin: dataView.margin
                     visible: viewCombo.currentText === qsTr("Table") && !dataView.disableGraph
                     columns: Math.max(1, Math.floor(dataView.width / (ui.baseWidth() / 1.5)))
                     Repeater {

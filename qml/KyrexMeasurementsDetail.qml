@@ -48,8 +48,9 @@ ScrollView {
             onClicked: timePicker.show(timeField.title, timeField.text, timeField.write, true)
         }
     }
-    component ChoiceBox: ComboBox {
-        Layout.preferredWidth: detail.fieldWidth
+    // As wide as a field, or as its widest choice where that is wider (the choices in German run long).
+    component ChoiceBox: FittingComboBox {
+        Layout.preferredWidth: Math.max(detail.fieldWidth, fittingWidth)
     }
 
     ColumnLayout {

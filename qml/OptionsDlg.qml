@@ -154,10 +154,13 @@ Dialog {
                         Row {
                             width: parent.width
                             spacing: ui.defaultSpacing()
-                            TextField {
+                            // The whole path, on as many lines as it takes: a field one line high would cut it.
+                            TextArea {
                                 id: pathField
                                 width: parent.width - (browseButton.visible ? browseButton.width + parent.spacing : 0)
                                 readOnly: true
+                                wrapMode: TextEdit.WrapAnywhere
+                                background: Rectangle { border.color: ui.colorOutline(); color: ui.colorBase() }
                                 text: options.pathToDownloadedLogFiles
                             }
                             Button {

@@ -115,7 +115,9 @@ Dialog {
                                   ? qsTr("Passwords required for changing the setup, and forcing and calibrating measurements. No password required for reading data.")
                                   : qsTr("Passwords required for changing the setup, forcing and calibrating measurements, and reading data.")
                     }
+                    FontMetrics { id: labelFont }
                     Repeater {
+                        id: passwordRows
                         model: [
                             { label: qsTr("Setup password:"), property: "setupPassword", need: 1 },
                             { label: qsTr("(retype)"), property: "setupPasswordRetype", need: 1, first: "setupPassword" },
@@ -124,11 +126,18 @@ Dialog {
                             { label: qsTr("Read password:"), property: "readPassword", need: 3 },
                             { label: qsTr("(retype)"), property: "readPasswordRetype", need: 3, first: "readPassword" }
                         ]
+                        // One column for the labels, as wide as the longest of them (in German they run long).
+                        readonly property real labelWidth: {
+                            var widest = ui.dpi() * 1.3
+                            for (var i = 0; i < model.length; ++i)
+                                widest = Math.max(widest, labelFont.advanceWidth(model[i].label))
+                            return Math.ceil(widest) + 1
+                        }
                         delegate: RowLayout {
                             Layout.columnSpan: 2
                             Layout.fillWidth: true
                             enabled: levelBox.currentIndex >= modelData.need
-                            Label { text: modelData.label; Layout.preferredWidth: ui.dpi() * 1.3 }
+                            Label { text: modelData.label; Layout.preferredWidth: passwordRows.labelWidth }
                             TextField {
                                 objectName: modelData.property + "Field"
                                 Layout.fillWidth: true

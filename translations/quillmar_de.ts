@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <source>Alarm logging:</source>
-        <translation>Alarmaufzeichnung:</translation>
+        <translation>Alarm-Aufzeichnung:</translation>
     </message>
     <message>
         <source>ROC interval:</source>
@@ -4100,7 +4100,7 @@
     </message>
     <message>
         <source>Disabled</source>
-        <translation>Disabled</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Additional text:</source>
@@ -4212,7 +4212,7 @@
     </message>
     <message>
         <source>CSV Column</source>
-        <translation>CSV Column</translation>
+        <translation>CSV spaltenweise</translation>
     </message>
     <message>
         <source>Connection:</source>
@@ -7417,7 +7417,7 @@
     </message>
     <message>
         <source>Timed-out waiting for one or more measurements to complete. Press Refresh Status to see updated values when you expect all new measurements complete.</source>
-        <translation>Zeitüberschreitung beim Warten auf den Abschluss einer oder mehrerer Messungen. Tippen Sie auf Status aktualisieren, um aktualisierte Werte zu sehen, sobald alle neuen Messungen abgeschlossen sein sollten.</translation>
+        <translation>Zeitüberschreitung beim Warten auf den Abschluss einer oder mehrerer Messungen. Wählen Sie Status aktualisieren, um aktualisierte Werte zu sehen, sobald alle neuen Messungen abgeschlossen sein sollten.</translation>
     </message>
     <message>
         <source>Start recording?</source>
@@ -7759,7 +7759,7 @@
     </message>
     <message>
         <source>When finished sharing the diagnostics, press OK to share the setup</source>
-        <translation>Wenn die Diagnose geteilt ist, tippen Sie auf OK, um die Konfiguration zu teilen</translation>
+        <translation>Wenn die Diagnose geteilt ist, wählen Sie OK, um die Konfiguration zu teilen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8168,7 +8168,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Wählen Sie Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
@@ -8217,6 +8217,274 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Generic</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Niederschlagssumme</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Niederschlagsintensität</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Manuelle Eingabe</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>Tensimar Pressure</source>
+        <translation>Tensimar-Druck</translation>
+    </message>
+    <message>
+        <source>Tensimar Temp</source>
+        <translation>Tensimar-Temperatur</translation>
+    </message>
+    <message>
+        <source>Seametrics Flow</source>
+        <translation>Seametrics-Durchfluss</translation>
+    </message>
+    <message>
+        <source>Seametrics Rate</source>
+        <translation>Seametrics-Rate</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Wind Dir Analog</source>
+        <translation>Windrichtung analog</translation>
+    </message>
+    <message>
+        <source>Wind Dir SDI</source>
+        <translation>Windrichtung SDI</translation>
+    </message>
+    <message>
+        <source>Wind Speed Freq DIn1</source>
+        <translation>Windgeschwindigkeit Freq. DIn1</translation>
+    </message>
+    <message>
+        <source>Wind Speed Analog</source>
+        <translation>Windgeschwindigkeit analog</translation>
+    </message>
+    <message>
+        <source>Wind Speed SDI</source>
+        <translation>Windgeschwindigkeit SDI</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Skalar</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vektor</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Diff C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Diff D</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 bis +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 bis +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 bis +2,5V</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Zähler 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frequenz 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periode 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Pegel 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Zähler 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frequenz 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Pegel 2</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrete</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Holding</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Unteres Reg.</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Oberes Reg.</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx nur bei Eintritt</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx bei Eintritt und Austritt</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Jeder Messwert</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Seit letzter Messung</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Seit letzter Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Alle aufgezeichneten</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Ausschließen</translation>
     </message>
 </context>
 <context>
@@ -8294,7 +8562,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation>Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Jetzt senden? Wählen Sie Ja, um fortzufahren.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -8310,7 +8578,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Wählen Sie Ja, um fortzufahren.</translation>
     </message>
     <message>
         <source>Listening now...</source>
@@ -8322,7 +8590,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation>Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Wählen Sie später Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! The data currently in the transmit buffer doesn&apos;t reflect the pending changes. Do you still want to view the transmit buffer?</source>
@@ -8409,7 +8677,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Cannot talk to Kyrex. To continue upgrade, reset the unit and IMMEDIATELY hit OK. Otherwise hit Cancel.</source>
-        <translation>Keine Kommunikation mit Kyrex möglich. Um das Update fortzusetzen, setzen Sie das Gerät zurück und tippen Sie SOFORT auf OK. Andernfalls tippen Sie auf Abbrechen.</translation>
+        <translation>Keine Kommunikation mit Kyrex möglich. Um das Update fortzusetzen, setzen Sie das Gerät zurück und wählen Sie SOFORT OK. Andernfalls wählen Sie Abbrechen.</translation>
     </message>
     <message>
         <source>The upgrade failed due to the following communications error: %1</source>
@@ -8475,7 +8743,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <name>TLivePoll</name>
     <message>
         <source>Press Start to begin polling</source>
-        <translation>Tippen Sie auf Start, um die Abfrage zu beginnen</translation>
+        <translation>Wählen Sie Start, um die Abfrage zu beginnen</translation>
     </message>
     <message>
         <source>Response contained no data</source>
@@ -9243,7 +9511,7 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Wählen Sie Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Continue with live poll?</source>
@@ -9953,7 +10221,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
-        <translation>Die importierte Konfiguration scheint ein Skript zu benötigen. Tippen Sie auf OK, um die Skriptdatei zu importieren.</translation>
+        <translation>Die importierte Konfiguration scheint ein Skript zu benötigen. Wählen Sie OK, um die Skriptdatei zu importieren.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9965,11 +10233,11 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>The setup consists of both a settings file and a script file. The settings file is saved first, followed by the script file. Press OK to continue.</source>
-        <translation>Die Konfiguration besteht aus einer Einstellungsdatei und einer Skriptdatei. Zuerst wird die Einstellungsdatei gespeichert, danach die Skriptdatei. Tippen Sie auf OK, um fortzufahren.</translation>
+        <translation>Die Konfiguration besteht aus einer Einstellungsdatei und einer Skriptdatei. Zuerst wird die Einstellungsdatei gespeichert, danach die Skriptdatei. Wählen Sie OK, um fortzufahren.</translation>
     </message>
     <message>
         <source>When finished saving the setup, press OK to save the script</source>
-        <translation>Wenn die Konfiguration gespeichert ist, tippen Sie auf OK, um das Skript zu speichern</translation>
+        <translation>Wenn die Konfiguration gespeichert ist, wählen Sie OK, um das Skript zu speichern</translation>
     </message>
     <message>
         <source>script</source>
@@ -10347,7 +10615,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Timed-out waiting for measurement to complete. Press Refresh to see an updated value when you expect the measurement to complete.</source>
-        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Tippen Sie auf Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
+        <translation>Zeitüberschreitung beim Warten auf das Ende der Messung. Wählen Sie Aktualisieren, wenn die Messung abgeschlossen sein sollte, um den aktuellen Wert zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! Do you want to send the setup before calibrating?</source>
@@ -10828,7 +11096,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>The station is NOT recording! To fix, press &quot;Return to Setup&quot;, and then press the sync button in the header</source>
-        <translation>Die Station zeichnet NICHT auf! Tippen Sie zur Behebung auf „Zurück zur Konfiguration“ und dann auf die Synchronisierungsschaltfläche in der Kopfzeile</translation>
+        <translation>Die Station zeichnet NICHT auf! Wählen Sie zur Behebung „Zurück zur Konfiguration“ und dann die Synchronisierungsschaltfläche in der Kopfzeile</translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged</source>
@@ -10847,15 +11115,15 @@ Erneut versuchen?</translation>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4</source>
         <translation>
-            <numerusform>%n Messung ist aktiv und wird aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
-            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messung ist aktiv und wird aufgezeichnet, davon %1 gesendet über „%2“ und %3 über „%4“</numerusform>
+            <numerusform>%n Messungen sind aktiv und werden aufgezeichnet, davon %1 gesendet über „%2“ und %3 über „%4“</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and %3 by %4</source>
         <translation>
-            <numerusform>%n Messung ist aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
-            <numerusform>%n Messungen sind aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über %2 und %3 über %4</numerusform>
+            <numerusform>%n Messung ist aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über „%2“ und %3 über „%4“</numerusform>
+            <numerusform>%n Messungen sind aktiv, %5 Messung(en) werden aufgezeichnet, davon %1 gesendet über „%2“ und %3 über „%4“</numerusform>
         </translation>
     </message>
     <message>
@@ -10876,11 +11144,11 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>%1 transmissions are enabled</source>
-        <translation>%1 Übertragungen sind aktiviert</translation>
+        <translation>Übertragungen „%1“ sind aktiviert</translation>
     </message>
     <message>
         <source>%1 transmissions are disabled!</source>
-        <translation>%1 Übertragungen sind deaktiviert!</translation>
+        <translation>Übertragungen „%1“ sind deaktiviert!</translation>
     </message>
 </context>
 <context>
@@ -11120,7 +11388,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Transmit now? Press Yes to proceed.</source>
-        <translation>Jetzt senden? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Jetzt senden? Wählen Sie Ja, um fortzufahren.</translation>
     </message>
     <message>
         <source>Transmitting now...</source>
@@ -11132,7 +11400,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Turn modem on and listen for one hour? Press Yes to proceed.</source>
-        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Tippen Sie zum Fortfahren auf Ja.</translation>
+        <translation>Modem einschalten und eine Stunde lang empfangsbereit sein? Wählen Sie Ja, um fortzufahren.</translation>
     </message>
     <message>
         <source>Listening now...</source>
@@ -11144,7 +11412,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Message check has been requested. Please press Refresh later to see any received messages.</source>
-        <translation>Die Nachrichtenabfrage wurde angefordert. Tippen Sie später auf Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
+        <translation>Die Nachrichtenabfrage wurde angefordert. Wählen Sie später Aktualisieren, um empfangene Nachrichten zu sehen.</translation>
     </message>
     <message>
         <source>The setup has changed! The transmit buffer data won&apos;t reflect the pending changes. Do you still want to view transmit buffer data?</source>

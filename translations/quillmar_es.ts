@@ -8218,6 +8218,274 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Generic</source>
         <translation>Genérico</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Precipitación acumulada</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Intensidad de precipitación</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analógica</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Entrada manual</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Tensimar Pressure</source>
+        <translation>Presión Tensimar</translation>
+    </message>
+    <message>
+        <source>Tensimar Temp</source>
+        <translation>Temperatura Tensimar</translation>
+    </message>
+    <message>
+        <source>Seametrics Flow</source>
+        <translation>Caudal Seametrics</translation>
+    </message>
+    <message>
+        <source>Seametrics Rate</source>
+        <translation>Tasa Seametrics</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Wind Dir Analog</source>
+        <translation>Dir. del viento analógica</translation>
+    </message>
+    <message>
+        <source>Wind Dir SDI</source>
+        <translation>Dir. del viento SDI</translation>
+    </message>
+    <message>
+        <source>Wind Speed Freq DIn1</source>
+        <translation>Vel. del viento frec. DIn1</translation>
+    </message>
+    <message>
+        <source>Wind Speed Analog</source>
+        <translation>Vel. del viento analógica</translation>
+    </message>
+    <message>
+        <source>Wind Speed SDI</source>
+        <translation>Vel. del viento SDI</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vectorial</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Dif C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Dif D</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 a +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 a +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 a +2,5V</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Contador 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frecuencia 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Periodo 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Contador 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frecuencia 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periodo 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Bobina</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discreta</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Reg. bajo</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Reg. alto</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx solo al entrar</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx al entrar y al salir</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Cada lectura</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalo de registro</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Desde la última medición</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Desde la última Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Todos los registrados</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Excluir</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexSignalStrength</name>

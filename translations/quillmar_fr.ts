@@ -8218,6 +8218,274 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Generic</source>
         <translation>Générique</translation>
     </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>ROC</source>
+        <translation>ROC</translation>
+    </message>
+    <message>
+        <source>Precip Accumulation</source>
+        <translation>Cumul de précipitations</translation>
+    </message>
+    <message>
+        <source>Precip Rate</source>
+        <translation>Intensité des précipitations</translation>
+    </message>
+    <message>
+        <source>SDI-12</source>
+        <translation>SDI-12</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analogique</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Méta</translation>
+    </message>
+    <message>
+        <source>Manual Entry</source>
+        <translation>Saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Internal Temp</source>
+        <translation>Température interne</translation>
+    </message>
+    <message>
+        <source>Tensimar Pressure</source>
+        <translation>Pression Tensimar</translation>
+    </message>
+    <message>
+        <source>Tensimar Temp</source>
+        <translation>Température Tensimar</translation>
+    </message>
+    <message>
+        <source>Seametrics Flow</source>
+        <translation>Débit Seametrics</translation>
+    </message>
+    <message>
+        <source>Seametrics Rate</source>
+        <translation>Taux Seametrics</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Wind Dir Analog</source>
+        <translation>Dir. du vent analogique</translation>
+    </message>
+    <message>
+        <source>Wind Dir SDI</source>
+        <translation>Dir. du vent SDI</translation>
+    </message>
+    <message>
+        <source>Wind Speed Freq DIn1</source>
+        <translation>Vit. du vent fréq. DIn1</translation>
+    </message>
+    <message>
+        <source>Wind Speed Analog</source>
+        <translation>Vit. du vent analogique</translation>
+    </message>
+    <message>
+        <source>Wind Speed SDI</source>
+        <translation>Vit. du vent SDI</translation>
+    </message>
+    <message>
+        <source>Scalar</source>
+        <translation>Scalaire</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vectorielle</translation>
+    </message>
+    <message>
+        <source>0-5V A</source>
+        <translation>0-5V A</translation>
+    </message>
+    <message>
+        <source>0-5V B</source>
+        <translation>0-5V B</translation>
+    </message>
+    <message>
+        <source>Diff C</source>
+        <translation>Diff C</translation>
+    </message>
+    <message>
+        <source>Diff D</source>
+        <translation>Diff D</translation>
+    </message>
+    <message>
+        <source>4-20 mA</source>
+        <translation>4-20 mA</translation>
+    </message>
+    <message>
+        <source>-39 to +39mV</source>
+        <translation>-39 à +39mV</translation>
+    </message>
+    <message>
+        <source>-312 to +312mV</source>
+        <translation>-312 à +312mV</translation>
+    </message>
+    <message>
+        <source>-2.5 to +2.5V</source>
+        <translation>-2,5 à +2,5V</translation>
+    </message>
+    <message>
+        <source>Counter 1</source>
+        <translation>Compteur 1</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Fréquence 1</translation>
+    </message>
+    <message>
+        <source>Period 1</source>
+        <translation>Période 1</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Counter 2</source>
+        <translation>Compteur 2</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Fréquence 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Période 2</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Bobine</translation>
+    </message>
+    <message>
+        <source>Discrete</source>
+        <translation>Discrète</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Maintien</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Ushort</source>
+        <translation>Ushort</translation>
+    </message>
+    <message>
+        <source>Int</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>Uint</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Low Reg</source>
+        <translation>Reg. bas</translation>
+    </message>
+    <message>
+        <source>Hi Reg</source>
+        <translation>Reg. haut</translation>
+    </message>
+    <message>
+        <source>Tx In Only</source>
+        <translation>Tx à l&apos;entrée seulement</translation>
+    </message>
+    <message>
+        <source>Tx In And Out</source>
+        <translation>Tx à l&apos;entrée et à la sortie</translation>
+    </message>
+    <message>
+        <source>Every Reading</source>
+        <translation>Chaque lecture</translation>
+    </message>
+    <message>
+        <source>Logging Interval</source>
+        <translation>Intervalle d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Since Last Meas</source>
+        <translation>Depuis la dernière mesure</translation>
+    </message>
+    <message>
+        <source>Since Last Tx</source>
+        <translation>Depuis la dernière Tx</translation>
+    </message>
+    <message>
+        <source>All Logged</source>
+        <translation>Toutes les valeurs enregistrées</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individuel</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Exclure</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexSignalStrength</name>

@@ -98,42 +98,83 @@ struct ChoiceRow
     QStringList items;
 };
 
-#define KM(text) QStringLiteral(QT_TRANSLATE_NOOP("TKyrexMeasurements", text))
-
+// Each text stands in its own QT_TRANSLATE_NOOP, where lupdate finds it (a macro around it hides it), so that
+// the lists show in the user's language.
 const QVector<ChoiceRow> &choiceRows()
 {
-    static const QStringList alarmTypes{KM("Off"), KM("High"), KM("Low"), KM("ROC")};
+    static const QStringList alarmTypes{QT_TRANSLATE_NOOP("TKyrexMeasurements", "Off"),
+        QT_TRANSLATE_NOOP("TKyrexMeasurements", "High"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Low"),
+        QT_TRANSLATE_NOOP("TKyrexMeasurements", "ROC")};
     static const QVector<ChoiceRow> rows{
         {Choice::MeasType, "MEAS TYPE",
-         {KM("Precip Accumulation"), KM("Precip Rate"), KM("SDI-12"), KM("Analog"), KM("Battery"), KM("Wind"),
-          KM("Digital"), KM("Meta"), KM("Manual Entry"), KM("Internal Temp"), KM("Tensimar Pressure"),
-          KM("Tensimar Temp"), KM("Seametrics Flow"), KM("Seametrics Rate"), KM("Modbus")}},
-        {Choice::Result, "RESULT", {KM("Average"), KM("Minimum"), KM("Maximum")}},
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Precip Accumulation"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Precip Rate"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "SDI-12"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Analog"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Battery"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Digital"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Meta"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Manual Entry"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Internal Temp"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tensimar Pressure"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tensimar Temp"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Seametrics Flow"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Seametrics Rate"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Modbus")}},
+        {Choice::Result, "RESULT",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Average"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Minimum"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Maximum")}},
         {Choice::WindType, "WIND TYPE",
-         {KM("Wind Dir Analog"), KM("Wind Dir SDI"), KM("Wind Speed Freq DIn1"), KM("Wind Speed Analog"),
-          KM("Wind Speed SDI")}},
-        {Choice::WindAveraging, "WIND AVERAGING", {KM("Scalar"), KM("Vector")}},
-        {Choice::AnalogType, "ANALOG TYPE", {KM("0-5V A"), KM("0-5V B"), KM("Diff C"), KM("Diff D"), KM("4-20 mA")}},
-        {Choice::InputRange, "INPUT RANGE", {KM("-39 to +39mV"), KM("-312 to +312mV"), KM("-2.5 to +2.5V")}},
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Dir Analog"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Dir SDI"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed Freq DIn1"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed Analog"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed SDI")}},
+        {Choice::WindAveraging, "WIND AVERAGING",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Scalar"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Vector")}},
+        {Choice::AnalogType, "ANALOG TYPE",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "0-5V A"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "0-5V B"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Diff C"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Diff D"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "4-20 mA")}},
+        {Choice::InputRange, "INPUT RANGE",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "-39 to +39mV"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "-312 to +312mV"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "-2.5 to +2.5V")}},
         {Choice::DigitalType, "DIGITAL TYPE",
-         {KM("Counter 1"), KM("Frequency 1"), KM("Period 1"), KM("Level 1"), KM("Counter 2"), KM("Frequency 2"),
-          KM("Period 2"), KM("Level 2")}},
-        {Choice::ModbusRegType, "MODBUS REG TYPE", {KM("Coil"), KM("Discrete"), KM("Holding"), KM("Input")}},
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Counter 1"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Frequency 1"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Period 1"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Level 1"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Counter 2"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Frequency 2"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Period 2"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Level 2")}},
+        {Choice::ModbusRegType, "MODBUS REG TYPE",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Coil"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Discrete"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Holding"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Input")}},
         {Choice::ModbusValue, "MODBUS VALUE",
-         {KM("Short"), KM("Ushort"), KM("Int"), KM("Uint"), KM("Float"), KM("Double"), KM("Discrete")}},
-        {Choice::ModbusMSW, "MODBUS MSW", {KM("Low Reg"), KM("Hi Reg")}},
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Short"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Ushort"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Int"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Uint"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Float"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Double"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Discrete")}},
+        {Choice::ModbusMSW, "MODBUS MSW",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Low Reg"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Hi Reg")}},
         {Choice::Alarm1Type, "ALARM 1 TYPE", alarmTypes},
         {Choice::Alarm2Type, "ALARM 2 TYPE", alarmTypes},
         {Choice::Alarm3Type, "ALARM 3 TYPE", alarmTypes},
-        {Choice::AlarmTxMode, "ALARM TX MODE", {KM("Tx In Only"), KM("Tx In And Out")}},
-        {Choice::AlarmLogging, "ALARM LOGGING", {KM("Every Reading"), KM("Logging Interval")}},
-        {Choice::AlarmROCInterval, "ALARM ROC INTERVAL", {KM("Since Last Meas"), KM("Since Last Tx")}},
-        {Choice::TxContent, "TX DATA CONTENT", {KM("All Logged"), KM("Individual"), KM("Last"), KM("Exclude")}},
+        {Choice::AlarmTxMode, "ALARM TX MODE",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tx In Only"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tx In And Out")}},
+        {Choice::AlarmLogging, "ALARM LOGGING",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Every Reading"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Logging Interval")}},
+        {Choice::AlarmROCInterval, "ALARM ROC INTERVAL",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Since Last Meas"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Since Last Tx")}},
+        {Choice::TxContent, "TX DATA CONTENT",
+            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "All Logged"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Individual"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Last"),
+                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Exclude")}},
     };
     return rows;
 }
-
-#undef KM
 
 QString trItem(const QString &item)
 {

@@ -132,11 +132,12 @@ QString TQV3QuickStatus::measurementsStatusText() const
     if (m_loggedCount == m_activeCount)
         return tr("%n measurement(s) is (are) active and logged, with %1 transmitted by %2, and %3 by %4", nullptr,
                   m_loggedCount)
-            .arg(QString::number(m_tx1Count), m_tx1Label, QString::number(m_tx2Count), m_tx2Label);
+            .arg(QString::number(m_tx1Count), slotName(m_tx1Label), QString::number(m_tx2Count),
+                 slotName(m_tx2Label));
     return tr("%n measurement(s) is (are) active, %5 measurement(s) is (are) logged, with %1 transmitted by %2, and "
               "%3 by %4",
               nullptr, m_activeCount)
-        .arg(QString::number(m_tx1Count), m_tx1Label, QString::number(m_tx2Count), m_tx2Label,
+        .arg(QString::number(m_tx1Count), slotName(m_tx1Label), QString::number(m_tx2Count), slotName(m_tx2Label),
              QString::number(m_loggedCount));
 }
 
@@ -162,11 +163,17 @@ QString TQV3QuickStatus::tx2StatusText() const
     return slotStatusText(m_tx2Label, m_tx2Enabled);
 }
 
-// Whole sentences, so that no English word is left in a translation. The label is the slot's own name; the
-// station's default names ("Scheduled", "Random") show in the user's language like the telemetry page shows them.
+// The label is the slot's own name; the station's default names ("Scheduled", "Random") show in the user's
+// language like the telemetry page shows them.
+QString TQV3QuickStatus::slotName(const QString &label)
+{
+    return QCoreApplication::translate("TQV3Telemetry", label.toUtf8().constData());
+}
+
+// Whole sentences, so that no English word is left in a translation.
 QString TQV3QuickStatus::slotStatusText(const QString &label, bool enabled)
 {
-    const QString name = QCoreApplication::translate("TQV3Telemetry", label.toUtf8().constData());
+    const QString name = slotName(label);
     return enabled ? tr("%1 transmissions are enabled").arg(name) : tr("%1 transmissions are disabled!").arg(name);
 }
 

@@ -91,6 +91,7 @@ public slots:
     void updateStats();
 
 private:
+    static QString slotName(const QString &label);
     static QString slotStatusText(const QString &label, bool enabled);
     bool isKyrex2Type() const;
     bool setupReceived() const;

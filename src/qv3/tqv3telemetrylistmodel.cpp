@@ -5,6 +5,8 @@
 #include "tpagelookup.h"
 #include "tqv3.h"
 
+#include <QCoreApplication>
+
 TQV3TelemetryListModel::TQV3TelemetryListModel(QObject *parent) : QAbstractListModel(parent)
 {
     m_deviceView = qobject_cast<TDeviceView *>(TPageLookup::deviceView());
@@ -69,7 +71,9 @@ QVariant TQV3TelemetryListModel::data(const QModelIndex &index, int role) const
     case IconSourceRole:
         return QStringLiteral("qrc:///Images/SatelliteIcon2.png");
     case ModelRole:
-        return setup->value(prefix + QStringLiteral("RADIO TYPE"));
+        // In the user's language, as the editor's list of radio types shows it.
+        return QCoreApplication::translate("TQV3Telemetry",
+                                           setup->value(prefix + QStringLiteral("RADIO TYPE")).toUtf8().constData());
     case ScheduledIntervalRole:
         return setup->value(prefix + QStringLiteral("KIND")).toUpper() == QLatin1String("ALARM")
             ? setup->value(prefix + QStringLiteral("ALARM INTERVAL"))

@@ -32,11 +32,13 @@ QRectF sceneRect(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// The part of a label's box that its text covers: a label stretched by its layout is wider than its words.
+// Where a label's text is drawn: a label stretched by its layout is wider than its words, and the words of one
+// squeezed below their width (not elided, not wrapped) run past its box, where a list's edge or the window cuts
+// them just the same.
 QRectF paintedRect(const QQuickItem *text)
 {
-    const qreal w = std::min(text->width(), text->property("contentWidth").toReal());
-    const qreal h = std::min(text->height(), text->property("contentHeight").toReal());
+    const qreal w = text->property("contentWidth").toReal();
+    const qreal h = text->property("contentHeight").toReal();
     const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
     const int vAlign = text->property("verticalAlignment").toInt();
     qreal x = 0;

@@ -439,6 +439,33 @@ private slots:
         QCoreApplication::removeTranslator(&german);
     }
 
+    // Every choice of the editor's lists has its entry in each shipped translation, so that no list shows
+    // English in another language.
+    void choicesInEveryTranslation_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "es", "fr"})
+            QTest::newRow(language) << language;
+    }
+
+    void choicesInEveryTranslation()
+    {
+        QFETCH(QString, language);
+        QTranslator file;
+        QVERIFY(file.load(QStringLiteral(QUILLMAR_BUILD_DIR "/Translations/quillmar_%1.qm").arg(language)));
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        QStringList missing;
+        for (int c = 0; c <= int(TKyrexMeasurements::Choice::TxContent); ++c) {
+            for (const QString &item : m->choiceItems(TKyrexMeasurements::Choice(c))) {
+                if (file.translate("TKyrexMeasurements", item.toUtf8().constData()).isEmpty())
+                    missing << item;
+            }
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
     void units()
     {
         TKyrexMeasurements *m = open();

@@ -8,6 +8,7 @@
 #include "tcorvane3.h"
 #include "tfakestation.h"
 #include "tkyrexparamselector.h"
+#include "tlayoutinspector.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tsensorimageprovider.h"
@@ -268,7 +269,7 @@ class TestConnectViewScreen : public QObject
         c.stationType = QStringLiteral("Plovex lumeDax 1000");
         c.imageSource = TStationSettingsModel::defaultImageSource(c.stationType);
         c.connectSettings.connectType = QStringLiteral("BLE");
-        c.connectSettings.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-0815");
+        c.connectSettings.bleDevice = QStringLiteral("00:11:22:33:44:55;MV2X-0815 Outlet");
         model.addStation(c);
     }
 
@@ -490,6 +491,11 @@ private slots:
             QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, row));
             QTest::qWait(300);
             QQuickItem *root = screen.view;
+            // The Bluetooth LE device's name shows whole, the scan button beside it or below it.
+            for (const QString &fault : TLayoutInspector::faults(root, QStringLiteral("row %1").arg(row))) {
+                if (fault.contains(QLatin1String("bleDeviceBox")))
+                    faults << fault;
+            }
             for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
                 if (!item->isVisible() || item->width() <= 0 || !isShown(item))
                     continue;
@@ -680,7 +686,7 @@ private slots:
         // A Bluetooth LE station keeps offering its remembered device.
         QMetaObject::invokeMethod(view, "selectStation", Q_ARG(int, 1));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 5000);
-        QCOMPARE(view->property("bleDevices").toStringList(), QStringList{"MV2X-0815"});
+        QCOMPARE(view->property("bleDevices").toStringList(), QStringList{"MV2X-0815 Outlet"});
         QVERIFY(view->property("enableConnect").toBool());
         grab(window, QStringLiteral("connectview-ble.png"));
 

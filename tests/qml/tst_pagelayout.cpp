@@ -708,7 +708,13 @@ private slots:
         }
         // The page's own dialogs.
         inspectPopups(popupsOf(page, tabPopups), family);
-        inspectLoadedDialogs(dialogLoadersOf(page, tabLoaders), family);
+        const QList<QObject *> pageLoaders = tabLoaders + dialogLoadersOf(page, tabLoaders);
+        inspectLoadedDialogs(pageLoaders, family);
+        // The main window's dialogs, opened over the device page: the menu's (options, event log) and the set
+        // clock. The camera is left out: it needs a camera.
+        QList<QObject *> windowLoaders = dialogLoadersOf(main.window, pageLoaders);
+        windowLoaders.removeAll(main.window->findChild<QObject *>(QStringLiteral("cameraDlgLoader")));
+        inspectLoadedDialogs(windowLoaders, family + QStringLiteral(" window"));
 
         QStringList unknown;
         QStringList reasons;

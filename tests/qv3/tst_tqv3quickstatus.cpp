@@ -10,7 +10,9 @@
 #include "tqv3quickstatus.h"
 #include "ttestqv3deviceview.h"
 
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -158,6 +160,38 @@ private slots:
         QCOMPARE(item->measurementsStatusText(),
                  QStringLiteral("7 measurement(s) is (are) active. Unknown number logged and transmitted (get setup to "
                                 "check)"));
+    }
+
+    // The station's default slot names ("Scheduled", "Random") are shown in the user's language wherever the
+    // dialog names a slot: in the counts as in the slot lines.
+    void slotNamesInTheUsersLanguage()
+    {
+        struct TGermanSlots : QTranslator
+        {
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                if (qstrcmp(context, "TQV3Telemetry") != 0)
+                    return QString();
+                return qstrcmp(source, "Scheduled") == 0 ? QStringLiteral("Geplant")
+                    : qstrcmp(source, "Random") == 0     ? QStringLiteral("Zufällig")
+                                                         : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        const auto removeGerman = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        const QByteArray setup = "!TX1 LABEL=Scheduled\r\n!TX2 LABEL=Random\r\n!TX1 ENABLE=on\r\n!M1 ACTIVE=ON\r\n";
+        qv3()->setVersion(QStringLiteral("Quavon 3 Version 8.40 revision 1"));
+        qv3()->refreshSetupState();
+        qv3()->setSetupText(setup);
+        m_page->setReceivedSetup(setup);
+        auto item = makeItem();
+        item->updateStats();
+        QCOMPARE(item->measurementsStatusText(),
+                 QStringLiteral("1 measurement(s) is (are) active and logged, with 1 transmitted by Geplant, and 0 by "
+                                "Zufällig"));
+        QCOMPARE(item->tx1StatusText(), QStringLiteral("Geplant transmissions are enabled"));
+        QCOMPARE(item->tx2StatusText(), QStringLiteral("Zufällig transmissions are disabled!"));
     }
 
     void errorsAndRecording_data()

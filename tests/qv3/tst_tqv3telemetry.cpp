@@ -680,6 +680,12 @@ private slots:
         QCOMPARE(model.data(row, 259).toString(), QStringLiteral("Backup"));
         QCOMPARE(model.data(row, 261).toString(), QStringLiteral("Cell"));
         QCOMPARE(model.data(row, 262).toString(), QStringLiteral("00:05:00"));
+        // The radio type in the user's language, as the editor shows it; the label is the slot's own name.
+        TGermanTelemetry german;
+        QCoreApplication::installTranslator(&german);
+        QCOMPARE(model.data(row, 261).toString(), QStringLiteral("Mobilfunk"));
+        QCOMPARE(model.data(row, 259).toString(), QStringLiteral("Backup"));
+        QCoreApplication::removeTranslator(&german);
         QCOMPARE(model.data(row, 999), QVariant(QString()));
         QCOMPARE(model.data(model.index(8, 0), 257), QVariant(QString()));
         QSignalSpy enabled(&model, &TQV3TelemetryListModel::countEnabledChanged);
