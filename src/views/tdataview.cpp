@@ -898,11 +898,13 @@ void TDataView::loadChartWithRecentData()
 }
 
 // Hands readings from index on to table, chart and grouped table. Sliced: stops once half the timer's period
-// has gone (kFeedMs).
+// has gone (kFeedMs), or the whole period once the download has ended and its decoding no longer shares the
+// thread.
 void TDataView::feedRecord(int from, bool sliced)
 {
     const bool chartOn = m_record.parsingSupported && !m_recordDisableGraph;
     const int count = m_record.dataPoints.size();
+    const int yieldAt = m_ending.pending ? 0 : m_downloadTimer.interval() / 2;
     int i = from;
     for (; i < count; ++i) {
         addTablePoint(i);
@@ -914,7 +916,7 @@ void TDataView::feedRecord(int from, bool sliced)
         }
         // The clock is read every 64 readings: often enough to yield within a fraction of a millisecond.
         if (sliced && ((i - from) & 63) == 63 && m_downloadTimer.isActive()
-            && m_downloadTimer.remainingTime() <= m_downloadTimer.interval() / 2) {
+            && m_downloadTimer.remainingTime() <= yieldAt) {
             ++i;
             break;
         }
