@@ -273,6 +273,8 @@ private:
                       bool bProcessResponse, bool latin1 = false);
 
     void writeWhenQuiet();
+    // The progress text of a command waiting for that reply to end (it is not this command's reply).
+    static QString quietWaitText();
     void writeCommand();
 
     void dropWiring();
