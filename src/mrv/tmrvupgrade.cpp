@@ -177,19 +177,18 @@ bool TMrvUpgrade::isMobile() const
 
 void TMrvUpgrade::showOrEnd(const std::function<bool()> &show)
 {
-    if (show())
-        return;
     const TMessageDlg *dlg = findMessageDlg();
-    if (!dlg || !dlg->isVisible()) {
-        closeDialog();
+    if (dlg && dlg->isVisible()) {
+        // Another message is on screen (the transfer dialog's own "Cancel transfer?"): this one follows it.
+        // Should that answer end the upgrade, this one is dropped with it.
+        QTimer::singleShot(kMessageWaitMs, this, [this, show] {
+            if (m_phase != Phase::Closed)
+                showOrEnd(show);
+        });
         return;
     }
-    // Another message is on screen (the transfer dialog's own "Cancel transfer?"): this one follows it. Should
-    // that answer end the upgrade, this one is dropped with it.
-    QTimer::singleShot(kMessageWaitMs, this, [this, show] {
-        if (m_phase != Phase::Closed)
-            showOrEnd(show);
-    });
+    if (!show())
+        closeDialog();
 }
 
 void TMrvUpgrade::ask(const QString &text, const char *yesSlot, const char *noSlot)
