@@ -514,6 +514,28 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
     startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
+void TCmdClient::whenIdle(QObject *context, std::function<void()> step, int giveUpMs)
+{
+    auto *poll = new QTimer(context ? context : this);
+    poll->setInterval(qMax(1, m_timings.quietPoll));
+    auto looks = std::make_shared<int>(0);
+    auto left = std::make_shared<int>(giveUpMs);
+    const QPointer<TCmdClient> self(this);
+    connect(poll, &QTimer::timeout, poll, [poll, looks, left, self, step] {
+        *left -= poll->interval();
+        if (!self || *left < 0) {
+            poll->deleteLater();
+            return;
+        }
+        *looks = self->isCommandInFlight() ? 0 : *looks + 1;
+        if (*looks < 2)
+            return;
+        poll->deleteLater();
+        step();
+    });
+    poll->start();
+}
+
 void TCmdClient::sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand)
 {
     m_savedCommand.clear();

@@ -125,6 +125,10 @@ public:
     // Whether a command has been started and not ended yet: active, or still waiting for its connect or send step
     // (a command sent a moment ago is not active yet). A new command would cut such a command off.
     bool isCommandInFlight() const { return m_active || m_commandTimer.isActive(); }
+    // Runs step once the link has been free of commands for two looks in a row (quietPoll apart), so that a
+    // page's next command sent from the result of its last one is not cut off; at most giveUpMs from now, else
+    // never. Dropped when context goes first. For a read that may wait (a page refreshing what it shows).
+    void whenIdle(QObject *context, std::function<void()> step, int giveUpMs);
     bool isUserCanceled() const { return m_userCanceled; }
     bool buttonEnabled() const { return m_buttonEnabled; }
     bool inhibitDisplay() const { return m_inhibitDisplay; }

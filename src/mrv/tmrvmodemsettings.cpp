@@ -52,6 +52,7 @@ TMrvModemSettings::TMrvModemSettings(QQuickItem *parent)
     if (TDeviceView *view = m_partners.deviceView()) {
         connect(view, &TDeviceView::setupLoaded, this, &TMrvModemSettings::onSetupLoaded);
         connect(view, &TDeviceView::setupChanged, this, &TMrvModemSettings::onSetupLoaded);
+        connect(view, &TDeviceView::sendSetupComplete, this, &TMrvModemSettings::onSetupSent);
     }
     if (QSqlDatabase::contains(kProvidersConnection)) {
         m_database = QSqlDatabase::database(kProvidersConnection, false);
@@ -601,8 +602,36 @@ void TMrvModemSettings::onSetupLoaded()
     emit detailChanged();
 }
 
+void TMrvModemSettings::onSetupSent(bool success)
+{
+    if (!success)
+        return;
+    m_modemInfoStale = true;
+    if (isVisible())
+        readModemInfoWhenIdle();
+}
+
+void TMrvModemSettings::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && m_modemInfoStale)
+        readModemInfoWhenIdle();
+}
+
+void TMrvModemSettings::readModemInfoWhenIdle()
+{
+    if (!m_cmdClient)
+        return;
+    // The device page reads the logger's status and measures after a send: the block waits for those.
+    m_cmdClient->whenIdle(this, [this] {
+        if (m_modemInfoStale && isVisible() && linkUp())
+            initiateGetModemInfo();
+    }, IdleWaitMs);
+}
+
 void TMrvModemSettings::initiateGetModemInfo()
 {
+    m_modemInfoStale = false;
     if (!m_cmdClient) {
         qCDebug(lcMrvModem) << "Modem settings: no command client; the modem information is not read";
         return;

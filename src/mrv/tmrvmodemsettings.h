@@ -168,6 +168,8 @@ public:
     // Seam for tests: the command client to use instead of the one found at componentComplete.
     void setCmdClient(TCmdClient *client) { m_cmdClient = client; }
     void componentComplete() override;
+    // How long a read of the modem block waits for the link to be free of other commands before it gives up.
+    static constexpr int IdleWaitMs = 60000;
 
 public slots:
     void onActivated();
@@ -178,6 +180,10 @@ public slots:
     void onCommandError(QString result);
     void onCommandCancel();
     void onCommandTimeout(QString result);
+    // A send changes what the logger's modem block reports (the roaming and APN it was given): after a
+    // successful one the block is read again once the link is free, at once while the page shows, else when it
+    // shows next.
+    void onSetupSent(bool success);
 
 signals:
     void detailChanged();
@@ -188,6 +194,8 @@ private:
     TCellProviderPresets presets() const;
     TCellProviderPresets::Entry currentEntry() const;
     bool linkUp() const;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void readModemInfoWhenIdle();
     void checkAndSync() { m_partners.checkAndSync(); }
     // Stores into *field the text as taken by the rule (see TMrvTextRules); true when the field changed.
     // A refused text tells the user and re-announces the stored value.
@@ -201,5 +209,6 @@ private:
     QString m_regionKey;
     QString m_country;
     QString m_modemInfoText;
+    bool m_modemInfoStale = false; // a send came after the block shown was read
     QPointer<TCmdClient> m_cmdClient;
 };

@@ -175,12 +175,30 @@ bool TMrvUpgrade::isMobile() const
 
 // ============================================================================================ messages
 
+void TMrvUpgrade::showOrEnd(const std::function<bool()> &show)
+{
+    const TMessageDlg *dlg = findMessageDlg();
+    if (dlg && dlg->isVisible()) {
+        // Another message is on screen (the transfer dialog's own "Cancel transfer?"): this one follows it.
+        // Should that answer end the upgrade, this one is dropped with it.
+        QTimer::singleShot(kMessageWaitMs, this, [this, show] {
+            if (m_phase != Phase::Closed)
+                showOrEnd(show);
+        });
+        return;
+    }
+    if (!show())
+        closeDialog();
+}
+
 void TMrvUpgrade::ask(const QString &text, const char *yesSlot, const char *noSlot)
 {
     // Nobody watches a question: the device may sleep until it is answered.
     preventSleep(false);
-    if (!messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, yesSlot, this, noSlot))
-        closeDialog();
+    showOrEnd([this, text, yesSlot, noSlot] {
+        return messageBox(text, TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, yesSlot, this,
+                          noSlot);
+    });
 }
 
 void TMrvUpgrade::fail(const QString &text, int icon)
@@ -188,8 +206,9 @@ void TMrvUpgrade::fail(const QString &text, int icon)
     if (m_transferDlg)
         m_transferDlg->setActive(false);
     preventSleep(false);
-    if (!messageBox(text, icon, tr("OK"), QString(), QString(), this, SLOT(closeDialog())))
-        closeDialog();
+    showOrEnd([this, text, icon] {
+        return messageBox(text, icon, tr("OK"), QString(), QString(), this, SLOT(closeDialog()));
+    });
 }
 
 void TMrvUpgrade::later(int ms, void (TMrvUpgrade::*step)())
@@ -717,9 +736,10 @@ void TMrvUpgrade::reconnectFailed(const QString &reason, bool timedOut, int retr
         ? tr("Timed out waiting to reconnect! Try again?")
         : tr("The station did not report its version after the upgrade:\n%1\nTry again?").arg(reason);
     preventSleep(false);
-    if (!messageBox(question, TMessageDlg::ErrorIcon, tr("Yes"), tr("No"), QString(), this,
-                    SLOT(initiateReconnect()), this, SLOT(closeDialog())))
-        closeDialog();
+    showOrEnd([this, question] {
+        return messageBox(question, TMessageDlg::ErrorIcon, tr("Yes"), tr("No"), QString(), this,
+                          SLOT(initiateReconnect()), this, SLOT(closeDialog()));
+    });
 }
 
 void TMrvUpgrade::onReconnectRequestVersionCanceled()

@@ -64,6 +64,8 @@ public:
     static constexpr int kReconnectAttempts = 3;
     // From this firmware on the logger takes a compressed image ("!firmware updatedef").
     static constexpr quint32 kDeflateVersion = 3313;
+    // How often a message of the upgrade looks again whether the message on screen has gone.
+    static constexpr int kMessageWaitMs = 250;
 
     // What the procedure needs of the device page it runs over. Any of them may be empty.
     struct PageHooks
@@ -158,8 +160,9 @@ public slots:
 private:
     enum class Phase { Offering, Announcing, Transferring, AwaitingAck, Flashing, Reconnecting, Closed };
 
-    // Questions and notices. A message that cannot be shown (no dialog, another one on screen) ends the
-    // upgrade, so that it never waits for an answer that cannot come.
+    // Questions and notices. A message waits while another is on screen; one that cannot be shown at all (no
+    // message dialog) ends the upgrade, so that it never waits for an answer that cannot come.
+    void showOrEnd(const std::function<bool()> &show);
     void ask(const QString &text, const char *yesSlot, const char *noSlot);
     void fail(const QString &text, int icon);
     // A step of this object after ms on its own timer; dropped when the object goes first.

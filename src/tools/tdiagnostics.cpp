@@ -301,11 +301,16 @@ void TDiagnostics::itemChange(ItemChange change, const ItemChangeData &value)
 void TDiagnostics::refreshWhenIdle()
 {
     // After the page's own activation delay, so that a read the page starts on showing it goes first; a command
-    // still running is never replaced by this one.
+    // still running (the device page's reads after a send) is never replaced by this one: it waits for it.
     QTimer::singleShot(ActivateDelayMs, this, [this] {
-        if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link())
-            && !(m_cmdClient && m_cmdClient->isCommandInFlight()))
-            onActivated();
+        const auto refresh = [this] {
+            if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link()))
+                onActivated();
+        };
+        if (m_cmdClient)
+            m_cmdClient->whenIdle(this, refresh, IdleWaitMs);
+        else
+            refresh();
     });
 }
 

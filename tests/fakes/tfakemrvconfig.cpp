@@ -143,7 +143,7 @@ TFakeMrvConfig TFakeMrvConfig::read(const QByteArray &file)
             number(file, data, &roaming[instance]);
     }
     config.apn = apns.value(apns.isEmpty() ? 0 : apns.firstKey());
-    config.roaming = roaming.isEmpty() ? -1 : roaming.first();
+    config.roaming = roaming.isEmpty() ? -1 : roaming.last();
     config.channels = channels.values();
     config.transmissions = transmissions.values();
     config.m_valid = true;

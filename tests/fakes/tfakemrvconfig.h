@@ -7,8 +7,8 @@
 // What the fake MRV logger reads from its own configuration file: the station number and name of the System
 // module (function code 257, parameters 2 and 3) and, per channel module (304) in instance order, the channel's
 // number, name, unit and decimals (parameters 2 to 5), per IP transmission module (278) in instance order its
-// name (parameter 2), the APN of the first IP connection (274, parameter 14) and the roaming mode of the first
-// communication device (273, parameter 7), texts as UTF-8. Read straight from the file's parameter
+// name (parameter 2), the APN of the first IP connection (274, parameter 14) and the roaming mode of the last
+// communication device (273, parameter 7: the modem), texts as UTF-8. Read straight from the file's parameter
 // list and tagged values as the file format lays them out, not through the program's codec, so that a misreading
 // there cannot hide here. A file that is not a configuration file reads as invalid.
 class TFakeMrvConfig

@@ -745,6 +745,9 @@ private slots:
         QVERIFY(sequenceEnded());
         if (secret)
             page->mrv()->workingSetup().comDevice1.pin = QStringLiteral("4711");
+        // The last name a logger reported need not be that of the setup the file holds (another logger visited):
+        // the file takes the working setup's name.
+        page->mrv()->reportedStationName = QStringLiteral("Pegel S\u00FCd 2");
         const QString dir = writeProtected ? m_exportDir + QStringLiteral("/missing/folder") : m_exportDir;
         QString proposed;
         TFileExport::setSaveDialog([&](const QString &path, const QString &filter) {

@@ -2,6 +2,7 @@
 
 #include "mrvmodeminfo.h"
 #include "tcarriertable.h"
+#include "tcmdrecorder.h"
 #include "tdeviceview.h"
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
@@ -316,6 +317,54 @@ private slots:
                                                    "IMEI: 866349041234567\r\nOperator: Bergwerk Mobil (26201)\r\n"
                                                    "Signal: -71 dBm\r\nRegistration: home network\r\n"));
         QCOMPARE(bench.rig.commands().last(), QStringLiteral("!diagnosis read system"));
+        QVERIFY(bench.dlg.shown().isEmpty());
+    }
+
+    // A send changes what the modem block reports (the roaming and APN the logger was given): a successful send
+    // has it read again once the device page's own reads after the send are done, at once while the page shows,
+    // else when it shows next; a failed send reads nothing.
+    void modemInfoReadAgainAfterSend_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("page in front") << true << true;
+        QTest::newRow("page behind another") << false << true;
+        QTest::newRow("send failed") << true << false;
+    }
+
+    void modemInfoReadAgainAfterSend()
+    {
+        QFETCH(bool, visible);
+        QFETCH(bool, sent);
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
+        TMrvModemSettings m;
+        m.setCmdClient(bench.rig.cmdClient);
+        m.setModemInfoText(QStringLiteral("*****MODEM INFO *****\r\nAPN: old.apn\r\n"));
+        bench.rig.station.addReply("!diagnosis read system",
+                                   TFakeStation::etx("*****MODEM INFO *****\r\nAPN: new.apn\r\nRoaming: 1\r\n"));
+        const QString after = QStringLiteral("*****MODEM INFO *****\r\nAPN: new.apn\r\nRoaming: 1\r\n");
+        m.setVisible(visible);
+        // The device page reads the logger's status after the send; its reply takes a while.
+        TFakeStation::Reply slow(bench.dialect.systemInfoReply());
+        slow.delayMs = 600;
+        bench.rig.station.addReply("!system info", slow);
+        TCmdRecorder page;
+        page.attach(bench.rig.cmdClient);
+        bench.rig.cmdClient->sendCommand(QStringLiteral("!system info"));
+        emit bench.view->sendSetupComplete(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(page.results.size(), 1, 10000);
+        QVERIFY2(page.results.first().startsWith(QLatin1String("complete:")), qPrintable(page.results.first()));
+        if (!sent || !visible) {
+            QTest::qWait(500);
+            QVERIFY(!bench.rig.commands().contains(QStringLiteral("!diagnosis read system")));
+            QVERIFY(m.modemInfoText().contains(QLatin1String("old.apn")));
+            if (!sent)
+                return;
+            m.setVisible(true);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m.modemInfoText(), after, 10000);
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!diagnosis read system")), 1);
         QVERIFY(bench.dlg.shown().isEmpty());
     }
 

@@ -443,6 +443,40 @@ private slots:
         QVERIFY(sleepReleased());
     }
 
+    // The transfer dialog's own "Cancel transfer?" is on screen when the version requests run out: the question
+    // whether to try again waits for it instead of ending the upgrade unseen. "No" to the cancel brings it; its
+    // "No" ends the upgrade as failed.
+    void questionWaitsForTheCancelQuestion()
+    {
+        open("0.3.313");
+        m_dialect->afterImage = AfterImage::Gone;
+        package(QStringLiteral("0.4.100"));
+        make();
+        TMrvUpgrade::Timings t = fastTimings();
+        t.versionTimeoutMs = 20000; // the gone logger fails each request at once
+        m_upgrade->setTimings(t);
+        m_upgrade->initiateUpgradeToFound();
+        QVERIFY(QTest::qWaitFor([this] { return !m_dialect->firmwareUploaded.isEmpty(); }, 10000));
+        const int connectionsBefore = m_rig->station.connectionCount();
+        TTransferDlg *dlg = m_upgrade->dialog();
+        QVERIFY(dlg);
+        dlg->onCancelPress();
+        QCOMPARE(shownTexts(), QStringList{"Cancel transfer?"});
+        QVERIFY(QTest::qWaitFor([&] { return m_rig->station.connectionCount() - connectionsBefore >= 3; }, 30000));
+        QTest::qWait(300);
+        QVERIFY(!m_upgrade.isNull());
+        QCOMPARE(shownTexts(), QStringList{"Cancel transfer?"});
+
+        m_msg->answer(Answer::Reject);
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 2, 10000);
+        QVERIFY2(shownTexts().last().startsWith(QLatin1String("The station did not report its version after the "
+                                                              "upgrade:")),
+                 qPrintable(shownTexts().last()));
+        m_msg->answer(Answer::Reject);
+        QVERIFY(ended());
+        QCOMPARE(m_completes, QList<bool>{false});
+    }
+
     // An image of the version the logger runs already: the version it comes back with proves nothing, so the
     // upgrade is complete only when the logger acknowledged the image or restarted.
     void sameVersionNeedsAWord_data()

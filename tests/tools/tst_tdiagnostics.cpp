@@ -1,6 +1,7 @@
 #include "ttestenv.h"
 
 #include "tappcontext.h"
+#include "tcmdrecorder.h"
 #include "tdeviceview.h"
 #include "tdiagnostics.h"
 #include "tfakemrvdialect.h"
@@ -310,15 +311,18 @@ private slots:
     {
         QTest::addColumn<bool>("visible");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("page in front") << true << true;
-        QTest::newRow("page behind another tab") << false << true;
-        QTest::newRow("send failed") << true << false;
+        QTest::addColumn<bool>("pageReading");
+        QTest::newRow("page in front") << true << true << false;
+        QTest::newRow("page in front, the device page still reading") << true << true << true;
+        QTest::newRow("page behind another tab") << false << true << false;
+        QTest::newRow("send failed") << true << false << false;
     }
 
     void detailsReadAgainAfterSetupSend()
     {
         QFETCH(bool, visible);
         QFETCH(bool, sent);
+        QFETCH(bool, pageReading);
         rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
         QVERIFY(m_rig->connectLink());
         TCompletedDiagnostics d;
@@ -332,6 +336,16 @@ private slots:
         const QString after = QStringLiteral("*****MODEM INFO *****\r\nroaming=on\r\napn=new.apn\r\n");
         m_rig->station.clearRecorded();
         d.setVisible(visible);
+        TCmdRecorder page;
+        if (pageReading) {
+            // The device page's own read after the send is still out when the send is reported; it keeps its
+            // reply, and the details follow it.
+            TFakeStation::Reply slow = TFakeStation::etx("current data\r\n");
+            slow.delayMs = 600;
+            m_rig->station.addReply("!data plovexml inst", slow);
+            page.attach(m_rig->cmdClient);
+            m_rig->cmdClient->sendCommand(QStringLiteral("!data plovexml inst"));
+        }
         emit m_view->sendSetupComplete(sent);
         if (!sent) {
             QTest::qWait(300);
@@ -344,8 +358,16 @@ private slots:
             QVERIFY(toolCommands(m_rig->station).isEmpty());
             d.setVisible(true);
         }
-        QTRY_COMPARE(d.firmwareDiagnostics(), after);
-        QCOMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!system info", "!diagnosis read system"}));
+        QTRY_COMPARE_WITH_TIMEOUT(d.firmwareDiagnostics(), after, 10000);
+        if (pageReading) {
+            QCOMPARE(page.results.size(), 1);
+            QVERIFY2(page.results.first().startsWith(QLatin1String("complete:current data")),
+                     qPrintable(page.results.first()));
+            QCOMPARE(toolCommands(m_rig->station),
+                     (QList<QByteArray>{"!data plovexml inst", "!system info", "!diagnosis read system"}));
+        } else {
+            QCOMPARE(toolCommands(m_rig->station), (QList<QByteArray>{"!system info", "!diagnosis read system"}));
+        }
         emit m_view->clearAllStatus();
         QCOMPARE(d.detailsReadTime(), QString());
     }
