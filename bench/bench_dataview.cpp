@@ -147,8 +147,11 @@ int main(int argc, char *argv[])
         std::printf("fake station did not answer\n");
         return 1;
     }
+    // The fake station runs on this thread: it makes the log once, before anything is timed, and serves that
+    // again, so that neither figure holds its own work.
+    link.logs->reuseLogs = true;
     double aloneMs = 0;
-    {
+    for (int run = 0; run < 2; ++run) {
         TDownloadOptions options;
         link.fillOptions(options, QStringLiteral("Whole log"));
         TDownloader downloader;
@@ -160,8 +163,9 @@ int main(int argc, char *argv[])
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         aloneMs = t.nsecsElapsed() / 1e6;
-        std::printf("downloader alone, %d lines: %.0f ms (%d readings)\n", downloadLines, aloneMs,
-                    options.dataPoints.size());
+        if (run == 1)
+            std::printf("downloader alone, %d lines: %.0f ms (%d readings)\n", downloadLines, aloneMs,
+                        options.dataPoints.size());
     }
     {
         QChart chart;

@@ -4,7 +4,8 @@
 // emptied after every input. Invariants: an entry of a known region is taken and reads back as written (the row
 // it matches, its country in the region's countries, provider and APN in the cascade, the preset's user name,
 // password, dial number and index); an unknown region is refused and writes nothing; the favourite flag follows
-// what is set; a removed entry is gone.
+// what is set; a removed entry is gone. An entry or country holding U+FFFE or U+FFFF (which the database would
+// read back as U+FFFD) is refused and writes nothing.
 #include "fuzzsupport.h"
 #include "tcellproviderpresets.h"
 
@@ -60,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const TCellProviderPresets presets(db);
     const QString refusal = presets.insertUserEntry(region, country, entry, catM1);
-    if (!TCellProviderPresets::regionKeys().contains(region)) {
+    // The fields come from UTF-8, so they hold no surrogate without its partner.
+    bool keepable = true;
+    for (const QString &text : {country, entry.provider, entry.apn, entry.username, entry.password, entry.dialNumber}) {
+        const QVector<uint> codes = text.toUcs4();
+        keepable = keepable && !codes.contains(0xFFFE) && !codes.contains(0xFFFF);
+    }
+    if (!TCellProviderPresets::regionKeys().contains(region) || !keepable) {
         check(!refusal.isEmpty() && rowCount(db) == 0);
         return 0;
     }

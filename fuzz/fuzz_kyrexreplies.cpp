@@ -1,11 +1,10 @@
 // Replies of the Kyrex family (Kyrex and Pexar stations) and names as a station or a user may send them: the
 // first byte picks the reader, the rest is its input. Readers: the Kyrex status reply, the "!LAST" reply, the
-// version reply, an upgrade file name, a setup text read into the Kyrex schema and written out as setup
-// commands, the transmission-status and script-task lists, a downloaded log line; the Pexar status, version
-// and log line, and its name file. Invariants: nothing crashes; the 16 current readings stay 16; a setup read
-// in and written out holds no key or value with CR, LF or NUL, and every line written reads back to the value
-// it was written from; a log line read has a valid time; a name taken from a Pexar name file is 1 to 47
-// characters with no control character.
+// version reply, an upgrade file name, the transmission-status and script-task lists, a downloaded log line; the
+// Pexar status, version and log line, and its name file. (A Kyrex setup text, read in and written out as setup
+// commands, is fuzz_setupimport's: each such input walks the whole schema, and would hold these readers to its
+// pace.) Invariants: nothing crashes; the 16 current readings stay 16; a log line read has a valid time; a name
+// taken from a Pexar name file is 1 to 47 characters with no control character.
 #include "fuzzsetup.h"
 #include "tfolders.h"
 #include "tkyrex.h"
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TKyrex *kyrex = station();
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, int(size) - 1);
     const QString text = QString::fromUtf8(bytes);
-    switch (data[0] % 9) {
+    switch (data[0] % 8) {
     case 0:
         kyrex->setStatus(text);
         break;
@@ -59,17 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         kyrex->checkUpgradeFileName(text, bad, down);
         break;
     }
-    case 5:
+    case 4:
         kyrex->setTxStatus(text);
         kyrex->setScriptTaskStatus(text);
         break;
-    case 6: {
+    case 5: {
         TReading reading;
         if (kyrex->parseDataLine(text, reading, 0, 0))
             check(reading.timestamp.isValid());
         break;
     }
-    case 7: {
+    case 6: {
         TPexar *p = pexar();
         p->setStatus(text);
         p->setVersion(text);
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(reading.timestamp.isValid());
         break;
     }
-    case 8: {
+    default: {
         const QString name = TPexar::nameFromStationFile(text);
         if (!name.isEmpty()) {
             check(name.size() <= 47);
@@ -87,12 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 check(c.category() != QChar::Other_Control);
         }
         TPexar::setupCommandRefusal(QStringLiteral("Pexar2"), text);
-        break;
-    }
-    default: {
-        TNonDefaultsSetup *setup = kyrex->setup;
-        setup->parseSetupText(setup->programSetup, bytes);
-        fuzz::checkProgramSetup(setup, setup->getSetupCommands());
         break;
     }
     }

@@ -51,11 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 2:
         qv3->setScriptTaskStatus(text);
         break;
-    case 3:
+    case 3: {
+        // As the device page does, the setup is read again under a firmware that changed: that walks the whole
+        // schema, and done for every version reply it would set the pace of every reader here.
+        const TFirmwareVersion before = qv3->firmwareVersion();
         qv3->setVersion(text);
-        qv3->refreshSetupState();
+        if (!(qv3->firmwareVersion() == before))
+            qv3->refreshSetupState();
         qv3->txCount();
         break;
+    }
     case 4:
         qv3->setCurrentData(text);
         check(qv3->currentData.size() == TQV3::kMeasurementCount);

@@ -1,7 +1,8 @@
 // Received station text on its way to the I/O history, through the secret-line mask: the first byte seeds how
 // the text is cut, the rest is the text (any bytes, NUL included). Invariants: what is shown is the same whole,
 // byte by byte and cut into pieces of any size; it is what a plain line-by-line reading gives: every line as it
-// came, except that the value of a line whose key is secret shows as the mask (an empty value as nothing).
+// came, except that the value of a line whose key is secret, or whose key part is too long to judge, shows as
+// the mask (an empty value as nothing).
 #include "fuzzsupport.h"
 #include "tsecretlinestream.h"
 #include "tsecretmask.h"
@@ -23,10 +24,13 @@ QByteArray maskedByLines(const QByteArray &text)
             ++end;
         const QByteArray line = text.mid(start, end - start);
         const int eq = line.indexOf('=');
-        const QString key = eq < 0 || eq > TSecretLineStream::MaxKeyBytes
-            ? QString()
-            : TSecretMask::settingKey(QString::fromLatin1(line.constData(), eq)); // with the length: NULs too
-        if (!key.isEmpty() && TSecretMask::isSecretKey(key))
+        // The key part: from the first "!" before the "=" on, else all before it; one too long to judge masks.
+        const int bang = eq < 0 ? -1 : line.left(eq).indexOf('!');
+        const QByteArray part = eq < 0 ? QByteArray() : line.mid(qMax(bang, 0), eq - qMax(bang, 0));
+        const QString key = TSecretMask::settingKey(QString::fromLatin1(part.constData(), part.size())); // NULs too
+        const bool masked = eq >= 0
+            && (part.size() > TSecretLineStream::MaxKeyBytes || (!key.isEmpty() && TSecretMask::isSecretKey(key)));
+        if (masked)
             out += line.left(eq + 1) + (eq + 1 < line.size() ? mask : QByteArray());
         else
             out += line;
@@ -56,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TSecretLineStream bytes;
     QByteArray byByte;
-    for (const char c : text)
-        byByte += bytes.feed(QByteArray(1, c));
+    for (int i = 0; i < text.size(); ++i)
+        byByte += bytes.feed(QByteArray::fromRawData(text.constData() + i, 1));
     check(byByte + bytes.flush() == whole);
 
     TSecretLineStream pieces;

@@ -109,6 +109,18 @@ bool onlyMeasurementChanged(const TNonDefaultsSetup::Map &before, const TNonDefa
     return true;
 }
 
+// The same keys in both maps, walked together (no list of some 1800 keys made twice an input).
+bool sameKeys(const TNonDefaultsSetup::Map &a, const TNonDefaultsSetup::Map &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.constBegin(), y = b.constBegin(); x != a.constEnd(); ++x, ++y) {
+        if (x.key() != y.key())
+            return false;
+    }
+    return true;
+}
+
 // Rows added or removed (as multisets) are pending changes of measurement n of the current station.
 bool onlyMeasurementRows(QStringList before, const QStringList &after, const QString &prefix)
 {
@@ -156,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         setup.updateKnownFromChange(own);
     }
 
-    if (setup.programSetup.keys() != r.program.keys())
+    if (!sameKeys(setup.programSetup, r.program))
         std::abort();
     if (!onlyMeasurementChanged(r.program, setup.programSetup, prefix)
         || !onlyMeasurementChanged(r.station, setup.stationSetup, prefix)

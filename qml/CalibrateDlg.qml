@@ -17,6 +17,8 @@ Dialog {
     visible: false
 
     property real value: 0
+    // Whether value is a reading to offer; without one the field opens empty and OK waits for a number.
+    property bool hasValue: true
     property string typedText
     property bool accept: false
     property bool resultSignaled: false
@@ -40,7 +42,7 @@ Dialog {
         if (visible) {
             resultSignaled = false
             accept = false
-            valueField.text = app.locd(String(value))
+            valueField.text = hasValue ? app.locd(String(value)) : ""
             valueField.forceActiveFocus()
             valueField.selectAll()
         } else if (!resultSignaled) {

@@ -217,8 +217,9 @@ Dialog {
                                 objectName: "actionIndexField"
                                 Layout.preferredWidth: ui.dpi(0.8)
                                 text: mgmt.actionIndex
+                                // Any text: the dialog reads it as every number field does and refuses what is
+                                // no number with a message, where a keystroke filter would make "1e2" into 12.
                                 inputMethodHints: Qt.ImhDigitsOnly
-                                validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]{0,2}/ }
                                 onEditingFinished: mgmt.actionIndex = text
                             }
 

@@ -39,8 +39,11 @@ TMrvDeviceView {
         calibrateDlgLoader.active = true
         if (!calibrateDlgLoader.item)
             return
-        var number = Number(app.delocd(value))
-        calibrateDlgLoader.item.value = isNaN(number) ? 0 : number
+        // The logger's current value as it writes numbers; one that is none (a reading it marked bad) leaves the
+        // field empty, rather than offering 0 as the value to send.
+        var known = app.isNumberText(value)
+        calibrateDlgLoader.item.hasValue = known
+        calibrateDlgLoader.item.value = known ? Number(app.numberText(value)) : 0
         calibrateDlgLoader.item.visible = true
     }
 

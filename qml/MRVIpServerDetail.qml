@@ -29,7 +29,6 @@ TMrvIpServer {
     readonly property int scriptPathLength: isHttp ? 100 : 70
 
     RegularExpressionValidator { id: latin1; regularExpression: /[ -~\xA1-\xFF]*/ }
-    RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
 
     component FieldLabel: Label {
         wrapMode: Text.Wrap
@@ -137,13 +136,14 @@ TMrvIpServer {
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
                         onEditingFinished: server.address = text
                     }
+                    // The number fields (port, timeout, workspace number) take any text and no length limit: the
+                    // editor reads it and refuses what is no number in range with a message, where a keystroke
+                    // filter or a cut would silently make "1e9" into 19 or "123456" into 12345.
                     FieldLabel { text: qsTr("Server port:") }
                     Field {
                         id: portField
                         objectName: "portField"
                         text: server.port
-                        maximumLength: 5
-                        validator: digits
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: server.enterPort(text)
                     }
@@ -151,8 +151,6 @@ TMrvIpServer {
                     Field {
                         objectName: "timeoutField"
                         text: server.timeout
-                        maximumLength: 3
-                        validator: digits
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: server.timeout = text
                     }
@@ -348,10 +346,6 @@ TMrvIpServer {
                             anchors.fill: parent
                             visible: server.cv3nWorkspaceType === 1
                             text: server.cv3nWorkspaceIdent
-                            maximumLength: 2
-                            // Digits, not a range: a number the range would hold back as unfinished ("0", an
-                            // emptied field) must still reach the editor, which refuses it with a message.
-                            validator: digits
                             inputMethodHints: Qt.ImhDigitsOnly
                             onVisibleChanged: if (visible) text = Qt.binding(function() { return server.cv3nWorkspaceIdent })
                             onEditingFinished: server.cv3nWorkspaceIdent = text

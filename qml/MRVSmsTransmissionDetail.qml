@@ -198,9 +198,9 @@ TMrvSmsTransmission {
                         id: maxField
                         objectName: "maxSmsField"
                         Layout.fillWidth: true
-                        maximumLength: 2
+                        // Any text: the editor refuses what is no message count in range with a message, where a
+                        // keystroke filter would silently make "1e1" into 11.
                         inputMethodHints: Qt.ImhDigitsOnly
-                        validator: RegularExpressionValidator { regularExpression: /[1-9][0-9]?/ }
                         text: sms.maxSMS
                         onEditingFinished: sms.enterMaxSMS(text)
                         Connections { target: sms; function onDetailChanged() { maxField.text = sms.maxSMS } }

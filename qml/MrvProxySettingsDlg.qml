@@ -106,8 +106,8 @@ Dialog {
                 objectName: "portField"
                 Layout.fillWidth: true
                 text: proxySettings.port
-                maximumLength: 5
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                // Any text: the dialog refuses what is no port from 1 to 65535 with a message, where a keystroke
+                // filter or a cut would silently make "1e9" into 19.
                 inputMethodHints: Qt.ImhDigitsOnly
                 onEditingFinished: if (text !== String(proxySettings.port)) proxySettings.enterPort(text)
             }

@@ -6869,6 +6869,14 @@
             <numerusform>%Ln Bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the station to stop sending...</source>
+        <translation>Warten, bis die Station aufhört zu senden...</translation>
+    </message>
+    <message>
+        <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
+        <translation>Der Befehl wurde nicht gesendet: Die Station sendet noch das Protokoll, das sie abbrechen sollte. Versuchen Sie es erneut, sobald sie fertig ist, oder trennen Sie die Verbindung.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

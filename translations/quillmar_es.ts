@@ -6869,6 +6869,14 @@
             <numerusform>%Ln bytes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the station to stop sending...</source>
+        <translation>Esperando a que la estación deje de enviar...</translation>
+    </message>
+    <message>
+        <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
+        <translation>El comando no se envió: la estación sigue enviando el registro que se le pidió detener. Vuelva a intentarlo cuando haya terminado o desconéctese.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

@@ -6869,6 +6869,14 @@
             <numerusform>%Ln octets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the station to stop sending...</source>
+        <translation>Attente de la fin de l&apos;envoi de la station...</translation>
+    </message>
+    <message>
+        <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
+        <translation>La commande n&apos;a pas été envoyée : la station envoie encore le journal qu&apos;on lui a demandé d&apos;arrêter. Réessayez lorsqu&apos;elle aura terminé, ou déconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

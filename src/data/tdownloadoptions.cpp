@@ -212,7 +212,7 @@ bool TDownloadOptions::downloadFlagEvents(QSettings *settings)
 void TDownloadOptions::appendTo(QVector<TReading> &list, const TReading &reading)
 {
     if (list.size() == list.capacity())
-        list.reserve(qMax(list.size() + 10000, list.size() + list.size() / 2));
+        list.reserve(qMax(list.size() + 64, list.size() + list.size() / 2));
     list.append(reading);
 }
 

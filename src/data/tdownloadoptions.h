@@ -61,9 +61,10 @@ public:
     static bool downloadFlagEvents(QSettings *settings);
     void readFormatSettings(QSettings *settings);
 
-    // Appends a reading to a reading list, growing its room in steps of at least 10000 readings (half the list
-    // once it is larger), so that a long download neither reallocates per reading nor copies the list over and
-    // over.
+    // Appends a reading to a reading list, growing its room by half the list (at least 64 readings), so that a
+    // long download neither reallocates per reading nor copies the list over and over, and a reply of a few
+    // readings (current data, a poll) takes no more than a few readings' room. A download's list starts with
+    // room for 10000 (initForDeviceViewAt).
     static void appendTo(QVector<TReading> &list, const TReading &reading);
 
     // Span texts: a span matches a name when it equals the name or its translation (context "QObject").

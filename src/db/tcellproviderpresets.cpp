@@ -55,6 +55,22 @@ QString errorText(const QSqlQuery &q)
                           : text;
 }
 
+// The code of the first character of text that the database would not give back as written, 0 when there is
+// none: SQLite reads the noncharacters U+FFFE and U+FFFF, and a surrogate without its partner, back as U+FFFD.
+uint unkeptCharacter(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() >= 0xFFFE)
+            return c.unicode();
+    }
+    return 0;
+}
+
 bool run(QSqlQuery &q, const QString &sql, const std::function<void(QSqlQuery &)> &bind)
 {
     // A database that is not open fails every statement; asked anyway, Qt would warn at every read.
@@ -203,6 +219,13 @@ QString TCellProviderPresets::insertUserEntry(const QString &regionKey, const QS
     if (!regionKeys().contains(regionKey))
         return QCoreApplication::translate("TCellProviderPresets", "\"%1\" is no region of the providers table.")
             .arg(regionKey);
+    // A row that would read back otherwise than it was saved could never be found or deleted as the entry.
+    for (const QString &text : {country, entry.provider, entry.apn, entry.username, entry.password, entry.dialNumber}) {
+        if (const uint code = unkeptCharacter(text))
+            return QCoreApplication::translate("TCellProviderPresets",
+                                               "\"%1\" holds a character the providers database cannot keep (U+%2).")
+                .arg(text, QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
+    }
     QSqlQuery q(m_db);
     if (!m_db.isOpen() || !q.prepare(QStringLiteral("INSERT INTO providers (region, country, provider, apn, username, password, "
                                   "dialnumber, catm1index, userdefined, favorite) VALUES (:region, :country, "

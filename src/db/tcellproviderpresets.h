@@ -71,7 +71,9 @@ public:
     // Sets the favourite flag of every row equal to the entry; false when the statement failed.
     bool setFavorite(const Entry &entry, bool favorite) const;
     // Inserts the entry as the user's own favourite row; the database's error text when that failed, else empty.
-    // A region key that is not one of regionKeys() is refused (its text returned) and nothing is written.
+    // A region key that is not one of regionKeys() is refused (its text returned) and nothing is written; so is
+    // an entry or country holding a character the database would read back otherwise (U+FFFE, U+FFFF, a
+    // surrogate without its partner), the text and the character's code named.
     QString insertUserEntry(const QString &regionKey, const QString &country, const Entry &entry,
                             quint32 catM1Index) const;
     // Deletes every row equal to the entry; the database's error text when that failed, else empty.

@@ -399,26 +399,35 @@ bool TKyrexSetup::isSchemaKey(const QString &key)
 
 void TKyrexSetup::setDefaults(Map &map)
 {
-    map.clear();
-    // Read once a call: every setup text read starts from the defaults.
+    // Read once a call: every setup text read starts from the defaults. They rarely change between two reads,
+    // so the last filling is handed out as a shared copy while the configured server and APN are the same.
     const QString mainServer = defaultMainServer();
     const QString apn = defaultApn();
-    for (const KeyRow &row : kStationKeys) {
-        QString value = QLatin1String(row.value);
-        if (row.source == Source::MainServer)
-            value = mainServer;
-        else if (row.source == Source::Apn)
-            value = apn;
-        map.insert(QLatin1String(row.name), value);
-    }
-    for (int n = 1; n <= kMeasurementCount; ++n) {
-        for (const KeyRow &row : kMeasurementKeys) {
+    static Map filled;
+    static QString filledServer;
+    static QString filledApn;
+    if (filled.isEmpty() || filledServer != mainServer || filledApn != apn) {
+        filled.clear();
+        for (const KeyRow &row : kStationKeys) {
             QString value = QLatin1String(row.value);
-            if (row.source == Source::NumberedLabel)
-                value += QString::number(n);
-            map.insert(mKey(n, row.name), value);
+            if (row.source == Source::MainServer)
+                value = mainServer;
+            else if (row.source == Source::Apn)
+                value = apn;
+            filled.insert(QLatin1String(row.name), value);
         }
+        for (int n = 1; n <= kMeasurementCount; ++n) {
+            for (const KeyRow &row : kMeasurementKeys) {
+                QString value = QLatin1String(row.value);
+                if (row.source == Source::NumberedLabel)
+                    value += QString::number(n);
+                filled.insert(mKey(n, row.name), value);
+            }
+        }
+        filledServer = mainServer;
+        filledApn = apn;
     }
+    map = filled;
 }
 
 namespace {

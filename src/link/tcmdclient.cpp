@@ -807,7 +807,8 @@ void TCmdClient::initiateCommand()
     }
     setActive(true);
     setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
-    setStatus2(m_waitText.isEmpty() ? tr("0 bytes") : m_waitText, true);
+    const bool waitForQuiet = !m_command.isEmpty() && lateReplyOwed();
+    setStatus2(!m_waitText.isEmpty() ? m_waitText : waitForQuiet ? quietWaitText() : tr("0 bytes"), true);
 
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
                        &TCmdClient::onCommandDisconnect);
@@ -828,7 +829,7 @@ void TCmdClient::initiateCommand()
 
     // An ended command's reply may still be on its way; written now, this command would take it for its
     // own. Wait until that reply has ended (the I/O client swallows it) or the link has been quiet a while.
-    if (lateReplyOwed()) {
+    if (waitForQuiet || lateReplyOwed()) {
         qCDebug(lcCmd) << "Waiting for the reply of an ended command";
         m_awaitingQuiet = true;
         m_statusTimer.start();
@@ -836,6 +837,11 @@ void TCmdClient::initiateCommand()
         return;
     }
     writeCommand();
+}
+
+QString TCmdClient::quietWaitText()
+{
+    return tr("Waiting for the station to stop sending...");
 }
 
 bool TCmdClient::lateReplyOwed() const
@@ -854,6 +860,11 @@ void TCmdClient::writeWhenQuiet()
         return;
     }
     m_awaitingQuiet = false;
+    // What arrived meanwhile was the ended command's: this command counts its own reply from zero, and its
+    // response time runs from its write on, not from the wait.
+    ioResetBytesReceived();
+    if (m_commandTimer.isActive())
+        m_commandTimer.start();
     writeCommand();
 }
 
@@ -948,7 +959,10 @@ void TCmdClient::onCommandTimeout()
         m_io->onSerialTimeout();
     if (m_wakeAfterConnect)
         ioDisconnect();
-    const QString text = m_io ? m_io->timeoutMessage() : QString();
+    QString text = m_io ? m_io->timeoutMessage() : QString();
+    if (m_awaitingQuiet)
+        text = tr("The command was not sent: the station is still sending the log it was told to stop. Try "
+                  "again once it has finished, or disconnect.");
     endCommand(false, true);
     doTimeout(text);
 }
@@ -1311,7 +1325,12 @@ void TCmdClient::updateStatus()
         }
     }
 
-    if (m_isProgressBarVisible) {
+    if (m_awaitingQuiet) {
+        // What arrives now is the rest of a log the station was told to stop, not this command's reply: it is
+        // not counted, and it does not keep the command alive. A station that goes on sending for the whole
+        // response time ends the command (onCommandTimeout says why).
+        setStatus2(quietWaitText(), true);
+    } else if (m_isProgressBarVisible) {
         updateProgressBar();
     } else {
         const int n = ioBytesReceived();

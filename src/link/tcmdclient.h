@@ -122,6 +122,9 @@ public:
     QString status() const { return m_status; }
     QString status2() const { return m_status2; }
     bool active() const { return m_active; }
+    // Whether a command has been started and not ended yet: active, or still waiting for its connect or send step
+    // (a command sent a moment ago is not active yet). A new command would cut such a command off.
+    bool isCommandInFlight() const { return m_active || m_commandTimer.isActive(); }
     bool isUserCanceled() const { return m_userCanceled; }
     bool buttonEnabled() const { return m_buttonEnabled; }
     bool inhibitDisplay() const { return m_inhibitDisplay; }
@@ -270,6 +273,8 @@ private:
                       bool bProcessResponse, bool latin1 = false);
 
     void writeWhenQuiet();
+    // The progress text of a command waiting for that reply to end (it is not this command's reply).
+    static QString quietWaitText();
     void writeCommand();
 
     void dropWiring();

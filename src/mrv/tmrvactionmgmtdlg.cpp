@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "tappcontext.h"
 #include "tdeviceview.h"
+#include "tmessagebox.h"
 #include "tmrv.h"
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionlistobject.h"
@@ -12,6 +13,7 @@
 #include "tmrvlimitmodule.h"
 #include "tmrvsmstxmodule.h"
 #include "tmrvtxmodule.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 
 #include <QLoggingCategory>
@@ -55,19 +57,12 @@ bool TMrvActionMgmtDlg::isValidDialNumber(const QString &text)
     return pattern.match(text).hasMatch();
 }
 
-quint32 TMrvActionMgmtDlg::clampedIndex(const QString &text)
+std::optional<quint32> TMrvActionMgmtDlg::takenIndex(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const qlonglong number = trimmed.toLongLong(&ok);
-    if (!ok) {
-        // Only digits, yet no number: too long to read, so far above the largest index.
-        static const QRegularExpression digits(QStringLiteral("^\\+?[0-9]+$"));
-        return digits.match(trimmed).hasMatch() ? MaxIndex : 1;
-    }
-    if (number > qlonglong(MaxIndex))
-        return MaxIndex;
-    return number <= 0 ? 1 : quint32(number);
+    const TNumberInput number = TNumberInput::whole(text, 1, MaxIndex);
+    if (refusedNumber(number))
+        return std::nullopt;
+    return quint32(number.value());
 }
 
 // ---- Helpers --------------------------------------------------------------------------------------------------
@@ -278,12 +273,12 @@ void TMrvActionMgmtDlg::setActionIndex(const QString &text)
     TMrvActionModule *action = currentAction();
     if (!action)
         return;
-    const quint32 index = clampedIndex(text);
-    if (index == action->index) {
-        emit detailChanged(); // "0" or "abc" typed over an index of 1: the field shows "1" again
+    const std::optional<quint32> index = takenIndex(text);
+    if (!index || *index == action->index) {
+        emit detailChanged(); // "abc", or "0" typed over an index of 1: the field shows the stored index again
         return;
     }
-    action->index = index;
+    action->index = *index;
     emit detailChanged();
     check();
 }

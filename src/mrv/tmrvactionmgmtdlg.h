@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TDeviceView;
 class TMrv;
 class TMrvActionGroupModule;
@@ -77,9 +79,10 @@ public:
     // "*", "," and ";".
     static bool isValidName(const QString &text);
     static bool isValidDialNumber(const QString &text);
-    // The index text as the logger takes it: 256 or more (also a number too long to read) 255; 0 or less, or no
-    // number at all, 1.
-    static quint32 clampedIndex(const QString &text);
+    // The index text read as every number field reads a typed number (TNumberInput) and limited to 1..255: 256 or
+    // more 255, 0 or less 1. A text that is no whole number (an emptied field too) is refused with its message and
+    // gives nothing, never an index of 1 in its place.
+    static std::optional<quint32> takenIndex(const QString &text);
 
     QStringList actionNames() const;
     QStringList groupNames() const;

@@ -239,6 +239,11 @@ QString TMrvChannelPresentation::instantaneousMeasurementCommand(int index, cons
 
 QString TMrvChannelPresentation::channelIconSource(int index) const
 {
+    return iconSource(channelAt(m_working, index));
+}
+
+QString TMrvChannelPresentation::iconSource(const TMrvChannel *channel)
+{
     static const struct
     {
         quint32 code;
@@ -252,7 +257,7 @@ QString TMrvChannelPresentation::channelIconSource(int index) const
         {LoggerHumidityCode, "image://SensorImageProvider/icon:LoggerHumidity"},
         {LoggerTemperatureCode, "image://SensorImageProvider/icon:Temp"},
     };
-    if (const TMrvChannel *channel = channelAt(m_working, index)) {
+    if (channel) {
         for (const auto &icon : icons) {
             if (has(*channel, icon.code))
                 return QLatin1String(icon.source);
@@ -263,7 +268,9 @@ QString TMrvChannelPresentation::channelIconSource(int index) const
 
 QString TMrvChannelPresentation::channelIconSourceOf(const QString &number) const
 {
-    return channelIconSource(m_working.channelIndexOf(number));
+    // The reading is the logger's: a channel renumbered or deleted here but not yet sent still measured it.
+    const TMrvChannel *channel = channelAt(m_reference, m_reference.channelIndexOf(number));
+    return iconSource(channel ? channel : channelAt(m_working, m_working.channelIndexOf(number)));
 }
 
 // --- Axis bounds ----------------------------------------------------------------------------------------------

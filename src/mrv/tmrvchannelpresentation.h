@@ -65,7 +65,8 @@ public:
     // The image source of the channel's icon by its sensor (working setup); the generic sensor icon for an
     // index outside the channels or a channel without a known sensor.
     QString channelIconSource(int index) const;
-    // The icon of the channel that carries the number in the working setup; the generic one when none does.
+    // The icon of a reading's channel: the channel that carries the number in the reference setup (the logger
+    // measured it), else in the working setup; the generic one when neither holds it.
     QString channelIconSourceOf(const QString &number) const;
 
     // Lower and upper chart axis bounds of a channel (a module list, normally one of the working setup's) as
@@ -104,6 +105,8 @@ private:
     const ChannelEntry *tableEntry(const QStringRef &number) const;
     // The channel at index of the setup, null outside the list.
     static const TMrvChannel *channelAt(const TMrvSetup &setup, int index);
+    // The icon of the channel by its sensor; the generic sensor icon for null or an unknown sensor.
+    static QString iconSource(const TMrvChannel *channel);
 
     const TMrvSetup &m_reference;
     const TMrvSetup &m_working;

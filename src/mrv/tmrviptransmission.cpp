@@ -126,7 +126,7 @@ bool TMrvIpTransmission::statusReadable()
     const TDeviceView *view = m_partners.deviceView();
     const TCmdClient *client = cmdClient();
     return m_currentIndex >= 0 && m_currentIndex < referenceCount() && view && view->inSync()
-        && !view->inConnectSequence() && (!client || !client->active());
+        && !view->inConnectSequence() && (!client || !client->isCommandInFlight());
 }
 
 void TMrvIpTransmission::onConnectSequenceChanged()

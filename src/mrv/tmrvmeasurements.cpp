@@ -282,6 +282,8 @@ void TMrvMeasurements::setNumber(const QString &text)
             if (!setup()->isChannelNumberUsed(old))
                 setup()->renameChannelReferences(old, result);
             checkAndSync(true);
+            // The last reading is the one with the channel's number: the old number's reading is not this one's.
+            emit lastReadingChanged();
         }
     }
     if (result != text || (channel && channel->number != text))

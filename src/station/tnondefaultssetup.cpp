@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 // The text before the first blank: numbers may carry a unit or comment ("12.5 V").
@@ -86,7 +88,7 @@ QString TNonDefaultsSetup::stationValue(const QString &key)
 
 bool TNonDefaultsSetup::isOn(const QString &key)
 {
-    return value(key).toUpper() == QLatin1String("ON");
+    return value(key).compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
 }
 
 bool TNonDefaultsSetup::isKnownKey(const QString &key) const
@@ -573,9 +575,13 @@ QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 
 QString TNonDefaultsSetup::upperKey(const QString &key)
 {
+    // Most keys come upper-cased already: they are handed back shared, without a copy.
+    const auto lower = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); };
+    if (std::none_of(key.cbegin(), key.cend(), lower))
+        return key;
     QString upper = key;
     for (QChar &c : upper) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        if (lower(c))
             c = QChar(c.unicode() - 'a' + 'A');
     }
     return upper;

@@ -14,7 +14,6 @@ bool isLineEnd(char c)
 QByteArray TSecretLineStream::feed(const QByteArray &chunk)
 {
     QByteArray out;
-    out.reserve(chunk.size() + 8);
     const char *p = chunk.constData();
     const int n = chunk.size();
     for (int i = 0; i < n; ++i) {
@@ -28,12 +27,15 @@ QByteArray TSecretLineStream::feed(const QByteArray &chunk)
         case State::Key:
             out.append(c);
             if (c == '=') {
-                // Keys are ASCII; Latin-1 reads every byte as one character, NUL included.
-                const QString key = TSecretMask::settingKey(QString::fromLatin1(m_key.constData(), m_key.size()));
-                m_state = !key.isEmpty() && TSecretMask::isSecretKey(key) ? State::SecretValue : State::PlainValue;
+                m_state = isSecretKeyPart() ? State::SecretValue : State::PlainValue;
                 m_key.clear();
-            } else if (m_key.size() >= MaxKeyBytes) {
-                m_state = State::NoSetting;
+            } else if (c == '!' && !m_sawBang) {
+                // The key part begins here; what stood in front of it no longer counts.
+                m_sawBang = true;
+                m_keyTooLong = false;
+                m_key = QByteArray(1, c);
+            } else if (m_keyTooLong || m_key.size() >= MaxKeyBytes) {
+                m_keyTooLong = true;
                 m_key.clear();
             } else {
                 m_key.append(c);
@@ -43,7 +45,6 @@ QByteArray TSecretLineStream::feed(const QByteArray &chunk)
             m_hasValue = true;
             break;
         case State::PlainValue:
-        case State::NoSetting:
             out.append(c);
             break;
         }
@@ -62,7 +63,18 @@ void TSecretLineStream::clear()
 {
     m_state = State::Key;
     m_key.clear();
+    m_sawBang = false;
+    m_keyTooLong = false;
     m_hasValue = false;
+}
+
+bool TSecretLineStream::isSecretKeyPart() const
+{
+    if (m_keyTooLong)
+        return true;
+    // Keys are ASCII; Latin-1 reads every byte as one character, NUL included.
+    const QString key = TSecretMask::settingKey(QString::fromLatin1(m_key.constData(), m_key.size()));
+    return !key.isEmpty() && TSecretMask::isSecretKey(key);
 }
 
 QByteArray TSecretLineStream::mask(const QByteArray &text)

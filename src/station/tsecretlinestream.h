@@ -9,7 +9,9 @@
 //   - the text before the line's first "=" is its key (TSecretMask::settingKey); when that key is secret the
 //     value (everything after the "=" up to the line end) is shown as TSecretMask::maskedText(), an empty
 //     value as nothing; every other byte is shown unchanged;
-//   - a key part longer than MaxKeyBytes is no setting key: such a line is shown unchanged.
+//   - only the key part counts: from the line's first "!" on when it has one (a prompt or other text in front
+//     is no part of it), else all before the "="; a key part longer than MaxKeyBytes cannot be judged without
+//     keeping all of it, and its value is masked like a secret's, so no text in front hides a secret.
 // What is shown is thus the same however the bytes were cut: all that feed() returned plus flush() equals
 // mask() of the whole text. Only a secret value is ever held back (as the fact that it is not empty, never
 // its bytes); the rest of a line shows as soon as it arrives, so a prompt without a line end shows at once.
@@ -30,10 +32,14 @@ public:
     static constexpr int MaxKeyBytes = 1024;
 
 private:
-    enum class State { Key, PlainValue, SecretValue, NoSetting };
+    enum class State { Key, PlainValue, SecretValue };
     void endLine(QByteArray &out);
+    // Whether the value of the line whose key part was read is to be masked.
+    bool isSecretKeyPart() const;
 
     State m_state = State::Key;
-    QByteArray m_key;        // the line's bytes before its first "=", while in State::Key
-    bool m_hasValue = false; // a secret value has bytes
+    QByteArray m_key;          // the key part so far (see above), while in State::Key; at most MaxKeyBytes
+    bool m_sawBang = false;    // the key part began at a "!"
+    bool m_keyTooLong = false; // the key part has passed MaxKeyBytes
+    bool m_hasValue = false;   // a secret value has bytes
 };

@@ -304,7 +304,7 @@ void TDiagnostics::refreshWhenIdle()
     // still running is never replaced by this one.
     QTimer::singleShot(ActivateDelayMs, this, [this] {
         if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link())
-            && !(m_cmdClient && m_cmdClient->active()))
+            && !(m_cmdClient && m_cmdClient->isCommandInFlight()))
             onActivated();
     });
 }

@@ -40,7 +40,11 @@ using namespace QtCharts;
 namespace {
 Q_LOGGING_CATEGORY(lcDataView, "quillmar.views.data")
 
-constexpr int kTimerMs = 200;
+// While a download runs, its readings go on to the table and chart every kFeedMs, each time for at most half of
+// that: the downloader's own decoding takes up to half of its 200 ms poll, and when the two fall one right after
+// the other the window is still held less than 200 ms. The chart draws what arrived every kRefreshMs.
+constexpr int kFeedMs = 100;
+constexpr int kRefreshMs = 200;
 constexpr double kMinuteMs = 60000.0;
 constexpr int kFallbackBaseWidth = 300;
 constexpr int kFallbackDpi = 120;
@@ -105,7 +109,7 @@ TDataView::TDataView(QQuickItem *parent)
     m_spans << tr("Past week") << tr("Past month") << tr("Past 6 months") << tr("Start time to end time")
             << tr("Start log to end time") << tr("Start time to end log") << tr("Whole log");
 
-    m_downloadTimer.setInterval(kTimerMs);
+    m_downloadTimer.setInterval(kFeedMs);
     m_record.dataPoints.reserve(10000);
 
     if (TAppContext *context = TAppContext::instance())
@@ -893,11 +897,14 @@ void TDataView::loadChartWithRecentData()
     applyPointMarkers();
 }
 
-// Hands readings from index on to table, chart and grouped table. Sliced: stops when the timer is due.
+// Hands readings from index on to table, chart and grouped table. Sliced: stops once half the timer's period
+// has gone (kFeedMs), or the whole period once the download has ended and its decoding no longer shares the
+// thread.
 void TDataView::feedRecord(int from, bool sliced)
 {
     const bool chartOn = m_record.parsingSupported && !m_recordDisableGraph;
     const int count = m_record.dataPoints.size();
+    const int yieldAt = m_ending.pending ? 0 : m_downloadTimer.interval() / 2;
     int i = from;
     for (; i < count; ++i) {
         addTablePoint(i);
@@ -907,7 +914,9 @@ void TDataView::feedRecord(int from, bool sliced)
             if (m_record.groupFormat)
                 m_groupedModel.updatePoint(i);
         }
-        if (sliced && m_downloadTimer.isActive() && m_downloadTimer.remainingTime() == 0) {
+        // The clock is read every 64 readings: often enough to yield within a fraction of a millisecond.
+        if (sliced && ((i - from) & 63) == 63 && m_downloadTimer.isActive()
+            && m_downloadTimer.remainingTime() <= yieldAt) {
             ++i;
             break;
         }
@@ -1388,7 +1397,8 @@ void TDataView::initiateDownload()
         connect(&m_downloadTimer, &QTimer::timeout, this, &TDataView::onTimer)};
     m_resetModelsOnTimer = true;
     m_recentDataShown = false;
-    m_downloadTimer.start(kTimerMs);
+    m_downloadTimer.start(kFeedMs);
+    m_refreshClock.invalidate();
     updateBusy();
     if (m_deviceView)
         m_deviceView->setLogDownload(&m_downloader);
@@ -1411,8 +1421,16 @@ void TDataView::onTimer()
     feedRecord(m_processedCount, true);
     if (before == 0 && m_processedCount > 0)
         emit dataFileAvailableChanged();
-    if (m_record.parsingSupported && !m_recordDisableGraph)
+    // Drawing the chart costs with every point it holds, so it is not done at every feed.
+    const bool drawNow = !m_downloadTimer.isActive() || !m_refreshClock.isValid()
+                         || m_refreshClock.elapsed() >= kRefreshMs
+                         || (m_ending.pending && m_processedCount >= m_record.dataPoints.size());
+    if (m_record.parsingSupported && !m_recordDisableGraph && drawNow) {
         refreshChart();
+        m_refreshClock.start();
+    }
+    if (m_ending.pending && m_downloadTimer.isActive() && m_processedCount >= m_record.dataPoints.size())
+        finishDownload();
 }
 
 void TDataView::onDownloadTimeout(QString result)
@@ -1420,8 +1438,7 @@ void TDataView::onDownloadTimeout(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false);
-    showError(result);
+    cleanupAfterDownload(false, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadError(QString result)
@@ -1429,8 +1446,7 @@ void TDataView::onDownloadError(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false);
-    showError(result);
+    cleanupAfterDownload(false, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadCancel()
@@ -1438,24 +1454,26 @@ void TDataView::onDownloadCancel()
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false);
     // The timeout and error texts say what was kept; a cancel says it here.
-    const QString kept = TStationDownloader::keptDataText(m_record);
-    if (!kept.isEmpty())
-        messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
+    cleanupAfterDownload(false, [this] {
+        const QString kept = TStationDownloader::keptDataText(m_record);
+        if (!kept.isEmpty())
+            messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
+    });
 }
 
 void TDataView::onDownloadComplete()
 {
     emit graphSyncChanged();
-    cleanupAfterDownload(true);
-    QStringList texts;
-    if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
-        texts << tr("No data available for the current span");
-    if (!m_record.notice.isEmpty())
-        texts << m_record.notice; // a part of the reply that could not be read
-    if (!texts.isEmpty())
-        messageBox(texts.join(QStringLiteral("\n\n")), TMessageDlg::WarningIcon, tr("OK"));
+    cleanupAfterDownload(true, [this] {
+        QStringList texts;
+        if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
+            texts << tr("No data available for the current span");
+        if (!m_record.notice.isEmpty())
+            texts << m_record.notice; // a part of the reply that could not be read
+        if (!texts.isEmpty())
+            messageBox(texts.join(QStringLiteral("\n\n")), TMessageDlg::WarningIcon, tr("OK"));
+    });
 }
 
 void TDataView::showError(const QString &text)
@@ -1463,9 +1481,26 @@ void TDataView::showError(const QString &text)
     messageBox(text, TMessageDlg::ErrorIcon, tr("OK"));
 }
 
-void TDataView::cleanupAfterDownload(bool success)
+void TDataView::cleanupAfterDownload(bool success, std::function<void()> tell)
 {
     emit dataFileAvailableChanged();
+    // The downloader is done with; the page's timer goes on until what it decoded is shown. A long log can be
+    // far ahead of the table and chart when it ends, and shown in one go it would hold the window.
+    for (const auto &c : qAsConst(m_downloadConnections))
+        disconnect(c);
+    m_downloadConnections.clear();
+    m_ending = Ending{true, success, std::move(tell)};
+    if (m_downloadTimer.isActive() && m_processedCount < m_record.dataPoints.size()) {
+        m_downloadConnections << connect(&m_downloadTimer, &QTimer::timeout, this, &TDataView::onTimer);
+        return;
+    }
+    finishDownload();
+}
+
+void TDataView::finishDownload()
+{
+    const Ending ending = m_ending;
+    m_ending = Ending();
     m_downloadTimer.stop();
     for (const auto &c : qAsConst(m_downloadConnections))
         disconnect(c);
@@ -1476,23 +1511,26 @@ void TDataView::cleanupAfterDownload(bool success)
     resetZoom();
     if (!dataFileAvailable()) {
         updateBusy();
-        return;
+    } else {
+        applyPointMarkers();
+        if (rowIncludeEvents()) {
+            m_eventsModel.setDownloadCache(&m_record);
+            for (int i = 0; i < m_record.events.size(); ++i)
+                m_eventsModel.updatePoint(i);
+        }
+        if (groupFormatPossible() && rowGroupFormat()) {
+            // The save prompt follows the grouped file, and only after a successful download.
+            m_groupWriteAfterDownload = ending.success;
+            saveGroupFormatFile();
+        } else {
+            updateBusy();
+            if (ending.success && !m_recentDataShown
+                && TAppSettings::scopedSettings()->value(QLatin1String(kPromptToSave), false).toBool())
+                emit promptSaveAs();
+        }
     }
-    applyPointMarkers();
-    if (rowIncludeEvents()) {
-        m_eventsModel.setDownloadCache(&m_record);
-        for (int i = 0; i < m_record.events.size(); ++i)
-            m_eventsModel.updatePoint(i);
-    }
-    if (groupFormatPossible() && rowGroupFormat()) {
-        // The save prompt follows the grouped file, and only after a successful download.
-        m_groupWriteAfterDownload = success;
-        saveGroupFormatFile();
-        return;
-    }
-    updateBusy();
-    if (success && !m_recentDataShown && TAppSettings::scopedSettings()->value(QLatin1String(kPromptToSave), false).toBool())
-        emit promptSaveAs();
+    if (ending.tell)
+        ending.tell();
 }
 
 // --- Files ----------------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "treadingplotrule.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -226,7 +227,9 @@ public slots:
     void onDownloadCancel();
     void onDownloadError(QString result);
     void onDownloadComplete();
-    void cleanupAfterDownload(bool success);
+    // The download has ended: what it decoded and the page has not shown yet goes on in slices on the page's
+    // timer, then finishDownload runs and `tell` says the outcome (a message box).
+    void cleanupAfterDownload(bool success, std::function<void()> tell = {});
     void saveGroupFormatFile();
     void onSaveGroupFormatFileComplete();
     void onSaveMRVFileComplete();
@@ -315,6 +318,7 @@ private:
     QtCharts::QLineSeries *addLineSeries(const QString &key, const QColor &colour, TSeriesDescriptor *descriptor);
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
+    void finishDownload();
     void updateBusy();
     void showError(const QString &text);
     QString sourceFilePath() const;
@@ -363,6 +367,7 @@ private:
     int m_processedCount = 0;
     bool m_resetModelsOnTimer = false;
     QTimer m_downloadTimer;
+    QElapsedTimer m_refreshClock; // since the chart last drew what a running download brought
     bool m_checkingFormat = false;
     bool m_recentDataWaiting = false;
     bool m_lastBusy = false;
@@ -370,6 +375,15 @@ private:
     TDownloadOptions m_record;
     TDownloader m_downloader;
     QVector<QMetaObject::Connection> m_downloadConnections;
+    // Set while the readings of an ended download are still being shown: whether it succeeded, and what tells
+    // its outcome once they are.
+    struct Ending
+    {
+        bool pending = false;
+        bool success = false;
+        std::function<void()> tell;
+    };
+    Ending m_ending;
     QString m_stationType; // the type the page was made for
     int m_fixedBaseWidth = 0;
     int m_fixedDpi = 0;

@@ -422,6 +422,11 @@ private slots:
         link.logs->delivery.pieceDelayMs = 10;
         link.logs->delivery.ignoreAbort = keepsSending;
         link.fake->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
+        // The next command waits for the rest of the log within its response time (a station still sending after
+        // that ends it unsent): here that time outlasts the rest however busy the machine.
+        TCmdClient::Timings timings = link.cmd->timings();
+        timings.responseLong = 60000;
+        link.cmd->setTimings(timings);
         QVERIFY(link.connect());
         TDownloadOptions options;
         link.fillOptions(options, QStringLiteral("Whole log"));
@@ -436,7 +441,7 @@ private slots:
         TCmdRecorder recorder;
         recorder.attach(link.cmd.get());
         link.cmd->sendCommand(QStringLiteral("!STATUS"), QStringLiteral("Retrieving status..."), true, true, true);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.results.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.results.size(), 1, 60000);
         QCOMPARE(recorder.results.first(), QStringLiteral("complete:Recording = On\r\n"));
     }
 

@@ -37,6 +37,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -110,8 +111,14 @@ int main(int argc, char *argv[])
         QStringLiteral("MRV: SMS listening on, its password scrambled by the logger's own table; each upload "
                        "prints the password as the logger reads it."),
         QStringLiteral("password"));
+    const QCommandLineOption mrvDumpOption(
+        QStringLiteral("mrv-dump"),
+        QStringLiteral("MRV: after each upload, write every parameter of the file the logger now holds to this "
+                       "text file, one a line (and the file itself beside it, with \".bin\" appended)."),
+        QStringLiteral("file"));
     parser.addOption(mrvApplyOption);
     parser.addOption(mrvSecretOption);
+    parser.addOption(mrvDumpOption);
     parser.process(app);
 
     TFakeStation station;
@@ -169,7 +176,17 @@ int main(int argc, char *argv[])
             mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
         }
         mrv.reportDelayMs = parser.value(mrvApplyOption).toInt();
+        static const QString dumpPath = parser.value(mrvDumpOption);
         mrv.uploadTaken = [] {
+            if (!dumpPath.isEmpty()) {
+                QFile bin(dumpPath + QStringLiteral(".bin"));
+                if (bin.open(QIODevice::WriteOnly))
+                    bin.write(mrv.uploaded);
+                QFile dump(dumpPath);
+                if (dump.open(QIODevice::WriteOnly | QIODevice::Text))
+                    dump.write(TFakeMrvConfig::parameterLines(mrv.uploaded).join(QLatin1Char('\n')).toUtf8()
+                               + '\n');
+            }
             const QByteArray secret = TFakeMrvDialect::textPayload(mrv.uploaded, 280, 5);
             const QByteArray read = mrv.descrambled(secret);
             QTextStream(stdout) << "  (file taken, " << mrv.uploaded.size() << " bytes";
@@ -190,6 +207,8 @@ int main(int argc, char *argv[])
             mrv.flashReplies.clear();
         else if (afterImage == QLatin1String("gone"))
             mrv.afterImage = TFakeMrvDialect::AfterImage::Gone;
+        // Its status and diagnosis report what its configuration holds now (transmissions, APN, roaming).
+        mrv.reportsFromSetup = true;
         // Transmit now: a transmission that takes a few polls to end.
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         // The log is the logger's own: its station number and channels, up to now.

@@ -211,7 +211,11 @@ bool TFakeLogServer::handle(const QByteArray &command)
         logCommands << command;
         const QList<QByteArray> words = command.split(' ');
         const bool text = words.contains("NY");
-        const QByteArray body = logText(log, !words.contains("NH"), !words.contains("NE"), words.contains("FE"));
+        QByteArray body = reuseLogs ? m_logsGiven.value(command) : QByteArray();
+        if (body.isEmpty())
+            body = logText(log, !words.contains("NH"), !words.contains("NE"), words.contains("FE"));
+        if (reuseLogs)
+            m_logsGiven.insert(command, body);
         if (text)
             reply(command, (delivery.startEtx ? QByteArray("\x03") : QByteArray()) + body + '\x03' + delivery.afterEnd);
         else

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -104,6 +105,10 @@ public:
     Delivery delivery;
     MrvSpec mrv;
 
+    // A benchmark that serves one long text log again and again has it generated once: while this is set, a
+    // "!LOG" command the server has answered before gets the same log (the specs must stay as they were).
+    bool reuseLogs = false;
+
     QList<QByteArray> logCommands;
     // Aborts received, and the bytes of log replies they stopped before they were sent.
     int aborts = 0;
@@ -125,4 +130,5 @@ private:
     QString m_sbLog;
     QByteArray m_ymodemReceived;
     QString m_workDir;
+    QHash<QByteArray, QByteArray> m_logsGiven; // by command, while reuseLogs is set
 };

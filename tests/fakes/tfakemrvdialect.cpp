@@ -130,6 +130,15 @@ QByteArray TFakeMrvDialect::diagnosisReport()
            "Fix: none\r\n";
 }
 
+QByteArray TFakeMrvDialect::diagnosisReportFromSetup() const
+{
+    const TFakeMrvConfig config = TFakeMrvConfig::read(setup);
+    QByteArray report = diagnosisReport();
+    const QByteArray lines = "APN: " + config.apn + "\r\nRoaming: " + QByteArray::number(config.roaming) + "\r\n";
+    report.insert(report.indexOf("*****GPS INFO"), lines);
+    return report;
+}
+
 QByteArray TFakeMrvDialect::defaultSetup()
 {
     TMrvSetup setup;
@@ -206,6 +215,14 @@ QByteArray TFakeMrvDialect::systemInfoReply() const
     QByteArray reply;
     for (const auto &entry : systemInfo)
         reply += entry.first + '=' + systemInfoValue(entry.first) + "\r\n";
+    if (reportsFromSetup) {
+        const QList<QByteArray> names = TFakeMrvConfig::read(setup).transmissions;
+        for (int i = 0; i < names.size(); ++i) {
+            const TxRun run = m_txRuns.value(i + 1);
+            reply += "TX" + QByteArray::number(i + 1) + '=' + names.at(i) + ";ip;" + QByteArray::number(run.good)
+                + ';' + QByteArray::number(run.bad) + ';' + run.time + ';' + run.result + "\r\n";
+        }
+    }
     return reply + '>';
 }
 
@@ -253,6 +270,10 @@ void TFakeMrvDialect::install(TFakeStation &station)
     station.setCommandHandler([this, &station, previous](const QByteArray &command) {
         if (handleFirmware(station, command) || handleSystemLength(station, command))
             return true;
+        if (reportsFromSetup && command == "!diagnosis read system") {
+            station.send(TFakeStation::Reply(diagnosisReportFromSetup() + terminator));
+            return true;
+        }
         if (command == "!system info") {
             TFakeStation::Reply reply = systemInfoShape;
             reply.bytes = systemInfoBody.isEmpty() ? systemInfoReply() : systemInfoBody + terminator;
@@ -268,6 +289,13 @@ void TFakeMrvDialect::install(TFakeStation &station)
                 body = ipcommResults.isEmpty() ? QByteArray("no result")
                                                : ipcommResults.at(qMin(m_ipcommResultsGiven, ipcommResults.size() - 1));
                 ++m_ipcommResultsGiven;
+                static const QByteArray end("transmission trigger end: ");
+                if (body.contains(end)) {
+                    TxRun &run = m_txRuns[command.mid(command.lastIndexOf(' ') + 1).toInt()];
+                    run.result = body.mid(body.indexOf(end) + end.size()).trimmed();
+                    ++(run.result == "OK" ? run.good : run.bad);
+                    run.time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")).toLatin1();
+                }
             }
             station.send(TFakeStation::Reply(body + kDone));
             return true;

@@ -53,6 +53,11 @@
 //   the logger takes no connection any more.
 //   An empty firmwareReply leaves the command unanswered.
 // - systemInfoBody replaces the system information when it is not empty ("ERROR: system busy").
+// - reportsFromSetup: "!diagnosis read system" names, at the end of its modem section, the APN and roaming mode
+//   of the configuration ("APN: <apn>", "Roaming: <mode>"), and the system information also carries one status
+//   line per IP transmission of the configuration, "TX<n>=<name>;ip;<good>;<bad>;<last time>;<last result>" (never sent: a time in 2000 and
+//   "none"); a transmit-now result that ends the transmission ("transmission trigger end: <result>") counts as
+//   one more transmission of that number, good when its result is "OK", at the time it ended.
 // install() teaches a fake station these commands; what it does not take goes on to the handler in place
 // before. The object must outlive the station's use of it.
 class TFakeMrvDialect
@@ -63,6 +68,8 @@ public:
     static QByteArray loggerActiveReport() { return QByteArray("logger active!\r\n\r\nDONE\r\n"); }
     // The logger's diagnosis: a system section, the modem section, a GPS section.
     static QByteArray diagnosisReport();
+    // The same with the configuration's APN and roaming mode in its modem section.
+    QByteArray diagnosisReportFromSetup() const;
 
     // One reading of the logger's current data.
     struct Reading
@@ -117,6 +124,7 @@ public:
     QByteArray ipcommStartReply = "OK";
     QList<QByteArray> ipcommResults;  // the replies to the result command, in turn
     QList<QByteArray> ipcommCommands; // every "!communication ipcomm ..." command received, in order
+    bool reportsFromSetup = false;
     QByteArray smsStartReply = "OK";
     QByteArray smsDoneBytes = "\r\n>";
     int smsDoneMs = 3000;
@@ -161,4 +169,13 @@ private:
     QByteArray systemInfoValue(const QByteArray &key) const;
     qint64 m_downUntilMs = 0;
     int m_ipcommResultsGiven = 0;
+    // What the logger knows of its IP transmissions' last runs, by number.
+    struct TxRun
+    {
+        int good = 0;
+        int bad = 0;
+        QByteArray time = "20000101000000";
+        QByteArray result = "none";
+    };
+    QMap<int, TxRun> m_txRuns;
 };

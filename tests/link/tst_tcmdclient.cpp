@@ -90,6 +90,20 @@ class TestTCmdClient : public QObject
 
     int commandCount(const QByteArray &command) const { return m_station->commands().count(command); }
 
+    // Sends "!STREAM", which the station answers with pieces of 100 bytes 20 ms apart and no end, and cancels it
+    // once the first bytes are in: the station goes on sending the rest.
+    void cancelAStream(int pieces)
+    {
+        TFakeStation::Reply stream(QByteArray(pieces * 100, 'x'));
+        for (int at = 100; at < stream.bytes.size(); at += 100)
+            stream.splitAt << at;
+        stream.pieceDelayMs = 20;
+        m_station->addReply("!STREAM", stream);
+        m_client->sendCommand(QStringLiteral("!STREAM"), QStringLiteral("Downloading..."));
+        QTRY_VERIFY_WITH_TIMEOUT(m_io->bytesReceived() > 0, 8000);
+        m_client->setUserCanceled(true);
+    }
+
 private slots:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(captureLog); }
     void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
@@ -319,6 +333,46 @@ private slots:
         m_client->sendCommand(QStringLiteral("!NEXT"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 8000);
         QVERIFY2(elapsed.elapsed() < fastTimings().responseLong, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    // A station that goes on sending after the command it answered was canceled (a log told to stop): the next
+    // command waits, its box says so instead of counting the station's bytes as its reply, and those bytes do not
+    // keep it alive; after its response time it ends unsent, saying why.
+    void stationThatKeepsSendingEndsTheNextCommand()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.lateReplyQuiet = 1500;
+        m_client->setTimings(t);
+        connectLink();
+        m_station->addReply("!NEXT", TFakeStation::etx("next reply"));
+        cancelAStream(600); // 12 s of a log
+        QStringList shown;
+        connect(m_client.get(), &TCmdClient::status2Changed, this, [&] { shown << m_client->status2(); });
+        m_client->sendCommand(QStringLiteral("!NEXT"), QStringLiteral("Retrieving status..."));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 2, 20000);
+        QCOMPARE(m_recorder->results.first(), QStringLiteral("cancel"));
+        QVERIFY2(m_recorder->results.last().startsWith(QLatin1String("timeout:The command was not sent: the station "
+                                                                     "is still sending")),
+                 qPrintable(m_recorder->results.last()));
+        QCOMPARE(commandCount("!NEXT"), 0);
+        QVERIFY(shown.contains(QStringLiteral("Waiting for the station to stop sending...")));
+        for (const QString &text : qAsConst(shown))
+            QVERIFY2(!text.contains(QLatin1String("bytes")), qPrintable(text));
+    }
+
+    // A command that waited for the rest of a canceled reply has its whole response time from its write on.
+    void waitForQuietCostsNoResponseTime()
+    {
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 10000;
+        m_client->setTimings(t);
+        connectLink();
+        TFakeStation::Reply next(TFakeStation::etx("next reply"));
+        next.delayMs = 8500;
+        m_station->addReply("!NEXT", next);
+        cancelAStream(100); // 2 s
+        m_client->sendCommand(QStringLiteral("!NEXT"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, (QStringList{"cancel", "complete:next reply"}), 30000);
     }
 
     // "Bye." wherever it shows in the stream puts the station to sleep, and the next command wakes it:

@@ -11,6 +11,7 @@
 #include "tmrvlimitmodule.h"
 #include "tmrvsmstxmodule.h"
 #include "tmrvtxmodule.h"
+#include "tscriptedmessagedlg.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -294,32 +295,44 @@ private slots:
         QCOMPARE(setup().actionGroups.size(), 255);
     }
 
+    // The index is read as every number field reads a typed number: out of 1..255 it becomes the nearest limit
+    // (the field shows it); a text that is no whole number, an emptied field too, is refused with a message and
+    // the index stays, never 1 in its place.
     void actionIndex_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<quint32>("stored");
-        QTest::newRow("0") << "0" << 1u;
-        QTest::newRow("abc") << "abc" << 1u;
-        QTest::newRow("empty") << "" << 1u;
-        QTest::newRow("-4") << "-4" << 1u;
-        QTest::newRow("300") << "300" << 255u;
-        QTest::newRow("256") << "256" << 255u;
-        QTest::newRow("too long to read") << "99999999999999999999" << 255u;
-        QTest::newRow("42") << "42" << 42u;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("0") << "0" << 1u << false;
+        QTest::newRow("abc") << "abc" << 7u << true;
+        QTest::newRow("empty") << "" << 7u << true;
+        QTest::newRow("fraction") << "2.5" << 7u << true;
+        QTest::newRow("-4") << "-4" << 1u << false;
+        QTest::newRow("300") << "300" << 255u << false;
+        QTest::newRow("256") << "256" << 255u << false;
+        QTest::newRow("exponent") << "1e2" << 100u << false;
+        QTest::newRow("too long to read") << "99999999999999999999" << 255u << false;
+        QTest::newRow("42") << "42" << 42u << false;
     }
 
     void actionIndex()
     {
         QFETCH(QString, text);
         QFETCH(quint32, stored);
+        QFETCH(bool, refused);
+        TScriptedMessageDlg messages;
+        messages.setAnswerImmediately(true);
         TMrvActionModule *action = addAction("A", 7);
         TMrvActionMgmtDlg dlg;
         dlg.setActionIndex(text); // nothing selected
         QCOMPARE(action->index, 7u);
         dlg.onActionSelectionChanged(0);
+        QSignalSpy detail(&dlg, &TMrvActionMgmtDlg::detailChanged);
         dlg.setActionIndex(text);
         QCOMPARE(action->index, stored);
         QCOMPARE(dlg.actionIndex(), QString::number(stored));
+        QCOMPARE(messages.shown().size(), refused ? 1 : 0);
+        QVERIFY(!detail.isEmpty()); // the field shows what is stored
         // The same index again changes nothing.
         QSignalSpy sync(m_view.get(), &TDeviceView::syncChanged);
         dlg.setActionIndex(QString::number(stored));

@@ -5,6 +5,7 @@
 #include "tdeviceview.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
+#include "tmrvchannelmodule.h"
 #include "tmrvdashboard.h"
 #include "tmrvdashboardlistmodel.h"
 #include "tmrvdashboardtxlistmodel.h"
@@ -206,7 +207,8 @@ private slots:
     }
 
     // A row shows its reading's channel: the icon and the manual-entry tests come from the channel with the
-    // reading's number, also when the logger lists its readings in another order than the setup.
+    // reading's number, also when the logger lists its readings in another order than the setup or the channel
+    // was renumbered here since.
     void rowsShowTheirChannel()
     {
         m_mrv->setSetup(m_mrv->getSetupText());
@@ -228,6 +230,12 @@ private slots:
         QVERIFY(!dashboard.supportsCalibration(0));
         QVERIFY(dashboard.supportsCalibration(1));
         QVERIFY(!dashboard.supportsEnterManualValue(1));
+
+        // Renumbered here and not yet sent, the channel the logger measured still gives the reading its icon.
+        auto *head = dynamic_cast<TMrvChannelModule *>(m_mrv->workingSetup().channels.first()->first());
+        QVERIFY(head);
+        head->number = QStringLiteral("0011");
+        QCOMPARE(role(1, "iconSource").toString(), QStringLiteral("image://SensorImageProvider/icon:WavyLines"));
     }
 
     // The texts are read again when the link drops (the working setup's name and the footer asking to connect)
@@ -299,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvDashboard)
+QUILLMAR_TEST_MAIN(TestTMrvDashboard)
 #include "tst_tmrvdashboard.moc"

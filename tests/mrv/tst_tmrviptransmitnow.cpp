@@ -2,6 +2,8 @@
 
 #include "apphelpers.h"
 #include "tcmdclient.h"
+#include "tcmdrecorder.h"
+#include "tlinkrig.h"
 #include "tmrvtransmitbench.h"
 #include "tpagelookup.h"
 #include "tmessagedlg.h"
@@ -108,6 +110,29 @@ private slots:
         emit bench.view->connectSequenceChanged();
         QTRY_VERIFY_WITH_TIMEOUT(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")), 10000);
         QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 1);
+    }
+
+    // A connect that ends while another page's command is on its way (sent, its write still to come, as the
+    // Diagnostics tab's refresh at the end of every connect is) leaves that command alone: its page gets the
+    // reply, and the status is not read over it.
+    void statusAfterConnectLeavesAnotherCommand()
+    {
+        Bench bench(QStringLiteral("TCP/IP"), {"Upload;x;5;1;20240501095000;OK"});
+        QVERIFY(bench.rig.connectLink());
+        QTRY_VERIFY(bench.view->ioConnected());
+        bench.view->setReceivedSetup(bench.mrv->workingSetup().serialize());
+        TCmdClient::Timings timings = TLinkRig::fastTimings();
+        timings.sendDelay = 1500; // the other command waits for its write
+        bench.rig.cmdClient->setTimings(timings);
+        TCmdRecorder other;
+        other.attach(bench.rig.cmdClient);
+        bench.rig.cmdClient->sendCommand(QStringLiteral("!diagnosis read system"));
+        emit bench.view->connectSequenceChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(other.results.size(), 1, 10000);
+        QVERIFY2(other.results.first().startsWith(QLatin1String("complete:")), qPrintable(other.results.first()));
+        QVERIFY(other.results.first().contains(QLatin1String("MODEM INFO")));
+        QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 0);
+        QVERIFY(bench.ip->status().isEmpty());
     }
 
     // After a send the page is in step again: the selected transmission shows the status the logger reported in
@@ -285,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvIpTransmitNow)
+QUILLMAR_TEST_MAIN(TestTMrvIpTransmitNow)
 #include "tst_tmrviptransmitnow.moc"

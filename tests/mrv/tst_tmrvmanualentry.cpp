@@ -361,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvManualEntry)
+QUILLMAR_TEST_MAIN(TestTMrvManualEntry)
 #include "tst_tmrvmanualentry.moc"

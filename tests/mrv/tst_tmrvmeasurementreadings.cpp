@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvMeasurementReadings)
+QUILLMAR_TEST_MAIN(TestTMrvMeasurementReadings)
 #include "tst_tmrvmeasurementreadings.moc"

@@ -248,7 +248,8 @@ private slots:
             QVERIFY(!detail.isEmpty());
     }
 
-    // Renumbering a channel renumbers it where the transmissions and alarm actions name it.
+    // Renumbering a channel renumbers it where the transmissions and alarm actions name it, and the last reading
+    // shown is looked up again by the new number.
     void renumberFollowsReferences()
     {
         setup().createTransmission();
@@ -261,8 +262,10 @@ private slots:
         setup().actions.append(action);
         m_page->onSelectMeasurement(1);
         TMrvMeasurements editor;
+        QSignalSpy reading(&editor, &TMrvMeasurements::lastReadingChanged);
         editor.setNumber(QStringLiteral("12"));
         QCOMPARE(channelModule(1)->number, QStringLiteral("0012"));
+        QCOMPARE(reading.count(), 1); // the last reading shown is the new number's, not the old one's
         QCOMPARE(setup().transmissions.first()->sensors, QStringLiteral("00010012UBAT"));
         QCOMPARE(setup().smsTransmissions.first()->sensors, QStringLiteral("0012"));
         QCOMPARE(action->channelList, QStringLiteral("0012PBAT"));
@@ -468,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvMeasurements)
+QUILLMAR_TEST_MAIN(TestTMrvMeasurements)
 #include "tst_tmrvmeasurements.moc"

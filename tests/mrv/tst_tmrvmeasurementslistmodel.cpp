@@ -194,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTMrvMeasurementsListModel)
+QUILLMAR_TEST_MAIN(TestTMrvMeasurementsListModel)
 #include "tst_tmrvmeasurementslistmodel.moc"

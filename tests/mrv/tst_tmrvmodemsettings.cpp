@@ -483,6 +483,40 @@ private slots:
         QVERIFY(m.countries().contains(evil));
     }
 
+    // A text the database would read back otherwise (a noncharacter, a surrogate without its partner) is refused
+    // with a message naming it; nothing is saved.
+    void unkeepableTextRefused_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("noncharacter in the provider") << "Germany" << QString("Own") + QChar(0xFFFF) << "FFFF";
+        QTest::newRow("lone surrogate in the country") << QString("Land") + QChar(0xD83D) << "Own" << "D83D";
+        QTest::newRow("U+FFFE") << "Germany" << QString(QChar(0xFFFE)) << "FFFE";
+    }
+    void unkeepableTextRefused()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, provider);
+        QFETCH(QString, code);
+        QVERIFY(openProviders());
+        Bench bench;
+        bench.dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        TMrvModemSettings m;
+        m.setRegion(QStringLiteral("Europe"));
+        m.setCountry(country);
+        m.setProviderName(provider);
+        m.setApnAccessPoint(QStringLiteral("own.apn"));
+        m.checkSaveCurrentEntryToDatabase();
+        QTRY_COMPARE(bench.dlg.shown().size(), 2);
+        const QString text = country.contains(QChar(0xD83D)) ? country : provider;
+        QCOMPARE(bench.dlg.shown().at(1).text,
+                 QStringLiteral("The settings were not saved in the providers database: \"%1\" holds a character the "
+                                "providers database cannot keep (U+%2).")
+                     .arg(text, code));
+        QCOMPARE(sql("SELECT COUNT(*) FROM providers;"), QStringLiteral("7"));
+    }
+
     // An entry saved while the program speaks German is stored under its region's own word: it shows in that
     // region and in "Favorites", and becomes deletable; deleting keeps the setup's values.
     void savedUnderRegionKeyInGerman()

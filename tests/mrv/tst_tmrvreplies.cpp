@@ -1,3 +1,5 @@
+#include "ttestenv.h"
+
 #include "tcmdclient.h"
 #include "tlogcapture.h"
 #include "tmrv.h"

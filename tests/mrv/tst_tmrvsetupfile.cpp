@@ -1,3 +1,5 @@
+#include "ttestenv.h"
+
 #include "tlogcapture.h"
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"

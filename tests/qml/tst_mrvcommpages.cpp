@@ -388,6 +388,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::newRow("0") << "0";
         QTest::newRow("emptied") << "";
+        QTest::newRow("1e1x") << "1e1x";
+        QTest::newRow("100") << "100";
     }
 
     void workspaceNumberTyped()
@@ -441,14 +443,25 @@ private slots:
         QTest::newRow("server port 99999") << ip << primary << "portField" << QByteArray("port") << "99999";
         QTest::newRow("server port 0") << ip << primary << "portField" << QByteArray("port") << "0";
         QTest::newRow("server port emptied") << ip << primary << "portField" << QByteArray("port") << "";
+        // No keystroke filter or cut turns what was typed into another number ("1e9" into 19, "123456" into 12345).
+        QTest::newRow("server port 1e9") << ip << primary << "portField" << QByteArray("port") << "1e9";
+        QTest::newRow("server port 123456") << ip << primary << "portField" << QByteArray("port") << "123456";
+        QTest::newRow("server timeout 8,5") << ip << primary << "timeoutField" << QByteArray("timeout") << "8,5";
+        QTest::newRow("server timeout 1000") << ip << primary << "timeoutField" << QByteArray("timeout") << "1000";
         QTest::newRow("server timeout 400") << ip << primary << "timeoutField" << QByteArray("timeout") << "400";
         QTest::newRow("server timeout emptied") << ip << primary << "timeoutField" << QByteArray("timeout") << "";
         QTest::newRow("SMS message count 25") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
                                               << QByteArray("maxSMS") << "25";
+        QTest::newRow("SMS message count 1e1x") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
+                                                << QByteArray("maxSMS") << "1e1x";
+        QTest::newRow("SMS message count 100") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
+                                               << QByteArray("maxSMS") << "100";
         QTest::newRow("proxy port 99999") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
                                           << QByteArray("port") << "99999";
         QTest::newRow("proxy port emptied") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
                                             << QByteArray("port") << "";
+        QTest::newRow("proxy port 80x") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
+                                        << QByteArray("port") << "80x";
         QTest::newRow("SMS command value") << "MRVSmsCommands.qml" << "" << "commandValueField"
                                            << QByteArray("smsCommandValue") << "zwei";
     }

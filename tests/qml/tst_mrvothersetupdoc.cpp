@@ -357,6 +357,24 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // Without a reading to offer (the logger's value was no number) the dialog opens empty, OK disabled: no 0 is
+    // offered as the value to send.
+    void valueDialogWithoutReading()
+    {
+        TMessageGuard guard;
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/CalibrateDlg.qml")));
+        std::unique_ptr<QObject> dialog(component.create(qmlContext(m_main)));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setProperty("hasValue", false);
+        dialog->setProperty("visible", true);
+        auto *frame = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        QCOMPARE(child(frame, "valueField")->property("text").toString(), QString());
+        QVERIFY(!child(frame, "okButton")->isEnabled());
+        dialog.reset();
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     // The password dialog: OK only while both fields agree, the retype field red while they do not; OK sets the
     // password; the device page's close signal hides the dialog, which then asks to be unloaded.
     void passwordDialog()

@@ -61,6 +61,13 @@ private slots:
                                                        << "QV3>!ACCESS TOKEN=" + m + "\r\nQV3>";
         QTest::newRow("secret without a line end") << QByteArray("!MODEM PASSWORD=abc") << "!MODEM PASSWORD=" + m;
         QTest::newRow("empty secret") << QByteArray("!MODEM PASSWORD=\r\n") << QByteArray("!MODEM PASSWORD=\r\n");
+        const QByteArray noise(TSecretLineStream::MaxKeyBytes + 10, 'x');
+        QTest::newRow("long text before the key") << noise + "!WIFI PASSPHRASE=hunter2\r\n"
+                                                  << noise + "!WIFI PASSPHRASE=" + m + "\r\n";
+        QTest::newRow("key part too long to judge") << "!" + noise + " PASSWORD=abc\r!M1 LABEL=x\r"
+                                                    << "!" + noise + " PASSWORD=" + m + "\r!M1 LABEL=x\r";
+        QTest::newRow("longest key part judged") << "!" + noise.left(TSecretLineStream::MaxKeyBytes - 1) + "=x\r"
+                                                 << "!" + noise.left(TSecretLineStream::MaxKeyBytes - 1) + "=x\r";
         QTest::newRow("no settings, not UTF-8") << QByteArray("\xFF\xFEOK\r\n!STATUS\r\n>")
                                                 << QByteArray("\xFF\xFEOK\r\n!STATUS\r\n>");
     }

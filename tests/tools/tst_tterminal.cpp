@@ -131,6 +131,9 @@ private slots:
             << QByteArray("S\xFC\0d", 4) << QString(QLatin1String("S\xFC\0d", 4));
         QTest::newRow("lead byte before a NUL")
             << QByteArray("S\xC3\0d", 4) << QString(QLatin1String("S\xC3\0d", 4));
+        // Sequences UTF-8 has no character for (too long a form, a surrogate, beyond U+10FFFF) read byte by byte.
+        const QByteArray invalid("\0\xE0\x80\x80\xED\xA0\x80\xF4\x90\x80\x80\0", 12);
+        QTest::newRow("no UTF-8 characters") << invalid << QString(QLatin1String(invalid.constData(), invalid.size()));
     }
     void utf8Stream()
     {

@@ -215,14 +215,27 @@ private slots:
         QVERIFY(m_station->commands().isEmpty());
     }
 
+    // A file that is no setup, or one whose line cannot reach the station as written, is refused with a message
+    // and changes nothing.
+    void importRefusesNonSetup_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no setting") << QByteArray("!M2 ACTIVE=ON\nhello\n") << "Invalid setup entry: hello";
+        QTest::newRow("outside Latin-1") << QByteArray("!M2 ACTIVE=ON\n!STATION NAME=Weir \xE2\x82\xAC" "1\n")
+                                         << "The setting STATION NAME cannot take the character \"\u20AC\": stations "
+                                            "keep their setup in the Western European (Latin-1) character set. The "
+                                            "setup was not imported.";
+    }
     void importRefusesNonSetup()
     {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
         TTestNonDefaultsDeviceView *page = openOffline();
         const QByteArray stored = m_model->currentStation().setup;
-        const QString file = writeFile(QStringLiteral("notes.txt"), "!M2 ACTIVE=ON\nhello\n");
-        importFile(file);
+        importFile(writeFile(QStringLiteral("notes.txt"), file));
         QTRY_COMPARE(m_dlg->shown().size(), 1);
-        QCOMPARE(shownTexts(), QStringList{"Invalid setup entry: hello"});
+        QCOMPARE(shownTexts(), QStringList{message});
         QVERIFY(!page->testStation()->setup->isOn(QStringLiteral("M2 ACTIVE")));
         QCOMPARE(m_model->currentStation().setup, stored);
     }
