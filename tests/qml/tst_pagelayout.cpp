@@ -73,11 +73,8 @@ struct KnownFault
     const char *reason;
 };
 // Faults the pages are known to have, each with its reason; a fault that matches one is reported, not failed.
-const QVector<KnownFault> kKnownFaults = {
-    {R"(tab "Telemetry": Label "Environmental Satellite" runs past ItemDelegate)",
-     "the QV3 slot list's rows are of fixed height: the English radio type \"Environmental Satellite\" runs past "
-     "a narrow list's edge (the row would need a line more)"},
-};
+// Empty: every page passes as it is.
+const QVector<KnownFault> kKnownFaults = {};
 
 QString knownReason(const QString &fault)
 {
