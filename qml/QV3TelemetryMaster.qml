@@ -43,36 +43,48 @@ Rectangle {
             delegate: ItemDelegate {
                 id: row
                 width: telemetryList.width
-                height: ui.dpi() * 0.6
+                // Taller where the radio type takes two lines (in a narrow list).
+                height: Math.max(ui.dpi() * 0.6, nameLine.implicitHeight + typeLine.implicitHeight + intervalLine.implicitHeight
+                                                 + topPadding + bottomPadding)
                 opacity: telemetryEnabled ? 1.0 : 0.25
                 onClicked: {
                     telemetryList.currentIndex = index
                     qv3Telemetry.showDetail()
                 }
                 contentItem: RowLayout {
+                    id: rowLine
                     spacing: ui.defaultSpacing()
                     Label {
+                        id: monikerLabel
                         text: moniker
                         font.bold: true
                         Layout.preferredWidth: ui.dpi() * 0.5
                     }
                     Image {
+                        id: slotIcon
                         source: iconSource
                         fillMode: Image.PreserveAspectFit
-                        Layout.preferredHeight: row.height * 0.65
-                        Layout.preferredWidth: row.height * 0.65
+                        Layout.preferredHeight: ui.dpi() * 0.6 * 0.65
+                        Layout.preferredWidth: ui.dpi() * 0.6 * 0.65
                     }
                     ColumnLayout {
+                        id: lines
                         spacing: 0
-                        Layout.fillWidth: true
-                        Label { text: label; elide: Text.ElideRight; Layout.fillWidth: true }
+                        // The rest of the row, however long its lines: the radio type wraps within it.
+                        Layout.preferredWidth: row.availableWidth - monikerLabel.width - slotIcon.width
+                                               - 2 * rowLine.spacing
+                        Label { id: nameLine; text: label; elide: Text.ElideRight; Layout.fillWidth: true }
                         // The role named "model" is shadowed by the delegate's own model object: read it by number.
+                        // A layout reads a wrapped text's height as one line: the row takes its lines' own heights.
                         Label {
+                            id: typeLine
                             text: telemetryModel.data(telemetryModel.index(index, 0), 261)
                             color: ui.colorMediumGray()
+                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                            Layout.preferredHeight: implicitHeight
                         }
-                        Label { text: scheduledInterval; color: ui.colorMediumGray(); Layout.fillWidth: true }
+                        Label { id: intervalLine; text: scheduledInterval; color: ui.colorMediumGray(); Layout.fillWidth: true }
                     }
                 }
             }

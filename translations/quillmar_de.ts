@@ -6747,6 +6747,10 @@
         <source>&quot;%1&quot; is no region of the providers table.</source>
         <translation>„%1“ ist keine Region der Anbietertabelle.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds a character the providers database cannot keep (U+%2).</source>
+        <translation>„%1“ enthält ein Zeichen, das die Anbieterdatenbank nicht speichern kann (U+%2).</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>

@@ -6747,6 +6747,10 @@
         <source>&quot;%1&quot; is no region of the providers table.</source>
         <translation>«%1» no es una región de la tabla de proveedores.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds a character the providers database cannot keep (U+%2).</source>
+        <translation>«%1» contiene un carácter que la base de datos de proveedores no puede guardar (U+%2).</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>

@@ -6747,6 +6747,10 @@
         <source>&quot;%1&quot; is no region of the providers table.</source>
         <translation>« %1 » n&apos;est pas une région de la table des opérateurs.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds a character the providers database cannot keep (U+%2).</source>
+        <translation>« %1 » contient un caractère que la base de données des fournisseurs ne peut pas conserver (U+%2).</translation>
+    </message>
 </context>
 <context>
     <name>TCmdClient</name>

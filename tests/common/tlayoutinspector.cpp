@@ -138,7 +138,8 @@ struct Collected
     QStringList cut;
 };
 
-void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, Collected &c, const QRectF &screen,
+// owner: the input control the item lies in, if any.
+void collect(QQuickItem *item, const QQuickItem *owner, QVector<Clip> clips, Collected &c, const QRectF &screen,
              const QString &where)
 {
     if (!isShown(item))
@@ -147,12 +148,19 @@ void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, Collected 
         c.inputs.clear();
         c.labels.clear();
     }
+    const bool insideInput = owner != nullptr;
     const bool input = !insideInput && isInputControl(item) && item->width() > 0 && item->height() > 0;
     if (input)
         c.inputs.append({item, sceneRect(item), clips});
     if (isLabel(item)) {
         if (item->property("truncated").toBool())
             c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" is cut");
+        else if (insideInput && owner->width() > 0
+                 && !sceneRect(owner).adjusted(-1, -1, 1, 1).contains(paintedRect(item)))
+            // A control's own text that runs past the control (a list row's line longer than the row) is cut
+            // by whatever holds the control.
+            c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item)
+                         + QStringLiteral(" runs past ") + TLayoutInspector::describe(owner);
         if (!insideInput && item->width() > 0 && item->height() > 0)
             c.labels.append({item, paintedRect(item), clips});
     }
@@ -163,7 +171,7 @@ void collect(QQuickItem *item, bool insideInput, QVector<Clip> clips, Collected 
         clips.append({item, sceneRect(item)});
     const auto children = paintOrder(item);
     for (QQuickItem *child : children)
-        collect(child, insideInput || input, clips, c, screen, where);
+        collect(child, input ? item : owner, clips, c, screen, where);
 }
 
 QRectF screenOf(QQuickItem *root)
@@ -310,7 +318,7 @@ QString TLayoutInspector::describe(const QQuickItem *item)
 QStringList TLayoutInspector::faults(QQuickItem *root, const QString &where)
 {
     Collected c;
-    collect(root, false, {}, c, screenOf(root), where);
+    collect(root, nullptr, {}, c, screenOf(root), where);
     QStringList out = c.cut;
     const QVector<Shown> &inputs = c.inputs;
     for (int i = 0; i < inputs.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "ttestapp.h"
 #include "tui.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -165,6 +166,15 @@ private slots:
         QCOMPARE(text(page.get(), "passwordState"), QStringLiteral("Station is NOT password protected."));
         QVERIFY(!child(page.get(), "currentButton")->isVisible()); // no position source
         QVERIFY(!child(page.get(), "dstBox")->isVisible());
+        // Without a UUID the field still reads as a field: framed, with its hint.
+        QQuickItem *uuid = child(page.get(), "uuidArea");
+        QCOMPARE(uuid->property("text").toString(), QString());
+        QVERIFY(!uuid->property("placeholderText").toString().isEmpty());
+        auto *frame = uuid->property("background").value<QQuickItem *>();
+        QVERIFY(frame && frame->isVisible());
+        auto *border = frame->property("border").value<QObject *>();
+        QVERIFY(border && border->property("width").toReal() > 0
+                && border->property("color").value<QColor>().alpha() > 0);
 
         typeInField(child(page.get(), "idField"), QStringLiteral("a1"));
         QCOMPARE(system().number, QStringLiteral("00000000A1"));
