@@ -78,11 +78,23 @@ bool TPlovexmlDecoder::feedQueued()
 
 void TPlovexmlDecoder::addText(const QString &piece)
 {
-    if (piece.isEmpty() || m_finished || m_state == State::Failed)
+    if (piece.isEmpty() || m_finished || m_state == State::Failed || !m_encodingError.isEmpty())
         return;
-    // Text given as characters is read as such, whatever encoding its declaration names.
-    m_reader.addData(piece);
-    m_bytesFed += piece.size();
+    // Text given as characters is read as such, whatever encoding its declaration names; it ends at a NUL.
+    const int nul = piece.indexOf(QChar(0));
+    if (nul >= 0)
+        m_encodingError = nulError(m_bytesFed + nul, "character");
+    const int n = nul < 0 ? piece.size() : nul;
+    if (n > 0)
+        m_reader.addData(piece.left(n));
+    m_bytesFed += n;
+}
+
+QString TPlovexmlDecoder::nulError(qint64 at, const char *unit)
+{
+    // No document may hold one, and the XML reader takes it for the end of the text it was given: what it made
+    // of the rest would depend on where the text was cut.
+    return QStringLiteral("Invalid character NUL at %1 %2").arg(QLatin1String(unit)).arg(at);
 }
 
 namespace {
@@ -127,6 +139,10 @@ void TPlovexmlDecoder::feed(const QByteArray &piece)
     const int n = bytes.size();
     int i = 0;
     while (i < n) {
+        if (p[i] == 0) {
+            m_encodingError = nulError(base + i, "byte");
+            break;
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;
