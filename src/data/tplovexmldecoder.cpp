@@ -390,6 +390,14 @@ TPlovexmlDecoder::State TPlovexmlDecoder::finish(QVector<TReading> &readings)
                             .arg(m_reader.lineNumber());
         return m_state = State::Failed;
     }
+    // After the root only comments, processing instructions and white space may follow, each whole: the reader
+    // then ends at the end of the document. Stopped inside anything else (a second element cut off, say), it
+    // waits for more text, or, given the text in other pieces, complains about it; either way it is no end.
+    if (m_reader.tokenType() != QXmlStreamReader::EndDocument) {
+        m_error = QStringLiteral("The text after the root element is not a whole comment (line %1, column %2)")
+                      .arg(m_reader.lineNumber()).arg(m_reader.columnNumber());
+        return m_state = State::Failed;
+    }
     return m_state = State::Finished;
 }
 

@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("comment and blanks after the root") << withTail("\r\n<!-- end -->\n  ") << S::Finished << 2;
         QTest::newRow("text after the root") << withTail("\r\nDONE") << S::Failed << 2;
         QTest::newRow("an element after the root") << withTail("<StationDataList/>") << S::Failed << 2;
+        QTest::newRow("an element cut off after the root") << withTail("<VT t=\"1\" u=\"E>") << S::Failed << 2;
+        QTest::newRow("a comment cut off after the root") << withTail("<!-- end") << S::Failed << 2;
         QTest::newRow("not UTF-8 in a value") << replaced(">0<", ">\xff<") << S::Failed << 1;
         QTest::newRow("overlong UTF-8 form") << replaced("\xc2\xb0", "\xc0\xb0") << S::Failed << 0;
         QTest::newRow("UTF-8 cut at the end") << withTail("\xe2\x82") << S::Failed << 2;
@@ -241,6 +243,8 @@ private slots:
         QTest::newRow("nested element") << M::CurrentData << replaced(reply, ">7<", "><b/>7<");
         QTest::newRow("cut short") << M::CurrentData << reply.left(reply.size() - 7);
         QTest::newRow("text after the root") << M::CurrentData << reply + "\r\n>";
+        QTest::newRow("an element cut off after the root")
+            << M::CurrentData << reply + "<VT t=\"2026-12-26T10:00:00\" errorcode=\"E>";
         QTest::newRow("NUL in a value") << M::CurrentData << replaced(reply, ">7<", QString(">7") + QChar(0) + "<");
         QTest::newRow("NUL in a name") << M::CurrentData << replaced(reply, "Temp", QString("Te") + QChar(0) + "mp");
         QTest::newRow("NUL after brackets") << M::CurrentData
