@@ -78,11 +78,23 @@ bool TPlovexmlDecoder::feedQueued()
 
 void TPlovexmlDecoder::addText(const QString &piece)
 {
-    if (piece.isEmpty() || m_finished || m_state == State::Failed)
+    if (piece.isEmpty() || m_finished || m_state == State::Failed || !m_encodingError.isEmpty())
         return;
-    // Text given as characters is read as such, whatever encoding its declaration names.
-    m_reader.addData(piece);
-    m_bytesFed += piece.size();
+    // Text given as characters is read as such, whatever encoding its declaration names; it ends at a NUL.
+    const int nul = piece.indexOf(QChar(0));
+    if (nul >= 0)
+        m_encodingError = nulError(m_bytesFed + nul, "character");
+    const int n = nul < 0 ? piece.size() : nul;
+    if (n > 0)
+        m_reader.addData(piece.left(n));
+    m_bytesFed += n;
+}
+
+QString TPlovexmlDecoder::nulError(qint64 at, const char *unit)
+{
+    // No document may hold one, and the XML reader takes it for the end of the text it was given: what it made
+    // of the rest would depend on where the text was cut.
+    return QStringLiteral("Invalid character NUL at %1 %2").arg(QLatin1String(unit)).arg(at);
 }
 
 namespace {
@@ -127,6 +139,10 @@ void TPlovexmlDecoder::feed(const QByteArray &piece)
     const int n = bytes.size();
     int i = 0;
     while (i < n) {
+        if (p[i] == 0) {
+            m_encodingError = nulError(base + i, "byte");
+            break;
+        }
         if (p[i] < 0x80) {
             ++i;
             continue;
@@ -372,6 +388,14 @@ TPlovexmlDecoder::State TPlovexmlDecoder::finish(QVector<TReading> &readings)
                       ? QStringLiteral("The document is empty")
                       : QStringLiteral("The document ends before its root element is closed (line %1)")
                             .arg(m_reader.lineNumber());
+        return m_state = State::Failed;
+    }
+    // After the root only comments, processing instructions and white space may follow, each whole: the reader
+    // then ends at the end of the document. Stopped inside anything else (a second element cut off, say), it
+    // waits for more text, or, given the text in other pieces, complains about it; either way it is no end.
+    if (m_reader.tokenType() != QXmlStreamReader::EndDocument) {
+        m_error = QStringLiteral("The text after the root element is not a whole comment (line %1, column %2)")
+                      .arg(m_reader.lineNumber()).arg(m_reader.columnNumber());
         return m_state = State::Failed;
     }
     return m_state = State::Finished;

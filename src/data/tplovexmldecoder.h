@@ -42,8 +42,10 @@
 // and finish() says that no more text comes. The verdict never depends on how the text was cut: the same bytes
 // whole or in pieces give the same readings and the same state after finish(). Bytes must be UTF-8 (checked
 // here, across pieces) and the encoding the document declares is ignored: the text is UTF-8; a text handed over
-// as QString pieces is read as those characters. A document is well-formed only when nothing but comments,
-// processing instructions and white space follow its root element. Main thread or any one thread at a time.
+// as QString pieces is read as those characters. A NUL (byte or character) is never part of a document: the text
+// ends there and the decoding fails after what came before it. A document is well-formed only when nothing but
+// comments, processing instructions and white space follow its root element. Main thread or any one thread at a
+// time.
 class TPlovexmlDecoder
 {
 public:
@@ -51,7 +53,7 @@ public:
         NeedsText,  // everything given so far is decoded
         Yielded,    // stopped because yield() said so; more to decode
         Finished,   // the root element has ended (final once finish() has been called)
-        Failed      // malformed XML or text that is not UTF-8; errorText() tells where; final
+        Failed      // malformed XML, text that is not UTF-8, a NUL; errorText() tells where; final
     };
 
     enum class Mode { Log, CurrentData, Events };
@@ -89,6 +91,7 @@ public:
     int attributeProblems() const { return m_attributeProblems; }
 
 private:
+    static QString nulError(qint64 at, const char *unit);
     // Hands the text over in pieces as decodeText does, decoding after each, then finish().
     State decodeAll(const QStringRef &text, int pieceChars, QVector<TReading> &readings);
     void startElement();
@@ -131,5 +134,5 @@ private:
     QList<QByteArray> m_queued;
     int m_queuedAt = 0;
     qint64 m_bytesFed = 0;       // bytes checked so far (for the error's position), or characters of a text
-    QString m_encodingError;     // set at the first byte that is not UTF-8; no text is taken after it
+    QString m_encodingError;     // set at the first byte that is not UTF-8, or a NUL; no text is taken after it
 };

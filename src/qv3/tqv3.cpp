@@ -854,7 +854,11 @@ bool TQV3::parseGeoInfo(QString &text, double &latitude, double &longitude)
 {
     const int p = text.indexOf(QLatin1String("Lat "));
     if (p >= 0) {
+        // The position is one line of the reply: it ends at a CR as well, so no second line comes with it.
         text = readLineAt(text, p);
+        const int cr = text.indexOf(QLatin1Char('\r'));
+        if (cr >= 0)
+            text.truncate(cr);
         const QStringList f = text.split(QLatin1Char(' '));
         double lat = 0;
         double lon = 0;

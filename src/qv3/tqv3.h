@@ -157,7 +157,7 @@ public:
     // Position from a "!STATUS GPS" reply: the line from "Lat " on, "Lat N|S d m s Long E|W d m s" with the
     // degree, minute and second marks o, ' and ". A position off the globe (a latitude beyond 90 or longitude
     // beyond 180 degrees, a negative or non-finite piece) is no position. On success the text becomes that
-    // line; on failure (logged) latitude and longitude keep their values.
+    // line (up to a CR or LF); on failure (logged) latitude and longitude keep their values.
     bool parseGeoInfo(QString &text, double &latitude, double &longitude);
 
     TFirmwareVersion firmware;

@@ -90,19 +90,29 @@ private slots:
         QTest::newRow("comment and blanks after the root") << withTail("\r\n<!-- end -->\n  ") << S::Finished << 2;
         QTest::newRow("text after the root") << withTail("\r\nDONE") << S::Failed << 2;
         QTest::newRow("an element after the root") << withTail("<StationDataList/>") << S::Failed << 2;
+        QTest::newRow("an element cut off after the root") << withTail("<VT t=\"1\" u=\"E>") << S::Failed << 2;
+        QTest::newRow("a comment cut off after the root") << withTail("<!-- end") << S::Failed << 2;
         QTest::newRow("not UTF-8 in a value") << replaced(">0<", ">\xff<") << S::Failed << 1;
         QTest::newRow("overlong UTF-8 form") << replaced("\xc2\xb0", "\xc0\xb0") << S::Failed << 0;
         QTest::newRow("UTF-8 cut at the end") << withTail("\xe2\x82") << S::Failed << 2;
         QTest::newRow("document cut short") << kDocument.left(kDocument.indexOf("</Values>")) << S::Failed << 2;
         QTest::newRow("malformed after a value") << replaced("</Values>", "</Valuez>") << S::Failed << 2;
         QTest::newRow("empty") << QByteArray() << S::Failed << 0;
+        // No document holds a NUL; the reader ends there, whatever the cut, keeping what came before it.
+        QTest::newRow("NUL in a value") << replaced(">0<", QByteArray(">0\0<", 4)) << S::Failed << 1;
+        QTest::newRow("NUL between elements") << replaced("<Values>", QByteArray("<Values>\0\0", 10)) << S::Failed << 0;
+        QTest::newRow("NUL after the root") << withTail(QByteArray("\r\n\0", 3)) << S::Failed << 2;
+        QTest::newRow("NUL after brackets") << replaced(">0<", QByteArray(">]]]\0<", 6)) << S::Failed << 1;
     }
     void oneVerdictWhateverTheCut()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(TPlovexmlDecoder::State, state);
         QFETCH(int, readings);
-        for (int piece : {qMax(1, bytes.size()), 1, 2, 7}) {
+        QVector<int> pieces{qMax(1, bytes.size())};
+        for (int piece = 1; piece <= 16; ++piece)
+            pieces << piece;
+        for (int piece : qAsConst(pieces)) {
             const Outcome out = decodeInPieces(bytes, piece);
             QVERIFY2(out.state == state, qPrintable(QStringLiteral("pieces of %1: state %2")
                                                         .arg(piece).arg(int(out.state))));
@@ -233,6 +243,12 @@ private slots:
         QTest::newRow("nested element") << M::CurrentData << replaced(reply, ">7<", "><b/>7<");
         QTest::newRow("cut short") << M::CurrentData << reply.left(reply.size() - 7);
         QTest::newRow("text after the root") << M::CurrentData << reply + "\r\n>";
+        QTest::newRow("an element cut off after the root")
+            << M::CurrentData << reply + "<VT t=\"2026-12-26T10:00:00\" errorcode=\"E>";
+        QTest::newRow("NUL in a value") << M::CurrentData << replaced(reply, ">7<", QString(">7") + QChar(0) + "<");
+        QTest::newRow("NUL in a name") << M::CurrentData << replaced(reply, "Temp", QString("Te") + QChar(0) + "mp");
+        QTest::newRow("NUL after brackets") << M::CurrentData
+                                            << replaced(reply, ">7<", QString(">]]]") + QChar(0) + "<");
         QTest::newRow("events") << M::Events
                                 << QStringLiteral("<L><Event t=\"2026-12-01T08:00:00\" type=\"A\">x</Event>"
                                                   "<Event t=\"2026-12-01T08:00:01\">y</Event></L>");

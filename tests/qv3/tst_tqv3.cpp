@@ -387,6 +387,8 @@ private slots:
         QTest::addColumn<QString>("textAfter");
         const QString line = QStringLiteral("Lat N 45o 30' 36\" Long W 122o 40' 48\"");
         QTest::newRow("north west") << "GPS fix 3D\r\n" + line + "\r\nAlt 52 m" << true << 45.51 << -122.68 << line;
+        QTest::newRow("a CR ends the line") << "GPS fix 3D\r\n" + line + "\r 3.20, H\r\n" << true << 45.51 << -122.68
+                                            << line;
         QTest::newRow("south east") << "Lat S 33o 52' 12\" Long E 151o 12' 36\"" << true << -33.87 << 151.21
                                     << "Lat S 33o 52' 12\" Long E 151o 12' 36\"";
         QTest::newRow("no Lat") << "GPS no fix" << false << 1.0 << 2.0 << "GPS no fix";
