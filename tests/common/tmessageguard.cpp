@@ -6,17 +6,23 @@
 
 namespace {
 TMessageGuard *g_guard = nullptr;
+// Messages come from any thread (a QML image loader asking the sensors database, the I/O thread): the guard a
+// message reaches must stay alive until the message has been taken, so the guard's end waits for a message
+// being taken in another thread, and a message arriving after it finds no guard.
+QRecursiveMutex g_guardLock;
 thread_local bool t_inGuard = false;
 }
 
 TMessageGuard::TMessageGuard()
 {
+    QMutexLocker lock(&g_guardLock);
     g_guard = this;
     m_previous = qInstallMessageHandler(&TMessageGuard::handler);
 }
 
 TMessageGuard::~TMessageGuard()
 {
+    QMutexLocker lock(&g_guardLock);
     const QtMessageHandler current = qInstallMessageHandler(m_previous);
     if (current != &TMessageGuard::handler)
         qInstallMessageHandler(current); // someone installed on top of us; leave theirs in force
@@ -59,6 +65,7 @@ void TMessageGuard::handler(QtMsgType type, const QMessageLogContext &context, c
     if (t_inGuard)
         return;
     t_inGuard = true;
+    QMutexLocker lock(&g_guardLock);
     if (TMessageGuard *guard = g_guard) {
         guard->take(type, context, message);
         if (guard->m_previous)
