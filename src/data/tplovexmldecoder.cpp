@@ -4,6 +4,8 @@
 #include "datalog.h"
 #include "tdownloadoptions.h"
 
+#include <QTextCodec>
+
 namespace {
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
 // Queued bytes go to the reader in parts of this size, each read before the next is given.
@@ -49,6 +51,7 @@ void TPlovexmlDecoder::reset(const QString &stationId, Mode mode)
     m_rootEnded = false;
     m_finished = false;
     m_partialUtf8.clear();
+    m_heldBrackets.clear();
     m_queued.clear();
     m_queuedAt = 0;
     m_bytesFed = 0;
@@ -86,8 +89,20 @@ void TPlovexmlDecoder::addText(const QString &piece)
         m_encodingError = nulError(m_bytesFed + nul, "character");
     const int n = nul < 0 ? piece.size() : nul;
     if (n > 0)
-        m_reader.addData(piece.left(n));
+        addToReader(piece.left(n));
     m_bytesFed += n;
+}
+
+void TPlovexmlDecoder::addToReader(const QString &text)
+{
+    QString all = m_heldBrackets + text;
+    int held = 0;
+    while (held < 2 && held < all.size() && all.at(all.size() - 1 - held) == QLatin1Char(']'))
+        ++held;
+    m_heldBrackets = all.right(held);
+    all.chop(held);
+    if (!all.isEmpty())
+        m_reader.addData(all);
 }
 
 QString TPlovexmlDecoder::nulError(qint64 at, const char *unit)
@@ -162,8 +177,15 @@ void TPlovexmlDecoder::feed(const QByteArray &piece)
         }
         i += length;
     }
-    if (i > 0)
-        m_reader.addData(bytes.left(i));
+    // Checked UTF-8, read as the characters it holds: a byte-order mark counts only at the very start of the
+    // document (as the reader takes one there), never at the start of a piece.
+    int from = 0;
+    if (base == 0 && i >= 3 && bytes.startsWith("\xEF\xBB\xBF"))
+        from = 3;
+    if (i > from) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        addToReader(QTextCodec::codecForMib(106)->toUnicode(bytes.constData() + from, i - from, &state));
+    }
     m_bytesFed = base + n;
 }
 
@@ -375,6 +397,11 @@ TPlovexmlDecoder::State TPlovexmlDecoder::finish(QVector<TReading> &readings)
     if (m_finished || m_state == State::Failed)
         return m_state;
     decode(readings);
+    if (m_state != State::Failed && !m_heldBrackets.isEmpty()) {
+        m_reader.addData(m_heldBrackets);
+        m_heldBrackets.clear();
+        decode(readings);
+    }
     m_finished = true;
     if (m_state == State::Failed)
         return m_state;

@@ -92,6 +92,8 @@ public:
 
 private:
     static QString nulError(qint64 at, const char *unit);
+    // Hands text to the XML reader, holding back "]" at its end (m_heldBrackets).
+    void addToReader(const QString &text);
     // Hands the text over in pieces as decodeText does, decoding after each, then finish().
     State decodeAll(const QStringRef &text, int pieceChars, QVector<TReading> &readings);
     void startElement();
@@ -127,6 +129,9 @@ private:
     bool m_rootEnded = false;
     bool m_finished = false;     // finish() was called
     QByteArray m_partialUtf8;    // the start of a multi-byte sequence cut by the end of a piece
+    // Up to two "]" that ended the text handed to the reader so far, held back until more text (or the end)
+    // comes: the reader finds a "]]>" in character data only when it gets the three characters together.
+    QString m_heldBrackets;
     // Pieces added but not yet given to the reader (the first from m_queuedAt on). The reader turns everything it
     // holds into one string the moment it needs more: given a long backlog at once (a download arrives faster
     // than it is decoded), that one conversion would hold the thread for as long as a whole slice. The pieces are

@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("NUL between elements") << replaced("<Values>", QByteArray("<Values>\0\0", 10)) << S::Failed << 0;
         QTest::newRow("NUL after the root") << withTail(QByteArray("\r\n\0", 3)) << S::Failed << 2;
         QTest::newRow("NUL after brackets") << replaced(">0<", QByteArray(">]]]\0<", 6)) << S::Failed << 1;
+        QTest::newRow("byte-order mark at the start") << "\xEF\xBB\xBF" + kDocument << S::Finished << 2;
+        QTest::newRow("byte-order mark in a value") << replaced(">0<", ">\xEF\xBB\xBF" "0<") << S::Finished << 2;
+        QTest::newRow("]]> in a value") << replaced(">0<", ">]]>0<") << S::Failed << 1;
+        QTest::newRow("]] in a value") << replaced(">0<", ">]]0]<") << S::Finished << 2;
     }
     void oneVerdictWhateverTheCut()
     {
@@ -247,6 +251,7 @@ private slots:
             << M::CurrentData << reply + "<VT t=\"2026-12-26T10:00:00\" errorcode=\"E>";
         QTest::newRow("NUL in a value") << M::CurrentData << replaced(reply, ">7<", QString(">7") + QChar(0) + "<");
         QTest::newRow("NUL in a name") << M::CurrentData << replaced(reply, "Temp", QString("Te") + QChar(0) + "mp");
+        QTest::newRow("]]> before a value") << M::CurrentData << replaced(reply, ">7<", ">]]>7<");
         QTest::newRow("NUL after brackets") << M::CurrentData
                                             << replaced(reply, ">7<", QString(">]]]") + QChar(0) + "<");
         QTest::newRow("events") << M::Events
