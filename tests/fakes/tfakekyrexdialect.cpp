@@ -9,14 +9,14 @@ QByteArray TFakeKyrexDialect::versionText()
     return QByteArray("Tavrin Kyrex Version 1.72 Boot 1.05\r\n");
 }
 
-QByteArray TFakeKyrexDialect::statusText(const QByteArray &modem, bool recording)
+QByteArray TFakeKyrexDialect::statusText(const QByteArray &modem, bool recording, int activeCount)
 {
     QByteArray text = QByteArray("Recording = ") + (recording ? "On" : "Off") + "\r\n"
         "Station Name=Creek 4\r\n"
         "System Time\t2024/05/01 10:00:00\r\n";
     if (recording)
         text += "Recording since\t2024/04/01 00:00:00\r\n";
-    text += "2 Meas Active\r\n"
+    text += QByteArray::number(activeCount) + " Meas Active\r\n"
             "Battery 12.8V\r\n";
     if (!modem.isEmpty())
         text += "Modem: " + modem + " registered, signal -71 dBm\r\n";
@@ -25,8 +25,40 @@ QByteArray TFakeKyrexDialect::statusText(const QByteArray &modem, bool recording
 
 QByteArray TFakeKyrexDialect::lastText()
 {
-    return QByteArray("M1 Stage, 3.41?, 2024/05/01 10:00:00\r\n"
-                      "M3 Air Temp, 21.5, High, 2024/05/01 10:00:00\r\n");
+    return TFakeKyrexDialect().lastReply();
+}
+
+QList<int> TFakeKyrexDialect::activeMeasurements() const
+{
+    QList<int> active;
+    for (int n = 1; n <= 16; ++n) {
+        if (setup.value("M" + QByteArray::number(n) + " ACTIVE").toUpper() == "ON")
+            active << n;
+    }
+    return active;
+}
+
+QByteArray TFakeKyrexDialect::lastReply() const
+{
+    const QList<int> active = activeMeasurements();
+    if (active.isEmpty())
+        return QByteArray("0 Meas Active\r\n");
+    QByteArray text;
+    for (int n : active) {
+        const QByteArray m = "M" + QByteArray::number(n);
+        // A label the setup does not list is at its default.
+        const QByteArray label = setup.value(m + " LABEL", "Sense" + QByteArray::number(n));
+        text += m + " " + label + ", " + lastReadings.value(n, "0.00, 2024/05/01 10:00:00") + "\r\n";
+    }
+    return text;
+}
+
+QByteArray TFakeKyrexDialect::setupText() const
+{
+    QByteArray text;
+    for (auto it = setup.constBegin(); it != setup.constEnd(); ++it)
+        text += "!" + it.key() + "=" + it.value() + "\r\n";
+    return text;
 }
 
 void TFakeKyrexDialect::install(TFakeStation &station)
@@ -64,11 +96,11 @@ void TFakeKyrexDialect::install(TFakeStation &station)
             return true;
         }
         if (command == "!STATUS") {
-            station.send(TFakeStation::etx(statusText(modem, recording)));
+            station.send(TFakeStation::etx(statusText(modem, recording, activeMeasurements().size())));
             return true;
         }
         if (command == "!LAST") {
-            station.send(TFakeStation::etx(lastText()));
+            station.send(TFakeStation::etx(lastReply()));
             return true;
         }
         if (telemetryReplies.contains(command)) {
@@ -89,10 +121,7 @@ void TFakeKyrexDialect::install(TFakeStation &station)
             return true;
         }
         if (command == "!SETUP NONDEFAULT") {
-            QByteArray text;
-            for (auto it = setup.constBegin(); it != setup.constEnd(); ++it)
-                text += "!" + it.key() + "=" + it.value() + "\r\n";
-            station.send(TFakeStation::etx(text));
+            station.send(TFakeStation::etx(setupText()));
             return true;
         }
         const int eq = command.indexOf('=');

@@ -12,7 +12,9 @@ class TFakeStation;
 // wire; the *Text() forms without it, as the command client hands them over), and a setup the station keeps:
 // "!SETUP DEFAULT" empties it, "!KEY=value" sets one key (the key upper-cased, as the station files it),
 // "!SETUP NONDEFAULT" lists what it holds, one "!KEY=value" line each, in key order. "!RECORDING=ON" and
-// "!RECORDING=OFF" switch the recording state that the status reports; "!MEAS" measures.
+// "!RECORDING=OFF" switch the recording state that the status reports; "!MEAS" measures. Like a logger, it
+// reports what its setup says: the status counts the measurements whose "M<n> ACTIVE" is on, and "!LAST" has a
+// line for each of them (named by its label) or "0 Meas Active" when none is on.
 //
 // install() teaches a fake station "!", "!VER", "!STATUS", "!LAST", "!MEAS", the setup commands and the
 // telemetry commands. The object
@@ -24,15 +26,28 @@ public:
 
     // "Tavrin Kyrex Version 1.72 Boot 1.05": main 1072, boot 1005.
     static QByteArray versionText();
-    // A full status naming a modem ("GPRS" gives a GPRS GC864 modem type; empty names none), recording on or off.
-    static QByteArray statusText(const QByteArray &modem, bool recording);
-    // M1 "Stage" 3.41? and M3 "Air Temp" 21.5 with an alarm text.
+    // A full status naming a modem ("GPRS" gives a GPRS GC864 modem type; empty names none), recording on or off,
+    // with that many active measurements.
+    static QByteArray statusText(const QByteArray &modem, bool recording, int activeCount = 2);
+    // M1 "Stage" 3.41? and M3 "Air Temp" 21.5 with an alarm text: "!LAST" with the setup as it starts.
     static QByteArray lastText();
+
+    // The measurements whose "M<n> ACTIVE" is on in the setup, in number order.
+    QList<int> activeMeasurements() const;
+    // "!LAST" for the setup as it is now.
+    QByteArray lastReply() const;
+    // "!SETUP NONDEFAULT" for the setup as it is now; as a station record's stored setup, the program and the
+    // station start in sync.
+    QByteArray setupText() const;
 
     QByteArray version = versionText();
     QByteArray modem = "GPRS GC864";
     bool recording = true;
-    QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}}; // upper-case key -> value
+    // upper-case key -> value: M1 and M3 measure, as the status and "!LAST" say.
+    QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}, {"M1 ACTIVE", "On"}, {"M1 LABEL", "Stage"},
+                                       {"M3 ACTIVE", "On"}, {"M3 LABEL", "Air Temp"}};
+    // The reading and time fields of a measurement's "!LAST" line (none: "0.00" at the status's time).
+    QMap<int, QByteArray> lastReadings{{1, "3.41?, 2024/05/01 10:00:00"}, {3, "21.5, High, 2024/05/01 10:00:00"}};
     QList<QByteArray> setCommands;      // every "!KEY=value" received, in order
     // The telemetry commands and their replies ("!TXNOW SMS <n>" is answered as well).
     QMap<QByteArray, QByteArray> telemetryReplies{

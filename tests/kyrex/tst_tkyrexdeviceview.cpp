@@ -44,7 +44,7 @@ class TestTKyrexDeviceView : public QObject, public TDevicePageFixture
         m_kyrex = TFakeKyrexDialect();
         m_kyrex.modem = modem;
         m_kyrex.install(*m_station);
-        useSavedStation(QStringLiteral("Creek 4"), QByteArray());
+        useSavedStation(QStringLiteral("Creek 4"), m_kyrex.setupText());
         m_model->setStationType(type);
         m_model->setImageSource(image.isEmpty() ? TStationSettingsModel::defaultImageSource(type) : image);
         return TDevicePageFixture::openPage(m_page);
@@ -160,7 +160,7 @@ private slots:
         m_kyrex.version = version;
         m_kyrex.modem = QByteArray();
         m_kyrex.install(*m_station);
-        useSavedStation(QStringLiteral("Creek 4"), QByteArray());
+        useSavedStation(QStringLiteral("Creek 4"), m_kyrex.setupText());
         m_model->setStationType(QStringLiteral("Kyrex"));
         TTestKyrexPage *page = TDevicePageFixture::openPage(m_page);
         QVERIFY(sequenceEnded());
@@ -173,7 +173,8 @@ private slots:
     {
         m_kyrex = TFakeKyrexDialect();
         m_kyrex.install(*m_station);
-        m_kyrex.setup.insert("TX ENABLE", "On");
+        // A station that transmits and measures nothing: the golden lines hold no measurement.
+        m_kyrex.setup = {{"STATION NAME", "Creek 4"}, {"TX ENABLE", "On"}};
         useSavedStation(QStringLiteral("Creek 4"), "!STATION NAME=Creek 4\r!TX ENABLE=On\r");
         m_model->setStationType(QStringLiteral("GPRSVane"));
         // What the I/O history records of the traffic.

@@ -80,7 +80,7 @@ class TestTKyrexMeasurements : public QObject, public TDevicePageFixture
     {
         m_kyrex = TFakeKyrexDialect();
         m_kyrex.install(*m_station);
-        useSavedStation(QStringLiteral("Creek 4"), "!STATION NAME=Creek 4\r", getSetupOnConnect);
+        useSavedStation(QStringLiteral("Creek 4"), m_kyrex.setupText(), getSetupOnConnect);
         m_model->setStationType(QStringLiteral("GPRSVane"));
         TDevicePageFixture::openPage(m_page);
         if (!sequenceEnded())
@@ -672,7 +672,8 @@ private slots:
     {
         TKyrexMeasurements *m = open();
         QVERIFY(m);
-        m_page->onSelectMeasurement(2);
+        // M2, which the station keeps at its defaults (it measures with M1 and M3).
+        m_page->onSelectMeasurement(1);
         m->setMeasurementLabel(QStringLiteral("Flow"));
         m->setMeasurementType(QStringLiteral("Analog"));
         m->setRightDigits(QStringLiteral("2"));
@@ -682,7 +683,7 @@ private slots:
         m->setUnits(QStringLiteral("cm"));
         m_page->onSelectMeasurement(4);
         m->setMeasurementLabel(QStringLiteral("Other"));
-        m_page->onSelectMeasurement(2);
+        m_page->onSelectMeasurement(1);
         // A picture of the measurement's own, and one a template named: only the own file goes.
         const QString ownName = QStringLiteral("kymeas-icon.jpg");
         QFile own(TAssetFiles::path(ownName));
@@ -696,44 +697,44 @@ private slots:
         QSignalSpy detail(m, &TKyrexMeasurements::detailChanged);
         m->setMeasurementToDefaults();
         QVERIFY(detail.count() >= 1);
-        QCOMPARE(setup()->value("M3 LABEL"), QStringLiteral("Sense3"));
-        QCOMPARE(setup()->value("M3 MEAS TYPE"), QStringLiteral("SDI-12"));
-        QCOMPARE(setup()->value("M3 RIGHT DIGITS"), QStringLiteral("4"));
-        QCOMPARE(setup()->value("M3 SLOPE"), QStringLiteral("1.000000"));
-        QCOMPARE(setup()->value("M3 LOG ERROR VALUE"), QStringLiteral("-99999.000000"));
-        QCOMPARE(setup()->value("M3 ALARM 1 THRESHOLD"), QStringLiteral("1.0"));
-        QCOMPARE(setup()->value("M3 TX DATA INTERVAL"), QStringLiteral("00:15:00"));
+        QCOMPARE(setup()->value("M2 LABEL"), QStringLiteral("Sense2"));
+        QCOMPARE(setup()->value("M2 MEAS TYPE"), QStringLiteral("SDI-12"));
+        QCOMPARE(setup()->value("M2 RIGHT DIGITS"), QStringLiteral("4"));
+        QCOMPARE(setup()->value("M2 SLOPE"), QStringLiteral("1.000000"));
+        QCOMPARE(setup()->value("M2 LOG ERROR VALUE"), QStringLiteral("-99999.000000"));
+        QCOMPARE(setup()->value("M2 ALARM 1 THRESHOLD"), QStringLiteral("1.0"));
+        QCOMPARE(setup()->value("M2 TX DATA INTERVAL"), QStringLiteral("00:15:00"));
         QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Other"));
-        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M3 ")));
+        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M2 ")));
         QCOMPARE(m->sensorId(), -1);
         QVERIFY(m->sensorModel().isEmpty());
         QVERIFY(m->units().isEmpty());
         QVERIFY(m->isIconSourceDefault() && m->isImageSourceDefault() && m->isWiringDiagramSourceDefault());
         QVERIFY(!QFile::exists(TAssetFiles::path(ownName)));
         TSensorMetaData stored;
-        QVERIFY(!TSensorMetaData::loadFromTable(2, stored));
+        QVERIFY(!TSensorMetaData::loadFromTable(1, stored));
 
         // Again, with everything at its default: no change line, the row still goes.
         m->setDescription(QStringLiteral("again"));
-        QVERIFY(TSensorMetaData::loadFromTable(2, stored));
+        QVERIFY(TSensorMetaData::loadFromTable(1, stored));
         const QStringList before = station()->getSetupDifferences();
         m->setMeasurementToDefaults();
         QCOMPARE(station()->getSetupDifferences(), before);
-        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M3 ")));
-        QVERIFY(!TSensorMetaData::loadFromTable(2, stored));
+        QVERIFY(!setup()->hasPendingChangeWithPrefix(QStringLiteral("M2 ")));
+        QVERIFY(!TSensorMetaData::loadFromTable(1, stored));
     }
 
     void resetAnActiveMeasurement()
     {
         TKyrexMeasurements *m = open();
         QVERIFY(m);
-        m_page->onSelectMeasurement(2);
-        setup()->setStationValue("M3 ACTIVE", "On");
+        m_page->onSelectMeasurement(1);
+        setup()->setStationValue("M2 ACTIVE", "On");
         QVERIFY(m->measurementEnabled());
         m->setMeasurementToDefaults();
-        QCOMPARE(station()->getSetupDifferences().filter(QStringLiteral("M3 ")).size(), 1);
-        QVERIFY(setup()->hasPendingChange(QStringLiteral("M3 ACTIVE")));
-        QCOMPARE(setup()->pendingValue(QStringLiteral("M3 ACTIVE")), QStringLiteral("OFF"));
+        QCOMPARE(station()->getSetupDifferences().filter(QStringLiteral("M2 ")).size(), 1);
+        QVERIFY(setup()->hasPendingChange(QStringLiteral("M2 ACTIVE")));
+        QCOMPARE(setup()->pendingValue(QStringLiteral("M2 ACTIVE")), QStringLiteral("OFF"));
     }
 
     void defaultsAskFirst()

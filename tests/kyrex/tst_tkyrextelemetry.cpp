@@ -60,7 +60,7 @@ class TestTKyrexTelemetry : public QObject, public TDevicePageFixture
         m_kyrex.version = version;
         m_kyrex.modem = modem;
         m_kyrex.install(*m_station);
-        useSavedStation(QStringLiteral("Creek 4"), "!STATION NAME=Creek 4\r");
+        useSavedStation(QStringLiteral("Creek 4"), m_kyrex.setupText());
         m_model->setStationType(type);
         TDevicePageFixture::openPage(m_page);
         if (!sequenceEnded())

@@ -179,6 +179,10 @@ class TestKyrexDeviceViewDoc : public QObject
         QTRY_VERIFY(find<QQuickItem>(tab, "kyrexMeasurementsDetail"));
         QVERIFY(find<QQuickItem>(tab, "sensorTemplateButton"));
         QVERIFY(find<QQuickItem>(tab, "kyrexMeasurementsMaster"));
+        // The list's heading counts the measurements the station's setup has on, as the dashboard's status does.
+        auto *heading = find<QQuickItem>(tab, "measurementsHeader");
+        QVERIFY(heading);
+        QTRY_COMPARE(heading->property("text").toString(), QStringLiteral("Measurements (2/16)"));
         const auto field = [tab](const char *name) { return find<QQuickItem>(tab, name); };
         QVERIFY(field("measurementType"));
 
@@ -323,7 +327,7 @@ private slots:
         TStationSettings s;
         s.name = QStringLiteral("Creek 4");
         s.stationType = QStringLiteral("GPRSVane");
-        s.setup = "!STATION NAME=Creek 4\r";
+        s.setup = m_kyrex.setupText();
         s.connectSettings.connectType = TConnectSettings::TCPIP;
         s.connectSettings.tcpipHost = TFakeStation::host();
         s.connectSettings.tcpipPort = m_station.port();

@@ -204,6 +204,7 @@ struct TFamilyStation
         } else if (type.contains(QLatin1String("Vane"))) {
             kyrex.modem = type == QLatin1String("IridiumVane") ? "Iridium" : "GPRS GC864";
             kyrex.install(station);
+            record.setup = kyrex.setupText();
         } else if (type == QLatin1String("Pexar2")) {
             pexar.install(station);
         } else {
