@@ -38,8 +38,12 @@ run() {
   local artifacts="$BUILD_DIR/artifacts/$h/"
   mkdir -p "$corpus" "$artifacts"
   [ -d "fuzz/corpus/$h" ] && cp -n fuzz/corpus/"$h"/* "$corpus"/ 2>/dev/null || true
+  # Leaks are not looked for (detect_leaks=0 above: the harnesses keep their application and station for the
+  # whole run); libFuzzer would otherwise still run every input that ends with more allocations than frees a
+  # second time, to look for one.
   # shellcheck disable=SC2086
   "$BUILD_DIR/fuzz/$h" -max_total_time="$SECONDS_EACH" -max_len=70000 -timeout="$TIMEOUT" -rss_limit_mb=4096 \
+    -detect_leaks=0 \
     -print_final_stats=1 -artifact_prefix="$artifacts" ${FUZZ_ARGS:-} "$corpus" >"$BUILD_DIR/$h.log" 2>&1
 }
 summary() {

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <climits>
+#include <iterator>
 
 using namespace qv3tables;
 
@@ -433,7 +434,8 @@ void TQV3Setup::setDefaults(Map &map)
     }
 
     // Every text parsed into a map starts from the defaults, and they rarely change between two parses: the
-    // last filling is kept and handed out as a shared copy while its inputs are the same.
+    // last fillings are kept and handed out as shared copies while their inputs are the same. A few are kept,
+    // so that setups of a QV3 and of a Kyrex read in turn do not each fill anew.
     struct Filled
     {
         bool valid = false;
@@ -449,10 +451,13 @@ void TQV3Setup::setDefaults(Map &map)
                 && configured.mainServerHost == c.mainServerHost;
         }
     };
-    static Filled last;
-    if (last.sameInputs(qv3Type, station, configured)) {
-        map = last.map;
-        return;
+    static Filled filled[4];
+    static int oldest = 0;
+    for (const Filled &f : filled) {
+        if (f.sameInputs(qv3Type, station, configured)) {
+            map = f.map;
+            return;
+        }
     }
 
     map.clear();
@@ -481,6 +486,8 @@ void TQV3Setup::setDefaults(Map &map)
             addRows(map, variableDefaults(), QStringLiteral("GP%1 ").arg(n), n, qv3Type, station, configured);
     }
 
+    Filled &last = filled[oldest];
+    oldest = (oldest + 1) % int(std::size(filled));
     last.valid = true;
     last.qv3Type = qv3Type;
     last.station = station;

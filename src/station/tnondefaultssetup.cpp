@@ -137,8 +137,9 @@ bool TNonDefaultsSetup::isSecretKey(const QString &key)
 
 bool TNonDefaultsSetup::hasLineBreak(const QString &text)
 {
+    // Every key and value of a setup passes here: one comparison rules out all but the control characters.
     for (const QChar c : text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+        if (c.unicode() <= '\r' && (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0)))
             return true;
     }
     return false;
@@ -440,9 +441,11 @@ QByteArray TNonDefaultsSetup::stationNonDefaultsText() const
 QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
 {
     const QString k = upperKey(key);
-    if (!mustSendKey(k) && !isNonDefault(k))
-        return QString();
     const auto it = programSetup.constFind(k);
+    // A value off its default is always sent; only a default one asks the must-send rules, the costly part.
+    if (it != programSetup.constEnd() ? it.value() == defaultSetup.value(k) && !mustSendKey(k)
+                                      : !mustSendKey(k) && !isNonDefault(k))
+        return QString();
     if (it == programSetup.constEnd()) {
         qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
         return QString();

@@ -21,7 +21,15 @@ QString TTestSchema::measurementKey(int n, const char *name) const
 
 void TTestSchema::setDefaults(Map &map)
 {
-    map.clear();
+    // The schema is fixed at construction: filled once, as the families keep their fillings, and handed out
+    // as a shared copy.
+    if (m_defaults.isEmpty())
+        fillDefaults(m_defaults);
+    map = m_defaults;
+}
+
+void TTestSchema::fillDefaults(Map &map) const
+{
     addKey(map, QStringLiteral("STATION NAME"), QStringLiteral("Station"));
     addKey(map, QStringLiteral("RECORDING"), QStringLiteral("OFF"));
     addKey(map, QStringLiteral("LOCAL TIME OFFSET"), QStringLiteral("0"));

@@ -31,7 +31,9 @@ public:
 private:
     void addKey(Map &map, const QString &key, const QString &value) const { map.insert(key, value); }
     QString measurementKey(int n, const char *name) const;
+    void fillDefaults(Map &map) const;
 
     int m_measurementCount;
     int m_extraKeys;
+    Map m_defaults;
 };
