@@ -81,12 +81,15 @@ QByteArray TFakeQV3Dialect::lastText(const QByteArray &setup)
     const QList<int> active = activeMeasurements(setup);
     if (active.isEmpty())
         return QByteArray("0 Meas Active\r\n");
-    const QMap<int, QByteArray> readings{{1, "3.20, High, 2024/03/01 12:00:00"}, {3, "21.5, 2024/03/01 12:00:00"}};
+    // What each sensor reads goes with what it measures, whichever slot it is wired to.
+    const QMap<QByteArray, QByteArray> readings{{"Stage", "3.20, High, 2024/03/01 12:00:00"},
+                                                {"Air Temp", "21.5, 2024/03/01 12:00:00"},
+                                                {"Battery", "12.9, 2024/03/01 12:00:00"}};
     QByteArray text;
     for (int n : active) {
         const QByteArray m = "M" + QByteArray::number(n);
         const QByteArray label = values.value(m + " LABEL", "Sense" + QByteArray::number(n));
-        text += m + " " + label + ", " + readings.value(n, "0.00, 2024/03/01 12:00:00") + "\r\n";
+        text += m + " " + label + ", " + readings.value(label, "0.00, 2024/03/01 12:00:00") + "\r\n";
     }
     return text;
 }

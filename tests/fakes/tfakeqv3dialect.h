@@ -48,8 +48,8 @@ public:
     // line for a key overrides an earlier one.
     static QList<int> activeMeasurements(const QByteArray &setup);
     // "!LAST" for a setup: a line for each measurement it has on, named by its label ("Sense<n>" when it lists
-    // none, the default), M1 and M3 with the readings of lastText() and others with 0.00; "0 Meas Active" when none
-    // is on.
+    // none, the default); "Stage" and "Air Temp" read as in lastText(), "Battery" 12.9 and others 0.00.
+    // "0 Meas Active" when none is on.
     static QByteArray lastText(const QByteArray &setup);
     // "!NEXT" for a setup: a next reading time for each measurement it has on, named as in lastText().
     static QByteArray nextText(const QByteArray &setup);
