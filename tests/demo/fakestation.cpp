@@ -299,8 +299,20 @@ int main(int argc, char *argv[])
     const TFakeStation::CommandHandler logHandler = station.commandHandler();
     station.setCommandHandler([&](const QByteArray &command) {
         QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+        // Like a logger, it reports what its setup says: the status counts the measurements it has on, and the
+        // current data and next times list them by their labels.
         if (command == "!STATUS") {
-            station.send(TFakeStation::etx(TFakeQV3Dialect::statusText().replace("Weir 7", setup.value("STATION NAME"))));
+            const int active = TFakeQV3Dialect::activeMeasurements(setupText()).size();
+            station.send(TFakeStation::etx(
+                TFakeQV3Dialect::statusText(active).replace("Weir 7", setup.value("STATION NAME"))));
+            return true;
+        }
+        if (command == "!LAST") {
+            station.send(TFakeStation::etx(TFakeQV3Dialect::lastText(setupText())));
+            return true;
+        }
+        if (command == "!NEXT") {
+            station.send(TFakeStation::etx(TFakeQV3Dialect::nextText(setupText())));
             return true;
         }
         if (command == "!SETUP NONDEFAULT") {

@@ -2,6 +2,7 @@
 
 #include "tfakestation.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 QByteArray TFakeQV3Dialect::versionText()
@@ -9,14 +10,14 @@ QByteArray TFakeQV3Dialect::versionText()
     return QByteArray("Quavon 3 Version 8.28 revision 3432\r\n");
 }
 
-QByteArray TFakeQV3Dialect::statusText()
+QByteArray TFakeQV3Dialect::statusText(int activeCount)
 {
     return QByteArray("Recording = On\r\n"
                       "Station Name=Weir 7\r\n"
                       "System Time\t2024/01/01 10:00:00\r\n"
-                      "Recording since\t2023/12/01 00:00:00\r\n"
-                      "12 Meas Active\r\n"
-                      "Battery 12.9V\r\n"
+                      "Recording since\t2023/12/01 00:00:00\r\n")
+        + QByteArray::number(activeCount) + " Meas Active\r\n"
+        + QByteArray("Battery 12.9V\r\n"
                       "Battery Under Load 12.1V\r\n"
                       "!!!SYSTEM ERROR!!!\r\n"
                       "Operational Errors:\r\n"
@@ -41,14 +42,80 @@ QByteArray TFakeQV3Dialect::scriptTaskText()
 
 QByteArray TFakeQV3Dialect::lastText()
 {
-    return QByteArray("M1 Stage, 3.20, High, 2024/03/01 12:00:00\r\n"
-                      "M3 Air Temp, 21.5, 2024/03/01 12:00:00\r\n");
+    return lastText(setupText());
+}
+
+QByteArray TFakeQV3Dialect::setupText()
+{
+    return QByteArray("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=Stage\r\n"
+                      "!M3 ACTIVE=On\r\n!M3 LABEL=Air Temp\r\n");
+}
+
+// The key -> value lines of a "!SETUP NONDEFAULT" text, keys upper-cased as the station files them.
+static QMap<QByteArray, QByteArray> setupValues(const QByteArray &setup)
+{
+    QMap<QByteArray, QByteArray> values;
+    for (QByteArray line : setup.split('\n')) {
+        line = line.trimmed();
+        const int eq = line.indexOf('=');
+        if (line.startsWith('!') && eq > 1)
+            values.insert(line.mid(1, eq - 1).toUpper(), line.mid(eq + 1));
+    }
+    return values;
+}
+
+QList<int> TFakeQV3Dialect::activeMeasurements(const QByteArray &setup)
+{
+    const QMap<QByteArray, QByteArray> values = setupValues(setup);
+    QList<int> active;
+    for (int n = 1; n <= 32; ++n) {
+        if (values.value("M" + QByteArray::number(n) + " ACTIVE").toUpper() == "ON")
+            active << n;
+    }
+    return active;
+}
+
+QByteArray TFakeQV3Dialect::lastText(const QByteArray &setup)
+{
+    const QMap<QByteArray, QByteArray> values = setupValues(setup);
+    const QList<int> active = activeMeasurements(setup);
+    if (active.isEmpty())
+        return QByteArray("0 Meas Active\r\n");
+    // What each sensor reads goes with what it measures, whichever slot it is wired to.
+    const QMap<QByteArray, QByteArray> readings{{"Stage", "3.20, High, 2024/03/01 12:00:00"},
+                                                {"Air Temp", "21.5, 2024/03/01 12:00:00"},
+                                                {"Battery", "12.9, 2024/03/01 12:00:00"}};
+    QByteArray text;
+    for (int n : active) {
+        const QByteArray m = "M" + QByteArray::number(n);
+        const QByteArray label = values.value(m + " LABEL", "Sense" + QByteArray::number(n));
+        text += m + " " + label + ", " + readings.value(label, "0.00, 2024/03/01 12:00:00") + "\r\n";
+    }
+    return text;
+}
+
+QByteArray TFakeQV3Dialect::nextText(const QByteArray &setup)
+{
+    const QMap<QByteArray, QByteArray> values = setupValues(setup);
+    QByteArray text;
+    for (int n : activeMeasurements(setup)) {
+        const QByteArray m = "M" + QByteArray::number(n);
+        text += m + " " + values.value(m + " LABEL", "Sense" + QByteArray::number(n)) + ": 2024/03/01 12:15:00\r\n";
+    }
+    return text;
+}
+
+void TFakeQV3Dialect::useSetup(TFakeStation &station, const QByteArray &setup)
+{
+    station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(setup));
+    station.addReply("!STATUS", TFakeStation::etx(statusText(activeMeasurements(setup).size())));
+    station.addReply("!LAST", TFakeStation::etx(lastText(setup)));
+    station.addReply("!NEXT", TFakeStation::etx(nextText(setup)));
 }
 
 QByteArray TFakeQV3Dialect::nextText()
 {
-    return QByteArray("M1 Stage: 2024/03/01 12:15:00\r\n"
-                      "M2 Rain: 2024/03/01 12:15:00\r\n");
+    return nextText(setupText());
 }
 
 QByteArray TFakeQV3Dialect::gpsText()

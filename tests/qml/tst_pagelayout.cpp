@@ -63,8 +63,6 @@ constexpr int kPatienceMs = 60000;
 // The size a user who has room works at, before making the window small.
 constexpr QSize kLargeSize(1280, 1000);
 
-const QByteArray kQv3Setup = "!STATION NAME=Weir 7\r\n!RECORDING=On\r\n";
-
 // Faults of pages that this test found and whose mend is not done yet, each with the reason it is left. A row
 // with such faults reports them as an expected failure, and any other fault fails it; an entry goes with its mend. Patterns are regular expressions on the fault line ("<type> (<language>) tab \"<title>\"...").
 struct KnownFault
@@ -211,11 +209,11 @@ struct TFamilyStation
             TFakeQV3Dialect::install(station);
             station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
             station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-            station.addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+            TFakeQV3Dialect::useSetup(station, TFakeQV3Dialect::setupText());
             QByteArray status = TFakeQV3Dialect::statusText();
             status.replace("Recording = On", "Recording = Off");
             station.addReply("!STATUS", TFakeStation::etx(status));
-            record.setup = kQv3Setup;
+            record.setup = TFakeQV3Dialect::setupText();
         }
         return true;
     }

@@ -190,7 +190,7 @@ private slots:
         TFakeQV3Dialect::install(*m_station);
         m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
         m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        TFakeQV3Dialect::useSetup(*m_station, kSetup);
         TFakeLogServer logs(m_station.get());
         logs.log.lines = 400;
         logs.log.labels = QStringList{"Stage", "Air Temp"};

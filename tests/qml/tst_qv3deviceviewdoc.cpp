@@ -10,6 +10,7 @@
 #include "tioclient.h"
 #include "tmessageguard.h"
 #include "tqv3.h"
+#include "tqv3dashboard.h"
 #include "tqv3deviceview.h"
 #include "tqv3measurements.h"
 #include "tqv3upgrade.h"
@@ -107,7 +108,7 @@ class TestQV3DeviceViewDoc : public QObject
         TFakeQV3Dialect::install(*m_station);
         m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
         m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(setup));
+        TFakeQV3Dialect::useSetup(*m_station, setup);
     }
 
     // The scratch row as a new QV3-1 on the fake station, its setup read on connect.
@@ -275,7 +276,7 @@ private slots:
         // A change sent and verified, once the version notice has been answered (one message at a time).
         QTRY_VERIFY(!m_dlg->isVisible());
         m_station->clearRecorded();
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetupSent));
+        TFakeQV3Dialect::useSetup(*m_station, kSetupSent);
         view->qv3()->setup->setValue(QStringLiteral("M1 LABEL"), QStringLiteral("Level"));
         QVERIFY(!view->inSync());
         m_dlg->script({TScriptedMessageDlg::Accept});
@@ -328,6 +329,11 @@ private slots:
         QTRY_VERIFY(find<QQuickItem>(QStringLiteral("qv3MeasurementsDetail")));
         QCOMPARE(editor->measurementLabel(), QStringLiteral("Stage"));
         QVERIFY(editor->measurementEnabled());
+        // The list's heading counts the measurements the station's setup has on, as the dashboard's status does.
+        QCOMPARE(TQV3Dashboard().measurementsEnabled(), QStringLiteral("Measurements enabled: 1/32"));
+        auto *heading = find<QQuickItem>(QStringLiteral("measurementsHeader"));
+        QVERIFY(heading);
+        QTRY_COMPARE(heading->property("text").toString(), QStringLiteral("Measurements (1/32)"));
         snapshot(QStringLiteral("qv3-measurements-tab"));
 
         editor->selectMeasurement(2);
@@ -353,7 +359,7 @@ private slots:
     void syncHintAtTheEndOfTheConnectSequence()
     {
         startStation(kSetup);
-        QByteArray status = TFakeQV3Dialect::statusText();
+        QByteArray status = TFakeQV3Dialect::statusText(TFakeQV3Dialect::activeMeasurements(kSetup).size());
         status.replace("Recording = On", "Recording = Off");
         m_station->addReply("!STATUS", TFakeStation::etx(status));
         QDir(TFolders::upgradeFilesDirectory()).removeRecursively(); // no upgrade offer

@@ -162,7 +162,7 @@ private slots:
         // The station holds another script, saved; its setup runs task S1 with my_task.
         m_station->addReply("!SCRIPT DIR", TFakeStation::etx("Script.py,3,0x352441C2\r\n"));
         m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kSetup));
+        TFakeQV3Dialect::useSetup(*m_station, kSetup);
         m_station->addReply("!SCRIPT TYPE", TFakeStation::etx("abc"));
         m_station->addReply("!STATUS SCRIPT", TFakeStation::etx("Script running, 1 task\r\n"));
         m_station->addReply("!SCRIPT TESTALL", TFakeStation::etx("my_task: passed\r\n"));

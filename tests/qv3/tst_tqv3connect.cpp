@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(qv3.recordingStatus, QStringLiteral("On"));
         QCOMPARE(qv3.reportedStationName, QStringLiteral("Weir 7"));
         QCOMPARE(qv3.stationTime, QDateTime(QDate(2024, 1, 1), QTime(10, 0), Qt::UTC));
-        QCOMPARE(qv3.measurementsEnabled, 12);
+        QCOMPARE(qv3.measurementsEnabled, 2); // M1 and M3, the measurements of its current data
         QCOMPARE(qv3.batteryStatus, QStringLiteral("12.9V"));
         QVERIFY(qv3.errors.startsWith(QLatin1String("!!!SYSTEM ERROR!!!\rOperational Errors:\r")));
 
@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(qv3.currentData.at(0).alarmStatus, QStringLiteral("High"));
         QCOMPARE(qv3.currentData.at(2).value, QStringLiteral("21.5"));
         QVERIFY(!qv3.currentData.at(1).active);
-        QCOMPARE(qv3.nextTimes.at(1), QStringLiteral("2024/03/01 12:15:00"));
+        QCOMPARE(qv3.nextTimes.at(2), QStringLiteral("2024/03/01 12:15:00"));
+        QVERIFY(qv3.nextTimes.at(1).isEmpty());
 
         double latitude = 0;
         double longitude = 0;

@@ -68,7 +68,9 @@ private slots:
     {
         initCase();
         TFakeQV3Dialect::install(*m_station);
-        useSavedStation(QStringLiteral("Weir 7"), QByteArray());
+        // A station in step with the program: the record holds the setup the station reports.
+        TFakeQV3Dialect::useSetup(*m_station, TFakeQV3Dialect::setupText());
+        useSavedStation(QStringLiteral("Weir 7"), TFakeQV3Dialect::setupText());
         m_page = std::make_unique<TTestQV3DeviceView>();
         TDataView::setDataTabSeriesToView(QString());
     }
@@ -195,7 +197,8 @@ private slots:
         m_page->refreshStatus();
         QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000); // status, then transmission status
         QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7"));
-        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 12/32"));
+        // The station counts the measurements its setup has on.
+        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"));
         QCOMPARE(dashboard.alarmStatus(), QStringLiteral("Alarm status: Normal"));
         QCOMPARE(dashboard.batteryStatus(), QStringLiteral("Battery voltage: 12.9V"));
         QCOMPARE(dashboard.batteryUnderLoadStatus(), QStringLiteral("Battery under load: 12.1V"));

@@ -108,7 +108,7 @@ private slots:
         TFakeQV3Dialect::install(*m_station);
         m_station->addReply("!SCRIPT DIR", TFakeStation::etx(kScriptDir));
         m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup);
         m_station->addReply("!SCRIPT TYPE", TFakeStation::etx("abc"));
         setAutoShowQuickStatus(QVariant());
     }
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(qv3->recordingStatus, QStringLiteral("On"));
         QCOMPARE(qv3->reportedStationName, QStringLiteral("Weir 7"));
         QCOMPARE(qv3->nextTimes.value(0), QStringLiteral("2024/03/01 12:15:00"));
-        QCOMPARE(qv3->nextTimes.value(1), QStringLiteral("2024/03/01 12:15:00"));
+        QVERIFY(qv3->nextTimes.value(1).isEmpty()); // M2 is off in the station's setup
         QCOMPARE(qv3->currentData.value(0).value, QStringLiteral("3.20"));
         // The adopted setup's log format is the station object's.
         QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));

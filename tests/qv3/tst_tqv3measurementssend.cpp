@@ -44,7 +44,7 @@ private slots:
     {
         initCase();
         TFakeQV3Dialect::install(*m_station);
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup);
     }
 
     void cleanup()
@@ -66,8 +66,7 @@ private slots:
         QVERIFY(!m_page->inSync());
 
         m_station->clearRecorded();
-        m_station->addReply("!SETUP NONDEFAULT",
-                            TFakeStation::etx(kQv3Setup + "!M3 MEAS INTERVAL=00:10:00\r\n"));
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup + "!M3 MEAS INTERVAL=00:10:00\r\n");
         QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
         m_dlg->script({TScriptedMessageDlg::Accept});
         m_page->checkSendSetup();
@@ -95,7 +94,7 @@ private slots:
 
         m_editor->setSlope(QStringLiteral("2.5"));
         m_station->clearRecorded();
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup + "!M3 SLOPE=2.5\r\n"));
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup + "!M3 SLOPE=2.5\r\n");
         QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
         m_dlg->script({TScriptedMessageDlg::Accept});
         m_page->checkSendSetup();

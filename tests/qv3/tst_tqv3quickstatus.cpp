@@ -276,7 +276,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(detail.count(), 2, 10000);
         QCOMPARE(qv3()->reportedStationName, QStringLiteral("Weir 7"));
         QCOMPARE(item->recordingStatusIcon(), kCheck);
-        QCOMPARE(item->activeCount(), 12);
+        QCOMPARE(item->activeCount(), 2); // the measurements the station has on
         QVERIFY(ownActive.count() >= 1);
         QCOMPARE(mainActive.count(), 0);
     }

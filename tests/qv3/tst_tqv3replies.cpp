@@ -112,7 +112,7 @@ private slots:
         TTestQV3 qv3;
         qv3.currentUtc = [] { return utc(2024, 1, 1, 10, 2, 30); };
         TTimeZone zone("UTC");
-        QVERIFY(qv3.setStatus(text(TFakeQV3Dialect::statusText())));
+        QVERIFY(qv3.setStatus(text(TFakeQV3Dialect::statusText(12))));
         QVERIFY(qv3.statusValid);
         QCOMPARE(qv3.recordingStatus, QStringLiteral("On"));
         QCOMPARE(qv3.reportedStationName, QStringLiteral("Weir 7"));
@@ -433,7 +433,7 @@ private slots:
         qv3.parseNextTimes(text(TFakeQV3Dialect::nextText()) + "M2: 2024/03/01 12:20:00\r\n\r\nM3 X: soon\r\n"
                            "M40 Tank\tLevel: \"late\"\r\n");
         QCOMPARE(qv3.nextTimes.at(0), QStringLiteral("2024/03/01 12:15:00"));
-        QCOMPARE(qv3.nextTimes.at(1), QStringLiteral("2024/03/01 12:15:00"));
+        QCOMPARE(qv3.nextTimes.at(1), QStringLiteral("kept")); // its only line is refused
         QCOMPARE(qv3.nextTimeText(0), utc(2024, 3, 1, 12, 15, 0).toString(appDateTimeFormat()));
         QCOMPARE(qv3.nextTimeText(2), QStringLiteral("soon"));
         QVERIFY(qv3.nextTimeText(32).isEmpty());

@@ -32,7 +32,7 @@ private slots:
     {
         initCase();
         TFakeQV3Dialect::install(*m_station);
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(kQv3Setup));
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup);
         // A station with a cellular modem: its version text names it, so the slot may be a cell slot.
         m_station->addReply("!VER", TFakeStation::etx("Quavon 3 Cell Version 8.28 revision 3432\r\n"));
     }
@@ -66,7 +66,7 @@ private slots:
         for (const QString &line : expected)
             after += line.toUtf8() + "\r\n";
         m_station->clearRecorded();
-        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(after));
+        TFakeQV3Dialect::useSetup(*m_station, after);
         QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
         m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         m_page->checkSendSetup();
