@@ -1424,10 +1424,13 @@ void TDeviceView::onChangeRecordingTimeout(QString text)
 
 bool TDeviceView::isLinkInUse() const
 {
-    if (m_cmdClient && (m_cmdClient->active() || m_cmdClient->isClosing()))
-        return true;
-    // This page is one listener; any other is an operation that tells of the failure in its own words.
-    return m_ioClient && m_ioClient->errorListenerCount() > 1;
+    if (!m_cmdClient)
+        return false;
+    // A command or a transfer tells of the failure in its own words; a close on request expects it. A login
+    // wait or a rest still owed by an ended command is nobody's exchange: the page tells of the loss.
+    const TCmdClient::LinkState state = m_cmdClient->linkState();
+    return state == TCmdClient::LinkState::Command || state == TCmdClient::LinkState::Transfer
+           || m_cmdClient->isClosing();
 }
 
 void TDeviceView::onLinkError(const QString &text)
