@@ -622,10 +622,10 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
         oweRestOfReply();
     m_inCommand = true;
     m_replyAwaited = false;
+    noteBusy();
     // A new command ends any wait for a password: the prompt's command is then not sent again (sendCommand), or
     // this is the login itself.
     setLoginWait(false);
-    noteBusy();
 
     m_loginInProgress = false;
     m_commandWritten = false;
