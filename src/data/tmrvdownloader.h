@@ -40,10 +40,12 @@ protected:
     void sendAbort() override;
 
 private:
-    // Feeds the compressed bytes of one tick, watching for the end marker; false after a failure.
-    bool takeCompressed(const QByteArray &bytes);
+    // Queues the compressed bytes of one poll for inflating, watching for the end marker.
+    void queueCompressed(const QByteArray &bytes);
+    // After an inflate step: its output passed on, the end of the stream and its marker noted, a zlib error kept.
+    void takeInflated();
+    void checkEnd();
     void passOn(const QByteArray &text);
-    void decodeInflated();
     void takeDecoded();
     void finishPhase();
 
@@ -53,6 +55,8 @@ private:
     bool m_eventsPhase = false;
     QByteArray m_header;       // reply text before the compressed stream, until its last line has come
     QByteArray m_rawHeld;      // the last compressed bytes, held back until it is known they are no end marker
+    bool m_markerSeen = false; // the end marker came: every compressed byte is queued
+    QString m_failure;         // the reply broke; the download fails once what came before is decoded
     QByteArray m_trailing;     // bytes after the end of the stream
     QByteArray m_heldBack;     // inflated text after its last '>', given on with the next piece
     QByteArray m_eventsText;   // the inflated event document

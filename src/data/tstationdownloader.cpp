@@ -16,6 +16,8 @@
 
 
 namespace {
+// The longest a decoding slice runs on the main thread before it gives the event loop its turn.
+constexpr int kSliceMs = 25;
 const QString kPartSuffix = TDownloadOptions::partialSuffix();
 const char *const kIncompleteMark = "_incomplete";
 
@@ -73,8 +75,26 @@ void TStationDownloader::start(TDownloadOptions *opts)
     cmdClient->connectReceiver(this, SLOT(onDownloadComplete(QString)), SLOT(onDownloadError(QString)),
                                SLOT(onDownloadTimeout(QString)), SLOT(onDownloadCancel()));
     sendLogCommand(logCommand(), tr("Downloading data..."));
-    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer, Qt::UniqueConnection);
+    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::pollTick, Qt::UniqueConnection);
     pollTimer.start(m_pollIntervalMs);
+}
+
+void TStationDownloader::pollTick()
+{
+    m_yielded = false;
+    onTimer();
+    // A slice that stopped with decoding left (a backlog from a fast link) is followed by the next one as soon
+    // as the event loop has had its turn, not a whole period later: input and Cancel are served between slices.
+    if (m_yielded && !m_ended && !m_continuePosted && pollTimer.isActive()) {
+        m_continuePosted = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_continuePosted = false;
+            if (m_ended || !pollTimer.isActive())
+                return;
+            pollTimer.start(m_pollIntervalMs); // the slice is measured from here
+            pollTick();
+        }, Qt::QueuedConnection);
+    }
 }
 
 bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
@@ -311,7 +331,14 @@ TStationDownloader::Span TStationDownloader::Span::of(const QVector<TReading> &l
 
 bool TStationDownloader::sliceDue() const
 {
-    return pollTimer.isActive() && pollTimer.remainingTime() <= pollTimer.interval() / 2;
+    if (!pollTimer.isActive())
+        return false;
+    const int interval = pollTimer.interval();
+    const int elapsed = interval - qMax(0, pollTimer.remainingTime());
+    if (elapsed < qMin(interval / 2, kSliceMs))
+        return false;
+    m_yielded = true;
+    return true;
 }
 
 bool TStationDownloader::writeBytes(QFile &file, const QByteArray &bytes)
@@ -439,7 +466,7 @@ QString TStationDownloader::formatDataLine(TReading &reading)
 void TStationDownloader::stopPolling()
 {
     pollTimer.stop();
-    disconnect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer);
+    disconnect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::pollTick);
 }
 
 void TStationDownloader::onDownloadComplete(QString)
@@ -568,7 +595,9 @@ void TStationDownloader::onDownloadTimeout(QString result)
 
 void TStationDownloader::onDownloadCancel()
 {
-    endWithFailure(Ending::Cancel, QString(), true, true);
+    // Cancel ends the download now: what was decoded is kept, what had arrived and is not decoded yet (a
+    // backlog from a fast link, which can take seconds to decode) is not waited for; the capture file holds it.
+    endWithFailure(Ending::Cancel, QString(), true, false);
 }
 
 void TStationDownloader::onDownloadError(QString result)
@@ -651,7 +680,9 @@ void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool
         return;
     // The user is told what was kept with the failure's own message (a cancel has none: its owner tells).
     QString full = text;
-    const QString kept = options ? keptDataText(*options) : QString();
+    QString kept = options ? keptDataText(*options) : QString();
+    if (kept.isEmpty() && ending != Ending::Cancel && options)
+        kept = tr("Nothing had been decoded when the download ended: nothing was kept.");
     if (!kept.isEmpty())
         full = full.isEmpty() ? kept : full + QStringLiteral("\n\n") + kept;
     switch (ending) {

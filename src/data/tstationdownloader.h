@@ -102,8 +102,8 @@ protected:
     // Append to the options' readings and events; the lists never stall the thread to grow (TReadingAppender).
     void appendReading(const TReading &reading);
     void appendEvent(const TReading &reading);
-    // Whether decoding should stop for this poll and give the event loop the rest of the period: the decoding of
-    // one poll takes at most half of it, so that on a busy machine a slice stays well inside the period.
+    // Whether decoding should stop for this slice and give the event loop its turn: a slice runs at most 25 ms
+    // (at most half of a shorter poll period). A slice that stops so is followed by the next one at once.
     bool sliceDue() const;
 
     // Writers of one line (as Latin-1) or of bytes; a failure ends the download with error and returns false.
@@ -122,6 +122,10 @@ protected:
     // first, so nothing is sliced). The default runs one poll; a family whose poll does more than decode says
     // otherwise.
     virtual void decodeWhatArrived();
+
+    // One poll (what pollTimer runs); when its slice stopped with decoding left, the next slice is queued behind
+    // the events waiting, so that the decoding goes on at once and Cancel and input are served between slices.
+    void pollTick();
 
     // Sets up a download without sending anything: options, station, line end, files. False with a user message
     // (nothing is left open then). Families that keep state of their own reset it here.
@@ -174,6 +178,8 @@ private:
 
     bool m_running = false;
     bool m_ended = false;
+    mutable bool m_yielded = false; // the current slice stopped with decoding left
+    bool m_continuePosted = false;
     bool m_draining = false; // decodeWhatArrived() runs: a failure found there gives way to the one being ended
     int m_pollIntervalMs = 200;
     QString m_lastCommand;

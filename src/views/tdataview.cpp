@@ -807,37 +807,8 @@ bool TDataView::loadRecentRecord()
         return false;
     const TDownloadOptions *source = m_deviceView ? m_deviceView->recentDataRecord() : nullptr;
     if (source && !source->dataPoints.isEmpty()) {
-        TDownloadOptions &o = m_record;
-        o.span = source->span;
-        o.startTime = source->startTime;
-        o.endTime = source->endTime;
-        o.includeHeader = source->includeHeader;
-        o.includeEvents = source->includeEvents;
-        o.groupFormat = source->groupFormat;
-        o.separateDateTime = source->separateDateTime;
-        o.dateFormat = source->dateFormat;
-        o.timeFormat = source->timeFormat;
-        o.fieldSeparator = source->fieldSeparator;
-        o.decimalSeparator = source->decimalSeparator;
-        o.errorValue = source->errorValue;
-        o.optionalColumnValue = source->optionalColumnValue;
-        o.optionalColumnText = source->optionalColumnText;
-        o.useChannelNameNotId = source->useChannelNameNotId;
-        o.separateDataAndEvents = source->separateDataAndEvents;
-        o.flagEvents = source->flagEvents;
-        o.labelFirst = source->labelFirst;
-        o.includeUnits = source->includeUnits;
-        o.parsingSupported = source->parsingSupported;
-        o.measurementIds = source->measurementIds;
-        o.measurementLabels = source->measurementLabels;
-        o.measurementUnits = source->measurementUnits;
-        o.captureFileName = source->captureFileName;
-        o.dataFileName = source->dataFileName;
-        o.eventsFileName = source->eventsFileName;
-        o.groupFileName = source->groupFileName;
-        o.incomplete = source->incomplete;
-        o.dataPoints = source->dataPoints;
-        o.events = source->events;
+        m_record.copyFrom(*source);
+        m_record.notice.clear();
     } else {
         // Read from the page's cache file: the past week under the present options.
         const auto week = spanWindow(tr("Past week"), TStationTime::stationNow(s->clockOffset),
@@ -873,23 +844,13 @@ void TDataView::loadChartWithRecentData()
         m_recentDataShown = true;
         emit graphSyncChanged();
         setSpan(m_record.span);
-        m_dataRange.minX = double(TStationTime::wallMs(m_record.startTime));
-        m_dataRange.maxX = double(TStationTime::wallMs(m_record.endTime));
-        m_tableModel.setDownloadCache(&m_record);
-        if (m_record.groupFormat)
-            m_groupedModel.setDownloadCache(&m_record);
-        feedRecord(0, false);
+        showWholeRecord();
         if (m_record.groupFormat)
             QTimer::singleShot(500, this, [this] { saveGroupFormatFile(); });
         TStation *s = station();
         if (s && s->getDefaultDownloadDays() != 7)
             setSpan(tr("Start time to end time"));
         emit graphSyncChanged();
-        if (m_record.includeEvents) {
-            m_eventsModel.setDownloadCache(&m_record);
-            for (int i = 0; i < m_record.events.size(); ++i)
-                m_eventsModel.updatePoint(i);
-        }
     }
     refreshChart();
     emit dataFileAvailableChanged();
@@ -1384,6 +1345,10 @@ void TDataView::initiateDownload()
         updateBusy();
         return;
     }
+    // What the page shows stays at hand until the download has brought something to show instead.
+    m_shownBefore.copyFrom(m_record);
+    m_shownBeforeRecent = m_recentDataShown;
+    m_shownBeforeDisableGraph = m_recordDisableGraph;
     m_dataRange.minX = double(TStationTime::wallMs(m_startTime));
     m_dataRange.maxX = double(TStationTime::wallMs(m_endTime));
     clearChart();
@@ -1508,6 +1473,9 @@ void TDataView::finishDownload()
     // One last tick with the timer stopped hands over everything decoded so far (also when the download ended
     // before its first tick).
     onTimer();
+    const bool restored = !ending.success && restoreShownBefore();
+    m_shownBefore.dataPoints.clear();
+    m_shownBefore.events.clear();
     resetZoom();
     if (!dataFileAvailable()) {
         updateBusy();
@@ -1521,7 +1489,10 @@ void TDataView::finishDownload()
         if (groupFormatPossible() && rowGroupFormat()) {
             // The save prompt follows the grouped file, and only after a successful download.
             m_groupWriteAfterDownload = ending.success;
-            saveGroupFormatFile();
+            if (restored)
+                updateBusy(); // the grouped file of what is shown again was written when it was first shown
+            else
+                saveGroupFormatFile();
         } else {
             updateBusy();
             if (ending.success && !m_recentDataShown
@@ -1531,6 +1502,45 @@ void TDataView::finishDownload()
     }
     if (ending.tell)
         ending.tell();
+}
+
+// The record's span, its readings into table, chart and grouped table, and its events into their table, in one
+// go (a record that is already whole: recent data, or what was shown before a download).
+void TDataView::showWholeRecord()
+{
+    m_dataRange.minX = double(TStationTime::wallMs(m_record.startTime));
+    m_dataRange.maxX = double(TStationTime::wallMs(m_record.endTime));
+    m_tableModel.setDownloadCache(&m_record);
+    if (m_record.groupFormat)
+        m_groupedModel.setDownloadCache(&m_record);
+    feedRecord(0, false);
+    if (m_record.includeEvents) {
+        m_eventsModel.setDownloadCache(&m_record);
+        for (int i = 0; i < m_record.events.size(); ++i)
+            m_eventsModel.updatePoint(i);
+    }
+}
+
+// A download that failed before it brought anything leaves the page as it was: the data shown before it
+// (recent data or an earlier download) are shown again, with their own span and files.
+bool TDataView::restoreShownBefore()
+{
+    if (!m_record.dataPoints.isEmpty() || !m_record.events.isEmpty())
+        return false; // what arrived is shown (and kept in a file marked incomplete)
+    if (m_shownBefore.dataPoints.isEmpty() && m_shownBefore.events.isEmpty())
+        return false;
+    qCDebug(lcDataView) << "Download brought nothing; showing again the" << m_shownBefore.dataPoints.size()
+                        << "readings shown before";
+    clearChart();
+    m_record.copyFrom(m_shownBefore);
+    m_recentDataShown = m_shownBeforeRecent;
+    m_recordDisableGraph = m_shownBeforeDisableGraph;
+    showWholeRecord();
+    if (m_record.parsingSupported && !m_recordDisableGraph)
+        refreshChart();
+    emit graphSyncChanged();
+    emit dataFileAvailableChanged();
+    return true;
 }
 
 // --- Files ----------------------------------------------------------------------------------------------------

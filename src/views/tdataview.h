@@ -319,6 +319,9 @@ private:
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
     void finishDownload();
+    // After a failed download that brought nothing: shows again what was shown before it; false when it did not.
+    bool restoreShownBefore();
+    void showWholeRecord();
     void updateBusy();
     void showError(const QString &text);
     QString sourceFilePath() const;
@@ -373,6 +376,10 @@ private:
     bool m_lastBusy = false;
     bool m_recordDisableGraph = false;
     TDownloadOptions m_record;
+    // What the page showed when the running download started, and how (kept until the download has ended).
+    TDownloadOptions m_shownBefore;
+    bool m_shownBeforeRecent = false;
+    bool m_shownBeforeDisableGraph = false;
     TDownloader m_downloader;
     QVector<QMetaObject::Connection> m_downloadConnections;
     // Set while the readings of an ended download are still being shown: whether it succeeded, and what tells

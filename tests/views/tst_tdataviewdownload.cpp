@@ -467,6 +467,48 @@ private slots:
         QCOMPARE(copy.readAll().count("\r\n"), rows);
     }
 
+    // A download that fails before it brings anything leaves the page as it was: the readings of the download
+    // before it stay in chart and table, with their file; the message says that nothing was kept.
+    void failedDownloadKeepsWhatWasShown_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("text log") << "Kyrex" << QByteArray("!LOG");
+        QTest::newRow("MRV") << "Plovex lumeDax 1000" << QByteArray("!data plovexml getzip");
+    }
+
+    void failedDownloadKeepsWhatWasShown()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, command);
+        Page page(type, 9);
+        page.link.logs->mrv.readings = 10;
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        const int rows = page.view->tableModel()->rowCount();
+        const int points = page.chartPoints();
+        const QString file = page.view->downloadRecord().dataFileName;
+        QVERIFY(rows > 0 && points > 0);
+        QVERIFY(page.dlg.shown().isEmpty());
+        // The second download: the link goes before any of the log came.
+        page.link.fake->setCommandHandler([&](const QByteArray &c) {
+            if (!c.startsWith(command))
+                return false;
+            TFakeStation::Reply r(QByteArray("x"));
+            r.closeAfter = 0;
+            page.link.fake->send(r);
+            return true;
+        });
+        QVERIFY(page.download());
+        QCOMPARE(page.dlg.shown().size(), 1);
+        const QString text = page.dlg.shown().first().text;
+        QVERIFY2(text.contains(QLatin1String("nothing was kept")), qPrintable(text));
+        QCOMPARE(page.view->tableModel()->rowCount(), rows);
+        QCOMPARE(page.chartPoints(), points);
+        QCOMPARE(page.view->downloadRecord().dataFileName, file);
+        QVERIFY(page.view->dataFileAvailable());
+    }
+
     // Readings that are not good or hold the station's log error value are left out of the chart (its axis
     // stays on the real data); the table keeps every reading unchanged.
     void badReadingsLeftOutOfTheChart()
