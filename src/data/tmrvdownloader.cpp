@@ -91,7 +91,7 @@ void TMrvDownloader::onTimer()
         qCDebug(lcDownload) << "Downloader waiting to receive data";
         return;
     }
-    QByteArray bytes = takeReceived();
+    QByteArray bytes = takeReceivedPiece();
     if (replyStartPending) {
         if (bytes.isEmpty())
             return;

@@ -119,8 +119,8 @@ protected:
     void decodeTrailingFragment();
 
     // Before a failure's result: decodes the bytes that had arrived but were not yet polled (the poll is stopped
-    // first, so nothing is sliced). The default runs one poll; a family whose poll does more than decode says
-    // otherwise.
+    // first, so nothing is sliced). The default runs polls until all that was taken from the link is worked
+    // through; a family whose poll does more than decode says otherwise.
     virtual void decodeWhatArrived();
 
     // One poll (what pollTimer runs); when its slice stopped with decoding left, the next slice is queued behind
@@ -139,6 +139,10 @@ protected:
     // Where received bytes come from: the I/O client's buffer (the bytes since the last call), and whether the
     // command has gone out. Virtual for tests and benchmarks that feed chosen chunks without a link.
     virtual QByteArray takeReceived();
+    // What a poll works on: the next piece of at most a megabyte of the bytes taken from the link (taking more
+    // once the last are used up). Bytes left for the next poll make it follow at once.
+    QByteArray takeReceivedPiece();
+    bool hasReceivedLeft() const { return m_receivedAt < m_received.size(); }
     virtual bool isCommandWritten() const;
     // Sends a further command of the same download (the MRV and Pexar events requests).
     void sendLogCommand(const QString &command, const QString &statusText);
@@ -167,6 +171,8 @@ private:
     void oweRestOfReply();
     void endWithFailure(Ending ending, const QString &text, bool abort, bool drain);
     void stopPolling();
+    // The slice that follows one that stopped with decoding left.
+    void continueDecoding();
     bool renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged, QString *errorText);
     bool keepPartial(QFile &file, const QString &kind, const QDateTime &first, const QDateTime &last,
                      bool decodedSome, QString &finalPath);
@@ -179,7 +185,10 @@ private:
     bool m_running = false;
     bool m_ended = false;
     mutable bool m_yielded = false; // the current slice stopped with decoding left
-    bool m_continuePosted = false;
+    QTimer m_continueTimer;
+    int m_decodedAt = 0;       // buffer's bytes before this are decoded
+    QByteArray m_received;     // taken from the link, worked through from m_receivedAt on
+    int m_receivedAt = 0;
     bool m_draining = false; // decodeWhatArrived() runs: a failure found there gives way to the one being ended
     int m_pollIntervalMs = 200;
     QString m_lastCommand;
