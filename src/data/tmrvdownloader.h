@@ -6,7 +6,8 @@
 
 // Reads the log of an MRV station: one word command; the station answers with some text ending in the line
 // "Content-Encoding: gzip\r\n", one zlib-compressed Plovex-ML document and the end marker "\r\nDONE\r\n". The
-// document is inflated as it arrives, written to the data file (".pvl") and decoded in time slices into readings.
+// document is inflated as it arrives, a step at a time (a reply that arrived whole too), each step written to the
+// data file (".pvl") and decoded in time slices into readings before the next.
 // With events asked for, a second command fetches the event document the same way; it goes to the events file
 // (".xml") and to the station's event parser. The data file holds the one data document and nothing else. An
 // event document the station's parser cannot read does not fail the download: it completes with the readings

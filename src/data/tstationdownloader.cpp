@@ -641,7 +641,7 @@ void TStationDownloader::onDownloadTimeout(QString result)
 void TStationDownloader::onDownloadCancel()
 {
     // Cancel ends the download now: what was decoded is kept, what had arrived and is not decoded yet (a
-    // backlog from a fast link, which can take seconds to decode) is not waited for; the capture file holds it.
+    // backlog from a fast link, which can take seconds to decode) is not waited for.
     endWithFailure(Ending::Cancel, QString(), true, false);
 }
 

@@ -29,11 +29,16 @@ class TStation;
 // - Main thread. Received bytes come only through the I/O client's takeBuffer.
 // - The options record is the caller's; it must outlive the download. Its readings, events, start and end times
 //   and final paths are valid after complete.
+// - Decoding runs in slices of at most 25 ms on the main thread; a slice that stops with work left is followed
+//   by the next as soon as the timers and input that are due have had their turn, so a backlog from a fast link
+//   is decoded at full speed and Cancel is heard between any two slices.
 // - The data and events files are written under a temporary name (the final path + ".part") and renamed when
 //   the download completes. On timeout, cancel, error or abandon what arrived is kept: a file into which something
 //   was decoded gets the options' name marked incomplete ("<name>_incomplete.<ext>", never over an existing
 //   file), the options' path and their incomplete flag say so, and the timeout and error texts end with
-//   keptDataText(); a file with nothing decoded into it is removed. No half log lies under a complete log's name.
+//   keptDataText() (or say that nothing was kept); a file with nothing decoded into it is removed. No half log
+//   lies under a complete log's name. A timeout or a lost link first decodes what had arrived; Cancel ends at
+//   once with what was decoded (the rest of a backlog is not waited for).
 //   The capture file (a raw copy of everything received, the same path on every download) is written directly.
 // - A file that cannot be opened ends the download with error before the command is sent; a failed write ends
 //   it with error (and tells the station to stop); nothing reports complete after a write failure.

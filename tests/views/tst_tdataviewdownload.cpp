@@ -500,13 +500,13 @@ private slots:
             return true;
         });
         QVERIFY(page.download());
-        QCOMPARE(page.dlg.shown().size(), 1);
-        const QString text = page.dlg.shown().first().text;
-        QVERIFY2(text.contains(QLatin1String("nothing was kept")), qPrintable(text));
         QCOMPARE(page.view->tableModel()->rowCount(), rows);
         QCOMPARE(page.chartPoints(), points);
         QCOMPARE(page.view->downloadRecord().dataFileName, file);
         QVERIFY(page.view->dataFileAvailable());
+        QCOMPARE(page.dlg.shown().size(), 1);
+        const QString text = page.dlg.shown().first().text;
+        QVERIFY2(text.contains(QLatin1String("nothing was kept")), qPrintable(text));
     }
 
     // Readings that are not good or hold the station's log error value are left out of the chart (its axis
