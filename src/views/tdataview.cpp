@@ -1403,7 +1403,7 @@ void TDataView::onDownloadTimeout(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false, [this, result] { showError(result); });
+    cleanupAfterDownload(Outcome::Failed, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadError(QString result)
@@ -1411,7 +1411,7 @@ void TDataView::onDownloadError(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false, [this, result] { showError(result); });
+    cleanupAfterDownload(Outcome::Failed, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadCancel()
@@ -1420,7 +1420,7 @@ void TDataView::onDownloadCancel()
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
     // The timeout and error texts say what was kept; a cancel says it here.
-    cleanupAfterDownload(false, [this] {
+    cleanupAfterDownload(Outcome::Cancelled, [this] {
         const QString kept = TStationDownloader::keptDataText(m_record);
         if (!kept.isEmpty())
             messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
@@ -1430,7 +1430,7 @@ void TDataView::onDownloadCancel()
 void TDataView::onDownloadComplete()
 {
     emit graphSyncChanged();
-    cleanupAfterDownload(true, [this] {
+    cleanupAfterDownload(Outcome::Complete, [this] {
         QStringList texts;
         if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
             texts << tr("No data available for the current span");
@@ -1446,7 +1446,7 @@ void TDataView::showError(const QString &text)
     messageBox(text, TMessageDlg::ErrorIcon, tr("OK"));
 }
 
-void TDataView::cleanupAfterDownload(bool success, std::function<void()> tell)
+void TDataView::cleanupAfterDownload(Outcome outcome, std::function<void()> tell)
 {
     emit dataFileAvailableChanged();
     // The downloader is done with; the page's timer goes on until what it decoded is shown. A long log can be
@@ -1454,7 +1454,7 @@ void TDataView::cleanupAfterDownload(bool success, std::function<void()> tell)
     for (const auto &c : qAsConst(m_downloadConnections))
         disconnect(c);
     m_downloadConnections.clear();
-    m_ending = Ending{true, success, std::move(tell)};
+    m_ending = Ending{true, outcome == Outcome::Complete, outcome == Outcome::Cancelled, std::move(tell)};
     if (m_downloadTimer.isActive() && m_processedCount < m_record.dataPoints.size()) {
         m_downloadConnections << connect(&m_downloadTimer, &QTimer::timeout, this, &TDataView::onTimer);
         return;
@@ -1473,7 +1473,7 @@ void TDataView::finishDownload()
     // One last tick with the timer stopped hands over everything decoded so far (also when the download ended
     // before its first tick).
     onTimer();
-    const bool restored = !ending.success && restoreShownBefore();
+    const bool restored = !ending.success && restoreShownBefore(ending.cancelled);
     m_shownBefore.dataPoints.clear();
     m_shownBefore.events.clear();
     resetZoom();
@@ -1521,15 +1521,17 @@ void TDataView::showWholeRecord()
     }
 }
 
-// A download that failed before it brought anything leaves the page as it was: the data shown before it
-// (recent data or an earlier download) are shown again, with their own span and files.
-bool TDataView::restoreShownBefore()
+// A download that failed never costs what the page showed: the data shown before it (recent data or an earlier
+// download) are shown again, with their own span and files; what the failed download kept is in its file marked
+// incomplete, which its message names. A download the user cancelled shows what it brought, when it brought
+// something: the user stopped it there.
+bool TDataView::restoreShownBefore(bool cancelled)
 {
-    if (!m_record.dataPoints.isEmpty() || !m_record.events.isEmpty())
-        return false; // what arrived is shown (and kept in a file marked incomplete)
+    if (cancelled && (!m_record.dataPoints.isEmpty() || !m_record.events.isEmpty()))
+        return false;
     if (m_shownBefore.dataPoints.isEmpty() && m_shownBefore.events.isEmpty())
         return false;
-    qCDebug(lcDataView) << "Download brought nothing; showing again the" << m_shownBefore.dataPoints.size()
+    qCDebug(lcDataView) << "Download failed; showing again the" << m_shownBefore.dataPoints.size()
                         << "readings shown before";
     clearChart();
     m_record.copyFrom(m_shownBefore);

@@ -412,6 +412,11 @@ private slots:
         constexpr int kLines = 1000000;
         TDownloadLink link(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"));
         link.logs->log.lines = kLines;
+        // The fake station makes its million lines in this thread before it answers: on a busy machine that
+        // outlasts the shortened response time of the link.
+        TCmdClient::Timings timings = link.cmd->timings();
+        timings.responseLong = 60000;
+        link.cmd->setTimings(timings);
         QVERIFY(link.connect());
         TDownloadOptions options;
         link.fillOptions(options, QStringLiteral("Whole log"));

@@ -467,22 +467,30 @@ private slots:
         QCOMPARE(copy.readAll().count("\r\n"), rows);
     }
 
-    // A download that fails before it brings anything leaves the page as it was: the readings of the download
-    // before it stay in chart and table, with their file; the message says that nothing was kept.
+    // A download cut by the link never costs what the page showed: the readings of the download before it stay
+    // in chart and table, with their file. The message says what the cut download kept (in its own file, marked
+    // incomplete), or that nothing was kept.
     void failedDownloadKeepsWhatWasShown_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QByteArray>("command");
-        QTest::newRow("text log") << "Kyrex" << QByteArray("!LOG");
-        QTest::newRow("MRV") << "Plovex lumeDax 1000" << QByteArray("!data plovexml getzip");
+        QTest::addColumn<int>("cutAfter");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("text log, nothing came") << "Kyrex" << 0 << "nothing was kept";
+        QTest::newRow("text log, some lines came") << "Kyrex" << 3000 << "(marked incomplete)";
+        QTest::newRow("MRV, nothing came") << "Plovex lumeDax 1000" << 0 << "nothing was kept";
+        QTest::newRow("MRV, some values came") << "Plovex lumeDax 1000" << 3000 << "(marked incomplete)";
     }
 
     void failedDownloadKeepsWhatWasShown()
     {
         QFETCH(QString, type);
-        QFETCH(QByteArray, command);
-        Page page(type, 9);
-        page.link.logs->mrv.readings = 10;
+        QFETCH(int, cutAfter);
+        QFETCH(QString, told);
+        Page page(type, 300);
+        page.link.logs->mrv.readings = 2000;
+        // The first log goes whole; the link drops under the second.
+        page.link.logs->delivery.cutAfter = cutAfter;
+        page.link.logs->delivery.cutFrom = 2;
         QVERIFY(page.link.connect());
         QVERIFY(page.download());
         const int rows = page.view->tableModel()->rowCount();
@@ -490,15 +498,6 @@ private slots:
         const QString file = page.view->downloadRecord().dataFileName;
         QVERIFY(rows > 0 && points > 0);
         QVERIFY(page.dlg.shown().isEmpty());
-        // The second download: the link goes before any of the log came.
-        page.link.fake->setCommandHandler([&](const QByteArray &c) {
-            if (!c.startsWith(command))
-                return false;
-            TFakeStation::Reply r(QByteArray("x"));
-            r.closeAfter = 0;
-            page.link.fake->send(r);
-            return true;
-        });
         QVERIFY(page.download());
         QCOMPARE(page.view->tableModel()->rowCount(), rows);
         QCOMPARE(page.chartPoints(), points);
@@ -506,7 +505,9 @@ private slots:
         QVERIFY(page.view->dataFileAvailable());
         QCOMPARE(page.dlg.shown().size(), 1);
         const QString text = page.dlg.shown().first().text;
-        QVERIFY2(text.contains(QLatin1String("nothing was kept")), qPrintable(text));
+        QVERIFY2(text.startsWith(QLatin1String("The link to the station was lost")) && text.contains(told),
+                 qPrintable(text));
+        QCOMPARE(page.link.files(QStringLiteral("*_incomplete.*")).size(), cutAfter > 0 ? 1 : 0);
     }
 
     // Readings that are not good or hold the station's log error value are left out of the chart (its axis
