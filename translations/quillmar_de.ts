@@ -11986,6 +11986,10 @@ Erneut versuchen?</translation>
         <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Beim Ende des Downloads war noch nichts decodiert: es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Die Verbindung zur Station wurde während des Herunterladens des Protokolls unterbrochen.</translation>
     </message>

@@ -11986,6 +11986,10 @@ Try again?</source>
         <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Cuando terminó la descarga aún no se había decodificado nada: no se guardó nada.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Se perdió la conexión con la estación mientras se descargaba el registro.</translation>
     </message>

@@ -11986,6 +11986,10 @@ Réessayer ?</translation>
         <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Rien n&apos;avait encore été décodé à la fin du téléchargement : rien n&apos;a été conservé.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>La liaison avec la station a été perdue pendant le téléchargement du journal.</translation>
     </message>

@@ -88,6 +88,10 @@ int main(int argc, char *argv[])
         QStringLiteral("mrv-version-after"),
         QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
         QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
+    const QCommandLineOption cutLogOption(QStringLiteral("cut-log-after"),
+                                          QStringLiteral("Serve the first log whole; from the second log request on, "
+                                                         "drop the link after this many bytes of the reply."),
+                                          QStringLiteral("bytes"));
     const QCommandLineOption ignoreAbortOption(QStringLiteral("ignore-abort"),
                                                QStringLiteral("Keep sending a log after the program aborts it."));
     const QCommandLineOption nameOption(QStringLiteral("name"),
@@ -102,7 +106,8 @@ int main(int argc, char *argv[])
         QStringLiteral("how"), QStringLiteral("answer"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
-                       mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption});
+                       mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption,
+                       cutLogOption});
     // MRV: how the logger takes a setup, to try a link lost on the way by hand.
     const QCommandLineOption mrvApplyOption(QStringLiteral("mrv-apply-ms"),
                                             QStringLiteral("MRV: ms the logger takes to apply a setup (default 0)."),
@@ -175,6 +180,10 @@ int main(int argc, char *argv[])
     logs.delivery.chunkBytes = parser.value(slowOption).toInt();
     logs.delivery.pieceDelayMs = 50;
     logs.delivery.ignoreAbort = parser.isSet(ignoreAbortOption);
+    if (parser.isSet(cutLogOption)) {
+        logs.delivery.cutAfter = parser.value(cutLogOption).toInt();
+        logs.delivery.cutFrom = 2;
+    }
 
     const QString family = parser.value(familyOption);
     if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {
