@@ -850,7 +850,7 @@ private slots:
         page->initiateUpgrade();
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
-        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now v1.03.100"));
+        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now 1.3.100"));
         QCOMPARE(commands().filter(QStringLiteral("!firmware updatedef")).size(), 1);
         QCOMPARE(mrv->versionNumber(), 103100);
         QTRY_COMPARE(completes.size(), 1);
