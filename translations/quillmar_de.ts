@@ -7660,6 +7660,14 @@
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 Messwerte sind eingetroffen, keiner davon aus den letzten %2 Tagen.</translation>
     </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>Die Konfiguration der Station konnte nicht gelesen werden: %1
+
+Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

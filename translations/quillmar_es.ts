@@ -7660,6 +7660,14 @@
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>Llegaron %1 lecturas, ninguna de los últimos %2 días.</translation>
     </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>No se pudo leer la configuración de la estación: %1
+
+No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

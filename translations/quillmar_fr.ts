@@ -7660,6 +7660,14 @@
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 mesures sont arrivées, aucune des %2 derniers jours.</translation>
     </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>La configuration de la station n’a pas pu être lue : %1
+
+Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
