@@ -1,6 +1,7 @@
 #include "ttransferhandler.h"
 
 #include "tioclient.h"
+#include "tlinkconversation.h"
 
 #include <QLocale>
 
@@ -101,6 +102,8 @@ void TTransferHandler::connectIo()
 {
     if (!m_io)
         return;
+    // A transfer holds the link while it runs: no queued read is written into it.
+    TLinkConversation::holdFor(this, m_io);
     m_connections << connect(m_io, &TIOClient::dataReceived, this, &TTransferHandler::onDataReceived)
                   << connect(m_io, &TIOClient::bytesWritten, this, &TTransferHandler::onBytesWritten)
                   << connect(m_io, &TIOClient::error, this, &TTransferHandler::onIoError)
@@ -109,6 +112,7 @@ void TTransferHandler::connectIo()
 
 void TTransferHandler::disconnectIo()
 {
+    TLinkConversation::releaseEverywhere(this);
     for (const auto &c : qAsConst(m_connections))
         QObject::disconnect(c);
     m_connections.clear();
