@@ -122,6 +122,16 @@ int main(int argc, char *argv[])
         QStringLiteral("MRV: after each upload, write every parameter of the file the logger now holds to this "
                        "text file, one a line (and the file itself beside it, with \".bin\" appended)."),
         QStringLiteral("file"));
+    const QCommandLineOption mrvRefuseOption(
+        QStringLiteral("mrv-refuse"),
+        QStringLiteral("MRV: refuse every uploaded setup with this report (e.g. \"ERROR: configuration refused\"), "
+                       "followed by \"DONE\"; the logger keeps its setup."),
+        QStringLiteral("report"));
+    const QCommandLineOption mrvCorruptOption(QStringLiteral("mrv-corrupt-setup"),
+                                              QStringLiteral("MRV: serve a setup file with one byte damaged (its CRC "
+                                                             "fails)."));
+    parser.addOption(mrvRefuseOption);
+    parser.addOption(mrvCorruptOption);
     const QCommandLineOption modelOption(
         QStringLiteral("model"),
         QStringLiteral("QV3: the model its version reply names (default \"Quavon 3\"; \"Kyrex 500\" or \"Kyrex 100\" "
@@ -222,6 +232,8 @@ int main(int argc, char *argv[])
             mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
         }
         mrv.reportDelayMs = parser.value(mrvApplyOption).toInt();
+        if (parser.isSet(mrvRefuseOption))
+            mrv.report = parser.value(mrvRefuseOption).toLatin1() + "\r\n\r\nDONE\r\n";
         static const QString dumpPath = parser.value(mrvDumpOption);
         mrv.uploadTaken = [] {
             if (!dumpPath.isEmpty()) {
@@ -259,6 +271,8 @@ int main(int argc, char *argv[])
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         // The log is the logger's own: its station number and channels, up to now.
         const TFakeMrvConfig config = TFakeMrvConfig::read(mrv.setup);
+        if (parser.isSet(mrvCorruptOption))
+            mrv.setup[100] = char(mrv.setup.at(100) ^ 0x01); // in the header's filler: the file's CRC fails
         logs.mrv.stationId = QString::fromUtf8(config.stationNumber);
         logs.mrv.stationName = QString::fromUtf8(config.stationName);
         logs.mrv.channels.clear();
