@@ -9780,20 +9780,8 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <translation>Die Station hat die neue Konfiguration nicht bestätigt. Ihre Antwort war: %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>Die Verbindung zur Station wurde unterbrochen, bevor die Konfiguration gesendet wurde. Es wurde nichts gesendet; die Station behält ihre eigene Konfiguration.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Bytes. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Konfiguration gesendet, warte...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
@@ -11873,10 +11861,71 @@ Erneut versuchen?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>Die Datei ist keine Konfigurationsdatei: Sie enthält an Position %2 das Byte 0x%1, das in keiner Einstellungszeile vorkommt. Die Konfiguration wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1: aus %2 wurde %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>Die Konfiguration wurde nicht importiert: Diese Einstellungen enthalten Werte, die ihre Eingabefelder nicht annehmen.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Diese Einstellungen enthielten Werte außerhalb ihres Bereichs und werden mit ihren Grenzwerten importiert:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, bevor die Konfiguration gesendet wurde. Es wurde nichts gesendet; die Station behält ihre eigene Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Bytes. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Zeilen. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, während die Konfiguration geprüft wurde. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>Die Konfiguration wurde geändert!</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>„%1“ ist weder ON noch OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>„%1“ ist keine Zeit der Form hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>„%1“ ist keine der Auswahlmöglichkeiten dieser Einstellung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>„%1“ ist keine der Auswahlmöglichkeiten %2.</translation>
     </message>
 </context>
 <context>

@@ -9780,20 +9780,8 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <translation>La estación no confirmó la nueva configuración. Su respuesta fue: %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuración enviada, esperando...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
@@ -11873,10 +11861,71 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>El archivo no es un archivo de configuración: contiene el byte 0x%1 en la posición %2, que ninguna línea de ajuste contiene. La configuración no se importó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1: %2 pasó a ser %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuración no se importó: estos ajustes contienen valores que sus editores no admiten.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Estos ajustes contenían valores fuera de su rango y se importan con sus límites:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 líneas. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se comprobaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>¡La configuración ha cambiado!</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>«%1» no es ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>«%1» no es una hora de la forma hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>«%1» no es ninguna de las opciones de este ajuste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>«%1» no es ninguna de las opciones %2.</translation>
     </message>
 </context>
 <context>

@@ -9780,20 +9780,8 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <translation>La station n&apos;a pas confirmé la nouvelle configuration. Sa réponse était : %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuration envoyée, en attente...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
@@ -11873,10 +11861,71 @@ Réessayer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>Le fichier n&apos;est pas un fichier de configuration : il contient l&apos;octet 0x%1 à la position %2, qu&apos;aucune ligne de réglage ne contient. La configuration n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1 : %2 est devenu %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuration n&apos;a pas été importée : ces réglages contiennent des valeurs que leurs éditeurs n&apos;acceptent pas.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Ces réglages contenaient des valeurs hors de leur plage et sont importés à leurs limites :</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 lignes sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant la vérification de la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>La configuration a été modifiée !</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>« %1 » n&apos;est ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>« %1 » n&apos;est pas une durée de la forme hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>« %1 » ne fait pas partie des choix de ce réglage.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>« %1 » ne fait pas partie des choix %2.</translation>
     </message>
 </context>
 <context>
