@@ -11863,6 +11863,10 @@ Erneut versuchen?</translation>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 Zeichen)</translation>
+    </message>
+    <message>
         <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
         <translation>Die Datei ist keine Konfigurationsdatei: Sie enthält an Position %2 das Byte 0x%1, das in keiner Einstellungszeile vorkommt. Die Konfiguration wurde nicht importiert.</translation>
     </message>

@@ -11863,6 +11863,10 @@ Try again?</source>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caracteres)</translation>
+    </message>
+    <message>
         <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
         <translation>El archivo no es un archivo de configuración: contiene el byte 0x%1 en la posición %2, que ninguna línea de ajuste contiene. La configuración no se importó.</translation>
     </message>

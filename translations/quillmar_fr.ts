@@ -11863,6 +11863,10 @@ Réessayer ?</translation>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caractères)</translation>
+    </message>
+    <message>
         <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
         <translation>Le fichier n&apos;est pas un fichier de configuration : il contient l&apos;octet 0x%1 à la position %2, qu&apos;aucune ligne de réglage ne contient. La configuration n&apos;a pas été importée.</translation>
     </message>

@@ -20,6 +20,15 @@ QString cutAtBlank(const QString &text)
     return blank < 0 ? text : text.left(blank);
 }
 
+// A value as the messages show it: a long one (a pasted text, a runaway label) by its start and its length.
+QString shown(const QString &value)
+{
+    constexpr int kShown = 32;
+    if (value.size() <= kShown + 8)
+        return value;
+    return tr("%1… (%2 characters)").arg(value.left(kShown)).arg(value.size());
+}
+
 } // namespace
 
 bool TSetupImportCheck::checkBytes(const QByteArray &bytes, QString &refusal)
@@ -68,9 +77,9 @@ bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes,
                 rule.kind() == TSetupValueRule::Kind::Whole || rule.kind() == TSetupValueRule::Kind::Real;
             const TSetupValueRule::Result result = rule.apply(number ? cutAtBlank(value) : value);
             if (result.outcome == TSetupValueRule::Outcome::Refused) {
-                refused << QStringLiteral("%1=%2: %3").arg(key, value, result.refusal);
+                refused << QStringLiteral("%1=%2: %3").arg(key, shown(value), result.refusal);
             } else if (result.outcome == TSetupValueRule::Outcome::Limited) {
-                limited << tr("%1: %2 became %3").arg(key, value, result.value);
+                limited << tr("%1: %2 became %3").arg(key, shown(value), shown(result.value));
                 lineOut = TSetupTextCodec::encode(QLatin1Char('!') + key + QLatin1Char('=') + result.value);
                 changed = true;
             }
