@@ -53,7 +53,34 @@ const QHash<QString, TSetupValueRule> &rules()
     return table;
 }
 
+const QHash<QString, TSetupValueRule> &stationRules()
+{
+    static const QHash<QString, TSetupValueRule> table{
+        {QStringLiteral("TX ENABLE"), TSetupValueRule::onOff()},
+        {QStringLiteral("RETRANSMIT"), TSetupValueRule::onOff()},
+        {QStringLiteral("MAX TX TIME"), TSetupValueRule::whole(3, 240)},
+        {QStringLiteral("SERVER PORT"), TSetupValueRule::whole(0, 65534)},
+        {QStringLiteral("LISTENING"), TSetupValueRule::onOff()},
+        {QStringLiteral("SMS LISTENING ONLY"), TSetupValueRule::onOff()},
+        {QStringLiteral("LISTEN PORT"), TSetupValueRule::whole(0, 65534)},
+        {QStringLiteral("SMS NOTIFY ENABLE"), TSetupValueRule::onOff()},
+    };
+    return table;
+}
+
 } // namespace
+
+TSetupValueRule TKyrexValueRules::station(const QString &key)
+{
+    const QString k = key.toUpper();
+    const auto it = stationRules().constFind(k);
+    if (it != stationRules().constEnd())
+        return *it;
+    // The second and third server slots: "SERVER PORT2", "SERVER PORT3".
+    if (k.endsWith(QLatin1Char('2')) || k.endsWith(QLatin1Char('3')))
+        return k.startsWith(QLatin1String("SERVER ")) ? stationRules().value(k.chopped(1)) : TSetupValueRule();
+    return TSetupValueRule();
+}
 
 TSetupValueRule TKyrexValueRules::measurement(const QString &name)
 {
@@ -64,5 +91,5 @@ TSetupValueRule TKyrexValueRules::forKey(const QString &key)
 {
     static const QRegularExpression indexed(QStringLiteral("^M\\d+ (.+)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = indexed.match(key);
-    return m.hasMatch() ? measurement(m.captured(1).toUpper()) : TSetupValueRule();
+    return m.hasMatch() ? measurement(m.captured(1).toUpper()) : station(key);
 }

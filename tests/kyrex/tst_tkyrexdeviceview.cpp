@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("switch neither on nor off") << QByteArray("!M2 ACTIVE=Maybe") << "M2 ACTIVE=Maybe";
         QTest::newRow("no SDI-12 address") << QByteArray("!M2 SDI-12 ADDRESS=%%") << "M2 SDI-12 ADDRESS=%%";
         QTest::newRow("time of letters") << QByteArray("!M2 MEAS INTERVAL=noon") << "M2 MEAS INTERVAL=noon";
+        QTest::newRow("telemetry port of letters") << QByteArray("!LISTEN PORT=http") << "LISTEN PORT=http";
         QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 24)
                                                   << "0x00";
     }
@@ -316,17 +317,20 @@ private slots:
         const int before = m_dlg->shown().size();
         importFile(page,
                    "!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r"
-                   "!M2 LABEL=WaterTemperature\r!M2 RIGHT DIGITS=999\r!M2 MEAS INTERVAL=99:99:99\r",
+                   "!M2 LABEL=WaterTemperature\r!M2 RIGHT DIGITS=999\r!M2 MEAS INTERVAL=99:99:99\r"
+                   "!SERVER PORT2=70000\r",
                    {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         QTRY_VERIFY(page->kyrex()->isSetupChanged());
         const QString limits = m_dlg->shown().at(before).text;
         QVERIFY2(limits.contains(QStringLiteral("M2 RIGHT DIGITS: 999 became 7")), qPrintable(limits));
         QVERIFY(limits.contains(QStringLiteral("M2 LABEL: WaterTemperature became WaterTe")));
         QVERIFY(limits.contains(QStringLiteral("M2 MEAS INTERVAL: 99:99:99 became 24:00:00")));
+        QVERIFY(limits.contains(QStringLiteral("SERVER PORT2: 70000 became 65534")));
         QVERIFY(sendSetup(page));
         QVERIFY2(m_kyrex.setCommands.contains("!M2 RIGHT DIGITS=7"), m_kyrex.setCommands.join('|').constData());
         QVERIFY(m_kyrex.setCommands.contains("!M2 LABEL=WaterTe"));
         QVERIFY(m_kyrex.setCommands.contains("!M2 MEAS INTERVAL=24:00:00"));
+        QVERIFY(m_kyrex.setCommands.contains("!SERVER PORT2=65534"));
     }
 
     // A label the station holds in UTF-8 goes back in its own bytes with a full send, never as "?".
