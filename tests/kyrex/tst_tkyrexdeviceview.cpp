@@ -289,7 +289,7 @@ private slots:
         QTest::newRow("no SDI-12 address") << QByteArray("!M2 SDI-12 ADDRESS=%%") << "M2 SDI-12 ADDRESS=%%";
         QTest::newRow("time of letters") << QByteArray("!M2 MEAS INTERVAL=noon") << "M2 MEAS INTERVAL=noon";
         QTest::newRow("telemetry port of letters") << QByteArray("!LISTEN PORT=http") << "LISTEN PORT=http";
-        QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 24)
+        QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 29)
                                                   << "0x00";
     }
 

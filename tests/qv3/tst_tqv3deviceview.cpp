@@ -634,6 +634,24 @@ private slots:
         QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
     }
 
+    void importRefusesCutFile_data() { importCrOnly_data(); }
+
+    // A cut file with bytes after a NUL is no setup, also where older Kyrex setups are converted first.
+    void importRefusesCutFile()
+    {
+        QFETCH(QString, type);
+        open(type, versionOf(type.toLatin1(), kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile(QByteArray("!STATION NAME=Weir 7\r\n!M1 LABEL=Flow\r\n\0\0!M2 SLOPE=9\r\n", 53),
+                   {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(QStringLiteral("0x00")), qPrintable(m_dlg->shown().last().text));
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(!qv3->isSetupChanged());
+        QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
+    }
+
     // What the editor holds to its limits is held there, listed, and sent so.
     void importLimitsWhatTheEditorLimits()
     {
