@@ -6,6 +6,7 @@
 #include "tmrvcv3workspacetest.h"
 #include "tmrveditorbench.h"
 #include "tmrvipserver.h"
+#include "tmrviptransmission.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetup.h"
@@ -149,6 +150,63 @@ private slots:
         secondary->setRedundancyMode(0);
         QVERIFY(!setup().transmissionUsesHttp(0));
         QCOMPARE(setup().system.backupTx, 0u);
+    }
+
+    // HTTPS -> FTP -> HTTPS on the transmission that holds the configuration backup: the FTP server takes its
+    // address without the scheme, the backup leaves the transmission and the transmission's page shows that at
+    // once, the user is told both in one message; back on HTTPS the script paths it had are there again.
+    void httpsFtpHttpsWithBackup()
+    {
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        auto e = editorOfType(kHttps);
+        TMrvIpTransmission transmission;
+        transmission.onSetupLoaded();
+        Module *s = server(0);
+        s->address = QStringLiteral("https://ftp.example.net");
+        const QStringList paths{"/d.php", "/c.php", "/a.php", "/al.php", "/cf.php", "/f.php"};
+        QList<QString *> fields{&s->dataPath,  &s->commandPath,       &s->ackPath,
+                                &s->alarmPath, &s->configurationPath, &s->firmwarePath};
+        for (int i = 0; i < fields.size(); ++i)
+            *fields[i] = paths.at(i);
+        setup().system.backupTx = 1;
+        QVERIFY(transmission.enableMirror());
+        QSignalSpy shown(&transmission, &TMrvIpTransmission::detailChanged);
+
+        e->setServerType(kFtp);
+        QCOMPARE(s->address, QStringLiteral("ftp.example.net"));
+        QCOMPARE(setup().system.backupTx, 0u);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!transmission.enableMirror());
+        QCOMPARE(dlg.shown().size(), 1);
+        QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("\"https://\" was taken off the server address"))
+                     && dlg.shown().first().text.contains(QStringLiteral("configuration backup was taken off")),
+                 qPrintable(dlg.shown().first().text));
+
+        e->setServerType(kHttps);
+        QCOMPARE(s->address, QStringLiteral("https://ftp.example.net"));
+        QCOMPARE((QStringList{s->dataPath, s->commandPath, s->ackPath, s->alarmPath, s->configurationPath,
+                              s->firmwarePath}),
+                 paths);
+        QCOMPARE(dlg.shown().size(), 2);
+        QVERIFY2(dlg.shown().last().text.contains(QStringLiteral("script paths the server had before")),
+                 qPrintable(dlg.shown().last().text));
+    }
+
+    // A server read as FTP and made HTTPS has no script paths to go back to: they stay empty, and the check
+    // before a send warns of them.
+    void ftpToHttpsWithoutPathsIsWarned()
+    {
+        auto e = editorOfType(kFtp);
+        server(0)->address = QStringLiteral("ftp.example.net");
+        server(0)->dataPath = QStringLiteral("/upload");
+        tx(0)->sensors = QStringLiteral("0001");
+        e->setServerType(kHttps);
+        QCOMPARE(server(0)->dataPath, QString());
+        QVERIFY2(setup().validateSetupWarnings().contains(QStringLiteral("Data and command script paths are empty: ")
+                                                          + server(0)->serverName),
+                 qPrintable(setup().validateSetupWarnings().join(QLatin1Char('\n'))));
     }
 
     // A slot naming a server beyond the list, and a transmission beyond the list, show no server and take no

@@ -362,6 +362,47 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
+    // A number outside the channel's range is refused as a word is: OK greyed, and the dialog says why.
+    void valueDialogRefusesOutsideTheRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("rangeShown");
+        QTest::newRow("exponent") << "1e9" << false << true;
+        QTest::newRow("below") << "-0,5" << false << true;
+        QTest::newRow("bound") << "100" << true << false;
+        QTest::newRow("inside") << "12,5" << true << false;
+        QTest::newRow("word") << "zwei" << false << false;
+    }
+
+    void valueDialogRefusesOutsideTheRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(bool, rangeShown);
+        TMessageGuard guard;
+        QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(QStringLiteral("de"));
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/CalibrateDlg.qml")));
+        std::unique_ptr<QObject> dialog(component.create(qmlContext(m_main)));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setProperty("minimum", 0.0);
+        dialog->setProperty("maximum", 100.0);
+        dialog->setProperty("rangeText", QStringLiteral("between 0 and 100"));
+        dialog->setProperty("visible", true);
+        auto *frame = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        child(frame, "valueField")->setProperty("text", typed);
+        QCOMPARE(child(frame, "okButton")->isEnabled(), valid);
+        QCOMPARE(child(frame, "rangeLabel")->isVisible(), rangeShown);
+        // Enter does not close it either.
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "closeWith", Q_ARG(QVariant, true)));
+        QCOMPARE(dialog->property("visible").toBool(), !valid);
+        dialog.reset();
+        TAppSettings::setCurrentLanguageCode(QString());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
     // Without a reading to offer (the logger's value was no number) the dialog opens empty, OK disabled: no 0 is
     // offered as the value to send.
     void valueDialogWithoutReading()
