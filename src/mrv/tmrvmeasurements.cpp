@@ -500,7 +500,7 @@ QString TMrvMeasurements::waterDensity() const
 void TMrvMeasurements::setWaterDensity(const QString &text)
 {
     auto *pressure = pressureSensorModule(m_deviceView);
-    if (pressure && storeDecimal(&pressure->waterDensity, text, kDensityMin, kDensityMax, tr("Water density"),
+    if (pressure && storeDecimal(&pressure->waterDensity, text, kDensityMin, kDensityMax, tr("Density"),
                                      TMrvEditorPartners::Beyond::Clamp))
         checkAndSync();
     emit detailChanged();

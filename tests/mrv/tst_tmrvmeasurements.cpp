@@ -249,7 +249,7 @@ private slots:
         QTest::newRow("gravity exponent") << "en" << QByteArray("gravity") << "9.81" << "1e9" << "9.83363"
                                           << "Gravity: at most 9.83363, set to 9.83363.";
         QTest::newRow("density zero") << "de" << QByteArray("waterDensity") << "1" << "0" << "0.5"
-                                      << "Water density: at least 0.5, set to 0.5.";
+                                      << "Density: at least 0.5, set to 0.5.";
         QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCount") << "1" << "1e9" << "999"
                                                   << "Tolerance count: at most 999, set to 999.";
         QTest::newRow("tolerance count zero") << "en" << QByteArray("toleranceCount") << "5" << "0" << "1"
