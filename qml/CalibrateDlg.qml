@@ -91,7 +91,9 @@ Dialog {
                 objectName: "rangeLabel"
                 Layout.fillWidth: true
                 Layout.maximumWidth: ui.dpi() * 3
-                visible: calibrateDlg.isNumber && !calibrateDlg.inRange && calibrateDlg.rangeText !== ""
+                // Room kept while the range is known, so that the dialog, sized when it opens, holds the text.
+                visible: calibrateDlg.rangeText !== ""
+                opacity: calibrateDlg.isNumber && !calibrateDlg.inRange ? 1 : 0
                 text: calibrateDlg.rangeText
                 color: "red"
                 wrapMode: Text.WordWrap

@@ -47,7 +47,7 @@ TMrvDeviceView {
         var range = deviceView.manualEntryRange()
         calibrateDlgLoader.item.minimum = range.low
         calibrateDlgLoader.item.maximum = range.high
-        calibrateDlgLoader.item.rangeText = range.refusal
+        calibrateDlgLoader.item.rangeText = range.hint
         calibrateDlgLoader.item.visible = true
     }
 

@@ -449,7 +449,7 @@ QVariantMap TMrvDeviceView::manualEntryRange() const
     const TMrvManualEntry::Range range = m_manualEntry->valueRange();
     return {{QStringLiteral("low"), range.low},
             {QStringLiteral("high"), range.high},
-            {QStringLiteral("refusal"), TMrvManualEntry::outsideRangeText(range)}};
+            {QStringLiteral("hint"), TMrvManualEntry::rangeHintText(range)}};
 }
 void TMrvDeviceView::onEnterManualValueComplete(QString result) { m_manualEntry->onEnterManualValueComplete(result); }
 void TMrvDeviceView::initiateInstantaneousMeasurement() { m_manualEntry->initiateInstantaneousMeasurement(); }

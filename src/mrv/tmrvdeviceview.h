@@ -60,8 +60,8 @@ public:
     // (TMrvGetSetup's receive timeout); 0 keeps the transfer object's own.
     void setTransferTimings(int sendStartDelayMs, int loggerWaitMs, int receiveTimeoutMs);
 
-    // The range the value dialog of a manual entry takes ("low", "high") and its refusal text ("refusal"), for
-    // the channel of the entry that runs (TMrvManualEntry::valueRange).
+    // The range the value dialog of a manual entry takes ("low", "high") and the text it shows for a number
+    // outside it ("hint"), for the channel of the entry that runs (TMrvManualEntry::valueRange).
     Q_INVOKABLE QVariantMap manualEntryRange() const;
 
 signals:

@@ -98,6 +98,11 @@ std::optional<double> TMrvEditorPartners::withinRange(double value, double min, 
 {
     if (value >= min && value <= max)
         return value;
+    // A bound read back from its field ("9.83363" for a float bound a little below) is the bound, not beyond it.
+    if (numberText(value) == numberText(min))
+        return min;
+    if (numberText(value) == numberText(max))
+        return max;
     const QString ok = QCoreApplication::translate("TMrvEditorPartners", "OK");
     if (beyond == Beyond::Clamp) {
         const double bound = value < min ? min : max;

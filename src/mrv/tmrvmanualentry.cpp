@@ -221,6 +221,12 @@ TMrvManualEntry::Range TMrvManualEntry::valueRange() const
     return range;
 }
 
+QString TMrvManualEntry::rangeHintText(const Range &range)
+{
+    return tr("The value must lie between %1 and %2, the range of this measurement.")
+        .arg(TMrvEditorPartners::numberText(range.low), TMrvEditorPartners::numberText(range.high));
+}
+
 QString TMrvManualEntry::outsideRangeText(const Range &range)
 {
     return tr("The value must lie between %1 and %2, the range of this measurement. Nothing was sent.")

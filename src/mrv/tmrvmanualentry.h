@@ -56,8 +56,9 @@ public:
         bool contains(double value) const { return value >= low && value <= high; }
     };
     Range valueRange() const;
-    // The refusal of a value outside the range, naming it; the same text the value dialog shows.
+    // The refusal of a value outside the range, naming it; and what the value dialog shows for one.
     static QString outsideRangeText(const Range &range);
+    static QString rangeHintText(const Range &range);
 
 signals:
     void promptForEnterManualValue(QString value);

@@ -248,6 +248,9 @@ private slots:
         // Beyond the range: where the value has a range of its own, the bound, told once.
         QTest::newRow("gravity exponent") << "en" << QByteArray("gravity") << "9.81" << "1e9" << "9.83363"
                                           << "Gravity: at most 9.83363, set to 9.83363.";
+        // The bound as the field shows it again when the field is left once more: no second message.
+        QTest::newRow("gravity at its bound") << "en" << QByteArray("gravity") << "9.83363" << "9.83363" << "9.83363"
+                                              << "";
         QTest::newRow("density zero") << "de" << QByteArray("waterDensity") << "1" << "0" << "0.5"
                                       << "Density: at least 0.5, set to 0.5.";
         QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCount") << "1" << "1e9" << "999"

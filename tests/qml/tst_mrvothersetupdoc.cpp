@@ -394,7 +394,7 @@ private slots:
         QVERIFY(frame);
         child(frame, "valueField")->setProperty("text", typed);
         QCOMPARE(child(frame, "okButton")->isEnabled(), valid);
-        QCOMPARE(child(frame, "rangeLabel")->isVisible(), rangeShown);
+        QCOMPARE(child(frame, "rangeLabel")->opacity() > 0, rangeShown);
         // Enter does not close it either.
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "closeWith", Q_ARG(QVariant, true)));
         QCOMPARE(dialog->property("visible").toBool(), !valid);
