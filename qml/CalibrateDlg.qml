@@ -89,14 +89,10 @@ Dialog {
             }
             Label {
                 objectName: "rangeLabel"
-                Layout.fillWidth: true
-                Layout.maximumWidth: ui.dpi() * 3
-                // Room kept while the range is known, so that the dialog, sized when it opens, holds the text.
-                visible: calibrateDlg.rangeText !== ""
+                // The line's room is always kept: the dialog's window takes its size before the range is known.
                 opacity: calibrateDlg.isNumber && !calibrateDlg.inRange ? 1 : 0
-                text: calibrateDlg.rangeText
+                text: calibrateDlg.rangeText !== "" ? calibrateDlg.rangeText : " "
                 color: "red"
-                wrapMode: Text.WordWrap
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight

@@ -9506,6 +9506,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
         <translation>Der Wert muss zwischen %1 und %2 liegen, dem Bereich dieser Messung. Es wurde nichts gesendet.</translation>
     </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Zulässig: %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>

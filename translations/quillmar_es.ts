@@ -9506,6 +9506,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
         <translation>El valor debe estar entre %1 y %2, el rango de esta medición. No se envió nada.</translation>
     </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Permitido: de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>

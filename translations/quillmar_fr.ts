@@ -9506,6 +9506,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
         <translation>La valeur doit être comprise entre %1 et %2, la plage de cette mesure. Rien n&apos;a été envoyé.</translation>
     </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Autorisé : %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>

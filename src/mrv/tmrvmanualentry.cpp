@@ -223,7 +223,7 @@ TMrvManualEntry::Range TMrvManualEntry::valueRange() const
 
 QString TMrvManualEntry::rangeHintText(const Range &range)
 {
-    return tr("The value must lie between %1 and %2, the range of this measurement.")
+    return tr("Allowed: %1 to %2")
         .arg(TMrvEditorPartners::numberText(range.low), TMrvEditorPartners::numberText(range.high));
 }
 
