@@ -626,14 +626,10 @@ bool TStationDownloader::endRun(bool abort)
 void TStationDownloader::oweRestOfReply()
 {
     // A station told to stop may send on for a while, and some keep sending: what still comes is the rest of the
-    // log, never a reply to the next command. The link swallows it, and the next command waits for a quiet link
-    // (TCmdClient::lateReplyOwed). Set at once, for a command started before the abort has gone out, and again
-    // behind the abort's write in the link's thread, since every write clears it.
-    TIOClient *io = ioClient();
-    if (!io)
-        return;
-    io->setCancelPending(true);
-    QMetaObject::invokeMethod(io, [io] { io->setCancelPending(true); }, Qt::QueuedConnection);
+    // log, never a reply to the next command. The command client owes the link that rest until it has been
+    // quiet a while, whatever the bytes end with; the next command waits for it.
+    if (cmdClient)
+        cmdClient->oweRestOfReply();
 }
 
 void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort, bool drain)

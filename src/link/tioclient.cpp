@@ -290,11 +290,6 @@ QString TIOClient::timeoutMessage() const
     return text;
 }
 
-int TIOClient::errorListenerCount() const
-{
-    return receivers(SIGNAL(error(QString)));
-}
-
 QString TIOClient::unexpectedDisconnectMessage() const
 {
     const QString type = connectType();

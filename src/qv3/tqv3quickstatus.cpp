@@ -262,7 +262,7 @@ void TQV3QuickStatus::initiateGetStatus()
     }
     // The station is still sending a log it was told to stop (a download stopped for a disconnect): a status
     // read now would wait behind it and cover the dialog, so the rows keep what is known and Disconnect works.
-    if (m_cmdClient->lateReplyOwed()) {
+    if (m_cmdClient->linkState() == TCmdClient::LinkState::OwedRest) {
         qCDebug(lcQv3Station) << "Quick status: the station is still sending, status not refreshed";
         return;
     }

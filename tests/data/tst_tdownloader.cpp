@@ -408,18 +408,25 @@ private slots:
     // reads its own reply and not the end of the log.
     void restOfAnAbortedLogIsNoReply_data()
     {
+        QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("keepsSending");
-        QTest::newRow("station stops") << false;
-        QTest::newRow("station keeps sending") << true;
+        QTest::newRow("station stops") << "Kyrex" << false;
+        QTest::newRow("station keeps sending") << "Kyrex" << true;
+        // A compressed log whose pieces end in an ETX byte: no piece of it ends what is owed.
+        QTest::newRow("MRV log, pieces ending in ETX") << "Plovex lumeDax 1000" << true;
     }
 
     void restOfAnAbortedLogIsNoReply()
     {
+        QFETCH(QString, type);
         QFETCH(bool, keepsSending);
-        TDownloadLink link(QStringLiteral("Kyrex"));
+        const bool mrv = type == QLatin1String("Plovex lumeDax 1000");
+        TDownloadLink link(type);
         link.logs->log.lines = 3000;
+        link.logs->mrv.readings = 20000;
         link.logs->delivery.chunkBytes = 512;
         link.logs->delivery.pieceDelayMs = 10;
+        link.logs->delivery.cutAfterEtx = mrv;
         link.logs->delivery.ignoreAbort = keepsSending;
         link.fake->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
         // The next command waits for the rest of the log within its response time (a station still sending after
@@ -433,7 +440,10 @@ private slots:
         TDownloader front;
         TResults results(&front);
         front.start(&options);
-        QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
+        if (mrv)
+            QTRY_VERIFY_WITH_TIMEOUT(link.io->bytesReceivedTotal() > 4000, 20000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
         link.cmd->setUserCanceled(true);
         QTRY_COMPARE_WITH_TIMEOUT(results.list, QStringList{"cancel"}, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(link.logs->aborts, 1, 5000);

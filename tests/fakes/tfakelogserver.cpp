@@ -1,5 +1,7 @@
 #include "tfakelogserver.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QUuid>
@@ -188,6 +190,12 @@ void TFakeLogServer::reply(const QByteArray &command, const QByteArray &body)
     if (delivery.chunkBytes > 0) {
         for (int at = delivery.chunkBytes; at < r.bytes.size(); at += delivery.chunkBytes)
             r.splitAt << at;
+    }
+    if (delivery.cutAfterEtx) {
+        for (int at = r.bytes.indexOf('\x03'); at >= 0 && at + 1 < r.bytes.size(); at = r.bytes.indexOf('\x03', at + 1))
+            r.splitAt << at + 1;
+        std::sort(r.splitAt.begin(), r.splitAt.end());
+        r.splitAt.erase(std::unique(r.splitAt.begin(), r.splitAt.end()), r.splitAt.end());
     }
     r.pieceDelayMs = delivery.pieceDelayMs;
     m_station->send(r);

@@ -47,6 +47,7 @@ public:
         bool startEtx = true;              // "!LOG" text replies begin with an ETX
         QList<int> splitAt;                // cut offsets of the whole reply
         int chunkBytes = 0;                // > 0: cut the reply into pieces of this size
+        bool cutAfterEtx = false;          // also cut right after every ETX byte (compressed bytes that are one)
         int pieceDelayMs = 5;
         QByteArray afterEnd;               // stray bytes after the end marker
         // The logger stops a log reply when told to (four ESC, or four CAN for the MRV logger, each followed by
