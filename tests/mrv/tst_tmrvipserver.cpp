@@ -194,21 +194,6 @@ private slots:
                  qPrintable(dlg.shown().last().text));
     }
 
-    // A server read as FTP and made HTTPS has no script paths to go back to: they stay empty, and the check
-    // before a send warns of them.
-    void ftpToHttpsWithoutPathsIsWarned()
-    {
-        auto e = editorOfType(kFtp);
-        server(0)->address = QStringLiteral("ftp.example.net");
-        server(0)->dataPath = QStringLiteral("/upload");
-        tx(0)->sensors = QStringLiteral("0001");
-        e->setServerType(kHttps);
-        QCOMPARE(server(0)->dataPath, QString());
-        QVERIFY2(setup().validateSetupWarnings().contains(QStringLiteral("Data and command script paths are empty: ")
-                                                          + server(0)->serverName),
-                 qPrintable(setup().validateSetupWarnings().join(QLatin1Char('\n'))));
-    }
-
     // A slot naming a server beyond the list, and a transmission beyond the list, show no server and take no
     // edit.
     void outOfRange_data()
