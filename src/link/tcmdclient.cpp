@@ -4,6 +4,7 @@
 
 #include "tioclient.h"
 #include "tshareutils.h"
+#include "ttransferhandler.h"
 #include "tstationrecordlink.h"
 #include "tcurrentrecord.h"
 
@@ -1460,19 +1461,8 @@ void TCmdClient::updateStatus()
         } else if (n > m_lastByteCount) {
             m_lastByteCount = n;
             m_commandTimer.start();
-            QString text;
-            if (m_expectedBytes < 0) {
-                text = tr("%Ln bytes", nullptr, n);
-            } else if (m_expectedBytes <= 10000) {
-                const QLocale locale;
-                text = locale.toString(n) + QLatin1Char('/') + locale.toString(m_expectedBytes)
-                       + QStringLiteral(" bytes");
-            } else {
-                const QLocale locale;
-                text = locale.toString(n / 1024) + QLatin1Char('/') + locale.toString(m_expectedBytes / 1024)
-                       + QStringLiteral(" kB");
-            }
-            setStatus2(text, true);
+            // Counted as a block transfer counts its bytes.
+            setStatus2(TTransferHandler::progressText(n, m_expectedBytes), true);
         }
     }
 

@@ -84,6 +84,18 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     // Where a family keeps the station's name in its setup, a setup that arrives may rename it (an edit of the
     // name says so itself).
     connect(this, &TDeviceView::setupLoaded, this, &TDeviceView::stationNameChanged);
+    // Until its setup is read, a station is called by the name it reports (see stationName()): the name shown
+    // changes when that name comes or goes.
+    const auto followReportedName = [this] {
+        const QString shown = stationName();
+        const QString reported = m_station && shown != m_station->getStationName() ? shown : QString();
+        if (reported == m_reportedNameShown)
+            return;
+        m_reportedNameShown = reported;
+        emit stationNameChanged();
+    };
+    connect(this, &TDeviceView::statusChanged, this, followReportedName);
+    connect(this, &TDeviceView::ioConnectedChanged, this, followReportedName);
 
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
@@ -200,7 +212,14 @@ TCmdClient *TDeviceView::cmdClient() const
 
 QString TDeviceView::stationName() const
 {
-    return m_station ? m_station->getStationName() : QString();
+    if (!m_station)
+        return QString();
+    // A station whose setup the program has never read (a first connect, or a read that failed) is called by the
+    // name it reported, not by the program's default setup; a name the user typed meanwhile shows as typed.
+    if (m_stationSetupNeverRead && ioConnected() && !m_station->reportedStationName.isEmpty()
+        && !m_station->isSetupChanged())
+        return m_station->reportedStationName;
+    return m_station->getStationName();
 }
 
 QString TDeviceView::status() const
@@ -922,7 +941,12 @@ void TDeviceView::onGetSetupReceived(QByteArray ba)
     if (m_getSetupRetried) {
         m_checkingSetup = false;
         endConnectSequence();
-        messageBox(error, TMessageDlg::WarningIcon, okText());
+        // Read twice and refused twice: the user learns what it means for both setups and what to do now.
+        messageBox(tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the "
+                      "station. Choose \"%2\" in the Setup menu to try again; should it fail again, restart the "
+                      "station and connect once more.")
+                       .arg(error.trimmed(), tr("Get Setup from Station", "Menu item")),
+                   TMessageDlg::WarningIcon, okText());
         return;
     }
     qCDebug(lcDeviceView) << "Retrying get setup...";

@@ -90,6 +90,8 @@ public:
     ~TDeviceView() override;
 
     // --- Properties ------------------------------------------------------------------------------------------
+    // The working setup's station name; while the program has never read the station's setup and the link is up,
+    // the name the station reported (unless the user changed the setup).
     QString stationName() const;
     QString status() const;
     QString setup() const;
@@ -426,6 +428,7 @@ protected:
     // The program has never held a setup read from this station (a record never connected, or never given the
     // station's setup): its setup is no change of the station's, and sending it would replace the station's own.
     bool m_stationSetupNeverRead = false;
+    QString m_reportedNameShown; // the reported name stationName() gives in place of the setup's; empty: none
     QPointer<TIOClient> m_ioClient;
     QPointer<TCmdClient> m_cmdClient;
     TTabMgr *m_tabMgr = nullptr;
