@@ -4958,6 +4958,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Ausfall der SD-Karte</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Zeitüberschreitung des Modems</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>

@@ -4958,6 +4958,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Fallo de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Tiempo de espera del módem agotado</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>

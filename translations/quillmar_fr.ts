@@ -4958,6 +4958,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Défaillance de la carte SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Délai du modem dépassé</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
