@@ -6574,6 +6574,17 @@
     </message>
 </context>
 <context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>SetupSyncDlg</name>
     <message>
         <source>Quillmar</source>
