@@ -13,7 +13,7 @@ class QQuickItem;
 // just the same once scrolled in.
 //
 // A read-only text box (a combo box's shown choice, a field that opens a picker) whose text is wider than the box
-// is cut as well. Whatever lies beneath a modal layer (an item that takes every press over the whole screen while
+// is cut as well; a combo box shows whichever of its choices is picked, so each choice wider than its box is. Whatever lies beneath a modal layer (an item that takes every press over the whole screen while
 // it shows, such as a progress box) is out of the user's reach and out of the comparison.
 //
 // Each fault is one line that names the items by class, object name and text, prefixed by `where`.

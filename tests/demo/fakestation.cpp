@@ -10,7 +10,7 @@
 // it is a Pexar station named "North Weir" (connect a "Pexar2" or "4620B"); with --family 3740 it reports the 3740
 // model (connect a "3740" or "2850") and lists its setup. With --qv3-image FILE a QV3 station takes a firmware
 // image of that file's size after "!UPG" (answered with --upg-reply, empty by default) and, once flashed,
-// reports --version-after to "!VER". With --family mrv it is an MRV logger named "Dam 3" that answers its system
+// reports --version-after to "!VER" (before, --version, by default a Quavon 3). With --family mrv it is an MRV logger named "Dam 3" that answers its system
 // information and the current data of its configuration's channels, serves its configuration file and takes a
 // new one, and serves the log of its channels for the span asked (--lines readings a channel up to now, every 10
 // minutes). An MRV logger is reached over Bluetooth LE only: start the program with
@@ -116,6 +116,12 @@ int main(int argc, char *argv[])
         QStringLiteral("MRV: after each upload, write every parameter of the file the logger now holds to this "
                        "text file, one a line (and the file itself beside it, with \".bin\" appended)."),
         QStringLiteral("file"));
+    const QCommandLineOption versionOption(
+        QStringLiteral("version"),
+        QStringLiteral("QV3: the reply to \"!VER\" (default \"Quavon 3 Version 8.28 revision 3432\"); "
+                       "\"Kyrex 500 Cell Version 8.28 revision 3432\" makes it a Kyrex 500 with a cell modem."),
+        QStringLiteral("text"));
+    parser.addOption(versionOption);
     parser.addOption(mrvApplyOption);
     parser.addOption(mrvSecretOption);
     parser.addOption(mrvDumpOption);
@@ -130,6 +136,8 @@ int main(int argc, char *argv[])
         station.setLoginPassword(parser.value(passwordOption).toUtf8());
     station.setDefaultReply(TFakeStation::etx("\r\n"));
     TFakeQV3Dialect::install(station);
+    if (parser.isSet(versionOption))
+        station.addReply("!VER", TFakeStation::etx(parser.value(versionOption).toUtf8() + "\r\n"));
 
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();

@@ -207,13 +207,20 @@ struct TFamilyStation
             pexar.install(station);
         } else {
             TFakeQV3Dialect::install(station);
+            QByteArray setup = TFakeQV3Dialect::setupText();
+            // A Kyrex 500 runs the QV3 core and names its own model; this one has a cell modem, which its first
+            // transmission uses (its status then offers the radio diagnostics).
+            if (type == QLatin1String("Kyrex 500")) {
+                station.addReply("!VER", TFakeStation::etx("Kyrex 500 Cell Version 8.28 revision 3432\r\n"));
+                setup += "!TX1 ENABLE=On\r\n!TX1 RADIO TYPE=Cell\r\n";
+            }
             station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
             station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-            TFakeQV3Dialect::useSetup(station, TFakeQV3Dialect::setupText());
+            TFakeQV3Dialect::useSetup(station, setup);
             QByteArray status = TFakeQV3Dialect::statusText();
             status.replace("Recording = On", "Recording = Off");
             station.addReply("!STATUS", TFakeStation::etx(status));
-            record.setup = TFakeQV3Dialect::setupText();
+            record.setup = setup;
         }
         return true;
     }
@@ -402,7 +409,8 @@ class TestPageLayout : public QObject
 
     // A short choice list shows every choice when it opens: nobody scrolls a list of four to look for a fifth,
     // and a list cut by a small window hides a choice without a sign. Long lists scroll as every list does. Each
-    // shown combo box of a few choices is opened, looked at and closed again.
+    // shown combo box of a few choices is opened, looked at (its rows as every screen is: a row's text cut is a
+    // fault) and closed again.
     void choicesShowWhole(QQuickItem *root, const QString &where)
     {
         constexpr int kFewChoices = 8;
@@ -429,6 +437,9 @@ class TestPageLayout : public QObject
             if (QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, kPatienceMs)
                 && settle(where)) {
                 auto *list = popup->property("contentItem").value<QQuickItem *>();
+                if (list && list->parentItem())
+                    inspect(list->parentItem(), where + QStringLiteral(" choice list of ")
+                                                    + TLayoutInspector::describe(box));
                 if (list && list->inherits("QQuickFlickable")
                     && list->property("contentHeight").toReal() > list->height() + 1.0)
                     m_faults << where + QStringLiteral(": the choice list of ") + TLayoutInspector::describe(box)
@@ -607,6 +618,7 @@ private slots:
                 QTest::newRow(qPrintable("Kyrex GPRSVane " + l)) << language << "GPRSVane" << "Creek 4" << shrunk;
                 QTest::newRow(qPrintable("Kyrex IridiumVane " + l)) << language << "IridiumVane" << "Creek 4" << shrunk;
                 QTest::newRow(qPrintable("QV3 " + l)) << language << "Quavon QV3-1" << "Weir 7" << shrunk;
+                QTest::newRow(qPrintable("Kyrex 500 " + l)) << language << "Kyrex 500" << "Weir 7" << shrunk;
                 QTest::newRow(qPrintable("Pexar2 " + l)) << language << "Pexar2" << "North Weir" << shrunk;
                 QTest::newRow(qPrintable("MRV " + l)) << language << "Plovex lumeDax 1000" << "Dam 3" << shrunk;
             }
