@@ -366,6 +366,25 @@ QStringList TLayoutInspector::faults(QQuickItem *root, const QString &where)
     return out;
 }
 
+QStringList TLayoutInspector::coveredBy(QQuickItem *root, const QQuickItem *cover, const QString &where)
+{
+    Collected c;
+    collect(root, nullptr, {}, c, screenOf(root), where);
+    const QRectF covered = sceneRect(cover);
+    QStringList out;
+    for (const QVector<Shown> *shown : {&c.inputs, &c.labels}) {
+        for (const Shown &s : *shown) {
+            QRectF seen = s.rect;
+            for (const Clip &clip : s.clips)
+                seen &= clip.rect;
+            if (overlap(seen & covered))
+                out << where + QStringLiteral(": ") + describe(s.item) + QStringLiteral(" lies under ")
+                           + describe(cover);
+        }
+    }
+    return out;
+}
+
 QStringList TLayoutInspector::unreachable(QQuickItem *root, const QString &where)
 {
     const QRectF screen = screenOf(root);

@@ -26,6 +26,10 @@ public:
     // scroll cuts it, and it ends inside the window. A control larger than the view of a page needs only to fill
     // it. One line per control or label that cannot be reached whole.
     static QStringList unreachable(QQuickItem *root, const QString &where);
+    // Every visible input control and label below root of which a part the user could see (what the clipping
+    // items it lies in leave of it) lies under cover, an item painted over root such as a page's tab bar: that
+    // part can neither be read nor pressed. One line per control or label.
+    static QStringList coveredBy(QQuickItem *root, const QQuickItem *cover, const QString &where);
     // How the item is named in a fault line.
     static QString describe(const QQuickItem *item);
 };

@@ -351,6 +351,9 @@ class TestPageLayout : public QObject
 
     QStringList m_faults;
     QQuickWindow *m_window = nullptr;
+    // The device page's tab view and the tab bar below it, in this row.
+    QQuickItem *m_tabView = nullptr;
+    QQuickItem *m_tabBar = nullptr;
     // The popups looked at in this row: a dialog's own choice lists are opened while the dialog shows, and not
     // again with the page's.
     QSet<QObject *> m_seenPopups;
@@ -369,6 +372,13 @@ class TestPageLayout : public QObject
     void inspect(QQuickItem *root, const QString &where)
     {
         m_faults << TLayoutInspector::faults(root, where) << TLayoutInspector::unreachable(root, where);
+    }
+
+    // Nothing of a tab's page that the user could see lies under the tab bar.
+    void underTheTabBar(const QString &where)
+    {
+        if (m_tabView && m_tabBar && m_tabBar->isVisible())
+            m_faults << TLayoutInspector::coveredBy(m_tabView, m_tabBar, where);
     }
 
     // A dialog may be a popup inside the main window or a window of its own (every window that shows besides
@@ -633,6 +643,7 @@ private slots:
         QFETCH(bool, shrunk);
         m_faults.clear();
         m_seenPopups.clear();
+        m_tabView = m_tabBar = nullptr;
 
         TFamilyStation fs;
         QVERIFY(fs.start(type, name));
@@ -678,6 +689,8 @@ private slots:
         }
         QVERIFY(settle(family));
         m_faults << tabBarFaults(page, family);
+        m_tabView = tabView;
+        m_tabBar = findItem(page, QStringLiteral("tabBar"));
         QList<QObject *> tabPopups;
         QList<QObject *> tabLoaders;
         const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
@@ -690,6 +703,7 @@ private slots:
             if (!settle(where))
                 continue;
             inspect(main.window->contentItem(), where);
+            underTheTabBar(where);
             choicesShowWhole(main.window->contentItem(), where);
             // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
             if (!shots.isEmpty())
@@ -701,6 +715,7 @@ private slots:
                     const QString pane = where + (list ? QStringLiteral(" list") : QStringLiteral(" editor"));
                     if (settle(pane)) {
                         inspect(main.window->contentItem(), pane);
+                        underTheTabBar(pane);
                         choicesShowWhole(main.window->contentItem(), pane);
                     }
                     if (!list)
