@@ -6914,6 +6914,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Benutzername oder Passwort für Rirovazide enthalten Zeichen, die nicht gesendet werden können. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Keine Verbindung zum Rirovazide-Dienst: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>Die Verbindung zum Rirovazide-Dienst endete, bevor die Stationsnamen eintrafen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunde.</numerusform>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunde gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunden gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunde auf die Anmeldung geantwortet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunden auf die Anmeldung geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
     </message>
@@ -11973,6 +12006,10 @@ Erneut versuchen?</translation>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Beim Ende des Downloads war noch nichts decodiert: es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>

@@ -6914,6 +6914,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>El nombre de usuario o la contraseña de Rirovazide contienen caracteres que no se pueden enviar. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>No se pudo conectar con el servicio Rirovazide: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La conexión con el servicio Rirovazide terminó antes de recibir los nombres de las estaciones: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundo.</numerusform>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no saludó en %n segundo; no se envió el inicio de sesión.</numerusform>
+            <numerusform>El servicio Rirovazide no saludó en %n segundos; no se envió el inicio de sesión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundo.</numerusform>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
@@ -11973,6 +12006,10 @@ Try again?</source>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Cuando terminó la descarga aún no se había decodificado nada: no se guardó nada.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>

@@ -6914,6 +6914,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe Rirovazide contient des caractères qui ne peuvent pas être envoyés. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Impossible de se connecter au service Rirovazide : %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La connexion au service Rirovazide s&apos;est terminée avant l&apos;arrivée des noms de stations : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n seconde.</numerusform>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n seconde ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n secondes ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n seconde.</numerusform>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
     </message>
@@ -11973,6 +12006,10 @@ Réessayer ?</translation>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Rien n&apos;avait encore été décodé à la fin du téléchargement : rien n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>

@@ -1,6 +1,7 @@
 #include "ttransferhandler.h"
 
 #include "tioclient.h"
+#include "tlinkconversation.h"
 
 TTransferHandler::TTransferHandler()
     : QObject(nullptr)
@@ -90,6 +91,8 @@ void TTransferHandler::connectIo()
 {
     if (!m_io)
         return;
+    // A transfer holds the link while it runs: no queued read is written into it.
+    TLinkConversation::holdFor(this, m_io);
     m_connections << connect(m_io, &TIOClient::dataReceived, this, &TTransferHandler::onDataReceived)
                   << connect(m_io, &TIOClient::bytesWritten, this, &TTransferHandler::onBytesWritten)
                   << connect(m_io, &TIOClient::error, this, &TTransferHandler::onIoError)
@@ -98,6 +101,7 @@ void TTransferHandler::connectIo()
 
 void TTransferHandler::disconnectIo()
 {
+    TLinkConversation::releaseEverywhere(this);
     for (const auto &c : qAsConst(m_connections))
         QObject::disconnect(c);
     m_connections.clear();

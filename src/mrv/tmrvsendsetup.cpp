@@ -132,6 +132,10 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     const QString command = QStringLiteral("configuration upstream ")
         + (full ? QStringLiteral("full") : QStringLiteral("param")) + QLatin1Char(' ') + QString::number(ba.size());
     follow();
+    // From the announce to the logger's report the link is this send's: a queued read written in the pause before
+    // the file, or into it, would be stored as part of the setup.
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->holdLink(this);
     // A failure of the link is told here, with what it means for the setup; a time-out as the handler tells it.
     m_handler.setShowErrorMessage(false);
     m_handler.setShowTimeoutMessage(true);
@@ -336,6 +340,8 @@ void TMrvSendSetup::closeAndReturn()
     m_shareUtils.preventSleep(false);
     if (m_dialog)
         m_dialog->setActive(false);
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->releaseLink(this);
     if (m_callback) {
         const TLCCallback callback = m_callback;
         callback(m_result);

@@ -395,6 +395,8 @@ void TMrvUpgrade::initiateUpgrade()
     }
     connectReceivers(SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
                      SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
+    // From the announce on the link is the upgrade's: a queued read written into the image would be flashed.
+    m_cmdClient->holdLink(this);
     m_cmdClient->sendCommand(announceCommand(m_transferSend->data().size(), stationVersion),
                              tr("Initiating upgrade..."), true, true, true);
 }
@@ -805,5 +807,7 @@ void TMrvUpgrade::closeDialog()
         m_transferSend->deleteLater();
     deleteLater();
     preventSleep(false);
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
     emit complete(success);
 }

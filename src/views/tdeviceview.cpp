@@ -1424,10 +1424,15 @@ void TDeviceView::onChangeRecordingTimeout(QString text)
 
 bool TDeviceView::isLinkInUse() const
 {
-    if (m_cmdClient && (m_cmdClient->active() || m_cmdClient->isClosing()))
+    if (m_cmdClient && m_cmdClient->isClosing())
         return true;
-    // This page is one listener; any other is an operation that tells of the failure in its own words.
-    return m_ioClient && m_ioClient->errorListenerCount() > 1;
+    // A command or a transfer tells of the failure in its own words; a close on request expects it. A login
+    // wait or a rest still owed by an ended command is nobody's exchange: the page tells of the loss. The state is
+    // the link's, whichever command client (or none) this page has.
+    const TLinkConversation *conversation =
+        m_cmdClient ? m_cmdClient->conversation() : TLinkConversation::of(m_ioClient);
+    const TLinkConversation::State state = conversation ? conversation->state() : TLinkConversation::State::Idle;
+    return state == TLinkConversation::State::Command || state == TLinkConversation::State::Transfer;
 }
 
 void TDeviceView::onLinkError(const QString &text)

@@ -383,10 +383,10 @@ protected:
     // Whether the station's setup, as an export writes it, carries a secret value; a family whose setup is no
     // text of setup lines answers from its own setup.
     virtual bool setupCarriesSecrets();
-    // Whether something uses the link now and so tells the user itself when it fails: a command (or a close on
-    // request), or any other listener to the link's errors; a family adds operations of its own that use the
-    // link between their steps. A failure while nothing uses it is announced by the page.
-    virtual bool isLinkInUse() const;
+    // Whether something uses the link now and so tells the user itself when it fails: a command or a transfer
+    // (held from its announce to its end), as the link's conversation says, or a close on request. A failure
+    // while nothing uses it is announced by the page.
+    bool isLinkInUse() const;
     // The setup a send that just succeeded put on the station; it becomes the station's setup as received. The
     // base answers the program's setup as it is now; a family whose send works from a copy made when it began
     // answers that copy, so an edit made while the station was still taking it stays a pending change.

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tcmdrecorder.h"
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
 #include "tlinkrig.h"
@@ -99,6 +100,44 @@ private slots:
         if (expectedCode == TLCResult::Complete)
             QVERIFY(result.text.contains(QLatin1String("DONE")));
         QCOMPARE(rig.io->terminators(), terminators);
+    }
+
+    // A read queued while the send waits to start its stream (the pause after "OK") or streams the file waits for
+    // the whole send: the logger stores the file unchanged, and the read goes out after the send's result.
+    void queuedReadWaitsForTheSend()
+    {
+        TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        TFakeMrvDialect dialect;
+        dialect.install(rig.station);
+        rig.io->addTerminator(dialect.terminator);
+        QVERIFY(rig.connectLink());
+
+        const QByteArray file = TMrvSetup().serialize();
+        QList<TLCResult> results;
+        TMrvSendSetup op(nullptr, rig.cmdClient);
+        op.setStartDelayMs(400);
+        op.setLoggerWaitMs(3000);
+        op.setMessageShower(AcceptAtOnce);
+        TCmdRecorder reader;
+        int resultsWhenReadRan = -1;
+        QObject::connect(&rig.station, &TFakeStation::commandReceived, this, [&](const QByteArray &command) {
+            if (!command.startsWith("configuration upstream"))
+                return;
+            // The page's refresh, queued while the send holds the link.
+            rig.cmdClient->whenIdle(&reader, [&] {
+                resultsWhenReadRan = results.size();
+                reader.attach(rig.cmdClient);
+                rig.cmdClient->sendCommand(QStringLiteral("!diagnosis read system"), QString());
+            });
+        });
+        op.send(file, false, [&results](const TLCResult &r) { results << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+        QCOMPARE(results.first().code, int(TLCResult::Complete));
+        QCOMPARE(dialect.uploaded, file);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.results.size(), 1, 10000);
+        QCOMPARE(resultsWhenReadRan, 1);
+        QVERIFY2(reader.results.first().startsWith(QLatin1String("complete:")), qPrintable(reader.results.first()));
+        QVERIFY(reader.results.first().contains(QString::fromLatin1(TFakeMrvDialect::diagnosisReport().left(12))));
     }
 
     // The logger's whole reply to the upstream command, as the command client hands it over.
