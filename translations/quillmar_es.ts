@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Fallo de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Tiempo de espera del módem agotado</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -9017,6 +9039,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9276,6 +9302,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1: el valor debe estar entre %2 y %3. El valor no se ha cambiado.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1: como máximo %2 caracteres. El texto no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1: como mínimo %2, se fijó en %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1: como máximo %2, se fijó en %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9393,6 +9431,26 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Workspace number</source>
         <translation>Número de espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Se restauraron las rutas de script que el servidor tenía antes.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La copia de seguridad de la configuración se quitó de la transmisión: solo va a un servidor HTTP o HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Dirección del servidor: como máximo %1 caracteres. La dirección no se cambió.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un servidor %1 se alcanza por su dirección sin esquema: se quitó «%2» de la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID del espacio de trabajo</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9617,14 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La introducción manual no está activada para la medición %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>El valor debe estar entre %1 y %2, el rango de esta medición. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Permitido: de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9625,6 +9691,70 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>El delta de almacenamiento no puede ser negativo. El valor no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>El número de canal %1 ya lo usa el canal «%2». El número no se cambió.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Mín. de valores válidos</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Recuento de tolerancia</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Umbral del gradiente</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Tiempo muerto del gradiente</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de almacenamiento</translation>
     </message>
 </context>
 <context>
@@ -9807,6 +9937,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Set latitude and longitude using current location?</source>
         <translation>¿Establecer la latitud y la longitud según la ubicación actual?</translation>
     </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de estación</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
@@ -9873,20 +10015,8 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <translation>La estación no confirmó la nueva configuración. Su respuesta fue: %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuración enviada, esperando...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
@@ -11931,10 +12061,75 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>El archivo no es un archivo de configuración: contiene el byte 0x%1 en la posición %2, que ninguna línea de ajuste contiene. La configuración no se importó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1: %2 pasó a ser %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuración no se importó: estos ajustes contienen valores que sus editores no admiten.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Estos ajustes contenían valores fuera de su rango y se importan con sus límites:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 líneas. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se comprobaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>¡La configuración ha cambiado!</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>«%1» no es ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>«%1» no es una hora de la forma hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>«%1» no es ninguna de las opciones de este ajuste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>«%1» no es ninguna de las opciones %2.</translation>
     </message>
 </context>
 <context>

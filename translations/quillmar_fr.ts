@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Défaillance de la carte SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Délai du modem dépassé</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Différences de configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -9017,6 +9039,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9276,6 +9302,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1 : la valeur doit être comprise entre %2 et %3. La valeur n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1 : au plus %2 caractères. Le texte n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1 : au moins %2, réglé sur %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1 : au plus %2, réglé sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9393,6 +9431,26 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Workspace number</source>
         <translation>Numéro d&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Les chemins de script que le serveur avait auparavant ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La sauvegarde de la configuration a été retirée de la transmission : elle ne va qu&apos;à un serveur HTTP ou HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Adresse du serveur : au plus %1 caractères. L&apos;adresse n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un serveur %1 est joint par son adresse sans schéma : « %2 » a été retiré de l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID d&apos;espace de travail</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9617,14 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La saisie manuelle n&apos;est pas activée pour la mesure %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>La valeur doit être comprise entre %1 et %2, la plage de cette mesure. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Autorisé : %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9625,6 +9691,70 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>Le delta de stockage ne peut pas être négatif. La valeur n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>Le numéro de canal %1 est déjà utilisé par le canal « %2 ». Le numéro n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Valeurs valides min.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Tolérance (nombre)</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Seuil du gradient</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Temps mort du gradient</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de stockage</translation>
     </message>
 </context>
 <context>
@@ -9807,6 +9937,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Set latitude and longitude using current location?</source>
         <translation>Définir la latitude et la longitude selon la position actuelle ?</translation>
     </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
@@ -9873,20 +10015,8 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <translation>La station n&apos;a pas confirmé la nouvelle configuration. Sa réponse était : %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuration envoyée, en attente...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
@@ -11931,10 +12061,75 @@ Réessayer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caractères)</translation>
+    </message>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>Le fichier n&apos;est pas un fichier de configuration : il contient l&apos;octet 0x%1 à la position %2, qu&apos;aucune ligne de réglage ne contient. La configuration n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1 : %2 est devenu %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuration n&apos;a pas été importée : ces réglages contiennent des valeurs que leurs éditeurs n&apos;acceptent pas.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Ces réglages contenaient des valeurs hors de leur plage et sont importés à leurs limites :</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 lignes sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant la vérification de la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>La configuration a été modifiée !</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>« %1 » n&apos;est ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>« %1 » n&apos;est pas une durée de la forme hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>« %1 » ne fait pas partie des choix de ce réglage.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>« %1 » ne fait pas partie des choix %2.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "tlinkendpoints.h"
 
 #include "tioclient.h"
+#include "tsetuptextcodec.h"
 #include "tshareutils.h"
 #include "ttransferhandler.h"
 #include "tstationrecordlink.h"
@@ -364,7 +365,9 @@ void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreRes
 {
     if (!m_io)
         return;
-    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
+    // A setup line goes as the setup texts are written: Latin-1 where it reads back as written, so a value the
+    // station holds in UTF-8 goes back in the same bytes and never as "?".
+    const QByteArray bytes = latin1 ? TSetupTextCodec::encode(text) : text.toUtf8();
     if (bStoreCommand)
         emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
     else

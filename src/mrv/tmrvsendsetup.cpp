@@ -4,6 +4,7 @@
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tpagelookup.h"
+#include "tsetupsendloss.h"
 #include "ttransferdlg.h"
 #include "ttransfersend.h"
 
@@ -162,8 +163,7 @@ void TMrvSendSetup::onUpstreamResult(const TLCResult &result)
     m_okTerminator = false;
     if (result.code == TLCResult::Error) {
         // The command client fails a command only when the link does.
-        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
-                    "keeps its own setup."),
+        failWith(TSetupSendLoss::nothingSent(),
                  result.text);
         return;
     }
@@ -220,16 +220,11 @@ void TMrvSendSetup::onTransferError(QString result)
         return;
     }
     if (m_sender->count() <= 0) {
-        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
-                    "keeps its own setup."),
+        failWith(TSetupSendLoss::nothingSent(),
                  result);
         return;
     }
-    failWith(tr("The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station "
-                "did not receive the whole setup; check its setup at the next connect.")
-                 .arg(m_sender->count())
-                 .arg(m_sender->total()),
-             result);
+    failWith(TSetupSendLoss::partlySent(m_sender->count(), m_sender->total(), TSetupSendLoss::Unit::Bytes), result);
 }
 
 void TMrvSendSetup::onTransferCanceled()
@@ -285,8 +280,7 @@ void TMrvSendSetup::onReport(const TLCResult &result)
         return;
     if (result.code == TLCResult::Error) {
         stopFollowing();
-        failWith(tr("The link to the station was lost while the station was applying the setup. The setup was sent "
-                    "completely, but the station did not confirm it — check its setup at the next connect."),
+        failWith(TSetupSendLoss::sentWhileApplying(),
                  result.text);
         return;
     }
@@ -356,7 +350,7 @@ void TMrvSendSetup::fail(const QString &text, int code)
 void TMrvSendSetup::failWith(const QString &what, const QString &reason, int code)
 {
     qCDebug(lcSendSetup).noquote() << "Send setup failed:" << what << reason;
-    fail(reason.isEmpty() ? what : what + QStringLiteral("\n\n") + reason, code);
+    fail(TSetupSendLoss::withReason(what, reason), code);
 }
 
 void TMrvSendSetup::closeAndReturn()

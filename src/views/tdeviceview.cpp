@@ -14,6 +14,7 @@
 #include "tplatforminfo.h"
 #include "trecentdatadownload.h"
 #include "tsecretmask.h"
+#include "tsetupsendloss.h"
 #include "tsetupsyncdlg.h"
 #include "tshareutils.h"
 #include "tstation.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
@@ -1213,8 +1215,17 @@ void TDeviceView::onSendSetupError(QString text)
     disconnectReceivers();
     m_measureAllAfterSend = false;
     endConnectSequence();
-    messageBox(tr("Error occurred sending setup: ") + text, TMessageDlg::ErrorIcon, okText());
+    // The command client fails a command only when the link does: say how far the setup got, where known.
+    const QString progress = sendSetupProgressText();
+    messageBox(progress.isEmpty() ? tr("Error occurred sending setup: ") + text
+                                  : TSetupSendLoss::withReason(progress, text),
+               TMessageDlg::ErrorIcon, okText());
     emit sendSetupComplete(false);
+}
+
+QString TDeviceView::sendSetupProgressText() const
+{
+    return QString();
 }
 
 void TDeviceView::onSendSetupCancel()
@@ -1853,9 +1864,9 @@ void TDeviceView::loadImportSetupFile(QString path)
     if (!QFileInfo::exists(path))
         return;
     QFile file(path);
-    const QIODevice::OpenMode mode = isMrvType(stationType()) ? QIODevice::ReadOnly
-                                                              : QIODevice::ReadOnly | QIODevice::Text;
-    if (!file.open(mode))
+    // Read as the bytes are: text mode would drop every CR, and CR is the station's own line end, so a file
+    // written with CR alone would arrive as one line. The setup families split at CR and at LF themselves.
+    if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = file.readAll();
     file.close();
@@ -1864,10 +1875,24 @@ void TDeviceView::loadImportSetupFile(QString path)
     file.remove();
     prepareSetupForImport(bytes);
     QString error;
-    if (m_station->isImportableSetupText(bytes, error))
-        checkImportSetup(bytes);
-    else
+    QString limits;
+    if (!m_station->isImportableSetupText(bytes, error, &limits)) {
         messageBox(error, TMessageDlg::WarningIcon, okText());
+        return;
+    }
+    if (limits.isEmpty()) {
+        checkImportSetup(bytes);
+        return;
+    }
+    // Values held to their limits are told before the import goes on; the question that may follow waits
+    // until this box has closed.
+    QPointer<TDeviceView> self(this);
+    messageBox(limits, TMessageDlg::WarningIcon, okText(), [self, bytes] {
+        QTimer::singleShot(0, self, [self, bytes] {
+            if (self)
+                self->checkImportSetup(bytes);
+        });
+    });
 }
 
 void TDeviceView::checkImportSetup(QByteArray ba)

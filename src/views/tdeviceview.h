@@ -347,6 +347,9 @@ protected:
 
     // Families convert older setup files here before they are checked; the base leaves the bytes as they are.
     virtual void prepareSetupForImport(QByteArray &bytes);
+    // How far a setup send that just failed had got, in words the user reads (TSetupSendLoss); empty when the
+    // family does not know. The base knows nothing.
+    virtual QString sendSetupProgressText() const;
     // Shows the setup sync dialog (prepared by the family: made, its connections to this page dropped, its send
     // choice connected) with the choices that follow from whether a setup was received in this connection: with
     // one, "Get Setup from Station" adopts it, "View Differences" shows the difference lines and "Do Nothing"
