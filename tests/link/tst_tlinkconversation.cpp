@@ -107,6 +107,54 @@ private slots:
         QCOMPARE(order, QStringList{"read"});
     }
 
+    // The command that announces a transfer holds the link for its holder: with the station's reply, a queued
+    // read waits until the holder lets go at the transfer's end; an announce that ends in a time-out or a cancel
+    // lets go by itself, and the read then runs without the holder doing anything.
+    void announceHoldsTheLink_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("reply") << "complete";
+        QTest::newRow("time-out") << "timeout";
+        QTest::newRow("cancel") << "cancel";
+    }
+
+    void announceHoldsTheLink()
+    {
+        QFETCH(QString, ending);
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 600;
+        m_client->setTimings(t);
+        connectLink();
+        TFakeStation::Reply ready(TFakeStation::etx("READY"));
+        ready.silent = ending != QLatin1String("complete");
+        m_station->addReply("!UPG", ready);
+        m_station->addReply("!ST", TFakeStation::etx("status"));
+        QObject holder;
+        TCmdRecorder announce;
+        TCmdRecorder reader;
+        announce.attach(m_client.get());
+        m_client->sendAnnounce(&holder, QStringLiteral("!UPG"));
+        m_client->whenIdle(&reader, [&] {
+            reader.attach(m_client.get());
+            m_client->sendCommand(QStringLiteral("!ST"));
+        });
+        if (ending == QLatin1String("cancel")) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!UPG"), 8000);
+            m_client->setUserCanceled(true);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announce.results.size(), 1, 8000);
+        QVERIFY2(announce.results.first().startsWith(ending), qPrintable(announce.results.first()));
+        if (ending == QLatin1String("complete")) {
+            // The transfer would run now: the link stays the holder's.
+            QTest::qWait(100);
+            QCOMPARE(m_client->linkState(), TCmdClient::LinkState::Transfer);
+            QVERIFY(!m_station->commands().contains("!ST"));
+            m_client->releaseLink(&holder);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reader.results, QStringList{"complete:status"}, 8000);
+        QVERIFY(!m_client->conversation()->isHeldBy(&holder));
+    }
+
     // A random schedule of commands, cancels, login prompts, block transfers, aborted logs and queued reads over
     // the fake station: no command ever reaches the station inside another conversation, and every command gets
     // exactly one result.
