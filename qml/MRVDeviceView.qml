@@ -44,6 +44,10 @@ TMrvDeviceView {
         var known = app.isNumberText(value)
         calibrateDlgLoader.item.hasValue = known
         calibrateDlgLoader.item.value = known ? Number(app.numberText(value)) : 0
+        var range = deviceView.manualEntryRange()
+        calibrateDlgLoader.item.minimum = range.low
+        calibrateDlgLoader.item.maximum = range.high
+        calibrateDlgLoader.item.rangeText = range.hint
         calibrateDlgLoader.item.visible = true
     }
 

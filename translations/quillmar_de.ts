@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>Übertragungsstatus: %1 aktiviert</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Anzahl Messungen:</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Anzahl Übertragungen:</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Anzahl SMS-Übertragungen:</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Anzahl Server:</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Anzahl Wartungen:</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Anzahl Aktionen:</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Aktionseinstellungen --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Anzahl Aktionsgruppen:</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Einstellungen der Aktionsgruppen --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Mittelung</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Grenzwerte unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Speicherdelta</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Benutzername oder Passwort für Rirovazide enthalten Zeichen, die nicht gesendet werden können. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Keine Verbindung zum Rirovazide-Dienst: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>Die Verbindung zum Rirovazide-Dienst endete, bevor die Stationsnamen eintrafen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunde.</numerusform>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunde gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunden gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunde auf die Anmeldung geantwortet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunden auf die Anmeldung geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 Messwerte sind eingetroffen, keiner davon aus den letzten %2 Tagen.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>Die Konfiguration der Station konnte nicht gelesen werden: %1
+
+Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +9017,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9183,6 +9280,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1: Der Wert muss zwischen %2 und %3 liegen. Der Wert wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1: höchstens %2 Zeichen. Der Text wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1: mindestens %2, auf %2 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1: höchstens %2, auf %2 gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9300,6 +9409,26 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Workspace number</source>
         <translation>Arbeitsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Die Skriptpfade, die der Server vorher hatte, wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>Die Konfigurationssicherung wurde von der Übertragung entfernt: Sie geht nur an einen HTTP- oder HTTPS-Server.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Serveradresse: höchstens %1 Zeichen. Die Adresse wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Ein %1-Server wird über seine Adresse ohne Schema erreicht: „%2“ wurde von der Serveradresse entfernt.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>Arbeitsbereichs-ID</translation>
     </message>
 </context>
 <context>
@@ -9466,6 +9595,14 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>Die manuelle Eingabe ist für die Messung %1 nicht aktiviert.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen, dem Bereich dieser Messung. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Zulässig: %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9532,6 +9669,70 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>Das Speicherdelta kann nicht negativ sein. Der Wert wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>Die Kanalnummer %1 wird bereits vom Kanal „%2“ verwendet. Die Nummer wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Erdbeschleunigung</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Min. gültige Werte</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Toleranzanzahl</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Gradientenschwelle</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Gradienten-Totzeit</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Speicherdelta</translation>
     </message>
 </context>
 <context>
@@ -9714,6 +9915,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Set latitude and longitude using current location?</source>
         <translation>Breiten- und Längengrad anhand des aktuellen Standorts festlegen?</translation>
     </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
@@ -9780,79 +9993,24 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <translation>Die Station hat die neue Konfiguration nicht bestätigt. Ihre Antwort war: %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>Die Verbindung zur Station wurde unterbrochen, bevor die Konfiguration gesendet wurde. Es wurde nichts gesendet; die Station behält ihre eigene Konfiguration.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Bytes. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Konfiguration gesendet, warte...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>Die Station hat die neue Konfiguration nicht rechtzeitig bestätigt. Die Konfiguration wurde vollständig gesendet – prüfen Sie die Konfiguration der Station beim nächsten Verbinden.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Anzahl Messungen:</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>Die Station hat die neue Konfiguration abgelehnt und behält ihre bisherige Konfiguration. Ihre Meldung: %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>Einstellungen</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>Die Station hat die neue Konfiguration nicht bestätigt.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Anzahl Übertragungen:</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Anzahl SMS-Übertragungen:</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Anzahl Server:</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Anzahl Wartungen:</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Anzahl Aktionen:</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Aktionseinstellungen --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Anzahl Aktionsgruppen:</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Einstellungen der Aktionsgruppen --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Mittelung</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Grenzwerte unterscheiden sich</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Speicherdelta</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>Die Konfiguration wurde vollständig gesendet – prüfen Sie die Konfiguration der Station beim nächsten Verbinden.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10299,14 @@ Try again?</source>
         <translation>Die Station hat nach der Aktualisierung ihre Version nicht gemeldet:
 %1
 Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>Die Firmware wurde gesendet; die Station prüft und schreibt sie, und das lässt sich nicht abbrechen. Nicht mehr auf die Station warten? Ob die Aktualisierung gelungen ist, wird dann nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>Die Bluetooth-Verbindung zur Station kam nicht zustande. Sie startet vielleicht noch neu; prüfen Sie, ob sie eingeschaltet und in Bluetooth-Reichweite ist.</translation>
     </message>
 </context>
 <context>
@@ -11873,10 +12039,75 @@ Erneut versuchen?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>Die Datei ist keine Konfigurationsdatei: Sie enthält an Position %2 das Byte 0x%1, das in keiner Einstellungszeile vorkommt. Die Konfiguration wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1: aus %2 wurde %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>Die Konfiguration wurde nicht importiert: Diese Einstellungen enthalten Werte, die ihre Eingabefelder nicht annehmen.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Diese Einstellungen enthielten Werte außerhalb ihres Bereichs und werden mit ihren Grenzwerten importiert:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, bevor die Konfiguration gesendet wurde. Es wurde nichts gesendet; die Station behält ihre eigene Konfiguration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Bytes. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Zeilen. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde unterbrochen, während die Konfiguration geprüft wurde. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>Die Konfiguration wurde geändert!</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>„%1“ ist weder ON noch OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>„%1“ ist keine Zeit der Form hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>„%1“ ist keine der Auswahlmöglichkeiten dieser Einstellung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>„%1“ ist keine der Auswahlmöglichkeiten %2.</translation>
     </message>
 </context>
 <context>
@@ -11951,6 +12182,10 @@ Erneut versuchen?</translation>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Beim Ende des Downloads war noch nichts decodiert: es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
@@ -12187,6 +12422,21 @@ Erneut versuchen?</translation>
     <message>
         <source>Canceling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln Byte</numerusform>
+            <numerusform>%Ln Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 kB</translation>
     </message>
 </context>
 <context>

@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>Estado de transmisión: %1 activadas</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Número de mediciones:</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Número de transmisiones:</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Número de transmisiones SMS:</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Número de servidores:</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Número de mantenimientos:</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Número de acciones:</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Ajustes de acciones --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Número de grupos de acciones:</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Ajustes de grupos de acciones --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Promediado</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Los límites difieren</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de almacenamiento</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>El nombre de usuario o la contraseña de Rirovazide contienen caracteres que no se pueden enviar. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>No se pudo conectar con el servicio Rirovazide: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La conexión con el servicio Rirovazide terminó antes de recibir los nombres de las estaciones: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundo.</numerusform>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no saludó en %n segundo; no se envió el inicio de sesión.</numerusform>
+            <numerusform>El servicio Rirovazide no saludó en %n segundos; no se envió el inicio de sesión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundo.</numerusform>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>Llegaron %1 lecturas, ninguna de los últimos %2 días.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>No se pudo leer la configuración de la estación: %1
+
+No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +9017,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9183,6 +9280,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1: el valor debe estar entre %2 y %3. El valor no se ha cambiado.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1: como máximo %2 caracteres. El texto no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1: como mínimo %2, se fijó en %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1: como máximo %2, se fijó en %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9300,6 +9409,26 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Workspace number</source>
         <translation>Número de espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Se restauraron las rutas de script que el servidor tenía antes.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La copia de seguridad de la configuración se quitó de la transmisión: solo va a un servidor HTTP o HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Dirección del servidor: como máximo %1 caracteres. La dirección no se cambió.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un servidor %1 se alcanza por su dirección sin esquema: se quitó «%2» de la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID del espacio de trabajo</translation>
     </message>
 </context>
 <context>
@@ -9466,6 +9595,14 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La introducción manual no está activada para la medición %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>El valor debe estar entre %1 y %2, el rango de esta medición. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Permitido: de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9532,6 +9669,70 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>El delta de almacenamiento no puede ser negativo. El valor no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>El número de canal %1 ya lo usa el canal «%2». El número no se cambió.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Mín. de valores válidos</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Recuento de tolerancia</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Umbral del gradiente</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Tiempo muerto del gradiente</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de almacenamiento</translation>
     </message>
 </context>
 <context>
@@ -9714,6 +9915,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Set latitude and longitude using current location?</source>
         <translation>¿Establecer la latitud y la longitud según la ubicación actual?</translation>
     </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de estación</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
@@ -9780,79 +9993,24 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <translation>La estación no confirmó la nueva configuración. Su respuesta fue: %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuración enviada, esperando...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>La estación no confirmó la nueva configuración a tiempo. La configuración se envió completa: compruebe la configuración de la estación en la próxima conexión.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Número de mediciones:</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>La estación rechazó la nueva configuración y conserva la que tenía. Su mensaje: %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>ajustes</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>La estación no confirmó la nueva configuración.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Número de transmisiones:</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Número de transmisiones SMS:</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Número de servidores:</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Número de mantenimientos:</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Número de acciones:</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Ajustes de acciones --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Número de grupos de acciones:</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Ajustes de grupos de acciones --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Promediado</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Los límites difieren</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Delta de almacenamiento</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La configuración se envió completa; compruebe la configuración de la estación en la próxima conexión.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10299,14 @@ Try again?</source>
         <translation>La estación no informó de su versión después de la actualización:
 %1
 ¿Intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>El firmware ya se envió; la estación lo comprueba y lo graba, y eso no se puede detener. ¿Dejar de esperar a la estación? Entonces no se comprobará si la actualización tuvo éxito.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>No se pudo establecer la conexión Bluetooth con la estación. Puede que aún se esté reiniciando; compruebe que está encendida y al alcance del Bluetooth.</translation>
     </message>
 </context>
 <context>
@@ -11873,10 +12039,75 @@ Try again?</source>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>El archivo no es un archivo de configuración: contiene el byte 0x%1 en la posición %2, que ninguna línea de ajuste contiene. La configuración no se importó.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1: %2 pasó a ser %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuración no se importó: estos ajustes contienen valores que sus editores no admiten.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Estos ajustes contenían valores fuera de su rango y se importan con sus límites:</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>Se perdió la conexión con la estación antes de enviar la configuración. No se envió nada; la estación conserva su propia configuración.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 bytes. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 líneas. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se comprobaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>¡La configuración ha cambiado!</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>«%1» no es ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>«%1» no es una hora de la forma hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>«%1» no es ninguna de las opciones de este ajuste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>«%1» no es ninguna de las opciones %2.</translation>
     </message>
 </context>
 <context>
@@ -11951,6 +12182,10 @@ Try again?</source>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Cuando terminó la descarga aún no se había decodificado nada: no se guardó nada.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
@@ -12187,6 +12422,21 @@ Try again?</source>
     <message>
         <source>Canceling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 bytes</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 kB</translation>
     </message>
 </context>
 <context>

@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>État de transmission : %1 activées</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>paramètres</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Nombre de transmissions :</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Nombre de transmissions SMS :</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Nombre de serveurs :</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Nombre de maintenances :</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Nombre d&apos;actions :</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Paramètres des actions --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Nombre de groupes d&apos;actions :</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Paramètres des groupes d&apos;actions --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Les limites diffèrent</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de stockage</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe Rirovazide contient des caractères qui ne peuvent pas être envoyés. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Impossible de se connecter au service Rirovazide : %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La connexion au service Rirovazide s&apos;est terminée avant l&apos;arrivée des noms de stations : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n seconde.</numerusform>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n seconde ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n secondes ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n seconde.</numerusform>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 mesures sont arrivées, aucune des %2 derniers jours.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>La configuration de la station n’a pas pu être lue : %1
+
+Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +9017,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9183,6 +9280,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1 : la valeur doit être comprise entre %2 et %3. La valeur n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1 : au plus %2 caractères. Le texte n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1 : au moins %2, réglé sur %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1 : au plus %2, réglé sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9300,6 +9409,26 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Workspace number</source>
         <translation>Numéro d&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Les chemins de script que le serveur avait auparavant ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La sauvegarde de la configuration a été retirée de la transmission : elle ne va qu&apos;à un serveur HTTP ou HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Adresse du serveur : au plus %1 caractères. L&apos;adresse n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un serveur %1 est joint par son adresse sans schéma : « %2 » a été retiré de l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID d&apos;espace de travail</translation>
     </message>
 </context>
 <context>
@@ -9466,6 +9595,14 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La saisie manuelle n&apos;est pas activée pour la mesure %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>La valeur doit être comprise entre %1 et %2, la plage de cette mesure. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Autorisé : %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9532,6 +9669,70 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>Le delta de stockage ne peut pas être négatif. La valeur n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>Le numéro de canal %1 est déjà utilisé par le canal « %2 ». Le numéro n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Valeurs valides min.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Tolérance (nombre)</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Seuil du gradient</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Temps mort du gradient</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de stockage</translation>
     </message>
 </context>
 <context>
@@ -9714,6 +9915,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Set latitude and longitude using current location?</source>
         <translation>Définir la latitude et la longitude selon la position actuelle ?</translation>
     </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
 </context>
 <context>
     <name>TMrvPasswordDlg</name>
@@ -9780,79 +9993,24 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <translation>La station n&apos;a pas confirmé la nouvelle configuration. Sa réponse était : %1</translation>
     </message>
     <message>
-        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
-        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
-    </message>
-    <message>
         <source>Setup sent, waiting...</source>
         <translation>Configuration envoyée, en attente...</translation>
-    </message>
-    <message>
-        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>La station n&apos;a pas confirmé la nouvelle configuration à temps. La configuration a été envoyée entièrement — vérifiez la configuration de la station à la prochaine connexion.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Nombre de mesures :</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>La station a refusé la nouvelle configuration et garde celle qu’elle avait. Son message : %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>paramètres</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>La station n’a pas confirmé la nouvelle configuration.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Nombre de transmissions :</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Nombre de transmissions SMS :</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Nombre de serveurs :</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Nombre de maintenances :</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Nombre d&apos;actions :</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Paramètres des actions --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Nombre de groupes d&apos;actions :</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Paramètres des groupes d&apos;actions --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Les limites diffèrent</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Delta de stockage</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La configuration a été envoyée en entier ; vérifiez la configuration de la station à la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10299,14 @@ Try again?</source>
         <translation>La station n&apos;a pas indiqué sa version après la mise à jour :
 %1
 Réessayer ?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>Le micrologiciel a été envoyé ; la station le vérifie et le flashe, ce qui ne peut pas être interrompu. Cesser d’attendre la station ? La réussite de la mise à jour ne sera alors pas vérifiée.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>La connexion Bluetooth à la station n’a pas pu être établie. Elle redémarre peut-être encore ; vérifiez qu’elle est allumée et à portée Bluetooth.</translation>
     </message>
 </context>
 <context>
@@ -11873,10 +12039,75 @@ Réessayer ?</translation>
     </message>
 </context>
 <context>
+    <name>TSetupImportCheck</name>
+    <message>
+        <source>%1… (%2 characters)</source>
+        <translation>%1… (%2 caractères)</translation>
+    </message>
+    <message>
+        <source>The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line holds. The setup was not imported.</source>
+        <translation>Le fichier n&apos;est pas un fichier de configuration : il contient l&apos;octet 0x%1 à la position %2, qu&apos;aucune ligne de réglage ne contient. La configuration n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation>%1 : %2 est devenu %3</translation>
+    </message>
+    <message>
+        <source>The setup was not imported: these settings hold values their editors do not take.</source>
+        <translation>La configuration n&apos;a pas été importée : ces réglages contiennent des valeurs que leurs éditeurs n&apos;acceptent pas.</translation>
+    </message>
+    <message>
+        <source>These settings held values beyond what they take, and are imported at their limits:</source>
+        <translation>Ces réglages contenaient des valeurs hors de leur plage et sont importés à leurs limites :</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSendLoss</name>
+    <message>
+        <source>The link to the station was lost before the setup went out. Nothing was sent; the station keeps its own setup.</source>
+        <translation>La liaison avec la station a été perdue avant l&apos;envoi de la configuration. Rien n&apos;a été envoyé ; la station garde sa propre configuration.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 octets sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the station was applying the setup. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 lignes sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+    <message>
+        <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant la vérification de la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
+    </message>
+</context>
+<context>
     <name>TSetupSyncDlg</name>
     <message>
         <source>The setup has changed!</source>
         <translation>La configuration a été modifiée !</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupValueRule</name>
+    <message>
+        <source>&quot;%1&quot; is neither ON nor OFF.</source>
+        <translation>« %1 » n&apos;est ni ON ni OFF.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time of the form hh:mm:ss.</source>
+        <translation>« %1 » n&apos;est pas une durée de la forme hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices this setting offers.</source>
+        <translation>« %1 » ne fait pas partie des choix de ce réglage.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the choices %2.</source>
+        <translation>« %1 » ne fait pas partie des choix %2.</translation>
     </message>
 </context>
 <context>
@@ -11951,6 +12182,10 @@ Réessayer ?</translation>
     <message>
         <source>%1 readings that arrived before the download ended were kept in %2 (marked incomplete).</source>
         <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
+    </message>
+    <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Rien n&apos;avait encore été décodé à la fin du téléchargement : rien n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
@@ -12187,6 +12422,21 @@ Réessayer ?</translation>
     <message>
         <source>Canceling...</source>
         <translation>Annulation...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln octet</numerusform>
+            <numerusform>%Ln octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 octets</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 Ko</translation>
     </message>
 </context>
 <context>

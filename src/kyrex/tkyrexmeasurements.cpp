@@ -11,6 +11,7 @@
 #include "tkyrexdeviceview.h"
 #include "tkyrexparamselector.h"
 #include "tkyrexsetup.h"
+#include "tkyrexvaluerules.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmeasurementtemplate.h"
@@ -39,50 +40,43 @@ struct Binding
     Field field;
     const char *key;
     Kind kind;
-    double min = 0;
-    double max = 0;
-    const char *minTime = nullptr;
-    const char *maxTime = nullptr;
 };
 
-constexpr double kRealLimit = 1000000.004999;
-
-// One row a property: the key it edits and how a written text is held to its limits.
+// One row a property: the key it edits and what kind of value it holds. How a written text is held to its
+// limits is the setting's rule (TKyrexValueRules), which an imported file's value passes too.
 const Binding kBindings[] = {
     {Field::Active, "ACTIVE", Kind::OnOff},
-    // The station keeps at most seven printable characters of a label.
-    {Field::Label, "LABEL", Kind::Text, 0, 7},
-    {Field::RightDigits, "RIGHT DIGITS", Kind::Int, 0, 7},
+    {Field::Label, "LABEL", Kind::Text},
+    {Field::RightDigits, "RIGHT DIGITS", Kind::Int},
     {Field::MeasTime, "MEAS TIME", Kind::Text},
-    {Field::MeasInterval, "MEAS INTERVAL", Kind::Time, 0, 0, "00:00:01", "24:00:00"},
+    {Field::MeasInterval, "MEAS INTERVAL", Kind::Time},
     {Field::AveragingTime, "AVERAGING TIME", Kind::Text},
-    {Field::SamplingInterval, "SAMPLING INTERVAL", Kind::Real, 0, 86400},
-    {Field::Subsamples, "SUBSAMPLES", Kind::Int, 1, 1000},
-    // The station's counter wraps at F0000000, not at the top of 32 bits.
-    {Field::Rollover, "ROLLOVER", Kind::UInt, 0, 4026531840.0},
+    {Field::SamplingInterval, "SAMPLING INTERVAL", Kind::Real},
+    {Field::Subsamples, "SUBSAMPLES", Kind::Int},
+    {Field::Rollover, "ROLLOVER", Kind::UInt},
     {Field::Debounce, "DEBOUNCE", Kind::OnOff},
     {Field::Sdi12Address, "SDI-12 ADDRESS", Kind::Text},
     {Field::Sdi12Command, "SDI-12 COMMAND", Kind::Text},
-    {Field::Sdi12Param, "SDI-12 PARAM", Kind::Int, 1, 99},
+    {Field::Sdi12Param, "SDI-12 PARAM", Kind::Int},
     {Field::Sdi12OverRS485, "SDI-12 OVER RS-485", Kind::OnOff},
-    {Field::Warmup, "WARMUP", Kind::Int, 0, 254},
-    {Field::MetaIndex, "META INDEX", Kind::Int, 1, 16},
-    {Field::Timeout, "TIMEOUT", Kind::Int, 15, 980},
-    {Field::ModbusDeviceId, "MODBUS DEVICE ID", Kind::Int, 1, 247},
-    {Field::ModbusRegNumber, "MODBUS REG NUMBER", Kind::Int, 1, 65534},
-    {Field::ModbusTimeout, "MODBUS TIMEOUT", Kind::Int, 1, 90},
-    {Field::ModbusRetries, "MODBUS RETRIES", Kind::Int, 0, 10},
-    {Field::Slope, "SLOPE", Kind::Real, -kRealLimit, kRealLimit},
-    {Field::Offset, "OFFSET", Kind::Real, -kRealLimit, kRealLimit},
+    {Field::Warmup, "WARMUP", Kind::Int},
+    {Field::MetaIndex, "META INDEX", Kind::Int},
+    {Field::Timeout, "TIMEOUT", Kind::Int},
+    {Field::ModbusDeviceId, "MODBUS DEVICE ID", Kind::Int},
+    {Field::ModbusRegNumber, "MODBUS REG NUMBER", Kind::Int},
+    {Field::ModbusTimeout, "MODBUS TIMEOUT", Kind::Int},
+    {Field::ModbusRetries, "MODBUS RETRIES", Kind::Int},
+    {Field::Slope, "SLOPE", Kind::Real},
+    {Field::Offset, "OFFSET", Kind::Real},
     {Field::UseEquation, "USE EQUATION", Kind::OnOff},
-    {Field::Alarm1Threshold, "ALARM 1 THRESHOLD", Kind::Real, -kRealLimit, kRealLimit},
-    {Field::Alarm2Threshold, "ALARM 2 THRESHOLD", Kind::Real, -kRealLimit, kRealLimit},
-    {Field::Alarm3Threshold, "ALARM 3 THRESHOLD", Kind::Real, -kRealLimit, kRealLimit},
-    {Field::AlarmDeadband, "ALARM DEADBAND", Kind::Real, -kRealLimit, kRealLimit},
+    {Field::Alarm1Threshold, "ALARM 1 THRESHOLD", Kind::Real},
+    {Field::Alarm2Threshold, "ALARM 2 THRESHOLD", Kind::Real},
+    {Field::Alarm3Threshold, "ALARM 3 THRESHOLD", Kind::Real},
+    {Field::AlarmDeadband, "ALARM DEADBAND", Kind::Real},
     {Field::LoggingInterval, "LOGGING INTERVAL", Kind::Text},
     {Field::TxDataTime, "TX DATA TIME", Kind::Text},
     {Field::TxDataInterval, "TX DATA INTERVAL", Kind::Text},
-    {Field::LogErrorValue, "LOG ERROR VALUE", Kind::Real, -1000000, 1000000},
+    {Field::LogErrorValue, "LOG ERROR VALUE", Kind::Real},
     {Field::Details, "DETAILS", Kind::OnOff},
 };
 
@@ -321,33 +315,19 @@ void TKyrexMeasurements::setText(Field field, const QString &value)
         storeOnOff(key, value.toUpper() == QLatin1String("ON"));
         return;
     case Kind::Text:
-        if (b.max > 0) {
-            QString kept;
-            for (const QChar c : value) {
-                if (c.unicode() >= 0x20 && c.unicode() <= 0x7e && kept.size() < int(b.max))
-                    kept += c;
-            }
-            store(key, kept);
-        } else {
-            store(key, value);
-        }
-        return;
     case Kind::Int:
     case Kind::UInt:
-    case Kind::Real: {
-        const TNumberInput number =
-            b.kind == Kind::Real ? TNumberInput::real(value, b.min, b.max) : TNumberInput::whole(value, b.min, b.max);
+    case Kind::Real:
+    case Kind::Time: {
         // A slip of the keyboard must not become 0: a slope of 0 would zero every reading.
-        if (refusedNumber(number)) {
+        const TSetupValueRule::Result result = TKyrexValueRules::measurement(QLatin1String(b.key)).apply(value);
+        if (refusedValue(result)) {
             emit detailChanged(); // the field shows the kept value again
             return;
         }
-        store(key, number.text());
+        store(key, result.value);
         return;
     }
-    case Kind::Time:
-        store(key, clampTimeText(value, QLatin1String(b.minTime), QLatin1String(b.maxTime)));
-        return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tkyrexsetup.h"
 
 #include "tappsettings.h"
+#include "tkyrexvaluerules.h"
 #include "tstation.h"
 #include "tstationrecordlink.h"
 
@@ -679,4 +680,9 @@ bool TKyrexSetup::requiresCloudDecodeUpdate()
             return true;
     }
     return differs(QStringLiteral("STATION NAME")) || differs(QStringLiteral("LOCAL TIME OFFSET"));
+}
+
+TSetupValueRule TKyrexSetup::valueRule(const QString &key) const
+{
+    return TKyrexValueRules::forKey(key);
 }

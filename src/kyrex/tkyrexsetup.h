@@ -47,6 +47,8 @@ public:
     void getTextKeys() override;
     void applyValue(Map &map, const QString &key, const QString &value) override;
     void getSecretKeys() override;
+    // The measurement editor's rule of the key (TKyrexValueRules).
+    TSetupValueRule valueRule(const QString &key) const override;
 
     // The measurement rules of mustSendKey, for a key that isMeasurementKey accepts.
     bool mustSendMeasurementKey(const QString &key);

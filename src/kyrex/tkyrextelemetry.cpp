@@ -6,6 +6,7 @@
 #include "tdeviceview.h"
 #include "tioclient.h"
 #include "tkyrex.h"
+#include "tkyrexvaluerules.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tnumberinput.h"
@@ -34,46 +35,45 @@ struct Binding
     const char *key;
     Kind kind;
     bool serverSlot = false;
-    int min = 0;                // Int: limits; Text: unused
-    int max = 0;
     const char *minTime = nullptr; // Time: limits
     const char *maxTime = nullptr;
     int maxLength = 0;          // Text: 0 for no limit
     Chars chars = Chars::Any;
 };
 
-// One row a property: which key it edits and how a written value is held to the page's rules.
+// One row a property: which key it edits and how a written value is held to the page's rules (a number's
+// limits are its setting's rule, TKyrexValueRules, which an imported file's value passes too).
 const Binding kBindings[] = {
     {Field::TxEnabled, "TX ENABLE", Kind::OnOff},
     {Field::TxTime, "TX TIME", Kind::ClockTime},
-    {Field::TxInterval, "TX INTERVAL", Kind::Time, false, 0, 0, "00:00:01", "24:00:00"},
+    {Field::TxInterval, "TX INTERVAL", Kind::Time, false, "00:00:01", "24:00:00"},
     {Field::TxMode, "TX MODE", Kind::Choice},
-    {Field::FtpPath, "FTP PATH", Kind::Text, false, 0, 0, nullptr, nullptr, 31, Chars::Printable},
+    {Field::FtpPath, "FTP PATH", Kind::Text, false, nullptr, nullptr, 31, Chars::Printable},
     {Field::TxProtocol, "TX PROTOCOL", Kind::Choice},
     {Field::TxFormat, "TX FORMAT", Kind::Choice},
-    {Field::DateFormat, "DATE FORMAT", Kind::Text, false, 0, 0, nullptr, nullptr, 13, Chars::DateFormat},
+    {Field::DateFormat, "DATE FORMAT", Kind::Text, false, nullptr, nullptr, 13, Chars::DateFormat},
     {Field::TxAlarmData, "TX ALARM DATA", Kind::Choice},
     {Field::Retransmit, "RETRANSMIT", Kind::OnOff},
-    {Field::MaxTxTime, "MAX TX TIME", Kind::Int, false, 3, 240},
-    {Field::MainServer, "MAIN SERVER", Kind::Text, true, 0, 0, nullptr, nullptr, 47, Chars::Host},
-    {Field::BackupServer, "BACKUP SERVER", Kind::Text, true, 0, 0, nullptr, nullptr, 47, Chars::Host},
-    {Field::ServerPort, "SERVER PORT", Kind::Int, true, 0, 65534},
-    {Field::ServerUsername, "SERVER USERNAME", Kind::Text, true, 0, 0, nullptr, nullptr, 17, Chars::Printable},
-    {Field::ServerPassword, "SERVER PASSWORD", Kind::Text, true, 0, 0, nullptr, nullptr, 17, Chars::Printable},
-    {Field::Apn, "APN", Kind::Text, false, 0, 0, nullptr, nullptr, 47, Chars::Printable},
-    {Field::ModemUsername, "MODEM USERNAME", Kind::Text, false, 0, 0, nullptr, nullptr, 47, Chars::Printable},
-    {Field::ModemPassword, "MODEM PASSWORD", Kind::Text, false, 0, 0, nullptr, nullptr, 39, Chars::Printable},
-    {Field::SimPin, "SIM PIN", Kind::Text, false, 0, 0, nullptr, nullptr, 9, Chars::Printable},
+    {Field::MaxTxTime, "MAX TX TIME", Kind::Int, false},
+    {Field::MainServer, "MAIN SERVER", Kind::Text, true, nullptr, nullptr, 47, Chars::Host},
+    {Field::BackupServer, "BACKUP SERVER", Kind::Text, true, nullptr, nullptr, 47, Chars::Host},
+    {Field::ServerPort, "SERVER PORT", Kind::Int, true},
+    {Field::ServerUsername, "SERVER USERNAME", Kind::Text, true, nullptr, nullptr, 17, Chars::Printable},
+    {Field::ServerPassword, "SERVER PASSWORD", Kind::Text, true, nullptr, nullptr, 17, Chars::Printable},
+    {Field::Apn, "APN", Kind::Text, false, nullptr, nullptr, 47, Chars::Printable},
+    {Field::ModemUsername, "MODEM USERNAME", Kind::Text, false, nullptr, nullptr, 47, Chars::Printable},
+    {Field::ModemPassword, "MODEM PASSWORD", Kind::Text, false, nullptr, nullptr, 39, Chars::Printable},
+    {Field::SimPin, "SIM PIN", Kind::Text, false, nullptr, nullptr, 9, Chars::Printable},
     {Field::Listening, "LISTENING", Kind::OnOff},
     {Field::SmsListeningOnly, "SMS LISTENING ONLY", Kind::OnOff},
-    {Field::ListenPort, "LISTEN PORT", Kind::Int, false, 0, 65534},
-    {Field::MsgInterval, "MSG INTERVAL", Kind::Time, false, 0, 0, "00:01:00", "24:00:00"},
-    {Field::SmsTxPhoneA, "SMS TX PHONE A", Kind::Text, false, 0, 0, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsTxPhoneB, "SMS TX PHONE B", Kind::Text, false, 0, 0, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsTxPhoneC, "SMS TX PHONE C", Kind::Text, false, 0, 0, nullptr, nullptr, 15, Chars::Phone},
+    {Field::ListenPort, "LISTEN PORT", Kind::Int, false},
+    {Field::MsgInterval, "MSG INTERVAL", Kind::Time, false, "00:01:00", "24:00:00"},
+    {Field::SmsTxPhoneA, "SMS TX PHONE A", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
+    {Field::SmsTxPhoneB, "SMS TX PHONE B", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
+    {Field::SmsTxPhoneC, "SMS TX PHONE C", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
     {Field::SmsNotifyEnable, "SMS NOTIFY ENABLE", Kind::OnOff},
-    {Field::SmsNotifyPhoneA, "SMS NOTIFY PHONE A", Kind::Text, false, 0, 0, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsNotifyPhoneB, "SMS NOTIFY PHONE B", Kind::Text, false, 0, 0, nullptr, nullptr, 15, Chars::Phone},
+    {Field::SmsNotifyPhoneA, "SMS NOTIFY PHONE A", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
+    {Field::SmsNotifyPhoneB, "SMS NOTIFY PHONE B", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
 };
 
 const Binding &bindingOf(Field field)
@@ -309,13 +309,13 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
         writeSetupOnOff(key, value.toUpper() == QLatin1String("ON"));
         return;
     case Kind::Int: {
-        const TNumberInput number = TNumberInput::whole(value, b.min, b.max);
         // A slip of the keyboard must not become 0 on its way to the station.
-        if (refusedNumber(number)) {
+        const TSetupValueRule::Result number = TKyrexValueRules::station(QLatin1String(b.key)).apply(value);
+        if (refusedValue(number)) {
             emit detailChanged(); // the field shows the kept value again
             return;
         }
-        writeSetupValue(key, number.text());
+        writeSetupValue(key, number.value);
         return;
     }
     case Kind::Time:

@@ -3,7 +3,9 @@
 #include "tlinkendpoints.h"
 
 #include "tioclient.h"
+#include "tsetuptextcodec.h"
 #include "tshareutils.h"
+#include "ttransferhandler.h"
 #include "tstationrecordlink.h"
 #include "tcurrentrecord.h"
 
@@ -363,7 +365,9 @@ void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreRes
 {
     if (!m_io)
         return;
-    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
+    // A setup line goes as the setup texts are written: Latin-1 where it reads back as written, so a value the
+    // station holds in UTF-8 goes back in the same bytes and never as "?".
+    const QByteArray bytes = latin1 ? TSetupTextCodec::encode(text) : text.toUtf8();
     if (bStoreCommand)
         emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
     else
@@ -1482,19 +1486,8 @@ void TCmdClient::updateStatus()
         } else if (n > m_lastByteCount) {
             m_lastByteCount = n;
             m_commandTimer.start();
-            QString text;
-            if (m_expectedBytes < 0) {
-                text = tr("%Ln bytes", nullptr, n);
-            } else if (m_expectedBytes <= 10000) {
-                const QLocale locale;
-                text = locale.toString(n) + QLatin1Char('/') + locale.toString(m_expectedBytes)
-                       + QStringLiteral(" bytes");
-            } else {
-                const QLocale locale;
-                text = locale.toString(n / 1024) + QLatin1Char('/') + locale.toString(m_expectedBytes / 1024)
-                       + QStringLiteral(" kB");
-            }
-            setStatus2(text, true);
+            // Counted as a block transfer counts its bytes.
+            setStatus2(TTransferHandler::progressText(n, m_expectedBytes), true);
         }
     }
 

@@ -35,7 +35,7 @@ class TShareUtils;
 //   its reply (canceled, replaced, timed out, a log told to stop) is written only once the link has been quiet
 //   for lateReplyQuiet ms; what arrives meanwhile is never taken for a reply, whatever it ends with.
 // - A station of a command-mode type that said "Bye." anywhere in the stream is woken before the next command.
-// - Commands go out as UTF-8 (setup lines as Latin-1, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
+// - Commands go out as UTF-8 (setup lines in the setup text's encoding, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
 //   is read as Latin-1, so a station that answers in single bytes still reads; NUL bytes are dropped.
 // - Login commands and other commands sent with bStoreCommand false are logged as "<hidden>" and kept out of
 //   the I/O history, and written as secrets (TIOClient::writeSecret) so that their echo is masked too; a
@@ -172,8 +172,9 @@ public:
                                  bool bStoreCommand = true, bool bStoreResponse = true,
                                  bool bProcessResponse = true);
     void sendLogin(const QString &text, const QString &statusText);
-    // A setup line ("!KEY=value"), sent as sendCommand sends a command but in Latin-1: the character set the
-    // stations keep their setup in. The setup store takes only values that fit it.
+    // A setup line ("!KEY=value"), sent as sendCommand sends a command but in the setup text's encoding
+    // (TSetupTextCodec): Latin-1, the character set the stations keep their setup in, where the line reads back
+    // as written, else UTF-8, so a value the station holds in UTF-8 goes back in its own bytes. Never a "?".
     void sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand);
     // Writes text and waits up to ms for one completed reply, handling other events meanwhile. Returns the
     // reply, or "" when none came (or the client was destroyed while waiting).

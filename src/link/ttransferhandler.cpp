@@ -3,6 +3,10 @@
 #include "tioclient.h"
 #include "tlinkconversation.h"
 
+#include <QLocale>
+
+#include <limits>
+
 TTransferHandler::TTransferHandler()
     : QObject(nullptr)
 {
@@ -61,13 +65,20 @@ void TTransferHandler::setTotal(int i)
     emit totalChanged(i);
 }
 
+QString TTransferHandler::progressText(qint64 count, qint64 total)
+{
+    const QLocale locale;
+    if (total <= 0)
+        return tr("%Ln bytes", nullptr, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+    // Small amounts in bytes: a whole transfer below a kilobyte must not read "0/0 kB".
+    if (total <= SmallTransferBytes)
+        return tr("%1/%2 bytes").arg(locale.toString(count), locale.toString(total));
+    return tr("%1/%2 kB").arg(locale.toString(count / 1024), locale.toString(total / 1024));
+}
+
 void TTransferHandler::updateStatus2()
 {
-    if (m_total == 0)
-        setStatus2(QString::number(m_count / 1024) + QStringLiteral(" kB"));
-    else
-        setStatus2(QString::number(m_count / 1024) + QLatin1Char('/') + QString::number(m_total / 1024)
-                   + QStringLiteral(" kB"));
+    setStatus2(progressText(m_count, m_total));
 }
 
 bool TTransferHandler::ioConnected() const

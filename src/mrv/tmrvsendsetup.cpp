@@ -4,6 +4,7 @@
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tpagelookup.h"
+#include "tsetupsendloss.h"
 #include "ttransferdlg.h"
 #include "ttransfersend.h"
 
@@ -25,6 +26,17 @@ QByteArray upstreamReplyText(const QByteArray &stream)
     while (reply.endsWith('>') || reply.endsWith('\x03'))
         reply.chop(1);
     return reply;
+}
+
+// The logger's report as a message quotes it: its own words, without the "DONE" that ends it and the prompt.
+QString reportWords(const QString &report)
+{
+    QString words = report.trimmed();
+    if (words.endsWith(QLatin1Char('>')))
+        words = words.chopped(1).trimmed();
+    if (words.endsWith(QLatin1String("DONE")))
+        words = words.chopped(4).trimmed();
+    return words;
 }
 } // namespace
 
@@ -151,8 +163,7 @@ void TMrvSendSetup::onUpstreamResult(const TLCResult &result)
     m_okTerminator = false;
     if (result.code == TLCResult::Error) {
         // The command client fails a command only when the link does.
-        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
-                    "keeps its own setup."),
+        failWith(TSetupSendLoss::nothingSent(),
                  result.text);
         return;
     }
@@ -209,16 +220,11 @@ void TMrvSendSetup::onTransferError(QString result)
         return;
     }
     if (m_sender->count() <= 0) {
-        failWith(tr("The link to the station was lost before the setup went out. Nothing was sent; the station "
-                    "keeps its own setup."),
+        failWith(TSetupSendLoss::nothingSent(),
                  result);
         return;
     }
-    failWith(tr("The link to the station was lost while the setup was being sent, after %1 of %2 bytes. The station "
-                "did not receive the whole setup; check its setup at the next connect.")
-                 .arg(m_sender->count())
-                 .arg(m_sender->total()),
-             result);
+    failWith(TSetupSendLoss::partlySent(m_sender->count(), m_sender->total(), TSetupSendLoss::Unit::Bytes), result);
 }
 
 void TMrvSendSetup::onTransferCanceled()
@@ -233,8 +239,8 @@ void TMrvSendSetup::waitForLoggerActive()
     if (m_dialog)
         m_dialog->setActive(false);
     m_waiting = true;
-    if (m_stream.contains(LoggerActive)) {
-        // Reported before the wait began.
+    if (reportEnded()) {
+        // Reported before the wait began: the link's reply went by before anything listened for it.
         judgeReport(TCmdClient::decodeReply(m_stream));
         return;
     }
@@ -258,7 +264,7 @@ void TMrvSendSetup::onRawData(const QByteArray &chunk)
     if (!m_following)
         return;
     m_stream.append(chunk);
-    if (!m_waiting || !m_stream.contains(LoggerActive))
+    if (!m_waiting || !reportEnded())
         return;
     // The report came in pieces the command no longer sees whole (it began before the wait): end the wait here.
     if (TCmdClient *client = m_handler.cmdClient()) {
@@ -274,8 +280,7 @@ void TMrvSendSetup::onReport(const TLCResult &result)
         return;
     if (result.code == TLCResult::Error) {
         stopFollowing();
-        failWith(tr("The link to the station was lost while the station was applying the setup. The setup was sent "
-                    "completely, but the station did not confirm it — check its setup at the next connect."),
+        failWith(TSetupSendLoss::sentWhileApplying(),
                  result.text);
         return;
     }
@@ -292,8 +297,22 @@ void TMrvSendSetup::onReport(const TLCResult &result)
         closeAndReturn();
         return;
     }
-    const QString raw = TCmdClient::decodeReply(m_stream);
-    judgeReport(raw.contains(QLatin1String(LoggerActive)) ? raw : result.text);
+    // All the logger said since the last byte: the command saw only what came after the wait began.
+    judgeReport(m_stream.isEmpty() ? result.text : TCmdClient::decodeReply(m_stream));
+}
+
+bool TMrvSendSetup::reportEnded() const
+{
+    if (m_stream.contains(LoggerActive))
+        return true;
+    TIOClient *link = io();
+    if (!link)
+        return false;
+    for (const QByteArray &terminator : link->terminators()) {
+        if (!terminator.isEmpty() && m_stream.endsWith(terminator))
+            return true;
+    }
+    return false;
 }
 
 void TMrvSendSetup::judgeReport(const QString &report)
@@ -301,13 +320,24 @@ void TMrvSendSetup::judgeReport(const QString &report)
     stopFollowing();
     m_waiting = false;
     if (report.contains(QLatin1String("ERROR"))) {
+        // The logger checked the file and would not take it: it goes on with the setup it had.
+        qCDebug(lcSendSetup).noquote() << "Setup refused by the station:" << report.trimmed();
         m_result = TLCResult(TLCResult::Error, report);
-    } else if (!report.contains(QLatin1String(LoggerActive))) {
-        m_result = TLCResult(TLCResult::Error,
-                             tr("The station did not confirm the new setup. Its reply was: %1").arg(report.trimmed()));
-    } else {
-        m_result = TLCResult(TLCResult::Complete, report);
+        mrvShowTransferError(m_messageShower,
+                             tr("The station refused the new setup and keeps the setup it had. It reported: %1")
+                                 .arg(reportWords(report)),
+                             this, [this] { closeAndReturn(); });
+        return;
     }
+    if (!report.contains(QLatin1String(LoggerActive))) {
+        const QString words = reportWords(report);
+        fail((words.isEmpty() ? tr("The station did not confirm the new setup.")
+                              : tr("The station did not confirm the new setup. Its reply was: %1").arg(words))
+             + QStringLiteral("\n\n")
+             + tr("The setup was sent completely — check the station's setup at the next connect."));
+        return;
+    }
+    m_result = TLCResult(TLCResult::Complete, report);
     closeAndReturn();
 }
 
@@ -320,7 +350,7 @@ void TMrvSendSetup::fail(const QString &text, int code)
 void TMrvSendSetup::failWith(const QString &what, const QString &reason, int code)
 {
     qCDebug(lcSendSetup).noquote() << "Send setup failed:" << what << reason;
-    fail(reason.isEmpty() ? what : what + QStringLiteral("\n\n") + reason, code);
+    fail(TSetupSendLoss::withReason(what, reason), code);
 }
 
 void TMrvSendSetup::closeAndReturn()

@@ -6,6 +6,7 @@
 #include "tmessagedlg.h"
 #include "tqv3.h"
 #include "tqv3setup.h"
+#include "tsetupimportcheck.h"
 #include "tqv3upgrade.h"
 #include "tstationsettingsmodel.h"
 #include "ttabmgr.h"
@@ -323,6 +324,9 @@ void TQV3DeviceView::onSelectMenuItem(QString label, QString section)
 
 void TQV3DeviceView::prepareSetupForImport(QByteArray &ba)
 {
-    if (isKyrexType(stationType()))
+    // The conversion reads up to a NUL and would pass a cut file on as sound: such bytes stay as they are, for
+    // the import check to refuse.
+    QString notSetup;
+    if (isKyrexType(stationType()) && TSetupImportCheck::checkBytes(ba, notSetup))
         TQV3Setup::convertLegacySetup(ba);
 }

@@ -20,6 +20,7 @@
 #include "tpagelookup.h"
 #include "tqv3.h"
 #include "tqv3stationinfo.h"
+#include "tqv3valuerules.h"
 #include "tsensormetadata.h"
 #include "tmeasurementpictures.h"
 #include "tshareutils.h"
@@ -43,7 +44,6 @@ namespace {
 const QString kModbus = QStringLiteral("MODBUS");
 const QString kModbusPort = QStringLiteral("MODBUS PORT");
 const QString kRs232 = QStringLiteral("RS232");
-constexpr int kMaxEquationLength = 125;
 
 } // namespace
 
@@ -236,16 +236,18 @@ void TQV3Measurements::setMeasurementValue(const QString &name, const QString &v
     finishWrite(store(key(name), value));
 }
 
-void TQV3Measurements::setMeasurementNumber(const QString &name, const TNumberInput &number)
+void TQV3Measurements::setByRule(const QString &name, const QString &value)
 {
     if (!isAttached())
         return;
-    // A slip of the keyboard must not become 0: a slope of 0 would zero every reading.
-    if (refusedNumber(number)) {
+    // A slip of the keyboard must not become 0: a slope of 0 would zero every reading. The same rule holds an
+    // imported setup file's values (TQV3Setup::valueRule).
+    const TSetupValueRule::Result result = TQV3ValueRules::measurement(name, stationType(), firmware()).apply(value);
+    if (refusedValue(result)) {
         emit detailChanged(); // the field shows the kept value again
         return;
     }
-    setMeasurementValue(name, number.text());
+    setMeasurementValue(name, result.value);
 }
 
 bool TQV3Measurements::isMeasurementOn(const QString &name) const
@@ -363,8 +365,7 @@ QString TQV3Measurements::interval() const
 
 void TQV3Measurements::setInterval(const QString &value)
 {
-    setMeasurementValue(QStringLiteral("MEAS INTERVAL"),
-                        clampTimeText(value, QStringLiteral("00:00:01"), QStringLiteral("24:00:00")));
+    setByRule(QStringLiteral("MEAS INTERVAL"), value);
 }
 
 void TQV3Measurements::pickInterval(const QString &value)
@@ -373,7 +374,13 @@ void TQV3Measurements::pickInterval(const QString &value)
         return;
     const QString old = interval();
     const bool followed = loggingInterval() == old;
-    const QString clamped = clampTimeText(value, QStringLiteral("00:00:01"), QStringLiteral("24:00:00"));
+    const TSetupValueRule::Result result =
+        TQV3ValueRules::measurement(QStringLiteral("MEAS INTERVAL"), stationType(), firmware()).apply(value);
+    if (refusedValue(result)) {
+        emit detailChanged();
+        return;
+    }
+    const QString clamped = result.value;
     bool changed = store(key(QStringLiteral("MEAS INTERVAL")), clamped);
     if (followed)
         changed = store(key(QStringLiteral("LOGGING INTERVAL")), clamped) || changed;
@@ -388,7 +395,7 @@ QString TQV3Measurements::rollover() const
 // The counter rollover: an unsigned 32-bit count, at most 4294967280.
 void TQV3Measurements::setRollover(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ROLLOVER"), TNumberInput::whole(value, 0, 4294967280.0));
+    setByRule(QStringLiteral("ROLLOVER"), value);
 }
 
 QString TQV3Measurements::sdi12Param() const
@@ -398,8 +405,7 @@ QString TQV3Measurements::sdi12Param() const
 
 void TQV3Measurements::setSdi12Param(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("SDI-12 PARAM"),
-                         TNumberInput::whole(value, 1, TQV3MeasurementChoices::sdi12ParamMax(firmware())));
+    setByRule(QStringLiteral("SDI-12 PARAM"), value);
 }
 
 QString TQV3Measurements::equation() const
@@ -415,11 +421,7 @@ void TQV3Measurements::setEquation(const QString &value)
     QString e = value;
     e.replace(QLatin1Char('\r'), QLatin1Char(' '));
     e.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (e.size() > kMaxEquationLength) {
-        e.truncate(kMaxEquationLength);
-        qCDebug(lcQv3Measurements) << "Truncating equation to 125 for M" << measurementIndex() + 1;
-    }
-    setMeasurementValue(QStringLiteral("EQUATION"), e);
+    setByRule(QStringLiteral("EQUATION"), e);
 }
 
 QString TQV3Measurements::stationName() const
@@ -959,7 +961,7 @@ bool TQV3Measurements::isWiringDiagramADocument() const { return TAssetFiles::is
 // --- Plain settings ----------------------------------------------------------------------------------------
 
 QString TQV3Measurements::measurementLabel() const { return getMeasurementValue(QStringLiteral("LABEL")); }
-void TQV3Measurements::setMeasurementLabel(const QString &value) { setMeasurementValue(QStringLiteral("LABEL"), value); }
+void TQV3Measurements::setMeasurementLabel(const QString &value) { setByRule(QStringLiteral("LABEL"), value); }
 
 QString TQV3Measurements::units() const { return getMeasurementValue(QStringLiteral("UNITS")); }
 void TQV3Measurements::setUnits(const QString &value) { setMeasurementValue(QStringLiteral("UNITS"), value); }
@@ -971,7 +973,7 @@ QString TQV3Measurements::averagingTime() const { return getMeasurementValue(QSt
 void TQV3Measurements::setAveragingTime(const QString &value) { setMeasurementValue(QStringLiteral("AVERAGING TIME"), value); }
 
 QString TQV3Measurements::sdi12Address() const { return getMeasurementValue(QStringLiteral("SDI-12 ADDRESS")); }
-void TQV3Measurements::setSdi12Address(const QString &value) { setMeasurementValue(QStringLiteral("SDI-12 ADDRESS"), value); }
+void TQV3Measurements::setSdi12Address(const QString &value) { setByRule(QStringLiteral("SDI-12 ADDRESS"), value); }
 
 QString TQV3Measurements::sdi12Command() const { return getMeasurementValue(QStringLiteral("SDI-12 COMMAND")); }
 void TQV3Measurements::setSdi12Command(const QString &value) { setMeasurementValue(QStringLiteral("SDI-12 COMMAND"), value); }
@@ -991,127 +993,127 @@ void TQV3Measurements::setLoggingInterval(const QString &value) { setMeasurement
 QString TQV3Measurements::rightDigits() const { return getMeasurementValue(QStringLiteral("RIGHT DIGITS")); }
 void TQV3Measurements::setRightDigits(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("RIGHT DIGITS"), TNumberInput::whole(value, 0, 7));
+    setByRule(QStringLiteral("RIGHT DIGITS"), value);
 }
 
 QString TQV3Measurements::subsamples() const { return getMeasurementValue(QStringLiteral("SUBSAMPLES")); }
 void TQV3Measurements::setSubsamples(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("SUBSAMPLES"), TNumberInput::whole(value, 1, 1000));
+    setByRule(QStringLiteral("SUBSAMPLES"), value);
 }
 
 QString TQV3Measurements::speedIndex() const { return getMeasurementValue(QStringLiteral("SPEED INDEX")); }
 void TQV3Measurements::setSpeedIndex(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("SPEED INDEX"), TNumberInput::whole(value, 1, 32));
+    setByRule(QStringLiteral("SPEED INDEX"), value);
 }
 
 QString TQV3Measurements::directionIndex() const { return getMeasurementValue(QStringLiteral("DIRECTION INDEX")); }
 void TQV3Measurements::setDirectionIndex(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("DIRECTION INDEX"), TNumberInput::whole(value, 1, 32));
+    setByRule(QStringLiteral("DIRECTION INDEX"), value);
 }
 
 QString TQV3Measurements::warmupSecs() const { return getMeasurementValue(QStringLiteral("WARMUP")); }
 void TQV3Measurements::setWarmupSecs(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("WARMUP"), TNumberInput::whole(value, 0, 254));
+    setByRule(QStringLiteral("WARMUP"), value);
 }
 
 QString TQV3Measurements::metaIndex() const { return getMeasurementValue(QStringLiteral("META INDEX")); }
 void TQV3Measurements::setMetaIndex(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("META INDEX"), TNumberInput::whole(value, 1, 32));
+    setByRule(QStringLiteral("META INDEX"), value);
 }
 
 QString TQV3Measurements::accuResetMonth() const { return getMeasurementValue(QStringLiteral("ACCU RESET MONTH")); }
 void TQV3Measurements::setAccuResetMonth(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ACCU RESET MONTH"), TNumberInput::whole(value, 1, 12));
+    setByRule(QStringLiteral("ACCU RESET MONTH"), value);
 }
 
 QString TQV3Measurements::accuResetDay() const { return getMeasurementValue(QStringLiteral("ACCU RESET DAY")); }
 void TQV3Measurements::setAccuResetDay(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ACCU RESET DAY"), TNumberInput::whole(value, 1, 31));
+    setByRule(QStringLiteral("ACCU RESET DAY"), value);
 }
 
 QString TQV3Measurements::accuResetHour() const { return getMeasurementValue(QStringLiteral("ACCU RESET HOUR")); }
 void TQV3Measurements::setAccuResetHour(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ACCU RESET HOUR"), TNumberInput::whole(value, 0, 23));
+    setByRule(QStringLiteral("ACCU RESET HOUR"), value);
 }
 
 QString TQV3Measurements::modbusDeviceId() const { return getMeasurementValue(QStringLiteral("MODBUS DEVICE ID")); }
 void TQV3Measurements::setModbusDeviceId(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("MODBUS DEVICE ID"), TNumberInput::whole(value, 1, 247));
+    setByRule(QStringLiteral("MODBUS DEVICE ID"), value);
 }
 
 QString TQV3Measurements::modbusRegNumber() const { return getMeasurementValue(QStringLiteral("MODBUS REG NUMBER")); }
 void TQV3Measurements::setModbusRegNumber(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("MODBUS REG NUMBER"), TNumberInput::whole(value, 1, 65534));
+    setByRule(QStringLiteral("MODBUS REG NUMBER"), value);
 }
 
 QString TQV3Measurements::modbusTimeout() const { return getMeasurementValue(QStringLiteral("MODBUS TIMEOUT")); }
 void TQV3Measurements::setModbusTimeout(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("MODBUS TIMEOUT"), TNumberInput::whole(value, 1, 90));
+    setByRule(QStringLiteral("MODBUS TIMEOUT"), value);
 }
 
 QString TQV3Measurements::modbusRetries() const { return getMeasurementValue(QStringLiteral("MODBUS RETRIES")); }
 void TQV3Measurements::setModbusRetries(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("MODBUS RETRIES"), TNumberInput::whole(value, 0, 10));
+    setByRule(QStringLiteral("MODBUS RETRIES"), value);
 }
 
 QString TQV3Measurements::samplingInterval() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SAMPLING INTERVAL"))); }
 void TQV3Measurements::setSamplingInterval(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("SAMPLING INTERVAL"), TNumberInput::real(value, 0.1, 86400));
+    setByRule(QStringLiteral("SAMPLING INTERVAL"), value);
 }
 
 QString TQV3Measurements::slope() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("SLOPE"))); }
 void TQV3Measurements::setSlope(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("SLOPE"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("SLOPE"), value);
 }
 
 QString TQV3Measurements::offset() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("OFFSET"))); }
 void TQV3Measurements::setOffset(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("OFFSET"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("OFFSET"), value);
 }
 
 QString TQV3Measurements::alarm1Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 1 THRESHOLD"))); }
 void TQV3Measurements::setAlarm1Threshold(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ALARM 1 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("ALARM 1 THRESHOLD"), value);
 }
 
 QString TQV3Measurements::alarm2Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 2 THRESHOLD"))); }
 void TQV3Measurements::setAlarm2Threshold(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ALARM 2 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("ALARM 2 THRESHOLD"), value);
 }
 
 QString TQV3Measurements::alarm3Threshold() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM 3 THRESHOLD"))); }
 void TQV3Measurements::setAlarm3Threshold(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ALARM 3 THRESHOLD"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("ALARM 3 THRESHOLD"), value);
 }
 
 QString TQV3Measurements::alarmDeadband() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("ALARM DEADBAND"))); }
 void TQV3Measurements::setAlarmDeadband(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("ALARM DEADBAND"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("ALARM DEADBAND"), value);
 }
 
 QString TQV3Measurements::logErrorValue() const { return localizeDecimalPoint(getMeasurementValue(QStringLiteral("LOG ERROR VALUE"))); }
 void TQV3Measurements::setLogErrorValue(const QString &value)
 {
-    setMeasurementNumber(QStringLiteral("LOG ERROR VALUE"), TNumberInput::real(value, -1000000, 1000000));
+    setByRule(QStringLiteral("LOG ERROR VALUE"), value);
 }
 
 bool TQV3Measurements::measurementEnabled() const { return isMeasurementOn(QStringLiteral("ACTIVE")); }

@@ -18,7 +18,6 @@
 class TCmdClient;
 #include "tdeviceview.h"
 class TNonDefaultsStation;
-class TNumberInput;
 class TSensorMetaData;
 class TQV3LiveReadings;
 class TShareUtils;
@@ -175,8 +174,9 @@ public:
     // --- Key operations --------------------------------------------------------------------------------------
     QString getMeasurementValue(const QString &key) const;
     void setMeasurementValue(const QString &key, const QString &value);
-    // A number field's write: a refused text leaves the value, tells the user and re-shows the field.
-    void setMeasurementNumber(const QString &key, const TNumberInput &number);
+    // A field's write through its setting's rule (TQV3ValueRules, the rule an imported file passes too): a
+    // refused text leaves the value, tells the user and re-shows the field; a limited one is stored limited.
+    void setByRule(const QString &key, const QString &value);
     bool isMeasurementOn(const QString &key) const;
     void setMeasurementOnOff(const QString &key, bool on);
 

@@ -4,6 +4,7 @@
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tqv3stationinfo.h"
+#include "tqv3valuerules.h"
 #include "tstation.h"
 #include "tstationrecordlink.h"
 
@@ -1117,4 +1118,11 @@ void TQV3Setup::convertLegacySetup(QByteArray &setup)
     for (auto it = out.cbegin(); it != out.cend(); ++it)
         result += QLatin1Char('!') + it.key() + QLatin1Char('=') + it.value() + QStringLiteral("\r\n");
     setup = encodeSetupText(result);
+}
+
+TSetupValueRule TQV3Setup::valueRule(const QString &key) const
+{
+    const Station station = currentStation();
+    return TQV3ValueRules::forKey(key, TStationRecordLink::currentStationType(),
+                                  TFirmwareVersion(station.firmwareVersion, station.firmwareRevision));
 }

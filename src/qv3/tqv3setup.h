@@ -68,6 +68,8 @@ public:
     // Stores one parsed setting; a TX1 or TX2 satellite id is also written to the other of the two first.
     void applyValue(Map &map, const QString &key, const QString &value) override;
     void getSecretKeys() override;
+    // The editors' rule of the key (TQV3ValueRules) for the current station type and firmware.
+    TSetupValueRule valueRule(const QString &key) const override;
 
     // --- Key families: "^M\d+ ", "^TX\d+ ", "^S\d+ ", "^GP\d+ ", letter case ignored ---------------------
     static bool isMeasurementKey(const QString &key);

@@ -11,6 +11,7 @@
 #include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
+#include "tqv3valuerules.h"
 #include "tstationrecordlink.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,6 @@ const QStringList kQv3TypesWithRadios = {QStringLiteral("Quavon QV3-1"), QString
                                          QStringLiteral("Kyrex 100")};
 
 // No channel plan goes near this; it only keeps a typed channel inside an int.
-constexpr int kChannelLimit = 99999;
 
 int numberOf(const QString &text)
 {
@@ -325,7 +325,7 @@ void TQV3Telemetry::setBurstInterval(const QString &text)
 
 void TQV3Telemetry::setNumberOfTxsPerBurst(const QString &text)
 {
-    setTxNumber(QStringLiteral("NUMBER OF TXS PER BURST"), TNumberInput::whole(text, 1, 99));
+    setTxByRule(QStringLiteral("NUMBER OF TXS PER BURST"), text);
 }
 
 void TQV3Telemetry::setWindowLength(const QString &text)
@@ -336,17 +336,17 @@ void TQV3Telemetry::setWindowLength(const QString &text)
 
 void TQV3Telemetry::setMaxFilesPerTx(const QString &text)
 {
-    setTxNumber(QStringLiteral("MAX FILES PER TX"), TNumberInput::whole(text, 1, 254));
+    setTxByRule(QStringLiteral("MAX FILES PER TX"), text);
 }
 
 void TQV3Telemetry::setFileExpiryPeriod(const QString &text)
 {
-    setTxNumber(QStringLiteral("FILE EXPIRY PERIOD"), TNumberInput::whole(text, 1, 65500));
+    setTxByRule(QStringLiteral("FILE EXPIRY PERIOD"), text);
 }
 
 void TQV3Telemetry::setBytesToTxAtATime(const QString &text)
 {
-    setTxNumber(QStringLiteral("BYTES TO TX AT A TIME"), TNumberInput::whole(text, 0, 60000));
+    setTxByRule(QStringLiteral("BYTES TO TX AT A TIME"), text);
 }
 
 void TQV3Telemetry::setSensorCutoffOffset(const QString &text)
@@ -373,7 +373,7 @@ void TQV3Telemetry::setMaxTxTime(const QString &text)
 
 void TQV3Telemetry::setServerPort(const QString &text)
 {
-    setTxNumber(QStringLiteral("SERVER PORT"), TNumberInput::whole(text, 0, 65534));
+    setTxByRule(QStringLiteral("SERVER PORT"), text);
 }
 
 void TQV3Telemetry::setLabel(const QString &text)
@@ -399,7 +399,19 @@ QString TQV3Telemetry::powerOutput() const
 
 void TQV3Telemetry::setPowerOutput(const QString &text)
 {
-    setTxNumber(QStringLiteral("POWER OUTPUT"), TNumberInput::real(text, 0, 25));
+    setTxByRule(QStringLiteral("POWER OUTPUT"), text);
+}
+
+bool TQV3Telemetry::setTxByRule(const QString &name, const QString &text)
+{
+    // A slip of the keyboard must not become 0 on its way to the station; an imported file's value passes the
+    // same rule (TQV3Setup::valueRule).
+    const TSetupValueRule::Result result = TQV3ValueRules::transmitter(name).apply(text);
+    if (refusedValue(result)) {
+        emit detailChanged(); // the field shows the kept value again
+        return false;
+    }
+    return setTxValue(name, result.value);
 }
 
 bool TQV3Telemetry::setTxNumber(const QString &name, const TNumberInput &number, const QString &unit)
@@ -510,12 +522,12 @@ bool TQV3Telemetry::isScdChannelValidFor(const QString &type, int c)
 
 void TQV3Telemetry::checkSetChannel(QString s)
 {
-    const TNumberInput number = TNumberInput::whole(s, 0, kChannelLimit);
-    if (number.ok() && number.value() == numberOf(channel()))
+    const TSetupValueRule::Result number = TQV3ValueRules::transmitter(QStringLiteral("CHANNEL")).apply(s);
+    if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(channel()))
         return;
-    if (!setTxNumber(QStringLiteral("CHANNEL"), number))
+    if (!setTxByRule(QStringLiteral("CHANNEL"), s))
         return;
-    if (!isChannelValid(numberOf(number.text())))
+    if (!isChannelValid(numberOf(number.value)))
         messageBox(tr("Channel is invalid for the current satellite type. Please check your channel assignment and "
                       "update accordingly"),
                    TMessageDlg::WarningIcon, tr("OK"));
@@ -523,12 +535,12 @@ void TQV3Telemetry::checkSetChannel(QString s)
 
 void TQV3Telemetry::checkSetScdChannel(QString s)
 {
-    const TNumberInput number = TNumberInput::whole(s, 0, kChannelLimit);
-    if (number.ok() && number.value() == numberOf(scdChannel()))
+    const TSetupValueRule::Result number = TQV3ValueRules::transmitter(QStringLiteral("SCD CHANNEL")).apply(s);
+    if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(scdChannel()))
         return;
-    if (!setTxNumber(QStringLiteral("SCD CHANNEL"), number))
+    if (!setTxByRule(QStringLiteral("SCD CHANNEL"), s))
         return;
-    if (!isScdChannelValid(numberOf(number.text())))
+    if (!isScdChannelValid(numberOf(number.value)))
         messageBox(tr("SCD Channel is invalid for the current satellite type. Please check your channel assignment "
                       "and update accordingly"),
                    TMessageDlg::WarningIcon, tr("OK"));

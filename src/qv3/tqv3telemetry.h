@@ -411,6 +411,8 @@ private:
     // A number field's write (unit appended to the stored text): a refused text leaves the value, tells the user
     // and re-shows the field; true when the value changed.
     bool setTxNumber(const QString &name, const TNumberInput &number, const QString &unit = QString());
+    // A field's write through its setting's rule (TQV3ValueRules::transmitter), as setTxNumber refuses.
+    bool setTxByRule(const QString &name, const QString &text);
     bool updatePortForMode(const QString &newMode, const QString &oldMode);
     bool updateMainServerForMode(const QString &mode);
     bool applyServerScheme(const QString &scheme);

@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "tdbtransaction.h"
 #include "tsecretmask.h"
+#include "tsetuptextcodec.h"
 #include "tstation.h"
 #include "tstationrecordlink.h"
 #include "tusermessage.h"
@@ -62,6 +63,11 @@ void TNonDefaultsSetup::applyValue(Map &map, const QString &key, const QString &
 
 void TNonDefaultsSetup::getSecretKeys()
 {
+}
+
+TSetupValueRule TNonDefaultsSetup::valueRule(const QString &) const
+{
+    return TSetupValueRule();
 }
 
 QString TNonDefaultsSetup::value(const QString &key)
@@ -519,61 +525,17 @@ QString TNonDefaultsSetup::maskedLine(const QString &line)
 
 QString TNonDefaultsSetup::decodeSetupLine(const QByteArray &bytes)
 {
-    for (const char c : bytes) {
-        if (uchar(c) >= 0x80) {
-            const QString utf8 = QString::fromUtf8(bytes.constData(), bytes.size());
-            return utf8.toUtf8() == bytes ? utf8 : QString::fromLatin1(bytes);
-        }
-    }
-    return QString::fromLatin1(bytes);
+    return TSetupTextCodec::decodeLine(bytes);
 }
 
 QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, it is no text
-    const int end = nul < 0 ? bytes.size() : nul;
-    QString text;
-    text.reserve(end - at);
-    while (at <= end) {
-        int lineEnd = at;
-        while (lineEnd < end && bytes.at(lineEnd) != '\r' && bytes.at(lineEnd) != '\n')
-            ++lineEnd;
-        text += decodeSetupLine(QByteArray::fromRawData(bytes.constData() + at, lineEnd - at));
-        if (lineEnd < end)
-            text += QLatin1Char(bytes.at(lineEnd));
-        at = lineEnd + 1;
-    }
-    return text;
+    return TSetupTextCodec::decode(bytes);
 }
 
 QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    int at = 0;
-    while (at <= text.size()) {
-        int lineEnd = at;
-        while (lineEnd < text.size() && text.at(lineEnd) != QLatin1Char('\r') && text.at(lineEnd) != QLatin1Char('\n'))
-            ++lineEnd;
-        const QString line = text.mid(at, lineEnd - at);
-        // Latin-1, as the stations keep their setup, wherever it reads back as written; a line that holds a
-        // character outside Latin-1, or whose Latin-1 bytes would read as UTF-8, is kept in UTF-8 instead of
-        // turning characters into "?".
-        ushort widest = 0;
-        for (const QChar c : line)
-            widest = qMax(widest, c.unicode());
-        if (widest > 0xFF) {
-            out += line.toUtf8();
-        } else {
-            const QByteArray latin1 = line.toLatin1();
-            out += widest < 0x80 || decodeSetupLine(latin1) == line ? latin1 : line.toUtf8();
-        }
-        if (lineEnd < text.size())
-            out += char(text.at(lineEnd).unicode());
-        at = lineEnd + 1;
-    }
-    return out;
+    return TSetupTextCodec::encode(text);
 }
 
 QString TNonDefaultsSetup::upperKey(const QString &key)

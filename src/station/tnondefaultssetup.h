@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tchangelist.h"
+#include "tsetupvaluerule.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -61,6 +62,9 @@ public:
     // Stores one parsed setting. Base: stores it when the key applies to the station type or is not a known
     // key; logs and skips it otherwise.
     virtual void applyValue(Map &map, const QString &key, const QString &value);
+    // The rule the key's editor writes its values through, which an imported file's value passes too
+    // (TSetupImportCheck). Base: any value.
+    virtual TSetupValueRule valueRule(const QString &key) const;
     // Fills secretKeys with the schema's secret keys. Called once, on the first secret question. Base: nothing;
     // keys whose words include PASSWORD, PASSPHRASE, PASSCODE or PIN count as secret anyway (isSecretKey).
     virtual void getSecretKeys();

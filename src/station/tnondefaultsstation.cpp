@@ -3,6 +3,7 @@
 #include "tassetfiles.h"
 #include "tcmdclient.h"
 #include "tsecretmask.h"
+#include "tsetupimportcheck.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -95,8 +96,14 @@ bool TNonDefaultsStation::isValidSetupText(const QByteArray &reply, QString &err
     return true;
 }
 
-bool TNonDefaultsStation::isImportableSetupText(const QByteArray &file, QString &error)
+bool TNonDefaultsStation::isImportableSetupText(QByteArray &file, QString &error, QString *limits)
 {
+    if (limits)
+        limits->clear();
+    // Checked on every byte first: the line check reads only up to a NUL, and a cut file padded with bytes
+    // would pass it.
+    if (!TSetupImportCheck::checkBytes(file, error))
+        return false;
     if (!isValidSetupText(file, error))
         return false;
     // The station keeps its setup in Latin-1: a line that cannot go out as written is refused here, as a typed
@@ -117,6 +124,11 @@ bool TNonDefaultsStation::isImportableSetupText(const QByteArray &file, QString 
                     .arg(key.trimmed(), outside);
         return false;
     }
+    QString limitText;
+    if (!TSetupImportCheck::check(*setup, file, error, limitText))
+        return false;
+    if (limits)
+        *limits = limitText;
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
     void loadSetup() override;
     // Every line of the reply, split at CR and LF, is empty or "!KEY=value" with "=" at position 2 or later.
     bool isValidSetupText(const QByteArray &reply, QString &error) override;
-    bool isImportableSetupText(const QByteArray &file, QString &error) override;
+    bool isImportableSetupText(QByteArray &file, QString &error, QString *limits = nullptr) override;
     void saveSetup() override;
     bool isSetupChanged() override;
     bool requiresCloudDecodeUpdate() override;

@@ -182,8 +182,10 @@ void TStation::clearSetup()
     setSetupText(QByteArray());
 }
 
-bool TStation::isImportableSetupText(const QByteArray &file, QString &error)
+bool TStation::isImportableSetupText(QByteArray &file, QString &error, QString *limits)
 {
+    if (limits)
+        limits->clear();
     return isValidSetupText(file, error);
 }
 

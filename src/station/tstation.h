@@ -73,8 +73,9 @@ public:
     virtual void loadSetup() = 0;                             // family: setup of the current station record
     virtual bool isValidSetupText(const QByteArray &reply, QString &error) = 0; // family
     // A setup file the user imports: isValidSetupText, and (text families) every line can reach the station as
-    // written. Base: isValidSetupText.
-    virtual bool isImportableSetupText(const QByteArray &file, QString &error);
+    // written and every value is one its editor takes; a value the editor would limit is limited in file and
+    // listed in limits (when given). Base: isValidSetupText.
+    virtual bool isImportableSetupText(QByteArray &file, QString &error, QString *limits = nullptr);
     virtual void saveSetup() = 0;                             // family: keep the program's setup
     virtual bool isSetupChanged() = 0;                        // family: program differs from station
     virtual bool requiresCloudDecodeUpdate();                 // false

@@ -14,6 +14,7 @@
 #include "tplatforminfo.h"
 #include "trecentdatadownload.h"
 #include "tsecretmask.h"
+#include "tsetupsendloss.h"
 #include "tsetupsyncdlg.h"
 #include "tshareutils.h"
 #include "tstation.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
@@ -84,6 +86,18 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     // Where a family keeps the station's name in its setup, a setup that arrives may rename it (an edit of the
     // name says so itself).
     connect(this, &TDeviceView::setupLoaded, this, &TDeviceView::stationNameChanged);
+    // Until its setup is read, a station is called by the name it reports (see stationName()): the name shown
+    // changes when that name comes or goes.
+    const auto followReportedName = [this] {
+        const QString shown = stationName();
+        const QString reported = m_station && shown != m_station->getStationName() ? shown : QString();
+        if (reported == m_reportedNameShown)
+            return;
+        m_reportedNameShown = reported;
+        emit stationNameChanged();
+    };
+    connect(this, &TDeviceView::statusChanged, this, followReportedName);
+    connect(this, &TDeviceView::ioConnectedChanged, this, followReportedName);
 
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
@@ -200,7 +214,14 @@ TCmdClient *TDeviceView::cmdClient() const
 
 QString TDeviceView::stationName() const
 {
-    return m_station ? m_station->getStationName() : QString();
+    if (!m_station)
+        return QString();
+    // A station whose setup the program has never read (a first connect, or a read that failed) is called by the
+    // name it reported, not by the program's default setup; a name the user typed meanwhile shows as typed.
+    if (m_stationSetupNeverRead && ioConnected() && !m_station->reportedStationName.isEmpty()
+        && !m_station->isSetupChanged())
+        return m_station->reportedStationName;
+    return m_station->getStationName();
 }
 
 QString TDeviceView::status() const
@@ -922,7 +943,12 @@ void TDeviceView::onGetSetupReceived(QByteArray ba)
     if (m_getSetupRetried) {
         m_checkingSetup = false;
         endConnectSequence();
-        messageBox(error, TMessageDlg::WarningIcon, okText());
+        // Read twice and refused twice: the user learns what it means for both setups and what to do now.
+        messageBox(tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the "
+                      "station. Choose \"%2\" in the Setup menu to try again; should it fail again, restart the "
+                      "station and connect once more.")
+                       .arg(error.trimmed(), tr("Get Setup from Station", "Menu item")),
+                   TMessageDlg::WarningIcon, okText());
         return;
     }
     qCDebug(lcDeviceView) << "Retrying get setup...";
@@ -1189,8 +1215,17 @@ void TDeviceView::onSendSetupError(QString text)
     disconnectReceivers();
     m_measureAllAfterSend = false;
     endConnectSequence();
-    messageBox(tr("Error occurred sending setup: ") + text, TMessageDlg::ErrorIcon, okText());
+    // The command client fails a command only when the link does: say how far the setup got, where known.
+    const QString progress = sendSetupProgressText();
+    messageBox(progress.isEmpty() ? tr("Error occurred sending setup: ") + text
+                                  : TSetupSendLoss::withReason(progress, text),
+               TMessageDlg::ErrorIcon, okText());
     emit sendSetupComplete(false);
+}
+
+QString TDeviceView::sendSetupProgressText() const
+{
+    return QString();
 }
 
 void TDeviceView::onSendSetupCancel()
@@ -1829,9 +1864,9 @@ void TDeviceView::loadImportSetupFile(QString path)
     if (!QFileInfo::exists(path))
         return;
     QFile file(path);
-    const QIODevice::OpenMode mode = isMrvType(stationType()) ? QIODevice::ReadOnly
-                                                              : QIODevice::ReadOnly | QIODevice::Text;
-    if (!file.open(mode))
+    // Read as the bytes are: text mode would drop every CR, and CR is the station's own line end, so a file
+    // written with CR alone would arrive as one line. The setup families split at CR and at LF themselves.
+    if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = file.readAll();
     file.close();
@@ -1840,10 +1875,24 @@ void TDeviceView::loadImportSetupFile(QString path)
     file.remove();
     prepareSetupForImport(bytes);
     QString error;
-    if (m_station->isImportableSetupText(bytes, error))
-        checkImportSetup(bytes);
-    else
+    QString limits;
+    if (!m_station->isImportableSetupText(bytes, error, &limits)) {
         messageBox(error, TMessageDlg::WarningIcon, okText());
+        return;
+    }
+    if (limits.isEmpty()) {
+        checkImportSetup(bytes);
+        return;
+    }
+    // Values held to their limits are told before the import goes on; the question that may follow waits
+    // until this box has closed.
+    QPointer<TDeviceView> self(this);
+    messageBox(limits, TMessageDlg::WarningIcon, okText(), [self, bytes] {
+        QTimer::singleShot(0, self, [self, bytes] {
+            if (self)
+                self->checkImportSetup(bytes);
+        });
+    });
 }
 
 void TDeviceView::checkImportSetup(QByteArray ba)

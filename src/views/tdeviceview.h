@@ -90,6 +90,8 @@ public:
     ~TDeviceView() override;
 
     // --- Properties ------------------------------------------------------------------------------------------
+    // The working setup's station name; while the program has never read the station's setup and the link is up,
+    // the name the station reported (unless the user changed the setup).
     QString stationName() const;
     QString status() const;
     QString setup() const;
@@ -345,6 +347,9 @@ protected:
 
     // Families convert older setup files here before they are checked; the base leaves the bytes as they are.
     virtual void prepareSetupForImport(QByteArray &bytes);
+    // How far a setup send that just failed had got, in words the user reads (TSetupSendLoss); empty when the
+    // family does not know. The base knows nothing.
+    virtual QString sendSetupProgressText() const;
     // Shows the setup sync dialog (prepared by the family: made, its connections to this page dropped, its send
     // choice connected) with the choices that follow from whether a setup was received in this connection: with
     // one, "Get Setup from Station" adopts it, "View Differences" shows the difference lines and "Do Nothing"
@@ -426,6 +431,7 @@ protected:
     // The program has never held a setup read from this station (a record never connected, or never given the
     // station's setup): its setup is no change of the station's, and sending it would replace the station's own.
     bool m_stationSetupNeverRead = false;
+    QString m_reportedNameShown; // the reported name stationName() gives in place of the setup's; empty: none
     QPointer<TIOClient> m_ioClient;
     QPointer<TCmdClient> m_cmdClient;
     TTabMgr *m_tabMgr = nullptr;

@@ -111,6 +111,14 @@ bool refusedNumber(const TNumberInput &number)
     return true;
 }
 
+bool refusedValue(const TSetupValueRule::Result &result)
+{
+    if (result.outcome != TSetupValueRule::Outcome::Refused)
+        return false;
+    messageBox(result.refusal, TMessageDlg::WarningIcon, QObject::tr("OK"));
+    return true;
+}
+
 bool messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)
 {
     TMessageDlg *dlg = prepare(text, icon, acceptText, QString(), QString(), true);

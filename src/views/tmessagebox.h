@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tsetupvaluerule.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,6 +46,8 @@ bool messageBox(const QString &text, int icon, const QString &acceptText, const 
 // A number the user typed (TNumberInput) that cannot be taken: shows its refusal with the warning icon and "OK"
 // and gives true, so that the caller keeps the old value and re-shows its field; false when the number was taken.
 bool refusedNumber(const TNumberInput &number);
+// The same for a value its setting's rule (TSetupValueRule) refused.
+bool refusedValue(const TSetupValueRule::Result &result);
 
 // A message with a check box (usually "Don't show this again"). Accepting stores the box's state as a bool
 // under checkboxKey; while that key holds true the message is not shown and counts as accepted at once (the

@@ -5,6 +5,7 @@
 #include "tmessagedlg.h"
 #include "tnondefaultsstation.h"
 #include "tsecretmask.h"
+#include "tsetupsendloss.h"
 #include "tsetupsyncdlg.h"
 #include "tstationsettingsmodel.h"
 
@@ -136,6 +137,9 @@ void TNonDefaultsDeviceView::initiateSendSetup()
         }
         m_cmdClient->connectReceiver(this, complete, error, timeout, cancel);
         store->changeList.initList();
+        m_sendStage = SendStage::Lines;
+        m_sendLinesSent = 0;
+        m_sendLinesTotal = store->changeList.lines().size();
         onSendSetupCommand(QString());
         return;
     }
@@ -145,7 +149,34 @@ void TNonDefaultsDeviceView::initiateSendSetup()
     m_nonDefaultsStation->setStationSetupText(QByteArray());
     store->changeList.initList();
     qCDebug(lcNonDefaults) << "Commanding station to defaults";
+    // The defaults command is the first line of a full send: once the station has it, it holds its own setup
+    // no more.
+    m_sendStage = SendStage::Lines;
+    m_sendLinesSent = 0;
+    m_sendLinesTotal = store->changeList.lines().size() + 1;
+    handOverSendLine();
     sendStep(QStringLiteral("!SETUP DEFAULT"), tr("Preparing to send setup..."), complete, error, timeout, cancel);
+}
+
+void TNonDefaultsDeviceView::handOverSendLine()
+{
+    if (ioConnected())
+        ++m_sendLinesSent;
+}
+
+QString TNonDefaultsDeviceView::sendSetupProgressText() const
+{
+    switch (m_sendStage) {
+    case SendStage::None:
+        return QString();
+    case SendStage::Lines:
+        return m_sendLinesSent == 0
+            ? TSetupSendLoss::nothingSent()
+            : TSetupSendLoss::partlySent(m_sendLinesSent, m_sendLinesTotal, TSetupSendLoss::Unit::Lines);
+    case SendStage::Checking:
+        return TSetupSendLoss::sentNotConfirmed();
+    }
+    return QString();
 }
 
 void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
@@ -159,10 +190,12 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
         // A line that carries a secret value (a password, a PIN) goes unstored: the event log shows "<hidden>"
         // and the I/O history a marker in its place.
         const bool secret = m_nonDefaultsStation->setup->maskedLine(line) != line;
+        handOverSendLine();
         m_cmdClient->sendSetupLine(line, tr("Sending setup..."), !secret);
         return;
     }
     qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";
+    m_sendStage = SendStage::Checking;
     m_cmdClient->connectComplete(this, SLOT(onSendSetupNonDefaultsReceived(QString)));
     m_receivedSetupValid = false;
     m_cmdClient->sendCommand(QStringLiteral("!SETUP NONDEFAULT"), tr("Verifying setup..."), true, true, true);
@@ -171,6 +204,7 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
 void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
 {
     qCDebug(lcNonDefaults) << "Non-defaults received";
+    m_sendStage = SendStage::None;
     // The reply, already read into text, goes to the store in UTF-8, which the store reads back unchanged: a value
     // such as "°C", sent in Latin-1, is verified as it was sent.
     m_nonDefaultsStation->setStationSetupText(s.toUtf8());

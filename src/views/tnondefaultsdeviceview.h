@@ -74,6 +74,16 @@ protected:
 
     TNonDefaultsStation *m_nonDefaultsStation = nullptr;
 
+    QString sendSetupProgressText() const override;
+
 private:
+    // How far the running setup send has got: "!SETUP DEFAULT" (a full send), the setting lines, then the
+    // read-back that confirms them. A line counts as sent once it was handed to a connected link.
+    enum class SendStage { None, Lines, Checking };
+    void handOverSendLine();
+
     TSetupSyncDlg *m_syncDlg = nullptr;
+    SendStage m_sendStage = SendStage::None;
+    int m_sendLinesSent = 0;
+    int m_sendLinesTotal = 0;
 };

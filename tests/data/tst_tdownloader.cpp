@@ -403,6 +403,54 @@ private slots:
                  qPrintable(text));
     }
 
+    // Cancel with a long log already received (a fast link: QV3 over TCP/IP): the whole log and its end have
+    // arrived and the decoding is still going when the user presses Cancel. The download ends at the press with
+    // cancel, never complete: nothing more is decoded, and what was decoded is kept, line for line, under a
+    // name marked incomplete.
+    void cancelWithTheLogAlreadyReceived()
+    {
+        constexpr int kLines = 1000000;
+        TDownloadLink link(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"));
+        link.logs->log.lines = kLines;
+        // The fake station makes its million lines in this thread before it answers: on a busy machine that
+        // outlasts the shortened response time of the link.
+        TCmdClient::Timings timings = link.cmd->timings();
+        timings.responseLong = 60000;
+        link.cmd->setTimings(timings);
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        const QString named = options.dataFileName;
+        TDownloader front;
+        TResults results(&front);
+        int decodedAtPress = -1;
+        // The downloader says "Decoding..." once the end of the log has arrived while lines are left to decode:
+        // the press follows from the event loop, as a user's would.
+        QObject::connect(link.cmd.get(), &TCmdClient::statusChanged, &front, [&] {
+            if (decodedAtPress >= 0 || link.cmd->status() != QLatin1String("Decoding..."))
+                return;
+            decodedAtPress = 0;
+            QTimer::singleShot(0, &front, [&] {
+                decodedAtPress = options.dataPoints.size();
+                link.cmd->setUserCanceled(true);
+            });
+        });
+        front.start(&options);
+        QTRY_VERIFY_WITH_TIMEOUT(!results.list.isEmpty(), 120000);
+        QCOMPARE(results.list, QStringList{"cancel"});
+        QVERIFY2(decodedAtPress > 0 && decodedAtPress < kLines, qPrintable(QString::number(decodedAtPress)));
+        QCOMPARE(options.dataPoints.size(), decodedAtPress);
+        QVERIFY(options.incomplete);
+        QVERIFY(!QFile::exists(named));
+        QCOMPARE(options.dataFileName, TDownloadScene::keptName(named, options));
+        QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
+        QFile data(options.dataFileName);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll().count("\r\n"), decodedAtPress);
+        QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(link.fake->received().endsWith("\x1b\x1b\x1b\x1b\r"), 3000);
+    }
+
     // After the abort the rest of the log is no reply to anything: a station that stops has its log cut short,
     // and one that goes on sending holds the next command back until the link is quiet, so that the command
     // reads its own reply and not the end of the log.

@@ -54,6 +54,10 @@ public:
         // a carriage return): the rest of the reply is never sent. A station that keeps sending after the abort,
         // as a busy or faulty one may, sets this.
         bool ignoreAbort = false;
+        // >= 0: from the cutFrom-th log request on (counted from 1; an MRV events request is not one), the link
+        // drops after this many bytes of the reply, the rest unsent (a link lost under a download).
+        int cutAfter = -1;
+        int cutFrom = 1;
     };
 
     struct MrvSpec

@@ -50,6 +50,38 @@ class TestTKyrexDeviceView : public QObject, public TDevicePageFixture
         return TDevicePageFixture::openPage(m_page);
     }
 
+    // A saved GPRSVane in sync with the fake Kyrex station, whose setup holds these settings besides its name.
+    TTestKyrexPage *openInSync(const QMap<QByteArray, QByteArray> &settings = {})
+    {
+        m_kyrex = TFakeKyrexDialect();
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            m_kyrex.setup.insert(it.key(), it.value());
+        m_kyrex.install(*m_station);
+        useSavedStation(QStringLiteral("Creek 4"), m_kyrex.setupText());
+        m_model->setStationType(QStringLiteral("GPRSVane"));
+        TTestKyrexPage *page = TDevicePageFixture::openPage(m_page);
+        if (!sequenceEnded())
+            return nullptr;
+        m_kyrex.setCommands.clear();
+        return page;
+    }
+
+    // The file picked through the page's own import; the answers go to the messages that follow.
+    void importFile(TTestKyrexPage *page, const QByteArray &bytes, const QList<TScriptedMessageDlg::Answer> &answers)
+    {
+        m_dlg->script(answers);
+        page->loadImportSetupFile(writeFile(QStringLiteral("import.txt"), bytes));
+    }
+
+    // "Send setup to station?" answered "Yes": whether the send succeeded.
+    bool sendSetup(TTestKyrexPage *page)
+    {
+        QSignalSpy done(page, &TDeviceView::sendSetupComplete);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        page->checkSendSetup();
+        return done.wait(10000) && done.first().at(0).toBool();
+    }
+
 private slots:
     void initTestCase() { initFixture(); }
     void cleanupTestCase() { cleanupFixture(); }
@@ -179,7 +211,9 @@ private slots:
         m_model->setStationType(QStringLiteral("GPRSVane"));
         // What the I/O history records of the traffic.
         QList<QByteArray> sentHistory;
-        connect(m_io.get(), &TIOClient::historyTx, this, [&sentHistory](const QByteArray &b) { sentHistory << b; });
+        // The connection ends with this test: the list it fills does too.
+        QObject scope;
+        connect(m_io.get(), &TIOClient::historyTx, &scope, [&sentHistory](const QByteArray &b) { sentHistory << b; });
         TTestKyrexPage *page = TDevicePageFixture::openPage(m_page);
         QVERIFY(sequenceEnded());
         QCOMPARE(page->kyrex()->setup->value(QStringLiteral("TX ENABLE")), QStringLiteral("On"));
@@ -212,6 +246,157 @@ private slots:
         page->checkInitiateExportSetup();
         QTRY_COMPARE(m_dlg->shown().size(), before + 1);
         QVERIFY(m_dlg->shown().last().text.startsWith(QStringLiteral("The setup holds passwords")));
+    }
+
+    // --- Setup import and send on the wire ------------------------------------------------------------------
+
+    void importLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArrayList lines{"!STATION NAME=Creek 4", "!M1 ACTIVE=ON", "!M1 LABEL=Stage", "!M2 ACTIVE=ON",
+                                   "!M2 LABEL=Flow"};
+        QTest::newRow("CR") << lines.join('\r') + '\r';
+        QTest::newRow("LF") << lines.join('\n') + '\n';
+        QTest::newRow("CR LF") << lines.join("\r\n") + "\r\n";
+        QTest::newRow("mixed") << QByteArray("!STATION NAME=Creek 4\r!M1 ACTIVE=ON\n!M1 LABEL=Stage\r\n"
+                                             "!M2 ACTIVE=ON\n\r!M2 LABEL=Flow");
+    }
+
+    // Every line end the station or an editor writes gives one setting a line; the send writes each of them.
+    void importLineEnds()
+    {
+        QFETCH(QByteArray, file);
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        importFile(page, file, {TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(page->kyrex()->isSetupChanged());
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("STATION NAME")), QStringLiteral("Creek 4"));
+        QVERIFY(sendSetup(page));
+        QVERIFY2(m_kyrex.setCommands.contains("!M2 ACTIVE=ON"), m_kyrex.setCommands.join('|').constData());
+        QVERIFY(m_kyrex.setCommands.contains("!M2 LABEL=Flow"));
+        // The file does not name M3: it goes back to its default, off.
+        QCOMPARE(m_kyrex.setup.value("M3 ACTIVE").toUpper(), QByteArray("OFF"));
+        QCOMPARE(m_kyrex.setup.value("STATION NAME"), QByteArray("Creek 4"));
+        QCOMPARE(m_kyrex.setup.value("M1 LABEL"), QByteArray("Stage"));
+    }
+
+    void importRefusesWhatTheEditorRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("slope of letters") << QByteArray("!M2 SLOPE=abc") << "M2 SLOPE=abc";
+        QTest::newRow("switch neither on nor off") << QByteArray("!M2 ACTIVE=Maybe") << "M2 ACTIVE=Maybe";
+        QTest::newRow("no SDI-12 address") << QByteArray("!M2 SDI-12 ADDRESS=%%") << "M2 SDI-12 ADDRESS=%%";
+        QTest::newRow("time of letters") << QByteArray("!M2 MEAS INTERVAL=noon") << "M2 MEAS INTERVAL=noon";
+        QTest::newRow("telemetry port of letters") << QByteArray("!LISTEN PORT=http") << "LISTEN PORT=http";
+        QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 29)
+                                                  << "0x00";
+    }
+
+    // Nothing of such a file is imported, and the message names what is wrong.
+    void importRefusesWhatTheEditorRefuses()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, named);
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        const int before = m_dlg->shown().size();
+        importFile(page, "!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r" + line + "\r",
+                   {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(named), qPrintable(m_dlg->shown().last().text));
+        QVERIFY(!page->kyrex()->isSetupChanged());
+        QVERIFY(!page->kyrex()->setup->isOn(QStringLiteral("M2 ACTIVE")));
+    }
+
+    // What the editor would hold to its limits is held there, listed, and sent so.
+    void importLimitsWhatTheEditorLimits()
+    {
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        const int before = m_dlg->shown().size();
+        importFile(page,
+                   "!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r"
+                   "!M2 LABEL=WaterTemperature\r!M2 RIGHT DIGITS=999\r!M2 MEAS INTERVAL=99:99:99\r"
+                   "!SERVER PORT2=70000\r",
+                   {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(page->kyrex()->isSetupChanged());
+        const QString limits = m_dlg->shown().at(before).text;
+        QVERIFY2(limits.contains(QStringLiteral("M2 RIGHT DIGITS: 999 became 7")), qPrintable(limits));
+        QVERIFY(limits.contains(QStringLiteral("M2 LABEL: WaterTemperature became WaterTe")));
+        QVERIFY(limits.contains(QStringLiteral("M2 MEAS INTERVAL: 99:99:99 became 24:00:00")));
+        QVERIFY(limits.contains(QStringLiteral("SERVER PORT2: 70000 became 65534")));
+        QVERIFY(sendSetup(page));
+        QVERIFY2(m_kyrex.setCommands.contains("!M2 RIGHT DIGITS=7"), m_kyrex.setCommands.join('|').constData());
+        QVERIFY(m_kyrex.setCommands.contains("!M2 LABEL=WaterTe"));
+        QVERIFY(m_kyrex.setCommands.contains("!M2 MEAS INTERVAL=24:00:00"));
+        QVERIFY(m_kyrex.setCommands.contains("!SERVER PORT2=65534"));
+    }
+
+    // A label the station holds in UTF-8 goes back in its own bytes with a full send, never as "?".
+    void untouchedUtf8LabelGoesBackAsHeld()
+    {
+        const QByteArray label = "Weir \xE2\x82\xAC" "1";
+        TTestKyrexPage *page = openInSync({{"M2 ACTIVE", "On"}, {"M2 LABEL", label}});
+        QVERIFY(page);
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("M2 LABEL")), QStringLiteral("Weir \u20AC1"));
+        QVERIFY(!page->kyrex()->isSetupChanged());
+        QVERIFY(sendSetup(page));
+        QVERIFY2(m_kyrex.setCommands.contains("!M2 LABEL=" + label), m_kyrex.setCommands.join('|').constData());
+        for (const QByteArray &command : qAsConst(m_kyrex.setCommands))
+            QVERIFY2(!command.contains('?'), command.constData());
+        QCOMPARE(m_kyrex.setup.value("M2 LABEL"), label);
+        // Typed, the same character stays refused with its message.
+        QVERIFY(!page->kyrex()->setSetupValue(QStringLiteral("M1 LABEL"), QStringLiteral("\u20AC")));
+    }
+
+    void lostLinkSaysHowFarTheSendGot_data()
+    {
+        QTest::addColumn<bool>("edits");
+        QTest::addColumn<QByteArray>("closeAt");
+        QTest::addColumn<int>("setLine");
+        QTest::addColumn<QString>("told");
+        const QString partly = QStringLiteral("The link to the station was lost while the setup was being sent, "
+                                              "after %1 of %2 lines. The station did not receive the whole setup; "
+                                              "check its setup at the next connect.");
+        QTest::newRow("first of three lines") << true << QByteArray() << 1 << partly.arg(1).arg(3);
+        QTest::newRow("second of three lines") << true << QByteArray() << 2 << partly.arg(2).arg(3);
+        QTest::newRow("while checking") << true << QByteArray("!SETUP NONDEFAULT") << 0
+                                        << "The link to the station was lost while the setup was being checked. The "
+                                           "setup was sent completely, but the station did not confirm it \u2014 "
+                                           "check its setup at the next connect.";
+        QTest::newRow("full send, at the defaults command") << false << QByteArray("!SETUP DEFAULT") << 0
+                                                            << partly.arg(1).arg(6);
+    }
+
+    // The link drops at a point of the send: the message says how far the setup got, and the cause.
+    void lostLinkSaysHowFarTheSendGot()
+    {
+        QFETCH(bool, edits);
+        QFETCH(QByteArray, closeAt);
+        QFETCH(int, setLine);
+        QFETCH(QString, told);
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        if (edits) {
+            for (const char *key : {"M1 LABEL", "M2 LABEL", "M4 LABEL"})
+                QVERIFY(page->kyrex()->setSetupValue(QLatin1String(key), QStringLiteral("X")));
+        }
+        int setLines = 0;
+        m_kyrex.extraHandler = [&](const QByteArray &command) {
+            const bool setting = command.startsWith('!') && command.contains('=');
+            if ((setting && ++setLines == setLine) || command == closeAt) {
+                m_station->closeClient();
+                return true;
+            }
+            return false;
+        };
+        const int before = m_dlg->shown().size();
+        QVERIFY(!sendSetup(page));
+        QTRY_VERIFY(m_dlg->shown().size() > before + 1);
+        const QString text = m_dlg->shown().at(before + 1).text;
+        QVERIFY2(text.startsWith(told), qPrintable(text));
+        QVERIFY(text.size() > told.size()); // the cause follows
     }
 };
 

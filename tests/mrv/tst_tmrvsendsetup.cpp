@@ -4,6 +4,7 @@
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
 #include "tlinkrig.h"
+#include "tmrvdeviceview.h"
 #include "tmrvgetsetup.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetup.h"
@@ -31,9 +32,14 @@ private slots:
         QTest::addColumn<int>("reportDelayMs");
         QTest::addColumn<bool>("streamed");
         QTest::addColumn<int>("expectedCode");
-        QTest::addColumn<QString>("refusal"); // the refused reply as the message quotes it
+        QTest::addColumn<QString>("box"); // the message shown, empty: none
 
         const QByteArray active = TFakeMrvDialect::loggerActiveReport();
+        const QByteArray refusal("ERROR: configuration refused, channel 0003 unknown sensor\r\n\r\nDONE\r\n");
+        const QString refused = QStringLiteral("The station refused the new setup and keeps the setup it had. It "
+                                               "reported: ERROR: configuration refused, channel 0003 unknown sensor");
+        const QString sentWhole = QStringLiteral("\n\nThe setup was sent completely — check the station's setup at "
+                                                 "the next connect.");
         QTest::newRow("report right after the last byte") << QByteArray("OK\r\n") << active << 0 << true
                                                           << int(TLCResult::Complete) << QString();
         QTest::newRow("report after a while") << QByteArray("OK\r\n") << active << 300 << true
@@ -41,15 +47,23 @@ private slots:
         QTest::newRow("OK and the prompt in one write") << QByteArray("OK\r\n>") << active << 0 << true
                                                         << int(TLCResult::Complete) << QString();
         QTest::newRow("refused") << QByteArray("busy\r\n>") << QByteArray() << 0 << false << int(TLCResult::Error)
-                                 << "busy";
-        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << QByteArray() << 0 << false
-                                << int(TLCResult::Error) << "NOT OK";
+                                 << "The station did not accept the setup. Its reply was: busy";
+        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << QByteArray() << 0 << false << int(TLCResult::Error)
+                                << "The station did not accept the setup. Its reply was: NOT OK";
+        QTest::newRow("refusal right after the last byte") << QByteArray("OK\r\n") << refusal << 0 << true
+                                                           << int(TLCResult::Error) << refused;
+        QTest::newRow("refusal during the wait") << QByteArray("OK\r\n") << refusal << 300 << true
+                                                 << int(TLCResult::Error) << refused;
         QTest::newRow("ERROR report") << QByteArray("OK\r\n") << QByteArray("config ERROR\r\n>") << 0 << true
-                                      << int(TLCResult::Error) << QString();
+                                      << int(TLCResult::Error)
+                                      << "The station refused the new setup and keeps the setup it had. It "
+                                         "reported: config ERROR";
         QTest::newRow("prompt only") << QByteArray("OK\r\n") << QByteArray("\r\n>") << 0 << true
-                                     << int(TLCResult::Error) << QString();
+                                     << int(TLCResult::Error)
+                                     << "The station did not confirm the new setup." + sentWhole;
         QTest::newRow("silence") << QByteArray("OK\r\n") << QByteArray() << 0 << true << int(TLCResult::Timeout)
-                                 << QString();
+                                 << "The station did not confirm the new setup in time. The setup was sent "
+                                    "completely — check the station's setup at the next connect.";
     }
 
     void send()
@@ -59,7 +73,7 @@ private slots:
         QFETCH(int, reportDelayMs);
         QFETCH(bool, streamed);
         QFETCH(int, expectedCode);
-        QFETCH(QString, refusal);
+        QFETCH(QString, box);
 
         TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
         TFakeMrvDialect dialect;
@@ -67,7 +81,9 @@ private slots:
         dialect.report = report;
         dialect.reportDelayMs = reportDelayMs;
         dialect.install(rig.station);
-        rig.io->addTerminator(dialect.terminator);
+        // The ends of a reply the device page listens for.
+        for (const QByteArray &terminator : TMrvDeviceView::replyTerminators())
+            rig.io->addTerminator(terminator);
         const QList<QByteArray> terminators = rig.io->terminators();
         QVERIFY(rig.connectLink());
 
@@ -95,8 +111,7 @@ private slots:
         QCOMPARE(dialect.uploaded, streamed ? file : QByteArray());
         if (!streamed)
             QVERIFY(!rig.station.received().contains(file.left(16)));
-        if (!refusal.isEmpty())
-            QCOMPARE(boxes, QStringList{"The station did not accept the setup. Its reply was: " + refusal});
+        QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
         if (expectedCode == TLCResult::Complete)
             QVERIFY(result.text.contains(QLatin1String("DONE")));
         QCOMPARE(rig.io->terminators(), terminators);

@@ -562,6 +562,119 @@ private slots:
         QCOMPARE(bytes, expected);
         QCOMPARE(bytes != legacy, converted);
     }
+
+private:
+    // Firmware without scripts: a setup send is the setting lines alone.
+    static constexpr const char *kNoScripts = "8.10 revision 2000";
+
+    // The file picked through the page's own import; the answers go to the messages that follow.
+    void importFile(const QByteArray &bytes, const QList<TScriptedMessageDlg::Answer> &answers)
+    {
+        m_dlg->script(answers);
+        m_page->loadImportSetupFile(writeFile(QStringLiteral("import.txt"), bytes));
+    }
+
+    // "Send setup to station?" answered "Yes"; the commands the station received meanwhile.
+    QStringList sendSetup()
+    {
+        m_station->clearRecorded();
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m_page->checkSendSetup();
+        done.wait(10000);
+        return commands();
+    }
+
+private slots:
+    void importCrOnly_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("QV3-1") << "Quavon QV3-1";
+        QTest::newRow("Kyrex 500, converted") << "Kyrex 500";
+    }
+
+    // A file with the station's own line end, CR alone, imports one setting a line, and the send writes them.
+    void importCrOnly()
+    {
+        QFETCH(QString, type);
+        open(type, versionOf(type.toLatin1(), kNoScripts));
+        QVERIFY(sequenceEnded());
+        importFile("!STATION NAME=Weir 7\r!RECORDING=On\r!M1 ACTIVE=On\r!M1 LABEL=Stage\r!M2 ACTIVE=On\r"
+                   "!M2 LABEL=Flow\r!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r",
+                   {TScriptedMessageDlg::Accept});
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(qv3);
+        QTRY_VERIFY(qv3->isSetupChanged());
+        QCOMPARE(qv3->setup->value(QStringLiteral("STATION NAME")), QStringLiteral("Weir 7"));
+        const QStringList sent = sendSetup();
+        QVERIFY2(sent.contains(QStringLiteral("!M2 LABEL=Flow")), qPrintable(sent.join('|')));
+        QVERIFY(sent.contains(QStringLiteral("!M2 ACTIVE=On")));
+        for (const QString &command : sent)
+            QVERIFY2(!command.contains(QStringLiteral("Weir 7!")), qPrintable(command));
+    }
+
+    // The values of the field trial's file: what the editor refuses refuses the file, naming each; nothing of it
+    // is imported.
+    void importRefusesWhatTheEditorRefuses()
+    {
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1"));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile("!STATION NAME=Weir 7\n!M1 ACTIVE=Maybe\n!M1 LABEL=" + QByteArray(300, 'L')
+                       + "\n!M1 SLOPE=abc\n!M1 MEAS INTERVAL=99:99:99\n!M1 SDI-12 ADDRESS=%%\n!TX1 CHANNEL=-5\n"
+                         "!M2 RIGHT DIGITS=999\n",
+                   {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        const QString text = m_dlg->shown().last().text;
+        for (const char *named : {"M1 ACTIVE=Maybe", "M1 SLOPE=abc", "M1 SDI-12 ADDRESS=%%"})
+            QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("M2 RIGHT DIGITS"))); // limited, not refused
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(!qv3->isSetupChanged());
+        QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
+    }
+
+    void importRefusesCutFile_data() { importCrOnly_data(); }
+
+    // A cut file with bytes after a NUL is no setup, also where older Kyrex setups are converted first.
+    void importRefusesCutFile()
+    {
+        QFETCH(QString, type);
+        open(type, versionOf(type.toLatin1(), kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile(QByteArray("!STATION NAME=Weir 7\r\n!M1 LABEL=Flow\r\n\0\0!M2 SLOPE=9\r\n", 53),
+                   {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(QStringLiteral("0x00")), qPrintable(m_dlg->shown().last().text));
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(!qv3->isSetupChanged());
+        QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
+    }
+
+    // What the editor holds to its limits is held there, listed, and sent so.
+    void importLimitsWhatTheEditorLimits()
+    {
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1", kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=" + QByteArray(300, 'L')
+                       + "\r\n!M1 MEAS INTERVAL=99:99:99\r\n!TX1 CHANNEL=-5\r\n!M2 RIGHT DIGITS=999\r\n"
+                         "!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n",
+                   {TScriptedMessageDlg::Accept});
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QTRY_VERIFY(qv3->isSetupChanged());
+        const QString limits = m_dlg->shown().at(before).text;
+        for (const char *listed : {"M1 MEAS INTERVAL: 99:99:99 became 24:00:00", "TX1 CHANNEL: -5 became 0",
+                                   "M2 RIGHT DIGITS: 999 became 7"})
+            QVERIFY2(limits.contains(QLatin1String(listed)), qPrintable(limits));
+        QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QString(11, QLatin1Char('L')));
+        const QStringList sent = sendSetup();
+        for (const QString &line : {QStringLiteral("!M1 LABEL=") + QString(11, QLatin1Char('L')),
+                                    QStringLiteral("!M1 MEAS INTERVAL=24:00:00"), QStringLiteral("!TX1 CHANNEL=0"),
+                                    QStringLiteral("!M2 RIGHT DIGITS=7")})
+            QVERIFY2(sent.contains(line), qPrintable(line + " not in " + sent.join('|')));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTQV3DeviceView)

@@ -1,0 +1,151 @@
+#include "tqv3valuerules.h"
+
+#include "tqv3measurementchoices.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+using List = TQV3MeasurementChoices::List;
+
+constexpr double kRealLimit = 1000000;
+// The station takes the equation as one line of at most 125 characters, a label of at most 11.
+constexpr int kMaxEquationLength = 125;
+constexpr int kMaxLabelLength = 11;
+// Satellite channels: the telemetry page takes up to five digits.
+constexpr double kChannelLimit = 99999;
+
+struct Range
+{
+    bool whole;
+    double min;
+    double max;
+};
+
+const QHash<QString, Range> &measurementNumbers()
+{
+    static const QHash<QString, Range> numbers{
+        // The counter rollover: an unsigned 32-bit count, at most 4294967280.
+        {QStringLiteral("ROLLOVER"), {true, 0, 4294967280.0}},
+        {QStringLiteral("RIGHT DIGITS"), {true, 0, 7}},
+        {QStringLiteral("SUBSAMPLES"), {true, 1, 1000}},
+        {QStringLiteral("SPEED INDEX"), {true, 1, 32}},
+        {QStringLiteral("DIRECTION INDEX"), {true, 1, 32}},
+        {QStringLiteral("WARMUP"), {true, 0, 254}},
+        {QStringLiteral("META INDEX"), {true, 1, 32}},
+        {QStringLiteral("ACCU RESET MONTH"), {true, 1, 12}},
+        {QStringLiteral("ACCU RESET DAY"), {true, 1, 31}},
+        {QStringLiteral("ACCU RESET HOUR"), {true, 0, 23}},
+        {QStringLiteral("MODBUS DEVICE ID"), {true, 1, 247}},
+        {QStringLiteral("MODBUS REG NUMBER"), {true, 1, 65534}},
+        {QStringLiteral("MODBUS TIMEOUT"), {true, 1, 90}},
+        {QStringLiteral("MODBUS RETRIES"), {true, 0, 10}},
+        {QStringLiteral("SAMPLING INTERVAL"), {false, 0.1, 86400}},
+        {QStringLiteral("SLOPE"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("OFFSET"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("ALARM 1 THRESHOLD"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("ALARM 2 THRESHOLD"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("ALARM 3 THRESHOLD"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("ALARM DEADBAND"), {false, -kRealLimit, kRealLimit}},
+        {QStringLiteral("LOG ERROR VALUE"), {false, -kRealLimit, kRealLimit}},
+    };
+    return numbers;
+}
+
+const QHash<QString, List> &measurementChoices()
+{
+    static const QHash<QString, List> choices{
+        {QStringLiteral("MEAS TYPE"), List::MeasurementTypes},
+        {QStringLiteral("SDI-12 ADDRESS"), List::Sdi12Addresses},
+        {QStringLiteral("RESULT"), List::AveragingResults},
+        {QStringLiteral("ANALOG TYPE"), List::AnalogTypes},
+        {QStringLiteral("INPUT RANGE"), List::InputRanges},
+        {QStringLiteral("WIND RESULT"), List::WindResults},
+        {QStringLiteral("DIGITAL TYPE"), List::DigitalTypes},
+        {QStringLiteral("DC HIGH OR AC LOW"), List::DcHighOrAcLowTypes},
+        {QStringLiteral("SDI-12 PORT"), List::Sdi12Ports},
+        {QStringLiteral("MODBUS REG TYPE"), List::ModbusRegTypes},
+        {QStringLiteral("MODBUS VALUE"), List::ModbusValues},
+        {QStringLiteral("MODBUS MSW"), List::ModbusMSWs},
+        {QStringLiteral("ALARM 1 TYPE"), List::AlarmTypes},
+        {QStringLiteral("ALARM 2 TYPE"), List::AlarmTypes},
+        {QStringLiteral("ALARM 3 TYPE"), List::AlarmTypes},
+        {QStringLiteral("ALARM TX MODE"), List::AlarmTxModes},
+        {QStringLiteral("ALARM LOGGING"), List::AlarmLoggingTypes},
+        {QStringLiteral("ALARM ROC INTERVAL"), List::AlarmROCIntervals},
+    };
+    return choices;
+}
+
+bool isSwitch(const QString &name)
+{
+    static const QStringList switches{QStringLiteral("ACTIVE"),      QStringLiteral("DEBOUNCE"),
+                                      QStringLiteral("USE EQUATION"), QStringLiteral("USE SCRIPT"),
+                                      QStringLiteral("DETAILS"),     QStringLiteral("LOG READING")};
+    return switches.contains(name);
+}
+
+const QHash<QString, Range> &transmitterNumbers()
+{
+    static const QHash<QString, Range> numbers{
+        {QStringLiteral("CHANNEL"), {true, 0, kChannelLimit}},
+        {QStringLiteral("SCD CHANNEL"), {true, 0, kChannelLimit}},
+        {QStringLiteral("NUMBER OF TXS PER BURST"), {true, 1, 99}},
+        {QStringLiteral("MAX FILES PER TX"), {true, 1, 254}},
+        {QStringLiteral("FILE EXPIRY PERIOD"), {true, 1, 65500}},
+        {QStringLiteral("BYTES TO TX AT A TIME"), {true, 0, 60000}},
+        {QStringLiteral("SERVER PORT"), {true, 0, 65534}},
+        {QStringLiteral("POWER OUTPUT"), {false, 0, 25}},
+    };
+    return numbers;
+}
+
+TSetupValueRule numberRule(const Range &r)
+{
+    return r.whole ? TSetupValueRule::whole(r.min, r.max) : TSetupValueRule::real(r.min, r.max);
+}
+
+} // namespace
+
+TSetupValueRule TQV3ValueRules::measurement(const QString &name, const QString &stationType,
+                                            const TFirmwareVersion &firmware)
+{
+    const auto number = measurementNumbers().constFind(name);
+    if (number != measurementNumbers().constEnd())
+        return numberRule(*number);
+    if (name == QLatin1String("SDI-12 PARAM"))
+        return TSetupValueRule::whole(1, TQV3MeasurementChoices::sdi12ParamMax(firmware));
+    if (name == QLatin1String("MEAS INTERVAL"))
+        return TSetupValueRule::time(QStringLiteral("00:00:01"), QStringLiteral("24:00:00"));
+    if (name == QLatin1String("LABEL"))
+        return TSetupValueRule::text(kMaxLabelLength, true);
+    if (name == QLatin1String("EQUATION"))
+        return TSetupValueRule::text(kMaxEquationLength, false);
+    if (isSwitch(name))
+        return TSetupValueRule::onOff();
+    const auto choice = measurementChoices().constFind(name);
+    if (choice != measurementChoices().constEnd())
+        return TSetupValueRule::choice(TQV3MeasurementChoices::build(*choice, stationType, firmware));
+    return TSetupValueRule();
+}
+
+TSetupValueRule TQV3ValueRules::transmitter(const QString &name)
+{
+    const auto number = transmitterNumbers().constFind(name);
+    return number != transmitterNumbers().constEnd() ? numberRule(*number) : TSetupValueRule();
+}
+
+TSetupValueRule TQV3ValueRules::forKey(const QString &key, const QString &stationType,
+                                       const TFirmwareVersion &firmware)
+{
+    static const QRegularExpression indexed(QStringLiteral("^(M|TX)\\d+ (.+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = indexed.match(key);
+    if (!m.hasMatch())
+        return TSetupValueRule();
+    const QString name = m.captured(2).toUpper();
+    return m.captured(1).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
+        ? measurement(name, stationType, firmware)
+        : transmitter(name);
+}

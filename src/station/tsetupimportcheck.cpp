@@ -1,0 +1,103 @@
+#include "tsetupimportcheck.h"
+
+#include "tnondefaultssetup.h"
+#include "tsetuptextcodec.h"
+#include "tsetupvaluerule.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TSetupImportCheck", text);
+}
+
+QString cutAtBlank(const QString &text)
+{
+    const int blank = text.indexOf(QLatin1Char(' '));
+    return blank < 0 ? text : text.left(blank);
+}
+
+// A value as the messages show it: a long one (a pasted text, a runaway label) by its start and its length.
+QString shown(const QString &value)
+{
+    constexpr int kShown = 32;
+    if (value.size() <= kShown + 8)
+        return value;
+    return tr("%1… (%2 characters)").arg(value.left(kShown)).arg(value.size());
+}
+
+} // namespace
+
+bool TSetupImportCheck::checkBytes(const QByteArray &bytes, QString &refusal)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c >= 0x20 || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        // A cut file padded with zeros, or a file that is no text at all: what follows the byte is no setting.
+        refusal = tr("The file is no setup file: it holds the byte 0x%1 at position %2, which no setting line "
+                     "holds. The setup was not imported.")
+                      .arg(uint(c), 2, 16, QLatin1Char('0'))
+                      .arg(i + 1);
+        return false;
+    }
+    return true;
+}
+
+bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes, QString &refusal, QString &limits)
+{
+    limits.clear();
+    if (!checkBytes(bytes, refusal))
+        return false;
+    QStringList refused;
+    QStringList limited;
+    QByteArray out;
+    out.reserve(bytes.size());
+    bool changed = false;
+    int at = 0;
+    while (at <= bytes.size()) {
+        int end = at;
+        while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+            ++end;
+        const QByteArray raw = bytes.mid(at, end - at);
+        QByteArray lineOut = raw;
+        const QString line = TSetupTextCodec::decodeLine(raw).trimmed();
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 2) {
+            QString key = TNonDefaultsSetup::upperKey(line.left(eq));
+            key.remove(QLatin1Char('!'));
+            key = key.trimmed();
+            const QString value = line.mid(eq + 1).trimmed();
+            const TSetupValueRule rule = store.valueRule(key);
+            // A number is read, as the store reads it, up to its first blank (a unit may follow).
+            const bool number =
+                rule.kind() == TSetupValueRule::Kind::Whole || rule.kind() == TSetupValueRule::Kind::Real;
+            const TSetupValueRule::Result result = rule.apply(number ? cutAtBlank(value) : value);
+            if (result.outcome == TSetupValueRule::Outcome::Refused) {
+                refused << QStringLiteral("%1=%2: %3").arg(key, shown(value), result.refusal);
+            } else if (result.outcome == TSetupValueRule::Outcome::Limited) {
+                limited << tr("%1: %2 became %3").arg(key, shown(value), shown(result.value));
+                lineOut = TSetupTextCodec::encode(QLatin1Char('!') + key + QLatin1Char('=') + result.value);
+                changed = true;
+            }
+        }
+        out += lineOut;
+        if (end < bytes.size())
+            out += bytes.at(end);
+        at = end + 1;
+    }
+    if (!refused.isEmpty()) {
+        refusal = tr("The setup was not imported: these settings hold values their editors do not take.")
+            + QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
+        return false;
+    }
+    if (changed)
+        bytes = out;
+    if (!limited.isEmpty())
+        limits = tr("These settings held values beyond what they take, and are imported at their limits:")
+            + QStringLiteral("\n\n") + limited.join(QLatin1Char('\n'));
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How a value of one setup setting is held to what its editor allows: a number in a range, a time in a range,
+// a text of limited length, a switch, an item of a choice list, or anything. The editors write every value
+// through its rule, and an imported setup file passes the same rule, so that a file can hold no value the
+// editor would not take.
+//
+// A rule either takes the value (as the editor stores it: a number as TNumberInput writes it, a choice as the
+// list spells it), limits it (a number or time beyond its range, a text beyond its length: what the editor
+// would store instead, a text with characters its field cannot hold left out), or refuses it (no number, no
+// time, a switch that is neither ON nor OFF, no item of the list), with a translated refusal that names the
+// value.
+//
+// Plain values; main thread (the refusal texts are translated).
+class TSetupValueRule
+{
+public:
+    enum class Kind { Any, OnOff, Whole, Real, Time, Text, Choice };
+    enum class Outcome { Taken, Limited, Refused };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::Taken;
+        QString value;   // what is stored: the value taken or limited; the value given when refused
+        QString refusal; // translated, when refused
+    };
+
+    TSetupValueRule() = default; // any value
+    static TSetupValueRule onOff();
+    static TSetupValueRule whole(double min, double max);
+    static TSetupValueRule real(double min, double max);
+    // "h:mm:ss" (any part may be empty or left off, ":ms" may follow), read as a span and limited to [min, max].
+    static TSetupValueRule time(const QString &min, const QString &max);
+    // At most maxLength characters (a longer text is cut); printableAscii: only the characters blank to "~" are
+    // kept, the others left out.
+    static TSetupValueRule text(int maxLength, bool printableAscii);
+    // An item of the list, any letter case; stored as the list spells it.
+    static TSetupValueRule choice(const QStringList &items);
+
+    Kind kind() const { return m_kind; }
+    bool isAny() const { return m_kind == Kind::Any; }
+    Result apply(const QString &value) const;
+
+private:
+    Kind m_kind = Kind::Any;
+    double m_min = 0;
+    double m_max = 0;
+    QString m_minTime;
+    QString m_maxTime;
+    int m_maxLength = 0;
+    bool m_printableAscii = false;
+    QStringList m_items;
+};
