@@ -403,6 +403,9 @@ void TScriptHelper::initiateSave()
 {
     startOperation(Phase::ConnectForSave);
     if (m_io && m_io->isConnected()) {
+        // The save goes out raw at once: the link is the save's from here to its answer.
+        if (m_cmdClient)
+            m_cmdClient->holdLink(this);
         QTimer::singleShot(0, this, [this, g = m_generation] {
             if (g == m_generation && m_phase == Phase::ConnectForSave)
                 sendSaveCommand();
