@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Fallo de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Tiempo de espera del módem agotado</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

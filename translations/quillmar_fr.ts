@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Défaillance de la carte SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Délai du modem dépassé</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Différences de configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
