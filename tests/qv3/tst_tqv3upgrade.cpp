@@ -14,6 +14,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,6 +36,9 @@ Q_DECLARE_METATYPE(TFirmwareVersion)
 class TestTQV3Upgrade : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TFakeStation> m_station;
     std::unique_ptr<TFakeQV3Upgrade> m_fake;
