@@ -295,8 +295,14 @@ Item {
                 if (text === connectView.redirPassword)
                     return
                 connectView.redirPassword = text
-                if (userField.text !== "" && text !== "" && !connectView.redirUpdateActive)
-                    connectView.onBtnGetStationNames()
+                // Decided once the event that ended the editing is through: when that was a press on "Update
+                // Station Names", its click starts the update, and starting one here would make that click
+                // cancel it (leaving the relay's greeting unanswered).
+                Qt.callLater(function() {
+                    if (!updateNamesButton.pressed && userField.text !== "" && connectView.redirPassword !== ""
+                            && !connectView.redirUpdateActive)
+                        connectView.onBtnGetStationNames()
+                })
             }
         }
         Label { text: qsTr("Station name:"); visible: !settingsSection.isMRV; enabled: settingsSection.is("Rirovazide"); font.pixelSize: ui.pointsToPixels(10) }
@@ -320,6 +326,7 @@ Item {
         }
         // Its own row across the whole width: the label is long in some languages.
         Button {
+            id: updateNamesButton
             objectName: "updateNamesButton"
             Layout.columnSpan: 2
             Layout.alignment: Qt.AlignRight

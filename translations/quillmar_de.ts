@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>Übertragungsstatus: %1 aktiviert</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Anzahl Messungen:</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Anzahl Übertragungen:</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Anzahl SMS-Übertragungen:</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Anzahl Server:</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Anzahl Wartungen:</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Anzahl Aktionen:</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Aktionseinstellungen --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Anzahl Aktionsgruppen:</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Einstellungen der Aktionsgruppen --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Mittelung</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Grenzwerte unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Speicherdelta</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Benutzername oder Passwort für Rirovazide enthalten Zeichen, die nicht gesendet werden können. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Keine Verbindung zum Rirovazide-Dienst: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>Die Verbindung zum Rirovazide-Dienst endete, bevor die Stationsnamen eintrafen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunde.</numerusform>
+            <numerusform>Keine Verbindung zum Rirovazide-Dienst innerhalb von %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunde gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat sich nicht innerhalb von %n Sekunden gemeldet; die Anmeldung wurde nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunde auf die Anmeldung geantwortet.</numerusform>
+            <numerusform>Der Rirovazide-Dienst hat nicht innerhalb von %n Sekunden auf die Anmeldung geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Eine Station mit dem Namen „%1“ existiert bereits. Bitte geben Sie der Station einen eindeutigen Namen.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 Messwerte sind eingetroffen, keiner davon aus den letzten %2 Tagen.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>Die Konfiguration der Station konnte nicht gelesen werden: %1
+
+Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -9799,60 +9892,17 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>Die Station hat die neue Konfiguration nicht rechtzeitig bestätigt. Die Konfiguration wurde vollständig gesendet – prüfen Sie die Konfiguration der Station beim nächsten Verbinden.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Anzahl Messungen:</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>Die Station hat die neue Konfiguration abgelehnt und behält ihre bisherige Konfiguration. Ihre Meldung: %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>Einstellungen</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>Die Station hat die neue Konfiguration nicht bestätigt.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Anzahl Übertragungen:</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Anzahl SMS-Übertragungen:</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Anzahl Server:</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Anzahl Wartungen:</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Anzahl Aktionen:</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Aktionseinstellungen --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Anzahl Aktionsgruppen:</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Einstellungen der Aktionsgruppen --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Mittelung</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Grenzwerte unterscheiden sich</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Speicherdelta</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>Die Konfiguration wurde vollständig gesendet – prüfen Sie die Konfiguration der Station beim nächsten Verbinden.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10191,14 @@ Try again?</source>
         <translation>Die Station hat nach der Aktualisierung ihre Version nicht gemeldet:
 %1
 Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>Die Firmware wurde gesendet; die Station prüft und schreibt sie, und das lässt sich nicht abbrechen. Nicht mehr auf die Station warten? Ob die Aktualisierung gelungen ist, wird dann nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>Die Bluetooth-Verbindung zur Station kam nicht zustande. Sie startet vielleicht noch neu; prüfen Sie, ob sie eingeschaltet und in Bluetooth-Reichweite ist.</translation>
     </message>
 </context>
 <context>
@@ -11953,6 +12011,10 @@ Erneut versuchen?</translation>
         <translation>Die %1 Messwerte, die vor dem Ende des Downloads eingetroffen sind, wurden in %2 gespeichert (als unvollständig markiert).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Beim Ende des Downloads war noch nichts decodiert: es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Die Verbindung zur Station wurde während des Herunterladens des Protokolls unterbrochen.</translation>
     </message>
@@ -12187,6 +12249,21 @@ Erneut versuchen?</translation>
     <message>
         <source>Canceling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln Byte</numerusform>
+            <numerusform>%Ln Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 kB</translation>
     </message>
 </context>
 <context>

@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>Estado de transmisión: %1 activadas</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Número de mediciones:</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>ajustes</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Número de transmisiones:</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Número de transmisiones SMS:</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Número de servidores:</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Número de mantenimientos:</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Número de acciones:</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Ajustes de acciones --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Número de grupos de acciones:</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Ajustes de grupos de acciones --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Promediado</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Los límites difieren</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de almacenamiento</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>El nombre de usuario o la contraseña de Rirovazide contienen caracteres que no se pueden enviar. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>No se pudo conectar con el servicio Rirovazide: %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La conexión con el servicio Rirovazide terminó antes de recibir los nombres de las estaciones: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundo.</numerusform>
+            <numerusform>No se pudo conectar con el servicio Rirovazide en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no saludó en %n segundo; no se envió el inicio de sesión.</numerusform>
+            <numerusform>El servicio Rirovazide no saludó en %n segundos; no se envió el inicio de sesión.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundo.</numerusform>
+            <numerusform>El servicio Rirovazide no respondió al inicio de sesión en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Ya existe una estación llamada «%1». Asigne a la estación un nombre único.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>Llegaron %1 lecturas, ninguna de los últimos %2 días.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>No se pudo leer la configuración de la estación: %1
+
+No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
     </message>
 </context>
 <context>
@@ -9799,60 +9892,17 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>La estación no confirmó la nueva configuración a tiempo. La configuración se envió completa: compruebe la configuración de la estación en la próxima conexión.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Número de mediciones:</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>La estación rechazó la nueva configuración y conserva la que tenía. Su mensaje: %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>ajustes</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>La estación no confirmó la nueva configuración.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Número de transmisiones:</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Número de transmisiones SMS:</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Número de servidores:</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Número de mantenimientos:</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Número de acciones:</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Ajustes de acciones --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Número de grupos de acciones:</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Ajustes de grupos de acciones --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Promediado</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Los límites difieren</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Delta de almacenamiento</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La configuración se envió completa; compruebe la configuración de la estación en la próxima conexión.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10191,14 @@ Try again?</source>
         <translation>La estación no informó de su versión después de la actualización:
 %1
 ¿Intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>El firmware ya se envió; la estación lo comprueba y lo graba, y eso no se puede detener. ¿Dejar de esperar a la estación? Entonces no se comprobará si la actualización tuvo éxito.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>No se pudo establecer la conexión Bluetooth con la estación. Puede que aún se esté reiniciando; compruebe que está encendida y al alcance del Bluetooth.</translation>
     </message>
 </context>
 <context>
@@ -11953,6 +12011,10 @@ Try again?</source>
         <translation>Las %1 lecturas que llegaron antes de que terminara la descarga se han conservado en %2 (marcadas como incompletas).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Cuando terminó la descarga aún no se había decodificado nada: no se guardó nada.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Se perdió la conexión con la estación mientras se descargaba el registro.</translation>
     </message>
@@ -12187,6 +12249,21 @@ Try again?</source>
     <message>
         <source>Canceling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln byte</numerusform>
+            <numerusform>%Ln bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 bytes</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 kB</translation>
     </message>
 </context>
 <context>

@@ -4743,6 +4743,58 @@
         <source>Transmit status: %1 enabled</source>
         <translation>État de transmission : %1 activées</translation>
     </message>
+    <message>
+        <source>Measurement count:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>paramètres</translation>
+    </message>
+    <message>
+        <source>Transmission count:</source>
+        <translation>Nombre de transmissions :</translation>
+    </message>
+    <message>
+        <source>SMS Transmission count:</source>
+        <translation>Nombre de transmissions SMS :</translation>
+    </message>
+    <message>
+        <source>Server count:</source>
+        <translation>Nombre de serveurs :</translation>
+    </message>
+    <message>
+        <source>Maintenance count:</source>
+        <translation>Nombre de maintenances :</translation>
+    </message>
+    <message>
+        <source>Action count:</source>
+        <translation>Nombre d&apos;actions :</translation>
+    </message>
+    <message>
+        <source>-- Action settings --</source>
+        <translation>-- Paramètres des actions --</translation>
+    </message>
+    <message>
+        <source>Action group count:</source>
+        <translation>Nombre de groupes d&apos;actions :</translation>
+    </message>
+    <message>
+        <source>-- Action group settings --</source>
+        <translation>-- Paramètres des groupes d&apos;actions --</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Limits differ</source>
+        <translation>Les limites diffèrent</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de stockage</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -6892,6 +6944,39 @@
 <context>
     <name>TConnectView</name>
     <message>
+        <source>The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe Rirovazide contient des caractères qui ne peuvent pas être envoyés. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Rirovazide service: %1</source>
+        <translation>Impossible de se connecter au service Rirovazide : %1</translation>
+    </message>
+    <message>
+        <source>The link to the Rirovazide service ended before the station names arrived: %1</source>
+        <translation>La connexion au service Rirovazide s&apos;est terminée avant l&apos;arrivée des noms de stations : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not connect to the Rirovazide service within %n second(s).</source>
+        <translation>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n seconde.</numerusform>
+            <numerusform>Impossible de se connecter au service Rirovazide en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not greet within %n second(s); the login was not sent.</source>
+        <translation>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n seconde ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+            <numerusform>Le service Rirovazide ne s&apos;est pas annoncé en %n secondes ; l&apos;identification n&apos;a pas été envoyée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The Rirovazide service did not answer the login within %n second(s).</source>
+        <translation>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n seconde.</numerusform>
+            <numerusform>Le service Rirovazide n&apos;a pas répondu à l&apos;identification en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>A station named &quot;%1&quot; already exists. Please name the station using a unique name.</source>
         <translation>Une station nommée « %1 » existe déjà. Veuillez donner à la station un nom unique.</translation>
     </message>
@@ -7607,6 +7692,14 @@
         <source>%1 readings arrived, none of them from the last %2 days.</source>
         <extracomment>%1 readings arrived; %2 is the number of days of recent data (7)</extracomment>
         <translation>%1 mesures sont arrivées, aucune des %2 derniers jours.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s setup could not be read: %1
+
+Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the Setup menu to try again; should it fail again, restart the station and connect once more.</source>
+        <translation>La configuration de la station n’a pas pu être lue : %1
+
+Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
     </message>
 </context>
 <context>
@@ -9799,60 +9892,17 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>The station did not confirm the new setup in time. The setup was sent completely — check the station&apos;s setup at the next connect.</source>
         <translation>La station n&apos;a pas confirmé la nouvelle configuration à temps. La configuration a été envoyée entièrement — vérifiez la configuration de la station à la prochaine connexion.</translation>
     </message>
-</context>
-<context>
-    <name>TMrvSetupDifferences</name>
     <message>
-        <source>Measurement count:</source>
-        <translation>Nombre de mesures :</translation>
+        <source>The station refused the new setup and keeps the setup it had. It reported: %1</source>
+        <translation>La station a refusé la nouvelle configuration et garde celle qu’elle avait. Son message : %1</translation>
     </message>
     <message>
-        <source>settings</source>
-        <translation>paramètres</translation>
+        <source>The station did not confirm the new setup.</source>
+        <translation>La station n’a pas confirmé la nouvelle configuration.</translation>
     </message>
     <message>
-        <source>Transmission count:</source>
-        <translation>Nombre de transmissions :</translation>
-    </message>
-    <message>
-        <source>SMS Transmission count:</source>
-        <translation>Nombre de transmissions SMS :</translation>
-    </message>
-    <message>
-        <source>Server count:</source>
-        <translation>Nombre de serveurs :</translation>
-    </message>
-    <message>
-        <source>Maintenance count:</source>
-        <translation>Nombre de maintenances :</translation>
-    </message>
-    <message>
-        <source>Action count:</source>
-        <translation>Nombre d&apos;actions :</translation>
-    </message>
-    <message>
-        <source>-- Action settings --</source>
-        <translation>-- Paramètres des actions --</translation>
-    </message>
-    <message>
-        <source>Action group count:</source>
-        <translation>Nombre de groupes d&apos;actions :</translation>
-    </message>
-    <message>
-        <source>-- Action group settings --</source>
-        <translation>-- Paramètres des groupes d&apos;actions --</translation>
-    </message>
-    <message>
-        <source>Averaging</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Limits differ</source>
-        <translation>Les limites diffèrent</translation>
-    </message>
-    <message>
-        <source>Storage delta</source>
-        <translation>Delta de stockage</translation>
+        <source>The setup was sent completely — check the station&apos;s setup at the next connect.</source>
+        <translation>La configuration a été envoyée en entier ; vérifiez la configuration de la station à la prochaine connexion.</translation>
     </message>
 </context>
 <context>
@@ -10141,6 +10191,14 @@ Try again?</source>
         <translation>La station n&apos;a pas indiqué sa version après la mise à jour :
 %1
 Réessayer ?</translation>
+    </message>
+    <message>
+        <source>The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop waiting for the station? Whether the upgrade succeeded is then not checked.</source>
+        <translation>Le micrologiciel a été envoyé ; la station le vérifie et le flashe, ce qui ne peut pas être interrompu. Cesser d’attendre la station ? La réussite de la mise à jour ne sera alors pas vérifiée.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
+        <translation>La connexion Bluetooth à la station n’a pas pu être établie. Elle redémarre peut-être encore ; vérifiez qu’elle est allumée et à portée Bluetooth.</translation>
     </message>
 </context>
 <context>
@@ -11953,6 +12011,10 @@ Réessayer ?</translation>
         <translation>Les %1 lectures arrivées avant la fin du téléchargement ont été conservées dans %2 (marquées comme incomplètes).</translation>
     </message>
     <message>
+        <source>Nothing had been decoded when the download ended: nothing was kept.</source>
+        <translation>Rien n&apos;avait encore été décodé à la fin du téléchargement : rien n&apos;a été conservé.</translation>
+    </message>
+    <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>La liaison avec la station a été perdue pendant le téléchargement du journal.</translation>
     </message>
@@ -12187,6 +12249,21 @@ Réessayer ?</translation>
     <message>
         <source>Canceling...</source>
         <translation>Annulation...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln bytes</source>
+        <translation>
+            <numerusform>%Ln octet</numerusform>
+            <numerusform>%Ln octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/%2 bytes</source>
+        <translation>%1/%2 octets</translation>
+    </message>
+    <message>
+        <source>%1/%2 kB</source>
+        <translation>%1/%2 Ko</translation>
     </message>
 </context>
 <context>

@@ -247,3 +247,38 @@ bool TDownloadOptions::isMrvType(const QString &type)
 {
     return type == kMrvType;
 }
+
+void TDownloadOptions::copyFrom(const TDownloadOptions &o)
+{
+    span = o.span;
+    startTime = o.startTime;
+    endTime = o.endTime;
+    includeHeader = o.includeHeader;
+    includeEvents = o.includeEvents;
+    groupFormat = o.groupFormat;
+    separateDateTime = o.separateDateTime;
+    dateFormat = o.dateFormat;
+    timeFormat = o.timeFormat;
+    fieldSeparator = o.fieldSeparator;
+    decimalSeparator = o.decimalSeparator;
+    errorValue = o.errorValue;
+    optionalColumnValue = o.optionalColumnValue;
+    optionalColumnText = o.optionalColumnText;
+    useChannelNameNotId = o.useChannelNameNotId;
+    separateDataAndEvents = o.separateDataAndEvents;
+    flagEvents = o.flagEvents;
+    labelFirst = o.labelFirst;
+    includeUnits = o.includeUnits;
+    parsingSupported = o.parsingSupported;
+    measurementIds = o.measurementIds;
+    measurementLabels = o.measurementLabels;
+    measurementUnits = o.measurementUnits;
+    captureFileName = o.captureFileName;
+    dataFileName = o.dataFileName;
+    eventsFileName = o.eventsFileName;
+    groupFileName = o.groupFileName;
+    dataPoints = o.dataPoints;
+    events = o.events;
+    incomplete = o.incomplete;
+    notice = o.notice;
+}

@@ -60,6 +60,9 @@ public:
     static bool downloadSeparateDataAndEvents(QSettings *settings);
     static bool downloadFlagEvents(QSettings *settings);
     void readFormatSettings(QSettings *settings);
+    // Makes this record a copy of other, its readings and events included (shared until either changes). A
+    // record is never copied by accident (a writer may be reading it): this is the one way.
+    void copyFrom(const TDownloadOptions &other);
 
     // Appends a reading to a reading list, growing its room by half the list (at least 64 readings), so that a
     // long download neither reallocates per reading nor copies the list over and over, and a reply of a few

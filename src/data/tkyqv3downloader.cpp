@@ -138,7 +138,7 @@ void TKyQv3Downloader::onTimer()
         qCDebug(lcDownload) << "Downloader waiting to receive data";
         return;
     }
-    const QByteArray chunk = takeReceived();
+    const QByteArray chunk = takeReceivedPiece();
     if (chunk.isEmpty() && buffer.isEmpty() && !endFound)
         return;
     if (!writeCapture(chunk))

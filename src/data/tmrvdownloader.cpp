@@ -17,6 +17,8 @@ const char *const kTimeFormat = "yyyyMMddhhmmss";
 constexpr int kMaxHeaderBytes = 65536;
 // Readings decoded before they are handed on to the options' list.
 constexpr int kBatchReadings = 256;
+// Inflated bytes per step, decoded before the next step.
+constexpr int kInflateStepBytes = 32 * 1024;
 
 void replaceCsvExtension(QString &path, const QString &extension)
 {
@@ -38,6 +40,8 @@ bool TMrvDownloader::prepare(TDownloadOptions *opts, QString *errorText)
     m_trailing.clear();
     m_heldBack.clear();
     m_eventsText.clear();
+    m_failure.clear();
+    m_markerSeen = false;
     m_state = TPlovexmlDecoder::State::NeedsText;
     m_eventsPhase = false;
     m_stationId = TLogStationInfo::of(TDownloadContext::station()).referenceStationNumber();
@@ -87,7 +91,7 @@ void TMrvDownloader::onTimer()
         qCDebug(lcDownload) << "Downloader waiting to receive data";
         return;
     }
-    QByteArray bytes = takeReceived();
+    QByteArray bytes = takeReceivedPiece();
     if (replyStartPending) {
         if (bytes.isEmpty())
             return;
@@ -102,66 +106,90 @@ void TMrvDownloader::onTimer()
         m_header.clear();
         replyStartPending = false;
     }
-    if (!endFound) {
-        if (!takeCompressed(bytes))
-            return;
-    } else if (!bytes.isEmpty()) {
+    if (!endFound)
+        queueCompressed(bytes);
+    else if (!bytes.isEmpty())
         qCDebug(lcDownload) << "Ignored" << bytes.size() << "bytes after the end of the reply";
+    // Inflated a step at a time, each step decoded before the next: a reply that arrived whole is worked through
+    // in slices like one that trickles in.
+    for (int steps = 0;; ++steps) {
+        if (!m_eventsPhase) {
+            receive();
+            if (hasEnded())
+                return;
+            if (m_state == TPlovexmlDecoder::State::Yielded)
+                break; // the slice is used up
+        }
+        // Every poll inflates one step at least, however short its slice: the download always moves on.
+        if (!m_failure.isEmpty() || !m_inflater.hasQueued() || (steps > 0 && sliceDue()))
+            break;
+        m_inflater.inflateStep(kInflateStepBytes);
+        takeInflated();
+        if (hasEnded())
+            return;
     }
-    passOn(m_inflater.takeOutput());
-    if (hasEnded())
+    if ((endFound || m_markerSeen) && (m_state == TPlovexmlDecoder::State::Yielded || m_inflater.hasQueued())
+        && cmdClient) {
+        // The station has finished; the decoding is still going: keep the command's timer from firing.
+        cmdClient->setProgressText(tr("Decoding..."), QString());
+        if (TIOClient *io = ioClient())
+            emit io->restartTimer();
+    }
+    if (m_failure.isEmpty() && m_markerSeen && !m_inflater.hasQueued() && !m_inflater.isFinished()) {
+        qCDebug(lcDownload) << "Reply ended inside its compressed data after" << m_inflater.bytesIn() << "bytes";
+        m_failure = tr("The station's reply ended before its compressed data was complete.");
+    }
+    if (!m_failure.isEmpty()) {
+        // A broken reply fails once what was inflated before the break is decoded, so that it is kept.
+        if (m_state != TPlovexmlDecoder::State::Yielded)
+            failDownload(m_failure);
         return;
-    if (!m_eventsPhase)
-        receive();
-    if (hasEnded() || !endFound)
+    }
+    if (!endFound)
         return;
     finishPhase();
 }
 
-bool TMrvDownloader::takeCompressed(const QByteArray &bytes)
+void TMrvDownloader::queueCompressed(const QByteArray &bytes)
 {
+    if (bytes.isEmpty())
+        return;
     if (m_inflater.isFinished()) {
         m_trailing.append(bytes);
-    } else {
-        // The last seven bytes wait for the next tick: they may be the start of an end marker split over two
-        // ticks, which must never reach the decompressor.
-        m_rawHeld.append(bytes);
-        const bool marker = m_rawHeld.endsWith(kDone);
-        const int feed = marker ? m_rawHeld.size() - kDone.size() : qMax(0, m_rawHeld.size() - (kDone.size() - 1));
-        m_inflater.feed(m_rawHeld.left(feed));
-        const QByteArray rest = m_rawHeld.mid(feed);
-        m_rawHeld.clear();
-        if (m_inflater.hasError()) {
-            qCDebug(lcDownload).noquote() << "Terminating download due to deflate error:" << m_inflater.errorText();
-            decodeInflated();
-            failDownload(tr("The station's reply could not be decompressed (%1).").arg(m_inflater.errorText()));
-            return false;
-        }
-        if (m_inflater.isFinished()) {
-            m_trailing.append(m_inflater.takeTrailing());
-            m_trailing.append(rest);
-        } else if (marker) {
-            qCDebug(lcDownload) << "Reply ended inside its compressed data after" << m_inflater.bytesIn() << "bytes";
-            decodeInflated();
-            failDownload(tr("The station's reply ended before its compressed data was complete."));
-            return false;
-        } else {
-            m_rawHeld = rest;
-        }
+        checkEnd();
+        return;
     }
-    if (m_inflater.isFinished() && m_trailing.contains(kDone)) {
+    m_rawHeld.append(bytes);
+    if (m_markerSeen)
+        return; // after the end marker: never compressed data
+    // The last seven bytes wait for the next piece: they may be the start of an end marker split over two
+    // pieces, which must never reach the decompressor.
+    m_markerSeen = m_rawHeld.endsWith(kDone);
+    const int feed = m_markerSeen ? m_rawHeld.size() - kDone.size() : qMax(0, m_rawHeld.size() - (kDone.size() - 1));
+    m_inflater.queue(m_rawHeld.left(feed));
+    m_rawHeld.remove(0, feed);
+}
+
+void TMrvDownloader::takeInflated()
+{
+    if (m_inflater.hasError()) {
+        qCDebug(lcDownload).noquote() << "Terminating download due to deflate error:" << m_inflater.errorText();
+        m_failure = tr("The station's reply could not be decompressed (%1).").arg(m_inflater.errorText());
+    } else if (m_inflater.isFinished()) {
+        m_trailing.append(m_inflater.takeTrailing());
+        m_trailing.append(m_rawHeld);
+        m_rawHeld.clear();
+        checkEnd();
+    }
+    passOn(m_inflater.takeOutput());
+}
+
+void TMrvDownloader::checkEnd()
+{
+    if (!endFound && m_inflater.isFinished() && m_trailing.contains(kDone)) {
         endFound = true;
         qCDebug(lcDownload) << "Downloader found terminating DONE";
     }
-    return true;
-}
-
-// A reply that broke: what was inflated before the break is still written and decoded, so that it is kept.
-void TMrvDownloader::decodeInflated()
-{
-    passOn(m_inflater.takeOutput());
-    if (!hasEnded() && !m_eventsPhase)
-        receive();
 }
 
 void TMrvDownloader::passOn(const QByteArray &inflated)
@@ -201,11 +229,6 @@ void TMrvDownloader::receive()
         qCDebug(lcDownload).noquote() << "Failed PLOVEXML decode:" << m_decoder.errorText();
         return;
     }
-    if (m_state == TPlovexmlDecoder::State::Yielded && endFound && cmdClient) {
-        cmdClient->setProgressText(tr("Decoding..."), QString());
-        if (TIOClient *io = ioClient())
-            emit io->restartTimer();
-    }
 }
 
 // The readings of one decoding slice go on to the options' list, which grows without stalling.
@@ -244,6 +267,7 @@ void TMrvDownloader::finishPhase()
             endFound = false;
             replyStartPending = true;
             m_inflater.reset();
+            m_markerSeen = false;
             m_rawHeld.clear();
             m_trailing.clear();
             m_heldBack.clear();

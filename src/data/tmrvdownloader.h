@@ -6,7 +6,8 @@
 
 // Reads the log of an MRV station: one word command; the station answers with some text ending in the line
 // "Content-Encoding: gzip\r\n", one zlib-compressed Plovex-ML document and the end marker "\r\nDONE\r\n". The
-// document is inflated as it arrives, written to the data file (".pvl") and decoded in time slices into readings.
+// document is inflated as it arrives, a step at a time (a reply that arrived whole too), each step written to the
+// data file (".pvl") and decoded in time slices into readings before the next.
 // With events asked for, a second command fetches the event document the same way; it goes to the events file
 // (".xml") and to the station's event parser. The data file holds the one data document and nothing else. An
 // event document the station's parser cannot read does not fail the download: it completes with the readings
@@ -40,10 +41,12 @@ protected:
     void sendAbort() override;
 
 private:
-    // Feeds the compressed bytes of one tick, watching for the end marker; false after a failure.
-    bool takeCompressed(const QByteArray &bytes);
+    // Queues the compressed bytes of one poll for inflating, watching for the end marker.
+    void queueCompressed(const QByteArray &bytes);
+    // After an inflate step: its output passed on, the end of the stream and its marker noted, a zlib error kept.
+    void takeInflated();
+    void checkEnd();
     void passOn(const QByteArray &text);
-    void decodeInflated();
     void takeDecoded();
     void finishPhase();
 
@@ -53,6 +56,8 @@ private:
     bool m_eventsPhase = false;
     QByteArray m_header;       // reply text before the compressed stream, until its last line has come
     QByteArray m_rawHeld;      // the last compressed bytes, held back until it is known they are no end marker
+    bool m_markerSeen = false; // the end marker came: every compressed byte is queued
+    QString m_failure;         // the reply broke; the download fails once what came before is decoded
     QByteArray m_trailing;     // bytes after the end of the stream
     QByteArray m_heldBack;     // inflated text after its last '>', given on with the next piece
     QByteArray m_eventsText;   // the inflated event document

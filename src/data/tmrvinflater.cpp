@@ -28,6 +28,8 @@ void TMrvInflater::endStream()
 void TMrvInflater::reset()
 {
     endStream();
+    m_input.clear();
+    m_inputAt = 0;
     m_output.clear();
     m_trailing.clear();
     m_status = Z_OK;
@@ -38,12 +40,31 @@ void TMrvInflater::reset()
 
 void TMrvInflater::feed(const QByteArray &bytes)
 {
+    queue(bytes);
+    while (hasQueued() && inflateStep(1 << 20)) {
+    }
+}
+
+void TMrvInflater::queue(const QByteArray &bytes)
+{
     if (bytes.isEmpty() || hasError())
         return;
     if (m_finished) {
         m_trailing.append(bytes);
         return;
     }
+    if (m_inputAt > 0 && m_inputAt >= m_input.size() / 2) {
+        // The consumed front goes once it is half the queue: never a move of the whole queue per step.
+        m_input.remove(0, m_inputAt);
+        m_inputAt = 0;
+    }
+    m_input.append(bytes);
+}
+
+bool TMrvInflater::inflateStep(int maxOutput)
+{
+    if (!hasQueued() || hasError() || m_finished)
+        return false;
     if (!m_stream) {
         m_stream = new z_stream;
         m_stream->zalloc = Z_NULL;
@@ -55,12 +76,14 @@ void TMrvInflater::feed(const QByteArray &bytes)
         if (m_status != Z_OK) {
             delete m_stream;
             m_stream = nullptr;
-            return;
+            return false;
         }
     }
-    m_stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
-    m_stream->avail_in = uInt(bytes.size());
+    const int available = m_input.size() - m_inputAt;
+    m_stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_input.constData() + m_inputAt));
+    m_stream->avail_in = uInt(available);
     char window[kOutputStep];
+    int producedHere = 0;
     for (;;) {
         m_stream->next_out = reinterpret_cast<Bytef *>(window);
         m_stream->avail_out = kOutputStep;
@@ -68,6 +91,7 @@ void TMrvInflater::feed(const QByteArray &bytes)
         const int produced = kOutputStep - int(m_stream->avail_out);
         m_output.append(window, produced);
         m_bytesOut += produced;
+        producedHere += produced;
         if (result == Z_BUF_ERROR) {
             // No progress possible: every byte so far is consumed and more input is needed. Not a fault.
             m_status = Z_OK;
@@ -82,15 +106,24 @@ void TMrvInflater::feed(const QByteArray &bytes)
             break;
         if (m_stream->avail_out != 0)
             break; // the output step was not filled: all input is taken
-
+        if (producedHere >= maxOutput)
+            break;
     }
     const int left = int(m_stream->avail_in);
-    m_bytesIn += bytes.size() - left;
+    const int consumed = available - left;
+    m_bytesIn += consumed;
+    m_inputAt += consumed;
     if (m_finished) {
         if (left > 0)
-            m_trailing.append(bytes.constData() + bytes.size() - left, left);
+            m_trailing.append(m_input.constData() + m_inputAt, left);
+        m_input.clear();
+        m_inputAt = 0;
         endStream();
+    } else if (!hasQueued()) {
+        m_input.clear();
+        m_inputAt = 0;
     }
+    return consumed > 0 || producedHere > 0 || m_finished;
 }
 
 QByteArray TMrvInflater::takeOutput()

@@ -62,7 +62,7 @@ void TPexarDownloader::onTimer()
         qCDebug(lcDownload) << "Downloader waiting to receive data";
         return;
     }
-    QByteArray chunk = takeReceived();
+    QByteArray chunk = takeReceivedPiece();
     if (chunk.isEmpty() && buffer.isEmpty())
         return;
     if (!writeCapture(chunk))

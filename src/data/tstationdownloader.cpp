@@ -16,6 +16,11 @@
 
 
 namespace {
+// The longest a decoding slice runs on the main thread before it gives the event loop its turn.
+constexpr int kSliceMs = 25;
+// Received bytes are worked through this much at a time: a backlog of many megabytes taken from the link in one
+// go is never copied, framed or written to the capture file whole within one slice.
+constexpr int kReceivedPieceBytes = 1024 * 1024;
 const QString kPartSuffix = TDownloadOptions::partialSuffix();
 const char *const kIncompleteMark = "_incomplete";
 
@@ -28,6 +33,12 @@ QString fileProblem(const QFile &file)
 TStationDownloader::TStationDownloader(QObject *parent)
     : QObject(parent)
 {
+    // Precise: a slice is measured by the poll timer's remaining time, which a coarse timer gives only roughly.
+    pollTimer.setTimerType(Qt::PreciseTimer);
+    // The next slice runs as a timer, not as a posted event: timers and input that are due go first.
+    m_continueTimer.setSingleShot(true);
+    m_continueTimer.setInterval(0);
+    connect(&m_continueTimer, &QTimer::timeout, this, &TStationDownloader::continueDecoding);
 }
 
 TStationDownloader::~TStationDownloader()
@@ -49,6 +60,26 @@ QByteArray TStationDownloader::takeReceived()
 {
     TIOClient *io = ioClient();
     return io ? io->takeBuffer() : QByteArray();
+}
+
+QByteArray TStationDownloader::takeReceivedPiece()
+{
+    if (!hasReceivedLeft()) {
+        m_received = takeReceived();
+        m_receivedAt = 0;
+        if (m_received.size() <= kReceivedPieceBytes) {
+            QByteArray all;
+            all.swap(m_received);
+            return all;
+        }
+    }
+    const QByteArray piece = m_received.mid(m_receivedAt, kReceivedPieceBytes);
+    m_receivedAt += piece.size();
+    if (!hasReceivedLeft()) {
+        m_received = QByteArray();
+        m_receivedAt = 0;
+    }
+    return piece;
 }
 
 void TStationDownloader::start(TDownloadOptions *opts)
@@ -73,8 +104,28 @@ void TStationDownloader::start(TDownloadOptions *opts)
     cmdClient->connectReceiver(this, SLOT(onDownloadComplete(QString)), SLOT(onDownloadError(QString)),
                                SLOT(onDownloadTimeout(QString)), SLOT(onDownloadCancel()));
     sendLogCommand(logCommand(), tr("Downloading data..."));
-    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer, Qt::UniqueConnection);
+    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::pollTick, Qt::UniqueConnection);
     pollTimer.start(m_pollIntervalMs);
+}
+
+void TStationDownloader::pollTick()
+{
+    m_yielded = false;
+    onTimer();
+    if (hasReceivedLeft())
+        m_yielded = true;
+    // A slice that stopped with decoding left (a backlog from a fast link) is followed by the next one as soon
+    // as the event loop has had its turn, not a whole period later: input and Cancel are served between slices.
+    if (m_yielded && !m_ended && pollTimer.isActive())
+        m_continueTimer.start();
+}
+
+void TStationDownloader::continueDecoding()
+{
+    if (m_ended || !pollTimer.isActive())
+        return;
+    pollTimer.start(m_pollIntervalMs); // the slice is measured from here
+    pollTick();
 }
 
 bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
@@ -89,6 +140,9 @@ bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
         options->notice.clear();
     }
     buffer.clear();
+    m_decodedAt = 0;
+    m_received = QByteArray();
+    m_receivedAt = 0;
     replyStartPending = true;
     endFound = false;
     m_ended = false;
@@ -111,6 +165,9 @@ bool TStationDownloader::isCommandWritten() const
 void TStationDownloader::sendLogCommand(const QString &command, const QString &statusText)
 {
     m_lastCommand = command;
+    // What is left of the bytes taken for the last command belongs to its reply, not to this one.
+    m_received = QByteArray();
+    m_receivedAt = 0;
     if (cmdClient)
         cmdClient->sendCommand(command, statusText, true, false, false);
 }
@@ -311,7 +368,14 @@ TStationDownloader::Span TStationDownloader::Span::of(const QVector<TReading> &l
 
 bool TStationDownloader::sliceDue() const
 {
-    return pollTimer.isActive() && pollTimer.remainingTime() <= pollTimer.interval() / 2;
+    if (!pollTimer.isActive())
+        return false;
+    const int interval = pollTimer.interval();
+    const int elapsed = interval - qMax(0, pollTimer.remainingTime());
+    if (elapsed < qMin(interval / 2, kSliceMs))
+        return false;
+    m_yielded = true;
+    return true;
 }
 
 bool TStationDownloader::writeBytes(QFile &file, const QByteArray &bytes)
@@ -344,7 +408,9 @@ bool TStationDownloader::writeCapture(const QByteArray &bytes)
 void TStationDownloader::receive()
 {
     if (!buffer.isEmpty()) {
-        int pos = 0;
+        // Decoded lines are passed over, not moved out at every slice: the front goes once it is half the buffer,
+        // or when all whole lines are decoded, so a backlog of many megabytes is not moved once a slice.
+        int pos = m_decodedAt;
         int lines = 0;
         bool sliced = false;
         while (pos < buffer.size()) {
@@ -367,13 +433,18 @@ void TStationDownloader::receive()
                 break;
             }
         }
-        buffer.remove(0, pos);
+        m_decodedAt = pos;
+        if (!sliced || pos > buffer.size() / 2) {
+            buffer.remove(0, pos);
+            m_decodedAt = 0;
+        }
         if (!sliced && endFound && !buffer.isEmpty())
             decodeTrailingFragment();
     }
     if (!buffer.isEmpty() && endFound && cmdClient) {
         // The station has finished; the decoding is still going: keep the command's timer from firing.
-        cmdClient->setProgressText(tr("Decoding..."), QString::number(buffer.size()) + QStringLiteral(" bytes"));
+        cmdClient->setProgressText(tr("Decoding..."),
+                                   QString::number(buffer.size() - m_decodedAt) + QStringLiteral(" bytes"));
         if (TIOClient *io = ioClient())
             emit io->restartTimer();
     }
@@ -439,7 +510,8 @@ QString TStationDownloader::formatDataLine(TReading &reading)
 void TStationDownloader::stopPolling()
 {
     pollTimer.stop();
-    disconnect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::onTimer);
+    m_continueTimer.stop();
+    disconnect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::pollTick);
 }
 
 void TStationDownloader::onDownloadComplete(QString)
@@ -568,7 +640,9 @@ void TStationDownloader::onDownloadTimeout(QString result)
 
 void TStationDownloader::onDownloadCancel()
 {
-    endWithFailure(Ending::Cancel, QString(), true, true);
+    // Cancel ends the download now: what was decoded is kept, what had arrived and is not decoded yet (a
+    // backlog from a fast link, which can take seconds to decode) is not waited for.
+    endWithFailure(Ending::Cancel, QString(), true, false);
 }
 
 void TStationDownloader::onDownloadError(QString result)
@@ -600,7 +674,9 @@ void TStationDownloader::failDownload(const QString &text)
 
 void TStationDownloader::decodeWhatArrived()
 {
-    onTimer();
+    do {
+        onTimer();
+    } while (hasReceivedLeft() && !m_ended);
 }
 
 bool TStationDownloader::endRun(bool abort)
@@ -626,14 +702,10 @@ bool TStationDownloader::endRun(bool abort)
 void TStationDownloader::oweRestOfReply()
 {
     // A station told to stop may send on for a while, and some keep sending: what still comes is the rest of the
-    // log, never a reply to the next command. The link swallows it, and the next command waits for a quiet link
-    // (TCmdClient::lateReplyOwed). Set at once, for a command started before the abort has gone out, and again
-    // behind the abort's write in the link's thread, since every write clears it.
-    TIOClient *io = ioClient();
-    if (!io)
-        return;
-    io->setCancelPending(true);
-    QMetaObject::invokeMethod(io, [io] { io->setCancelPending(true); }, Qt::QueuedConnection);
+    // log, never a reply to the next command. The command client owes the link that rest until it has been
+    // quiet a while, whatever the bytes end with; the next command waits for it.
+    if (cmdClient)
+        cmdClient->oweRestOfReply();
 }
 
 void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool abort, bool drain)
@@ -651,7 +723,9 @@ void TStationDownloader::endWithFailure(Ending ending, const QString &text, bool
         return;
     // The user is told what was kept with the failure's own message (a cancel has none: its owner tells).
     QString full = text;
-    const QString kept = options ? keptDataText(*options) : QString();
+    QString kept = options ? keptDataText(*options) : QString();
+    if (kept.isEmpty() && ending != Ending::Cancel && options)
+        kept = tr("Nothing had been decoded when the download ended: nothing was kept.");
     if (!kept.isEmpty())
         full = full.isEmpty() ? kept : full + QStringLiteral("\n\n") + kept;
     switch (ending) {

@@ -29,11 +29,16 @@ class TStation;
 // - Main thread. Received bytes come only through the I/O client's takeBuffer.
 // - The options record is the caller's; it must outlive the download. Its readings, events, start and end times
 //   and final paths are valid after complete.
+// - Decoding runs in slices of at most 25 ms on the main thread; a slice that stops with work left is followed
+//   by the next as soon as the timers and input that are due have had their turn, so a backlog from a fast link
+//   is decoded at full speed and Cancel is heard between any two slices.
 // - The data and events files are written under a temporary name (the final path + ".part") and renamed when
 //   the download completes. On timeout, cancel, error or abandon what arrived is kept: a file into which something
 //   was decoded gets the options' name marked incomplete ("<name>_incomplete.<ext>", never over an existing
 //   file), the options' path and their incomplete flag say so, and the timeout and error texts end with
-//   keptDataText(); a file with nothing decoded into it is removed. No half log lies under a complete log's name.
+//   keptDataText() (or say that nothing was kept); a file with nothing decoded into it is removed. No half log
+//   lies under a complete log's name. A timeout or a lost link first decodes what had arrived; Cancel ends at
+//   once with what was decoded (the rest of a backlog is not waited for).
 //   The capture file (a raw copy of everything received, the same path on every download) is written directly.
 // - A file that cannot be opened ends the download with error before the command is sent; a failed write ends
 //   it with error (and tells the station to stop); nothing reports complete after a write failure.
@@ -102,8 +107,8 @@ protected:
     // Append to the options' readings and events; the lists never stall the thread to grow (TReadingAppender).
     void appendReading(const TReading &reading);
     void appendEvent(const TReading &reading);
-    // Whether decoding should stop for this poll and give the event loop the rest of the period: the decoding of
-    // one poll takes at most half of it, so that on a busy machine a slice stays well inside the period.
+    // Whether decoding should stop for this slice and give the event loop its turn: a slice runs at most 25 ms
+    // (at most half of a shorter poll period). A slice that stops so is followed by the next one at once.
     bool sliceDue() const;
 
     // Writers of one line (as Latin-1) or of bytes; a failure ends the download with error and returns false.
@@ -119,9 +124,13 @@ protected:
     void decodeTrailingFragment();
 
     // Before a failure's result: decodes the bytes that had arrived but were not yet polled (the poll is stopped
-    // first, so nothing is sliced). The default runs one poll; a family whose poll does more than decode says
-    // otherwise.
+    // first, so nothing is sliced). The default runs polls until all that was taken from the link is worked
+    // through; a family whose poll does more than decode says otherwise.
     virtual void decodeWhatArrived();
+
+    // One poll (what pollTimer runs); when its slice stopped with decoding left, the next slice is queued behind
+    // the events waiting, so that the decoding goes on at once and Cancel and input are served between slices.
+    void pollTick();
 
     // Sets up a download without sending anything: options, station, line end, files. False with a user message
     // (nothing is left open then). Families that keep state of their own reset it here.
@@ -135,6 +144,10 @@ protected:
     // Where received bytes come from: the I/O client's buffer (the bytes since the last call), and whether the
     // command has gone out. Virtual for tests and benchmarks that feed chosen chunks without a link.
     virtual QByteArray takeReceived();
+    // What a poll works on: the next piece of at most a megabyte of the bytes taken from the link (taking more
+    // once the last are used up). Bytes left for the next poll make it follow at once.
+    QByteArray takeReceivedPiece();
+    bool hasReceivedLeft() const { return m_receivedAt < m_received.size(); }
     virtual bool isCommandWritten() const;
     // Sends a further command of the same download (the MRV and Pexar events requests).
     void sendLogCommand(const QString &command, const QString &statusText);
@@ -163,6 +176,8 @@ private:
     void oweRestOfReply();
     void endWithFailure(Ending ending, const QString &text, bool abort, bool drain);
     void stopPolling();
+    // The slice that follows one that stopped with decoding left.
+    void continueDecoding();
     bool renameInto(QFile &file, const QString &kind, QString &finalPath, bool spanChanged, QString *errorText);
     bool keepPartial(QFile &file, const QString &kind, const QDateTime &first, const QDateTime &last,
                      bool decodedSome, QString &finalPath);
@@ -174,6 +189,11 @@ private:
 
     bool m_running = false;
     bool m_ended = false;
+    mutable bool m_yielded = false; // the current slice stopped with decoding left
+    QTimer m_continueTimer;
+    int m_decodedAt = 0;       // buffer's bytes before this are decoded
+    QByteArray m_received;     // taken from the link, worked through from m_receivedAt on
+    int m_receivedAt = 0;
     bool m_draining = false; // decodeWhatArrived() runs: a failure found there gives way to the one being ended
     int m_pollIntervalMs = 200;
     QString m_lastCommand;

@@ -759,11 +759,10 @@ void TStationSettingsModel::setRedirPassword(const QString &password)
     if (m_current.connectSettings.redirPassword == password)
         return;
     m_current.connectSettings.redirPassword = password;
-    // Only a stored station has an entry; the column itself stays empty.
-    if (m_current.row >= 0 && m_current.id == idOfRow(m_current.row)) {
-        if (!setRelayPassword(m_current.name, password, m_current.row == 0))
-            qCDebug(lcStationModel) << "Failed storing the relay password in the credential store";
-    }
+    // Only a stored station has an entry; the column itself stays empty. The user goes on (a station-name
+    // fetch, say) while the keyring stores it: a keyring that does not answer holds nothing up.
+    if (m_current.row >= 0 && m_current.id == idOfRow(m_current.row))
+        TCredentialStore::instance()->writeInBackground(passwordKey(m_current.name, m_current.row == 0), password);
     emit settingsChanged();
 }
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcKyrexStation, "quillmar.kyrex")
 
 namespace {
@@ -27,13 +29,41 @@ QDateTime stationDateTime(const QString &text)
     return QDateTime(date, time, Qt::UTC);
 }
 
-// "1.72" as 1072: pieces read as decimal integers (0 when not a number), the pieces after the second ignored.
-int versionFromWord(const QString &word)
+// One piece of a version, read as a decimal integer with surrounding blanks ignored: 0 when it is not a number,
+// nothing when it is a number too large to be one.
+std::optional<qint64> versionPiece(const QString &piece)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString text = piece.trimmed();
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (ok)
+        return value;
+    if (digits.match(text).hasMatch())
+        return std::nullopt;
+    return 0;
+}
+
+// major * 1000 + minor, reckoned in 64 bits; nothing when the result is not a version the station's 32 bits can
+// keep (above the largest positive number, or below 0, where -1 would pass for "not yet known").
+std::optional<int> combinedVersion(const QString &majorPiece, const QString &minorPiece)
+{
+    const std::optional<qint64> major = versionPiece(majorPiece);
+    const std::optional<qint64> minor = versionPiece(minorPiece);
+    constexpr qint64 kLimit = std::numeric_limits<int>::max();
+    if (!major || !minor || *major > kLimit || *major < -kLimit || *minor > kLimit || *minor < -kLimit)
+        return std::nullopt;
+    const qint64 version = *major * 1000 + *minor;
+    if (version < 0 || version > kLimit)
+        return std::nullopt;
+    return int(version);
+}
+
+// "1.72" as 1072: the pieces after the second ignored.
+std::optional<int> versionFromWord(const QString &word)
 {
     const QStringList pieces = word.split(QLatin1Char('.'));
-    const int major = pieces.value(0).toInt(nullptr, 10);
-    const int minor = pieces.value(1).toInt(nullptr, 10);
-    return major * 1000 + minor;
+    return combinedVersion(pieces.value(0), pieces.value(1));
 }
 
 QString versionLabel(int version)
@@ -123,9 +153,13 @@ void TKyrex::setVersion(const QString &reply)
     versionText = reply;
     const QStringList words = reply.split(QLatin1Char(' '));
     if (words.size() >= 4 && words.at(3).contains(QLatin1Char('.')) && words.last().contains(QLatin1Char('.'))) {
-        mainVersion = versionFromWord(words.at(3));
-        bootVersion = versionFromWord(words.last());
-        return;
+        const std::optional<int> main = versionFromWord(words.at(3));
+        const std::optional<int> boot = versionFromWord(words.last());
+        if (main && boot) {
+            mainVersion = *main;
+            bootVersion = *boot;
+            return;
+        }
     }
     if (!reply.isEmpty())
         qCDebug(lcKyrexStation).noquote() << "Failed parsing version information: " + reply;
@@ -148,6 +182,11 @@ TKyrex::UpgradeFileKind TKyrex::upgradeFileKind(const QString &fileName)
 
 int TKyrex::upgradeFileVersion(const QString &fileName)
 {
+    return fileNameVersion(fileName).value_or(0);
+}
+
+std::optional<int> TKyrex::fileNameVersion(const QString &fileName)
+{
     const UpgradeFileKind kind = upgradeFileKind(fileName);
     if (kind == UpgradeFileKind::None)
         return 0;
@@ -159,9 +198,7 @@ int TKyrex::upgradeFileVersion(const QString &fileName)
     const QStringList pieces = rest.split(QLatin1Char('_'));
     if (pieces.size() != 2)
         return 0;
-    const int major = QString(pieces.at(0)).remove(QLatin1Char('v'), Qt::CaseInsensitive).trimmed().toInt(nullptr, 10);
-    const int minor = pieces.at(1).trimmed().toInt(nullptr, 10);
-    return major * 1000 + minor;
+    return combinedVersion(QString(pieces.at(0)).remove(QLatin1Char('v'), Qt::CaseInsensitive), pieces.at(1));
 }
 
 QString TKyrex::getAvailableUpgrade()
@@ -214,12 +251,14 @@ void TKyrex::checkUpgradeFileName(const QString &path, bool &badName, bool &down
     const QString name = QFileInfo(path).fileName();
     const bool named = name.contains(QLatin1Char('_')) && name.endsWith(QLatin1String(".upg"), Qt::CaseInsensitive);
     const UpgradeFileKind kind = upgradeFileKind(name);
-    if (named && kind == UpgradeFileKind::Main) {
+    // A version too large for the station to hold is no version: the name does not follow the rule.
+    const std::optional<int> version = fileNameVersion(name);
+    if (named && version && kind == UpgradeFileKind::Main) {
         badName = false;
-        downgrade = versionAbove(mainVersion, upgradeFileVersion(name));
-    } else if (named && kind == UpgradeFileKind::Boot) {
+        downgrade = versionAbove(mainVersion, *version);
+    } else if (named && version && kind == UpgradeFileKind::Boot) {
         badName = false;
-        downgrade = versionAbove(bootVersion, upgradeFileVersion(name));
+        downgrade = versionAbove(bootVersion, *version);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcKyrexStation)
 
 // The station class of the older Kyrex family: "Kyrex", "GPRSVane", "CDMAVane", "IridiumVane" and "HSPAVane".
@@ -81,6 +83,7 @@ public:
     enum class UpgradeFileKind { None, Main, Boot };
     // "main" anywhere in the name makes a main file, else "boot" a boot file; any letter case.
     static UpgradeFileKind upgradeFileKind(const QString &fileName);
+    // The version a name carries; 0 when it carries none or one too large for the station to hold.
     static int upgradeFileVersion(const QString &fileName);
     // A file the user chose: badName unless it is a main or boot file by name ("main"/"boot", "_", ".upg", any case);
     // downgrade unless its version is at least the station's firmware of that kind.
@@ -96,6 +99,9 @@ public:
     QString bootUpgradeFile;
 
 private:
+    // The same, with nothing for a version too large to hold (0 still for a name without one).
+    static std::optional<int> fileNameVersion(const QString &fileName);
+
     TKyrexSetup m_setup;
     QString measurementValue(int index, const char *suffix);
 };

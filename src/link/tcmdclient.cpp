@@ -4,6 +4,7 @@
 
 #include "tioclient.h"
 #include "tshareutils.h"
+#include "ttransferhandler.h"
 #include "tstationrecordlink.h"
 #include "tcurrentrecord.h"
 
@@ -56,13 +57,19 @@ TCmdClient::TCmdClient(QObject *parent)
     m_io = TIOClient::shared();
     if (m_io)
         m_io->setStreamMarker(ByeMarker);
+    watchConversation();
 }
 
 TCmdClient::~TCmdClient()
 {
-    // Nothing is sent and the link is left as it is; only our own wiring and the wake lock go.
+    // Nothing is sent and the link is left as it is; only our own wiring and the wake lock go, and this client
+    // no longer holds the conversation.
     dropWiring();
     preventSleep(false);
+    if (TLinkConversation *c = conversation()) {
+        c->setCommandBusy(this, false);
+        c->setLoginWait(this, false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -100,7 +107,12 @@ void TCmdClient::setTimings(const Timings &timings)
 void TCmdClient::setIOClient(TIOClient *io)
 {
     dropWiring();
+    if (TLinkConversation *c = conversation()) {
+        c->setCommandBusy(this, false);
+        c->setLoginWait(this, false);
+    }
     m_io = io;
+    watchConversation();
     // A station of a command-mode type that says "Bye." has left its command mode, whenever it says so.
     if (m_io)
         m_io->setStreamMarker(ByeMarker);
@@ -109,6 +121,60 @@ void TCmdClient::setIOClient(TIOClient *io)
 TIOClient *TCmdClient::ioClient() const
 {
     return m_io;
+}
+
+TLinkConversation *TCmdClient::conversation() const
+{
+    return TLinkConversation::of(m_io);
+}
+
+void TCmdClient::watchConversation()
+{
+    QObject::disconnect(m_idleConnection);
+    m_idleConnection = QMetaObject::Connection();
+    if (TLinkConversation *c = conversation()) {
+        m_idleConnection = QObject::connect(c, &TLinkConversation::idle, this, &TCmdClient::linkIdle);
+        noteBusy();
+        c->setLoginWait(this, m_loginWait);
+    }
+}
+
+TCmdClient::LinkState TCmdClient::linkState() const
+{
+    const TLinkConversation *c = conversation();
+    return c ? c->state() : LinkState::Idle;
+}
+
+void TCmdClient::noteBusy()
+{
+    const bool pending = m_pendingSteps > 0 && m_pendingGeneration == m_generation;
+    if (TLinkConversation *c = conversation())
+        c->setCommandBusy(this, m_inCommand || m_active || pending);
+}
+
+void TCmdClient::setLoginWait(bool waiting)
+{
+    m_loginWait = waiting;
+    if (TLinkConversation *c = conversation())
+        c->setLoginWait(this, waiting);
+}
+
+void TCmdClient::holdLink(QObject *holder)
+{
+    if (TLinkConversation *c = conversation())
+        c->hold(holder);
+}
+
+void TCmdClient::releaseLink(QObject *holder)
+{
+    if (TLinkConversation *c = conversation())
+        c->release(holder);
+}
+
+void TCmdClient::oweRestOfReply()
+{
+    if (TLinkConversation *c = conversation())
+        c->oweRest(m_timings.lateReplyQuiet);
 }
 
 void TCmdClient::setLinkOverride(const TConnectSettings &cs)
@@ -272,6 +338,7 @@ bool TCmdClient::ioConnected() const
 
 void TCmdClient::ioSetCancelPending()
 {
+    // Cancels a connect in progress: the I/O client closes the link when it comes up.
     if (m_io)
         m_io->setCancelPending(true);
 }
@@ -329,6 +396,7 @@ void TCmdClient::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    noteBusy();
     emit activeChanged();
 }
 
@@ -443,12 +511,24 @@ void TCmdClient::doCancel()
 void TCmdClient::schedule(int ms, Step step)
 {
     const quint64 generation = m_generation;
+    // A step still to come keeps the link in this command's hands (a cancel reported after the close, the dial
+    // after the modem's init).
+    if (m_pendingGeneration != generation) {
+        m_pendingGeneration = generation;
+        m_pendingSteps = 0;
+    }
+    ++m_pendingSteps;
+    noteBusy();
     QTimer::singleShot(ms, this, [this, generation, step]() {
+        if (generation == m_pendingGeneration && m_pendingSteps > 0)
+            --m_pendingSteps;
         if (generation != m_generation) {
             qCDebug(lcCmd) << "Dropping a step of an ended command";
+            noteBusy();
             return;
         }
         (this->*step)();
+        noteBusy();
     });
 }
 
@@ -514,26 +594,14 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
     startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
-void TCmdClient::whenIdle(QObject *context, std::function<void()> step, int giveUpMs)
+void TCmdClient::whenIdle(QObject *context, std::function<void()> step, std::function<void()> givenUp)
 {
-    auto *poll = new QTimer(context ? context : this);
-    poll->setInterval(qMax(1, m_timings.quietPoll));
-    auto looks = std::make_shared<int>(0);
-    auto left = std::make_shared<int>(giveUpMs);
-    const QPointer<TCmdClient> self(this);
-    connect(poll, &QTimer::timeout, poll, [poll, looks, left, self, step] {
-        *left -= poll->interval();
-        if (!self || *left < 0) {
-            poll->deleteLater();
-            return;
-        }
-        *looks = self->isCommandInFlight() ? 0 : *looks + 1;
-        if (*looks < 2)
-            return;
-        poll->deleteLater();
-        step();
-    });
-    poll->start();
+    if (TLinkConversation *c = conversation()) {
+        c->whenIdle(context ? context : this, std::move(step), std::move(givenUp));
+        return;
+    }
+    // No link at all: nothing can hold it; the step runs after this turn, as it would on an idle link.
+    QTimer::singleShot(0, context ? context : this, std::move(step));
 }
 
 void TCmdClient::sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand)
@@ -548,10 +616,17 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     // A new command replaces whatever the previous one still had scheduled or wired: its delayed steps
     // become stale, and a reply it still waits for must not complete this command.
     bumpGeneration();
-    const bool replyOutstanding = m_commandWritten && m_readyConnection;
+    const bool replyOutstanding = m_replyAwaited && m_readyConnection;
     dropWiring();
+    QObject::disconnect(m_quietConnection);
     if (replyOutstanding)
-        ioSetCancelPending();
+        oweRestOfReply();
+    m_inCommand = true;
+    m_replyAwaited = false;
+    noteBusy();
+    // A new command ends any wait for a password: the prompt's command is then not sent again (sendCommand), or
+    // this is the login itself.
+    setLoginWait(false);
 
     m_loginInProgress = false;
     m_commandWritten = false;
@@ -613,6 +688,11 @@ void TCmdClient::setCommandTimeout(int ms)
 void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
 {
     m_commandTimer.stop();
+    // A command ended without its reply: what the station still sends for it is owed, not the next reply. A
+    // connect still under way is canceled instead.
+    const bool owe = cancelPendingRead && m_replyAwaited && ioConnected();
+    const bool cancelConnect = cancelPendingRead && !m_replyAwaited && m_connectInFlight;
+    QObject::disconnect(m_quietConnection);
     if (stayActive) {
         updateStatus();
     } else {
@@ -640,12 +720,20 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
         preventSleep(false);
     }
     setActive(stayActive);
-    if (cancelPendingRead)
+    if (owe)
+        oweRestOfReply();
+    else if (cancelConnect)
         ioSetCancelPending();
+    if (cancelPendingRead || !stayActive)
+        m_replyAwaited = false;
     dropWiring();
     if (m_io)
         m_io->clearResponsePatterns();
     m_expectedBytes = -1;
+    if (!stayActive) {
+        m_inCommand = false;
+        noteBusy();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -829,7 +917,8 @@ void TCmdClient::initiateCommand()
     }
     setActive(true);
     setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
-    const bool waitForQuiet = !m_command.isEmpty() && lateReplyOwed();
+    const TLinkConversation *c = conversation();
+    const bool waitForQuiet = !m_command.isEmpty() && c && c->isRestOwed();
     setStatus2(!m_waitText.isEmpty() ? m_waitText : waitForQuiet ? quietWaitText() : tr("0 bytes"), true);
 
     wireCommonAndError(&TCmdClient::onCommandTimeout, &TCmdClient::onCommandCancel, &TCmdClient::onCommandError,
@@ -850,12 +939,17 @@ void TCmdClient::initiateCommand()
     }
 
     // An ended command's reply may still be on its way; written now, this command would take it for its
-    // own. Wait until that reply has ended (the I/O client swallows it) or the link has been quiet a while.
-    if (waitForQuiet || lateReplyOwed()) {
+    // own. Wait until the link has been quiet a while; nothing that arrives meanwhile counts as a reply.
+    if (waitForQuiet) {
         qCDebug(lcCmd) << "Waiting for the reply of an ended command";
         m_awaitingQuiet = true;
         m_statusTimer.start();
-        schedule(m_timings.quietPoll, &TCmdClient::writeWhenQuiet);
+        const quint64 generation = m_generation;
+        m_quietConnection = QObject::connect(conversation(), &TLinkConversation::restEnded, this,
+                                             [this, generation] {
+                                                 if (generation == m_generation)
+                                                     writeWhenQuiet();
+                                             });
         return;
     }
     writeCommand();
@@ -866,21 +960,16 @@ QString TCmdClient::quietWaitText()
     return tr("Waiting for the station to stop sending...");
 }
 
-bool TCmdClient::lateReplyOwed() const
-{
-    return m_io && m_io->isCancelPending() && m_io->msSinceTraffic() < m_timings.lateReplyQuiet;
-}
-
 void TCmdClient::writeWhenQuiet()
 {
+    QObject::disconnect(m_quietConnection);
     if (!ioConnected()) {
         onUnexpectedDisconnect();
         return;
     }
-    if (lateReplyOwed()) {
-        schedule(m_timings.quietPoll, &TCmdClient::writeWhenQuiet);
-        return;
-    }
+    const TLinkConversation *c = conversation();
+    if (c && c->isRestOwed())
+        return; // still owed: restEnded comes again
     m_awaitingQuiet = false;
     // What arrived meanwhile was the ended command's: this command counts its own reply from zero, and its
     // response time runs from its write on, not from the wait.
@@ -913,6 +1002,7 @@ void TCmdClient::writeCommand()
         text.truncate(nul);
     ioWrite(text + QLatin1Char('\r'), m_bStoreCommand, m_bStoreResponse, m_bProcessResponse, m_latin1);
     m_commandWritten = true;
+    m_replyAwaited = true;
     // The password is not kept beyond the write that carries it.
     if (m_loginInProgress)
         m_command = Hidden;
@@ -926,6 +1016,7 @@ void TCmdClient::onCommandComplete()
         return;
     }
     const QString reply = decodeReply(ioTakeBuffer());
+    m_replyAwaited = false;
     endCommand(false, false);
 
     // A prompt is handed to the login dialog; a client that has none (one made by program code) gives its
@@ -933,16 +1024,18 @@ void TCmdClient::onCommandComplete()
     const bool passwordAsked = isSignalConnected(QMetaMethod::fromSignal(&TCmdClient::passwordRequired));
     if (startsWithCi(reply, QStringLiteral("Password Required"))
         || startsWithCi(reply, QStringLiteral("Failed to Log In"))) {
-        if (passwordAsked)
+        if (passwordAsked) {
+            setLoginWait(true);
             emit passwordRequired();
-        else
+        } else
             doComplete(reply);
         return;
     }
     if (startsWithCi(reply, QStringLiteral("Enter Password"))) {
-        if (isSignalConnected(QMetaMethod::fromSignal(&TCmdClient::enterPassword)))
+        if (isSignalConnected(QMetaMethod::fromSignal(&TCmdClient::enterPassword))) {
+            setLoginWait(true);
             emit enterPassword();
-        else
+        } else
             doComplete(reply);
         return;
     }
@@ -953,6 +1046,7 @@ void TCmdClient::onCommandComplete()
         }
         if (m_io)
             m_io->addResponsePattern(AccessGrantedPattern);
+        setLoginWait(true);
         emit passwordRequired();
         return;
     }
@@ -1036,6 +1130,8 @@ void TCmdClient::onRestartTimer()
 void TCmdClient::onLoginProvided(QString password, int trigger)
 {
     if (trigger != PasswordRequired && trigger != UserLogIn) {
+        // The part that met the prompt reads the station's answer itself.
+        setLoginWait(false);
         ioWrite(password + QLatin1Char('\r'), false, true, true);
         return;
     }
@@ -1060,6 +1156,7 @@ void TCmdClient::onLoginCanceled()
 {
     // The interrupted command ends with this cancel; a later login must not send it again.
     m_savedCommand.clear();
+    setLoginWait(false);
     onCommandCancel();
 }
 
@@ -1085,6 +1182,7 @@ void TCmdClient::initiateWakeup()
         m_commandTimer.setInterval(m_timings.wakeRemote);
     }
     m_commandTimer.start();
+    m_replyAwaited = true;
     if (!isMrvType(currentStationType())) {
         ioWrite(QStringLiteral("\r!\r"), true, true, true);
     } else if (m_userCanceled && m_wakeAfterConnect) {
@@ -1097,6 +1195,7 @@ void TCmdClient::initiateWakeup()
 
 void TCmdClient::onWakeupComplete()
 {
+    m_replyAwaited = false;
     if (m_userCanceled) {
         // Canceled while the fresh link was being woken: close it, and tell the caller, who would otherwise
         // wait for a result that never comes.
@@ -1362,19 +1461,8 @@ void TCmdClient::updateStatus()
         } else if (n > m_lastByteCount) {
             m_lastByteCount = n;
             m_commandTimer.start();
-            QString text;
-            if (m_expectedBytes < 0) {
-                text = tr("%Ln bytes", nullptr, n);
-            } else if (m_expectedBytes <= 10000) {
-                const QLocale locale;
-                text = locale.toString(n) + QLatin1Char('/') + locale.toString(m_expectedBytes)
-                       + QStringLiteral(" bytes");
-            } else {
-                const QLocale locale;
-                text = locale.toString(n / 1024) + QLatin1Char('/') + locale.toString(m_expectedBytes / 1024)
-                       + QStringLiteral(" kB");
-            }
-            setStatus2(text, true);
+            // Counted as a block transfer counts its bytes.
+            setStatus2(TTransferHandler::progressText(n, m_expectedBytes), true);
         }
     }
 

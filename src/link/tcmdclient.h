@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tconnectsettings.h"
+#include "tlinkconversation.h"
 #include "tstationsettings.h"
 
 #include <QMetaObject>
@@ -26,9 +27,13 @@ class TShareUtils;
 //   and 3000 ms) of an earlier command that ended, was canceled or was replaced do nothing when they fire, and
 //   the wiring of a command still waiting for its reply is dropped, so that reply never reaches the receivers
 //   of the next command.
+// - The conversation on the link is one state (TLinkConversation, shared by every command client on the link):
+//   idle, a command, a login prompt waiting for its password, a transfer held from its announce to its end, or
+//   the rest of an ended command's reply still owed. Whatever wants to know whether the link is free asks
+//   linkState(); queued reads wait for linkIdle() through whenIdle.
 // - A reply belongs only to the command that asked for it: a command that follows one that ended without
-//   its reply (canceled, replaced, timed out) is written only after that reply has ended, swallowed by the
-//   I/O client, or the link has been quiet for a while.
+//   its reply (canceled, replaced, timed out, a log told to stop) is written only once the link has been quiet
+//   for lateReplyQuiet ms; what arrives meanwhile is never taken for a reply, whatever it ends with.
 // - A station of a command-mode type that said "Bye." anywhere in the stream is woken before the next command.
 // - Commands go out as UTF-8 (setup lines as Latin-1, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
 //   is read as Latin-1, so a station that answers in single bytes still reads; NUL bytes are dropped.
@@ -77,7 +82,6 @@ public:
         int bleRetry2 = 20000;
         int bleReset = 30000;
         int lateReplyQuiet = 1500;     // silence after which an ended command's reply is no longer awaited
-        int quietPoll = 50;            // how often a command waiting for that silence looks again
     };
 
     // What the command client needs to know of the current station record.
@@ -122,13 +126,24 @@ public:
     QString status() const { return m_status; }
     QString status2() const { return m_status2; }
     bool active() const { return m_active; }
-    // Whether a command has been started and not ended yet: active, or still waiting for its connect or send step
-    // (a command sent a moment ago is not active yet). A new command would cut such a command off.
-    bool isCommandInFlight() const { return m_active || m_commandTimer.isActive(); }
-    // Runs step once the link has been free of commands for two looks in a row (quietPoll apart), so that a
-    // page's next command sent from the result of its last one is not cut off; at most giveUpMs from now, else
-    // never. Dropped when context goes first. For a read that may wait (a page refreshing what it shows).
-    void whenIdle(QObject *context, std::function<void()> step, int giveUpMs);
+    // The conversation on this client's link, as every user of the link sees it (Idle without a link).
+    using LinkState = TLinkConversation::State;
+    LinkState linkState() const;
+    bool isLinkIdle() const { return linkState() == LinkState::Idle; }
+    TLinkConversation *conversation() const;
+    // Runs step when the link is idle: after whatever command, login wait, transfer or owed rest holds it now,
+    // in the order the steps were queued, and a turn of the event loop after the last result, so that a page's
+    // next command sent from the result of its last one goes first. Dropped when context goes first; when the
+    // link goes down before, givenUp runs instead (the page shows its read as not done). For a read that may
+    // wait (a page refreshing what it shows).
+    void whenIdle(QObject *context, std::function<void()> step, std::function<void()> givenUp = {});
+    // Holds the link for a transfer from its announce command to its end: queued reads wait meanwhile.
+    // holder's own commands still go out. Released by releaseLink or when holder is destroyed.
+    void holdLink(QObject *holder);
+    void releaseLink(QObject *holder);
+    // The station may go on sending what the ended command asked for (a log it was told to stop): that rest is
+    // owed until the link has been quiet for lateReplyQuiet ms, and the next command waits for it.
+    void oweRestOfReply();
     bool isUserCanceled() const { return m_userCanceled; }
     bool buttonEnabled() const { return m_buttonEnabled; }
     bool inhibitDisplay() const { return m_inhibitDisplay; }
@@ -166,9 +181,6 @@ public:
     // For a caller that reads the reply itself (log downloads, sent with bProcessResponse false): whether the
     // current command has gone out on the link, and the two progress lines shown while the caller works on it.
     bool isCommandWritten() const { return m_commandWritten; }
-    // An ended command's reply may still come (a log the station was told to stop may still be arriving): the
-    // I/O client swallows it, and the next command waits, unless the link has been quiet for lateReplyQuiet ms.
-    bool lateReplyOwed() const;
     void setProgressText(const QString &status, const QString &status2);
 
     // Shown as the second status line instead of a byte count while the next command waits for its reply: for a
@@ -217,6 +229,8 @@ signals:
     void error(QString result);
     void timeout(QString result);
     void cancel();
+    // The link has become idle (see linkState).
+    void linkIdle();
 
 public slots:
     void closeConnection();
@@ -277,6 +291,10 @@ private:
                       bool bProcessResponse, bool latin1 = false);
 
     void writeWhenQuiet();
+    // Tells the conversation whether this client has a command under way.
+    void noteBusy();
+    void setLoginWait(bool waiting);
+    void watchConversation();
     // The progress text of a command waiting for that reply to end (it is not this command's reply).
     static QString quietWaitText();
     void writeCommand();
@@ -341,6 +359,13 @@ private:
     QString m_waitText;
     bool m_commandWritten = false;
     bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
+    bool m_replyAwaited = false;  // bytes went out that a reply is owed for, and it has not come yet
+    bool m_inCommand = false;     // from startCommand to the end of its last phase
+    bool m_loginWait = false;     // a login prompt waits for its password
+    int m_pendingSteps = 0;       // delayed steps of generation m_pendingGeneration still to run
+    quint64 m_pendingGeneration = 0;
+    QMetaObject::Connection m_quietConnection;
+    QMetaObject::Connection m_idleConnection;
     QString m_savedCommand;
     QString m_savedStatusText;
     bool m_savedStoreCommand = true;

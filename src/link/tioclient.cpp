@@ -290,11 +290,6 @@ QString TIOClient::timeoutMessage() const
     return text;
 }
 
-int TIOClient::errorListenerCount() const
-{
-    return receivers(SIGNAL(error(QString)));
-}
-
 QString TIOClient::unexpectedDisconnectMessage() const
 {
     const QString type = connectType();
@@ -372,6 +367,10 @@ void TIOClient::doConnect()
         QMutexLocker lock(&m_markerLock);
         m_markerTail.clear();
         m_markerSeen = false;
+    }
+    {
+        QMutexLocker lock(&m_bufferLock);
+        m_assembler.clear();
     }
     const TConnectSettings cs = currentSettings();
     const QString &type = cs.connectType;
@@ -518,6 +517,9 @@ void TIOClient::socketError(QAbstractSocket::SocketError e)
         break;
     }
     qCDebug(lcIOClient) << "Socket error:" << text;
+    // What the station sent before the link went is taken in before the error is told: a log download keeps it.
+    if (m_socket && m_socket->bytesAvailable() > 0)
+        dataAvailable();
     emit error(text);
     doDisconnect();
 }
@@ -777,10 +779,8 @@ void TIOClient::doDisconnect()
         closeSocket();
     else if (m_ble)
         closeBle();
-    {
-        QMutexLocker lock(&m_bufferLock);
-        m_assembler.clear();
-    }
+    // The bytes received and not yet taken stay until the next connect (or write): whoever was reading them
+    // (a log download) takes them when it hears of the lost link.
     m_bConnectPending = false;
     flushMaskedHistory();
     setSecrets({});

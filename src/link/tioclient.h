@@ -104,10 +104,6 @@ public:
     bool isWritable();
     bool flush();
 
-    // How many receivers listen to error() now. Whatever uses the link (a command, a transfer, an upgrade)
-    // listens to its errors while it runs and tells the user of a failure itself. Main thread.
-    int errorListenerCount() const;
-
     QString timeoutMessage() const;
     QString unexpectedDisconnectMessage() const;
     QString bleWarning() const;

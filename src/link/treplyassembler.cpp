@@ -43,8 +43,12 @@ TReplyAssembler::Completion TReplyAssembler::check(bool skipPatterns)
         }
     }
     m_scanFrom = std::min(m_scanFrom, int(m_buffer.size()));
-    if (m_foundEnd > m_buffer.size())
-        m_foundEnd = -1; // the terminator took the pattern's bytes with it
+    if (m_foundEnd > m_buffer.size()) {
+        // The terminator took the found pattern's bytes with it; another pattern may still stand anywhere in
+        // what is left (the search stopped at the first one found), so the next look searches it all again.
+        m_foundEnd = -1;
+        m_scanFrom = 0;
+    }
     if (matched)
         return Completion::Terminator;
     if (skipPatterns || m_patterns.isEmpty())

@@ -24,25 +24,21 @@ QPair<int, int> nextSecret(const QByteArray &bytes, int from, const QList<QByteA
     return {best, length};
 }
 
-// Masks bytes and reports where the last masked secret ended (0 when none).
-QByteArray maskTracked(const QByteArray &bytes, const QList<QByteArray> &secrets, int *lastEnd)
+// The first place at or after from where a secret starts and the bytes end before it does (-1 when none): what
+// follows there could still turn out to be that secret.
+int firstOpenStart(const QByteArray &bytes, int from, const QList<QByteArray> &secrets)
 {
-    QByteArray out;
-    int pos = 0;
-    *lastEnd = 0;
-    for (;;) {
-        const QPair<int, int> hit = nextSecret(bytes, pos, secrets);
-        if (hit.first < 0)
-            break;
-        out.append(bytes.constData() + pos, hit.first - pos);
-        out.append(TStreamMasker::Hidden);
-        pos = hit.first + hit.second;
-        *lastEnd = pos;
+    int longest = 0;
+    for (const QByteArray &secret : secrets)
+        longest = std::max(longest, int(secret.size()));
+    for (int at = std::max(from, int(bytes.size()) - longest + 1); at < bytes.size(); ++at) {
+        const int left = bytes.size() - at;
+        for (const QByteArray &secret : secrets) {
+            if (secret.size() > left && secret.startsWith(QByteArray::fromRawData(bytes.constData() + at, left)))
+                return at;
+        }
     }
-    if (pos == 0)
-        return bytes;
-    out.append(bytes.constData() + pos, bytes.size() - pos);
-    return out;
+    return -1;
 }
 }
 
@@ -57,32 +53,45 @@ void TStreamMasker::setSecrets(const QList<QByteArray> &secrets)
 
 QByteArray TStreamMasker::mask(const QByteArray &bytes, const QList<QByteArray> &secrets)
 {
-    int lastEnd = 0;
-    return maskTracked(bytes, secrets, &lastEnd);
+    QByteArray out;
+    int pos = 0;
+    for (QPair<int, int> hit = nextSecret(bytes, pos, secrets); hit.first >= 0;
+         hit = nextSecret(bytes, pos, secrets)) {
+        out.append(bytes.constData() + pos, hit.first - pos);
+        out.append(Hidden);
+        pos = hit.first + hit.second;
+    }
+    if (pos == 0)
+        return bytes;
+    out.append(bytes.constData() + pos, bytes.size() - pos);
+    return out;
 }
 
+// Decides the text as mask() decides the whole stream, as far as it can be decided now. A complete secret is
+// masked only when no secret that starts at or before it is still open: "field" may be the start of the
+// password "field2025", so it waits; otherwise a cut after "field" would show "<hidden>2025". What precedes the
+// first open start can be part of no secret and goes out; the rest is held (shorter than the longest secret).
 QByteArray TStreamMasker::feed(const QByteArray &chunk)
 {
     if (m_secrets.isEmpty() && m_held.isEmpty())
         return chunk;
     const QByteArray text = m_held + chunk;
     m_held.clear();
-    // Occurrences are found in the whole text first, so a held tail never takes bytes of a secret that is
-    // already complete.
-    int lastEnd = 0;
-    maskTracked(text, m_secrets, &lastEnd);
-    int hold = 0;
-    for (const QByteArray &secret : qAsConst(m_secrets)) {
-        const int longest = std::min(int(secret.size()) - 1, int(text.size()) - lastEnd);
-        for (int k = longest; k > hold; --k) {
-            if (text.endsWith(QByteArray::fromRawData(secret.constData(), k))) {
-                hold = k;
-                break;
-            }
+    QByteArray out;
+    int pos = 0;
+    for (;;) {
+        const int open = firstOpenStart(text, pos, m_secrets);
+        const QPair<int, int> hit = nextSecret(text, pos, m_secrets);
+        if (hit.first < 0 || (open >= 0 && open <= hit.first)) {
+            const int end = open < 0 ? text.size() : open;
+            out.append(text.constData() + pos, end - pos);
+            m_held = text.mid(end);
+            return out;
         }
+        out.append(text.constData() + pos, hit.first - pos);
+        out.append(Hidden);
+        pos = hit.first + hit.second;
     }
-    m_held = text.right(hold);
-    return mask(text.left(text.size() - hold), m_secrets);
 }
 
 QByteArray TStreamMasker::flush()

@@ -8,8 +8,10 @@
 //
 // It works on the stream, not on each chunk alone: a secret split over two chunks (a Bluetooth LE link
 // delivers 20 bytes at a time) is still recognised, because the end of a chunk that could be the start of
-// a secret is held back until the next chunk shows whether it is one. flush() hands out what is held,
-// masked, when the stream ends or the secrets change. Not thread-safe; the owner serialises the calls.
+// a secret is held back until the next chunk shows whether it is one; so is a complete secret that could
+// be the start of a longer one (a password holding the user name). The same bytes show the same way
+// however they arrive. flush() hands out what is held, masked, when the stream ends or the secrets change.
+// Not thread-safe; the owner serialises the calls.
 class TStreamMasker
 {
 public:

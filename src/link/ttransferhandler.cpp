@@ -1,6 +1,11 @@
 #include "ttransferhandler.h"
 
 #include "tioclient.h"
+#include "tlinkconversation.h"
+
+#include <QLocale>
+
+#include <limits>
 
 TTransferHandler::TTransferHandler()
     : QObject(nullptr)
@@ -60,13 +65,20 @@ void TTransferHandler::setTotal(int i)
     emit totalChanged(i);
 }
 
+QString TTransferHandler::progressText(qint64 count, qint64 total)
+{
+    const QLocale locale;
+    if (total <= 0)
+        return tr("%Ln bytes", nullptr, int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+    // Small amounts in bytes: a whole transfer below a kilobyte must not read "0/0 kB".
+    if (total <= SmallTransferBytes)
+        return tr("%1/%2 bytes").arg(locale.toString(count), locale.toString(total));
+    return tr("%1/%2 kB").arg(locale.toString(count / 1024), locale.toString(total / 1024));
+}
+
 void TTransferHandler::updateStatus2()
 {
-    if (m_total == 0)
-        setStatus2(QString::number(m_count / 1024) + QStringLiteral(" kB"));
-    else
-        setStatus2(QString::number(m_count / 1024) + QLatin1Char('/') + QString::number(m_total / 1024)
-                   + QStringLiteral(" kB"));
+    setStatus2(progressText(m_count, m_total));
 }
 
 bool TTransferHandler::ioConnected() const
@@ -90,6 +102,8 @@ void TTransferHandler::connectIo()
 {
     if (!m_io)
         return;
+    // A transfer holds the link while it runs: no queued read is written into it.
+    TLinkConversation::holdFor(this, m_io);
     m_connections << connect(m_io, &TIOClient::dataReceived, this, &TTransferHandler::onDataReceived)
                   << connect(m_io, &TIOClient::bytesWritten, this, &TTransferHandler::onBytesWritten)
                   << connect(m_io, &TIOClient::error, this, &TTransferHandler::onIoError)
@@ -98,6 +112,7 @@ void TTransferHandler::connectIo()
 
 void TTransferHandler::disconnectIo()
 {
+    TLinkConversation::releaseEverywhere(this);
     for (const auto &c : qAsConst(m_connections))
         QObject::disconnect(c);
     m_connections.clear();

@@ -21,6 +21,13 @@ public:
     TTransferHandler();
     ~TTransferHandler() override;
 
+    // Up to this total, progress is counted in bytes; above it in kilobytes (1024 bytes).
+    static constexpr qint64 SmallTransferBytes = 10000;
+    // The progress of count of total bytes as the program shows it: "%1/%2 bytes" up to SmallTransferBytes,
+    // "%1/%2 kB" above, and the count alone in bytes when the total is not known (0 or less). In the user's
+    // locale.
+    static QString progressText(qint64 count, qint64 total);
+
     virtual QByteArray data() const;
     virtual void setData(const QByteArray &ba);
 

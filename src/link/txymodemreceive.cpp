@@ -3,6 +3,7 @@
 #include "tfolders.h"
 #include "tconnectsettings.h"
 #include "tioclient.h"
+#include "tlinkconversation.h"
 #include "tcurrentrecord.h"
 #include "txymodemblock.h"
 
@@ -113,6 +114,8 @@ void TXYModemReceive::initiateReceive(bool ymodem)
 
 void TXYModemReceive::connectIo()
 {
+    // A transfer holds the link while it runs: no queued read is written into it.
+    TLinkConversation::holdFor(this, m_io);
     m_connections << connect(m_io, &TIOClient::dataReceived, this, &TXYModemReceive::onDataReceived)
                   << connect(m_io, &TIOClient::error, this, &TXYModemReceive::onIoError)
                   << connect(&m_timer, &QTimer::timeout, this, &TXYModemReceive::onTimer);
@@ -120,6 +123,7 @@ void TXYModemReceive::connectIo()
 
 void TXYModemReceive::disconnectIo()
 {
+    TLinkConversation::releaseEverywhere(this);
     for (const auto &c : qAsConst(m_connections))
         QObject::disconnect(c);
     m_connections.clear();

@@ -1,6 +1,7 @@
 #include "txymodemsend.h"
 
 #include "tioclient.h"
+#include "tlinkconversation.h"
 #include "txymodemblock.h"
 
 #include <QFile>
@@ -100,6 +101,8 @@ void TXYModemSend::startSend()
 
 void TXYModemSend::connectIo()
 {
+    // A transfer holds the link while it runs: no queued read is written into it.
+    TLinkConversation::holdFor(this, m_io);
     m_connections << connect(m_io, &TIOClient::dataReceived, this, &TXYModemSend::onDataReceived)
                   << connect(m_io, &TIOClient::error, this, &TXYModemSend::onIoError)
                   << connect(m_io, &TIOClient::disconnected, this, &TXYModemSend::onIoDisconnect)
@@ -108,6 +111,7 @@ void TXYModemSend::connectIo()
 
 void TXYModemSend::disconnectIo()
 {
+    TLinkConversation::releaseEverywhere(this);
     for (const auto &c : qAsConst(m_connections))
         QObject::disconnect(c);
     m_connections.clear();

@@ -341,13 +341,6 @@ QByteArray TMrvDeviceView::sentSetupText()
     return m_sentSetup;
 }
 
-bool TMrvDeviceView::isLinkInUse() const
-{
-    return TDeviceView::isLinkInUse() || (m_getSetup && m_getSetup->isRunning())
-           || (m_sendSetup && m_sendSetup->isRunning())
-           || findChild<TMrvUpgrade *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // ============================================================================================ export
 
 bool TMrvDeviceView::setupCarriesSecrets()

@@ -117,7 +117,6 @@ protected:
     QByteArray sentSetupText() override;
     // Also while a setup fetch or send, or an upgrade, runs: each tells of a lost link itself, also between
     // its steps.
-    bool isLinkInUse() const override;
     // The dialogs from their documents; a test page hands in ones without a document.
     virtual TSetupSyncDlg *createSyncDlg();
     virtual TMrvSetupStatusDlg *createSetupStatusDlg();

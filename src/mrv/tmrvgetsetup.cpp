@@ -98,6 +98,9 @@ void TMrvGetSetup::initiateTransfer()
         m_following = true;
         m_follow = connect(link, &TIOClient::dataReceived, this, &TMrvGetSetup::onRawData);
     }
+    // From the announce to the end of the file the link is this transfer's.
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->holdLink(this);
     m_handler.sendCommand(QStringLiteral("!configuration readstream"), tr("Retrieving setup..."),
                           [this](const TLCResult &result) { onCommandResult(result); });
 }
@@ -259,6 +262,8 @@ void TMrvGetSetup::closeAndReturn()
         m_dialog->setActive(false);
     if (TIOClient *link = io())
         link->setResponseFlags(true, true);
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->releaseLink(this);
     if (m_callback) {
         const TLCCallback callback = m_callback;
         callback(m_result);

@@ -107,8 +107,7 @@ void TMrvIpTransmission::onSetupChanged(bool bMeta)
 void TMrvIpTransmission::onSelectIpTransmission(int index)
 {
     selectTransmission(index);
-    if (hasSelection() && status().isEmpty() && statusReadable())
-        initiateGetTransmissionStatus();
+    readStatusWhenReadable();
 }
 
 void TMrvIpTransmission::selectTransmission(int index)
@@ -126,14 +125,33 @@ bool TMrvIpTransmission::statusReadable()
     const TDeviceView *view = m_partners.deviceView();
     const TCmdClient *client = cmdClient();
     return m_currentIndex >= 0 && m_currentIndex < referenceCount() && view && view->inSync()
-        && !view->inConnectSequence() && (!client || !client->isCommandInFlight());
+        && !view->inConnectSequence() && (!client || client->isLinkIdle());
+}
+
+void TMrvIpTransmission::readStatusWhenReadable()
+{
+    if (!hasSelection() || !status().isEmpty())
+        return;
+    if (statusReadable()) {
+        initiateGetTransmissionStatus();
+        return;
+    }
+    TCmdClient *client = cmdClient();
+    if (!client || client->isLinkIdle() || m_statusReadQueued)
+        return;
+    // Skipped only because the link is busy: the read comes back once it is idle (still wanted then).
+    m_statusReadQueued = true;
+    client->whenIdle(this, [this] {
+        m_statusReadQueued = false;
+        readStatusWhenReadable();
+    }, [this] { m_statusReadQueued = false; });
 }
 
 void TMrvIpTransmission::onConnectSequenceChanged()
 {
     const TDeviceView *view = m_partners.deviceView();
-    if (view && !view->inConnectSequence() && hasSelection() && status().isEmpty() && statusReadable())
-        initiateGetTransmissionStatus();
+    if (view && !view->inConnectSequence())
+        readStatusWhenReadable();
 }
 
 void TMrvIpTransmission::onSendSetupComplete(bool success)

@@ -209,6 +209,9 @@ private:
     // Selects without reading the status (the re-selection after an edit).
     void selectTransmission(int index);
     bool statusReadable();
+    // Reads the selected transmission's status when it is not known yet: now when it can be read, or, when only
+    // another exchange on the link stands in the way, as soon as the link is idle.
+    void readStatusWhenReadable();
     bool firmwareAfter(int version) const { return m_partners.firmwareAfter(version); }
     // Stores value into *field when it differs and commits; nothing without a selection.
     void storeNumber(quint32 *field, quint32 value);
@@ -217,4 +220,5 @@ private:
 
     QString m_statusTexts[2];
     QString m_testTxResults;
+    bool m_statusReadQueued = false;
 };

@@ -626,7 +626,10 @@ void TMrvModemSettings::readModemInfoWhenIdle()
     m_cmdClient->whenIdle(this, [this] {
         if (m_modemInfoStale && isVisible() && linkUp())
             initiateGetModemInfo();
-    }, IdleWaitMs);
+    }, [this] {
+        // The link went down first: the information stays marked unread, and is read at the next chance.
+        m_modemInfoStale = true;
+    });
 }
 
 void TMrvModemSettings::initiateGetModemInfo()

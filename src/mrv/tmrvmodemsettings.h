@@ -168,8 +168,6 @@ public:
     // Seam for tests: the command client to use instead of the one found at componentComplete.
     void setCmdClient(TCmdClient *client) { m_cmdClient = client; }
     void componentComplete() override;
-    // How long a read of the modem block waits for the link to be free of other commands before it gives up.
-    static constexpr int IdleWaitMs = 60000;
 
 public slots:
     void onActivated();

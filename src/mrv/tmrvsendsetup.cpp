@@ -26,6 +26,17 @@ QByteArray upstreamReplyText(const QByteArray &stream)
         reply.chop(1);
     return reply;
 }
+
+// The logger's report as a message quotes it: its own words, without the "DONE" that ends it and the prompt.
+QString reportWords(const QString &report)
+{
+    QString words = report.trimmed();
+    if (words.endsWith(QLatin1Char('>')))
+        words = words.chopped(1).trimmed();
+    if (words.endsWith(QLatin1String("DONE")))
+        words = words.chopped(4).trimmed();
+    return words;
+}
 } // namespace
 
 bool TMrvSendSetup::isUpstreamAccepted(const QByteArray &reply)
@@ -132,6 +143,10 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     const QString command = QStringLiteral("configuration upstream ")
         + (full ? QStringLiteral("full") : QStringLiteral("param")) + QLatin1Char(' ') + QString::number(ba.size());
     follow();
+    // From the announce to the logger's report the link is this send's: a queued read written in the pause before
+    // the file, or into it, would be stored as part of the setup.
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->holdLink(this);
     // A failure of the link is told here, with what it means for the setup; a time-out as the handler tells it.
     m_handler.setShowErrorMessage(false);
     m_handler.setShowTimeoutMessage(true);
@@ -229,8 +244,8 @@ void TMrvSendSetup::waitForLoggerActive()
     if (m_dialog)
         m_dialog->setActive(false);
     m_waiting = true;
-    if (m_stream.contains(LoggerActive)) {
-        // Reported before the wait began.
+    if (reportEnded()) {
+        // Reported before the wait began: the link's reply went by before anything listened for it.
         judgeReport(TCmdClient::decodeReply(m_stream));
         return;
     }
@@ -254,7 +269,7 @@ void TMrvSendSetup::onRawData(const QByteArray &chunk)
     if (!m_following)
         return;
     m_stream.append(chunk);
-    if (!m_waiting || !m_stream.contains(LoggerActive))
+    if (!m_waiting || !reportEnded())
         return;
     // The report came in pieces the command no longer sees whole (it began before the wait): end the wait here.
     if (TCmdClient *client = m_handler.cmdClient()) {
@@ -288,8 +303,22 @@ void TMrvSendSetup::onReport(const TLCResult &result)
         closeAndReturn();
         return;
     }
-    const QString raw = TCmdClient::decodeReply(m_stream);
-    judgeReport(raw.contains(QLatin1String(LoggerActive)) ? raw : result.text);
+    // All the logger said since the last byte: the command saw only what came after the wait began.
+    judgeReport(m_stream.isEmpty() ? result.text : TCmdClient::decodeReply(m_stream));
+}
+
+bool TMrvSendSetup::reportEnded() const
+{
+    if (m_stream.contains(LoggerActive))
+        return true;
+    TIOClient *link = io();
+    if (!link)
+        return false;
+    for (const QByteArray &terminator : link->terminators()) {
+        if (!terminator.isEmpty() && m_stream.endsWith(terminator))
+            return true;
+    }
+    return false;
 }
 
 void TMrvSendSetup::judgeReport(const QString &report)
@@ -297,13 +326,24 @@ void TMrvSendSetup::judgeReport(const QString &report)
     stopFollowing();
     m_waiting = false;
     if (report.contains(QLatin1String("ERROR"))) {
+        // The logger checked the file and would not take it: it goes on with the setup it had.
+        qCDebug(lcSendSetup).noquote() << "Setup refused by the station:" << report.trimmed();
         m_result = TLCResult(TLCResult::Error, report);
-    } else if (!report.contains(QLatin1String(LoggerActive))) {
-        m_result = TLCResult(TLCResult::Error,
-                             tr("The station did not confirm the new setup. Its reply was: %1").arg(report.trimmed()));
-    } else {
-        m_result = TLCResult(TLCResult::Complete, report);
+        mrvShowTransferError(m_messageShower,
+                             tr("The station refused the new setup and keeps the setup it had. It reported: %1")
+                                 .arg(reportWords(report)),
+                             this, [this] { closeAndReturn(); });
+        return;
     }
+    if (!report.contains(QLatin1String(LoggerActive))) {
+        const QString words = reportWords(report);
+        fail((words.isEmpty() ? tr("The station did not confirm the new setup.")
+                              : tr("The station did not confirm the new setup. Its reply was: %1").arg(words))
+             + QStringLiteral("\n\n")
+             + tr("The setup was sent completely — check the station's setup at the next connect."));
+        return;
+    }
+    m_result = TLCResult(TLCResult::Complete, report);
     closeAndReturn();
 }
 
@@ -336,6 +376,8 @@ void TMrvSendSetup::closeAndReturn()
     m_shareUtils.preventSleep(false);
     if (m_dialog)
         m_dialog->setActive(false);
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->releaseLink(this);
     if (m_callback) {
         const TLCCallback callback = m_callback;
         callback(m_result);

@@ -19,9 +19,11 @@ class TTransferSend;
 // in the line "OK" (before the prompt, when the logger writes it with the reply), then the N bytes raw, then the wait until the logger reports "logger active!\r\n\r\nDONE\r\n".
 // One object per operation; send() is called once and the callback gets exactly one result: 1 with the
 // logger's report, 2 (no reply or report in time), 3 (canceled) or 4 (refused, failed, or a report that is
-// not that confirmation, with its text). A lost link, and a wait that ends without the logger's report, are
-// told in a box that says what was going on and what is known of the setup: nothing sent, part of it, or all of
-// it without the logger's confirmation. Deleting the object before it returned drops the callback. However
+// not that confirmation, with its text). What the logger says is heard from the last byte on, so a report
+// that comes before the wait begins counts as well. A refusal ("ERROR" in the report) is told in a box with the
+// logger's own words and that it keeps its setup. A lost link, a report that is no confirmation and a wait that
+// ends without the logger's report are told in a box that says what was going on and what is known of the setup:
+// nothing sent, part of it, or all of it without the logger's confirmation. Deleting the object before it returned drops the callback. However
 // the send ends, the "OK\r\n" terminator is gone again, the I/O client stores and processes replies again and
 // the device may sleep. Main thread.
 class TMrvSendSetup : public QObject
@@ -63,6 +65,9 @@ private:
     void onRawData(const QByteArray &chunk);
     void onUpstreamResult(const TLCResult &result);
     void onReport(const TLCResult &result);
+    // Whether what the logger said since the last byte is a whole report: its confirmation, or a reply the
+    // link counts as ended (a refusal ends with "DONE").
+    bool reportEnded() const;
     void judgeReport(const QString &report);
     // Ends with code (an error unless told) and text, after showing the text; the callback follows the box.
     void fail(const QString &text, int code = TLCResult::Error);

@@ -22,7 +22,8 @@ constexpr quint32 LimitCode = 419;
 // Limit modules beyond this many per channel are not compared.
 constexpr int MaxComparedLimits = 3;
 
-QString tr(const char *text)
+// The difference texts translate in the context "QObject", like the modules' own lines.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("QObject", text);
 }
@@ -66,8 +67,9 @@ bool matchedByKind(const TMrvModule *module)
 
 QString onOffLine(const QString &label, bool programOn, const QString &stationSeparator)
 {
-    return label + QStringLiteral(": Quillmar = ") + tr(programOn ? "ON" : "OFF") + stationSeparator
-        + tr(programOn ? "OFF" : "ON");
+    const QString on = translated(QT_TRANSLATE_NOOP("QObject", "ON"));
+    const QString off = translated(QT_TRANSLATE_NOOP("QObject", "OFF"));
+    return label + QStringLiteral(": Quillmar = ") + (programOn ? on : off) + stationSeparator + (programOn ? off : on);
 }
 
 } // namespace
@@ -83,23 +85,27 @@ QStringList TMrvSetupDifferences::differences(const TMrvSetup &program, const TM
     lines << program.ipConnection.differencesText(station.ipConnection);
 
     if (program.channels.size() != station.channels.size()) {
-        lines << countLine(tr("Measurement count:"), program.channels.size(), station.channels.size())
+        lines << countLine(translated(QT_TRANSLATE_NOOP("QObject", "Measurement count:")), program.channels.size(),
+                           station.channels.size())
               << QString();
     } else {
         for (int n = 0; n < program.channels.size(); ++n) {
             const QStringList channelLines = channelDifferences(*program.channels.at(n), *station.channels.at(n));
             if (channelLines.isEmpty())
                 continue;
-            lines << QStringLiteral("-- M") + QString::number(n + 1) + QLatin1Char(' ') + tr("settings")
-                    + QStringLiteral(" --");
+            lines << QStringLiteral("-- M") + QString::number(n + 1) + QLatin1Char(' ')
+                    + translated(QT_TRANSLATE_NOOP("QObject", "settings")) + QStringLiteral(" --");
             lines << channelLines << QString();
         }
     }
 
-    appendList(lines, program.transmissions, station.transmissions, tr("Transmission count:"));
-    appendList(lines, program.smsTransmissions, station.smsTransmissions, tr("SMS Transmission count:"));
-    appendList(lines, program.ipServers, station.ipServers, tr("Server count:"));
-    appendList(lines, program.maintenanceWindows, station.maintenanceWindows, tr("Maintenance count:"));
+    appendList(lines, program.transmissions, station.transmissions,
+               translated(QT_TRANSLATE_NOOP("QObject", "Transmission count:")));
+    appendList(lines, program.smsTransmissions, station.smsTransmissions,
+               translated(QT_TRANSLATE_NOOP("QObject", "SMS Transmission count:")));
+    appendList(lines, program.ipServers, station.ipServers, translated(QT_TRANSLATE_NOOP("QObject", "Server count:")));
+    appendList(lines, program.maintenanceWindows, station.maintenanceWindows,
+               translated(QT_TRANSLATE_NOOP("QObject", "Maintenance count:")));
     lines << program.timeSync.differencesText(station.timeSync);
 
     if (program.smsCommandQuery && station.smsCommandQuery)
@@ -109,9 +115,11 @@ QStringList TMrvSetupDifferences::differences(const TMrvSetup &program, const TM
     else if (station.smsCommandQuery)
         lines << QStringLiteral("SMS Listening: Quillmar: OFF, Station: ON");
 
-    appendList(lines, program.actions, station.actions, tr("Action count:"), tr("-- Action settings --"));
-    appendList(lines, program.actionGroups, station.actionGroups, tr("Action group count:"),
-               tr("-- Action group settings --"));
+    appendList(lines, program.actions, station.actions, translated(QT_TRANSLATE_NOOP("QObject", "Action count:")),
+               translated(QT_TRANSLATE_NOOP("QObject", "-- Action settings --")));
+    appendList(lines, program.actionGroups, station.actionGroups,
+               translated(QT_TRANSLATE_NOOP("QObject", "Action group count:")),
+               translated(QT_TRANSLATE_NOOP("QObject", "-- Action group settings --")));
     return lines;
 }
 
@@ -148,7 +156,8 @@ QStringList TMrvSetupDifferences::channelDifferences(const TMrvChannel &program,
     if (programMean >= 0 && stationMean >= 0)
         lines << program.at(programMean)->differencesText(*station.at(stationMean));
     else if (programMean >= 0 || stationMean >= 0)
-        lines << onOffLine(tr("Averaging"), programMean >= 0, QStringLiteral(", Station = "));
+        lines << onOffLine(translated(QT_TRANSLATE_NOOP("QObject", "Averaging")), programMean >= 0,
+                           QStringLiteral(", Station = "));
     const int programMeanPosition = programMean >= 0 ? programMean : program.size();
     const int stationMeanPosition = stationMean >= 0 ? stationMean : station.size();
 
@@ -162,7 +171,7 @@ QStringList TMrvSetupDifferences::channelDifferences(const TMrvChannel &program,
             break;
         if (programLimit < 0 || stationLimit < 0
             || (programLimit < programMeanPosition) != (stationLimit < stationMeanPosition)) {
-            lines << tr("Limits differ");
+            lines << translated(QT_TRANSLATE_NOOP("QObject", "Limits differ"));
             break;
         }
         lines << program.at(programLimit)->differencesText(*station.at(stationLimit));
@@ -171,15 +180,16 @@ QStringList TMrvSetupDifferences::channelDifferences(const TMrvChannel &program,
     // Storage delta: a missing one stands as a module with its defaults.
     const int programDelta = findFrom(program, StorageDeltaCode, 0);
     const int stationDelta = findFrom(station, StorageDeltaCode, 0);
+    const QString delta = translated(QT_TRANSLATE_NOOP("QObject", "Storage delta"));
     TMrvStorageDeltaModule defaultDelta;
     defaultDelta.setDefaults();
     if (programDelta >= 0 && stationDelta >= 0) {
         lines << program.at(programDelta)->differencesText(*station.at(stationDelta));
     } else if (programDelta >= 0) {
-        lines << onOffLine(tr("Storage delta"), true, QStringLiteral(", Station ="));
+        lines << onOffLine(delta, true, QStringLiteral(", Station ="));
         lines << program.at(programDelta)->differencesText(defaultDelta);
     } else if (stationDelta >= 0) {
-        lines << onOffLine(tr("Storage delta"), false, QStringLiteral(", Station ="));
+        lines << onOffLine(delta, false, QStringLiteral(", Station ="));
         lines << defaultDelta.differencesText(*station.at(stationDelta));
     }
     return lines;

@@ -3,6 +3,7 @@
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
+#include "tconnectsettings.h"
 #include "tdeviceview.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
@@ -88,6 +89,7 @@ TMrvUpgrade::StationAccess TMrvUpgrade::accessTo(TMrv *station)
     access.fileVersionText = [](const QString &path) { return TMrv::upgradeFileVersionText(path); };
     access.versionCommand = [station] { return station->getVersionCommand(); };
     access.setVersion = [station](const QString &reply) { station->setVersion(reply); };
+    access.versionText = [station] { return station->TStation::firmwareVersion; };
     return access;
 }
 
@@ -168,6 +170,13 @@ bool TMrvUpgrade::stationVersionKnown() const
     return m_station.versionNumber && m_station.versionNumber() != -1;
 }
 
+QString TMrvUpgrade::reportedVersion(int version) const
+{
+    // As the device information shows it ("App version:"), so that the two texts agree.
+    const QString text = m_station.versionText ? m_station.versionText().trimmed() : QString();
+    return text.isEmpty() ? TMrv::formatVersion(version) : text;
+}
+
 bool TMrvUpgrade::isMobile() const
 {
     return TPlatformInfo::isAndroid() || TPlatformInfo::isiOS();
@@ -179,7 +188,7 @@ void TMrvUpgrade::showOrEnd(const std::function<bool()> &show)
 {
     const TMessageDlg *dlg = findMessageDlg();
     if (dlg && dlg->isVisible()) {
-        // Another message is on screen (the transfer dialog's own "Cancel transfer?"): this one follows it.
+        // Another message is on screen (the transfer dialog's own cancel question): this one follows it.
         // Should that answer end the upgrade, this one is dropped with it.
         QTimer::singleShot(kMessageWaitMs, this, [this, show] {
             if (m_phase != Phase::Closed)
@@ -342,7 +351,6 @@ void TMrvUpgrade::initiateUpgrade()
     m_versionReceived = false;
     m_versionMatched = false;
     m_acknowledged = false;
-    m_restarted = false;
 
     m_transferSend = new TTransferSend;
     m_transferSend->setParent(this);
@@ -395,6 +403,8 @@ void TMrvUpgrade::initiateUpgrade()
     }
     connectReceivers(SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
                      SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
+    // From the announce on the link is the upgrade's: a queued read written into the image would be flashed.
+    m_cmdClient->holdLink(this);
     m_cmdClient->sendCommand(announceCommand(m_transferSend->data().size(), stationVersion),
                              tr("Initiating upgrade..."), true, true, true);
 }
@@ -497,6 +507,10 @@ void TMrvUpgrade::onTransferComplete()
     if (m_cmdClient)
         m_cmdClient->endCommand(false, false);
     m_transferDlg->setStatus(tr("Transfer complete!"));
+    // Nothing of the image can be called back now: Cancel only stops waiting for the station.
+    m_transferDlg->setCancelQuestion(
+        tr("The firmware has been sent; the station checks and flashes it, and that cannot be stopped. Stop "
+           "waiting for the station? Whether the upgrade succeeded is then not checked."));
     // The logger may answer as soon as it has the last byte: what the link reports from here on is its answer
     // (the link's signals arrive in order, so nothing of it came before the news of the last byte).
     m_phase = Phase::AwaitingAck;
@@ -599,7 +613,6 @@ void TMrvUpgrade::onWaitForImageFlashError(QString result)
     // the version it comes back with tells whether it took the image.
     qCDebug(lcMrvUpgrade).noquote() << "Link lost while waiting for the acknowledgement, the logger restarts:"
                                     << result;
-    m_restarted = true;
     beginFlashing();
 }
 
@@ -678,20 +691,20 @@ void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
         fail(tr("Version mismatch! The upgrade may have failed!"), TMessageDlg::WarningIcon);
         return;
     }
-    if (version == m_startVersion && !m_acknowledged && !m_restarted) {
-        // The version proves nothing here: the logger ran it before. Without its word or a restart nothing
-        // shows that it took the image.
-        qCDebug(lcMrvUpgrade) << "Same version, neither acknowledged nor restarted:" << version;
+    if (version == m_startVersion && !m_acknowledged) {
+        // The version proves nothing here: the logger ran it before. Only its word shows that it took the image;
+        // a link lost before it is no such word (a logger that fails its check of the image restarts too).
+        qCDebug(lcMrvUpgrade) << "Same version, not acknowledged:" << version;
         m_versionMatched = false;
         fail(tr("The station still runs %1 and did not acknowledge the image: the upgrade could not be confirmed.")
-                 .arg(TMrv::formatVersion(version)),
+                 .arg(reportedVersion(version)),
              TMessageDlg::WarningIcon);
         return;
     }
     if (m_transferDlg)
         m_transferDlg->setActive(false);
     // Said without waiting for the answer, so that whatever shows the version is refreshed behind the message.
-    messageBox(tr("Upgrade complete: now %1").arg(TMrv::formatVersion(version)), TMessageDlg::InformationIcon,
+    messageBox(tr("Upgrade complete: now %1").arg(reportedVersion(version)), TMessageDlg::InformationIcon,
                tr("OK"));
     closeDialog();
 }
@@ -704,7 +717,13 @@ void TMrvUpgrade::onReconnectRequestVersionError(QString result)
         closeDialog();
         return;
     }
-    reconnectFailed(result, false, m_timings.stepDelayMs);
+    // Over Bluetooth LE the link's own words may speak of what stands in for it (a host and a port): the
+    // question speaks of Bluetooth.
+    const bool ble = TCmdClient::defaultRecord().connectSettings.connectType == TConnectSettings::BLE;
+    reconnectFailed(ble ? tr("The Bluetooth connection to the station could not be made. It may still be "
+                             "restarting; check that it is switched on and within Bluetooth range.")
+                        : result,
+                    false, m_timings.stepDelayMs);
 }
 
 void TMrvUpgrade::onReconnectRequestVersionTimeout()
@@ -805,5 +824,7 @@ void TMrvUpgrade::closeDialog()
         m_transferSend->deleteLater();
     deleteLater();
     preventSleep(false);
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
     emit complete(success);
 }

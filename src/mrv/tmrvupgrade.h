@@ -32,7 +32,8 @@ class TTransferSend;
 // How it ends: one object serves one upgrade and deletes itself (deferred) at its end, emitting complete()
 // exactly once on every path, also when the user declines a question or nothing can be sent. complete(true)
 // only when the logger came back with exactly the image's version and, for an image of the version it already
-// ran, also acknowledged the image or restarted; it says so ("Upgrade complete: now <version>"). A mismatch,
+// ran, also acknowledged the image (a link lost before its word confirms nothing: "could not be confirmed"); it
+// says so ("Upgrade complete: now <version>", the version as the station reports it). A mismatch,
 // an image whose version is not known, a refused announcement, a failed, stalled or cancelled transfer report
 // false. An image that fails its signature, length or checksum test is never sent. A cancelled or failed
 // transfer closes the link: the logger would otherwise take the next command for firmware bytes. The transfer
@@ -87,6 +88,7 @@ public:
         std::function<QString(const QString &)> fileVersionText;
         std::function<QString()> versionCommand;
         std::function<void(const QString &)> setVersion;
+        std::function<QString()> versionText; // the firmware version as the station wrote it
     };
     static StationAccess accessTo(TMrv *station);
 
@@ -176,6 +178,8 @@ private:
     void dropReceivers();
     void preventSleep(bool on);
     bool stationVersionKnown() const;
+    // The station's firmware version as the program shows it elsewhere, for the version number read.
+    QString reportedVersion(int version) const;
     bool isMobile() const;
 
     StationAccess m_station;
@@ -197,7 +201,6 @@ private:
     bool m_versionMatched = false;
     int m_startVersion = -1;   // the station's version when the image was announced
     bool m_acknowledged = false; // the logger answered "OK" to the image
-    bool m_restarted = false;    // the link dropped while the answer was awaited: the logger restarted
     bool m_sleepPrevented = false;
     bool m_senderStarted = false;
     Phase m_phase = Phase::Offering;

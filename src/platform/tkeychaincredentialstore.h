@@ -6,6 +6,7 @@
 #include <QAtomicInt>
 #include <QMutex>
 
+#include <functional>
 #include <memory>
 
 
@@ -17,7 +18,7 @@
 // running an event loop, so nothing else of the caller's thread runs meanwhile and a job outlives a caller
 // that gave up on it. A keyring that does not answer gives an empty text, never a hang, and costs one wait:
 // until that job has finished after all, every later call gives up at once (reads empty, writes false)
-// instead of waiting again. Never falls back to a plain file.
+// instead of waiting again. writeInBackground() never waits. Never falls back to a plain file.
 class TKeychainCredentialStore : public TCredentialStore
 {
 public:
@@ -29,6 +30,9 @@ public:
     QString read(const QString &key) override;
     bool write(const QString &key, const QString &value) override;
     bool remove(const QString &key) override;
+    // Caches the value and starts the keyring job without waiting for it (nor starting one while the keyring
+    // is not answering); a failure is logged when the job ends.
+    void writeInBackground(const QString &key, const QString &value) override;
 
     // Last failure text of the keyring, for the log and tests.
     QString lastError() const;
@@ -46,8 +50,18 @@ public:
         QString value;           // read: the secret
     };
 
+    // The keyring behind the store: starts one job on the keyring thread and calls done there when the keyring
+    // answers, or never. By default QtKeychain; tests install a keyring that never answers, say. An empty
+    // function restores the default. Set it before any store is used.
+    using JobDone = std::function<void(const Outcome &)>;
+    using Backend = std::function<void(JobKind kind, const QString &service, const QString &key,
+                                       const QString &value, const JobDone &done)>;
+    static void setBackend(const Backend &backend);
+
 private:
-    Outcome runJob(JobKind kind, const QString &key, const QString &value);
+    // With background set, returns at once (an empty outcome) and hands the answer to background on the
+    // keyring thread.
+    Outcome runJob(JobKind kind, const QString &key, const QString &value, const JobDone &background = {});
     void setError(const QString &text);
 
     QString m_service;

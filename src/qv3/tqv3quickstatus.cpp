@@ -206,9 +206,12 @@ void TQV3QuickStatus::updateStats()
     if (m_station && setupReceived()) {
         m_tx1Enabled = containsOn(stationValue(QStringLiteral("TX1 ENABLE")));
         m_tx2Enabled = containsOn(stationValue(QStringLiteral("TX2 ENABLE")));
-        // These types may transmit through any slot; the program's setup tells whether one is on.
-        if (isKyrex2Type() && !m_tx1Enabled)
-            m_tx1Enabled = m_station->enabledTxCount() > 0;
+        // These types may transmit through any slot. What counts is the setup the station holds: an edit not
+        // yet sent transmits nothing, and this is the technician's last look before leaving the site.
+        if (isKyrex2Type()) {
+            for (int n = 2; n <= m_station->txCount() && !m_tx1Enabled; ++n)
+                m_tx1Enabled = containsOn(stationValue(QStringLiteral("TX%1 ENABLE").arg(n)));
+        }
         // Newer firmware logs only the measurements whose log switch is on.
         const bool logSwitch = m_station->firmware.isAfter(839, 3386);
         for (int n = 1; n <= TQV3::kMeasurementCount; ++n) {
@@ -262,7 +265,7 @@ void TQV3QuickStatus::initiateGetStatus()
     }
     // The station is still sending a log it was told to stop (a download stopped for a disconnect): a status
     // read now would wait behind it and cover the dialog, so the rows keep what is known and Disconnect works.
-    if (m_cmdClient->lateReplyOwed()) {
+    if (m_cmdClient->linkState() == TCmdClient::LinkState::OwedRest) {
         qCDebug(lcQv3Station) << "Quick status: the station is still sending, status not refreshed";
         return;
     }

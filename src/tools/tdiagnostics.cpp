@@ -307,8 +307,10 @@ void TDiagnostics::refreshWhenIdle()
             if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link()))
                 onActivated();
         };
+        // The link lost before the read could go: the page shows it unread, not the details from before.
+        const auto givenUp = [this] { onClearDiagnostics(); };
         if (m_cmdClient)
-            m_cmdClient->whenIdle(this, refresh, IdleWaitMs);
+            m_cmdClient->whenIdle(this, refresh, givenUp);
         else
             refresh();
     });

@@ -50,8 +50,6 @@ class TDiagnostics : public QQuickItem
 
 public:
     static constexpr int ActivateDelayMs = 100;
-    // How long a refresh waits for the link to be free of other commands before it gives up.
-    static constexpr int IdleWaitMs = 60000;
     static constexpr int MrvDiagnosticsExtraMs = 8000;
     // Delays of the factory-defaults road (ms): reply -> name or reload, name reply -> reload.
     static inline int factoryFollowUpMs = 500;

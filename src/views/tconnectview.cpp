@@ -102,7 +102,7 @@ TConnectView::TConnectView(QQuickItem *parent)
         m_nameFetch = new TRirovazideNameFetch(m_ioClient, this);
         connect(m_nameFetch, &TRirovazideNameFetch::activeChanged, this, &TConnectView::setRedirUpdateActive);
         connect(m_nameFetch, &TRirovazideNameFetch::namesReceived, this, &TConnectView::onRirovazideNames);
-        connect(m_nameFetch, &TRirovazideNameFetch::failed, this, &TConnectView::onRirovazideError);
+        connect(m_nameFetch, &TRirovazideNameFetch::failed, this, &TConnectView::onRirovazideFailed);
     }
 }
 
@@ -632,6 +632,41 @@ void TConnectView::onRirovazideError(const QString &result)
     messageBox(tr("Failed logging into the Rirovazide service. Is your user name and password correct?"),
                TMessageDlg::ErrorIcon, tr("OK"));
     resetRirovazideUpdate();
+}
+
+void TConnectView::onRirovazideFailed(TRirovazideNameFetch::Failure failure, TRirovazideNameFetch::Step step,
+                                      const QString &ioError)
+{
+    qCDebug(lcConnectView).noquote() << "Error on Rirovazide update at" << step << failure << ioError;
+    messageBox(relayFailureText(failure, ioError, m_nameFetch ? m_nameFetch->stepTimeoutMs() : 0),
+               TMessageDlg::ErrorIcon, tr("OK"));
+    resetRirovazideUpdate();
+}
+
+// The password is blamed only when the relay refused the account: a link that failed or a relay that went
+// quiet says so, so that the user does not retype a password that was right.
+QString TConnectView::relayFailureText(TRirovazideNameFetch::Failure failure, const QString &ioError, int timeoutMs)
+{
+    using F = TRirovazideNameFetch::Failure;
+    const int seconds = (timeoutMs + 999) / 1000;
+    switch (failure) {
+    case F::BadAccount:
+        return tr("The Rirovazide user name or password contains characters that cannot be sent. Nothing was sent.");
+    case F::LinkFailed:
+        return tr("Could not connect to the Rirovazide service: %1").arg(ioError);
+    case F::LinkTimedOut:
+        return tr("Could not connect to the Rirovazide service within %n second(s).", nullptr, seconds);
+    case F::LinkLost:
+        return tr("The link to the Rirovazide service ended before the station names arrived: %1").arg(ioError);
+    case F::NoGreeting:
+        return tr("The Rirovazide service did not greet within %n second(s); the login was not sent.", nullptr,
+                  seconds);
+    case F::NoAnswer:
+        return tr("The Rirovazide service did not answer the login within %n second(s).", nullptr, seconds);
+    case F::LoginRefused:
+        break;
+    }
+    return tr("Failed logging into the Rirovazide service. Is your user name and password correct?");
 }
 
 void TConnectView::onRirovazideNames(const QStringList &names)

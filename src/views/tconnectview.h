@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trirovazidenamefetch.h"
 #include "tstationsimportplan.h"
 
 #include <QJsonDocument>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class TIOClient;
-class TRirovazideNameFetch;
 class TShareUtils;
 class TStationSettingsModel;
 class TStationsDatabase;
@@ -185,6 +185,8 @@ public slots:
     void onBtnGetStationNames();
     void onRirovazideResponse();
     void onRirovazideError(const QString &result);
+    // What the user is told when a station-name fetch fails: which step failed, and why where known.
+    static QString relayFailureText(TRirovazideNameFetch::Failure failure, const QString &ioError, int timeoutMs);
     void resetRirovazideUpdate();
 
     // The device page to push for the selected station, or an empty text when it cannot be opened (the user
@@ -240,6 +242,8 @@ private:
     // Whether the Rirovazide relay host has been set; tells the user to set it in Options when not.
     bool relayReady();
     void onRirovazideNames(const QStringList &names);
+    void onRirovazideFailed(TRirovazideNameFetch::Failure failure, TRirovazideNameFetch::Step step,
+                            const QString &ioError);
     QStringList foundDevices() const;
     QString bleDeviceName() const;
     void setBleScanNote(const QString &note);

@@ -807,37 +807,8 @@ bool TDataView::loadRecentRecord()
         return false;
     const TDownloadOptions *source = m_deviceView ? m_deviceView->recentDataRecord() : nullptr;
     if (source && !source->dataPoints.isEmpty()) {
-        TDownloadOptions &o = m_record;
-        o.span = source->span;
-        o.startTime = source->startTime;
-        o.endTime = source->endTime;
-        o.includeHeader = source->includeHeader;
-        o.includeEvents = source->includeEvents;
-        o.groupFormat = source->groupFormat;
-        o.separateDateTime = source->separateDateTime;
-        o.dateFormat = source->dateFormat;
-        o.timeFormat = source->timeFormat;
-        o.fieldSeparator = source->fieldSeparator;
-        o.decimalSeparator = source->decimalSeparator;
-        o.errorValue = source->errorValue;
-        o.optionalColumnValue = source->optionalColumnValue;
-        o.optionalColumnText = source->optionalColumnText;
-        o.useChannelNameNotId = source->useChannelNameNotId;
-        o.separateDataAndEvents = source->separateDataAndEvents;
-        o.flagEvents = source->flagEvents;
-        o.labelFirst = source->labelFirst;
-        o.includeUnits = source->includeUnits;
-        o.parsingSupported = source->parsingSupported;
-        o.measurementIds = source->measurementIds;
-        o.measurementLabels = source->measurementLabels;
-        o.measurementUnits = source->measurementUnits;
-        o.captureFileName = source->captureFileName;
-        o.dataFileName = source->dataFileName;
-        o.eventsFileName = source->eventsFileName;
-        o.groupFileName = source->groupFileName;
-        o.incomplete = source->incomplete;
-        o.dataPoints = source->dataPoints;
-        o.events = source->events;
+        m_record.copyFrom(*source);
+        m_record.notice.clear();
     } else {
         // Read from the page's cache file: the past week under the present options.
         const auto week = spanWindow(tr("Past week"), TStationTime::stationNow(s->clockOffset),
@@ -873,23 +844,13 @@ void TDataView::loadChartWithRecentData()
         m_recentDataShown = true;
         emit graphSyncChanged();
         setSpan(m_record.span);
-        m_dataRange.minX = double(TStationTime::wallMs(m_record.startTime));
-        m_dataRange.maxX = double(TStationTime::wallMs(m_record.endTime));
-        m_tableModel.setDownloadCache(&m_record);
-        if (m_record.groupFormat)
-            m_groupedModel.setDownloadCache(&m_record);
-        feedRecord(0, false);
+        showWholeRecord();
         if (m_record.groupFormat)
             QTimer::singleShot(500, this, [this] { saveGroupFormatFile(); });
         TStation *s = station();
         if (s && s->getDefaultDownloadDays() != 7)
             setSpan(tr("Start time to end time"));
         emit graphSyncChanged();
-        if (m_record.includeEvents) {
-            m_eventsModel.setDownloadCache(&m_record);
-            for (int i = 0; i < m_record.events.size(); ++i)
-                m_eventsModel.updatePoint(i);
-        }
     }
     refreshChart();
     emit dataFileAvailableChanged();
@@ -1384,6 +1345,10 @@ void TDataView::initiateDownload()
         updateBusy();
         return;
     }
+    // What the page shows stays at hand until the download has brought something to show instead.
+    m_shownBefore.copyFrom(m_record);
+    m_shownBeforeRecent = m_recentDataShown;
+    m_shownBeforeDisableGraph = m_recordDisableGraph;
     m_dataRange.minX = double(TStationTime::wallMs(m_startTime));
     m_dataRange.maxX = double(TStationTime::wallMs(m_endTime));
     clearChart();
@@ -1438,7 +1403,7 @@ void TDataView::onDownloadTimeout(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false, [this, result] { showError(result); });
+    cleanupAfterDownload(Outcome::Failed, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadError(QString result)
@@ -1446,7 +1411,7 @@ void TDataView::onDownloadError(QString result)
     if (m_checkingFormat && m_cmdClient)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
-    cleanupAfterDownload(false, [this, result] { showError(result); });
+    cleanupAfterDownload(Outcome::Failed, [this, result] { showError(result); });
 }
 
 void TDataView::onDownloadCancel()
@@ -1455,7 +1420,7 @@ void TDataView::onDownloadCancel()
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
     // The timeout and error texts say what was kept; a cancel says it here.
-    cleanupAfterDownload(false, [this] {
+    cleanupAfterDownload(Outcome::Cancelled, [this] {
         const QString kept = TStationDownloader::keptDataText(m_record);
         if (!kept.isEmpty())
             messageBox(kept, TMessageDlg::InformationIcon, tr("OK"));
@@ -1465,7 +1430,7 @@ void TDataView::onDownloadCancel()
 void TDataView::onDownloadComplete()
 {
     emit graphSyncChanged();
-    cleanupAfterDownload(true, [this] {
+    cleanupAfterDownload(Outcome::Complete, [this] {
         QStringList texts;
         if (m_tableModel.rowCount() == 0 && m_eventsModel.rowCount() == 0)
             texts << tr("No data available for the current span");
@@ -1481,7 +1446,7 @@ void TDataView::showError(const QString &text)
     messageBox(text, TMessageDlg::ErrorIcon, tr("OK"));
 }
 
-void TDataView::cleanupAfterDownload(bool success, std::function<void()> tell)
+void TDataView::cleanupAfterDownload(Outcome outcome, std::function<void()> tell)
 {
     emit dataFileAvailableChanged();
     // The downloader is done with; the page's timer goes on until what it decoded is shown. A long log can be
@@ -1489,7 +1454,7 @@ void TDataView::cleanupAfterDownload(bool success, std::function<void()> tell)
     for (const auto &c : qAsConst(m_downloadConnections))
         disconnect(c);
     m_downloadConnections.clear();
-    m_ending = Ending{true, success, std::move(tell)};
+    m_ending = Ending{true, outcome == Outcome::Complete, outcome == Outcome::Cancelled, std::move(tell)};
     if (m_downloadTimer.isActive() && m_processedCount < m_record.dataPoints.size()) {
         m_downloadConnections << connect(&m_downloadTimer, &QTimer::timeout, this, &TDataView::onTimer);
         return;
@@ -1508,6 +1473,9 @@ void TDataView::finishDownload()
     // One last tick with the timer stopped hands over everything decoded so far (also when the download ended
     // before its first tick).
     onTimer();
+    const bool restored = !ending.success && restoreShownBefore(ending.cancelled);
+    m_shownBefore.dataPoints.clear();
+    m_shownBefore.events.clear();
     resetZoom();
     if (!dataFileAvailable()) {
         updateBusy();
@@ -1521,7 +1489,10 @@ void TDataView::finishDownload()
         if (groupFormatPossible() && rowGroupFormat()) {
             // The save prompt follows the grouped file, and only after a successful download.
             m_groupWriteAfterDownload = ending.success;
-            saveGroupFormatFile();
+            if (restored)
+                updateBusy(); // the grouped file of what is shown again was written when it was first shown
+            else
+                saveGroupFormatFile();
         } else {
             updateBusy();
             if (ending.success && !m_recentDataShown
@@ -1531,6 +1502,47 @@ void TDataView::finishDownload()
     }
     if (ending.tell)
         ending.tell();
+}
+
+// The record's span, its readings into table, chart and grouped table, and its events into their table, in one
+// go (a record that is already whole: recent data, or what was shown before a download).
+void TDataView::showWholeRecord()
+{
+    m_dataRange.minX = double(TStationTime::wallMs(m_record.startTime));
+    m_dataRange.maxX = double(TStationTime::wallMs(m_record.endTime));
+    m_tableModel.setDownloadCache(&m_record);
+    if (m_record.groupFormat)
+        m_groupedModel.setDownloadCache(&m_record);
+    feedRecord(0, false);
+    if (m_record.includeEvents) {
+        m_eventsModel.setDownloadCache(&m_record);
+        for (int i = 0; i < m_record.events.size(); ++i)
+            m_eventsModel.updatePoint(i);
+    }
+}
+
+// A download that failed never costs what the page showed: the data shown before it (recent data or an earlier
+// download) are shown again, with their own span and files; what the failed download kept is in its file marked
+// incomplete, which its message names. A download the user cancelled shows what it brought, when it brought
+// something: the user stopped it there.
+bool TDataView::restoreShownBefore(bool cancelled)
+{
+    if (cancelled && (!m_record.dataPoints.isEmpty() || !m_record.events.isEmpty()))
+        return false;
+    if (m_shownBefore.dataPoints.isEmpty() && m_shownBefore.events.isEmpty())
+        return false;
+    qCDebug(lcDataView) << "Download failed; showing again the" << m_shownBefore.dataPoints.size()
+                        << "readings shown before";
+    clearChart();
+    m_record.copyFrom(m_shownBefore);
+    m_recentDataShown = m_shownBeforeRecent;
+    m_recordDisableGraph = m_shownBeforeDisableGraph;
+    showWholeRecord();
+    if (m_record.parsingSupported && !m_recordDisableGraph)
+        refreshChart();
+    emit graphSyncChanged();
+    emit dataFileAvailableChanged();
+    return true;
 }
 
 // --- Files ----------------------------------------------------------------------------------------------------

@@ -38,7 +38,8 @@ class TStation;
 // The device page's "Data" tab: the span of the station's log to fetch, its download, and the data shown as a
 // chart (QtCharts, attached by the page when its chart view completes) or as one of three tables over the page's
 // download record (no copies: the models hold indexes into it). Opening the tab shows the device page's recent
-// data; a download replaces them, fed to chart and tables in slices on a 200 ms timer.
+// data; a download replaces them, fed to chart and tables in slices on a 200 ms timer. A download that fails
+// (the link lost, no reply) leaves them: what it kept is in its file marked incomplete.
 //
 // Times. Span start and end are readings of the station's clock (TDownloadOptions' convention: fields marked
 // UTC); the chart draws every clock field as local wall time (TStationTime), so axis labels read the station's
@@ -227,9 +228,6 @@ public slots:
     void onDownloadCancel();
     void onDownloadError(QString result);
     void onDownloadComplete();
-    // The download has ended: what it decoded and the page has not shown yet goes on in slices on the page's
-    // timer, then finishDownload runs and `tell` says the outcome (a message box).
-    void cleanupAfterDownload(bool success, std::function<void()> tell = {});
     void saveGroupFormatFile();
     void onSaveGroupFormatFileComplete();
     void onSaveMRVFileComplete();
@@ -288,6 +286,10 @@ signals:
     void busyChanged();
 
 private:
+    // The download has ended: what it decoded and the page has not shown yet goes on in slices on the page's
+    // timer, then finishDownload runs and `tell` says the outcome (a message box).
+    enum class Outcome { Complete, Cancelled, Failed };
+    void cleanupAfterDownload(Outcome outcome, std::function<void()> tell = {});
     TStation *station() const;
     QString stationType() const;
     bool ioConnected() const;
@@ -319,6 +321,10 @@ private:
     bool loadRecentRecord();
     void feedRecord(int from, bool sliced);
     void finishDownload();
+    // After a download that did not complete: shows again what was shown before it (see the .cpp); false when it
+    // did not.
+    bool restoreShownBefore(bool cancelled);
+    void showWholeRecord();
     void updateBusy();
     void showError(const QString &text);
     QString sourceFilePath() const;
@@ -373,6 +379,10 @@ private:
     bool m_lastBusy = false;
     bool m_recordDisableGraph = false;
     TDownloadOptions m_record;
+    // What the page showed when the running download started, and how (kept until the download has ended).
+    TDownloadOptions m_shownBefore;
+    bool m_shownBeforeRecent = false;
+    bool m_shownBeforeDisableGraph = false;
     TDownloader m_downloader;
     QVector<QMetaObject::Connection> m_downloadConnections;
     // Set while the readings of an ended download are still being shown: whether it succeeded, and what tells
@@ -381,6 +391,7 @@ private:
     {
         bool pending = false;
         bool success = false;
+        bool cancelled = false;
         std::function<void()> tell;
     };
     Ending m_ending;

@@ -84,6 +84,18 @@ TDeviceView::TDeviceView(QQuickItem *parent, TStation *station)
     // Where a family keeps the station's name in its setup, a setup that arrives may rename it (an edit of the
     // name says so itself).
     connect(this, &TDeviceView::setupLoaded, this, &TDeviceView::stationNameChanged);
+    // Until its setup is read, a station is called by the name it reports (see stationName()): the name shown
+    // changes when that name comes or goes.
+    const auto followReportedName = [this] {
+        const QString shown = stationName();
+        const QString reported = m_station && shown != m_station->getStationName() ? shown : QString();
+        if (reported == m_reportedNameShown)
+            return;
+        m_reportedNameShown = reported;
+        emit stationNameChanged();
+    };
+    connect(this, &TDeviceView::statusChanged, this, followReportedName);
+    connect(this, &TDeviceView::ioConnectedChanged, this, followReportedName);
 
     if (m_ioClient) {
         connect(m_ioClient, &TIOClient::connected, this, &TDeviceView::onConnect);
@@ -200,7 +212,14 @@ TCmdClient *TDeviceView::cmdClient() const
 
 QString TDeviceView::stationName() const
 {
-    return m_station ? m_station->getStationName() : QString();
+    if (!m_station)
+        return QString();
+    // A station whose setup the program has never read (a first connect, or a read that failed) is called by the
+    // name it reported, not by the program's default setup; a name the user typed meanwhile shows as typed.
+    if (m_stationSetupNeverRead && ioConnected() && !m_station->reportedStationName.isEmpty()
+        && !m_station->isSetupChanged())
+        return m_station->reportedStationName;
+    return m_station->getStationName();
 }
 
 QString TDeviceView::status() const
@@ -922,7 +941,12 @@ void TDeviceView::onGetSetupReceived(QByteArray ba)
     if (m_getSetupRetried) {
         m_checkingSetup = false;
         endConnectSequence();
-        messageBox(error, TMessageDlg::WarningIcon, okText());
+        // Read twice and refused twice: the user learns what it means for both setups and what to do now.
+        messageBox(tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the "
+                      "station. Choose \"%2\" in the Setup menu to try again; should it fail again, restart the "
+                      "station and connect once more.")
+                       .arg(error.trimmed(), tr("Get Setup from Station", "Menu item")),
+                   TMessageDlg::WarningIcon, okText());
         return;
     }
     qCDebug(lcDeviceView) << "Retrying get setup...";
@@ -1424,10 +1448,15 @@ void TDeviceView::onChangeRecordingTimeout(QString text)
 
 bool TDeviceView::isLinkInUse() const
 {
-    if (m_cmdClient && (m_cmdClient->active() || m_cmdClient->isClosing()))
+    if (m_cmdClient && m_cmdClient->isClosing())
         return true;
-    // This page is one listener; any other is an operation that tells of the failure in its own words.
-    return m_ioClient && m_ioClient->errorListenerCount() > 1;
+    // A command or a transfer tells of the failure in its own words; a close on request expects it. A login
+    // wait or a rest still owed by an ended command is nobody's exchange: the page tells of the loss. The state is
+    // the link's, whichever command client (or none) this page has.
+    const TLinkConversation *conversation =
+        m_cmdClient ? m_cmdClient->conversation() : TLinkConversation::of(m_ioClient);
+    const TLinkConversation::State state = conversation ? conversation->state() : TLinkConversation::State::Idle;
+    return state == TLinkConversation::State::Command || state == TLinkConversation::State::Transfer;
 }
 
 void TDeviceView::onLinkError(const QString &text)

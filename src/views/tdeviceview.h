@@ -90,6 +90,8 @@ public:
     ~TDeviceView() override;
 
     // --- Properties ------------------------------------------------------------------------------------------
+    // The working setup's station name; while the program has never read the station's setup and the link is up,
+    // the name the station reported (unless the user changed the setup).
     QString stationName() const;
     QString status() const;
     QString setup() const;
@@ -383,10 +385,10 @@ protected:
     // Whether the station's setup, as an export writes it, carries a secret value; a family whose setup is no
     // text of setup lines answers from its own setup.
     virtual bool setupCarriesSecrets();
-    // Whether something uses the link now and so tells the user itself when it fails: a command (or a close on
-    // request), or any other listener to the link's errors; a family adds operations of its own that use the
-    // link between their steps. A failure while nothing uses it is announced by the page.
-    virtual bool isLinkInUse() const;
+    // Whether something uses the link now and so tells the user itself when it fails: a command or a transfer
+    // (held from its announce to its end), as the link's conversation says, or a close on request. A failure
+    // while nothing uses it is announced by the page.
+    bool isLinkInUse() const;
     // The setup a send that just succeeded put on the station; it becomes the station's setup as received. The
     // base answers the program's setup as it is now; a family whose send works from a copy made when it began
     // answers that copy, so an edit made while the station was still taking it stays a pending change.
@@ -426,6 +428,7 @@ protected:
     // The program has never held a setup read from this station (a record never connected, or never given the
     // station's setup): its setup is no change of the station's, and sending it would replace the station's own.
     bool m_stationSetupNeverRead = false;
+    QString m_reportedNameShown; // the reported name stationName() gives in place of the setup's; empty: none
     QPointer<TIOClient> m_ioClient;
     QPointer<TCmdClient> m_cmdClient;
     TTabMgr *m_tabMgr = nullptr;

@@ -66,9 +66,14 @@ void TTransferDlg::setUserCanceled(bool b)
         emit userCanceled();
 }
 
+QString TTransferDlg::cancelQuestion() const
+{
+    return m_cancelQuestion.isEmpty() ? tr("Cancel transfer?") : m_cancelQuestion;
+}
+
 void TTransferDlg::onCancelPress()
 {
-    messageBox(tr("Cancel transfer?"), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
+    messageBox(cancelQuestion(), TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this,
                SLOT(onCancelConfirmed()));
 }
 

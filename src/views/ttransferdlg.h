@@ -32,6 +32,10 @@ public:
     int count() const { return m_count; }
     int total() const { return m_total; }
     bool isUserCanceled() const { return m_userCanceled; }
+    // The question Cancel asks before it acts; empty: "Cancel transfer?". An owner whose transfer is over but
+    // who still waits (the station flashing what it received) says there what Cancel does then.
+    QString cancelQuestion() const;
+    void setCancelQuestion(const QString &question) { m_cancelQuestion = question; }
 
 signals:
     void activeChanged();
@@ -59,4 +63,5 @@ private:
     int m_count = 0;
     int m_total = 0;
     bool m_userCanceled = false;
+    QString m_cancelQuestion;
 };

@@ -403,23 +403,78 @@ private slots:
                  qPrintable(text));
     }
 
+    // Cancel with a long log already received (a fast link: QV3 over TCP/IP): the whole log and its end have
+    // arrived and the decoding is still going when the user presses Cancel. The download ends at the press with
+    // cancel, never complete: nothing more is decoded, and what was decoded is kept, line for line, under a
+    // name marked incomplete.
+    void cancelWithTheLogAlreadyReceived()
+    {
+        constexpr int kLines = 1000000;
+        TDownloadLink link(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"));
+        link.logs->log.lines = kLines;
+        // The fake station makes its million lines in this thread before it answers: on a busy machine that
+        // outlasts the shortened response time of the link.
+        TCmdClient::Timings timings = link.cmd->timings();
+        timings.responseLong = 60000;
+        link.cmd->setTimings(timings);
+        QVERIFY(link.connect());
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        const QString named = options.dataFileName;
+        TDownloader front;
+        TResults results(&front);
+        int decodedAtPress = -1;
+        // The downloader says "Decoding..." once the end of the log has arrived while lines are left to decode:
+        // the press follows from the event loop, as a user's would.
+        QObject::connect(link.cmd.get(), &TCmdClient::statusChanged, &front, [&] {
+            if (decodedAtPress >= 0 || link.cmd->status() != QLatin1String("Decoding..."))
+                return;
+            decodedAtPress = 0;
+            QTimer::singleShot(0, &front, [&] {
+                decodedAtPress = options.dataPoints.size();
+                link.cmd->setUserCanceled(true);
+            });
+        });
+        front.start(&options);
+        QTRY_VERIFY_WITH_TIMEOUT(!results.list.isEmpty(), 120000);
+        QCOMPARE(results.list, QStringList{"cancel"});
+        QVERIFY2(decodedAtPress > 0 && decodedAtPress < kLines, qPrintable(QString::number(decodedAtPress)));
+        QCOMPARE(options.dataPoints.size(), decodedAtPress);
+        QVERIFY(options.incomplete);
+        QVERIFY(!QFile::exists(named));
+        QCOMPARE(options.dataFileName, TDownloadScene::keptName(named, options));
+        QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
+        QFile data(options.dataFileName);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll().count("\r\n"), decodedAtPress);
+        QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(link.fake->received().endsWith("\x1b\x1b\x1b\x1b\r"), 3000);
+    }
+
     // After the abort the rest of the log is no reply to anything: a station that stops has its log cut short,
     // and one that goes on sending holds the next command back until the link is quiet, so that the command
     // reads its own reply and not the end of the log.
     void restOfAnAbortedLogIsNoReply_data()
     {
+        QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("keepsSending");
-        QTest::newRow("station stops") << false;
-        QTest::newRow("station keeps sending") << true;
+        QTest::newRow("station stops") << "Kyrex" << false;
+        QTest::newRow("station keeps sending") << "Kyrex" << true;
+        // A compressed log whose pieces end in an ETX byte: no piece of it ends what is owed.
+        QTest::newRow("MRV log, pieces ending in ETX") << "Plovex lumeDax 1000" << true;
     }
 
     void restOfAnAbortedLogIsNoReply()
     {
+        QFETCH(QString, type);
         QFETCH(bool, keepsSending);
-        TDownloadLink link(QStringLiteral("Kyrex"));
+        const bool mrv = type == QLatin1String("Plovex lumeDax 1000");
+        TDownloadLink link(type);
         link.logs->log.lines = 3000;
+        link.logs->mrv.readings = 20000;
         link.logs->delivery.chunkBytes = 512;
         link.logs->delivery.pieceDelayMs = 10;
+        link.logs->delivery.cutAfterEtx = mrv;
         link.logs->delivery.ignoreAbort = keepsSending;
         link.fake->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
         // The next command waits for the rest of the log within its response time (a station still sending after
@@ -433,7 +488,10 @@ private slots:
         TDownloader front;
         TResults results(&front);
         front.start(&options);
-        QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
+        if (mrv)
+            QTRY_VERIFY_WITH_TIMEOUT(link.io->bytesReceivedTotal() > 4000, 20000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
         link.cmd->setUserCanceled(true);
         QTRY_COMPARE_WITH_TIMEOUT(results.list, QStringList{"cancel"}, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(link.logs->aborts, 1, 5000);

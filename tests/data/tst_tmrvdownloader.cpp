@@ -384,6 +384,86 @@ private slots:
         QVERIFY(m_options.dataPoints.capacity() >= 60000);
     }
 
+    // A reply that arrives whole is inflated a step at a time, each step decoded before the next, so that no
+    // one slice inflates the whole document; nothing is lost across the steps.
+    void wholeReplyInflatedInSteps()
+    {
+        m_spec.readings = 20000;
+        m_spec.errorEvery = 0;
+        const QByteArray document = TFakeLogServer::mrvDocument(m_spec);
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone;
+        d.slice(2); // a slice of a millisecond
+        d.tick();
+        QVERIFY2(d.capturedBytes() < document.size() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(d.capturedBytes()).arg(document.size())));
+        d.run();
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(d.capturedBytes(), qint64(document.size()));
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+    }
+
+    // A download cut by the link: what was inflated and decoded before the cut is kept under a name marked
+    // incomplete, and the message says so; when nothing could be decoded, it says that nothing was kept.
+    void cutByTheLink_data()
+    {
+        QTest::addColumn<int>("compressedBytes");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("after 12000 bytes") << 12000 << true;
+        QTest::newRow("after 2 bytes") << 2 << false;
+    }
+
+    void cutByTheLink()
+    {
+        QFETCH(int, compressedBytes);
+        QFETCH(bool, keeps);
+        TDownloadLink link(QStringLiteral("Plovex lumeDax 1000"));
+        link.logs->mrv.readings = 12000;
+        QVERIFY(link.connect());
+        const QByteArray head = link.logs->mrv.headerText + "Content-Encoding: gzip\r\n";
+        const QByteArray compressed = TFakeLogServer::zlibStream(TFakeLogServer::mrvDocument(link.logs->mrv));
+        QVERIFY(compressed.size() > 4 * 12000);
+        link.fake->setCommandHandler([&](const QByteArray &c) {
+            if (!c.startsWith("!data plovexml getzip"))
+                return false;
+            TFakeStation::Reply r(head + compressed + kDone);
+            r.closeAfter = head.size() + compressedBytes; // the link goes with the rest of the log unsent
+            link.fake->send(r);
+            return true;
+        });
+        TDownloadOptions options;
+        link.fillOptions(options, QStringLiteral("Whole log"));
+        const QString named = options.dataFileName;
+        TDownloader front;
+        QSignalSpy error(&front, &TDownloader::error);
+        QSignalSpy complete(&front, &TDownloader::complete);
+        front.start(&options);
+        QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 15000);
+        QCOMPARE(complete.count(), 0);
+        const QString text = error.first().first().toString();
+        QVERIFY2(text.startsWith(QLatin1String("The link to the station was lost while the log was being "
+                                               "downloaded.")),
+                 qPrintable(text));
+        QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
+        QCOMPARE(options.incomplete, keeps);
+        if (!keeps) {
+            QVERIFY2(text.endsWith(QLatin1String("nothing was kept.")), qPrintable(text));
+            QVERIFY(options.dataPoints.isEmpty());
+            QCOMPARE(link.files(QStringLiteral("*.pvl")), QStringList());
+            return;
+        }
+        QVERIFY2(text.endsWith(TStationDownloader::keptDataText(options)), qPrintable(text));
+        QVERIFY(options.dataPoints.size() > 0 && options.dataPoints.size() < 12000);
+        // The readings kept are the document's first ones, in order.
+        QCOMPARE(got(options.dataPoints), expected(link.logs->mrv).mid(0, options.dataPoints.size()));
+        QCOMPARE(options.dataFileName,
+                 TDownloadScene::keptName(QString(named).replace(QLatin1String(".csv"), QLatin1String(".pvl")),
+                                          options));
+        QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.pvl")));
+    }
+
     // The whole exchange against the fake station: data and events commands on the wire, both files written.
     // A link lost under a running download is told as such, with what was kept of what arrived.
     void lostLinkIsToldWithWhatWasKept()

@@ -14,7 +14,7 @@
 // information and the current data of its configuration's channels, serves its configuration file and takes a
 // new one, and serves the log of its channels for the span asked (--lines readings a channel up to now, every 10
 // minutes). An MRV logger is reached over Bluetooth LE only: start the program with
-// QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds the logger as "MV2X Loopback". It reports firmware
+// QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds the logger as "MV2X- Loopback". It reports firmware
 // --mrv-version and takes a firmware image; what it does then, --mrv-after-image says (by default it answers "OK",
 // its link is down for 8 seconds and it reports --mrv-version-after). --mrv-apply-ms makes it take a while to
 // apply a setup; --mrv-secret PW (three characters) turns SMS listening on with that password scrambled by the
@@ -26,6 +26,7 @@
 #include "tfakekyrexupgrade.h"
 #include "tfakelogserver.h"
 #include "tfakepexardialect.h"
+#include "tfakerelay.h"
 #include "tfakeqv3dialect.h"
 #include "tfakeqv3upgrade.h"
 #include "tfakescriptstation.h"
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Fake station on 127.0.0.1 for trying the program by hand. Connect a QV3, Kyrex or Pexar station over "
         "TCP/IP to 127.0.0.1 and the port. An MRV logger (--family mrv) is reached over Bluetooth LE only: start the "
-        "program with QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds \"MV2X Loopback\"."));
+        "program with QUILLMAR_BLE_LOOPBACK=127.0.0.1:<port>, and its scan finds \"MV2X- Loopback\"."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("TCP port (default 3001)."),
                                         QStringLiteral("port"), QStringLiteral("3001"));
@@ -87,6 +88,10 @@ int main(int argc, char *argv[])
         QStringLiteral("mrv-version-after"),
         QStringLiteral("MRV: the firmware version after an image is flashed (default 1.3.100)."),
         QStringLiteral("a.b.c"), QStringLiteral("1.3.100"));
+    const QCommandLineOption cutLogOption(QStringLiteral("cut-log-after"),
+                                          QStringLiteral("Serve the first log whole; from the second log request on, "
+                                                         "drop the link after this many bytes of the reply."),
+                                          QStringLiteral("bytes"));
     const QCommandLineOption ignoreAbortOption(QStringLiteral("ignore-abort"),
                                                QStringLiteral("Keep sending a log after the program aborts it."));
     const QCommandLineOption nameOption(QStringLiteral("name"),
@@ -101,7 +106,8 @@ int main(int argc, char *argv[])
         QStringLiteral("how"), QStringLiteral("answer"));
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
-                       mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption});
+                       mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption,
+                       cutLogOption});
     // MRV: how the logger takes a setup, to try a link lost on the way by hand.
     const QCommandLineOption mrvApplyOption(QStringLiteral("mrv-apply-ms"),
                                             QStringLiteral("MRV: ms the logger takes to apply a setup (default 0)."),
@@ -116,6 +122,32 @@ int main(int argc, char *argv[])
         QStringLiteral("MRV: after each upload, write every parameter of the file the logger now holds to this "
                        "text file, one a line (and the file itself beside it, with \".bin\" appended)."),
         QStringLiteral("file"));
+    const QCommandLineOption mrvRefuseOption(
+        QStringLiteral("mrv-refuse"),
+        QStringLiteral("MRV: refuse every uploaded setup with this report (e.g. \"ERROR: configuration refused\"), "
+                       "followed by \"DONE\"; the logger keeps its setup."),
+        QStringLiteral("report"));
+    const QCommandLineOption mrvCorruptOption(QStringLiteral("mrv-corrupt-setup"),
+                                              QStringLiteral("MRV: serve a setup file with one byte damaged (its CRC "
+                                                             "fails)."));
+    parser.addOption(mrvRefuseOption);
+    parser.addOption(mrvCorruptOption);
+    const QCommandLineOption modelOption(
+        QStringLiteral("model"),
+        QStringLiteral("QV3: the model its version reply names (default \"Quavon 3\"; \"Kyrex 500\" or \"Kyrex 100\" "
+                       "to connect such a station)."),
+        QStringLiteral("text"), QStringLiteral("Quavon 3"));
+    const QCommandLineOption relayPortOption(
+        QStringLiteral("relay-port"),
+        QStringLiteral("Also a Rirovazide relay on 127.0.0.1 and this port, that echoes the login and lists the "
+                       "station's name (start the program with QUILLMAR_RELAY=127.0.0.1:<port>)."),
+        QStringLiteral("port"));
+    const QCommandLineOption relayAccountOption(QStringLiteral("relay-account"),
+                                                QStringLiteral("The relay's account (default field:field2025)."),
+                                                QStringLiteral("user:password"), QStringLiteral("field:field2025"));
+    parser.addOption(modelOption);
+    parser.addOption(relayPortOption);
+    parser.addOption(relayAccountOption);
     parser.addOption(mrvApplyOption);
     parser.addOption(mrvSecretOption);
     parser.addOption(mrvDumpOption);
@@ -130,6 +162,26 @@ int main(int argc, char *argv[])
         station.setLoginPassword(parser.value(passwordOption).toUtf8());
     station.setDefaultReply(TFakeStation::etx("\r\n"));
     TFakeQV3Dialect::install(station);
+    if (parser.isSet(modelOption))
+        station.addReply("!VER", TFakeStation::etx(TFakeQV3Dialect::versionText().replace(
+                                     "Quavon 3", parser.value(modelOption).toLatin1())));
+
+    // The relay lists this station's name; the station behind it speaks the QV3 dialect.
+    static std::unique_ptr<TFakeRelay> relay;
+    if (parser.isSet(relayPortOption)) {
+        relay = std::make_unique<TFakeRelay>();
+        if (!relay->listen(quint16(parser.value(relayPortOption).toUInt()))) {
+            QTextStream(stderr) << "Cannot listen on 127.0.0.1:" << parser.value(relayPortOption) << "\n";
+            return 1;
+        }
+        const QString account = parser.value(relayAccountOption);
+        relay->setAccount(account.section(QLatin1Char(':'), 0, 0).toUtf8(),
+                          account.section(QLatin1Char(':'), 1).toUtf8());
+        relay->setStationNames({parser.value(nameOption)});
+        relay->setEcho(true);
+        TFakeQV3Dialect::install(*relay->station());
+        QTextStream(stdout) << "Fake Rirovazide relay on 127.0.0.1:" << relay->port() << "\n" << Qt::flush;
+    }
 
     TFakeLogServer logs(&station);
     logs.log.lines = parser.value(linesOption).toInt();
@@ -138,6 +190,10 @@ int main(int argc, char *argv[])
     logs.delivery.chunkBytes = parser.value(slowOption).toInt();
     logs.delivery.pieceDelayMs = 50;
     logs.delivery.ignoreAbort = parser.isSet(ignoreAbortOption);
+    if (parser.isSet(cutLogOption)) {
+        logs.delivery.cutAfter = parser.value(cutLogOption).toInt();
+        logs.delivery.cutFrom = 2;
+    }
 
     const QString family = parser.value(familyOption);
     if (family == QLatin1String("pexar") || family == QLatin1String("3740")) {
@@ -176,6 +232,8 @@ int main(int argc, char *argv[])
             mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
         }
         mrv.reportDelayMs = parser.value(mrvApplyOption).toInt();
+        if (parser.isSet(mrvRefuseOption))
+            mrv.report = parser.value(mrvRefuseOption).toLatin1() + "\r\n\r\nDONE\r\n";
         static const QString dumpPath = parser.value(mrvDumpOption);
         mrv.uploadTaken = [] {
             if (!dumpPath.isEmpty()) {
@@ -213,6 +271,8 @@ int main(int argc, char *argv[])
         mrv.ipcommResults = {"transmission in progress", "transmission in progress", "transmission trigger end: OK"};
         // The log is the logger's own: its station number and channels, up to now.
         const TFakeMrvConfig config = TFakeMrvConfig::read(mrv.setup);
+        if (parser.isSet(mrvCorruptOption))
+            mrv.setup[100] = char(mrv.setup.at(100) ^ 0x01); // in the header's filler: the file's CRC fails
         logs.mrv.stationId = QString::fromUtf8(config.stationNumber);
         logs.mrv.stationName = QString::fromUtf8(config.stationName);
         logs.mrv.channels.clear();
@@ -245,7 +305,7 @@ int main(int argc, char *argv[])
         });
         QTextStream(stdout) << "Fake MRV logger on 127.0.0.1:" << station.port()
                             << " (over Bluetooth LE: start the program with QUILLMAR_BLE_LOOPBACK=127.0.0.1:"
-                            << station.port() << ", and its scan finds \"MV2X Loopback\")\n"
+                            << station.port() << ", and its scan finds \"MV2X- Loopback\")\n"
                             << Qt::flush;
         return app.exec();
     }

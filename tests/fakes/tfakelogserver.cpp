@@ -1,5 +1,7 @@
 #include "tfakelogserver.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QUuid>
@@ -189,7 +191,18 @@ void TFakeLogServer::reply(const QByteArray &command, const QByteArray &body)
         for (int at = delivery.chunkBytes; at < r.bytes.size(); at += delivery.chunkBytes)
             r.splitAt << at;
     }
+    if (delivery.cutAfterEtx) {
+        for (int at = r.bytes.indexOf('\x03'); at >= 0 && at + 1 < r.bytes.size(); at = r.bytes.indexOf('\x03', at + 1))
+            r.splitAt << at + 1;
+        std::sort(r.splitAt.begin(), r.splitAt.end());
+        r.splitAt.erase(std::unique(r.splitAt.begin(), r.splitAt.end()), r.splitAt.end());
+    }
     r.pieceDelayMs = delivery.pieceDelayMs;
+    int logs = 0; // the log requests so far, an MRV events request not counted
+    for (const QByteArray &c : qAsConst(logCommands))
+        logs += c.contains("infozip") ? 0 : 1;
+    if (delivery.cutAfter >= 0 && logs >= delivery.cutFrom && !command.contains("infozip"))
+        r.closeAfter = delivery.cutAfter;
     m_station->send(r);
 }
 

@@ -50,12 +50,17 @@ public:
         bool startEtx = true;              // "!LOG" text replies begin with an ETX
         QList<int> splitAt;                // cut offsets of the whole reply
         int chunkBytes = 0;                // > 0: cut the reply into pieces of this size
+        bool cutAfterEtx = false;          // also cut right after every ETX byte (compressed bytes that are one)
         int pieceDelayMs = 5;
         QByteArray afterEnd;               // stray bytes after the end marker
         // The logger stops a log reply when told to (four ESC, or four CAN for the MRV logger, each followed by
         // a carriage return): the rest of the reply is never sent. A station that keeps sending after the abort,
         // as a busy or faulty one may, sets this.
         bool ignoreAbort = false;
+        // >= 0: from the cutFrom-th log request on (counted from 1; an MRV events request is not one), the link
+        // drops after this many bytes of the reply, the rest unsent (a link lost under a download).
+        int cutAfter = -1;
+        int cutFrom = 1;
     };
 
     struct MrvSpec

@@ -1,9 +1,9 @@
 #include "tfakemrvdialect.h"
 
 #include "tfakemrvconfig.h"
-#include "tmrvsetup.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -141,10 +141,11 @@ QByteArray TFakeMrvDialect::diagnosisReportFromSetup() const
 
 QByteArray TFakeMrvDialect::defaultSetup()
 {
-    TMrvSetup setup;
-    setup.setDefaults();
-    setup.system.name = QStringLiteral("Dam 3");
-    return setup.serialize();
+    // Written field by field from the file format (makefakelogger.py beside it), not by the program's encoder.
+    QFile file(QStringLiteral(QUILLMAR_SOURCE_DIR "/tests/files/mrv/fakelogger.bin"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The fake MRV logger's configuration file is missing: %s", qPrintable(file.fileName()));
+    return file.readAll();
 }
 
 TFakeMrvDialect::TFakeMrvDialect()
@@ -360,7 +361,9 @@ void TFakeMrvDialect::install(TFakeStation &station)
             return true;
         receiveRaw(station, match.captured(2).toInt(), [this, &station](const QByteArray &bytes) {
             uploaded = bytes;
-            setup = uploaded;
+            // A logger that refuses the file keeps the setup it had.
+            if (!report.contains("ERROR"))
+                setup = uploaded;
             if (uploadTaken)
                 uploadTaken();
             if (!report.isEmpty()) {

@@ -17,8 +17,9 @@
 //   setup's bytes raw, all as one reply shaped by readstreamShape (chunks, gaps, a dropped link);
 // - "configuration upstream param N" or "... full N": upstreamReply (one that starts with the line "OK", such as
 //   "OK\r\n" or "OK\r\n>", takes the upload); then the
-//   station takes N raw bytes and answers report (empty: it stays silent); the upload becomes the stored setup,
-//   served by the next readstream.
+//   station takes N raw bytes and answers report (empty: it stays silent) reportDelayMs after the last byte;
+//   the upload becomes the stored setup, served by the next readstream, unless the report refuses it ("ERROR":
+//   the logger keeps the setup it had).
 // - "cd" (the wake-up after a connect) and "quit" (the disconnect): the terminator;
 // - "!diagnosis read system": diagnosisReport() and the terminator (a later addReply of the command replaces it);
 // - "!system info": one "key=value" line per entry of systemInfo, in its order (a value "<now>" is the current
@@ -99,7 +100,8 @@ public:
     int reportDelayMs = 0;
     bool answerReadstream = true;
 
-    // The factory configuration of the fake logger: a logger named "Dam 3" with the five default channels.
+    // The factory configuration of the fake logger: a logger named "Dam 3" with the five channels of a new
+    // logger, as tests/files/mrv/fakelogger.bin holds it (written from the file format by makefakelogger.py).
     static QByteArray defaultSetup();
     // The current readings as the logger would report them now (see the data commands above).
     QList<Reading> currentReadings() const;

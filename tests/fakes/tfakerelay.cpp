@@ -22,9 +22,9 @@ TFakeRelay::TFakeRelay(QObject *parent)
 
 TFakeRelay::~TFakeRelay() = default;
 
-bool TFakeRelay::listen()
+bool TFakeRelay::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 quint16 TFakeRelay::port() const
@@ -46,7 +46,8 @@ void TFakeRelay::onNewConnection()
         socket->setProperty(kLineCount, 0);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        socket->write("Welcome to Rirovazide" + m_eol + "Login user: ");
+        if (m_silence != Silence::NoGreeting)
+            socket->write("Welcome to Rirovazide" + m_eol + "Login user: ");
     }
 }
 
@@ -96,7 +97,9 @@ void TFakeRelay::onReadyRead(QTcpSocket *socket)
             });
             return;
         } else if (line == "!List") {
-            if (!accountOk) {
+            if (m_silence == Silence::NoAnswer) {
+                // quiet
+            } else if (!accountOk) {
                 socket->write("Login failed" + m_eol + "\x03");
             } else if (!m_listAnswer.isEmpty()) {
                 socket->write(m_listAnswer);

@@ -23,8 +23,9 @@ public:
     explicit TFakeRelay(QObject *parent = nullptr);
     ~TFakeRelay() override;
 
-    bool listen();
+    bool listen(quint16 port = 0); // on 127.0.0.1; 0 picks a free port
     quint16 port() const;
+    void close() { m_server.close(); } // refuse new links from here on
 
     void setAccount(const QByteArray &user, const QByteArray &password);
     void setStationNames(const QStringList &names) { m_names = names; }
@@ -39,6 +40,9 @@ public:
     void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
     // When set, the list answer is exactly these bytes.
     void setListAnswer(const QByteArray &answer) { m_listAnswer = answer; }
+    // A relay gone quiet: it takes the link and then says nothing, or greets and then never answers.
+    enum class Silence { None, NoGreeting, NoAnswer };
+    void setSilence(Silence silence) { m_silence = silence; }
 
     // The station behind the relay; configure its replies as for a direct link.
     TFakeStation *station() const { return m_station; }
@@ -65,4 +69,5 @@ private:
     int m_connectionCount = 0;
     int m_answerDelayMs = 0;
     bool m_echo = false;
+    Silence m_silence = Silence::None;
 };

@@ -54,12 +54,20 @@ public:
         }
         return ticks;
     }
+    // Polls from the event loop as a running download does, every intervalMs, until the download ends.
+    void poll(int intervalMs)
+    {
+        QObject::connect(&this->pollTimer, &QTimer::timeout, this, [this] { this->pollTick(); });
+        this->pollTimer.start(intervalMs);
+    }
     // The poll timer runs with this interval (not connected): decoding yields once it is due.
     void slice(int intervalMs) { this->pollTimer.start(intervalMs); }
     QByteArray pending() const { return this->buffer; }
     bool ended() const { return this->hasEnded(); }
     bool endMarkerFound() const { return this->endFound; }
     QString lastCommandSent() const { return this->lastCommand(); }
+    // Bytes written to the capture file so far (for the MRV family: the inflated text).
+    qint64 capturedBytes() { return this->captureFile.size(); }
 
 protected:
     QByteArray takeReceived() override { return chunks.isEmpty() ? QByteArray() : chunks.takeFirst(); }

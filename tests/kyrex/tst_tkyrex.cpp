@@ -68,6 +68,12 @@ private slots:
         // Two blanks make an empty word: "1.72" moves to the fifth place.
         QTest::newRow("two blanks") << "A B  C 1.72 Boot 1.05" << -1 << -1 << true;
         QTest::newRow("empty") << "" << -1 << -1 << false;
+        // A version the station's 32 bits cannot hold is refused; the largest that fits is kept.
+        QTest::newRow("main too large") << "A B C 9999999.1 Boot 1.05" << -1 << -1 << true;
+        QTest::newRow("boot too large") << "A B C 1.72 Boot 2147483.648" << -1 << -1 << true;
+        QTest::newRow("piece beyond 64 bits") << "A B C 1.99999999999999999999 Boot 1.05" << -1 << -1 << true;
+        QTest::newRow("negative") << "A B C -1.999 Boot 1.05" << -1 << -1 << true;
+        QTest::newRow("largest") << "A B C 2147483.647 Boot 1.05" << 2147483647 << 1005 << false;
     }
 
     void setVersion()
@@ -99,6 +105,10 @@ private slots:
         QTest::newRow("capital V") << "V1_72main.upg" << 1072;
         QTest::newRow("capital word") << "V1_80MAIN.UPG" << 1080;
         QTest::newRow("capital boot") << "v1_6Boot.upg" << 1006;
+        QTest::newRow("too large") << "v9999999_1main.upg" << 0;
+        QTest::newRow("minor too large") << "v1_99999999999999999999main.upg" << 0;
+        QTest::newRow("largest") << "v2147483_647main.upg" << 2147483647;
+        QTest::newRow("one above") << "v2147483_648boot.upg" << 0;
     }
 
     void upgradeFileVersion()
@@ -128,6 +138,10 @@ private slots:
         QTest::newRow("capital names") << QStringList{"V1_80Main.upg", "V1_6BOOT.UPG"} << v172
                                        << "main v1.80, boot v1.6" << "V1_80Main.upg" << "V1_6BOOT.UPG";
         QTest::newRow("empty folder") << QStringList() << v172 << "" << "" << "";
+        // A wrapped number must not pass for a newer file.
+        QTest::newRow("too large never offered")
+            << QStringList{"v9999999_1main.upg", "v1_80main.upg"} << v172 << "main v1.80"
+            << "v1_80main.upg" << "";
     }
 
     void availableUpgrade()
@@ -165,6 +179,7 @@ private slots:
         QTest::newRow("capital newer main") << v172 << "/x/V1_80Main.UPG" << false << false;
         QTest::newRow("capital older boot") << v172 << "/x/V1_4BOOT.upg" << false << true;
         QTest::newRow("unknown version") << "" << "/x/v1_80main.upg" << false << true;
+        QTest::newRow("too large") << v172 << "/x/v9999999_1main.upg" << true << true;
     }
 
     void checkUpgradeFileName()

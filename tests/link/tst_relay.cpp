@@ -6,10 +6,12 @@
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tioclientprobe.h"
+#include "tsilentkeyring.h"
 #include "tlinkendpoints.h"
 #include "trirovazidenamefetch.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -231,8 +233,84 @@ private slots:
         QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
         fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QCOMPARE(int(failed.first().at(0).value<TRirovazideNameFetch::Failure>()),
+                 int(TRirovazideNameFetch::Failure::LinkFailed));
+        QVERIFY(!failed.first().at(2).toString().isEmpty()); // the I/O client's reason
         QVERIFY(!fetch.isActive());
         QVERIFY(!m_client->terminators().contains("Login user: "));
+    }
+
+    // Every step ends in time and says which step failed; the password is blamed only when the relay refused
+    // the account. The link is closed afterwards, and the next press fetches again.
+    void fetchFailureNamesTheStep_data()
+    {
+        QTest::addColumn<int>("silence");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<TRirovazideNameFetch::Failure>("failure");
+        QTest::addColumn<TRirovazideNameFetch::Step>("step");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        using F = TRirovazideNameFetch::Failure;
+        using S = TRirovazideNameFetch::Step;
+        QTest::newRow("no greeting") << int(TFakeRelay::Silence::NoGreeting) << QByteArray("pa55") << F::NoGreeting
+                                     << S::Greeting << QList<QByteArray>();
+        QTest::newRow("no answer to the login")
+            << int(TFakeRelay::Silence::NoAnswer) << QByteArray("pa55") << F::NoAnswer << S::Login
+            << QList<QByteArray>{"field", "pa55", "!List"};
+        QTest::newRow("wrong password") << int(TFakeRelay::Silence::None) << QByteArray("wrong") << F::LoginRefused
+                                        << S::Login << QList<QByteArray>{"field", "wrong", "!List"};
+    }
+
+    void fetchFailureNamesTheStep()
+    {
+        QFETCH(int, silence);
+        QFETCH(QByteArray, password);
+        m_relay->setSilence(TFakeRelay::Silence(silence));
+        TCredentialStore::instance()->write(TConnectSettings::KeyRirovazideUserPassword, QString());
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        fetch.setStepTimeoutMs(300);
+        QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
+        QSignalSpy names(&fetch, &TRirovazideNameFetch::namesReceived);
+        fetch.toggle(QStringLiteral("field"), QString::fromUtf8(password));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QFETCH(TRirovazideNameFetch::Failure, failure);
+        QFETCH(TRirovazideNameFetch::Step, step);
+        QCOMPARE(int(failed.first().at(0).value<TRirovazideNameFetch::Failure>()), int(failure));
+        QCOMPARE(int(failed.first().at(1).value<TRirovazideNameFetch::Step>()), int(step));
+        QTEST(m_relay->lines(), "sent");
+        QVERIFY(names.isEmpty());
+        QVERIFY(!fetch.isActive());
+        QVERIFY(!m_client->terminators().contains("Login user: "));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->isConnected() && !m_client->isConnectPending(), kWaitMs);
+        // A refused account is not remembered.
+        QCOMPARE(TCredentialStore::instance()->read(TConnectSettings::KeyRirovazideUserPassword), QString());
+
+        m_relay->setSilence(TFakeRelay::Silence::None);
+        fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
+        QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, kWaitMs);
+        QCOMPARE(failed.size(), 1);
+    }
+
+    // A keyring that never answers holds up neither the names nor the next step: the password it is asked to
+    // keep is remembered for this session and stored when the keyring gets to it.
+    void aKeyringThatNeverAnswersDelaysNothing()
+    {
+        // Far longer than the wait below: a caller that waited on this keyring would miss the names.
+        TSilentKeyring keyring(60000);
+        TKeychainCredentialStore &silent = keyring.store();
+        m_probe->takeOnReady = false; // the fetch is the consumer here
+        TRirovazideNameFetch fetch(m_client.get());
+        QSignalSpy names(&fetch, &TRirovazideNameFetch::namesReceived);
+        QSignalSpy failed(&fetch, &TRirovazideNameFetch::failed);
+        QElapsedTimer started;
+        started.start();
+        fetch.toggle(QStringLiteral("field"), QStringLiteral("pa55"));
+        QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, kWaitMs);
+        // A call that waited on the keyring would have held the names up for its full minute.
+        QVERIFY(started.elapsed() < 30000);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(silent.jobsStarted(), 1);
+        QCOMPARE(silent.read(TConnectSettings::KeyRirovazideUserPassword), QStringLiteral("pa55"));
     }
 
     void fetchRefusesControlCharacters()

@@ -4,6 +4,8 @@
 #include "tplatforminfo.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
 #include <QBluetoothAddress>
 #include <QBluetoothUuid>
 #include <QSignalSpy>
@@ -151,6 +153,27 @@ private slots:
         QCOMPARE(canceled.size(), 1);
         QTest::qWait(50);
         QCOMPARE(completed.size(), 3);
+    }
+
+    // Without a radio the loopback logger is the one found; the README and the fake station's help name it as
+    // the list shows it.
+    void theLoopbackIsListedAsItsHelpSays()
+    {
+        qputenv("QUILLMAR_BLE_LOOPBACK", "127.0.0.1:1");
+        auto restore = qScopeGuard([] { qunsetenv("QUILLMAR_BLE_LOOPBACK"); });
+        TBleSerialScanner scanner;
+        QSignalSpy completed(&scanner, &TBleSerialScanner::scanCompleted);
+        scanner.startScan();
+        QTRY_COMPARE(completed.size(), 1);
+        QCOMPARE(scanner.foundDevices().size(), 1);
+        const QString shown = QLatin1Char('"') + scanner.foundDevices().first().section(QLatin1Char(';'), 1)
+            + QLatin1Char('"');
+        for (const char *path : {"/README.md", "/tests/demo/fakestation.cpp"}) {
+            QFile file(QStringLiteral(QUILLMAR_SOURCE_DIR) + QLatin1String(path));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll()).replace(QLatin1String("\\\""), QLatin1String("\""));
+            QVERIFY2(text.contains(shown), qPrintable(QStringLiteral("%1 does not name %2").arg(QLatin1String(path), shown)));
+        }
     }
 
     void aNewScanEmptiesTheList()

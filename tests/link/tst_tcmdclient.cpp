@@ -68,7 +68,6 @@ class TestTCmdClient : public QObject
         t.cancelAfterClose = 20;
         t.closeStepWait = 300;
         t.lateReplyQuiet = 300;
-        t.quietPoll = 20;
         return t;
     }
 

@@ -387,8 +387,20 @@ private slots:
         QCOMPARE(m_station->received(), QByteArray("A\r"));
     }
 
+    // The bytes that came before the close wait to be taken (a log download keeps them); the next connect
+    // empties the buffer.
+    void closeMidReplyReportsAndDisconnects_data()
+    {
+        QTest::addColumn<bool>("reconnect");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("taken after the close") << false << QByteArray("half of");
+        QTest::newRow("taken after a reconnect") << true << QByteArray();
+    }
+
     void closeMidReplyReportsAndDisconnects()
     {
+        QFETCH(bool, reconnect);
+        QFETCH(QByteArray, left);
         TFakeStation::Reply r(TFakeStation::etx("half of a long reply"));
         r.closeAfter = 7;
         m_station->addReply("LOG", r);
@@ -398,7 +410,11 @@ private slots:
         QCOMPARE(m_probe->readyCount, 0);
         QCOMPARE(m_probe->errors, QStringList({QStringLiteral("The host closed the socket")}));
         QVERIFY(!m_client->isConnected());
-        QCOMPARE(m_client->takeBuffer(), QByteArray()); // a disconnect empties the buffer
+        if (reconnect) {
+            emit m_client->connect();
+            QTRY_COMPARE_WITH_TIMEOUT(m_probe->connectedCount, 2, kWaitMs);
+        }
+        QCOMPARE(m_client->takeBuffer(), left);
     }
 
     void refusedConnection()

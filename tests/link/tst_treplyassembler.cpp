@@ -72,6 +72,23 @@ private slots:
         QCOMPARE(assembler.check(), Completion::Pattern);
     }
 
+    // Two patterns in one buffer: when a terminator takes the bytes of the one found, the other, still in the
+    // buffer, completes the next arrival, wherever it stands.
+    void secondPatternAfterTheFirstWasCut()
+    {
+        TReplyAssembler assembler;
+        assembler.addTerminator("B\x03");
+        assembler.addResponsePattern("AB");
+        assembler.addResponsePattern("Q");
+        assembler.append("Q-AB");
+        QCOMPARE(assembler.check(), Completion::Pattern);
+        assembler.append("\x03");
+        QCOMPARE(assembler.check(), Completion::Terminator);
+        QCOMPARE(assembler.buffer(), QByteArray("Q-A"));
+        assembler.append("y");
+        QCOMPARE(assembler.check(), Completion::Pattern);
+    }
+
     // A pattern split over arrivals is found when its last byte comes, and only the new bytes are searched.
     void patternSplitOverArrivals()
     {

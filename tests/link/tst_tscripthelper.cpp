@@ -97,7 +97,6 @@ private slots:
         t.statusRefresh = 50;
         t.cancelAfterClose = 20;
         t.lateReplyQuiet = 300;
-        t.quietPoll = 20;
         m_client->setTimings(t);
         m_record = TStationSettings();
         m_record.stationType = QStringLiteral("Quavon QV3-1");

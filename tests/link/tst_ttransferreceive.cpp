@@ -84,7 +84,7 @@ private slots:
         QSignalSpy done(&t, &TTransferReceive::complete);
         t.initiateTransfer();
         QCOMPARE(done.count(), 1);
-        QCOMPARE(t.status2(), QStringLiteral("0 kB"));
+        QCOMPARE(t.status2(), QStringLiteral("0 bytes"));
     }
 
     void neverStartsTimesOut()

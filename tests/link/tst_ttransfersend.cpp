@@ -55,6 +55,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("quillmar.link.bytes.debug=false"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void cleanup()
@@ -80,7 +81,8 @@ private slots:
             QCOMPARE(args.at(3).toBool(), false);
         QTRY_COMPARE_WITH_TIMEOUT(m_peer->received(), data, 5000);
         QCOMPARE(t.count(), 2500);
-        QCOMPARE(status2.last().first().toString(), QStringLiteral("2/2 kB"));
+        // A transfer of a few kilobytes counts its bytes, in the user's locale.
+        QCOMPARE(status2.last().first().toString(), QStringLiteral("2,500/2,500 bytes"));
     }
 
     void confirmationsInPieces()

@@ -99,7 +99,9 @@ private slots:
         TMrvDashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         receiveStatus(kStatus);
-        QCOMPARE(changed.count(), 1);
+        // Connected, the page also takes the name the logger reported (its setup was never read): that refreshes
+        // the texts once more.
+        QCOMPARE(changed.count(), connected ? 2 : 1);
         QVERIFY(m_mrv->parseCurrentData(currentData(3)));
 
         QTEST(dashboard.stationName(), "name");

@@ -317,6 +317,33 @@ private slots:
         QVERIFY(page->ioConnected());
     }
 
+    // A new station whose logger sends a damaged file, twice: the message says what it means and what to do, and
+    // the title names the logger, not the empty default setup the program holds for a station it never read.
+    void corruptFileOnFirstConnect()
+    {
+        QByteArray damaged = TFakeMrvDialect::defaultSetup();
+        damaged[100] = char(damaged.at(100) ^ 0x01); // in the header's filler: the CRC fails
+        m_mrv->setup = damaged;
+        useNewStation();
+        m_model->setStationType(kMrvType);
+        m_model->setVersion(QString());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TTestMrvPage *page = TDevicePageFixture::openPage(m_page);
+        QVERIFY(sequenceEnded());
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 5000);
+        QCOMPARE(readstreams(), 2);
+        QCOMPARE(m_dlg->shown().first().text,
+                 QStringLiteral("The station's setup could not be read: CRC failure\n\nNothing was changed, in Quillmar "
+                                "or on the station. Choose \"Get Setup from Station\" in the Setup menu to try again; "
+                                "should it fail again, restart the station and connect once more."));
+        QVERIFY(!page->isReceivedSetupValid());
+        // The page's header and the window title name the logger as it reported itself.
+        QCOMPARE(page->stationName(), QStringLiteral("Dam 3"));
+        QVERIFY(!m_context->titles.isEmpty());
+        QVERIFY2(m_context->titles.last().startsWith(QLatin1String("\"Dam 3\"")),
+                 qPrintable(m_context->titles.join(QLatin1Char('|'))));
+    }
+
     void checkWithoutSetupClosesTheLink()
     {
         m_mrv->answerReadstream = false;
@@ -850,7 +877,7 @@ private slots:
         page->initiateUpgrade();
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
-        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now v1.03.100"));
+        QCOMPARE(shownTexts().first(), QStringLiteral("Upgrade complete: now 1.3.100"));
         QCOMPARE(commands().filter(QStringLiteral("!firmware updatedef")).size(), 1);
         QCOMPARE(mrv->versionNumber(), 103100);
         QTRY_COMPARE(completes.size(), 1);

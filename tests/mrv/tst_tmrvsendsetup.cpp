@@ -1,8 +1,10 @@
 #include "ttestenv.h"
 
+#include "tcmdrecorder.h"
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
 #include "tlinkrig.h"
+#include "tmrvdeviceview.h"
 #include "tmrvgetsetup.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetup.h"
@@ -30,9 +32,14 @@ private slots:
         QTest::addColumn<int>("reportDelayMs");
         QTest::addColumn<bool>("streamed");
         QTest::addColumn<int>("expectedCode");
-        QTest::addColumn<QString>("refusal"); // the refused reply as the message quotes it
+        QTest::addColumn<QString>("box"); // the message shown, empty: none
 
         const QByteArray active = TFakeMrvDialect::loggerActiveReport();
+        const QByteArray refusal("ERROR: configuration refused, channel 0003 unknown sensor\r\n\r\nDONE\r\n");
+        const QString refused = QStringLiteral("The station refused the new setup and keeps the setup it had. It "
+                                               "reported: ERROR: configuration refused, channel 0003 unknown sensor");
+        const QString sentWhole = QStringLiteral("\n\nThe setup was sent completely — check the station's setup at "
+                                                 "the next connect.");
         QTest::newRow("report right after the last byte") << QByteArray("OK\r\n") << active << 0 << true
                                                           << int(TLCResult::Complete) << QString();
         QTest::newRow("report after a while") << QByteArray("OK\r\n") << active << 300 << true
@@ -40,15 +47,23 @@ private slots:
         QTest::newRow("OK and the prompt in one write") << QByteArray("OK\r\n>") << active << 0 << true
                                                         << int(TLCResult::Complete) << QString();
         QTest::newRow("refused") << QByteArray("busy\r\n>") << QByteArray() << 0 << false << int(TLCResult::Error)
-                                 << "busy";
-        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << QByteArray() << 0 << false
-                                << int(TLCResult::Error) << "NOT OK";
+                                 << "The station did not accept the setup. Its reply was: busy";
+        QTest::newRow("NOT OK") << QByteArray("NOT OK\r\n") << QByteArray() << 0 << false << int(TLCResult::Error)
+                                << "The station did not accept the setup. Its reply was: NOT OK";
+        QTest::newRow("refusal right after the last byte") << QByteArray("OK\r\n") << refusal << 0 << true
+                                                           << int(TLCResult::Error) << refused;
+        QTest::newRow("refusal during the wait") << QByteArray("OK\r\n") << refusal << 300 << true
+                                                 << int(TLCResult::Error) << refused;
         QTest::newRow("ERROR report") << QByteArray("OK\r\n") << QByteArray("config ERROR\r\n>") << 0 << true
-                                      << int(TLCResult::Error) << QString();
+                                      << int(TLCResult::Error)
+                                      << "The station refused the new setup and keeps the setup it had. It "
+                                         "reported: config ERROR";
         QTest::newRow("prompt only") << QByteArray("OK\r\n") << QByteArray("\r\n>") << 0 << true
-                                     << int(TLCResult::Error) << QString();
+                                     << int(TLCResult::Error)
+                                     << "The station did not confirm the new setup." + sentWhole;
         QTest::newRow("silence") << QByteArray("OK\r\n") << QByteArray() << 0 << true << int(TLCResult::Timeout)
-                                 << QString();
+                                 << "The station did not confirm the new setup in time. The setup was sent "
+                                    "completely — check the station's setup at the next connect.";
     }
 
     void send()
@@ -58,7 +73,7 @@ private slots:
         QFETCH(int, reportDelayMs);
         QFETCH(bool, streamed);
         QFETCH(int, expectedCode);
-        QFETCH(QString, refusal);
+        QFETCH(QString, box);
 
         TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
         TFakeMrvDialect dialect;
@@ -66,7 +81,9 @@ private slots:
         dialect.report = report;
         dialect.reportDelayMs = reportDelayMs;
         dialect.install(rig.station);
-        rig.io->addTerminator(dialect.terminator);
+        // The ends of a reply the device page listens for.
+        for (const QByteArray &terminator : TMrvDeviceView::replyTerminators())
+            rig.io->addTerminator(terminator);
         const QList<QByteArray> terminators = rig.io->terminators();
         QVERIFY(rig.connectLink());
 
@@ -94,11 +111,48 @@ private slots:
         QCOMPARE(dialect.uploaded, streamed ? file : QByteArray());
         if (!streamed)
             QVERIFY(!rig.station.received().contains(file.left(16)));
-        if (!refusal.isEmpty())
-            QCOMPARE(boxes, QStringList{"The station did not accept the setup. Its reply was: " + refusal});
+        QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
         if (expectedCode == TLCResult::Complete)
             QVERIFY(result.text.contains(QLatin1String("DONE")));
         QCOMPARE(rig.io->terminators(), terminators);
+    }
+
+    // A read queued while the send waits to start its stream (the pause after "OK") or streams the file waits for
+    // the whole send: the logger stores the file unchanged, and the read goes out after the send's result.
+    void queuedReadWaitsForTheSend()
+    {
+        TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        TFakeMrvDialect dialect;
+        dialect.install(rig.station);
+        rig.io->addTerminator(dialect.terminator);
+        QVERIFY(rig.connectLink());
+
+        const QByteArray file = TMrvSetup().serialize();
+        QList<TLCResult> results;
+        TMrvSendSetup op(nullptr, rig.cmdClient);
+        op.setStartDelayMs(400);
+        op.setLoggerWaitMs(3000);
+        op.setMessageShower(AcceptAtOnce);
+        TCmdRecorder reader;
+        int resultsWhenReadRan = -1;
+        QObject::connect(&rig.station, &TFakeStation::commandReceived, this, [&](const QByteArray &command) {
+            if (!command.startsWith("configuration upstream"))
+                return;
+            // The page's refresh, queued while the send holds the link.
+            rig.cmdClient->whenIdle(&reader, [&] {
+                resultsWhenReadRan = results.size();
+                reader.attach(rig.cmdClient);
+                rig.cmdClient->sendCommand(QStringLiteral("!diagnosis read system"), QString());
+            });
+        });
+        op.send(file, false, [&results](const TLCResult &r) { results << r; });
+        QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+        QCOMPARE(results.first().code, int(TLCResult::Complete));
+        QCOMPARE(dialect.uploaded, file);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.results.size(), 1, 10000);
+        QCOMPARE(resultsWhenReadRan, 1);
+        QVERIFY2(reader.results.first().startsWith(QLatin1String("complete:")), qPrintable(reader.results.first()));
+        QVERIFY(reader.results.first().contains(QString::fromLatin1(TFakeMrvDialect::diagnosisReport().left(12))));
     }
 
     // The logger's whole reply to the upstream command, as the command client hands it over.

@@ -12,6 +12,8 @@
 #include "tmrvwatertemperaturesensormodule.h"
 #include "ttestenv.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -142,6 +144,30 @@ private slots:
         station.setDefaults();
         change(program, station);
         QCOMPARE(program.differences(station), expected);
+    }
+
+    // In German the whole list reads German, the channel headers and counts included; only the logger's own
+    // words and the fixed texts stay as they are.
+    void inGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(QUILLMAR_BUILD_DIR "/Translations/quillmar_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const auto back = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+        TMrvSetup program;
+        TMrvSetup station;
+        program.setDefaults();
+        station.setDefaults();
+        channel(program, 1) << limit(2.0f);
+        channel(program, 2) << new TMrvMeanModule;
+        program.transmissions << new TMrvTxModule << new TMrvTxModule;
+        station.transmissions << new TMrvTxModule;
+        program.actions << new TMrvActionModule;
+        QCOMPARE(program.differences(station),
+                 (QStringList{"-- M1 Einstellungen --", "Grenzwerte unterscheiden sich", "", "-- M2 Einstellungen --",
+                              "Mittelung: Quillmar = EIN, Station = AUS", "", "Anzahl Übertragungen: Quillmar = 2, "
+                              "Station = 1", "", "-- Aktionseinstellungen --", "Anzahl Aktionen: Quillmar = 1, "
+                              "Station = 0", ""}));
     }
 
     // Modules of different kinds at one position give a line and a log entry; the pairs after them are

@@ -5,11 +5,15 @@
 #include "tmrvactionmodule.h"
 #include "tmrvchannelmodule.h"
 #include "tmrvconfigfile.h"
+#include "tmrvextremesmodule.h"
+#include "tmrvinstantaneousmodule.h"
 #include "tmrvlimitmodule.h"
 #include "tmrvmaintenancewindowmodule.h"
 #include "tmrvmeanmodule.h"
+#include "tmrvpressuresensormodule.h"
 #include "tmrvsetup.h"
 #include "tmrvsmscommandquerymodule.h"
+#include "tmrvsystemmodule.h"
 #include "tmrvstoragedeltamodule.h"
 #include "tmrvtriggermodule.h"
 #include "tmrvipserversmodule.h"
@@ -95,6 +99,88 @@ private slots:
     // Secret texts are scrambled with a random seed; whole files compare only with a fixed one.
     void initTestCase() { TMrvConfigFile::setScrambleSeedSource([] { return 3; }); }
     void cleanupTestCase() { TMrvConfigFile::setScrambleSeedSource({}); }
+
+    // The fake logger's factory file, written field by field from the format (tests/files/mrv/makefakelogger.py):
+    // the program reads every value the file holds where the format puts it, and the file is a new logger's
+    // setup named "Dam 3".
+    void handWrittenLoggerFileReads()
+    {
+        QFile bin(QStringLiteral(QUILLMAR_TEST_FILES "/mrv/fakelogger.bin"));
+        QVERIFY(bin.open(QIODevice::ReadOnly));
+        const QByteArray file = bin.readAll();
+        QString error;
+        QVERIFY2(TMrvConfigFile::validate(file, error), qPrintable(error));
+        TMrvSetup setup;
+        QVERIFY(setup.set(file));
+        QCOMPARE(setup.configChangeTime, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        QCOMPARE(setup.paramChangeTime, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+
+        const TMrvSystemModule &system = setup.system;
+        QCOMPARE(system.number, QStringLiteral("0000000001"));
+        QCOMPARE(system.name, QStringLiteral("Dam 3"));
+        QCOMPARE(system.language, 1u);
+        QCOMPARE(system.timezone, 0);
+        QCOMPARE(system.password, QByteArray(1, '\0'));
+        QCOMPARE(system.backupFormat, 1u);
+        QCOMPARE(system.position, QStringLiteral("0\r0"));
+        QCOMPARE(system.uuids, (QStringList{QString(), QString(), QString()}));
+
+        struct Expected
+        {
+            const char *number;
+            QString name;
+            QString unit;
+            quint32 rightDigits;
+            QList<quint32> codes;
+            quint32 interval;
+            quint32 observed;
+        };
+        const QList<Expected> expected{
+            {"0001", "Distance to Water", "m", 3, {304, 306, 320, 416, 305, 420, 384}, 3600, 1},
+            {"0002", "Water Temperature", QStringLiteral("\u00b0C"), 1, {304, 306, 321, 416, 305, 420, 384}, 3600, 0},
+            {"UBAT", "Supply Voltage", "V", 2, {304, 306, 322, 305, 384}, 86400, 0},
+            {"PBAT", "Power Consumption", "mAh", 0, {304, 306, 326, 305, 384}, 86400, 0},
+            {"RSSI", "Signal Strength", "", 0, {304, 306, 323, 305, 384}, 86400, 0},
+        };
+        QCOMPARE(setup.channels.size(), expected.size());
+        for (int n = 0; n < expected.size(); ++n) {
+            const TMrvChannel &channel = *setup.channels.at(n);
+            const Expected &e = expected.at(n);
+            QList<quint32> codes;
+            for (const TMrvModule *module : channel) {
+                codes << module->functionCode;
+                // Every module after the head carries its channel's number.
+                if (module != channel.first())
+                    QCOMPARE(module->variant, quint32(n + 1));
+            }
+            QCOMPARE(codes, e.codes);
+            const auto *head = static_cast<const TMrvChannelModule *>(channel.first());
+            QCOMPARE(head->number, QString::fromLatin1(e.number));
+            QCOMPARE(head->name, e.name);
+            QCOMPARE(head->unit, e.unit);
+            QCOMPARE(head->rightDigits, e.rightDigits);
+            QCOMPARE(static_cast<const TMrvTriggerModule *>(channel.at(1))->samplingInterval, e.interval);
+            const auto *stage = static_cast<const TMrvInstantaneousModule *>(channel.at(codes.indexOf(305)));
+            QCOMPARE(stage->observationEnabled, e.observed);
+            QCOMPARE(stage->updateMeasuredValue, e.observed);
+        }
+        const auto *sonde = static_cast<const TMrvPressureSensorModule *>(setup.channels.at(0)->at(2));
+        QCOMPARE(sonde->reserved2, 0xFFFFFFFFu);
+        QCOMPARE(sonde->measurementType, 0u);
+        QCOMPARE(sonde->levelUnit, 0u);
+        QCOMPARE(sonde->measurementMode, 1u);
+        QCOMPARE(sonde->gravity, 9.81f);
+        QCOMPARE(sonde->waterDensity, 0.99997f);
+        QCOMPARE(static_cast<const TMrvExtremesModule *>(setup.channels.at(0)->at(5))->reserved2, 2u);
+
+        // The factory setup of a new logger, under the fake's name.
+        TMrvSetup factory;
+        factory.setDefaults();
+        factory.system.name = QStringLiteral("Dam 3");
+        QCOMPARE(factory.differences(setup), QStringList());
+        bool structure = false;
+        QVERIFY(!factory.differsFrom(setup, structure));
+    }
 
     void roundTripIsByteIdentical_data()
     {

@@ -85,9 +85,9 @@ class TestTMrvUpgrade : public QObject
     static TMrvUpgrade::Timings fastTimings() { return TMrvFirmwareFixture::fastUpgradeTimings(); }
 
     // The logger at firmware version, answering "!system info" with it.
-    void open(const QByteArray &version)
+    void open(const QByteArray &version, const QString &connectType = QStringLiteral("TCP/IP"))
     {
-        m_rig.reset(new TLinkRig(QStringLiteral("Plovex lumeDax 1000")));
+        m_rig.reset(new TLinkRig(QStringLiteral("Plovex lumeDax 1000"), connectType));
         m_dialect.reset(new TFakeMrvDialect);
         m_dialect->setSystemInfo("version", version.isEmpty() ? QByteArray("0.3.300") : version);
         m_dialect->install(m_rig->station);
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(ended());
 
         QCOMPARE(m_completes, QList<bool>{true});
-        QCOMPARE(shownTexts(), QStringList{"Upgrade complete: now v0.04.100"});
+        QCOMPARE(shownTexts(), QStringList{"Upgrade complete: now 0.4.100"});
         const QByteArray sent = m_dialect->firmwareUploaded;
         QCOMPARE(m_dialect->firmwareCommands, QList<QByteArray>{verb + QByteArray::number(sent.size())});
         if (compressed) {
@@ -280,7 +280,7 @@ private slots:
 
         TFakeStation::Reply split = TFakeMrvDialect::flashAnswer("OK\r\nERROR: crc mismatch\r\n>");
         split.splitAt = {7};
-        const QString complete = QStringLiteral("Upgrade complete: now v0.04.100");
+        const QString complete = QStringLiteral("Upgrade complete: now 0.4.100");
         QTest::newRow("OK, new version") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
                                          << AfterImage::Answer << QByteArray("0.4.100") << complete
                                          << "35/35 max sec" << true;
@@ -350,6 +350,10 @@ private slots:
         QCOMPARE(m_completes, QList<bool>{success});
         QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QVERIFY(m_statuses.contains(QStringLiteral("Transfer complete!")));
+        // A payload of a few kilobytes is counted in bytes, not as "0/0 kB" or "4/4 kB".
+        const QString sent = QLocale().toString(m_dialect->firmwareUploaded.size());
+        QVERIFY2(m_status2s.contains(sent + QLatin1Char('/') + sent + QStringLiteral(" bytes")),
+                 qPrintable(m_status2s.join(QLatin1Char('|'))));
         const int prepared = m_statuses.indexOf(QStringLiteral("Preparing to flash..."));
         const int flashing = m_statuses.indexOf(QStringLiteral("Flashing image..."));
         if (lastTick.isEmpty()) {
@@ -393,6 +397,12 @@ private slots:
                                      "\"ERROR: system busy\".\nTry again?";
         QTest::newRow("gone, Yes, then No") << "gone" << QList<Answer>{Answer::Accept, Answer::Reject} << 6
                                             << "The station did not report its version after the upgrade:";
+        // A Bluetooth LE station (here the loopback that stands in for one) hears of Bluetooth, not of a host.
+        QTest::newRow("gone over Bluetooth, No") << "gone over BLE" << QList<Answer>{Answer::Reject} << 3
+                                                 << "The station did not report its version after the upgrade:\nThe "
+                                                    "Bluetooth connection to the station could not be made. It may "
+                                                    "still be restarting; check that it is switched on and within "
+                                                    "Bluetooth range.\nTry again?";
     }
 
     void reconnectBudget()
@@ -401,8 +411,9 @@ private slots:
         QFETCH(QList<Answer>, answers);
         QFETCH(int, attempts);
         QFETCH(QString, question);
-        open("0.3.313");
-        const bool gone = failure == QLatin1String("gone");
+        const bool ble = failure.endsWith(QLatin1String("BLE"));
+        open("0.3.313", ble ? QStringLiteral("BLE") : QStringLiteral("TCP/IP"));
+        const bool gone = failure.startsWith(QLatin1String("gone"));
         if (gone)
             m_dialect->afterImage = AfterImage::Gone;
         package(QStringLiteral("0.4.100"));
@@ -443,7 +454,7 @@ private slots:
         QVERIFY(sleepReleased());
     }
 
-    // The transfer dialog's own "Cancel transfer?" is on screen when the version requests run out: the question
+    // The transfer dialog's own cancel question is on screen when the version requests run out: the question
     // whether to try again waits for it instead of ending the upgrade unseen. "No" to the cancel brings it; its
     // "No" ends the upgrade as failed.
     void questionWaitsForTheCancelQuestion()
@@ -461,11 +472,15 @@ private slots:
         TTransferDlg *dlg = m_upgrade->dialog();
         QVERIFY(dlg);
         dlg->onCancelPress();
-        QCOMPARE(shownTexts(), QStringList{"Cancel transfer?"});
+        // The image is out: the question says that Cancel stops only the wait.
+        const QString stopWaiting = QStringLiteral("The firmware has been sent; the station checks and flashes it, "
+                                                   "and that cannot be stopped. Stop waiting for the station? Whether "
+                                                   "the upgrade succeeded is then not checked.");
+        QCOMPARE(shownTexts(), QStringList{stopWaiting});
         QVERIFY(QTest::qWaitFor([&] { return m_rig->station.connectionCount() - connectionsBefore >= 3; }, 30000));
         QTest::qWait(300);
         QVERIFY(!m_upgrade.isNull());
-        QCOMPARE(shownTexts(), QStringList{"Cancel transfer?"});
+        QCOMPARE(shownTexts(), QStringList{stopWaiting});
 
         m_msg->answer(Answer::Reject);
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 2, 10000);
@@ -478,7 +493,8 @@ private slots:
     }
 
     // An image of the version the logger runs already: the version it comes back with proves nothing, so the
-    // upgrade is complete only when the logger acknowledged the image or restarted.
+    // upgrade is complete only when the logger acknowledged the image; a link lost before its word (a restart
+    // without a word, as also after a failed check of the image) confirms nothing.
     void sameVersionNeedsAWord_data()
     {
         QTest::addColumn<QList<TFakeStation::Reply>>("replies");
@@ -486,13 +502,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("success");
         QTest::newRow("acknowledged") << QList<TFakeStation::Reply>{TFakeMrvDialect::flashAnswer("OK\r\n>")}
-                                      << AfterImage::Answer << "Upgrade complete: now v0.04.100" << true;
-        QTest::newRow("restarted") << QList<TFakeStation::Reply>{} << AfterImage::SilentRestart
-                                   << "Upgrade complete: now v0.04.100" << true;
-        QTest::newRow("silent") << QList<TFakeStation::Reply>{} << AfterImage::Answer
-                                << "The station still runs v0.04.100 and did not acknowledge the image: the upgrade "
-                                   "could not be confirmed."
-                                << false;
+                                      << AfterImage::Answer << "Upgrade complete: now 0.4.100" << true;
+        const QString unconfirmed = QStringLiteral("The station still runs 0.4.100 and did not acknowledge the "
+                                                   "image: the upgrade could not be confirmed.");
+        QTest::newRow("link lost, no word") << QList<TFakeStation::Reply>{} << AfterImage::SilentRestart
+                                            << unconfirmed << false;
+        QTest::newRow("silent") << QList<TFakeStation::Reply>{} << AfterImage::Answer << unconfirmed << false;
     }
 
     void sameVersionNeedsAWord()

@@ -6,9 +6,11 @@
 #include "tassetfiles.h"
 #include "tconnectview.h"
 #include "tcorvane3.h"
+#include "tfakerelay.h"
 #include "tfakestation.h"
 #include "tkyrexparamselector.h"
 #include "tlayoutinspector.h"
+#include "tlinkendpoints.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tsensorimageprovider.h"
@@ -34,6 +36,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QQuickStyle>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QtTest>
@@ -536,6 +539,31 @@ private slots:
     }
 
     // A file picked for import that is no stations file: one message, every station as it was.
+    // The password typed, then a press on "Update Station Names": the names come, from one fetch. The press that
+    // ends the editing must not start a fetch of its own that the button's click then cancels, leaving the
+    // relay's greeting unanswered.
+    void passwordThenUpdateFetchesTheNames()
+    {
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("fieldcrew", "field2025");
+        relay.setStationNames({QStringLiteral("NWEIR"), QStringLiteral("SOUTH")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        auto restore = qScopeGuard([] { TLinkEndpoints::clearOverrides(); });
+        TScreen screen(&TestConnectViewScreen::addStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        int row = 1;
+        while (row < screen.model->rowCount() && screen.model->roleValue(row, 257).toString() != QLatin1String("North Weir"))
+            ++row;
+        QVERIFY(screen.typeInto(row, "relayPasswordField", QStringLiteral("field2025")));
+        screen.click(TScreen::centre(screen.find("updateNamesButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(screen.view->property("redirStationNames").toStringList(),
+                                  (QStringList{"NWEIR", "SOUTH"}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.view->property("redirUpdateActive").toBool(), 10000);
+        QCOMPARE(relay.lines(), (QList<QByteArray>{"fieldcrew", "field2025", "!List"}));
+        QCOMPARE(screen.msgDlg->property("text").toString(), QString());
+    }
+
     void importingABadFile()
     {
         TScreen screen(&TestConnectViewScreen::addTwoPlainStations);

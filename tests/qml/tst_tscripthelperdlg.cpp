@@ -98,7 +98,6 @@ private slots:
         t.wakeAfterConnect = 20;
         t.commandAfterConnect = 20;
         t.lateReplyQuiet = 300;
-        t.quietPoll = 20;
         m_client->setTimings(t);
         m_record = TStationSettings();
         m_record.stationType = QStringLiteral("Quavon QV3-1");

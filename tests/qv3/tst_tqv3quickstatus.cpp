@@ -91,30 +91,42 @@ private slots:
         QTest::addColumn<QString>("measIcon");
         QTest::addColumn<QString>("measText");
         QTest::addColumn<QString>("tx1Text");
+        QTest::addColumn<QString>("edit"); // a slot turned on in the program's setup only
 
         QTest::newRow("8.39 r3386: no log switch")
             << "Quavon QV3-1" << "Quavon 3 Version 8.39 revision 3386" << kFourActive << 4 << 4 << 3 << kQuestion
             << "4 measurement(s) is (are) active and logged, with 3 transmitted by GOES, and 0 by Cell"
-            << "GOES transmissions are enabled";
+            << "GOES transmissions are enabled" << QString();
         QTest::newRow("8.39 r3387: the log switch counts")
             << "Quavon QV3-1" << "Quavon 3 Version 8.39 revision 3387" << kFourActive << 4 << 3 << 2 << kQuestion
             << "4 measurement(s) is (are) active, 3 measurement(s) is (are) logged, with 2 transmitted by GOES, and "
                "0 by Cell"
-            << "GOES transmissions are enabled";
+            << "GOES transmissions are enabled" << QString();
         QTest::newRow("8.40: every logged measurement sent")
             << "Quavon QV3-1" << "Quavon 3 Version 8.40 revision 1"
             << QByteArray("!TX1 LABEL=GOES\r\n!TX2 LABEL=Cell\r\n!TX1 ENABLE=on\r\n!M1 ACTIVE=ON\r\n!M2 ACTIVE=ON\r\n")
             << 2 << 2 << 2 << kCheck
             << "2 measurement(s) is (are) active and logged, with 2 transmitted by GOES, and 0 by Cell"
-            << "GOES transmissions are enabled";
+            << "GOES transmissions are enabled" << QString();
         QTest::newRow("nothing enabled")
             << "Quavon QV3-1" << "Quavon 3 Version 8.40 revision 1" << QByteArray("!TX1 LABEL=GOES\r\n!M1 ACTIVE=ON\r\n")
             << 1 << 1 << 0 << kCheck
             << "1 measurement(s) is (are) active and logged, with 0 transmitted by GOES, and 0 by Random"
-            << "GOES transmissions are disabled!";
-        QTest::newRow("Kyrex 500: another slot on in the program's setup")
-            << "Kyrex 500" << "Kyrex 500 Version 8.40 revision 1" << QByteArray("!M1 ACTIVE=ON\r\n") << 1 << 1 << 1
-            << kCheck << "1 measurement(s) is (are) active and logged" << "Transmissions are enabled";
+            << "GOES transmissions are disabled!" << QString();
+        QTest::newRow("Kyrex 500: another slot on in the station")
+            << "Kyrex 500" << "Kyrex 500 Version 8.40 revision 1"
+            << QByteArray("!M1 ACTIVE=ON\r\n!TX3 ENABLE=ON\r\n") << 1 << 1 << 1 << kCheck
+            << "1 measurement(s) is (are) active and logged" << "Transmissions are enabled" << QString();
+        // What only an unsent edit turns on transmits nothing.
+        for (const char *type : {"Kyrex 500", "Kyrex 100"}) {
+            for (const char *slot : {"TX1", "TX3"}) {
+                QTest::addRow("%s: only an unsent edit turns %s on", type, slot)
+                    << type << QStringLiteral("%1 Version 8.40 revision 1").arg(QLatin1String(type))
+                    << QByteArray("!M1 ACTIVE=ON\r\n") << 1 << 1 << 0 << kCheck
+                    << "1 measurement(s) is (are) active and logged" << "Transmissions are disabled!"
+                    << QStringLiteral("%1 ENABLE").arg(QLatin1String(slot));
+            }
+        }
     }
 
     void countingFromSetup()
@@ -127,10 +139,9 @@ private slots:
         qv3()->refreshSetupState();
         qv3()->setSetupText(setup);
         m_page->setReceivedSetup(setup);
-        if (type == QLatin1String("Kyrex 500")) {
-            // Only the program's setup has TX3 on; the station's TX1 stays off.
-            QVERIFY(qv3()->setSetupValue(QStringLiteral("TX3 ENABLE"), QStringLiteral("On")));
-        }
+        QFETCH(QString, edit);
+        if (!edit.isEmpty())
+            QVERIFY(qv3()->setSetupValue(edit, QStringLiteral("On")));
 
         auto item = makeItem();
         item->updateStats();

@@ -647,7 +647,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
         QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Upgrade using lumedax.bin?"));
-        QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Upgrade complete: now v0.04.100"));
+        QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Upgrade complete: now 0.4.100"));
         QCOMPARE(dialect.firmwareCommands.size(), 1);
         QCOMPARE(mrv->versionNumber(), 4100);
         QVERIFY(!d.findChild<TMrvUpgrade *>());

@@ -5,6 +5,7 @@
 #include "tbleserialscanner.h"
 #include "tconnectview.h"
 #include "tfakerelay.h"
+#include "tsilentkeyring.h"
 #include "tlinkendpoints.h"
 #include "tmessagebox.h"
 #include "tplatforminfo.h"
@@ -28,6 +29,8 @@
 #include <QTcpServer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 // A Bluetooth LE scanner stand-in with the scanner's signals and operations; the test decides what it finds.
@@ -857,23 +860,66 @@ private slots:
         TAppSettings::scopedSettings()->remove(QStringLiteral("Connect/RirovazideHost"));
     }
 
-    void relayFailureIsOneMessage()
+    // A failed fetch says what failed: a link that was refused is not a wrong password.
+    void relayFailureSaysWhatFailed_data()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close(); // nothing listens there any more: the connect is refused
+        QTest::addColumn<bool>("relayUp");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("link refused")
+            << false << "secret"
+            << "Could not connect to the Rirovazide service: The connection was refused by the peer. Make sure the "
+               "host server is running, and check that the host name and port settings are correct.";
+        QTest::newRow("account refused")
+            << true << "wrong" << "Failed logging into the Rirovazide service. Is your user name and password correct?";
+    }
+
+    void relayFailureSaysWhatFailed()
+    {
+        QFETCH(bool, relayUp);
+        QFETCH(QString, password);
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        const quint16 port = relay.port();
+        if (!relayUp)
+            relay.close(); // nothing listens there any more: the connect is refused
         TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), port);
         const int row = addStation("Relay", "Kyrex", "Rirovazide");
         auto v = makeView(row);
         v->setRedirUserName(QStringLiteral("crew"));
-        v->setRedirPassword(QStringLiteral("secret"));
+        v->setRedirPassword(password);
         v->onBtnGetStationNames();
         QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
-        QCOMPARE(answer(true), QStringLiteral("Failed logging into the Rirovazide service. Is your user name and "
-                                              "password correct?"));
+        QTEST(answer(true), "told");
         QVERIFY(v->redirStationNames().isEmpty());
         TLinkEndpoints::clearOverrides();
+    }
+
+    // The password typed and the fetch that follows, while the keyring never answers: the names come at once,
+    // and the password is kept for this session.
+    void aSilentKeyringHoldsUpNoFetch()
+    {
+        TSilentKeyring keyring(60000);
+        auto restore = qScopeGuard([] { TLinkEndpoints::clearOverrides(); });
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        relay.setStationNames({QStringLiteral("NWEIR")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        const int row = addStation("Relay", "Kyrex", "Rirovazide");
+        auto v = makeView(row);
+        v->setRedirUserName(QStringLiteral("crew"));
+        QElapsedTimer typed;
+        typed.start();
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->onBtnGetStationNames();
+        QTRY_COMPARE_WITH_TIMEOUT(v->redirStationNames(), QStringList{"NWEIR"}, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        // A call that waited on the keyring would have held everything up for its full minute.
+        QVERIFY2(typed.elapsed() < 30000, "the password or the fetch waited on the keyring");
+        QCOMPARE(m_dlg->text(), QString());
+        QCOMPARE(v->redirPassword(), QStringLiteral("secret"));
     }
 
     // A computer without any Bluetooth adapter is told in the scan line, without a box, and the rescan is not

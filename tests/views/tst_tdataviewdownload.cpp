@@ -467,6 +467,49 @@ private slots:
         QCOMPARE(copy.readAll().count("\r\n"), rows);
     }
 
+    // A download cut by the link never costs what the page showed: the readings of the download before it stay
+    // in chart and table, with their file. The message says what the cut download kept (in its own file, marked
+    // incomplete), or that nothing was kept.
+    void failedDownloadKeepsWhatWasShown_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("cutAfter");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("text log, nothing came") << "Kyrex" << 0 << "nothing was kept";
+        QTest::newRow("text log, some lines came") << "Kyrex" << 3000 << "(marked incomplete)";
+        QTest::newRow("MRV, nothing came") << "Plovex lumeDax 1000" << 0 << "nothing was kept";
+        QTest::newRow("MRV, some values came") << "Plovex lumeDax 1000" << 3000 << "(marked incomplete)";
+    }
+
+    void failedDownloadKeepsWhatWasShown()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, cutAfter);
+        QFETCH(QString, told);
+        Page page(type, 300);
+        page.link.logs->mrv.readings = 2000;
+        // The first log goes whole; the link drops under the second.
+        page.link.logs->delivery.cutAfter = cutAfter;
+        page.link.logs->delivery.cutFrom = 2;
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        const int rows = page.view->tableModel()->rowCount();
+        const int points = page.chartPoints();
+        const QString file = page.view->downloadRecord().dataFileName;
+        QVERIFY(rows > 0 && points > 0);
+        QVERIFY(page.dlg.shown().isEmpty());
+        QVERIFY(page.download());
+        QCOMPARE(page.view->tableModel()->rowCount(), rows);
+        QCOMPARE(page.chartPoints(), points);
+        QCOMPARE(page.view->downloadRecord().dataFileName, file);
+        QVERIFY(page.view->dataFileAvailable());
+        QCOMPARE(page.dlg.shown().size(), 1);
+        const QString text = page.dlg.shown().first().text;
+        QVERIFY2(text.startsWith(QLatin1String("The link to the station was lost")) && text.contains(told),
+                 qPrintable(text));
+        QCOMPARE(page.link.files(QStringLiteral("*_incomplete.*")).size(), cutAfter > 0 ? 1 : 0);
+    }
+
     // Readings that are not good or hold the station's log error value are left out of the chart (its axis
     // stays on the real data); the table keeps every reading unchanged.
     void badReadingsLeftOutOfTheChart()

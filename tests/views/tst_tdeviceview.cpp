@@ -496,7 +496,12 @@ private slots:
             QVERIFY(page->inSync());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 8000);
-            QCOMPARE(shownTexts(), QStringList{"Invalid setup entry: SETUP NOT READY"});
+            // What the refusal means and what to do, with the station's own reason.
+            QCOMPARE(shownTexts(),
+                     QStringList{"The station's setup could not be read: Invalid setup entry: SETUP NOT READY\n\n"
+                                 "Nothing was changed, in Quillmar or on the station. Choose \"Get Setup from "
+                                 "Station\" in the Setup menu to try again; should it fail again, restart the station "
+                                 "and connect once more."});
             QVERIFY(!page->inConnectSequence());
             QCOMPARE(m_sequenceStates.last(), false);
             QVERIFY(!page->isReceivedSetupValid());

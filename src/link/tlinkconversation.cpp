@@ -1,0 +1,219 @@
+#include "tlinkconversation.h"
+
+#include "tioclient.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace {
+const QLoggingCategory &lcConversation()
+{
+    static const QLoggingCategory category("quillmar.link.cmd");
+    return category;
+}
+
+QHash<const TIOClient *, TLinkConversation *> &registry()
+{
+    static QHash<const TIOClient *, TLinkConversation *> conversations;
+    return conversations;
+}
+}
+
+TLinkConversation *TLinkConversation::of(TIOClient *io)
+{
+    if (!io)
+        return nullptr;
+    TLinkConversation *&conversation = registry()[io];
+    if (!conversation)
+        conversation = new TLinkConversation(io);
+    return conversation;
+}
+
+TLinkConversation::TLinkConversation(TIOClient *io)
+    : m_io(io)
+{
+    m_quietTimer.setSingleShot(true);
+    connect(&m_quietTimer, &QTimer::timeout, this, &TLinkConversation::checkQuiet);
+    const TIOClient *key = io;
+    connect(io, &QObject::destroyed, this, [this, key] {
+        registry().remove(key);
+        delete this;
+    });
+    connect(io, &TIOClient::disconnected, this, &TLinkConversation::onLinkDown);
+}
+
+TLinkConversation::State TLinkConversation::state() const
+{
+    if (!m_holders.isEmpty())
+        return State::Transfer;
+    if (!m_loginWait.isEmpty())
+        return State::LoginWait;
+    if (!m_busy.isEmpty())
+        return State::Command;
+    if (m_restOwed)
+        return State::OwedRest;
+    return State::Idle;
+}
+
+QString TLinkConversation::stateName(State state)
+{
+    switch (state) {
+    case State::Idle:
+        return QStringLiteral("idle");
+    case State::Command:
+        return QStringLiteral("command");
+    case State::LoginWait:
+        return QStringLiteral("login wait");
+    case State::Transfer:
+        return QStringLiteral("transfer");
+    case State::OwedRest:
+        return QStringLiteral("owed rest");
+    }
+    return QString();
+}
+
+void TLinkConversation::changed()
+{
+    const State now = state();
+    if (now == m_lastState)
+        return;
+    qCDebug(lcConversation).noquote() << "Link:" << stateName(m_lastState) << "->" << stateName(now);
+    m_lastState = now;
+    emit stateChanged();
+    if (now == State::Idle && !m_idleCheckPosted) {
+        // One turn of the event loop later: a result slot that sends the next command keeps the link.
+        m_idleCheckPosted = true;
+        QTimer::singleShot(0, this, &TLinkConversation::checkIdle);
+    }
+}
+
+void TLinkConversation::checkIdle()
+{
+    m_idleCheckPosted = false;
+    if (!isIdle())
+        return;
+    emit idle();
+    // Each step may start a command; the rest wait for the next time the link is idle.
+    while (isIdle() && !m_steps.isEmpty()) {
+        const QueuedStep next = m_steps.takeFirst();
+        if (next.context && next.step)
+            next.step();
+    }
+}
+
+void TLinkConversation::setCommandBusy(const QObject *client, bool busy)
+{
+    if (busy)
+        m_busy.insert(client);
+    else
+        m_busy.remove(client);
+    changed();
+}
+
+void TLinkConversation::setLoginWait(const QObject *client, bool waiting)
+{
+    if (waiting)
+        m_loginWait.insert(client);
+    else
+        m_loginWait.remove(client);
+    changed();
+}
+
+void TLinkConversation::hold(QObject *holder)
+{
+    if (!holder || isHeldBy(holder))
+        return;
+    m_holders.append(QPointer<QObject>(holder));
+    // A holder that goes away without letting go lets go by going.
+    connect(holder, &QObject::destroyed, this, [this, holder] { release(holder); });
+    changed();
+}
+
+void TLinkConversation::release(QObject *holder)
+{
+    const auto gone = [holder](const QPointer<QObject> &p) { return !p || p.data() == holder; };
+    const int before = m_holders.size();
+    m_holders.erase(std::remove_if(m_holders.begin(), m_holders.end(), gone), m_holders.end());
+    if (holder && m_holders.size() != before)
+        QObject::disconnect(holder, &QObject::destroyed, this, nullptr);
+    changed();
+}
+
+bool TLinkConversation::isHeldBy(const QObject *holder) const
+{
+    return std::any_of(m_holders.cbegin(), m_holders.cend(),
+                       [holder](const QPointer<QObject> &p) { return p && p.data() == holder; });
+}
+
+void TLinkConversation::holdFor(QObject *holder, TIOClient *io)
+{
+    if (TLinkConversation *c = of(io))
+        c->hold(holder);
+}
+
+void TLinkConversation::releaseEverywhere(QObject *holder)
+{
+    const QList<TLinkConversation *> all = registry().values();
+    for (TLinkConversation *c : all) {
+        if (c->isHeldBy(holder))
+            c->release(holder);
+    }
+}
+
+void TLinkConversation::oweRest(int quietMs)
+{
+    if (!m_io || !m_io->isConnected()) {
+        // Nothing comes over a link that is down.
+        return;
+    }
+    m_quietMs = m_restOwed ? std::max(m_quietMs, quietMs) : quietMs;
+    m_restOwed = true;
+    checkQuiet();
+    changed();
+}
+
+void TLinkConversation::checkQuiet()
+{
+    if (!m_restOwed)
+        return;
+    const qint64 quietFor = m_io ? m_io->msSinceTraffic() : m_quietMs;
+    if (quietFor >= m_quietMs) {
+        endRest();
+        return;
+    }
+    // Whatever passes meanwhile only moves the end; no byte of it ends the rest.
+    m_quietTimer.start(int(m_quietMs - quietFor));
+}
+
+void TLinkConversation::endRest()
+{
+    m_quietTimer.stop();
+    if (!m_restOwed)
+        return;
+    m_restOwed = false;
+    emit restEnded();
+    changed();
+}
+
+void TLinkConversation::onLinkDown()
+{
+    endRest();
+    // Nothing queued can run over a link that is down: each step's page hears its read will not come.
+    const QList<QueuedStep> steps = m_steps;
+    m_steps.clear();
+    for (const QueuedStep &s : steps) {
+        if (s.context && s.givenUp)
+            s.givenUp();
+    }
+}
+
+void TLinkConversation::whenIdle(QObject *context, std::function<void()> step, std::function<void()> givenUp)
+{
+    m_steps.append(QueuedStep{QPointer<QObject>(context ? context : this), std::move(step), std::move(givenUp)});
+    if (isIdle() && !m_idleCheckPosted) {
+        m_idleCheckPosted = true;
+        QTimer::singleShot(0, this, &TLinkConversation::checkIdle);
+    }
+}

@@ -1,0 +1,273 @@
+#include "ttestenv.h"
+
+#include "tcmdclient.h"
+#include "tcmdrecorder.h"
+#include "tfakestation.h"
+#include "tioclient.h"
+#include "ttransfersend.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+// The one conversation on a link, against the fake station on loopback: queued reads wait for a login prompt,
+// a transfer and the rest of an ended log, and every command gets its one result.
+class TestTLinkConversation : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFakeStation> m_station;
+    std::unique_ptr<TIOClient> m_io;
+    std::unique_ptr<TCmdClient> m_client;
+    TStationSettings m_record;
+
+    static TCmdClient::Timings fastTimings()
+    {
+        TCmdClient::Timings t;
+        t.responseLong = 4000;
+        t.responseShort = 4000;
+        t.connectDelay = 20;
+        t.wakeAfterConnect = 20;
+        t.commandAfterConnect = 20;
+        t.statusRefresh = 50;
+        t.cancelAfterClose = 20;
+        t.lateReplyQuiet = 200;
+        return t;
+    }
+
+    void connectLink()
+    {
+        TCmdRecorder recorder;
+        recorder.attach(m_client.get());
+        m_client->sendCommand(QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.results, QStringList{"complete:Connected"}, 8000);
+        QTRY_VERIFY(m_io->isConnected());
+        m_client->disconnectReceivers();
+    }
+
+private slots:
+    void init()
+    {
+        m_station.reset(new TFakeStation);
+        QVERIFY(m_station->listen());
+        m_station->addReply("!", TFakeStation::etx("\r\n"));
+        m_io.reset(new TIOClient);
+        m_client.reset(new TCmdClient);
+        m_client->setIOClient(m_io.get());
+        m_client->setTimings(fastTimings());
+        m_record = TStationSettings();
+        m_record.stationType = QStringLiteral("Quavon QV3-1");
+        m_record.connectSettings.connectType = TConnectSettings::TCPIP;
+        m_record.connectSettings.tcpipHost = TFakeStation::host();
+        m_record.connectSettings.tcpipPort = m_station->port();
+        m_client->setRecordSource([this] { return m_record; });
+    }
+
+    void cleanup()
+    {
+        m_client.reset();
+        m_io.reset();
+        m_station.reset();
+    }
+
+    // A read queued while the password dialog waits goes out only after the interrupted command has been sent
+    // again after "Logged In" and has its result.
+    void loginPromptHoldsQueuedRead()
+    {
+        m_station->setLoginPassword("pw");
+        m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
+        m_station->addReply("!ST", TFakeStation::etx("status"));
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        connectLink();
+        TCmdRecorder page;
+        TCmdRecorder reader;
+        QStringList order;
+        connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] {
+            QCOMPARE(m_client->linkState(), TCmdClient::LinkState::LoginWait);
+            m_client->whenIdle(&reader, [&] {
+                order << QStringLiteral("read");
+                reader.attach(m_client.get());
+                m_client->sendCommand(QStringLiteral("!ST"), QString());
+            });
+            // The user takes a while to type.
+            QTimer::singleShot(300, m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            });
+        });
+        page.attach(m_client.get());
+        m_client->sendCommand(QStringLiteral("!SV"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(page.results, QStringList{"complete:QV3 1.2.3"}, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(reader.results, QStringList{"complete:status"}, 8000);
+        QCOMPARE(m_station->commands().count("!SV"), 2);
+        QCOMPARE(m_station->commands().count("!ST"), 1);
+        QVERIFY(m_station->commands().lastIndexOf("!SV") < m_station->commands().indexOf("!ST"));
+        QCOMPARE(order, QStringList{"read"});
+    }
+
+    // A random schedule of commands, cancels, login prompts, block transfers, aborted logs and queued reads over
+    // the fake station: no command ever reaches the station inside another conversation, and every command gets
+    // exactly one result.
+    void randomSchedules_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 2024u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void randomSchedules()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        connectLink();
+
+        // What the station is in the middle of: a block it takes raw, a log it is still sending, a prompt.
+        int blockLeft = 0;
+        bool streaming = false;
+        bool prompted = false;
+        QStringList violations;
+        QSet<QByteArray> promptedOnce;
+        m_station->setCommandHandler([&](const QByteArray &command) {
+            if (streaming || blockLeft > 0 || (prompted && !command.startsWith("!LOGIN=")))
+                violations << QString::fromLatin1(command);
+            if (command.startsWith("!LOGIN=")) {
+                prompted = false;
+                m_station->send(TFakeStation::etx("Logged In\r\n"));
+                return true;
+            }
+            if (command.startsWith("!L") && !promptedOnce.contains(command)) {
+                promptedOnce.insert(command);
+                prompted = true;
+                m_station->send(TFakeStation::etx("Password Required\r\n"));
+                return true;
+            }
+            if (command.startsWith("!BLK ")) {
+                blockLeft = command.mid(5).toInt();
+                m_station->setRawHandler([&](const QByteArray &bytes) {
+                    for (char c : bytes) {
+                        if (blockLeft <= 0)
+                            break;
+                        if (c != 'b')
+                            violations << QStringLiteral("in block: ") + QString::fromLatin1(bytes);
+                        --blockLeft;
+                    }
+                    if (blockLeft <= 0)
+                        m_station->setRawHandler({});
+                });
+                m_station->send(TFakeStation::etx("READY"));
+                return true;
+            }
+            if (command == "!STREAM") {
+                // A log of pieces that happen to end in ETX, going on after the command has ended.
+                streaming = true;
+                const int pieces = 8 + int(random.bounded(8));
+                for (int i = 0; i < pieces; ++i) {
+                    TFakeStation::Reply piece(QByteArray(40, 'x') + '\x03');
+                    piece.delayMs = 25;
+                    m_station->send(piece);
+                }
+                QTimer::singleShot(25 * pieces + 60, this, [&streaming] { streaming = false; });
+                return true;
+            }
+            if (command.startsWith("!SLOW")) {
+                TFakeStation::Reply late(TFakeStation::etx("late"));
+                late.delayMs = 120;
+                m_station->send(late);
+                return true;
+            }
+            m_station->send(TFakeStation::etx("r:" + command));
+            return true;
+        });
+        connect(m_client.get(), &TCmdClient::passwordRequired, this, [this] {
+            QTimer::singleShot(60, m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            });
+        });
+
+        // Every command has its own recorder; each operation is queued as a page queues its read.
+        std::vector<std::unique_ptr<TCmdRecorder>> recorders;
+        std::vector<std::unique_ptr<TTransferSend>> transfers;
+        QObject holder;
+        int done = 0;
+        const int operations = 14;
+        auto command = [&](const QString &text) {
+            recorders.emplace_back(new TCmdRecorder);
+            TCmdRecorder *r = recorders.back().get();
+            r->attach(m_client.get());
+            m_client->sendCommand(text, QString());
+            return r;
+        };
+        for (int k = 0; k < operations; ++k) {
+            const int kind = int(random.bounded(6));
+            const QString id = QString::number(k);
+            auto op = [&, kind, id] {
+                switch (kind) {
+                case 0: // a plain command
+                case 5: // a read queued from inside a running one, as a page refreshes
+                    command(QStringLiteral("!C") + id);
+                    if (kind == 5)
+                        m_client->whenIdle(this, [&, id] { command(QStringLiteral("!Q") + id); });
+                    break;
+                case 1: { // canceled while its reply is on its way
+                    command(QStringLiteral("!SLOW") + id);
+                    QTimer::singleShot(40, m_client.get(), [this] { m_client->setUserCanceled(true); });
+                    break;
+                }
+                case 2: // interrupted by a login prompt
+                    command(QStringLiteral("!L") + id);
+                    break;
+                case 3: { // a block transfer held from its announce to its end
+                    m_client->holdLink(&holder);
+                    const int size = 2000 + int(random.bounded(3000));
+                    TCmdRecorder *r = command(QStringLiteral("!BLK %1").arg(size));
+                    // An announce that fails ends the transfer's hold before it began.
+                    for (auto signal : {&TCmdClient::error, &TCmdClient::timeout})
+                        QObject::connect(m_client.get(), signal, r, [&] { m_client->releaseLink(&holder); });
+                    QObject::connect(m_client.get(), &TCmdClient::cancel, r, [&] { m_client->releaseLink(&holder); });
+                    QObject::connect(m_client.get(), &TCmdClient::complete, r, [&, r, size] {
+                        m_client->disconnectReceivers();
+                        transfers.emplace_back(new TTransferSend);
+                        TTransferSend *t = transfers.back().get();
+                        t->setIoClient(m_io.get());
+                        t->setData(QByteArray(size, 'b'));
+                        auto end = [&] { m_client->releaseLink(&holder); };
+                        QObject::connect(t, &TTransferSend::complete, t, end);
+                        QObject::connect(t, &TTransferSend::error, t, end);
+                        QObject::connect(t, &TTransferSend::canceled, t, end);
+                        // The pause a sender takes before it streams.
+                        QTimer::singleShot(int(random.bounded(80)), t, &TTransferSend::initiateTransfer);
+                    });
+                    break;
+                }
+                case 4: { // a log, ended while the station still sends it
+                    recorders.emplace_back(new TCmdRecorder);
+                    TCmdRecorder *r = recorders.back().get();
+                    r->attach(m_client.get());
+                    m_client->sendCommand(QStringLiteral("!STREAM"), QString(), true, false, false);
+                    QTimer::singleShot(60, m_client.get(), [this, r] {
+                        m_client->endCommand(false, false);
+                        m_client->disconnectReceivers();
+                        m_client->oweRestOfReply();
+                        r->results << QStringLiteral("ended");
+                    });
+                    break;
+                }
+                }
+                ++done;
+            };
+            // Queued at random moments: some at once, some while earlier operations run.
+            QTimer::singleShot(int(random.bounded(400)), this, [this, op] { m_client->whenIdle(this, op); });
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(done == operations, qPrintable(violations.join(QLatin1String(" | "))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->isLinkIdle() && !streaming, 30000);
+        QTest::qWait(300);
+        QCOMPARE(violations, QStringList());
+        for (const auto &r : recorders)
+            QVERIFY2(r->results.size() == 1, qPrintable(r->results.join(QLatin1String(" | "))));
+        for (const auto &t : transfers)
+            QCOMPARE(t->count(), t->total());
+    }
+};
+
+QUILLMAR_TEST_MAIN(TestTLinkConversation)
+#include "tst_tlinkconversation.moc"
