@@ -572,6 +572,9 @@ private slots:
         page->getInSync();
         QTRY_COMPARE(m_dlg->shown().size(), 2);
         QCOMPARE(shownTexts(), (QStringList{"Send setup to station?", "Get setup from station?"}));
+        // The answer to the second question comes from the event loop: a question asked while that dialog is
+        // still open is refused, as it is for a user.
+        QTRY_VERIFY(!m_dlg->isVisible());
         m_dlg->script({TScriptedMessageDlg::Reject});
         page->checkSendSetup(false);
         QTRY_COMPARE(m_dlg->shown().size(), 3);
