@@ -80,9 +80,10 @@ void deleteAll(QList<T *> &list)
 
 TMrvSetup::TMrvSetup() = default;
 
+// Only what the setup owns goes: resetting the modules as well would read the settings for a setup that is gone.
 TMrvSetup::~TMrvSetup()
 {
-    setDefaultModules();
+    deleteOwnedModules();
 }
 
 TMrvModule *TMrvSetup::createModule(quint32 functionCode)
@@ -152,6 +153,11 @@ void TMrvSetup::setDefaultModules()
                                                                   &comDevice2, &ipConnection, &timeSync})
         module->secretsAsRead.clear();
 
+    deleteOwnedModules();
+}
+
+void TMrvSetup::deleteOwnedModules()
+{
     while (!channels.isEmpty()) {
         TMrvChannel *channel = channels.takeFirst();
         clearChannel(*channel);

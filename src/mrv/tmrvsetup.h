@@ -189,4 +189,6 @@ private:
     // Alarm actions triggering transmission kind txType (0 IP, 1 SMS) after the one at index was deleted.
     void renumberActionTransmissions(quint32 txType, int index);
     void clearBackupUnlessHttp();
+    // Empties the channel and module lists and deletes the SMS listening module.
+    void deleteOwnedModules();
 };
