@@ -13,6 +13,10 @@ constexpr double kRealLimit = 1000000;
 // The station takes the equation as one line of at most 125 characters, a label of at most 11.
 constexpr int kMaxEquationLength = 125;
 constexpr int kMaxLabelLength = 11;
+// Transmitter texts: a server name of at most 47 characters, an FTP path of 95, a server path of 255.
+constexpr int kMaxServerLength = 47;
+constexpr int kMaxFtpPathLength = 95;
+constexpr int kMaxServerPathLength = 255;
 // Satellite channels: the telemetry page takes up to five digits.
 constexpr double kChannelLimit = 99999;
 
@@ -130,22 +134,56 @@ TSetupValueRule TQV3ValueRules::measurement(const QString &name, const QString &
     return TSetupValueRule();
 }
 
-TSetupValueRule TQV3ValueRules::transmitter(const QString &name)
+TSetupValueRule TQV3ValueRules::transmitter(const QString &name, int slot, const TFirmwareVersion &firmware,
+                                            bool environmentalSatellite)
 {
     const auto number = transmitterNumbers().constFind(name);
-    return number != transmitterNumbers().constEnd() ? numberRule(*number) : TSetupValueRule();
+    if (number != transmitterNumbers().constEnd())
+        return numberRule(*number);
+    const auto span = [](const char *min, const char *max) {
+        return TSetupValueRule::time(QLatin1String(min), QLatin1String(max));
+    };
+    if (name == QLatin1String("SCHEDULED TIME"))
+        return span("00:00:00", "23:59:59");
+    if (name == QLatin1String("SCHEDULED INTERVAL")) {
+        // TX2 may run without a schedule floor; the other slots' floor dropped to one minute in 8.33 r3327.
+        if (slot == 2)
+            return span("00:00:00", "24:00:00");
+        return firmware.isAfter(833, 3326) ? span("00:01:00", "24:00:00") : span("00:02:00", "24:00:00");
+    }
+    if (name == QLatin1String("ALARM INTERVAL"))
+        return span("00:00:00", "24:00:00");
+    if (name == QLatin1String("BURST INTERVAL"))
+        return span("00:00:05", "24:00:00");
+    if (name == QLatin1String("WINDOW LENGTH"))
+        return span("00:00:01", "00:01:48");
+    if (name == QLatin1String("SENSOR CUTOFF OFFSET"))
+        return environmentalSatellite ? span("00:01:00", "01:00:00") : span("00:00:00", "01:00:00");
+    // Texts the station keeps at a fixed length: a longer one is cut, as the page's fields cut it (a label keeps
+    // printable ASCII only).
+    if (name == QLatin1String("LABEL"))
+        return TSetupValueRule::text(kMaxLabelLength, true);
+    if (name == QLatin1String("MAIN SERVER") || name == QLatin1String("BACKUP SERVER"))
+        return TSetupValueRule::text(kMaxServerLength, false);
+    if (name == QLatin1String("FTP PATH"))
+        return TSetupValueRule::text(kMaxFtpPathLength, false);
+    if (name == QLatin1String("SERVER PATH"))
+        return TSetupValueRule::text(kMaxServerPathLength, false);
+    return TSetupValueRule();
 }
 
 TSetupValueRule TQV3ValueRules::forKey(const QString &key, const QString &stationType,
                                        const TFirmwareVersion &firmware)
 {
-    static const QRegularExpression indexed(QStringLiteral("^(M|TX)\\d+ (.+)$"),
+    static const QRegularExpression indexed(QStringLiteral("^(M|TX)(\\d+) (.+)$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = indexed.match(key);
     if (!m.hasMatch())
         return TSetupValueRule();
-    const QString name = m.captured(2).toUpper();
+    const QString name = m.captured(3).toUpper();
+    // An imported file is checked line by line, before its radio types are in force: the sensor cutoff offset
+    // is held to the range every radio takes.
     return m.captured(1).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
         ? measurement(name, stationType, firmware)
-        : transmitter(name);
+        : transmitter(name, m.captured(2).toInt(), firmware);
 }

@@ -18,8 +18,11 @@ public:
     // (the measurement types and the SDI-12 parameter limit follow both).
     static TSetupValueRule measurement(const QString &name, const QString &stationType,
                                        const TFirmwareVersion &firmware);
-    // A transmitter setting by its name after "TX<n> " ("CHANNEL").
-    static TSetupValueRule transmitter(const QString &name);
+    // A transmitter setting by its name after "TX<n> " ("CHANNEL"), for the slot (1 for TX1) and firmware (the
+    // floor of the scheduled interval follows both) and whether the slot's radio is an environmental satellite
+    // (its sensor cutoff offset is at least a minute).
+    static TSetupValueRule transmitter(const QString &name, int slot, const TFirmwareVersion &firmware,
+                                       bool environmentalSatellite = false);
     // A whole key ("M3 SLOPE", "TX1 CHANNEL", any letter case).
     static TSetupValueRule forKey(const QString &key, const QString &stationType, const TFirmwareVersion &firmware);
 };
