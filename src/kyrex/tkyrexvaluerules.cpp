@@ -1,5 +1,7 @@
 #include "tkyrexvaluerules.h"
 
+#include "tqv3valuerules.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QCoreApplication>
@@ -196,7 +198,8 @@ TSetupValueRule TKyrexValueRules::station(const QString &key)
     // The second and third server slots: "SERVER PORT2", "MAIN SERVER3".
     if ((k.endsWith(QLatin1Char('2')) || k.endsWith(QLatin1Char('3'))) && isServerSlot(k.chopped(1)))
         return stationRules().value(k.chopped(1));
-    return TSetupValueRule();
+    // The Other Setup page, which this family shares with the QV3 family.
+    return TQV3ValueRules::station(k);
 }
 
 TSetupValueRule TKyrexValueRules::measurement(const QString &name)

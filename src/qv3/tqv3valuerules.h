@@ -23,6 +23,9 @@ public:
     // (its sensor cutoff offset is at least a minute).
     static TSetupValueRule transmitter(const QString &name, int slot, const TFirmwareVersion &firmware,
                                        bool environmentalSatellite = false);
+    // A station-level setting of the Other Setup page ("PREF1", "CELL APN"; the older Kyrex family's own names,
+    // "MODBUS RS485 DEVICE ID", have the same rules).
+    static TSetupValueRule station(const QString &key);
     // A whole key ("M3 SLOPE", "TX1 CHANNEL", any letter case).
     static TSetupValueRule forKey(const QString &key, const QString &stationType, const TFirmwareVersion &firmware);
 };

@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("time of day past midnight") << QByteArray("!TX TIME=25:00:00") << "TX TIME=25:00:00";
         QTest::newRow("telemetry time of letters") << QByteArray("!MSG INTERVAL=daily") << "MSG INTERVAL=daily";
         QTest::newRow("phone number of letters") << QByteArray("!SMS TX PHONE A=call me") << "SMS TX PHONE A=call me";
+        QTest::newRow("output control none of the choices") << QByteArray("!OUTPUT1 CONTROL=Sometimes")
+                                                            << "OUTPUT1 CONTROL=Sometimes";
         QTest::newRow("third server's host") << QByteArray("!MAIN SERVER3=weir@host") << "MAIN SERVER3=weir@host";
         QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 29)
                                                   << "0x00";
