@@ -7,7 +7,8 @@ import QtQuick.Layouts 1.12
 // value is shown in the locale's number format and taken back as every number field reads a typed number (the
 // point, and the comma of the program's language or the locale: app.isNumberText); typedText keeps the text as
 // typed, which is what goes on to the editor (a number value would be handed over as "1e-7" when small).
-// OK stays disabled until the field holds a number, so a typo never reaches the station as a value.
+// OK stays disabled until the field holds a number within minimum..maximum (the channel's range, whose refusal
+// rangeText tells), so neither a typo nor "1e9" reaches the station as a value.
 // Closing reports once: accepted() after OK (or Enter), rejected() otherwise.
 Dialog {
     id: calibrateDlg
@@ -17,14 +18,20 @@ Dialog {
     visible: false
 
     property real value: 0
+    // The values the channel takes; a number outside them is refused as a word is: OK greyed, the reason shown.
+    property real minimum: -Number.MAX_VALUE
+    property real maximum: Number.MAX_VALUE
+    property string rangeText
     // Whether value is a reading to offer; without one the field opens empty and OK waits for a number.
     property bool hasValue: true
     property string typedText
     property bool accept: false
     property bool resultSignaled: false
     // Whether the field holds a number, and that number with ".": the conversion would read any other text as 0.
-    readonly property bool valueValid: app.isNumberText(valueField.text)
+    readonly property bool isNumber: app.isNumberText(valueField.text)
     readonly property string valueText: app.numberText(valueField.text)
+    readonly property bool inRange: isNumber && Number(valueText) >= minimum && Number(valueText) <= maximum
+    readonly property bool valueValid: isNumber && inRange
 
     function closeWith(accepting) {
         Qt.inputMethod.hide()
@@ -79,6 +86,13 @@ Dialog {
                 color: calibrateDlg.valueValid ? "black" : "red"
                 Keys.onEnterPressed: calibrateDlg.closeWith(true)
                 Keys.onReturnPressed: calibrateDlg.closeWith(true)
+            }
+            Label {
+                objectName: "rangeLabel"
+                // The line's room is always kept: the dialog's window takes its size before the range is known.
+                opacity: calibrateDlg.isNumber && !calibrateDlg.inRange ? 1 : 0
+                text: calibrateDlg.rangeText !== "" ? calibrateDlg.rangeText : " "
+                color: "red"
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight

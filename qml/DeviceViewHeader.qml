@@ -9,7 +9,8 @@ import QtQuick.Controls 2.12
 // outside the connect sequence: it pulses and shows its tooltip as a hint. That is looked at again whenever the
 // sync state, the link or the connect sequence changes, so the hint also comes at the end of a connect sequence.
 // The hint is a band under the bar that the header makes room for, so it covers nothing of the page below: a
-// technician keeps reaching every field while the station waits for the sync.
+// technician keeps reaching every field while the station waits for the sync. Pressing the band does what the sync
+// button does.
 Rectangle {
     id: header
     objectName: "deviceViewHeader"
@@ -147,6 +148,13 @@ Rectangle {
         height: hintText.implicitHeight + 2 * ui.defaultSpacing()
         color: "#FFFFE1"
         border.color: ui.colorBlue()
+        // The band says what pressing does: it does what the sync button does.
+        MouseArea {
+            objectName: "syncHintArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: header.page.onHeaderButton2Clicked()
+        }
         Label {
             id: hintText
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter

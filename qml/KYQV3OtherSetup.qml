@@ -330,13 +330,18 @@ TKYQV3OtherSetup {
                         Keys.onSpacePressed: timePicker.show(qsTr("Cell Msg Interval"), text,
                                                              function(t) { otherSetup.cellMsgInterval = t })
                     }
+                    // Wrapped, so that a long (German) state never holds the group wider than its column.
                     Label {
                         Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: otherSetup.cellNotificationsEnable ? qsTr("Cell notifications: ENABLED")
                                                                  : qsTr("Cell notifications: DISABLED")
                     }
                     Label {
                         Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
                         text: otherSetup.whitelistEnable ? qsTr("Whitelist IPs: ENABLED") : qsTr("Whitelist IPs: DISABLED")
                     }
                     Flow {
@@ -465,17 +470,34 @@ TKYQV3OtherSetup {
                 Layout.maximumWidth: grid.cellWidth
                 Layout.alignment: Qt.AlignTop
                 GridLayout {
-                    columns: 2
+                    id: outputGrid
+                    // Each label beside its list while the widest choice fits there, else above it (the German
+                    // choices run long).
+                    columns: {
+                        var label = Math.min(Math.max(outputLabel.implicitWidth, controlLabel.implicitWidth),
+                                             grid.cellWidth * 0.5)
+                        var box = Math.max(outputBox.fittingWidth, controlBox.fittingWidth)
+                        return width >= label + columnSpacing + box ? 2 : 1
+                    }
                     anchors.fill: parent
-                    FieldLabel { text: qsTr("Output to control:"); visible: otherSetup.isQuavon3 }
-                    ComboBox {
+                    FieldLabel { id: outputLabel; text: qsTr("Output to control:"); visible: otherSetup.isQuavon3 }
+                    // Each list takes the width its column gives (the group's width is the grid's to set); the
+                    // columns above follow what its widest choice needs.
+                    FittingComboBox {
+                        id: outputBox
+                        implicitWidth: implicitBackgroundWidth + leftInset + rightInset
                         Layout.fillWidth: true
                         visible: otherSetup.isQuavon3
                         model: [qsTr("Output1"), qsTr("Output2")]
                         onActivated: otherSetup.chosenOutput = index + 1
                     }
-                    FieldLabel { text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:") }
-                    ComboBox {
+                    FieldLabel {
+                        id: controlLabel
+                        text: (otherSetup.chosenOutput === 1 ? qsTr("Output1") : qsTr("Output2")) + qsTr(" control:")
+                    }
+                    FittingComboBox {
+                        id: controlBox
+                        implicitWidth: implicitBackgroundWidth + leftInset + rightInset
                         Layout.fillWidth: true
                         model: otherSetup.outputControls
                         currentIndex: count > 0 ? find(otherSetup.chosenOutput === 1 ? otherSetup.output1Control : otherSetup.output2Control) : -1
@@ -487,12 +509,12 @@ TKYQV3OtherSetup {
                         }
                     }
                     Label {
-                        Layout.columnSpan: 2
+                        Layout.columnSpan: outputGrid.columns
                         enabled: otherSetup.linkUp
                         text: otherSetup.chosenOutput === 1 ? otherSetup.output1Status : otherSetup.output2Status
                     }
                     Flow {
-                        Layout.columnSpan: 2
+                        Layout.columnSpan: outputGrid.columns
                         Layout.fillWidth: true
                         spacing: ui.defaultSpacing()
                         Button {

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.12
 import Quillmar.Types 1.0
 
 // The device page of the older Kyrex family: header with the connect and sync buttons, the six tabs of the page's
-// tab manager, the "Setup Differences" text window and the password dialog that the station's firmware takes.
+// tab manager, the "Setup Differences" window and the password dialog that the station's firmware takes.
 TKyrexDeviceView {
     id: deviceView
     objectName: "deviceView"
@@ -59,37 +59,8 @@ TKyrexDeviceView {
         headerHeight: deviceView.headerHeight
     }
 
-    Dialog {
+    SetupDifferencesDlg {
         id: diffsDlg
-        objectName: "setupDifferencesDlg"
-        property alias text: diffsText.text
-        title: "Quillmar"
-        modal: true
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(ui.dpi(4), deviceView.width)
-        height: Math.min(ui.dpi(5), deviceView.height)
-        standardButtons: Dialog.Ok
-
-        Column {
-            anchors.fill: parent
-            spacing: ui.defaultSpacing()
-            Label {
-                text: qsTr("Setup Differences")
-                font.bold: true
-            }
-            ScrollView {
-                width: parent.width
-                height: parent.height - y
-                clip: true
-                TextArea {
-                    id: diffsText
-                    objectName: "setupDifferencesText"
-                    readOnly: true
-                    wrapMode: TextEdit.Wrap
-                }
-            }
-        }
     }
 
     Loader {

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Dialogs 1.3
 import Quillmar.Types 1.0
 
 // The device page of the MRV logger: the shared header with the connect and sync buttons, the six tabs of the
@@ -31,7 +30,7 @@ TMrvDeviceView {
     }
 
     onShowSetupDifferences: {
-        differencesText.text = diffs
+        differencesDlg.text = diffs
         differencesDlg.open()
     }
 
@@ -44,6 +43,10 @@ TMrvDeviceView {
         var known = app.isNumberText(value)
         calibrateDlgLoader.item.hasValue = known
         calibrateDlgLoader.item.value = known ? Number(app.numberText(value)) : 0
+        var range = deviceView.manualEntryRange()
+        calibrateDlgLoader.item.minimum = range.low
+        calibrateDlgLoader.item.maximum = range.high
+        calibrateDlgLoader.item.rangeText = range.hint
         calibrateDlgLoader.item.visible = true
     }
 
@@ -96,44 +99,8 @@ TMrvDeviceView {
         headerHeight: deviceView.headerHeight
     }
 
-    Dialog {
+    SetupDifferencesDlg {
         id: differencesDlg
-        objectName: "differencesDlg"
-        title: "Quillmar"
-        modality: Qt.ApplicationModal
-
-        contentItem: Rectangle {
-            implicitWidth: ui.dpi(4)
-            implicitHeight: ui.dpi(5)
-            color: "white"
-            border.color: "grey"
-            border.width: app.isMobile() ? 1 : 0
-
-            Label {
-                id: differencesLabel
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: ui.defaultMargin() }
-                text: qsTr("Setup Differences")
-                font.bold: true
-            }
-
-            ScrollView {
-                anchors { left: parent.left; right: parent.right; top: differencesLabel.bottom
-                          bottom: closeDifferences.top; margins: ui.defaultMargin() }
-                TextArea {
-                    id: differencesText
-                    objectName: "differencesText"
-                    readOnly: true
-                    wrapMode: TextEdit.Wrap
-                }
-            }
-
-            Button {
-                id: closeDifferences
-                anchors { right: parent.right; bottom: parent.bottom; margins: ui.defaultMargin() }
-                text: qsTr("OK")
-                onClicked: differencesDlg.close()
-            }
-        }
     }
 
     // The desired reading of a manual entry; the entry goes on with the value the user accepts.

@@ -102,7 +102,6 @@ TMrvIpServer {
                 Field {
                     objectName: "serverNameField"
                     text: server.serverName
-                    maximumLength: 40
                     onEditingFinished: server.serverName = text
                 }
                 FieldLabel { text: qsTr("Redundancy mode:"); visible: server.idxTxServer === 1 }
@@ -132,7 +131,6 @@ TMrvIpServer {
                     Field {
                         objectName: "addressField"
                         text: server.address
-                        maximumLength: 100
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
                         onEditingFinished: server.address = text
                     }
@@ -159,7 +157,6 @@ TMrvIpServer {
                         objectName: "ftpFilenameField"
                         visible: server.ftpType
                         text: server.ftpFilename
-                        maximumLength: 255
                         onEditingFinished: server.ftpFilename = text
                     }
                     FieldLabel {
@@ -177,7 +174,6 @@ TMrvIpServer {
                         objectName: "ftpDataPathField"
                         visible: server.ftpType
                         text: server.dataPath
-                        maximumLength: 70
                         onEditingFinished: server.dataPath = text
                     }
                     Check {
@@ -230,7 +226,6 @@ TMrvIpServer {
                         objectName: "userNameField"
                         enabled: server.isBasicAuth || server.ftpType
                         text: server.userName
-                        maximumLength: 64
                         onEditingFinished: server.userName = text
                     }
                     FieldLabel { text: server.mqttType ? qsTr("Private key:") : qsTr("Password:") }
@@ -241,7 +236,6 @@ TMrvIpServer {
                             objectName: "passwordField"
                             enabled: server.isBasicAuth || server.ftpType
                             text: server.password
-                            maximumLength: 50
                             echoMode: server.showPassword && enabled ? TextInput.Normal : TextInput.Password
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                             onEditingFinished: server.password = text
@@ -283,35 +277,30 @@ TMrvIpServer {
                         objectName: "dataPathField"
                         visible: !server.isCorvane3Net
                         text: server.dataPath
-                        maximumLength: server.scriptPathLength
                         onEditingFinished: server.dataPath = text
                     }
                     FieldLabel { text: qsTr("Command:"); visible: !server.isCorvane3Net }
                     Field {
                         visible: !server.isCorvane3Net
                         text: server.commandPath
-                        maximumLength: server.scriptPathLength
                         onEditingFinished: server.commandPath = text
                     }
                     FieldLabel { text: qsTr("Acknowledge:"); visible: !server.isCorvane3Net }
                     Field {
                         visible: !server.isCorvane3Net
                         text: server.ackPath
-                        maximumLength: server.scriptPathLength
                         onEditingFinished: server.ackPath = text
                     }
                     FieldLabel { text: qsTr("Configuration:"); visible: !server.isCorvane3Net }
                     Field {
                         visible: !server.isCorvane3Net
                         text: server.configurationPath
-                        maximumLength: server.scriptPathLength
                         onEditingFinished: server.configurationPath = text
                     }
                     FieldLabel { text: qsTr("Alarm:"); visible: !server.isCorvane3Net }
                     Field {
                         visible: !server.isCorvane3Net
                         text: server.alarmPath
-                        maximumLength: server.scriptPathLength
                         onEditingFinished: server.alarmPath = text
                     }
 
@@ -337,7 +326,6 @@ TMrvIpServer {
                             anchors.fill: parent
                             visible: server.cv3nWorkspaceType === 2
                             text: server.cv3nWorkspaceIdent
-                            maximumLength: 30
                             validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9()_]*/ }
                             onEditingFinished: server.cv3nWorkspaceIdent = text
                         }
@@ -399,25 +387,21 @@ TMrvIpServer {
                     Field {
                         objectName: "clientIdField"
                         text: server.clientID
-                        maximumLength: 70
                         onEditingFinished: server.clientID = text
                     }
                     Label { text: qsTr("Topic data:") }
                     Field {
                         text: server.topicData
-                        maximumLength: 70
                         onEditingFinished: server.topicData = text
                     }
                     Label { text: qsTr("Topic Command:") }
                     Field {
                         text: server.topicCommand
-                        maximumLength: 70
                         onEditingFinished: server.topicCommand = text
                     }
                     Label { text: qsTr("SAS resource:") }
                     Field {
                         text: server.sasToken
-                        maximumLength: 70
                         onEditingFinished: server.sasToken = text
                     }
                 }

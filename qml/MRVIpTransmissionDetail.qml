@@ -100,7 +100,6 @@ TMrvIpTransmission {
                     objectName: "nameField"
                     Layout.fillWidth: true
                     text: tx.name
-                    maximumLength: 40
                     validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                     onEditingFinished: tx.name = text
                 }

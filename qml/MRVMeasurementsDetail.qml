@@ -94,7 +94,6 @@ ScrollView {
                         PropField {
                             objectName: "numberField"
                             prop: "number"
-                            maximumLength: md.maxIdLen
                             validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z()_-]*/ }
                         }
                     }
@@ -103,7 +102,6 @@ ScrollView {
                         PropField {
                             objectName: "nameField"
                             prop: "name"
-                            maximumLength: md.maxNameLen
                             validator: RegularExpressionValidator { regularExpression: /[^\\\/:*?"<>|&']*/ }
                         }
                     }
@@ -158,7 +156,6 @@ ScrollView {
                             visible: !md.isWaterTemperatureMeasurement
                             readOnly: !md.isProcessedValueMeasurement
                             prop: "unit"
-                            maximumLength: md.maxUnitLen
                         }
                     }
                     Row2 {

@@ -93,7 +93,6 @@ TMrvModemSettings {
                                 objectName: "pinField"
                                 Layout.fillWidth: true
                                 text: modem.pin
-                                maximumLength: modem.maxPinLen
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 echoMode: modem.showPin ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -106,7 +105,6 @@ TMrvModemSettings {
                             objectName: "phoneNumberField"
                             Layout.fillWidth: true
                             text: modem.phoneNumber
-                            maximumLength: modem.maxPhoneNumberLen
                             validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                             inputMethodHints: Qt.ImhDialableCharactersOnly
                             onEditingFinished: modem.phoneNumber = text
@@ -123,7 +121,6 @@ TMrvModemSettings {
                         TextField {
                             visible: false
                             text: modem.carrierCode
-                            maximumLength: modem.maxCarrierCodeLen
                             validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                             enabled: modem.roamingOption !== "On" && modem.roamingOption !== "Off"
                             onEditingFinished: modem.carrierCode = text
@@ -205,7 +202,6 @@ TMrvModemSettings {
                             objectName: "apnUsernameField"
                             Layout.fillWidth: true
                             text: modem.apnUsername
-                            maximumLength: 50
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             onEditingFinished: modem.apnUsername = text
                         }
@@ -216,7 +212,6 @@ TMrvModemSettings {
                                 objectName: "apnPasswordField"
                                 Layout.fillWidth: true
                                 text: modem.apnPassword
-                                maximumLength: 50
                                 validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                                 echoMode: modem.showApnPassword ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
@@ -229,7 +224,6 @@ TMrvModemSettings {
                             objectName: "dialNumberField"
                             Layout.fillWidth: true
                             text: modem.gprsDialupNumber
-                            maximumLength: 20
                             validator: RegularExpressionValidator { regularExpression: /[+0-9#*,;]*/ }
                             inputMethodHints: Qt.ImhNoPredictiveText
                             onEditingFinished: modem.gprsDialupNumber = text

@@ -103,7 +103,6 @@ TMrvOtherSetup {
                         objectName: "idField"
                         Layout.fillWidth: true
                         selectByMouse: true
-                        maximumLength: otherSetup.maxIdLen
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                         validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z()_-]*/ }
                         onEditingFinished: otherSetup.checkChangeStationId(text)
@@ -114,7 +113,6 @@ TMrvOtherSetup {
                         objectName: "nameField"
                         Layout.fillWidth: true
                         selectByMouse: true
-                        maximumLength: otherSetup.maxNameLen
                         // Printable ASCII but \ / : * ? " < > | & and the apostrophe.
                         validator: RegularExpressionValidator { regularExpression: /[ !#-%()+-.0-9;=@-\[\]-{}~]*/ }
                         onEditingFinished: otherSetup.stationName = text

@@ -60,7 +60,6 @@ Dialog {
     // Letters, digits and "!" to "/": each has its own byte in the digest the station keeps.
     component PasswordField: TextField {
         Layout.fillWidth: true
-        maximumLength: 64
         selectByMouse: true
         echoMode: showBox.checked ? TextInput.Normal : TextInput.Password
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData

@@ -103,7 +103,6 @@ TMrvSmsCommands {
                             objectName: "listeningPasswordField"
                             Layout.fillWidth: true
                             text: sms.password
-                            maximumLength: 8
                             validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z]*/ }
                             echoMode: sms.showPassword ? TextInput.Normal : TextInput.Password
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
@@ -126,7 +125,6 @@ TMrvSmsCommands {
                         visible: sms.enableListen
                         Layout.fillWidth: true
                         text: sms.additionalText
-                        maximumLength: 40
                         validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                         onEditingFinished: sms.additionalText = text
                     }
@@ -199,7 +197,6 @@ TMrvSmsCommands {
                         objectName: "commandPhoneField"
                         Layout.fillWidth: true
                         text: sms.smsCommandPhoneNumber
-                        maximumLength: sms.maxSmsCommandPhoneNumberLen
                         validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                         onEditingFinished: sms.smsCommandPhoneNumber = text
@@ -211,7 +208,6 @@ TMrvSmsCommands {
                             objectName: "commandPasswordField"
                             Layout.fillWidth: true
                             text: sms.smsCommandPassword
-                            maximumLength: 8
                             validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z]*/ }
                             echoMode: sms.showSmsCommandPassword ? TextInput.Normal : TextInput.Password
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData

@@ -117,7 +117,6 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.minimumWidth: ui.dpi() * 1.5
                 enabled: customButton.checked
-                maximumLength: 40
                 selectByMouse: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }

@@ -39,7 +39,6 @@ TMrvSmsTransmission {
 
     component PhoneField: TextField {
         Layout.fillWidth: true
-        maximumLength: 40
         inputMethodHints: Qt.ImhDialableCharactersOnly
         validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
     }

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Dialogs 1.3
 import Quillmar.Types 1.0
 
 // The device page of the QV3 family (the four QV3 types, Kyrex 500 and Kyrex 100): a header with the station's
@@ -31,7 +30,7 @@ TQV3DeviceView {
     }
 
     onShowSetupDifferences: {
-        differencesText.text = diffs
+        differencesDlg.text = diffs
         differencesDlg.open()
     }
 
@@ -77,44 +76,8 @@ TQV3DeviceView {
         headerHeight: deviceView.headerHeight
     }
 
-    Dialog {
+    SetupDifferencesDlg {
         id: differencesDlg
-        objectName: "differencesDlg"
-        title: "Quillmar"
-        modality: Qt.ApplicationModal
-
-        contentItem: Rectangle {
-            implicitWidth: ui.dpi(4)
-            implicitHeight: ui.dpi(5)
-            color: "white"
-            border.color: "grey"
-            border.width: app.isMobile() ? 1 : 0
-
-            Label {
-                id: differencesLabel
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: ui.defaultMargin() }
-                text: qsTr("Setup Differences")
-                font.bold: true
-            }
-
-            ScrollView {
-                anchors { left: parent.left; right: parent.right; top: differencesLabel.bottom
-                          bottom: closeDifferences.top; margins: ui.defaultMargin() }
-                TextArea {
-                    id: differencesText
-                    objectName: "differencesText"
-                    readOnly: true
-                    wrapMode: TextEdit.Wrap
-                }
-            }
-
-            Button {
-                id: closeDifferences
-                anchors { right: parent.right; bottom: parent.bottom; margins: ui.defaultMargin() }
-                text: qsTr("OK")
-                onClicked: differencesDlg.close()
-            }
-        }
     }
 
     Loader {

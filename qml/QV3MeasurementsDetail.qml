@@ -130,7 +130,8 @@ Item {
             id: choiceRowLabel
             horizontalAlignment: choiceRow.columns === 2 ? Text.AlignRight : Text.AlignLeft
         }
-        ComboBox {
+        // Its width hint is its widest choice, so the row knows when that no longer fits beside the label.
+        FittingComboBox {
             id: choiceBox
             objectName: choiceRow.objectName + "Box"
             Layout.fillWidth: true

@@ -15,7 +15,13 @@ Flickable {
     // Set after the content is laid out, not bound: wrapped texts change the content's height while the layout
     // runs, and a binding would feed that change back into itself.
     contentHeight: 0
-    function fitContent() { contentHeight = content.implicitHeight + 2 * ui.defaultMargin() }
+    // The page reaches as far as its content, and at least to the buttons' last row as the flow has laid them out:
+    // a flow made narrower takes more rows, and a layout that read its height before the flow had them would end
+    // the page above the last row (under the tab bar, where no scrolling reaches).
+    function fitContent() {
+        var buttonsEnd = statusButtons.y + statusButtons.childrenRect.y + statusButtons.childrenRect.height
+        contentHeight = Math.max(content.implicitHeight, buttonsEnd) + 2 * ui.defaultMargin()
+    }
     Component.onCompleted: fitContent()
 
     readonly property var t: qv3Telemetry
@@ -69,7 +75,7 @@ Flickable {
         inputMethodHints: Qt.ImhDigitsOnly
     }
     // A combo box over a list property that shows the entry equal to a value property; a choice calls write.
-    component BoundCombo: ComboBox {
+    component BoundCombo: FittingComboBox {
         property string listProp
         property string valueProp
         property var write: function(text) { t[valueProp] = text }
@@ -81,10 +87,30 @@ Flickable {
             currentIndex = Qt.binding(function() { return model ? model.indexOf(t[valueProp]) : -1 })
         }
     }
+    // A group's labels beside their fields while every choice list fits beside the widest label, else each
+    // label above its field (a narrow window, long German labels). Items across the whole width say wide.
+    component FormGrid: GridLayout {
+        id: form
+        columns: {
+            var label = 0
+            var box = 0
+            for (var i = 0; i < children.length; ++i) {
+                var item = children[i]
+                if (!item.visible || item.wide === true)
+                    continue
+                if (item.fittingWidth !== undefined)
+                    box = Math.max(box, item.fittingWidth)
+                else if (item.elide !== undefined)
+                    label = Math.max(label, item.implicitWidth)
+            }
+            return width >= label + columnSpacing + box ? 2 : 1
+        }
+    }
     // Texts across both columns wrap, so they never hold the page wider than its window.
     component GroupTitle: Label {
+        readonly property bool wide: true
         font.bold: true
-        Layout.columnSpan: 2
+        Layout.columnSpan: parent ? parent.columns : 1
         Layout.fillWidth: true
         Layout.topMargin: ui.defaultSpacing()
         wrapMode: Text.WordWrap
@@ -105,8 +131,7 @@ Flickable {
         onImplicitHeightChanged: Qt.callLater(telemetryDetail.fitContent)
 
         // --- Telemetry Setup ---------------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             readonly property bool choiceEditable: slotOn && !t.isRadioChoiceLocked()
 
@@ -137,7 +162,8 @@ Flickable {
                 validator: RegularExpressionValidator { regularExpression: /[\x20-\x7E]*/ }
             }
             Label {
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: "red"
@@ -147,8 +173,7 @@ Flickable {
         }
 
         // --- Transmission Schedule -------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: !t.isNoneRadioType
             enabled: slotOn
@@ -182,8 +207,7 @@ Flickable {
         }
 
         // --- Transmission Setup (satellite) ----------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: t.isEnvironmentalSatellite
             enabled: slotOn
@@ -240,7 +264,8 @@ Flickable {
                 }
             }
             Label {
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 visible: t.currentIndex <= 1
@@ -250,8 +275,7 @@ Flickable {
         }
 
         // --- Antenna Option --------------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: t.isEnvironmentalSatellite
             enabled: slotOn
@@ -259,21 +283,24 @@ Flickable {
             GroupTitle { text: qsTr("Antenna Option") }
             RadioButton {
                 objectName: "yagiButton"
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 text: qsTr("YAGI (10 to 11 dB Gain)")
                 checked: t.yagi
                 onClicked: { t.yagi = true; checked = Qt.binding(function() { return t.yagi }) }
             }
             RadioButton {
                 objectName: "domeHatButton"
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 text: qsTr("Dome/Hat (5.5 to 8 dB Gain)")
                 checked: t.domeHat
                 onClicked: { t.domeHat = true; checked = Qt.binding(function() { return t.domeHat }) }
             }
             RadioButton {
                 objectName: "omniButton"
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 text: qsTr("Omni (3 dB Gain)")
                 checked: t.omni
                 onClicked: { t.omni = true; checked = Qt.binding(function() { return t.omni }) }
@@ -281,7 +308,8 @@ Flickable {
             Label { text: qsTr("Power output in Watts:") }
             TextField { readOnly: true; text: t.powerOutput; Layout.fillWidth: true }
             Label {
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 readonly property bool invalid: slotOn && Number(t.powerOutput.replace(",", ".")) === 0
@@ -293,8 +321,7 @@ Flickable {
         }
 
         // --- Transmission Setup (cellular) -----------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: t.isCell
             enabled: slotOn
@@ -367,8 +394,7 @@ Flickable {
         }
 
         // --- Transmission Format ---------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: !t.isNoneRadioType
             enabled: slotOn
@@ -377,7 +403,8 @@ Flickable {
             Label { text: qsTr("Data source:"); visible: dataSourceShown }
             BoundCombo { listProp: "dataSources"; valueProp: "dataSource"; visible: dataSourceShown }
             Label {
-                Layout.columnSpan: 2
+                readonly property bool wide: true
+                Layout.columnSpan: parent ? parent.columns : 1
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 visible: dataSourceShown && !t.isMeasurementSource
@@ -409,8 +436,7 @@ Flickable {
         }
 
         // --- Advanced Options ------------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: t.isEnvironmentalSatellite && t.isScheduled
             enabled: slotOn
@@ -436,8 +462,7 @@ Flickable {
         }
 
         // --- Append Options --------------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: !t.isNoneRadioType && (t.isMeasurementSource || !t.supportsFileTransmission)
             enabled: slotOn && t.format !== qsTr("ASCII Column")
@@ -468,8 +493,7 @@ Flickable {
         }
 
         // --- Retry -------------------------------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: t.isCell || t.isIridium
             enabled: slotOn
@@ -499,8 +523,7 @@ Flickable {
         }
 
         // --- Missing Reading Prevention ----------------------------------------------------------------
-        GridLayout {
-            columns: 2
+        FormGrid {
             Layout.fillWidth: true
             visible: !t.isNoneRadioType && t.supportsMissingReadingPrevention
                      && (t.isMeasurementSource || !t.supportsFileTransmission)
@@ -520,20 +543,49 @@ Flickable {
             enabled: slotOn
             Layout.topMargin: ui.defaultSpacing()
         }
-        ScrollView {
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: ui.dpi() * 2.5
-            background: Rectangle { border.color: ui.colorMediumGray(); color: "white" }
-            TextArea {
-                objectName: "statusArea"
-                readOnly: true
-                text: t.status
-                wrapMode: TextEdit.NoWrap
-                font.family: "Courier"
+            ScrollView {
+                id: statusView
+                anchors.fill: parent
+                background: Rectangle { border.color: ui.colorMediumGray(); color: "white" }
+                TextArea {
+                    id: statusArea
+                    objectName: "statusArea"
+                    readOnly: true
+                    text: t.status
+                    wrapMode: TextEdit.NoWrap
+                    font.family: "Courier"
+                }
+            }
+            // A wheel over the status scrolls the status while it has more to show that way, and the page
+            // otherwise: the status box never stops the page short.
+            MouseArea {
+                objectName: "statusWheel"
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: {
+                    var status = statusView.contentItem
+                    // A touchpad says how far in pixels; a wheel's notch (120) moves about three lines.
+                    var dy = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * ui.dpi(0.4)
+                    var room = status.contentHeight - status.height
+                    var statusMoves = room > 0.5 && (dy < 0 ? status.contentY < room - 0.5 : status.contentY > 0.5)
+                    if (dy === 0 || statusMoves) {
+                        wheel.accepted = false
+                        return
+                    }
+                    var end = Math.max(0, telemetryDetail.contentHeight - telemetryDetail.height)
+                    telemetryDetail.contentY = Math.max(0, Math.min(end, telemetryDetail.contentY - dy))
+                }
             }
         }
         Flow {
+            id: statusButtons
+            objectName: "statusButtons"
             Layout.fillWidth: true
+            // The page ends below the buttons' last row as the flow has laid them out (see fitContent).
+            onChildrenRectChanged: Qt.callLater(telemetryDetail.fitContent)
             spacing: ui.defaultSpacing()
             readonly property bool slotCanSend: linkUp && slotOn && !t.isNoneRadioType
 

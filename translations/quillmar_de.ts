@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Ausfall der SD-Karte</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Zeitüberschreitung des Modems</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Konfigurationsunterschiede</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -9017,6 +9039,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9276,6 +9302,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1: Der Wert muss zwischen %2 und %3 liegen. Der Wert wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1: höchstens %2 Zeichen. Der Text wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1: mindestens %2, auf %2 gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1: höchstens %2, auf %2 gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9393,6 +9431,26 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Workspace number</source>
         <translation>Arbeitsbereichsnummer</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Die Skriptpfade, die der Server vorher hatte, wurden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>Die Konfigurationssicherung wurde von der Übertragung entfernt: Sie geht nur an einen HTTP- oder HTTPS-Server.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Serveradresse: höchstens %1 Zeichen. Die Adresse wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Ein %1-Server wird über seine Adresse ohne Schema erreicht: „%2“ wurde von der Serveradresse entfernt.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>Arbeitsbereichs-ID</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9617,14 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>Die manuelle Eingabe ist für die Messung %1 nicht aktiviert.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>Der Wert muss zwischen %1 und %2 liegen, dem Bereich dieser Messung. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Zulässig: %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9625,6 +9691,70 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>Das Speicherdelta kann nicht negativ sein. Der Wert wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>Die Kanalnummer %1 wird bereits vom Kanal „%2“ verwendet. Die Nummer wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Erdbeschleunigung</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Min. gültige Werte</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Toleranzanzahl</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Gradientenschwelle</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Gradienten-Totzeit</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Speicherdelta</translation>
     </message>
 </context>
 <context>
@@ -9806,6 +9936,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Set latitude and longitude using current location?</source>
         <translation>Breiten- und Längengrad anhand des aktuellen Standorts festlegen?</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
     </message>
 </context>
 <context>

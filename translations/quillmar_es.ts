@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Fallo de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Tiempo de espera del módem agotado</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Diferencias de configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -9017,6 +9039,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Group</source>
         <translation>Grupo</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9276,6 +9302,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1: el valor debe estar entre %2 y %3. El valor no se ha cambiado.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1: como máximo %2 caracteres. El texto no se aceptó.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1: como mínimo %2, se fijó en %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1: como máximo %2, se fijó en %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9393,6 +9431,26 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Workspace number</source>
         <translation>Número de espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Se restauraron las rutas de script que el servidor tenía antes.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La copia de seguridad de la configuración se quitó de la transmisión: solo va a un servidor HTTP o HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Dirección del servidor: como máximo %1 caracteres. La dirección no se cambió.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un servidor %1 se alcanza por su dirección sin esquema: se quitó «%2» de la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID del espacio de trabajo</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9617,14 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La introducción manual no está activada para la medición %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>El valor debe estar entre %1 y %2, el rango de esta medición. No se envió nada.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Permitido: de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9625,6 +9691,70 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>El delta de almacenamiento no puede ser negativo. El valor no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>El número de canal %1 ya lo usa el canal «%2». El número no se cambió.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Mín. de valores válidos</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Recuento de tolerancia</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Umbral del gradiente</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Tiempo muerto del gradiente</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de almacenamiento</translation>
     </message>
 </context>
 <context>
@@ -9806,6 +9936,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Set latitude and longitude using current location?</source>
         <translation>¿Establecer la latitud y la longitud según la ubicación actual?</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de estación</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
     </message>
 </context>
 <context>

@@ -5010,6 +5010,17 @@
     </message>
 </context>
 <context>
+    <name>QV3ErrorString</name>
+    <message>
+        <source>SD Card Failure</source>
+        <translation>Défaillance de la carte SD</translation>
+    </message>
+    <message>
+        <source>Modem Timeout</source>
+        <translation>Délai du modem dépassé</translation>
+    </message>
+</context>
+<context>
     <name>QV3Errors</name>
     <message>
         <source>!!!SYSTEM ERROR!!!</source>
@@ -6612,6 +6623,17 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SetupDifferencesDlg</name>
+    <message>
+        <source>Setup Differences</source>
+        <translation>Différences de configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -9017,6 +9039,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9276,6 +9302,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>%1: the value must lie between %2 and %3. The value was not changed.</source>
         <translation>%1 : la valeur doit être comprise entre %2 et %3. La valeur n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>%1: at most %2 characters. The text was not taken.</source>
+        <translation>%1 : au plus %2 caractères. Le texte n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>%1: at least %2, set to %2.</source>
+        <translation>%1 : au moins %2, réglé sur %2.</translation>
+    </message>
+    <message>
+        <source>%1: at most %2, set to %2.</source>
+        <translation>%1 : au plus %2, réglé sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -9393,6 +9431,26 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Workspace number</source>
         <translation>Numéro d&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>The script paths the server had before were put back.</source>
+        <translation>Les chemins de script que le serveur avait auparavant ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS server only.</source>
+        <translation>La sauvegarde de la configuration a été retirée de la transmission : elle ne va qu&apos;à un serveur HTTP ou HTTPS.</translation>
+    </message>
+    <message>
+        <source>Server address: at most %1 characters. The address was not changed.</source>
+        <translation>Adresse du serveur : au plus %1 caractères. L&apos;adresse n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>An %1 server is reached by its address without a scheme: &quot;%2&quot; was taken off the server address.</source>
+        <translation>Un serveur %1 est joint par son adresse sans schéma : « %2 » a été retiré de l&apos;adresse du serveur.</translation>
+    </message>
+    <message>
+        <source>Workspace ID</source>
+        <translation>ID d&apos;espace de travail</translation>
     </message>
 </context>
 <context>
@@ -9559,6 +9617,14 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Manual entry is not enabled for the measurement %1.</source>
         <translation>La saisie manuelle n&apos;est pas activée pour la mesure %1.</translation>
     </message>
+    <message>
+        <source>The value must lie between %1 and %2, the range of this measurement. Nothing was sent.</source>
+        <translation>La valeur doit être comprise entre %1 et %2, la plage de cette mesure. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Allowed: %1 to %2</source>
+        <translation>Autorisé : %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>TMrvMeasurements</name>
@@ -9625,6 +9691,70 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>The storage delta cannot be negative. The value was not changed.</source>
         <translation>Le delta de stockage ne peut pas être négatif. La valeur n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>The channel number %1 is already used by the channel &quot;%2&quot;. The number was not changed.</source>
+        <translation>Le numéro de canal %1 est déjà utilisé par le canal « %2 ». Le numéro n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gravity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Right digits</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Min good values</source>
+        <translation>Valeurs valides min.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Tolerance count</source>
+        <translation>Tolérance (nombre)</translation>
+    </message>
+    <message>
+        <source>Gradient threshold</source>
+        <translation>Seuil du gradient</translation>
+    </message>
+    <message>
+        <source>Gradient deadtime</source>
+        <translation>Temps mort du gradient</translation>
+    </message>
+    <message>
+        <source>Storage delta</source>
+        <translation>Delta de stockage</translation>
     </message>
 </context>
 <context>
@@ -9806,6 +9936,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Set latitude and longitude using current location?</source>
         <translation>Définir la latitude et la longitude selon la position actuelle ?</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
     </message>
 </context>
 <context>

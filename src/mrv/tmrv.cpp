@@ -470,6 +470,28 @@ const TReading *TMrv::currentReadingOf(const QString &number) const
     return current == currentData.cend() ? nullptr : &*current;
 }
 
+void TMrv::noteChannelRenumbered(const QString &from, const QString &to)
+{
+    const QString measured = m_measuredAs.contains(from) ? m_measuredAs.take(from) : from;
+    if (measured == to)
+        m_measuredAs.remove(to);
+    else
+        m_measuredAs.insert(to, measured);
+}
+
+QString TMrv::measuredNumber(const QString &number) const
+{
+    const auto renumbered = m_measuredAs.constFind(number);
+    if (renumbered != m_measuredAs.cend())
+        return *renumbered;
+    // The logger still measures another channel under this number.
+    for (const QString &measured : m_measuredAs) {
+        if (measured == number)
+            return QString();
+    }
+    return number;
+}
+
 bool TMrv::parseEventsXml(const QString &text, QVector<TReading> &events) const
 {
     return TPlovexmlDecoder::readDocument(text, TPlovexmlDecoder::Mode::Events, events);
@@ -640,6 +662,8 @@ bool TMrv::loadInto(TMrvSetup &target, const QByteArray &bytes)
         return false;
     }
     m_lastLoadError.clear();
+    // The loaded file, the logger's or another, names each channel anew.
+    m_measuredAs.clear();
     return target.set(bytes);
 }
 
@@ -647,6 +671,7 @@ void TMrv::resetSetupToDefaults()
 {
     m_working.setDefaults();
     m_reference.setDefaults();
+    m_measuredAs.clear();
     m_changed = false;
     storeSetup();
 }

@@ -8,6 +8,7 @@
 #include "tstation.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -159,6 +160,13 @@ public:
     void storeCurrentReading(const TReading &reading);
     // The current reading of the channel with that number; null when the current data hold none.
     const TReading *currentReadingOf(const QString &number) const;
+    // A working channel's number changed (the editor's renumbering): until the logger gets the setup it goes on
+    // measuring that channel with the number it knows.
+    void noteChannelRenumbered(const QString &from, const QString &to);
+    // The number the logger measures the working setup's channel of that number with: its number in the
+    // logger's setup while a renumbering has not been sent, else the number itself; empty for a number the
+    // logger gives another channel's readings under (a number taken over from a channel renumbered away).
+    QString measuredNumber(const QString &number) const;
     // Appends one reading per "Event" element (TPlovexmlDecoder, Events mode); true when the whole document was
     // read.
     bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
@@ -224,6 +232,9 @@ private:
     QString m_sondeRange;
     bool m_changed = false;
     QString m_lastLoadError;
+    // Working channel number -> the number the logger measures it with, for channels renumbered since the
+    // setups were last loaded (a send or read loads the logger's file): see measuredNumber.
+    QHash<QString, QString> m_measuredAs;
     int m_versionNumber = -1;
     QString m_stationId;
     QString m_referenceCode;

@@ -5,6 +5,7 @@
 #include "tdeviceview.h"
 #include "tmessagebox.h"
 #include "tmrv.h"
+#include "tmrveditorpartners.h"
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionlistobject.h"
 #include "tmrvactionmodule.h"
@@ -59,10 +60,11 @@ bool TMrvActionMgmtDlg::isValidDialNumber(const QString &text)
 
 std::optional<quint32> TMrvActionMgmtDlg::takenIndex(const QString &text)
 {
-    const TNumberInput number = TNumberInput::whole(text, 1, MaxIndex);
-    if (refusedNumber(number))
+    const std::optional<qint64> index =
+        TMrvEditorPartners::takeWhole(text, 1, MaxIndex, tr("Index"), TMrvEditorPartners::Beyond::Clamp);
+    if (!index)
         return std::nullopt;
-    return quint32(number.value());
+    return quint32(*index);
 }
 
 // ---- Helpers --------------------------------------------------------------------------------------------------

@@ -79,9 +79,9 @@ public:
     // "*", "," and ";".
     static bool isValidName(const QString &text);
     static bool isValidDialNumber(const QString &text);
-    // The index text read as every number field reads a typed number (TNumberInput) and limited to 1..255: 256 or
-    // more 255, 0 or less 1. A text that is no whole number (an emptied field too) is refused with its message and
-    // gives nothing, never an index of 1 in its place.
+    // The index text read by the one number rule of the MRV editors (TMrvEditorPartners::takeWhole) and limited
+    // to 1..255: 256 or more becomes 255, 0 or less 1, and the user is told. A text that is no whole number (an
+    // emptied field too) is refused with its message and gives nothing, never an index of 1 in its place.
     static std::optional<quint32> takenIndex(const QString &text);
 
     QStringList actionNames() const;

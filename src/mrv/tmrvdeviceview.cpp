@@ -436,6 +436,14 @@ void TMrvDeviceView::onSendSetupForCalibrateComplete(bool success)
 void TMrvDeviceView::startObserverAndEnterManualValue() { m_manualEntry->startObserverAndEnterManualValue(); }
 void TMrvDeviceView::onStartObserverComplete(QString result) { m_manualEntry->onStartObserverComplete(result); }
 void TMrvDeviceView::initiateEnterManualValue(QString value) { m_manualEntry->initiateEnterManualValue(value); }
+
+QVariantMap TMrvDeviceView::manualEntryRange() const
+{
+    const TMrvManualEntry::Range range = m_manualEntry->valueRange();
+    return {{QStringLiteral("low"), range.low},
+            {QStringLiteral("high"), range.high},
+            {QStringLiteral("hint"), TMrvManualEntry::rangeHintText(range)}};
+}
 void TMrvDeviceView::onEnterManualValueComplete(QString result) { m_manualEntry->onEnterManualValueComplete(result); }
 void TMrvDeviceView::initiateInstantaneousMeasurement() { m_manualEntry->initiateInstantaneousMeasurement(); }
 void TMrvDeviceView::onInstantaneousMeasurementComplete(QString result)

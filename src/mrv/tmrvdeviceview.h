@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class TMrv;
 class TMrvGetSetup;
@@ -58,6 +59,10 @@ public:
     // Seams for tests: the waits of the send (TMrvSendSetup's start delay and logger wait) and of the fetch
     // (TMrvGetSetup's receive timeout); 0 keeps the transfer object's own.
     void setTransferTimings(int sendStartDelayMs, int loggerWaitMs, int receiveTimeoutMs);
+
+    // The range the value dialog of a manual entry takes ("low", "high") and the text it shows for a number
+    // outside it ("hint"), for the channel of the entry that runs (TMrvManualEntry::valueRange).
+    Q_INVOKABLE QVariantMap manualEntryRange() const;
 
 signals:
     void promptForEnterManualValue(QString value);

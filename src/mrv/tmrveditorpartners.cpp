@@ -9,6 +9,7 @@
 #include "tpagelookup.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <limits>
@@ -50,9 +51,23 @@ void TMrvEditorPartners::refuse(const QString &field)
                TMessageDlg::WarningIcon, QCoreApplication::translate("TMrvEditorPartners", "OK"));
 }
 
+void TMrvEditorPartners::refuseLength(const QString &field, int maxLength)
+{
+    qCDebug(lcMrvEditor).noquote() << "MRV editor: a text for" << field << "was longer than" << maxLength;
+    messageBox(QCoreApplication::translate("TMrvEditorPartners",
+                                           "%1: at most %2 characters. The text was not taken.")
+                   .arg(field)
+                   .arg(maxLength),
+               TMessageDlg::WarningIcon, QCoreApplication::translate("TMrvEditorPartners", "OK"));
+}
+
 TMrvEditorPartners::Taken TMrvEditorPartners::take(QString *field, const QString &text, TMrvTextRules::Chars chars,
                                                    int maxLength, const QString &label)
 {
+    if (maxLength >= 0 && text.size() > maxLength) {
+        refuseLength(label, maxLength);
+        return Taken::Refused;
+    }
     const std::optional<QString> taken = TMrvTextRules::take(text, chars, maxLength);
     if (!taken) {
         refuse(label);
@@ -64,22 +79,66 @@ TMrvEditorPartners::Taken TMrvEditorPartners::take(QString *field, const QString
     return Taken::Changed;
 }
 
-std::optional<qint64> TMrvEditorPartners::takeWhole(const QString &typed, qint64 min, qint64 max,
-                                                    const QString &field)
+QString TMrvEditorPartners::numberText(double value)
 {
-    // Read without limits, so that a number out of range is refused rather than moved to the nearest bound.
-    const TNumberInput number =
-        TNumberInput::whole(typed, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    // No group separators: "17280", not "17.280", which a German reader takes for seventeen.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 7);
+}
+
+namespace {
+
+constexpr double kUnlimited = std::numeric_limits<double>::max();
+
+} // namespace
+
+std::optional<double> TMrvEditorPartners::withinRange(double value, double min, double max, const QString &field,
+                                                      Beyond beyond)
+{
+    if (value >= min && value <= max)
+        return value;
+    // A bound read back from its field ("9.83363" for a float bound a little below) is the bound, not beyond it.
+    if (numberText(value) == numberText(min))
+        return min;
+    if (numberText(value) == numberText(max))
+        return max;
+    const QString ok = QCoreApplication::translate("TMrvEditorPartners", "OK");
+    if (beyond == Beyond::Clamp) {
+        const double bound = value < min ? min : max;
+        const QString text = numberText(bound);
+        messageBox(value < min ? QCoreApplication::translate("TMrvEditorPartners", "%1: at least %2, set to %2.")
+                                     .arg(field, text)
+                               : QCoreApplication::translate("TMrvEditorPartners", "%1: at most %2, set to %2.")
+                                     .arg(field, text),
+                   TMessageDlg::WarningIcon, ok);
+        return bound;
+    }
+    messageBox(QCoreApplication::translate("TMrvEditorPartners",
+                                           "%1: the value must lie between %2 and %3. The value was not changed.")
+                   .arg(field, numberText(min), numberText(max)),
+               TMessageDlg::WarningIcon, ok);
+    return std::nullopt;
+}
+
+std::optional<qint64> TMrvEditorPartners::takeWhole(const QString &typed, qint64 min, qint64 max,
+                                                    const QString &field, Beyond beyond)
+{
+    // Read without limits, so that the range's rule below is the only one.
+    const TNumberInput number = TNumberInput::whole(typed, -kUnlimited, kUnlimited);
     if (refusedNumber(number))
         return std::nullopt;
-    if (number.value() < double(min) || number.value() > double(max)) {
-        messageBox(QCoreApplication::translate("TMrvEditorPartners",
-                                               "%1: the value must lie between %2 and %3. The value was not changed.")
-                       .arg(field)
-                       .arg(min)
-                       .arg(max),
-                   TMessageDlg::WarningIcon, QCoreApplication::translate("TMrvEditorPartners", "OK"));
+    const std::optional<double> value = withinRange(number.value(), double(min), double(max), field, beyond);
+    if (!value)
         return std::nullopt;
-    }
-    return qint64(number.value());
+    return qint64(*value);
+}
+
+std::optional<double> TMrvEditorPartners::takeDecimal(const QString &typed, double min, double max,
+                                                      const QString &field, Beyond beyond)
+{
+    const TNumberInput number = TNumberInput::real(typed, -kUnlimited, kUnlimited);
+    if (refusedNumber(number))
+        return std::nullopt;
+    return withinRange(number.value(), min, max, field, beyond);
 }

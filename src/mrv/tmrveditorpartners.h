@@ -32,8 +32,9 @@ public:
     bool firmwareAfter(int version) const;
 
     enum class Taken { Changed, Same, Refused };
-    // Stores into *field the text as the rule takes it (see TMrvTextRules): cut to maxLength, or refused (told
-    // with refuse(), the field kept) when it holds a character outside chars.
+    // Stores into *field the text as the rule takes it (see TMrvTextRules). A text longer than maxLength, or
+    // holding a character outside chars, is refused with a message (the first naming the limit) and the field
+    // kept: a text is never cut, so what reaches the logger is what was typed or nothing.
     static Taken take(QString *field, const QString &text, TMrvTextRules::Chars chars, int maxLength,
                       const QString &label);
 
@@ -52,11 +53,28 @@ public:
     // A typed text that cannot be taken: the user is told, the stored value stays. field names the field as its
     // label does (without the colon).
     static void refuse(const QString &field);
+    // A typed text longer than its field's maxLength characters: told, the stored value stays.
+    static void refuseLength(const QString &field, int maxLength);
 
-    // A whole number typed into a field that takes min..max, read by the rule every editor reads numbers by
-    // (TNumberInput). A text that is no whole number, and a number outside the range, is refused with a message
-    // (the latter naming the field and the range) and gives nothing: never a 0 or a range bound in its place.
-    static std::optional<qint64> takeWhole(const QString &typed, qint64 min, qint64 max, const QString &field);
+    // What a typed number beyond a field's range becomes. Where the logger's field has a range of its own that
+    // the editor moves a value into (Clamp), the number becomes the nearest bound and the user is told once
+    // ("Tolerance count: at most 999, set to 999."); anywhere else (Refuse) it is refused with a message naming
+    // the range, and the stored value stays.
+    enum class Beyond { Refuse, Clamp };
+
+    // A number typed into a field that takes min..max, read by the rule every editor reads numbers by
+    // (TNumberInput): the one rule for every MRV number field. A text that is no number (no whole number for
+    // takeWhole) is refused with its message and gives nothing, never a 0 or a bound in its place; a number
+    // outside the range follows beyond.
+    static std::optional<qint64> takeWhole(const QString &typed, qint64 min, qint64 max, const QString &field,
+                                           Beyond beyond = Beyond::Refuse);
+    static std::optional<double> takeDecimal(const QString &typed, double min, double max, const QString &field,
+                                             Beyond beyond = Beyond::Refuse);
+    // The range rule of both for a number already read: the number, the bound it became, or nothing.
+    static std::optional<double> withinRange(double value, double min, double max, const QString &field,
+                                             Beyond beyond);
+    // The number as the message and the field write it: the locale's form, up to 7 significant digits.
+    static QString numberText(double value);
 
 private:
     TMrv *m_station = nullptr;

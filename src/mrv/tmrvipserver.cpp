@@ -269,9 +269,11 @@ QString TMrvIpServer::schemePrefix(quint32 typeCode)
 QString TMrvIpServer::addressWithScheme(const QString &text, quint32 typeCode)
 {
     const QString prefix = schemePrefix(typeCode);
-    if (prefix.isEmpty() || text.startsWith(prefix, Qt::CaseInsensitive))
-        return text;
     const int separator = text.indexOf(kSchemeSeparator);
+    if (prefix.isEmpty())
+        return separator >= 0 ? text.mid(separator + kSchemeSeparator.size()) : text;
+    if (text.startsWith(prefix, Qt::CaseInsensitive))
+        return text;
     return separator >= 0 ? prefix + text.mid(separator + kSchemeSeparator.size()) : prefix + text;
 }
 
@@ -321,6 +323,15 @@ void TMrvIpServer::setServerType(uint position)
         emit detailChanged();
         return;
     }
+    // What the user is told of the change: each thing it did to other fields, in one message.
+    QStringList notes;
+    if (Module::isHttpType(old) && !Module::isHttpType(code)) {
+        m_httpPaths.clear();
+        for (const QString *path : pathFields(s))
+            m_httpPaths << *path;
+        m_httpPathsServer = m_serverIndex;
+    }
+    const bool backupBefore = setup()->system.backupTx != 0;
     s->serverType = code;
     // What the paths meant under the old type means nothing under the new one.
     if (Module::isFtpType(code)) {
@@ -332,16 +343,44 @@ void TMrvIpServer::setServerType(uint position)
     } else if (Module::isMqttType(code) && !Module::isMqttType(old)) {
         applyMqttDefaults();
     }
+    if (Module::isHttpType(code) && !Module::isHttpType(old)) {
+        // Back on HTTP(S): the script paths it had before. Without any (a server read as FTP) they stay empty, as
+        // a new HTTP server's, and the check before a send warns of the missing data path.
+        const bool kept = m_httpPathsServer == m_serverIndex && m_httpPaths.size() == 6
+                          && std::any_of(m_httpPaths.cbegin(), m_httpPaths.cend(),
+                                         [](const QString &p) { return !p.isEmpty(); });
+        if (kept) {
+            const QList<QString *> fields = pathFields(s);
+            for (int i = 0; i < fields.size(); ++i)
+                setPathField(fields.at(i), m_httpPaths.at(i));
+            notes << tr("The script paths the server had before were put back.");
+        }
+    }
     // The TLS mode the new type starts with: plain FTP reads the field as its active-FTP flag and starts
     // passive; every other type, FTPS included, takes the default, whatever the old type left there.
     s->tlsMode = code == Module::TypeFtp ? 0 : kDefaultTlsMode;
     record();
     // The stored address, not a typed one: it is not checked again, only given the new type's scheme.
-    storeAddress(s->address);
+    const QString schemeNote = storeAddress(s->address);
+    if (!schemeNote.isEmpty())
+        notes.prepend(schemeNote);
     setPort(defaultPort(code));
     setup()->checkBackupTransmission();
+    if (backupBefore && setup()->system.backupTx == 0)
+        notes << tr("The configuration backup was taken off the transmission: it goes to an HTTP or HTTPS "
+                    "server only.");
+    // Every page that shows the setup follows at once (the transmission's backup box among them).
+    record();
     reload();
     emit detailChanged();
+    if (!notes.isEmpty())
+        messageBox(notes.join(QStringLiteral("\n\n")), TMessageDlg::InformationIcon, tr("OK"));
+}
+
+QList<QString *> TMrvIpServer::pathFields(Module *server)
+{
+    return {&server->dataPath,  &server->commandPath,       &server->ackPath,
+            &server->alarmPath, &server->configurationPath, &server->firmwarePath};
 }
 
 bool TMrvIpServer::isHttp() const
@@ -361,7 +400,8 @@ void TMrvIpServer::setAddress(const QString &text)
     if (!s)
         return;
     QString typed;
-    if (TMrvEditorPartners::take(&typed, text, Chars::Printable, Module::MaxAddressLength, tr("Server address"))
+    // No length here: the check below names the limit with the scheme that counts towards it.
+    if (TMrvEditorPartners::take(&typed, text, Chars::Printable, -1, tr("Server address"))
         == TMrvEditorPartners::Taken::Refused) {
         emit detailChanged();
         return;
@@ -369,23 +409,36 @@ void TMrvIpServer::setAddress(const QString &text)
     // The scheme counts towards the field's length: an address that only fits without it is refused, not cut.
     if (addressWithScheme(typed, s->serverType).size() > Module::MaxAddressLength) {
         const QString prefix = schemePrefix(s->serverType);
-        messageBox(tr("Server address: at most %1 characters, the \"%2\" in front included. The address was not "
-                      "changed.")
-                       .arg(Module::MaxAddressLength)
-                       .arg(prefix),
+        messageBox(prefix.isEmpty()
+                       ? tr("Server address: at most %1 characters. The address was not changed.")
+                             .arg(Module::MaxAddressLength)
+                       : tr("Server address: at most %1 characters, the \"%2\" in front included. The address was "
+                            "not changed.")
+                             .arg(Module::MaxAddressLength)
+                             .arg(prefix),
                    TMessageDlg::WarningIcon, tr("OK"));
         emit detailChanged();
         return;
     }
-    storeAddress(typed);
+    const QString note = storeAddress(typed);
+    if (!note.isEmpty()) {
+        emit detailChanged(); // the field shows the address as stored
+        messageBox(note, TMessageDlg::InformationIcon, tr("OK"));
+    }
 }
 
-void TMrvIpServer::storeAddress(const QString &text)
+QString TMrvIpServer::storeAddress(const QString &text)
 {
     Module *s = server();
-    s->address = addressWithScheme(text, s->serverType);
+    const QString given = text; // text may be the stored address itself
+    s->address = addressWithScheme(given, s->serverType);
     emit setupChanged(false);
     record();
+    const int separator = given.indexOf(kSchemeSeparator);
+    if (!schemePrefix(s->serverType).isEmpty() || separator < 0)
+        return QString();
+    return tr("An %1 server is reached by its address without a scheme: \"%2\" was taken off the server address.")
+        .arg(Module::serverTypeName(s->serverType), given.left(separator + kSchemeSeparator.size()));
 }
 
 uint TMrvIpServer::port() const
@@ -682,8 +735,7 @@ void TMrvIpServer::setFirmwarePath(const QString &path)
 void TMrvIpServer::applyHttpDefaults()
 {
     Module *s = server();
-    for (QString *path : {&s->dataPath, &s->commandPath, &s->ackPath, &s->alarmPath, &s->configurationPath,
-                          &s->firmwarePath})
+    for (QString *path : pathFields(s))
         setPathField(path, QString());
     s->tlsMode = kDefaultTlsMode;
     emit detailChanged();
@@ -812,11 +864,15 @@ void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
         }
         taken = QString::number(*number);
     } else {
+        if (ident.size() > MaxWorkspaceIdLength) {
+            TMrvEditorPartners::refuseLength(tr("Workspace ID"), MaxWorkspaceIdLength);
+            emit detailChanged();
+            return;
+        }
         for (const QChar c : ident) {
             if (isIdentChar(c))
                 taken += c;
         }
-        taken.truncate(MaxWorkspaceIdLength);
     }
     m_cv3nWorkspaceIdent = taken;
     if (m_isCorvane3Net) {

@@ -215,7 +215,9 @@ public:
     static quint32 defaultPort(quint32 typeCode);
     // The scheme a type's addresses carry; empty for FTP and FTPS.
     static QString schemePrefix(quint32 typeCode);
-    // The address as stored on a server of that type (see setAddress).
+    // The address as stored on a server of that type (see setAddress): HTTP, HTTPS, MQTT and MQTTS addresses
+    // with the type's scheme in front, FTP and FTPS addresses without any scheme (the logger would take one for
+    // part of the host name).
     static QString addressWithScheme(const QString &text, quint32 typeCode);
     // The Corvane 3 net state that paths describe; type Off and the given ident when they describe none.
     struct Corvane3State
@@ -267,7 +269,10 @@ private:
     // Whether the command paths of a data path fit; when not, the user is told, kept saying what stays.
     bool commandPathsFit(const QString &dataPath, const QString &kept) const;
     // Stores an address on the server with its type's scheme (see addressWithScheme) and tells of the edit.
-    void storeAddress(const QString &text);
+    // Gives the note for the user when a scheme was taken off (an FTP or FTPS server), else an empty text.
+    QString storeAddress(const QString &text);
+    // The six path fields of a server, in the order data, command, acknowledge, alarm, configuration, firmware.
+    static QList<QString *> pathFields(TMrvIpServersModule *server);
     void reload();
     void applyHttpDefaults();
     void applyMqttDefaults();
@@ -285,6 +290,10 @@ private:
     bool m_isCorvane3Net = false;
     int m_cv3nWorkspaceType = WorkspaceOff;
     QString m_cv3nWorkspaceIdent;
+    // The script paths the server had before it left HTTP or HTTPS, so that a change back restores them rather
+    // than leaving the server without a data path; with the server's index they belong to (-1: none kept).
+    QStringList m_httpPaths;
+    int m_httpPathsServer = -1;
     QString m_workspaceTestResults;
     QPointer<TMrvCv3WorkspaceTest> m_workspaceTest;
     std::function<TMrvCv3WorkspaceTest *()> m_workspaceTestFactory;

@@ -6,6 +6,7 @@
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvchannelpresentation.h"
+#include "tmrveditorpartners.h"
 #include "tmrvinstantaneousmodule.h"
 #include "tnumberinput.h"
 #include "tpagelookup.h"
@@ -191,9 +192,45 @@ void TMrvManualEntry::initiateEnterManualValue(QString value)
     const TNumberInput number = TNumberInput::real(value);
     if (refusedNumber(number))
         return;
+    const Range range = valueRange();
+    if (!range.contains(number.value())) {
+        qCDebug(lcMrvManualEntry).noquote() << "Manual entry: a value outside the channel's range" << m_channel;
+        messageBox(outsideRangeText(range), TMessageDlg::WarningIcon, tr("OK"));
+        return;
+    }
     const bool calibrate = m_station->isInstantaneousChannel(m_channel);
     send(enterValueCommand(m_channel, number.text(), calibrate), tr("Sending new value..."),
          SLOT(onEnterManualValueComplete(QString)));
+}
+
+TMrvManualEntry::Range TMrvManualEntry::valueRange() const
+{
+    Range range;
+    const TMrvChannel *channel = m_station ? channelIn(m_station->workingSetup()) : nullptr;
+    if (!channel)
+        return range;
+    // The bounds are written in the C form ("-25.0", "100").
+    bool lowRead = false;
+    bool highRead = false;
+    const double low = m_station->getYminForChannel(channel).toDouble(&lowRead);
+    const double high = m_station->getYmaxForChannel(channel).toDouble(&highRead);
+    if (lowRead && highRead && low <= high) {
+        range.low = low;
+        range.high = high;
+    }
+    return range;
+}
+
+QString TMrvManualEntry::rangeHintText(const Range &range)
+{
+    return tr("Allowed: %1 to %2")
+        .arg(TMrvEditorPartners::numberText(range.low), TMrvEditorPartners::numberText(range.high));
+}
+
+QString TMrvManualEntry::outsideRangeText(const Range &range)
+{
+    return tr("The value must lie between %1 and %2, the range of this measurement. Nothing was sent.")
+        .arg(TMrvEditorPartners::numberText(range.low), TMrvEditorPartners::numberText(range.high));
 }
 
 void TMrvManualEntry::onEnterManualValueComplete(QString result)

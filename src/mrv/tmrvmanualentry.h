@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class TCmdClient;
 class TDeviceView;
@@ -28,8 +29,8 @@ class TMrv;
 //
 // Each step is one command of the command client and starts the next from its result slot; nothing is queued.
 // A command's error and timeout go to the page's own handlers (an error box), a cancel ends the exchange. A value
-// that is no number is refused with a message and nothing is sent; a number typed in the user's language or
-// locale ("1,5") is sent written with "." ("1.5").
+// that is no number, or a number outside the channel's range (valueRange), is refused with a message and nothing
+// is sent; a number typed in the user's language or locale ("1,5") is sent written with "." ("1.5").
 //
 // The page and the station are not owned; the page owns this object. The command client is the page's (found by
 // name while the page has none). fetchSetup is the
@@ -44,6 +45,20 @@ public:
     // The commands of the steps, for a channel number and a value text.
     static QString startObserverCommand(const QString &channel);
     static QString enterValueCommand(const QString &channel, const QString &value, bool calibrate);
+
+    // The values the exchange's channel takes: the bounds of its chart axis, the range the channel measures in
+    // (a 10 bar sonde in metres 0 to 100). A value outside them would ruin the channel's scaling, so it is
+    // refused; without a channel any number.
+    struct Range
+    {
+        double low = -std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::max();
+        bool contains(double value) const { return value >= low && value <= high; }
+    };
+    Range valueRange() const;
+    // The refusal of a value outside the range, naming it; and what the value dialog shows for one.
+    static QString outsideRangeText(const Range &range);
+    static QString rangeHintText(const Range &range);
 
 signals:
     void promptForEnterManualValue(QString value);

@@ -218,30 +218,28 @@ void TMrvMeasurements::checkAndSync(bool withChanged) const
     }
 }
 
-bool TMrvMeasurements::takeDecimal(float *field, const QString &text, float low, float high)
+bool TMrvMeasurements::storeDecimal(float *field, const QString &text, float low, float high, const QString &label,
+                                    TMrvEditorPartners::Beyond beyond)
 {
     // A slip of the keyboard must not become 0: a slope of 0 would zero every reading the logger sends.
-    const TNumberInput number = TNumberInput::real(text, double(low), double(high));
-    if (!field || refusedNumber(number))
+    const std::optional<double> number = TMrvEditorPartners::takeDecimal(text, double(low), double(high), label, beyond);
+    if (!field || !number)
         return false;
-    const float value = float(number.value());
+    const float value = float(*number);
     if (fuzzyEqual(value, *field))
         return false;
     *field = value;
     return true;
 }
 
-bool TMrvMeasurements::takeWhole(const QString &text, uint low, uint high, uint *taken)
+std::optional<uint> TMrvMeasurements::takeCount(const QString &text, uint low, uint high, const QString &label,
+                                                TMrvEditorPartners::Beyond beyond)
 {
-    const TNumberInput number = TNumberInput::whole(text, double(low), double(high));
-    if (refusedNumber(number)) {
-        emit detailChanged(); // the field shows the kept value again
-        return false;
-    }
-    *taken = uint(number.value());
-    if (number.text() != text.trimmed())
-        emit detailChanged(); // a number beyond the field's range shows as the limit it became
-    return true;
+    const std::optional<qint64> number = TMrvEditorPartners::takeWhole(text, low, high, label, beyond);
+    emit detailChanged(); // the field shows the kept, or the clamped, value
+    if (!number)
+        return std::nullopt;
+    return uint(*number);
 }
 
 // --- Sensor ------------------------------------------------------------------------------------------------------
@@ -269,16 +267,33 @@ QString TMrvMeasurements::number() const
 void TMrvMeasurements::setNumber(const QString &text)
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
+    const QString kept = channel ? channel->number : QString();
     QString result = normalizedNumber(text);
-    if (result.isEmpty() || result == QLatin1String("INFO") || result == QLatin1String("0000"))
-        result = channel ? channel->number : QString();
+    if (result.isEmpty()) {
+        // Too long, or a character a number cannot have: told, the number stays.
+        if (text.size() > MaxIdLen)
+            TMrvEditorPartners::refuseLength(tr("Number"), MaxIdLen);
+        else
+            TMrvEditorPartners::refuse(tr("Number"));
+        result = kept;
+    } else if (result == QLatin1String("INFO") || result == QLatin1String("0000")) {
+        result = kept; // an emptied field, or the logger's own word: the number stays
+    }
     if (channel && result != channel->number) {
-        if (setup()->isChannelNumberUsed(result)) {
+        const int other = setup()->channelIndexOf(result);
+        if (other >= 0) {
             qCDebug(lcMrvMeas).noquote() << "Channel number already used:" << result;
+            const auto *owner = static_cast<const TMrvChannelModule *>(
+                TMrvSetup::findModule(*setup()->channels.at(other), ChannelCode));
+            messageBox(tr("The channel number %1 is already used by the channel \"%2\". The number was not "
+                          "changed.")
+                           .arg(result, owner ? owner->name : QString()),
+                       TMessageDlg::WarningIcon, tr("OK"));
         } else {
             // The transmissions and alarm actions name the channel by its number: they follow it.
             const QString old = channel->number;
             channel->number = result;
+            m_station->noteChannelRenumbered(old, result);
             if (!setup()->isChannelNumberUsed(old))
                 setup()->renameChannelReferences(old, result);
             checkAndSync(true);
@@ -301,17 +316,20 @@ void TMrvMeasurements::setName(const QString &text)
     TMrvChannelModule *channel = channelModule(m_deviceView);
     if (!channel)
         return;
-    if (!isValidName(text)) {
-        qCDebug(lcMrvMeas) << "Channel name refused: it holds a character a name cannot have";
+    // A name is never cut: one too long, or holding a character a name cannot have, is refused with a message.
+    if (text.size() > MaxNameLen) {
+        TMrvEditorPartners::refuseLength(tr("Name"), MaxNameLen);
         emit detailChanged();
         return;
     }
-    const QString taken = text.left(MaxNameLen);
-    if (taken != text)
+    if (!isValidName(text)) {
+        TMrvEditorPartners::refuse(tr("Name"));
         emit detailChanged();
-    if (taken == channel->name)
         return;
-    channel->name = taken;
+    }
+    if (text == channel->name)
+        return;
+    channel->name = text;
     checkAndSync(true);
 }
 
@@ -468,7 +486,7 @@ QString TMrvMeasurements::gravity() const
 void TMrvMeasurements::setGravity(const QString &text)
 {
     auto *pressure = pressureSensorModule(m_deviceView);
-    if (pressure && takeDecimal(&pressure->gravity, text, kGravityMin, kGravityMax))
+    if (pressure && storeDecimal(&pressure->gravity, text, kGravityMin, kGravityMax, tr("Gravity"), TMrvEditorPartners::Beyond::Clamp))
         checkAndSync();
     emit detailChanged();
 }
@@ -482,7 +500,8 @@ QString TMrvMeasurements::waterDensity() const
 void TMrvMeasurements::setWaterDensity(const QString &text)
 {
     auto *pressure = pressureSensorModule(m_deviceView);
-    if (pressure && takeDecimal(&pressure->waterDensity, text, kDensityMin, kDensityMax))
+    if (pressure && storeDecimal(&pressure->waterDensity, text, kDensityMin, kDensityMax, tr("Density"),
+                                     TMrvEditorPartners::Beyond::Clamp))
         checkAndSync();
     emit detailChanged();
 }
@@ -558,17 +577,13 @@ void TMrvMeasurements::setUnit(const QString &text)
     TMrvChannelModule *channel = channelModule(m_deviceView);
     if (!channel)
         return;
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        emit detailChanged();
-        return;
+    // A unit is never cut: one too long, or holding a line break, is refused with a message.
+    QString taken = channel->unit;
+    if (TMrvEditorPartners::store(&taken, text, TMrvTextRules::Chars::SingleLine, MaxUnitLen, tr("Unit"),
+                                  [this] { emit detailChanged(); })) {
+        channel->unit = taken;
+        checkAndSync();
     }
-    const QString taken = text.left(MaxUnitLen);
-    if (taken != text)
-        emit detailChanged();
-    if (taken == channel->unit)
-        return;
-    channel->unit = taken;
-    checkAndSync();
 }
 
 QString TMrvMeasurements::rightDigits() const
@@ -580,10 +595,13 @@ QString TMrvMeasurements::rightDigits() const
 void TMrvMeasurements::setRightDigits(const QString &text)
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
-    uint digits = 0;
-    if (!channel || !takeWhole(text, 0, MaxRightDigits, &digits) || channel->rightDigits == digits)
+    if (!channel)
         return;
-    channel->rightDigits = digits;
+    const std::optional<uint> digits = takeCount(text, 0, MaxRightDigits, tr("Right digits"),
+                                                 TMrvEditorPartners::Beyond::Refuse);
+    if (!digits || channel->rightDigits == *digits)
+        return;
+    channel->rightDigits = *digits;
     checkAndSync();
 }
 
@@ -715,7 +733,7 @@ void TMrvMeasurements::setSlope(const QString &text)
         qCDebug(lcMrvMeas) << "Scaling is null. Creating Scaling Module";
         scaling = addScalingModule(m_deviceView);
     }
-    if (scaling && takeDecimal(&scaling->slope, text, -kNoRange, kNoRange))
+    if (scaling && storeDecimal(&scaling->slope, text, -kNoRange, kNoRange, tr("Slope"), TMrvEditorPartners::Beyond::Refuse))
         checkAndSync();
     emit detailChanged();
 }
@@ -733,7 +751,7 @@ void TMrvMeasurements::setOffset(const QString &text)
         qCDebug(lcMrvMeas) << "Scaling is null. Creating Scaling Module";
         scaling = addScalingModule(m_deviceView);
     }
-    if (scaling && takeDecimal(&scaling->offset, text, -kNoRange, kNoRange))
+    if (scaling && storeDecimal(&scaling->offset, text, -kNoRange, kNoRange, tr("Offset"), TMrvEditorPartners::Beyond::Refuse))
         checkAndSync();
     emit detailChanged();
 }
@@ -801,26 +819,19 @@ QString TMrvMeasurements::validityCount() const
 
 void TMrvMeasurements::setValidityCount(const QString &text)
 {
-    // Read unlimited first: the count is cut to the samples of one averaging interval below, and the field
-    // shows what was kept whenever that differs from what was typed.
-    const TNumberInput typed = TNumberInput::whole(text, 0, std::numeric_limits<quint32>::max());
-    if (refusedNumber(typed)) {
-        emit detailChanged();
-        return;
-    }
-    const uint count = uint(typed.value());
-    const uint request = std::clamp(count, 1u, MaxValidityCount);
+    // The count lies in 1 .. 17280 and within the samples of one averaging interval (0 when the sampling interval
+    // is the longer one); a number beyond becomes the bound and the user is told.
     const quint32 averaging = mrvSamplingIntervals().seconds(meanInterval());
     const quint32 sampling = mrvSamplingIntervals().seconds(samplingInterval());
     const uint samples = sampling == 0 ? 0 : averaging / sampling;
-    const uint result = std::min(request, samples);
+    const uint most = std::min(MaxValidityCount, samples);
+    const std::optional<uint> result =
+        takeCount(text, std::min(1u, most), most, tr("Min good values"), TMrvEditorPartners::Beyond::Clamp);
     auto *mean = meanModule(m_deviceView);
-    if (mean && !(result == count && result == mean->minGoodValues)) {
-        mean->minGoodValues = result;
+    if (mean && result && *result != mean->minGoodValues) {
+        mean->minGoodValues = *result;
         checkAndSync();
     }
-    if (result != count || typed.text() != text.trimmed())
-        emit detailChanged();
 }
 
 bool TMrvMeasurements::isLimitsSectionVisible() const
@@ -920,7 +931,7 @@ QString TMrvMeasurements::limitThreshold() const
 void TMrvMeasurements::setLimitThreshold(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    if (limit && takeDecimal(&limit->limitValue, text, -kNoRange, kNoRange))
+    if (limit && storeDecimal(&limit->limitValue, text, -kNoRange, kNoRange, tr("Value"), TMrvEditorPartners::Beyond::Refuse))
         checkAndSync();
     emit detailChanged();
 }
@@ -934,7 +945,7 @@ QString TMrvMeasurements::hysteresis() const
 void TMrvMeasurements::setHysteresis(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    if (limit && takeDecimal(&limit->hysteresis, text, -kNoRange, kNoRange))
+    if (limit && storeDecimal(&limit->hysteresis, text, -kNoRange, kNoRange, tr("Hysteresis"), TMrvEditorPartners::Beyond::Refuse))
         checkAndSync();
     emit detailChanged();
 }
@@ -948,10 +959,12 @@ QString TMrvMeasurements::toleranceCount() const
 void TMrvMeasurements::setToleranceCount(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    uint taken = 0;
-    if (!limit || !takeWhole(text, 1, MaxCount999, &taken) || taken == limit->toleranceCount)
+    if (!limit)
         return;
-    limit->toleranceCount = taken;
+    const std::optional<uint> taken = takeCount(text, 1, MaxCount999, tr("Tolerance count"), TMrvEditorPartners::Beyond::Clamp);
+    if (!taken || *taken == limit->toleranceCount)
+        return;
+    limit->toleranceCount = *taken;
     checkAndSync();
 }
 
@@ -999,7 +1012,8 @@ QString TMrvMeasurements::gradientThreshold() const
 void TMrvMeasurements::setGradientThreshold(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    if (limit && takeDecimal(&limit->gradientThreshold, text, 0.0f, kNoRange))
+    if (limit && storeDecimal(&limit->gradientThreshold, text, 0.0f, kNoRange, tr("Gradient threshold"),
+                                      TMrvEditorPartners::Beyond::Clamp))
         checkAndSync();
     emit detailChanged();
 }
@@ -1013,10 +1027,12 @@ QString TMrvMeasurements::gradientDeadtime() const
 void TMrvMeasurements::setGradientDeadtime(const QString &text)
 {
     TMrvLimitModule *limit = selectedLimitModule();
-    uint taken = 0;
-    if (!limit || !takeWhole(text, 1, MaxCount999, &taken) || taken == limit->gradientDeadtime)
+    if (!limit)
         return;
-    limit->gradientDeadtime = taken;
+    const std::optional<uint> taken = takeCount(text, 1, MaxCount999, tr("Gradient deadtime"), TMrvEditorPartners::Beyond::Clamp);
+    if (!taken || *taken == limit->gradientDeadtime)
+        return;
+    limit->gradientDeadtime = *taken;
     checkAndSync();
 }
 
@@ -1127,7 +1143,8 @@ void TMrvMeasurements::setStorageDelta(const QString &text)
         // making it 0 would store every sample.
         messageBox(tr("The storage delta cannot be negative. The value was not changed."), TMessageDlg::WarningIcon,
                    tr("OK"));
-    } else if (delta && takeDecimal(&delta->storageDelta, text, 0.0f, kNoRange)) {
+    } else if (delta && storeDecimal(&delta->storageDelta, text, 0.0f, kNoRange, tr("Storage delta"),
+                                             TMrvEditorPartners::Beyond::Refuse)) {
         checkAndSync();
     }
     emit detailChanged();
@@ -1225,8 +1242,9 @@ void TMrvMeasurements::onLimitSelectionChanged(int index)
 
 const TReading *TMrvMeasurements::selectedReading() const
 {
-    // The logger lists its readings in its own order: the selected channel's is the one with its number.
-    const QString channel = number();
+    // The logger lists its readings in its own order: the selected channel's is the one with the number the
+    // logger measures it with (its old number while a renumbering has not been sent).
+    const QString channel = m_station ? m_station->measuredNumber(number()) : QString();
     const TReading *reading = m_station && !channel.isEmpty() ? m_station->currentReadingOf(channel) : nullptr;
     if (!reading && m_deviceView && m_deviceView->ioConnected())
         qCDebug(lcMrvMeas).noquote() << "No current data for current index" << m_deviceView->measurementIndex()
@@ -1292,7 +1310,10 @@ void TMrvMeasurements::initiateRefreshLastReading()
 {
     if (m_cmdClient)
         m_cmdClient->setCommandTimeout(-1);
-    sendChannelCommand(QStringLiteral("!data plovexml meas %1").arg(number()), tr("Retrieving current data..."),
+    // The logger knows the channel by the number of its own setup.
+    const QString measured = m_station ? m_station->measuredNumber(number()) : QString();
+    sendChannelCommand(QStringLiteral("!data plovexml meas %1").arg(measured.isEmpty() ? number() : measured),
+                       tr("Retrieving current data..."),
                        SLOT(onRefreshLastReadingComplete(QString)));
 }
 

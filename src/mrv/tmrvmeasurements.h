@@ -1,5 +1,9 @@
 #pragma once
 
+#include "tmrveditorpartners.h"
+
+#include <optional>
+
 #include "tmrvsetup.h"
 #include "treading.h"
 
@@ -324,14 +328,15 @@ private:
     // After a write: the station compares, the page shows the sync state; withChanged also has the channel
     // list read its rows again.
     void checkAndSync(bool withChanged = false) const;
-    // The decimal rule: the typed text read by TNumberInput (the C form, the program's language, the user's
-    // locale) and limited to [low, high]; stored when fuzzyEqual says it changed. A text that is no number is
-    // refused with its message and the field keeps its value. True when written.
-    static bool takeDecimal(float *field, const QString &text, float low, float high);
-    // The whole-number rule of the count fields: the typed text read by TNumberInput and limited to [low, high]
-    // into *taken. A text that is no whole number is refused with its message (false); the field is shown again
-    // whenever what was taken is not what was typed.
-    bool takeWhole(const QString &text, uint low, uint high, uint *taken);
+    // A decimal field: the typed text taken by the one number rule of the MRV editors
+    // (TMrvEditorPartners::takeDecimal, beyond telling what a number outside [low, high] becomes) and stored
+    // when fuzzyEqual says it changed. True when written; a refused text leaves the field as it was.
+    static bool storeDecimal(float *field, const QString &text, float low, float high, const QString &label,
+                             TMrvEditorPartners::Beyond beyond);
+    // A count field's number by the same rule: the taken count, or nothing when refused. Either way the field is
+    // shown again, so that it holds the stored value (a clamped one included).
+    std::optional<uint> takeCount(const QString &text, uint low, uint high, const QString &label,
+                                  TMrvEditorPartners::Beyond beyond);
     // The unit and right digits of a pressure channel follow its sensor settings.
     void followPressureUnit();
     // Writes a choice code of the pressure sensor and lets the unit follow.

@@ -316,12 +316,17 @@ void TMrvModemSettings::setApnAccessPoint(const QString &apn)
         return;
     if (apn == ip->apn && !apn.isEmpty())
         return;
+    if (apn.size() > MaxApnLen) {
+        TMrvEditorPartners::refuseLength(tr("APN"), MaxApnLen);
+        emit detailChanged();
+        return;
+    }
     if (!TMrvTextRules::allowed(apn, Chars::SingleLine)) {
         TMrvEditorPartners::refuse(tr("APN"));
         emit detailChanged();
         return;
     }
-    ip->apn = apn.left(MaxApnLen);
+    ip->apn = apn;
     if (!ip->serviceProvider.isEmpty()) {
         if (const auto preset = presets().firstPreset(ip->serviceProvider, ip->apn)) {
             ip->username = preset->username;

@@ -7,6 +7,7 @@
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
+#include "tmrveditorpartners.h"
 #include "tmrvsystemmodule.h"
 #include "tmrvtimesyncmodule.h"
 #include "tnumberinput.h"
@@ -39,17 +40,19 @@ QString menuText(const char *text)
 
 // The decimal-degree text to store for a typed one: read as every number field reads one (TNumberInput: "."
 // or the comma of the program's language or the user's locale), "." as decimal point and as many decimals as
-// typed, clamped to -bound .. bound. At the lower bound itself the text stays as typed only when keepLowerBound
-// is true. A text that is no number is refused with its message (false).
-bool boundedDegrees(const QString &typed, double bound, bool keepLowerBound, QString *stored)
+// typed. A value beyond -bound .. bound becomes the bound, and the user is told (field names the field). At the
+// lower bound itself the text stays as typed only when keepLowerBound is true. A text that is no number is
+// refused with its message (false).
+bool boundedDegrees(const QString &typed, double bound, bool keepLowerBound, const QString &field, QString *stored)
 {
     const TNumberInput number = TNumberInput::real(typed);
     if (refusedNumber(number))
         return false;
-    const double value = number.value();
+    const double value =
+        *TMrvEditorPartners::withinRange(number.value(), -bound, bound, field, TMrvEditorPartners::Beyond::Clamp);
     if (value >= bound) {
         *stored = QString::number(bound, 'f', 1);
-    } else if (value < -bound || (value == -bound && !keepLowerBound)) {
+    } else if (value == -bound && (!keepLowerBound || number.value() < -bound)) {
         *stored = QString::number(-bound, 'f', 1);
     } else {
         *stored = number.text();
@@ -174,7 +177,12 @@ void TMrvOtherSetup::setStationNumber(const QString &text)
     if (!s)
         return;
     if (!isStationNumberText(text)) {
+        // Too long, or a character a station ID cannot have: told, the ID stays.
         qCDebug(lcMrvOtherSetup) << "Station ID refused:" << text;
+        if (text.size() > MaxIdLength)
+            TMrvEditorPartners::refuseLength(tr("Station ID"), MaxIdLength);
+        else
+            TMrvEditorPartners::refuse(tr("Station ID"));
         emit detailChanged();
         return;
     }
@@ -349,7 +357,7 @@ void TMrvOtherSetup::setPositionPart(const QString &text, bool latitude)
     // The longitude may stand exactly at -180 as typed; every other value at or beyond a bound becomes it.
     QString stored;
     const double bound = latitude ? TLatLonDlg::MaxLatitude : TLatLonDlg::MaxLongitude;
-    if (!boundedDegrees(text, bound, !latitude, &stored)) {
+    if (!boundedDegrees(text, bound, !latitude, latitude ? tr("Latitude") : tr("Longitude"), &stored)) {
         qCDebug(lcMrvOtherSetup) << (latitude ? "Latitude refused:" : "Longitude refused:") << text;
         emit detailChanged();
         return;

@@ -63,17 +63,26 @@ int countChannels(const TMrvSetup &setup, Field field, const QString &value)
     return count;
 }
 
-// Which channels share a number, so that the user finds them: "(0007: M6 Processed Value, M7 Logger Humidity)".
-QString sharedNumberText(const TMrvSetup &setup, const QString &number)
+// The channels whose field holds the value, each by its position and its other field, so that the user finds
+// them: "M6 Processed Value, M7 Logger Humidity" for a number, "M2 0002, M4 0004" for a name.
+using ChannelText = QString TMrvChannelModule::*;
+QString holdersOf(const TMrvSetup &setup, ChannelText field, const QString &value, ChannelText shown)
 {
     QStringList holders;
     for (int n = 1; n <= setup.channels.size(); ++n) {
         const TMrvChannelModule *module = channelModule(*setup.channels.at(n - 1));
-        if (module && module->number == number)
-            holders << QStringLiteral("M%1 %2").arg(n).arg(module->name);
+        if (module && module->*field == value)
+            holders << QStringLiteral("M%1 %2").arg(n).arg(module->*shown);
     }
+    return holders.join(QStringLiteral(", "));
+}
+
+// Which channels share a number: "(0007: M6 Processed Value, M7 Logger Humidity)".
+QString sharedNumberText(const TMrvSetup &setup, const QString &number)
+{
     // One arg() call: a name that itself holds "%2" must show as typed.
-    return QCoreApplication::translate("QObject", "(%1: %2)").arg(number, holders.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("QObject", "(%1: %2)")
+        .arg(number, holdersOf(setup, &TMrvChannelModule::number, number, &TMrvChannelModule::name));
 }
 
 // The channel numbers a transmission's or action's channel text names that no channel of the setup carries.
@@ -136,7 +145,10 @@ void channelWarnings(const TMrvSetup &setup, QStringList &result)
             result << QCoreApplication::translate("QObject", "The sampling interval does not evenly divide the averaging interval.");
         if (const TMrvChannelModule *module = channelModule(channel)) {
             if (countChannels(setup, &TMrvChannelModule::name, module->name) > 1) {
-                result << QCoreApplication::translate("QObject", "Measurement name is used more than once: ") + module->name;
+                result << QCoreApplication::translate("QObject", "Measurement name is used more than once: ") + module->name
+                              + QStringLiteral(" (")
+                              + holdersOf(setup, &TMrvChannelModule::name, module->name, &TMrvChannelModule::number)
+                              + QLatin1Char(')');
                 return;
             }
         }

@@ -129,12 +129,12 @@ void TMrvSmsTransmission::enterMaxSMS(const QString &text)
 {
     if (!tx())
         return;
-    const std::optional<qint64> count = TMrvEditorPartners::takeWhole(text, 1, MaxMessages, tr("Max. message count"));
-    if (!count) {
-        emit detailChanged(); // the field shows the kept count again
-        return;
-    }
-    setMaxSMS(int(*count));
+    // The logger keeps 1 to 10 messages: a count beyond becomes the bound, and the user is told.
+    const std::optional<qint64> count = TMrvEditorPartners::takeWhole(text, 1, MaxMessages, tr("Max. message count"),
+                                                                      TMrvEditorPartners::Beyond::Clamp);
+    emit detailChanged(); // the field shows the kept, or the clamped, count
+    if (count)
+        setMaxSMS(int(*count));
 }
 
 QStringList TMrvSmsTransmission::protocols() const

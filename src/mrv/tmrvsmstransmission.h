@@ -42,8 +42,8 @@ public:
     // The number of messages a transmission may send, 1 to 10 (the module keeps it minus 1).
     int maxSMS() const;
     void setMaxSMS(int count);
-    // The count as the page's field hands it over: a whole number from 1 to 10; any other text is refused with a
-    // message and the stored count stays.
+    // The count as the page's field hands it over: a whole number, brought into 1 to 10 with a message when it
+    // lies beyond; a text that is no whole number is refused with a message and the stored count stays.
     Q_INVOKABLE void enterMaxSMS(const QString &text);
     QStringList protocols() const;
     int protocol() const;

@@ -51,9 +51,9 @@ bool TMrvTextRules::allowed(const QString &text, Chars chars)
 
 std::optional<QString> TMrvTextRules::take(const QString &text, Chars chars, int maxLength)
 {
-    if (!allowed(text, chars))
+    if ((maxLength >= 0 && text.size() > maxLength) || !allowed(text, chars))
         return std::nullopt;
-    return maxLength < 0 ? text : text.left(maxLength);
+    return text;
 }
 
 int TMrvTextRules::clampPort(int port)

@@ -5,8 +5,8 @@
 #include <optional>
 
 // The rules by which the MRV communication editors take a typed text, the same that their pages' fields hold
-// while typing: a text longer than its field is cut to the field's length (as the field's maximum length cuts a
-// paste), and a text holding a character its field does not offer is refused whole, so the stored value stays.
+// while typing: a text longer than its field, or holding a character its field does not offer, is refused whole
+// (never cut), so the stored value stays.
 // Plain functions, any thread.
 class TMrvTextRules
 {
@@ -21,8 +21,8 @@ public:
         SingleLine,      // anything but control characters: no CR, LF, NUL or the like (APN, provider, names)
     };
 
-    // The text as the field takes it: cut to maxLength characters (maxLength < 0: no limit); nothing when a
-    // character of the text is not one of chars.
+    // The text as the field takes it; nothing when it has more than maxLength characters (maxLength < 0: no
+    // limit) or a character of the text is not one of chars.
     static std::optional<QString> take(const QString &text, Chars chars, int maxLength);
 
     // Whether every character of the text is one of chars (the length not considered).

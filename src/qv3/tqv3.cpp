@@ -81,6 +81,13 @@ const char *const kErrorHeadings[] = {
     QT_TRANSLATE_NOOP("QV3Errors", "Hardware Errors:"),
 };
 
+// The error names the station writes in its status error block ("SD Card Failure once at ..."), translated as
+// the name before " once at " or ":"; a name the station writes that is not here stays as written.
+const char *const kErrorNames[] = {
+    QT_TRANSLATE_NOOP("QV3ErrorString", "SD Card Failure"),
+    QT_TRANSLATE_NOOP("QV3ErrorString", "Modem Timeout"),
+};
+
 // Six captured numbers of an error line's time as a UTC date-time (the station's fields unchanged).
 QDateTime capturedTime(const QRegularExpressionMatch &match)
 {
@@ -462,6 +469,14 @@ QString TQV3::translateStatusErrors(const QString &text)
         result += line + QLatin1Char('\r');
     }
     return result;
+}
+
+QStringList TQV3::statusErrorNames()
+{
+    QStringList names;
+    for (const char *name : kErrorNames)
+        names << QLatin1String(name);
+    return names;
 }
 
 bool TQV3::parseTxStatusLine(const QString &line)

@@ -111,6 +111,8 @@ public:
 
     // --- Replies ---------------------------------------------------------------------------------------
     static QString translateStatusErrors(const QString &text);
+    // The error names of the status error block that the translation files carry, in English.
+    static QStringList statusErrorNames();
     static QString translateTxStatus(const QString &text);
     // Phrase i (0 .. 19) of the transmission-status table, in English; empty outside it.
     static QString txStatusPhrase(int index);

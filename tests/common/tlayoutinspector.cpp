@@ -1,5 +1,7 @@
 #include "tlayoutinspector.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -124,11 +126,33 @@ const QQuickItem *fixedTextBox(const QQuickItem *item)
     return nullptr;
 }
 
+// The room for the text: the box less its paddings (a style may give negative ones to gain room).
+qreal textRoom(const QQuickItem *box)
+{
+    return box->width() - box->property("leftPadding").toReal() - box->property("rightPadding").toReal();
+}
+
 bool isCutText(const QQuickItem *box)
 {
-    // The room for the text: the box less its paddings (a style may give negative ones to gain room).
-    const qreal room = box->width() - box->property("leftPadding").toReal() - box->property("rightPadding").toReal();
-    return box->property("contentWidth").toReal() > room + 1.0;
+    return box->property("contentWidth").toReal() > textRoom(box) + 1.0;
+}
+
+// The choices of a combo box whose text box cannot show them whole: the box shows whichever the user picks, so
+// each must fit, not only the one chosen now. Measured in the text box's own font.
+QStringList cutChoices(const QQuickItem *combo, const QQuickItem *box)
+{
+    QStringList out;
+    const QFontMetricsF metrics(box->property("font").value<QFont>());
+    const qreal room = textRoom(box);
+    const int count = combo->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QString text;
+        QMetaObject::invokeMethod(const_cast<QQuickItem *>(combo), "textAt", Q_RETURN_ARG(QString, text),
+                                  Q_ARG(int, i));
+        if (metrics.horizontalAdvance(text) > room + 1.0)
+            out << text;
+    }
+    return out;
 }
 
 struct Collected
@@ -164,9 +188,14 @@ void collect(QQuickItem *item, const QQuickItem *owner, QVector<Clip> clips, Col
         if (!insideInput && item->width() > 0 && item->height() > 0)
             c.labels.append({item, paintedRect(item), clips});
     }
-    if (const QQuickItem *box = fixedTextBox(item); box && isCutText(box))
-        c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" shows \"")
-                     + box->property("text").toString() + QStringLiteral("\" cut");
+    if (const QQuickItem *box = fixedTextBox(item)) {
+        QStringList cut = item == box ? QStringList() : cutChoices(item, box);
+        if (isCutText(box) && !cut.contains(box->property("text").toString()))
+            cut.prepend(box->property("text").toString());
+        for (const QString &text : qAsConst(cut))
+            c.cut << where + QStringLiteral(": ") + TLayoutInspector::describe(item) + QStringLiteral(" shows \"")
+                         + text + QStringLiteral("\" cut");
+    }
     if (item->clip())
         clips.append({item, sceneRect(item)});
     const auto children = paintOrder(item);
@@ -334,6 +363,25 @@ QStringList TLayoutInspector::faults(QQuickItem *root, const QString &where)
         }
     }
     out.removeDuplicates();
+    return out;
+}
+
+QStringList TLayoutInspector::coveredBy(QQuickItem *root, const QQuickItem *cover, const QString &where)
+{
+    Collected c;
+    collect(root, nullptr, {}, c, screenOf(root), where);
+    const QRectF covered = sceneRect(cover);
+    QStringList out;
+    for (const QVector<Shown> *shown : {&c.inputs, &c.labels}) {
+        for (const Shown &s : *shown) {
+            QRectF seen = s.rect;
+            for (const Clip &clip : s.clips)
+                seen &= clip.rect;
+            if (overlap(seen & covered))
+                out << where + QStringLiteral(": ") + describe(s.item) + QStringLiteral(" lies under ")
+                           + describe(cover);
+        }
+    }
     return out;
 }
 

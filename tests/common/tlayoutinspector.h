@@ -13,7 +13,7 @@ class QQuickItem;
 // just the same once scrolled in.
 //
 // A read-only text box (a combo box's shown choice, a field that opens a picker) whose text is wider than the box
-// is cut as well. Whatever lies beneath a modal layer (an item that takes every press over the whole screen while
+// is cut as well; a combo box shows whichever of its choices is picked, so each choice wider than its box is. Whatever lies beneath a modal layer (an item that takes every press over the whole screen while
 // it shows, such as a progress box) is out of the user's reach and out of the comparison.
 //
 // Each fault is one line that names the items by class, object name and text, prefixed by `where`.
@@ -26,6 +26,10 @@ public:
     // scroll cuts it, and it ends inside the window. A control larger than the view of a page needs only to fill
     // it. One line per control or label that cannot be reached whole.
     static QStringList unreachable(QQuickItem *root, const QString &where);
+    // Every visible input control and label below root of which a part the user could see (what the clipping
+    // items it lies in leave of it) lies under cover, an item painted over root such as a page's tab bar: that
+    // part can neither be read nor pressed. One line per control or label.
+    static QStringList coveredBy(QQuickItem *root, const QQuickItem *cover, const QString &where);
     // How the item is named in a fault line.
     static QString describe(const QQuickItem *item);
 };

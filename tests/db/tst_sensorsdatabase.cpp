@@ -165,7 +165,9 @@ private slots:
             QVERIFY2(!TSensorPictures::picture(QStringLiteral("sensor"), name).isNull(), qPrintable(name));
         const QStringList icons = {"PrecipAccum", "PrecipRate", "SDI-12", "LightningBolt", "Battery", "Wind",
                                    "DigitalSignal", "MetaMeasurements", "ManualEntry", "Temp", "BarometricPressure",
-                                   "WavyLines", "GenericSensor"};
+                                   "WavyLines", "GenericSensor",
+                                   // the MRV logger's own humidity channel
+                                   "LoggerHumidity"};
         for (const QString &name : icons)
             QVERIFY2(!TSensorPictures::picture(QStringLiteral("icon"), name).isNull(), qPrintable(name));
         const QStringList diagrams = {"TippingBucketDiagram.jpg", "SDI12Diagram.jpg", "SDI12RS485Diagram.jpg",

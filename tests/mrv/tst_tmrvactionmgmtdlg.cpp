@@ -296,30 +296,33 @@ private slots:
     }
 
     // The index is read as every number field reads a typed number: out of 1..255 it becomes the nearest limit
-    // (the field shows it); a text that is no whole number, an emptied field too, is refused with a message and
+    // (the field shows it, and the user is told); a text that is no whole number, an emptied field too, is refused with a message and
     // the index stays, never 1 in its place.
     void actionIndex_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<quint32>("stored");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("0") << "0" << 1u << false;
-        QTest::newRow("abc") << "abc" << 7u << true;
-        QTest::newRow("empty") << "" << 7u << true;
-        QTest::newRow("fraction") << "2.5" << 7u << true;
-        QTest::newRow("-4") << "-4" << 1u << false;
-        QTest::newRow("300") << "300" << 255u << false;
-        QTest::newRow("256") << "256" << 255u << false;
-        QTest::newRow("exponent") << "1e2" << 100u << false;
-        QTest::newRow("too long to read") << "99999999999999999999" << 255u << false;
-        QTest::newRow("42") << "42" << 42u << false;
+        QTest::addColumn<QString>("told"); // the one message shown (a part of it); empty: none
+        const QString kept = QStringLiteral("The value was not changed.");
+        const QString least = QStringLiteral("Index: at least 1, set to 1.");
+        const QString most = QStringLiteral("Index: at most 255, set to 255.");
+        QTest::newRow("0") << "0" << 1u << least;
+        QTest::newRow("abc") << "abc" << 7u << kept;
+        QTest::newRow("empty") << "" << 7u << kept;
+        QTest::newRow("fraction") << "2.5" << 7u << kept;
+        QTest::newRow("-4") << "-4" << 1u << least;
+        QTest::newRow("300") << "300" << 255u << most;
+        QTest::newRow("256") << "256" << 255u << most;
+        QTest::newRow("exponent") << "1e2" << 100u << "";
+        QTest::newRow("too long to read") << "99999999999999999999" << 255u << most;
+        QTest::newRow("42") << "42" << 42u << "";
     }
 
     void actionIndex()
     {
         QFETCH(QString, text);
         QFETCH(quint32, stored);
-        QFETCH(bool, refused);
+        QFETCH(QString, told);
         TScriptedMessageDlg messages;
         messages.setAnswerImmediately(true);
         TMrvActionModule *action = addAction("A", 7);
@@ -331,7 +334,9 @@ private slots:
         dlg.setActionIndex(text);
         QCOMPARE(action->index, stored);
         QCOMPARE(dlg.actionIndex(), QString::number(stored));
-        QCOMPARE(messages.shown().size(), refused ? 1 : 0);
+        QCOMPARE(messages.shown().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(messages.shown().first().text.contains(told), qPrintable(messages.shown().first().text));
         QVERIFY(!detail.isEmpty()); // the field shows what is stored
         // The same index again changes nothing.
         QSignalSpy sync(m_view.get(), &TDeviceView::syncChanged);

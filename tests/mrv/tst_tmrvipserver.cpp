@@ -6,6 +6,7 @@
 #include "tmrvcv3workspacetest.h"
 #include "tmrveditorbench.h"
 #include "tmrvipserver.h"
+#include "tmrviptransmission.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvsendsetup.h"
 #include "tmrvsetup.h"
@@ -151,6 +152,48 @@ private slots:
         QCOMPARE(setup().system.backupTx, 0u);
     }
 
+    // HTTPS -> FTP -> HTTPS on the transmission that holds the configuration backup: the FTP server takes its
+    // address without the scheme, the backup leaves the transmission and the transmission's page shows that at
+    // once, the user is told both in one message; back on HTTPS the script paths it had are there again.
+    void httpsFtpHttpsWithBackup()
+    {
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        auto e = editorOfType(kHttps);
+        TMrvIpTransmission transmission;
+        transmission.onSetupLoaded();
+        Module *s = server(0);
+        s->address = QStringLiteral("https://ftp.example.net");
+        const QStringList paths{"/d.php", "/c.php", "/a.php", "/al.php", "/cf.php", "/f.php"};
+        QList<QString *> fields{&s->dataPath,  &s->commandPath,       &s->ackPath,
+                                &s->alarmPath, &s->configurationPath, &s->firmwarePath};
+        for (int i = 0; i < fields.size(); ++i)
+            *fields[i] = paths.at(i);
+        setup().system.backupTx = 1;
+        QVERIFY(transmission.enableMirror());
+        QSignalSpy shown(&transmission, &TMrvIpTransmission::detailChanged);
+
+        e->setServerType(kFtp);
+        QCOMPARE(s->address, QStringLiteral("ftp.example.net"));
+        QCOMPARE(setup().system.backupTx, 0u);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!transmission.enableMirror());
+        QCOMPARE(dlg.shown().size(), 1);
+        QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("\"https://\" was taken off the server address"))
+                     && dlg.shown().first().text.contains(QStringLiteral("configuration backup was taken off")),
+                 qPrintable(dlg.shown().first().text));
+
+        e->setServerType(kHttps);
+        QCOMPARE(s->address, QStringLiteral("https://ftp.example.net"));
+        QCOMPARE((QStringList{s->dataPath, s->commandPath, s->ackPath, s->alarmPath, s->configurationPath,
+                              s->firmwarePath}),
+                 paths);
+        QCOMPARE(dlg.shown().size(), 2);
+        QVERIFY2(dlg.shown().last().text.contains(QStringLiteral("script paths the server had before")),
+                 qPrintable(dlg.shown().last().text));
+    }
+
     // A slot naming a server beyond the list, and a transmission beyond the list, show no server and take no
     // edit.
     void outOfRange_data()
@@ -201,7 +244,8 @@ private slots:
 
     // ---- Type, address, port, timeout -------------------------------------------------------------------------
 
-    // The address carries the scheme of the server's type; FTP addresses stay as typed.
+    // The address carries the scheme of the server's type; an FTP or FTPS address carries none, so a scheme typed
+    // in front comes off (and the user is told).
     void address_data()
     {
         QTest::addColumn<uint>("type");
@@ -211,7 +255,9 @@ private slots:
         QTest::newRow("https on HTTP") << kHttp << "https://h.example/x" << "http://h.example/x";
         QTest::newRow("capitals kept") << kHttp << "HTTP://H.example" << "HTTP://H.example";
         QTest::newRow("bare host on MQTTS") << kMqtts << "broker.example" << "mqtts://broker.example";
-        QTest::newRow("http on FTP kept") << kFtp << "http://ftp.example" << "http://ftp.example";
+        QTest::newRow("http off on FTP") << kFtp << "http://ftp.example" << "ftp.example";
+        QTest::newRow("https off on FTPS") << kFtps << "https://ftp.example/in" << "ftp.example/in";
+        QTest::newRow("bare host on FTP") << kFtp << "ftp.example" << "ftp.example";
         QTest::newRow("bare host on HTTPS") << kHttps << "h.example:8443" << "https://h.example:8443";
     }
 
@@ -220,10 +266,17 @@ private slots:
         QFETCH(uint, type);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
         auto e = editorOfType(type);
         e->setAddress(typed);
         QCOMPARE(server(0)->address, stored);
         QCOMPARE(e->address(), stored);
+        const bool schemeOff = TMrvIpServer::schemePrefix(server(0)->serverType).isEmpty() && typed != stored;
+        QCOMPARE(dlg.shown().size(), schemeOff ? 1 : 0);
+        if (schemeOff)
+            QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("was taken off the server address")),
+                     qPrintable(dlg.shown().first().text));
     }
 
     // A new type gives the address its scheme and the port its default, whatever port the user had typed;
@@ -240,11 +293,16 @@ private slots:
         QTest::newRow("HTTP to HTTPS over a user port") << kHttp << "http://h.example" << 8080u << kHttps
                                                         << "https://h.example" << 443u;
         QTest::newRow("same type") << kHttp << "http://h.example" << 8080u << kHttp << "http://h.example" << 8080u;
-        QTest::newRow("HTTP to FTP") << kHttp << "http://h.example" << 80u << kFtp << "http://h.example" << 21u;
+        // An FTP or FTPS server is reached without a scheme: the old type's comes off.
+        QTest::newRow("HTTP to FTP") << kHttp << "http://h.example" << 80u << kFtp << "h.example" << 21u;
+        QTest::newRow("HTTPS to FTP") << kHttps << "https://ftp.example.net" << 443u << kFtp << "ftp.example.net"
+                                      << 21u;
+        QTest::newRow("HTTPS to FTPS") << kHttps << "https://ftp.example.net" << 443u << kFtps << "ftp.example.net"
+                                       << 990u;
         QTest::newRow("FTP to MQTT") << kFtp << "ftp.example" << 21u << kMqtt << "mqtt://ftp.example" << 1883u;
         QTest::newRow("HTTP to MQTTS") << kHttp << "http://b.example" << 80u << kMqtts << "mqtts://b.example"
                                        << 8883u;
-        QTest::newRow("HTTP to FTPS") << kHttp << "http://h.example" << 80u << kFtps << "http://h.example" << 990u;
+        QTest::newRow("HTTP to FTPS") << kHttp << "http://h.example" << 80u << kFtps << "h.example" << 990u;
     }
 
     void typeChangePortAndScheme()
@@ -255,6 +313,8 @@ private slots:
         QFETCH(uint, to);
         QFETCH(QString, addressAfter);
         QFETCH(quint32, portAfter);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
         auto e = editorOfType(from);
         server(0)->address = address;
         server(0)->port = portBefore;
@@ -262,6 +322,12 @@ private slots:
         QCOMPARE(e->serverType(), to);
         QCOMPARE(server(0)->address, addressAfter);
         QCOMPARE(server(0)->port, portAfter);
+        const bool schemeOff = address.contains(QStringLiteral("://")) && !addressAfter.contains(QStringLiteral("://"));
+        QCOMPARE(std::count_if(dlg.shown().cbegin(), dlg.shown().cend(),
+                               [](const TScriptedMessageDlg::Shown &m) {
+                                   return m.text.contains(QStringLiteral("was taken off the server address"));
+                               }),
+                 schemeOff ? 1 : 0);
     }
 
     // What the paths and the TLS/active-FTP value become when the type changes: an FTP type clears them,
@@ -546,12 +612,14 @@ private slots:
         QVERIFY(detail.count() > 0);
     }
 
-    // Names are cut to 40 characters; an empty name is not taken, and the page shows the stored one again.
+    // A name has at most 40 characters (a longer one is refused); an empty name is not taken, and the page shows
+    // the stored one again.
     void serverName_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("41 characters") << QString(41, 'n') << QString(40, 'n');
+        QTest::newRow("41 characters") << QString(41, 'n') << "Server 1";
+        QTest::newRow("40 characters") << QString(40, 'n') << QString(40, 'n');
         QTest::newRow("empty") << "" << "Server 1";
         QTest::newRow("plain") << "Hauptserver" << "Hauptserver";
     }
@@ -568,33 +636,36 @@ private slots:
         QVERIFY(detail.count() > 0);
     }
 
-    // Every text a field writes is taken as the field takes it: cut to its length, refused whole (with a
-    // message, the stored text kept) when it holds a line end, a NUL or another character the field does not
-    // offer.
+    // Every text a field writes is taken as the field takes it: refused whole (with a message, the stored text
+    // kept) when it is longer than the field, the message naming the length, or when it holds a line end, a NUL
+    // or another character the field does not offer. A text is never cut.
     void typingRules_data()
     {
         QTest::addColumn<uint>("type");
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "old": refused
-        QTest::newRow("name with a line feed") << kHttp << QByteArray("serverName") << "a\nb" << "old";
-        QTest::newRow("address with a return") << kHttp << QByteArray("address") << "http://h\r" << "old";
-        QTest::newRow("address cut") << kFtp << QByteArray("address") << QString(120, 'a') << QString(100, 'a');
-        QTest::newRow("user name with a NUL") << kHttp << QByteArray("userName") << QString::fromLatin1("us\0er", 5) << "old";
-        QTest::newRow("user name cut") << kHttp << QByteArray("userName") << QString(70, 'u') << QString(64, 'u');
-        QTest::newRow("password with a line feed") << kHttp << QByteArray("password") << "pw\n" << "old";
-        QTest::newRow("password cut") << kHttp << QByteArray("password") << QString(60, 'p') << QString(50, 'p');
-        QTest::newRow("password Latin-1") << kHttp << QByteArray("password") << "p\u00E4ss" << "p\u00E4ss";
-        QTest::newRow("file name cut") << kFtp << QByteArray("ftpFilename") << QString(300, 'f') << QString(255, 'f');
-        QTest::newRow("file name with a tab") << kFtp << QByteArray("ftpFilename") << "a\tb" << "old";
-        QTest::newRow("HTTP path cut at 100") << kHttp << QByteArray("dataPath") << QString(120, 'd')
-                                              << QString(100, 'd');
-        QTest::newRow("FTP data path cut at 70") << kFtp << QByteArray("dataPath") << QString(120, 'd')
-                                                 << QString(70, 'd');
-        QTest::newRow("MQTT topic cut at 70") << kMqtt << QByteArray("topicCommand") << QString(80, 't')
-                                              << QString(70, 't');
-        QTest::newRow("client ID with a line feed") << kMqtt << QByteArray("clientID") << "id\n" << "old";
-        QTest::newRow("script path with a NUL") << kHttp << QByteArray("ackPath") << QString::fromLatin1("a\0", 2) << "old";
+        QTest::addColumn<int>("limit");      // the length the refusal names; 0: refused for a character
+        QTest::newRow("name with a line feed") << kHttp << QByteArray("serverName") << "a\nb" << "old" << 0;
+        QTest::newRow("address with a return") << kHttp << QByteArray("address") << "http://h\r" << "old" << 0;
+        QTest::newRow("address too long") << kFtp << QByteArray("address") << QString(120, 'a') << "old" << 100;
+        QTest::newRow("user name with a NUL") << kHttp << QByteArray("userName") << QString::fromLatin1("us\0er", 5)
+                                              << "old" << 0;
+        QTest::newRow("user name too long") << kHttp << QByteArray("userName") << QString(70, 'u') << "old" << 64;
+        QTest::newRow("user name at its length") << kHttp << QByteArray("userName") << QString(64, 'u')
+                                                 << QString(64, 'u') << 0;
+        QTest::newRow("password with a line feed") << kHttp << QByteArray("password") << "pw\n" << "old" << 0;
+        QTest::newRow("password too long") << kHttp << QByteArray("password") << QString(60, 'p') << "old" << 50;
+        QTest::newRow("password Latin-1") << kHttp << QByteArray("password") << "p\u00E4ss" << "p\u00E4ss" << 0;
+        QTest::newRow("file name too long") << kFtp << QByteArray("ftpFilename") << QString(300, 'f') << "old" << 255;
+        QTest::newRow("file name with a tab") << kFtp << QByteArray("ftpFilename") << "a\tb" << "old" << 0;
+        QTest::newRow("HTTP path too long") << kHttp << QByteArray("dataPath") << QString(120, 'd') << "old" << 100;
+        QTest::newRow("FTP data path too long") << kFtp << QByteArray("dataPath") << QString(120, 'd') << "old" << 70;
+        QTest::newRow("MQTT topic too long") << kMqtt << QByteArray("topicCommand") << QString(80, 't') << "old"
+                                             << 70;
+        QTest::newRow("client ID with a line feed") << kMqtt << QByteArray("clientID") << "id\n" << "old" << 0;
+        QTest::newRow("script path with a NUL") << kHttp << QByteArray("ackPath") << QString::fromLatin1("a\0", 2)
+                                                << "old" << 0;
     }
 
     void typingRules()
@@ -603,6 +674,7 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(int, limit);
         TScriptedMessageDlg dlg;
         dlg.setAnswerImmediately(true);
         dlg.script({TScriptedMessageDlg::Accept});
@@ -614,6 +686,9 @@ private slots:
         QCOMPARE(e->property(property.constData()).toString().remove(QStringLiteral("http://")),
                  refused ? old : stored);
         QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        if (limit > 0)
+            QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("at most %1 characters").arg(limit)),
+                     qPrintable(dlg.shown().first().text));
     }
 
     // The type list and active FTP follow the logger's firmware; a new version is read again.
@@ -860,7 +935,8 @@ private slots:
         QTest::addColumn<QString>("told");   // part of the refusal: the range, or the text that is no number
         QTest::newRow("ID filtered") << 2 << "ab-c.d 1" << "abcd1" << "";
         QTest::newRow("ID with brackets") << 2 << "(ab)_1" << "(ab)_1" << "";
-        QTest::newRow("ID cut") << 2 << QString(35, 'x') << QString(30, 'x') << "";
+        QTest::newRow("ID too long") << 2 << QString(31, 'x') << "old" << "at most 30 characters";
+        QTest::newRow("ID at its length") << 2 << QString(30, 'x') << QString(30, 'x') << "";
         QTest::newRow("ID umlaut dropped") << 2 << "M\u00FCller" << "Mller" << "";
         QTest::newRow("number 7") << 1 << "7" << "7" << "";
         QTest::newRow("number 99") << 1 << "99" << "99" << "";

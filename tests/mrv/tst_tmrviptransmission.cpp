@@ -298,13 +298,15 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // The name keeps the page's limits: 40 printable Latin-1 characters, no line breaks or NUL.
+    // The name keeps the page's limits: 40 printable Latin-1 characters, no line breaks or NUL; a longer name is
+    // refused, never cut.
     void name_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "old": refused
         QTest::newRow("umlaut") << QString::fromUtf8("Pegel Würzburg") << QString::fromUtf8("Pegel Würzburg");
-        QTest::newRow("too long") << QString(45, 'n') << QString(40, 'n');
+        QTest::newRow("too long") << QString(45, 'n') << "old";
+        QTest::newRow("at its length") << QString(40, 'n') << QString(40, 'n');
         QTest::newRow("line feed") << "a\nb" << "old";
         QTest::newRow("carriage return") << "a\rb" << "old";
         QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) << "old";

@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("after");
 
         QTest::newRow("entry") << false << "en_US" << "1.5" << "!observer entry 0001 1.5" << "1.250";
-        QTest::newRow("calibration") << true << "en_US" << "-0.25" << "!observer adjust 0001 -0.25" << "-0.25";
+        QTest::newRow("calibration") << true << "en_US" << "0.25" << "!observer adjust 0001 0.25" << "0.25";
         QTest::newRow("decimal comma") << true << "de_DE" << "1,5" << "!observer adjust 0001 1.5" << "1.5";
         QTest::newRow("point under a comma locale") << false << "de_DE" << "2.75" << "!observer entry 0001 2.75"
                                                     << "1.250";
@@ -178,6 +178,36 @@ private slots:
         m_entry->initiateEnterManualValue(QStringLiteral("abc"));
         QCOMPARE(shownTexts().size(), 1);
         QVERIFY2(shownTexts().first().contains(QStringLiteral("\"abc\" is not a number")), qPrintable(shownTexts().first()));
+        QTest::qWait(100);
+        QCOMPARE(sent(), QStringList({QStringLiteral("!observer start 0001")}));
+        QCOMPARE(m_fetches, 0);
+    }
+
+    // A number outside the channel's own range (a 10 bar level sonde in metres: 0 to 100) is refused with a
+    // message naming it, and nothing goes to the logger: "1e9" would ruin the channel's scaling.
+    void outsideTheChannelsRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("exponent") << "1e9";
+        QTest::newRow("above") << "100.5";
+        QTest::newRow("below") << "-0.25";
+    }
+
+    void outsideTheChannelsRange()
+    {
+        QFETCH(QString, typed);
+        setChannel(true, true);
+        const TMrvManualEntry::Range range = [this] {
+            QSignalSpy prompt(m_entry, &TMrvManualEntry::promptForEnterManualValue);
+            m_entry->checkEnterManualValue();
+            return prompt.wait(5000) ? m_entry->valueRange() : TMrvManualEntry::Range();
+        }();
+        QCOMPARE(range.low, 0.0);
+        QCOMPARE(range.high, 100.0);
+        m_entry->initiateEnterManualValue(typed);
+        QCOMPARE(shownTexts(),
+                 QStringList{QStringLiteral("The value must lie between 0 and 100, the range of this measurement. "
+                                            "Nothing was sent.")});
         QTest::qWait(100);
         QCOMPARE(sent(), QStringList({QStringLiteral("!observer start 0001")}));
         QCOMPARE(m_fetches, 0);

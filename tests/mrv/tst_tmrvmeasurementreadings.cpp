@@ -94,6 +94,51 @@ private slots:
         QVERIFY(bench.mrv->currentData.value(1).value.isEmpty());
     }
 
+    // Two channels whose numbers were swapped in the program: until the setup is sent the logger measures each
+    // with its old number, so the editor shows, and asks the logger for, the reading of that number.
+    void swappedNumbersKeepTheirReadings()
+    {
+        Bench bench;
+        bench.setReadings({{"0001", "12.5"}, {"0002", "3"}});
+        QVERIFY(bench.rig.connectLink());
+        TMrvMeasurements editor;
+        editor.setCmdClient(bench.rig.cmdClient);
+        QSignalSpy changed(&editor, &TMrvMeasurements::lastReadingChanged);
+        for (int row : {0, 1}) {
+            bench.page->onSelectMeasurement(row);
+            changed.clear();
+            editor.initiateRefreshLastReading();
+            QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        }
+        QCOMPARE(editor.lastReadingValue(), 3.0);
+        // 0001 -> 0009, 0002 -> 0001, 0009 -> 0002.
+        bench.page->onSelectMeasurement(0);
+        editor.setNumber(QStringLiteral("0009"));
+        bench.page->onSelectMeasurement(1);
+        editor.setNumber(QStringLiteral("0001"));
+        QCOMPARE(editor.lastReadingValue(), 3.0);
+        bench.page->onSelectMeasurement(0);
+        editor.setNumber(QStringLiteral("0002"));
+        QCOMPARE(bench.number(0), QStringLiteral("0002"));
+        QCOMPARE(editor.lastReadingValue(), 12.5);
+        bench.page->onSelectMeasurement(1);
+        QCOMPARE(editor.lastReadingValue(), 3.0);
+
+        // A refresh asks the logger by the number it knows the channel by.
+        bench.setReadings({{"0001", "4.5"}, {"0002", "3"}});
+        bench.page->onSelectMeasurement(0);
+        changed.clear();
+        editor.initiateRefreshLastReading();
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!data plovexml meas 0001"));
+        QCOMPARE(editor.lastReadingValue(), 4.5);
+
+        // Once the logger holds the setup, the numbers are its own.
+        bench.mrv->setReferenceSetup(bench.mrv->workingSetup().serialize());
+        QCOMPARE(bench.mrv->measuredNumber(QStringLiteral("0002")), QStringLiteral("0002"));
+        QVERIFY(bench.dlg.shown().isEmpty());
+    }
+
     // A reading of a channel the setup does not have is dropped.
     void readingOfUnknownChannel()
     {

@@ -75,42 +75,65 @@ private slots:
 
     // --- Channel head and sensor --------------------------------------------------------------------------
 
-    // What the number field stores: upper case, padded; refused texts leave the number and re-show it.
+    // What the number field stores: upper case, padded; refused texts leave the number and re-show it, and the
+    // user is told why: the channel that has the number already, the length, the character. An emptied field
+    // and the logger's own word "INFO" keep the number without a word.
     void numberRules_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("reshown");
-        QTest::newRow("padded") << "12" << "0012" << true;
-        QTest::newRow("upper case") << "ab" << "00AB" << true;
-        QTest::newRow("brackets and dash") << "(1)-" << "(1)-" << false;
-        QTest::newRow("underscore") << "a_1" << "0A_1" << true;
-        QTest::newRow("INFO") << "info" << "0001" << true;
-        QTest::newRow("other channel's") << "0002" << "0001" << true;
-        QTest::newRow("empty") << "" << "0001" << true;
-        QTest::newRow("colon") << "0:1" << "0001" << true;
-        QTest::newRow("star") << "1*" << "0001" << true;
-        QTest::newRow("caret") << "^" << "0001" << true;
-        QTest::newRow("too long") << "12345" << "0001" << true;
+        QTest::addColumn<QString>("told"); // the message shown; empty: none
+        const QString chars = QStringLiteral("Number: the text holds characters that are not allowed there and was "
+                                             "not taken.");
+        QTest::newRow("padded") << "12" << "0012" << true << "";
+        QTest::newRow("upper case") << "ab" << "00AB" << true << "";
+        QTest::newRow("brackets and dash") << "(1)-" << "(1)-" << false << "";
+        QTest::newRow("underscore") << "a_1" << "0A_1" << true << "";
+        QTest::newRow("INFO") << "info" << "0001" << true << "";
+        QTest::newRow("other channel's") << "0002" << "0001" << true
+                                         << "The channel number 0002 is already used by the channel \"Temp\". The "
+                                            "number was not changed.";
+        QTest::newRow("other channel's, padded") << "2" << "0001" << true
+                                                 << "The channel number 0002 is already used by the channel "
+                                                    "\"Temp\". The number was not changed.";
+        QTest::newRow("empty") << "" << "0001" << true << "";
+        QTest::newRow("colon") << "0:1" << "0001" << true << chars;
+        QTest::newRow("star") << "1*" << "0001" << true << chars;
+        QTest::newRow("caret") << "^" << "0001" << true << chars;
+        QTest::newRow("too long") << "12345" << "0001" << true
+                                  << "Number: at most 4 characters. The text was not taken.";
     }
     void numberRules()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(bool, reshown);
+        QFETCH(QString, told);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
         TMrvMeasurements editor;
         QCOMPARE(editor.number(), QStringLiteral("0001"));
+        channelModule(1)->name = QStringLiteral("Temp");
         QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
         editor.setNumber(typed);
         QCOMPARE(channelModule(0)->number, stored);
         QCOMPARE(m_mrv->setupChanged(), stored != QLatin1String("0001"));
         if (reshown)
             QVERIFY(!detail.isEmpty());
+        QCOMPARE(dlg.shown().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(dlg.shown().first().text, told);
     }
 
-    // A name takes 40 characters and none of the refused ones; a unit 10.
+    // A name takes 40 characters and none of the refused ones; a unit 10. A longer text is refused with a message
+    // naming the length, never cut.
     void nameAndUnit()
     {
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        for (int i = 0; i < 7; ++i)
+            dlg.script({TScriptedMessageDlg::Accept});
         TMrvMeasurements editor;
         const QString old = channelModule(0)->name;
         for (const QString &bad : {QStringLiteral("a/b"), QStringLiteral("a&b"), QStringLiteral("it's"),
@@ -118,11 +141,23 @@ private slots:
             editor.setName(bad);
             QCOMPARE(channelModule(0)->name, old);
         }
-        editor.setName(QString(45, QLatin1Char('x')));
+        QCOMPARE(dlg.shown().size(), 5);
+        editor.setName(QString(41, QLatin1Char('x')));
+        QCOMPARE(channelModule(0)->name, old);
+        QCOMPARE(dlg.shown().size(), 6);
+        QVERIFY2(dlg.shown().last().text.contains(QStringLiteral("at most 40 characters")),
+                 qPrintable(dlg.shown().last().text));
+        editor.setName(QString(40, QLatin1Char('x')));
         QCOMPARE(channelModule(0)->name, QString(40, QLatin1Char('x')));
         m_page->onSelectMeasurement(2);
+        const QString unit = channelModule(2)->unit;
         editor.setUnit(QStringLiteral("abcdefghijkl"));
+        QCOMPARE(channelModule(2)->unit, unit);
+        QVERIFY2(dlg.shown().last().text.contains(QStringLiteral("Unit: at most 10 characters")),
+                 qPrintable(dlg.shown().last().text));
+        editor.setUnit(QStringLiteral("abcdefghij"));
         QCOMPARE(channelModule(2)->unit, QStringLiteral("abcdefghij"));
+        QCOMPARE(dlg.shown().size(), 7);
     }
 
     // A pressure channel's unit follows the sensor: Water Level in ft, then Pressure in psi, and back.
@@ -171,10 +206,11 @@ private slots:
         QCOMPARE(editor.property(field.toLatin1()).toString(), QStringLiteral("%L1").arg(double(stored), 0, 'g', 7));
     }
 
-    // Every number field of the editor reads a typed number one way (TNumberInput): the point, and the comma of
-    // the language the program speaks whatever the desktop's number format; a text that is no number is refused
-    // with a message and the field keeps its value, never 0 or a range bound. Counts beyond their field become
-    // the field's limit and show it.
+    // Every number field of the editor reads a typed number by one rule: the point, and the comma of the language
+    // the program speaks whatever the desktop's number format; a text that is no number is refused with a message
+    // and the field keeps its value, never 0 or a range bound. Beyond its range a field whose logger value has a
+    // range of its own (gravity, density, the counts, the gradient threshold) takes the bound and says so once;
+    // any other field refuses the number with a message naming the range and keeps its value.
     void numberFields_data()
     {
         QTest::addColumn<QString>("language");
@@ -182,34 +218,56 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown"); // what the field shows afterwards
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("told");  // the one message shown (a part of it); empty: none
+        const QString kept = QStringLiteral("The value was not changed.");
         // German on a desktop whose number format writes "1.5" (the tests' C locale).
-        QTest::newRow("German slope") << "de" << QByteArray("slope") << "2" << "1,5" << "1.5" << false;
-        QTest::newRow("German density") << "de" << QByteArray("waterDensity") << "1" << "1,02" << "1.02" << false;
-        QTest::newRow("German gravity") << "de" << QByteArray("gravity") << "9.8" << "9,81" << "9.81" << false;
-        QTest::newRow("German storage delta") << "de" << QByteArray("storageDelta") << "2" << "0,5" << "0.5" << false;
-        QTest::newRow("German point") << "de" << QByteArray("offset") << "2" << "0.25" << "0.25" << false;
-        QTest::newRow("English hysteresis word") << "en" << QByteArray("hysteresis") << "2" << "zwei" << "2" << true;
-        QTest::newRow("English comma") << "en" << QByteArray("slope") << "2" << "1,5" << "2" << true;
-        QTest::newRow("emptied slope") << "en" << QByteArray("slope") << "2" << "" << "2" << true;
-        QTest::newRow("emptied offset") << "en" << QByteArray("offset") << "3" << " " << "3" << true;
-        QTest::newRow("density word") << "en" << QByteArray("waterDensity") << "1" << "abc" << "1" << true;
-        QTest::newRow("gravity letters") << "de" << QByteArray("gravity") << "9.8" << "9,8x" << "9.8" << true;
-        QTest::newRow("limit value letters") << "en" << QByteArray("limitThreshold") << "5" << "5x" << "5" << true;
+        QTest::newRow("German slope") << "de" << QByteArray("slope") << "2" << "1,5" << "1.5" << "";
+        QTest::newRow("German density") << "de" << QByteArray("waterDensity") << "1" << "1,02" << "1.02" << "";
+        QTest::newRow("German gravity") << "de" << QByteArray("gravity") << "9.8" << "9,81" << "9.81" << "";
+        QTest::newRow("German storage delta") << "de" << QByteArray("storageDelta") << "2" << "0,5" << "0.5" << "";
+        QTest::newRow("German point") << "de" << QByteArray("offset") << "2" << "0.25" << "0.25" << "";
+        QTest::newRow("English hysteresis word") << "en" << QByteArray("hysteresis") << "2" << "zwei" << "2" << kept;
+        QTest::newRow("English comma") << "en" << QByteArray("slope") << "2" << "1,5" << "2" << kept;
+        QTest::newRow("emptied slope") << "en" << QByteArray("slope") << "2" << "" << "2" << kept;
+        QTest::newRow("emptied offset") << "en" << QByteArray("offset") << "3" << " " << "3" << kept;
+        QTest::newRow("density word") << "en" << QByteArray("waterDensity") << "1" << "abc" << "1" << kept;
+        QTest::newRow("gravity letters") << "de" << QByteArray("gravity") << "9.8" << "9,8x" << "9.8" << kept;
+        QTest::newRow("limit value letters") << "en" << QByteArray("limitThreshold") << "5" << "5x" << "5" << kept;
         QTest::newRow("gradient threshold word") << "en" << QByteArray("gradientThreshold") << "1" << "e" << "1"
-                                                 << true;
-        QTest::newRow("storage delta word") << "en" << QByteArray("storageDelta") << "2" << "zwei" << "2" << true;
-        QTest::newRow("storage delta negative") << "en" << QByteArray("storageDelta") << "2" << "-1" << "2" << true;
-        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCount") << "5" << "1e9" << "999"
-                                                  << false;
-        QTest::newRow("tolerance count word") << "en" << QByteArray("toleranceCount") << "5" << "zwei" << "5" << true;
+                                                 << kept;
+        QTest::newRow("storage delta word") << "en" << QByteArray("storageDelta") << "2" << "zwei" << "2" << kept;
+        QTest::newRow("storage delta negative") << "en" << QByteArray("storageDelta") << "2" << "-1" << "2" << kept;
+        QTest::newRow("tolerance count word") << "en" << QByteArray("toleranceCount") << "5" << "zwei" << "5" << kept;
         QTest::newRow("tolerance count fraction") << "de" << QByteArray("toleranceCount") << "5" << "2,5" << "5"
-                                                  << true;
-        QTest::newRow("deadtime emptied") << "en" << QByteArray("gradientDeadtime") << "30" << "" << "30" << true;
-        QTest::newRow("German deadtime") << "de" << QByteArray("gradientDeadtime") << "30" << "20,0" << "20" << false;
-        QTest::newRow("min good values letters") << "en" << QByteArray("validityCount") << "2" << "x" << "2" << true;
-        QTest::newRow("right digits letter") << "en" << QByteArray("rightDigits") << "3" << "a" << "3" << true;
-        QTest::newRow("right digits emptied") << "en" << QByteArray("rightDigits") << "3" << "" << "3" << true;
+                                                  << kept;
+        QTest::newRow("deadtime emptied") << "en" << QByteArray("gradientDeadtime") << "30" << "" << "30" << kept;
+        QTest::newRow("German deadtime") << "de" << QByteArray("gradientDeadtime") << "30" << "20,0" << "20" << "";
+        QTest::newRow("min good values letters") << "en" << QByteArray("validityCount") << "2" << "x" << "2" << kept;
+        QTest::newRow("right digits letter") << "en" << QByteArray("rightDigits") << "3" << "a" << "3" << kept;
+        QTest::newRow("right digits emptied") << "en" << QByteArray("rightDigits") << "3" << "" << "3" << kept;
+        // Beyond the range: where the value has a range of its own, the bound, told once.
+        QTest::newRow("gravity exponent") << "en" << QByteArray("gravity") << "9.81" << "1e9" << "9.83363"
+                                          << "Gravity: at most 9.83363, set to 9.83363.";
+        // The bound as the field shows it again when the field is left once more: no second message.
+        QTest::newRow("gravity at its bound") << "en" << QByteArray("gravity") << "9.83363" << "9.83363" << "9.83363"
+                                              << "";
+        QTest::newRow("density zero") << "de" << QByteArray("waterDensity") << "1" << "0" << "0.5"
+                                      << "Density: at least 0.5, set to 0.5.";
+        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCount") << "1" << "1e9" << "999"
+                                                  << "Tolerance count: at most 999, set to 999.";
+        QTest::newRow("tolerance count zero") << "en" << QByteArray("toleranceCount") << "5" << "0" << "1"
+                                              << "Tolerance count: at least 1, set to 1.";
+        QTest::newRow("deadtime 99999") << "en" << QByteArray("gradientDeadtime") << "30" << "99999" << "999"
+                                        << "Gradient deadtime: at most 999, set to 999.";
+        QTest::newRow("min good values beyond the samples") << "en" << QByteArray("validityCount") << "2" << "99999"
+                                                            << "4" << "Min good values: at most 4, set to 4.";
+        QTest::newRow("gradient threshold negative") << "en" << QByteArray("gradientThreshold") << "1" << "-5" << "0"
+                                                     << "Gradient threshold: at least 0, set to 0.";
+        // Beyond the range where the logger's value has none: refused, the range named.
+        QTest::newRow("right digits 12") << "en" << QByteArray("rightDigits") << "3" << "12" << "3"
+                                         << "Right digits: the value must lie between 0 and 9. " + kept;
+        QTest::newRow("slope beyond a float") << "en" << QByteArray("slope") << "2" << "1e39" << "2"
+                                              << "Slope: the value must lie between -3.4e+38 and 3.4e+38. " + kept;
     }
     void numberFields()
     {
@@ -218,7 +276,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(bool, refused);
+        QFETCH(QString, told);
         TAppSettings::setCurrentLanguageCode(language);
         TScriptedMessageDlg dlg;
         dlg.setAnswerImmediately(true);
@@ -237,14 +295,13 @@ private slots:
         QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
         editor.setProperty(field.constData(), typed);
         QCOMPARE(editor.property(field.constData()).toString(), shown);
-        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
-        if (refused) {
+        QCOMPARE(dlg.shown().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
             QCOMPARE(dlg.shown().first().icon, int(TMessageDlg::WarningIcon));
-            QVERIFY2(dlg.shown().first().text.contains(QStringLiteral("The value was not changed.")),
-                     qPrintable(dlg.shown().first().text));
+            QVERIFY2(dlg.shown().first().text.contains(told), qPrintable(dlg.shown().first().text));
         }
-        // The field shows what is stored: the kept value after a refusal, the limit after a cut.
-        if (refused || shown != typed)
+        // The field shows what is stored: the kept value after a refusal, the bound after a clamp.
+        if (!told.isEmpty() || shown != typed)
             QVERIFY(!detail.isEmpty());
     }
 
@@ -333,7 +390,7 @@ private slots:
         QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
         editor.setValidityCount(QString::number(request));
         QCOMPARE(module<TMrvMeanModule>(0, TMrvMeasurements::MeanCode)->minGoodValues, stored);
-        QCOMPARE(detail.isEmpty(), stored == request);
+        QVERIFY(!detail.isEmpty()); // the field shows the stored count
     }
 
     // A pressure channel takes three limits, another one; a first limit after a mean stands behind it.

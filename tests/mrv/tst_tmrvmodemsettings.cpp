@@ -126,8 +126,8 @@ private slots:
 
     // --- The modem ------------------------------------------------------------------------------------------
 
-    // What the setters take: what the page's field would let through, cut to its length; a refused text keeps
-    // the stored value and tells the user.
+    // What the setters take: what the page's field would let through, up to its length; a refused text (one
+    // character too many included: "99999" for a PIN of four) keeps the stored value and tells the user.
     void modemSetters_data()
     {
         QTest::addColumn<QString>("field");
@@ -135,24 +135,25 @@ private slots:
         QTest::addColumn<QString>("stored"); // "old": refused
         QTest::newRow("PIN digits") << "pin" << "0815" << "0815";
         QTest::newRow("PIN with a letter") << "pin" << "12a" << "old";
-        QTest::newRow("PIN too long") << "pin" << "12345" << "1234";
+        QTest::newRow("PIN too long") << "pin" << "99999" << "old";
+        QTest::newRow("PIN at its length") << "pin" << "9999" << "9999";
         QTest::newRow("phone international") << "phoneNumber" << "+491701234567" << "+491701234567";
         QTest::newRow("phone with a blank") << "phoneNumber" << "+49 1" << "old";
         QTest::newRow("phone plus inside") << "phoneNumber" << "1+2" << "old";
         QTest::newRow("carrier code letters") << "carrierCode" << "262a1" << "old";
-        QTest::newRow("carrier code too long") << "carrierCode" << "2620112" << "262011";
+        QTest::newRow("carrier code too long") << "carrierCode" << "2620112" << "old";
         QTest::newRow("APN with CR") << "apnAccessPoint" << "web\rx" << "old";
         QTest::newRow("APN with NUL") << "apnAccessPoint" << QStringLiteral("web") + QChar(0) + "x" << "old";
-        QTest::newRow("APN too long") << "apnAccessPoint" << QString(45, 'a') << QString(40, 'a');
+        QTest::newRow("APN too long") << "apnAccessPoint" << QString(45, 'a') << "old";
         QTest::newRow("provider with LF") << "providerName" << "a\nb" << "old";
-        QTest::newRow("provider too long") << "providerName" << QString(33, 'p') << QString(30, 'p');
+        QTest::newRow("provider too long") << "providerName" << QString(33, 'p') << "old";
         QTest::newRow("APN password with CR") << "apnPassword" << "pw\r" << "old";
         QTest::newRow("dial number letters") << "gprsDialupNumber" << "*99#x" << "old";
-        QTest::newRow("dial number too long") << "gprsDialupNumber" << QString(22, '9') << QString(20, '9');
+        QTest::newRow("dial number too long") << "gprsDialupNumber" << QString(22, '9') << "old";
         QTest::newRow("proxy address with CR") << "proxyAddress" << "proxy.example\r" << "old";
-        QTest::newRow("proxy address too long") << "proxyAddress" << QString(41, 'x') << QString(40, 'x');
+        QTest::newRow("proxy address too long") << "proxyAddress" << QString(41, 'x') << "old";
         QTest::newRow("proxy user with NUL") << "proxyUsername" << QStringLiteral("u") + QChar(0) << "old";
-        QTest::newRow("proxy exceptions too long") << "proxyExceptions" << QString(61, 'e') << QString(60, 'e');
+        QTest::newRow("proxy exceptions too long") << "proxyExceptions" << QString(61, 'e') << "old";
     }
 
     void modemSetters()

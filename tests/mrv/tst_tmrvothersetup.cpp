@@ -410,7 +410,7 @@ private slots:
 
     // A typed position is read as every number field reads a number (the point, and the comma of the program's
     // language or the user's locale); a text that is no number is refused with a message and the stored text
-    // stays.
+    // stays; a number beyond the bounds becomes the bound, and the user is told.
     void position_data()
     {
         QTest::addColumn<QString>("locale");
@@ -419,7 +419,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // the whole position text; "10.5\r20.25" before
         QTest::addColumn<QString>("shown");  // the field afterwards
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("told"); // the one message shown (a part of it); empty: none
+        const QString kept = QStringLiteral("The value was not changed.");
         for (const char *name : {"en_US", "de_DE"}) {
             const bool de = QByteArray(name) == "de_DE";
             const QString language = QLatin1String(name).left(2);
@@ -427,30 +428,34 @@ private slots:
                 return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(what))))
                        << name << language;
             };
-            row("latitude 91") << true << "91" << "10.5\r90.0" << (de ? "90,0" : "90.0") << false;
-            row("latitude -90") << true << "-90" << "10.5\r-90.0" << (de ? "-90,0" : "-90.0") << false;
+            row("latitude 91") << true << "91" << "10.5\r90.0" << (de ? "90,0" : "90.0")
+                              << "Latitude: at most 90, set to 90.";
+            row("latitude -90") << true << "-90" << "10.5\r-90.0" << (de ? "-90,0" : "-90.0") << "";
             // A comma is a decimal point only in a language that writes one.
             if (de)
-                row("latitude comma") << true << "12,5" << "10.5\r12.5" << "12,5" << false;
+                row("latitude comma") << true << "12,5" << "10.5\r12.5" << "12,5" << "";
             else
-                row("latitude comma") << true << "12,5" << "10.5\r20.25" << "20.25" << true;
-            row("latitude point") << true << "12.5" << "10.5\r12.5" << (de ? "12,5" : "12.5") << false;
-            row("latitude no number") << true << "abc" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
-            row("latitude two points") << true << "1.2.3" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
-            row("latitude line break") << true << "1\r2" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
-            row("latitude emptied") << true << "" << "10.5\r20.25" << (de ? "20,25" : "20.25") << true;
+                row("latitude comma") << true << "12,5" << "10.5\r20.25" << "20.25" << kept;
+            row("latitude point") << true << "12.5" << "10.5\r12.5" << (de ? "12,5" : "12.5") << "";
+            row("latitude no number") << true << "abc" << "10.5\r20.25" << (de ? "20,25" : "20.25") << kept;
+            row("latitude two points") << true << "1.2.3" << "10.5\r20.25" << (de ? "20,25" : "20.25") << kept;
+            row("latitude line break") << true << "1\r2" << "10.5\r20.25" << (de ? "20,25" : "20.25") << kept;
+            row("latitude emptied") << true << "" << "10.5\r20.25" << (de ? "20,25" : "20.25") << kept;
             // As the phone's position may be formatted.
-            row("latitude exponent") << true << "1e-05" << "10.5\r0.00001" << (de ? "0,00001" : "0.00001") << false;
-            row("longitude -181") << false << "-181" << "-180.0\r20.25" << (de ? "-180,0" : "-180.0") << false;
-            row("longitude -180 kept") << false << "-180" << "-180\r20.25" << "-180" << false;
-            row("longitude 180") << false << "180" << "180.0\r20.25" << (de ? "180,0" : "180.0") << false;
+            row("latitude exponent") << true << "1e-05" << "10.5\r0.00001" << (de ? "0,00001" : "0.00001") << "";
+            row("longitude -181") << false << "-181" << "-180.0\r20.25" << (de ? "-180,0" : "-180.0")
+                                  << "Longitude: at least -180, set to -180.";
+            row("longitude 1e9") << false << "1e9" << "180.0\r20.25" << (de ? "180,0" : "180.0")
+                                 << "Longitude: at most 180, set to 180.";
+            row("longitude -180 kept") << false << "-180" << "-180\r20.25" << "-180" << "";
+            row("longitude 180") << false << "180" << "180.0\r20.25" << (de ? "180,0" : "180.0") << "";
             row("longitude -77.0365") << false << "-77.0365" << "-77.0365\r20.25" << (de ? "-77,0365" : "-77.0365")
-                                      << false;
+                                      << "";
         }
         // German on a desktop whose number format writes "12.5".
-        QTest::newRow("C de latitude comma") << "C" << "de" << true << "47,5" << "10.5\r47.5" << "47.5" << false;
-        QTest::newRow("C de longitude comma") << "C" << "de" << false << "-8,25" << "-8.25\r20.25" << "-8.25" << false;
-        QTest::newRow("C en longitude comma") << "C" << "en" << false << "-8,25" << "10.5\r20.25" << "10.5" << true;
+        QTest::newRow("C de latitude comma") << "C" << "de" << true << "47,5" << "10.5\r47.5" << "47.5" << "";
+        QTest::newRow("C de longitude comma") << "C" << "de" << false << "-8,25" << "-8.25\r20.25" << "-8.25" << "";
+        QTest::newRow("C en longitude comma") << "C" << "en" << false << "-8,25" << "10.5\r20.25" << "10.5" << kept;
     }
 
     void position()
@@ -461,7 +466,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        QFETCH(bool, refused);
+        QFETCH(QString, told);
         QLocale::setDefault(QLocale(locale));
         TAppSettings::setCurrentLanguageCode(language);
         openPage(1);
@@ -474,10 +479,9 @@ private slots:
         QCOMPARE(system().position, stored);
         QCOMPARE(latitude ? page.latitude() : page.longitude(), shown);
         QCOMPARE(sync.count(), stored == QLatin1String("10.5\r20.25") ? 0 : 1);
-        QCOMPARE(m_dlg->shown().size(), refused ? 1 : 0);
-        if (refused)
-            QVERIFY2(m_dlg->shown().first().text.contains(QStringLiteral("The value was not changed.")),
-                     qPrintable(m_dlg->shown().first().text));
+        QCOMPARE(m_dlg->shown().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(m_dlg->shown().first().text.contains(told), qPrintable(m_dlg->shown().first().text));
     }
 
     // A position text without exactly one carriage return reads 0 in both fields; writing one field rebuilds

@@ -311,7 +311,7 @@ private slots:
                })
             << QStringList()
             << QStringList{QStringLiteral("M1 limit 1 does not specify an action or action group."),
-                           QStringLiteral("Measurement name is used more than once: Level")};
+                           QStringLiteral("Measurement name is used more than once: Level (M2 0002, M4 PBAT)")};
 
         QTest::newRow("no transmissions at all")
             << SetupChange([](TMrvSetup &s) { qDeleteAll(s.transmissions); s.transmissions.clear(); })

@@ -291,21 +291,23 @@ private slots:
         QVERIFY(!sms.commandAck());
     }
 
-    // Passwords: at most 8 letters and digits; phone numbers: "+" and digits.
+    // Passwords: at most 8 letters and digits; phone numbers: "+" and digits. A longer text is refused, never cut.
     void setterRules_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "old": refused
         QTest::newRow("listening password sign") << "password" << "ab!" << "old";
-        QTest::newRow("listening password 9") << "password" << "abcdefgh9" << "abcdefgh";
+        QTest::newRow("listening password 9") << "password" << "abcdefgh9" << "old";
+        QTest::newRow("listening password 8") << "password" << "abcdefgh" << "abcdefgh";
         QTest::newRow("command password sign") << "smsCommandPassword" << "ab!" << "old";
-        QTest::newRow("command password 9") << "smsCommandPassword" << "abcdefgh9" << "abcdefgh";
+        QTest::newRow("command password 9") << "smsCommandPassword" << "abcdefgh9" << "old";
         QTest::newRow("command phone blank") << "smsCommandPhoneNumber" << "+49 1" << "old";
         QTest::newRow("command phone plus inside") << "smsCommandPhoneNumber" << "1+2" << "old";
         QTest::newRow("command phone") << "smsCommandPhoneNumber" << "+491701234" << "+491701234";
         QTest::newRow("additional text with CR") << "additionalText" << "a\rb" << "old";
-        QTest::newRow("additional text too long") << "additionalText" << QString(41, 't') << QString(40, 't');
+        QTest::newRow("additional text too long") << "additionalText" << QString(41, 't') << "old";
+        QTest::newRow("additional text at its length") << "additionalText" << QString(40, 't') << QString(40, 't');
     }
 
     void setterRules()

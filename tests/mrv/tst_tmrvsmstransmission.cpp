@@ -69,26 +69,28 @@ private slots:
         QCOMPARE(detail.count(), announced ? 2 : 1);
     }
 
-    // What the page's count field hands over is a whole number from 1 to 10, or it is refused with a message and
-    // the stored count stays (never a bound in its place).
+    // The logger keeps 1 to 10 messages: a count beyond becomes the bound, and the user is told so; a text that
+    // is no whole number is refused with a message and the stored count stays.
     void enteredMaxSms_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("reads"); // 4: refused
-        QTest::newRow("25") << "25" << 4;
-        QTest::newRow("11") << "11" << 4;
-        QTest::newRow("0") << "0" << 4;
-        QTest::newRow("empty") << "" << 4;
-        QTest::newRow("letters") << "zwei" << 4;
-        QTest::newRow("fraction") << "2.5" << 4;
-        QTest::newRow("10") << "10" << 10;
-        QTest::newRow("1") << "1" << 1;
+        QTest::addColumn<QString>("told"); // the message shown; empty: none
+        QTest::newRow("25") << "25" << 10 << "Max. message count: at most 10, set to 10.";
+        QTest::newRow("11") << "11" << 10 << "Max. message count: at most 10, set to 10.";
+        QTest::newRow("0") << "0" << 1 << "Max. message count: at least 1, set to 1.";
+        QTest::newRow("empty") << "" << 4 << "Please enter a number. The value was not changed.";
+        QTest::newRow("letters") << "zwei" << 4 << "\"zwei\" is not a whole number. The value was not changed.";
+        QTest::newRow("fraction") << "2.5" << 4 << "\"2.5\" is not a whole number. The value was not changed.";
+        QTest::newRow("10") << "10" << 10 << "";
+        QTest::newRow("1") << "1" << 1 << "";
     }
 
     void enteredMaxSms()
     {
         QFETCH(QString, typed);
         QFETCH(int, reads);
+        QFETCH(QString, told);
         TScriptedMessageDlg dlg;
         dlg.setAnswerImmediately(true);
         dlg.script({TScriptedMessageDlg::Accept});
@@ -97,8 +99,9 @@ private slots:
         QSignalSpy detail(e.get(), &TMrvSmsTransmission::detailChanged);
         e->enterMaxSMS(typed);
         QCOMPARE(e->maxSMS(), reads);
-        const bool refused = reads == 4;
-        QCOMPARE(dlg.shown().size(), refused ? 1 : 0);
+        QCOMPARE(dlg.shown().size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(dlg.shown().first().text, told);
         QVERIFY(detail.count() > 0);
     }
 
@@ -143,7 +146,8 @@ private slots:
         QTest::newRow("plus inside") << "49+170" << "old";
         QTest::newRow("letters") << "0170abc" << "old";
         QTest::newRow("line feed") << "0170\n" << "old";
-        QTest::newRow("too long") << QString(45, '1') << QString(40, '1');
+        QTest::newRow("too long") << QString(41, '1') << "old";
+        QTest::newRow("at its length") << QString(40, '1') << QString(40, '1');
     }
 
     void phoneNumbers()

@@ -11,6 +11,7 @@
 #include "tkyrexupgrade.h"
 #include "tfolders.h"
 #include "tscriptedmessagedlg.h"
+#include "tsetupsyncdlg.h"
 #include "tsensorimageprovider.h"
 #include "tmessageguard.h"
 #include "tstationsdatabase.h"
@@ -25,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -396,10 +398,10 @@ private slots:
 
         // The differences window shows what the page hands it.
         emit page->showSetupDifferences(QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
-        auto *diffs = find<QObject>(page, "setupDifferencesText");
+        auto *diffs = find<QObject>(page, "differencesDlg");
         QVERIFY(diffs);
         QCOMPARE(diffs->property("text").toString(), QStringLiteral("M2 LABEL: Quillmar = Flow, Station = Sense2"));
-        QMetaObject::invokeMethod(find<QObject>(page, "setupDifferencesDlg"), "close");
+        QMetaObject::invokeMethod(diffs, "close");
 
         checkDashboard(page);
 
@@ -441,6 +443,69 @@ private slots:
         checkUpgradeHandOver(page);
 
         delete page;
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A station whose setup is not the stored one: the setup sync question (a modal window) offers "View
+    // Differences", whose list opens on top of it, in a window of its own that takes the clicks, so its OK
+    // closes it while the question still waits.
+    void differencesOpenOverTheSyncQuestion()
+    {
+        TMessageGuard guard;
+        for (int i = 0; i < 8; ++i)
+            guard.expect(QRegularExpression(QStringLiteral("Kyrex(MeasurementsTab|Telemetry)|DataView|"
+                                                           "KYQV3OtherSetup|Component is not ready|Tab page")));
+        const QMap<QByteArray, QByteArray> kept = m_kyrex.setup;
+        const auto restore = qScopeGuard([this, kept] { m_kyrex.setup = kept; });
+        m_kyrex.setup.insert("M1 LABEL", "Flow");
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/KyrexDeviceView.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        auto *page = qobject_cast<TKyrexDeviceView *>(component.beginCreate(qmlContext(m_main)));
+        QVERIFY(page);
+        page->setParentItem(m_main->contentItem());
+        page->setSize(QSizeF(640, 480));
+        component.completeCreate();
+        const auto removePage = qScopeGuard([page] { delete page; });
+
+        // The question is made over the page, as an item of it.
+        const auto syncOf = [page] {
+            const auto children = page->childItems();
+            for (QQuickItem *child : children) {
+                if (auto *dlg = qobject_cast<TSetupSyncDlg *>(child))
+                    return dlg;
+            }
+            return static_cast<TSetupSyncDlg *>(nullptr);
+        };
+        TSetupSyncDlg *sync = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sync = syncOf()), 10000);
+        auto *question = find<QObject>(sync, "syncDialog");
+        QVERIFY(question);
+        QTRY_VERIFY_WITH_TIMEOUT(question->property("visible").toBool(), 10000);
+        QWindow *questionWindow = QGuiApplication::modalWindow();
+        QVERIFY(questionWindow && questionWindow != m_main);
+
+        sync->pressViewDifferences();
+        auto *dialog = find<QObject>(page, "differencesDlg");
+        QVERIFY(dialog);
+        auto *frame = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        QQuickItem *text = findItem(frame, "differencesText");
+        QVERIFY(text);
+        QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("M1 LABEL")));
+        QQuickWindow *differences = text->window();
+        QVERIFY(differences && differences != m_main && differences != questionWindow);
+        QTRY_VERIFY(differences->isVisible());
+        QCOMPARE(QGuiApplication::modalWindow(), differences);
+
+        QQuickItem *ok = findItem(frame, "differencesOkButton");
+        QVERIFY(ok && ok->window() == differences);
+        QTRY_VERIFY(ok->width() > 0 && ok->height() > 0);
+        QTest::mouseClick(differences, Qt::LeftButton, Qt::NoModifier,
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!differences->isVisible());
+        QVERIFY(question->property("visible").toBool());
+        sync->pressDoNothing();
+        QTRY_VERIFY(!question->property("visible").toBool());
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };

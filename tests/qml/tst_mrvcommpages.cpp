@@ -431,6 +431,8 @@ private slots:
 
     // Nonsense typed into every number field of the communication pages reaches its editor, which refuses it with
     // a message; the field shows the stored value again and the editor keeps it (never 0 or a range bound).
+    // Where the logger's value has a range of its own (the SMS message count, 1 to 10) a number beyond becomes
+    // the bound, and the user is told. A text longer than its field reaches the editor whole and is refused.
     void numberFieldsTyped_data()
     {
         QTest::addColumn<QString>("document");
@@ -438,32 +440,35 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after"); // what the field and the editor hold afterwards; empty: as before
         const QString ip = QStringLiteral("MRVIpTransmissionDetail.qml");
         const QString primary = QStringLiteral("primaryServerDetail");
-        QTest::newRow("server port 99999") << ip << primary << "portField" << QByteArray("port") << "99999";
-        QTest::newRow("server port 0") << ip << primary << "portField" << QByteArray("port") << "0";
-        QTest::newRow("server port emptied") << ip << primary << "portField" << QByteArray("port") << "";
+        QTest::newRow("server port 99999") << ip << primary << "portField" << QByteArray("port") << "99999" << "";
+        QTest::newRow("server port 0") << ip << primary << "portField" << QByteArray("port") << "0" << "";
+        QTest::newRow("server port emptied") << ip << primary << "portField" << QByteArray("port") << "" << "";
         // No keystroke filter or cut turns what was typed into another number ("1e9" into 19, "123456" into 12345).
-        QTest::newRow("server port 1e9") << ip << primary << "portField" << QByteArray("port") << "1e9";
-        QTest::newRow("server port 123456") << ip << primary << "portField" << QByteArray("port") << "123456";
-        QTest::newRow("server timeout 8,5") << ip << primary << "timeoutField" << QByteArray("timeout") << "8,5";
-        QTest::newRow("server timeout 1000") << ip << primary << "timeoutField" << QByteArray("timeout") << "1000";
-        QTest::newRow("server timeout 400") << ip << primary << "timeoutField" << QByteArray("timeout") << "400";
-        QTest::newRow("server timeout emptied") << ip << primary << "timeoutField" << QByteArray("timeout") << "";
+        QTest::newRow("server port 1e9") << ip << primary << "portField" << QByteArray("port") << "1e9" << "";
+        QTest::newRow("server port 123456") << ip << primary << "portField" << QByteArray("port") << "123456" << "";
+        QTest::newRow("server timeout 8,5") << ip << primary << "timeoutField" << QByteArray("timeout") << "8,5" << "";
+        QTest::newRow("server timeout 1000") << ip << primary << "timeoutField" << QByteArray("timeout") << "1000" << "";
+        QTest::newRow("server timeout 400") << ip << primary << "timeoutField" << QByteArray("timeout") << "400" << "";
+        QTest::newRow("server timeout emptied") << ip << primary << "timeoutField" << QByteArray("timeout") << "" << "";
         QTest::newRow("SMS message count 25") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
-                                              << QByteArray("maxSMS") << "25";
+                                              << QByteArray("maxSMS") << "25" << "10";
         QTest::newRow("SMS message count 1e1x") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
-                                                << QByteArray("maxSMS") << "1e1x";
+                                                << QByteArray("maxSMS") << "1e1x" << "";
         QTest::newRow("SMS message count 100") << "MRVSmsTransmissionDetail.qml" << "" << "maxSmsField"
-                                               << QByteArray("maxSMS") << "100";
+                                               << QByteArray("maxSMS") << "100" << "10";
         QTest::newRow("proxy port 99999") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
-                                          << QByteArray("port") << "99999";
+                                          << QByteArray("port") << "99999" << "";
         QTest::newRow("proxy port emptied") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
-                                            << QByteArray("port") << "";
+                                            << QByteArray("port") << "" << "";
         QTest::newRow("proxy port 80x") << "MrvProxySettingsDlg.qml" << "proxySettings" << "portField"
-                                        << QByteArray("port") << "80x";
+                                        << QByteArray("port") << "80x" << "";
+        QTest::newRow("server address 101 characters") << ip << primary << "addressField" << QByteArray("address")
+                                                       << QString(101, 'a') << "";
         QTest::newRow("SMS command value") << "MRVSmsCommands.qml" << "" << "commandValueField"
-                                           << QByteArray("smsCommandValue") << "zwei";
+                                           << QByteArray("smsCommandValue") << "zwei" << "";
     }
 
     void numberFieldsTyped()
@@ -473,6 +478,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QByteArray, property);
         QFETCH(QString, typed);
+        QFETCH(QString, after);
         TPlatformInfo::setMobileEmulationOverride(true); // the SMS command group shows on a phone
         TCommWindow main;
         QVERIFY(main.window);
@@ -513,8 +519,8 @@ private slots:
         QCOMPARE(input->property("text").toString(), typed);
         QTest::keyClick(page->window(), Qt::Key_Return);
         QTRY_COMPARE(dlg.shown().size(), 1);
-        QTRY_COMPARE(input->property("text").toString(), before);
-        QCOMPARE(editor->property(property).toString(), stored);
+        QTRY_COMPARE(input->property("text").toString(), after.isEmpty() ? before : after);
+        QCOMPARE(editor->property(property).toString(), after.isEmpty() ? stored : after);
         TPlatformInfo::clearMobileEmulationOverride();
     }
 

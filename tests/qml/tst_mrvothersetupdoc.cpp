@@ -181,9 +181,14 @@ private slots:
         QCOMPARE(text(page.get(), "idField"), QStringLiteral("00000000A1"));
         typeInField(child(page.get(), "nameField"), QStringLiteral("Dam 1"));
         QCOMPARE(system().name, QStringLiteral("Dam 1"));
+        // Beyond its bound the latitude becomes the bound, and the user is told.
+        const int before = m_dlg->shown().size();
+        m_dlg->script({TScriptedMessageDlg::Accept});
         typeInField(child(page.get(), "latitudeField"), QStringLiteral("91"));
         QCOMPARE(system().position, QStringLiteral("10.5\r90.0"));
         QCOMPARE(text(page.get(), "latitudeField"), QStringLiteral("90.0"));
+        QCOMPARE(m_dlg->shown().size(), before + 1);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("Latitude: at most 90, set to 90."));
         // Text that is no number reaches the page, which refuses it with a message rather than a keystroke
         // filter quietly making "-1x2" into -12.
         const int messages = m_dlg->shown().size();
@@ -259,16 +264,16 @@ private slots:
     }
 
     // The channel editor's number fields hand over what was typed: the editor reads it as every number field
-    // does, so "1e9" is a count beyond the field (its limit), a word is refused with a message, and in German a
-    // comma is the decimal point also on a desktop whose number format writes ".".
+    // does, so "1e9" is a count beyond the field (its limit, and the user is told), a word is refused with a
+    // message, and in German a comma is the decimal point also on a desktop whose number format writes ".".
     void measurementFieldsTakeWhatIsTyped_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCountField") << "1e9" << "999" << false;
+        QTest::addColumn<bool>("told"); // a message comes
+        QTest::newRow("tolerance count exponent") << "en" << QByteArray("toleranceCountField") << "1e9" << "999" << true;
         QTest::newRow("hysteresis word") << "en" << QByteArray("hysteresisField") << "zwei" << "2" << true;
         QTest::newRow("slope emptied") << "en" << QByteArray("slopeField") << "" << "1" << true;
         QTest::newRow("German density") << "de" << QByteArray("densityField") << "1,02" << "1.02" << false;
@@ -281,7 +286,7 @@ private slots:
         QFETCH(QByteArray, field);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QFETCH(bool, refused);
+        QFETCH(bool, told);
         TMessageGuard guard;
         QLocale::setDefault(QLocale::c());
         TAppSettings::setCurrentLanguageCode(language);
@@ -299,7 +304,7 @@ private slots:
         QVERIFY(input);
         QTRY_VERIFY(input->isVisible());
         const int messages = m_dlg->shown().size();
-        if (refused)
+        if (told)
             m_dlg->script({TScriptedMessageDlg::Accept});
         if (typed.isEmpty()) {
             typeInField(input, QString(), false);
@@ -308,7 +313,7 @@ private slots:
         } else {
             typeInField(input, typed);
         }
-        QTRY_COMPARE(m_dlg->shown().size(), messages + (refused ? 1 : 0));
+        QTRY_COMPARE(m_dlg->shown().size(), messages + (told ? 1 : 0));
         QTRY_COMPARE(input->property("text").toString(), shown);
         page.reset();
         m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), nullptr);
@@ -352,6 +357,47 @@ private slots:
             QCOMPARE(dialog->property("value").toDouble(), value);
             QCOMPARE(dialog->property("typedText").toString(), typed);
         }
+        dialog.reset();
+        TAppSettings::setCurrentLanguageCode(QString());
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A number outside the channel's range is refused as a word is: OK greyed, and the dialog says why.
+    void valueDialogRefusesOutsideTheRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("rangeShown");
+        QTest::newRow("exponent") << "1e9" << false << true;
+        QTest::newRow("below") << "-0,5" << false << true;
+        QTest::newRow("bound") << "100" << true << false;
+        QTest::newRow("inside") << "12,5" << true << false;
+        QTest::newRow("word") << "zwei" << false << false;
+    }
+
+    void valueDialogRefusesOutsideTheRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(bool, rangeShown);
+        TMessageGuard guard;
+        QLocale::setDefault(QLocale::c());
+        TAppSettings::setCurrentLanguageCode(QStringLiteral("de"));
+        QQmlComponent component(m_app->engine(), QUrl(QStringLiteral("qrc:///qml/CalibrateDlg.qml")));
+        std::unique_ptr<QObject> dialog(component.create(qmlContext(m_main)));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setProperty("minimum", 0.0);
+        dialog->setProperty("maximum", 100.0);
+        dialog->setProperty("rangeText", QStringLiteral("between 0 and 100"));
+        dialog->setProperty("visible", true);
+        auto *frame = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(frame);
+        child(frame, "valueField")->setProperty("text", typed);
+        QCOMPARE(child(frame, "okButton")->isEnabled(), valid);
+        QCOMPARE(child(frame, "rangeLabel")->opacity() > 0, rangeShown);
+        // Enter does not close it either.
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "closeWith", Q_ARG(QVariant, true)));
+        QCOMPARE(dialog->property("visible").toBool(), !valid);
         dialog.reset();
         TAppSettings::setCurrentLanguageCode(QString());
         QUILLMAR_VERIFY_NO_WARNINGS(guard);

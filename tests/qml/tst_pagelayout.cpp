@@ -207,13 +207,20 @@ struct TFamilyStation
             pexar.install(station);
         } else {
             TFakeQV3Dialect::install(station);
+            QByteArray setup = TFakeQV3Dialect::setupText();
+            // A Kyrex 500 runs the QV3 core and names its own model; this one has a cell modem, which its first
+            // transmission uses (its status then offers the radio diagnostics).
+            if (type == QLatin1String("Kyrex 500")) {
+                station.addReply("!VER", TFakeStation::etx("Kyrex 500 Cell Version 8.28 revision 3432\r\n"));
+                setup += "!TX1 ENABLE=On\r\n!TX1 RADIO TYPE=Cell\r\n";
+            }
             station.addReply("!SCRIPT DIR", TFakeStation::etx(""));
             station.addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
-            TFakeQV3Dialect::useSetup(station, TFakeQV3Dialect::setupText());
+            TFakeQV3Dialect::useSetup(station, setup);
             QByteArray status = TFakeQV3Dialect::statusText();
             status.replace("Recording = On", "Recording = Off");
             station.addReply("!STATUS", TFakeStation::etx(status));
-            record.setup = TFakeQV3Dialect::setupText();
+            record.setup = setup;
         }
         return true;
     }
@@ -344,6 +351,9 @@ class TestPageLayout : public QObject
 
     QStringList m_faults;
     QQuickWindow *m_window = nullptr;
+    // The device page's tab view and the tab bar below it, in this row.
+    QQuickItem *m_tabView = nullptr;
+    QQuickItem *m_tabBar = nullptr;
     // The popups looked at in this row: a dialog's own choice lists are opened while the dialog shows, and not
     // again with the page's.
     QSet<QObject *> m_seenPopups;
@@ -362,6 +372,13 @@ class TestPageLayout : public QObject
     void inspect(QQuickItem *root, const QString &where)
     {
         m_faults << TLayoutInspector::faults(root, where) << TLayoutInspector::unreachable(root, where);
+    }
+
+    // Nothing of a tab's page that the user could see lies under the tab bar.
+    void underTheTabBar(const QString &where)
+    {
+        if (m_tabView && m_tabBar && m_tabBar->isVisible())
+            m_faults << TLayoutInspector::coveredBy(m_tabView, m_tabBar, where);
     }
 
     // A dialog may be a popup inside the main window or a window of its own (every window that shows besides
@@ -402,7 +419,8 @@ class TestPageLayout : public QObject
 
     // A short choice list shows every choice when it opens: nobody scrolls a list of four to look for a fifth,
     // and a list cut by a small window hides a choice without a sign. Long lists scroll as every list does. Each
-    // shown combo box of a few choices is opened, looked at and closed again.
+    // shown combo box of a few choices is opened, looked at (its rows as every screen is: a row's text cut is a
+    // fault) and closed again.
     void choicesShowWhole(QQuickItem *root, const QString &where)
     {
         constexpr int kFewChoices = 8;
@@ -429,6 +447,9 @@ class TestPageLayout : public QObject
             if (QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, kPatienceMs)
                 && settle(where)) {
                 auto *list = popup->property("contentItem").value<QQuickItem *>();
+                if (list && list->parentItem())
+                    inspect(list->parentItem(), where + QStringLiteral(" choice list of ")
+                                                    + TLayoutInspector::describe(box));
                 if (list && list->inherits("QQuickFlickable")
                     && list->property("contentHeight").toReal() > list->height() + 1.0)
                     m_faults << where + QStringLiteral(": the choice list of ") + TLayoutInspector::describe(box)
@@ -607,6 +628,7 @@ private slots:
                 QTest::newRow(qPrintable("Kyrex GPRSVane " + l)) << language << "GPRSVane" << "Creek 4" << shrunk;
                 QTest::newRow(qPrintable("Kyrex IridiumVane " + l)) << language << "IridiumVane" << "Creek 4" << shrunk;
                 QTest::newRow(qPrintable("QV3 " + l)) << language << "Quavon QV3-1" << "Weir 7" << shrunk;
+                QTest::newRow(qPrintable("Kyrex 500 " + l)) << language << "Kyrex 500" << "Weir 7" << shrunk;
                 QTest::newRow(qPrintable("Pexar2 " + l)) << language << "Pexar2" << "North Weir" << shrunk;
                 QTest::newRow(qPrintable("MRV " + l)) << language << "Plovex lumeDax 1000" << "Dam 3" << shrunk;
             }
@@ -621,6 +643,7 @@ private slots:
         QFETCH(bool, shrunk);
         m_faults.clear();
         m_seenPopups.clear();
+        m_tabView = m_tabBar = nullptr;
 
         TFamilyStation fs;
         QVERIFY(fs.start(type, name));
@@ -666,6 +689,8 @@ private slots:
         }
         QVERIFY(settle(family));
         m_faults << tabBarFaults(page, family);
+        m_tabView = tabView;
+        m_tabBar = findItem(page, QStringLiteral("tabBar"));
         QList<QObject *> tabPopups;
         QList<QObject *> tabLoaders;
         const QString shots = qEnvironmentVariable("QUILLMAR_SCREENSHOT_DIR");
@@ -678,6 +703,7 @@ private slots:
             if (!settle(where))
                 continue;
             inspect(main.window->contentItem(), where);
+            underTheTabBar(where);
             choicesShowWhole(main.window->contentItem(), where);
             // With QUILLMAR_SCREENSHOT_DIR set (under a real display) each tab is saved for a person to look at.
             if (!shots.isEmpty())
@@ -689,6 +715,7 @@ private slots:
                     const QString pane = where + (list ? QStringLiteral(" list") : QStringLiteral(" editor"));
                     if (settle(pane)) {
                         inspect(main.window->contentItem(), pane);
+                        underTheTabBar(pane);
                         choicesShowWhole(main.window->contentItem(), pane);
                     }
                     if (!list)

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -222,6 +223,55 @@ private slots:
         QObject *area = find("statusArea");
         QVERIFY(area);
         QTRY_VERIFY(area->property("text").toString().contains(QLatin1String("Next Tx: 12:00")));
+        QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A wheel over the status box scrolls the page while the status has nothing more to show that way (a short
+    // status), and the status itself while it has (a long one), then the page once the status is at its end.
+    void wheelOverTheStatusScrollsThePage()
+    {
+        QByteArray longStatus;
+        for (int i = 1; i <= 40; ++i)
+            longStatus += "TX1,GOES 300,Line " + QByteArray::number(i) + "\r\n";
+        m_station.addReply("!STATUS TX", TFakeStation::etx("TX1,GOES 300,Scheduled\r\n"));
+        QVERIFY(connectLink());
+        TMessageGuard guard;
+        m_tab = makeTab();
+        QVERIFY(m_tab);
+        editor()->setProperty("viewState", QStringLiteral("Detail")); // the slot list not over the page
+        auto *page = find<QQuickItem>("telemetryDetailPage");
+        auto *area = find<QQuickItem>("statusArea");
+        QVERIFY(page && area);
+        QTRY_VERIFY(area->property("text").toString().contains(QLatin1String("Scheduled")));
+        auto *statusView = area->parentItem()->parentItem(); // the status box's scrolled view
+        QVERIFY(statusView && statusView->inherits("QQuickFlickable"));
+        // The page shows the status box and has room to scroll on.
+        QTRY_VERIFY(page->property("contentHeight").toReal() > page->height() + 100);
+        // The box lies near the page's end: a little short of it, the box shows and the page can go on.
+        const auto nearTheEnd = [page] {
+            page->setProperty("contentY", page->property("contentHeight").toReal() - page->height() - 100);
+        };
+        nearTheEnd();
+        const auto wheelDown = [this, area] {
+            const QPointF at = area->mapToScene(QPointF(area->width() / 2, 20));
+            QWheelEvent e(at, m_main->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_main, &e);
+        };
+        const qreal before = page->property("contentY").toReal();
+        wheelDown();
+        QTRY_VERIFY(page->property("contentY").toReal() > before + 1);
+
+        // A long status scrolls first, the page stays.
+        m_station.addReply("!STATUS TX", TFakeStation::etx(longStatus));
+        QVERIFY(QMetaObject::invokeMethod(editor(), "initiateGetTelemetryStatus"));
+        QTRY_VERIFY(area->property("text").toString().contains(QLatin1String("Line 40")));
+        QTRY_VERIFY(statusView->property("contentHeight").toReal() > statusView->height() + 100);
+        nearTheEnd();
+        const qreal pageAt = page->property("contentY").toReal();
+        wheelDown();
+        QTRY_VERIFY(statusView->property("contentY").toReal() > 1);
+        QCOMPARE(page->property("contentY").toReal(), pageAt);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 

@@ -6,6 +6,7 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
 
@@ -230,6 +231,50 @@ private slots:
             + "   [SD Card Failure][ once at ]"
             + utc(2024, 1, 2, 3, 4, 5).toString(f) + "\r   [Modem Timeout][: 3 times; first at ]"
             + utc(2024, 1, 1, 0, 0, 0).toString(f) + "[, last at ]" + utc(2024, 1, 3, 0, 0, 0).toString(f) + "\r";
+        QCOMPARE(qv3.errors, expected);
+    }
+
+    // Every error name the station writes has its entry in each shipped translation.
+    void errorNamesInEveryTranslation_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "es", "fr"})
+            QTest::newRow(language) << language;
+    }
+    void errorNamesInEveryTranslation()
+    {
+        QFETCH(QString, language);
+        QTranslator file;
+        QVERIFY(file.load(QStringLiteral(QUILLMAR_BUILD_DIR "/Translations/quillmar_%1.qm").arg(language)));
+        QStringList missing;
+        const QStringList names = TQV3::statusErrorNames();
+        QVERIFY(names.contains(QStringLiteral("SD Card Failure")));
+        for (const QString &name : names) {
+            if (file.translate("QV3ErrorString", name.toUtf8().constData()).isEmpty())
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // With the German translation file installed, the fake station's error block reads in German, its error
+    // names included.
+    void germanErrorBlock()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(QUILLMAR_BUILD_DIR "/Translations/quillmar_de.qm")));
+        TAppSettings::setCurrentLanguageCode(QStringLiteral("de"));
+        QCoreApplication::installTranslator(&german);
+        const auto back = qScopeGuard([&german] {
+            QCoreApplication::removeTranslator(&german);
+            TAppSettings::setCurrentLanguageCode(QStringLiteral("en"));
+        });
+        TTestQV3 qv3;
+        qv3.setStatus(text(TFakeQV3Dialect::statusText()));
+        const QString f = appDateTimeFormat();
+        const QString expected = QStringLiteral("!!!SYSTEMFEHLER!!!\rBetriebsfehler:\r   Ausfall der SD-Karte einmal um ")
+            + utc(2024, 1, 2, 3, 4, 5).toString(f) + QStringLiteral("\r   Zeitüberschreitung des Modems: 3-mal; zuerst um ")
+            + utc(2024, 1, 1, 0, 0, 0).toString(f) + QStringLiteral(", zuletzt um ") + utc(2024, 1, 3, 0, 0, 0).toString(f)
+            + QStringLiteral("\r");
         QCOMPARE(qv3.errors, expected);
     }
 

@@ -273,6 +273,8 @@ ICONS = {
     'BarometricPressure': icon(f'<circle cx="32" cy="34" r="20" {W}/><path d="M32 34 L44 24" {W}/>', '#2980b9'),
     'WavyLines': icon(f'<path d="M8 24 q6 -8 12 0 t12 0 t12 0 t12 0 M8 40 q6 -8 12 0 t12 0 t12 0 t12 0" {W}/>', '#2980b9'),
     'GenericSensor': icon(f'<rect x="22" y="10" width="20" height="36" rx="6" {W}/><path d="M32 46 V56" {W}/>', '#7f8c8d'),
+    # The logger's own humidity sensor: the drop inside the logger's case.
+    'LoggerHumidity': icon(f'<rect x="10" y="10" width="44" height="44" rx="6" {W}/><path d="M32 18 C25 29 22 33 22 38 a10 10 0 0 0 20 0 C42 33 39 29 32 18 Z" fill="#fff"/>', '#1abc9c'),
     'Humidity': icon(f'<path d="M32 10 C22 26 18 32 18 40 a14 14 0 0 0 28 0 C46 32 42 26 32 10 Z" {W}/><text x="32" y="46" font-family="DejaVu Sans" font-size="12" fill="#fff" text-anchor="middle">%</text>', '#1abc9c'),
     'Solar': icon(f'<circle cx="32" cy="32" r="10" fill="#fff"/><path d="M32 8 V16 M32 48 V56 M8 32 H16 M48 32 H56 M15 15 L21 21 M43 43 L49 49 M15 49 L21 43 M43 21 L49 15" {W}/>', '#f39c12'),
     'Stage': icon(f'<path d="M14 10 V54 M14 18 H22 M14 30 H22 M14 42 H22" {W}/><path d="M26 40 q5 -6 10 0 t10 0 t10 0" {W}/>', '#2471a3'),
