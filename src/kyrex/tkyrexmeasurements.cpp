@@ -113,6 +113,9 @@ const ChoiceRow kChoiceRows[] = {
     {Choice::TxContent, "TX DATA CONTENT"},
 };
 
+static_assert(sizeof(kChoiceRows) / sizeof(kChoiceRows[0]) == size_t(Choice::TxContent) + 1,
+              "one row for each choice, in the order of Choice");
+
 const char *choiceKey(Choice choice)
 {
     return kChoiceRows[int(choice)].key;

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-// The value rules of the QV3 family's settings: what the measurement editor and the telemetry page let a value
-// be (number and range, time and range, length, switch, choice list). The editors write through these rules,
-// and the setup store hands them to the import check, so an imported file holds no value an editor would not
-// take. A setting without a rule here takes any value.
+// The value rules of the QV3 family's settings: what the measurement editor, the telemetry page and the Other
+// Setup page let a value be (number and range, time and range, length, switch, choice list). The editors write
+// through these rules, and the setup store hands them to the import check, so an imported file holds no value an
+// editor would not take. A setting without a rule here takes any value.
 //
 // Plain functions; main thread.
 class TQV3ValueRules
