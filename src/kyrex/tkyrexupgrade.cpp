@@ -126,8 +126,10 @@ void TKyrexUpgrade::finish()
     m_finished = true;
     setActive(false);
     preventSleep(false);
-    if (m_cmdClient)
+    if (m_cmdClient) {
         m_cmdClient->disconnectReceivers();
+        m_cmdClient->releaseLink(this);
+    }
     deleteLater();
 }
 
@@ -226,7 +228,8 @@ void TKyrexUpgrade::initiateUpgradeCommand()
     m_cmdClient->connectReceiver(this, SLOT(onInitiateUpgradeComplete(QString)),
                                  SLOT(onInitiateUpgradeError(QString)), SLOT(onInitiateUpgradeTimeout(QString)),
                                  SLOT(onInitiateUpgradeCancel()));
-    m_cmdClient->sendCommand(QStringLiteral("!UPG"), tr("Initiating upgrade..."), true, true, true);
+    // From the announce to the end the link is the upgrade's, through every file it sends.
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
 }
 
 void TKyrexUpgrade::onInitiateUpgradeComplete(QString result)

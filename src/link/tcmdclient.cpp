@@ -490,22 +490,34 @@ void TCmdClient::disconnectReceivers()
 
 void TCmdClient::doComplete(QString result)
 {
+    // An announce that got its reply: the link stays its holder's until the transfer ends.
+    m_announceHolder.clear();
     emit complete(result);
 }
 
 void TCmdClient::doTimeout(QString result)
 {
+    releaseAnnounce();
     emit timeout(result);
 }
 
 void TCmdClient::doError(QString result)
 {
+    releaseAnnounce();
     emit error(result);
 }
 
 void TCmdClient::doCancel()
 {
+    releaseAnnounce();
     emit cancel();
+}
+
+void TCmdClient::releaseAnnounce()
+{
+    if (QObject *holder = m_announceHolder.data())
+        releaseLink(holder);
+    m_announceHolder.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -594,7 +606,17 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
     // A caller's new command abandons any login exchange that has not succeeded: the command a prompt
     // interrupted then never goes out after some later login.
     m_savedCommand.clear();
+    // A command that replaces an announce before its result: that holder lets go at its own end.
+    m_announceHolder.clear();
     startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
+}
+
+void TCmdClient::sendAnnounce(QObject *holder, const QString &command, const QString &statusText)
+{
+    holdLink(holder);
+    sendCommand(command, statusText);
+    if (holder && conversation())
+        m_announceHolder = holder;
 }
 
 void TCmdClient::whenIdle(QObject *context, std::function<void()> step, std::function<void()> givenUp)

@@ -141,6 +141,11 @@ public:
     // holder's own commands still go out. Released by releaseLink or when holder is destroyed.
     void holdLink(QObject *holder);
     void releaseLink(QObject *holder);
+    // Sends the command that announces a transfer (a firmware image, a script, a setup file, a block) and holds
+    // the link for holder from now on, as holdLink does: queued reads wait through the pause before the
+    // transfer and the transfer itself, until holder lets go at the transfer's end (releaseLink, or by being
+    // destroyed). An announce that ends in error, time-out or cancel lets go by itself: no transfer follows.
+    void sendAnnounce(QObject *holder, const QString &command, const QString &statusText = QString());
     // The station may go on sending what the ended command asked for (a log it was told to stop): that rest is
     // owed until the link has been quiet for lateReplyQuiet ms, and the next command waits for it.
     void oweRestOfReply();
@@ -291,6 +296,8 @@ private:
     void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
                       bool bProcessResponse, bool latin1 = false);
 
+    // The holder of an announce that ended without its reply lets go of the link.
+    void releaseAnnounce();
     void writeWhenQuiet();
     // Tells the conversation whether this client has a command under way.
     void noteBusy();
@@ -365,6 +372,7 @@ private:
     bool m_loginWait = false;     // a login prompt waits for its password
     int m_pendingSteps = 0;       // delayed steps of generation m_pendingGeneration still to run
     quint64 m_pendingGeneration = 0;
+    QPointer<QObject> m_announceHolder; // holds the link for an announce whose result has not come yet
     QMetaObject::Connection m_quietConnection;
     QMetaObject::Connection m_idleConnection;
     QString m_savedCommand;

@@ -116,6 +116,9 @@ void TScriptHelper::finish(const QString &result, bool error, int delayMs)
         m_cmdClient->disconnectReceivers();
     if (m_phase == Phase::Command && m_cmdClient)
         m_cmdClient->setCommandTimeout(-1); // the shared client goes back to its usual wait
+    // The script and the save's wait are over: the link is free for queued reads again.
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
     m_phase = Phase::Idle;
     m_commandSent = false;
     m_result = result;
@@ -167,7 +170,8 @@ void TScriptHelper::sendLoadCommand()
     m_cmdClient->connectReceiver(this, SLOT(onSendLoadCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."), true, true, true);
+    // From the announce on the link is this load's, through the script, its end marker and the save.
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."));
 }
 
 void TScriptHelper::onSendLoadCommandComplete(QString result)
@@ -399,6 +403,9 @@ void TScriptHelper::initiateSave()
 {
     startOperation(Phase::ConnectForSave);
     if (m_io && m_io->isConnected()) {
+        // The save goes out raw at once: the link is the save's from here to its answer.
+        if (m_cmdClient)
+            m_cmdClient->holdLink(this);
         QTimer::singleShot(0, this, [this, g = m_generation] {
             if (g == m_generation && m_phase == Phase::ConnectForSave)
                 sendSaveCommand();
@@ -415,7 +422,8 @@ void TScriptHelper::initiateSave()
     m_cmdClient->connectReceiver(this, SLOT(sendSaveCommand()), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(QString(), tr("Connecting..."));
+    // The save is written raw and its answer read here: from the connect on the link is the save's.
+    m_cmdClient->sendAnnounce(this, QString(), tr("Connecting..."));
 }
 
 void TScriptHelper::sendSaveCommand()

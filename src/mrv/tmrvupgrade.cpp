@@ -682,6 +682,10 @@ void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)
         return;
     }
     m_versionReceived = true;
+    // The logger is back: the link's drop cleared the page's flag, but its setup is as it was before the upgrade,
+    // and the page says so at once, also behind a message that the upgrade failed or could not be confirmed.
+    if (m_hooks.restoreSetupReceived)
+        m_hooks.restoreSetupReceived(m_savedReceivedSetupValid);
     if (m_station.setVersion)
         m_station.setVersion(result);
     const int version = m_station.versionNumber ? m_station.versionNumber() : -1;
@@ -811,11 +815,7 @@ void TMrvUpgrade::closeDialog()
     m_phase = Phase::Closed;
     m_flashTimer.stop();
     disconnectWaitForImageFlashSignals();
-    const bool answered = m_versionReceived && !m_failed;
-    const bool success = answered && m_versionMatched;
-    // The link's drop cleared the page's flag; the setup itself is as it was before the upgrade.
-    if (answered && m_hooks.restoreSetupReceived)
-        m_hooks.restoreSetupReceived(m_savedReceivedSetupValid);
+    const bool success = m_versionReceived && !m_failed && m_versionMatched;
     if (m_transferDlg) {
         m_transferDlg->setActive(false);
         m_transferDlg->deleteLater();

@@ -73,7 +73,8 @@ public:
     {
         // The page's flag "holds a setup received from the station in this connection".
         std::function<bool()> setupReceived;
-        // Puts the flag back as it was before the link went down, and announces the sync state.
+        // Puts the flag back as it was before the link went down, and announces the sync state: called as soon as
+        // the logger reports its version after the flash, whether the upgrade then succeeds or not.
         std::function<void(bool)> restoreSetupReceived;
     };
 

@@ -243,6 +243,8 @@ void TQV3Upgrade::finishEarly()
     if (m_state == State::Closed)
         return;
     m_state = State::Closed;
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
     deleteLater();
 }
 
@@ -281,7 +283,9 @@ void TQV3Upgrade::initiateUpgrade()
     m_state = State::Preparing;
     m_cmdClient->connectReceiver(this, SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
                                  SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
-    m_cmdClient->sendCommand(QStringLiteral("!UPG"), tr("Initiating upgrade..."));
+    // From the announce to the end the link is the upgrade's: a queued read written into the image would be
+    // flashed with it.
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
 }
 
 // The station acknowledges "!UPG" with an empty reply and then takes raw bytes. Some firmware says a word or two
@@ -743,6 +747,8 @@ void TQV3Upgrade::closeDialog()
     disconnectLinkSignals();
     if (m_versionRequested)
         endVersionRequest();
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
     if (m_hooks.restoreSetupReceived)
         m_hooks.restoreSetupReceived(m_savedSetupReceived);
     setActive(false);

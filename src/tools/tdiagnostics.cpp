@@ -614,8 +614,13 @@ void TDiagnostics::checkUpgradeFirmware()
 
 void TDiagnostics::upgradeFirmwareComplete(bool success)
 {
-    if (!success)
+    if (!success) {
+        // An MRV logger that came back with another version than the image's has told it to the upgrade: the
+        // panel shows the version the logger runs now, not the one from before.
+        if (isMrvType() && m_detailsRead)
+            showFirmwareVersions(QString());
         return;
+    }
     // The MRV upgrade tells the new version itself; the panel only follows.
     m_upgradeJustCompleted = !isMrvType();
     initiateGetDetails();

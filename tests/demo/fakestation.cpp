@@ -31,10 +31,6 @@
 #include "tfakeqv3upgrade.h"
 #include "tfakescriptstation.h"
 #include "tfakestation.h"
-#include "tmrvsetup.h"
-#include "tmrvsmscommandquerymodule.h"
-#include "tmrvsmstxmodule.h"
-#include "tmrvtxmodule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -212,22 +208,13 @@ int main(int argc, char *argv[])
 
     if (family == QLatin1String("mrv")) {
         static TFakeMrvDialect mrv;
-        TMrvSetup setup;
-        setup.setDefaults();
-        setup.system.name = QStringLiteral("Dam 3");
-        // One IP and one SMS transmission, so that transmit-now and the SMS test can be tried at once.
-        setup.createTransmission();
-        setup.createSmsTransmission();
-        setup.transmissions.last()->interval = 3600;
-        setup.smsTransmissions.last()->interval = 86400;
-        setup.smsTransmissions.last()->phoneNumber1 = QStringLiteral("+491701234567");
+        // "Dam 3" with one IP and one SMS transmission, so that transmit-now and the SMS test can be tried at once;
+        // with SMS listening on when it keeps a secret. Fixed bytes written from the file format
+        // (tests/files/mrv/makefakelogger.py), never by the program's encoder.
+        mrv.setup = TFakeMrvDialect::setupFile(parser.isSet(mrvSecretOption) ? QStringLiteral("handrunlogger-sms.bin")
+                                                                              : QStringLiteral("handrunlogger.bin"));
         if (parser.isSet(mrvSecretOption)) {
-            setup.smsCommandQuery = new TMrvSmsCommandQueryModule;
-            setup.smsCommandQuery->password = QStringLiteral("abc");
-        }
-        mrv.setup = setup.serialize();
-        if (parser.isSet(mrvSecretOption)) {
-            // Same length as the program's own scrambling of "abc" and its NUL, so the value fits in place.
+            // The file holds six bytes there, the length of a scrambled three-character password and its NUL.
             const QByteArray secret = mrv.scrambled(parser.value(mrvSecretOption).toLatin1().left(3) + '\0', 6);
             mrv.setup = TFakeMrvDialect::withTextPayload(mrv.setup, 280, 5, secret);
         }

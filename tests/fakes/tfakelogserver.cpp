@@ -220,7 +220,7 @@ bool TFakeLogServer::handle(const QByteArray &command)
             m_station->send(TFakeStation::etx(measurementFormat + "\r\n"));
         return true;
     }
-    if (command.startsWith("!LOG")) {
+    if (command == "!LOG" || command.startsWith("!LOG ")) {
         logCommands << command;
         const QList<QByteArray> words = command.split(' ');
         const bool text = words.contains("NY");

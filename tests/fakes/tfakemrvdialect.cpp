@@ -141,8 +141,13 @@ QByteArray TFakeMrvDialect::diagnosisReportFromSetup() const
 
 QByteArray TFakeMrvDialect::defaultSetup()
 {
+    return setupFile(QStringLiteral("fakelogger.bin"));
+}
+
+QByteArray TFakeMrvDialect::setupFile(const QString &name)
+{
     // Written field by field from the file format (makefakelogger.py beside it), not by the program's encoder.
-    QFile file(QStringLiteral(QUILLMAR_SOURCE_DIR "/tests/files/mrv/fakelogger.bin"));
+    QFile file(QStringLiteral(QUILLMAR_SOURCE_DIR "/tests/files/mrv/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("The fake MRV logger's configuration file is missing: %s", qPrintable(file.fileName()));
     return file.readAll();

@@ -103,6 +103,8 @@ public:
     // The factory configuration of the fake logger: a logger named "Dam 3" with the five channels of a new
     // logger, as tests/files/mrv/fakelogger.bin holds it (written from the file format by makefakelogger.py).
     static QByteArray defaultSetup();
+    // A configuration file of tests/files/mrv written from the file format by makefakelogger.py, by its name.
+    static QByteArray setupFile(const QString &name);
     // The current readings as the logger would report them now (see the data commands above).
     QList<Reading> currentReadings() const;
 

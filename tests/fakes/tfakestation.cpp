@@ -73,6 +73,11 @@ bool TFakeStation::hasClient() const
     return m_client && m_client->state() == QAbstractSocket::ConnectedState;
 }
 
+bool TFakeStation::isSending() const
+{
+    return !m_queue.isEmpty() || m_pieceTimer->isActive();
+}
+
 void TFakeStation::clearRecorded()
 {
     m_received.clear();
@@ -123,13 +128,18 @@ void TFakeStation::onReadyRead()
     emit bytesReceived(bytes);
     if (m_echo)
         m_client->write(bytes);
+    QByteArray lines = bytes;
     if (m_rawHandler) {
         // A copy: the handler may leave raw mode (setRawHandler) while it runs.
         const RawHandler handler = m_rawHandler;
+        m_rawRest.clear();
         handler(bytes);
-        return;
+        if (m_rawHandler || m_rawRest.isEmpty())
+            return;
+        lines = m_rawRest;
+        m_rawRest.clear();
     }
-    m_lineBuffer.append(bytes);
+    m_lineBuffer.append(lines);
     if (m_asleep) {
         // Asleep after "Bye.": only the wake-up sequence counts; the rest is line noise.
         const int wake = m_lineBuffer.indexOf("\r!\r");
@@ -154,6 +164,12 @@ void TFakeStation::onReadyRead()
     }
 }
 
+void TFakeStation::endRawMode(const QByteArray &rest)
+{
+    m_rawHandler = {};
+    m_rawRest = rest;
+}
+
 TFakeStation::Entry *TFakeStation::findEntry(const QByteArray &command)
 {
     for (Entry &e : m_entries) {
@@ -175,19 +191,23 @@ void TFakeStation::handleCommand(const QByteArray &command)
 {
     m_commands.append(command);
     emit commandReceived(command);
+    // A station with a password answers the login itself, and, until it is logged in, every other command with
+    // its prompt: none of them reaches a family's handler (a log command that "!LOGIN=" also begins like).
+    if (!m_loginPassword.isEmpty() && !command.isEmpty()) {
+        if (command.startsWith("!LOGIN=")) {
+            m_loggedIn = command.mid(7) == m_loginPassword;
+            send(Reply(m_loggedIn ? m_loginOk : m_loginFailed));
+            return;
+        }
+        if (!m_loggedIn) {
+            send(Reply(m_loginPrompt));
+            return;
+        }
+    }
     if (m_commandHandler && m_commandHandler(command))
         return;
     if (command.isEmpty())
         return; // a bare carriage return (part of a wake-up) gets no answer of its own
-    if (!m_loginPassword.isEmpty() && !m_loggedIn) {
-        if (command.startsWith("!LOGIN=")) {
-            m_loggedIn = command.mid(7) == m_loginPassword;
-            send(Reply(m_loggedIn ? m_loginOk : m_loginFailed));
-        } else {
-            send(Reply(m_loginPrompt));
-        }
-        return;
-    }
     Entry *e = findEntry(command);
     Reply reply = e ? e->reply : m_defaultReply;
     if (e && e->reply.times > 0)

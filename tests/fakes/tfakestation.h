@@ -19,12 +19,15 @@ class QTimer;
 //
 // Modes on top of the table:
 // - telnet offer: bytes sent as soon as a client connects (setGreeting(telnetOffer()));
-// - login: with setLoginPassword(pw) every command gets the login prompt until "!LOGIN=<pw>" arrives;
+// - login: with setLoginPassword(pw) every command gets the login prompt until "!LOGIN=<pw>" arrives (before
+//   any command handler sees it; the station answers every "!LOGIN=" itself);
 // - sleep: once a reply containing "Bye.\r\n" went out, the station ignores everything until it receives
 //   "\r!\r" and then answers with the wake reply;
 // - extension: setCommandHandler() sees every command first (families add their own behaviour), and
 //   setRawHandler() takes over the raw byte stream altogether (X/YModem, block transfers); a raw handler may
-//   end raw mode itself (setRawHandler({})), and the bytes after that are commands again.
+//   end raw mode itself (setRawHandler({}), or endRawMode with the bytes of its chunk that follow the
+//   exchange, as a station reads a command that came right behind the end of a block), and the bytes after
+//   that are commands again.
 // Only one client is served at a time: a new connection replaces the previous one.
 class TFakeStation : public QObject
 {
@@ -84,6 +87,9 @@ public:
     // The handler in place, so a further one can pass on what it does not take.
     CommandHandler commandHandler() const { return m_commandHandler; }
     void setRawHandler(RawHandler handler) { m_rawHandler = std::move(handler); }
+    // From a raw handler: raw mode ends, and rest (what followed the exchange in the bytes it was given) is read
+    // as commands.
+    void endRawMode(const QByteArray &rest);
 
     // Queues bytes to the client behind whatever is still being sent (use from handlers too).
     void send(const Reply &reply);
@@ -97,6 +103,8 @@ public:
     void adoptSocket(QTcpSocket *socket);
 
     bool hasClient() const;
+    // Whether replies are still queued, not yet all written to the client.
+    bool isSending() const;
     int connectionCount() const { return m_connectionCount; }
     QList<QByteArray> commands() const { return m_commands; }
     QByteArray received() const { return m_received; }
@@ -146,6 +154,7 @@ private:
     bool m_echo = false;
     CommandHandler m_commandHandler;
     RawHandler m_rawHandler;
+    QByteArray m_rawRest; // handed back by a raw handler that ended raw mode
     QByteArray m_lineBuffer;
     QByteArray m_received;
     QList<QByteArray> m_commands;

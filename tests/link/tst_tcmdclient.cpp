@@ -2,6 +2,7 @@
 
 #include "tcmdclient.h"
 #include "tcmdrecorder.h"
+#include "tfakelogserver.h"
 #include "tfakestation.h"
 #include "tioclient.h"
 #include "tioclientprobe.h"
@@ -88,6 +89,17 @@ class TestTCmdClient : public QObject
     }
 
     int commandCount(const QByteArray &command) const { return m_station->commands().count(command); }
+
+    // Answers every login prompt with "pw" a turn after it, as the login dialog would, and counts the prompts.
+    void answerPrompts(int *prompts)
+    {
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [this, prompts] {
+            ++*prompts;
+            QMetaObject::invokeMethod(m_client.get(), [this] {
+                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+            }, Qt::QueuedConnection);
+        });
+    }
 
     // Sends "!STREAM", which the station answers with pieces of 100 bytes 20 ms apart and no end, and cancels it
     // once the first bytes are in: the station goes on sending the rest.
@@ -613,12 +625,7 @@ private slots:
         TIOClientProbe probe(m_io.get());
         probe.takeOnReady = false; // the command client takes the replies
         int prompts = 0;
-        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [&] {
-            ++prompts;
-            QMetaObject::invokeMethod(m_client.get(), [this] {
-                m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
-            }, Qt::QueuedConnection);
-        });
+        answerPrompts(&prompts);
         m_client->sendCommand(QStringLiteral("!SV"), QStringLiteral("Reading version..."));
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:QV3 1.2.3"}, 8000);
         QCOMPARE(prompts, 1);
@@ -740,6 +747,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_station->received().contains("!LOGIN=pw\r"), 8000);
         QTest::qWait(300);
         QCOMPARE(commandCount("!SV"), 1);
+    }
+
+    // A password-protected station whose family answers commands of its own (the log server of a QV3 station,
+    // whose "!LOG" the login line also begins like): every command meets the prompt until the login, and the
+    // interrupted command then gets its own reply.
+    void loginOnAStationWithItsOwnCommands()
+    {
+        TFakeLogServer logs(m_station.get());
+        m_station->setLoginPassword("pw");
+        m_station->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
+        int prompts = 0;
+        answerPrompts(&prompts);
+        m_client->sendCommand(QStringLiteral("!STATUS"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results, QStringList{"complete:Recording = On\r\n"}, 8000);
+        QCOMPARE(prompts, 1);
+        QCOMPARE(commandCount("!STATUS"), 2);
+        QVERIFY(logs.logCommands.isEmpty());
     }
 
     // A bare password prompt: the password goes straight to the link, unlogged, and nothing else follows.

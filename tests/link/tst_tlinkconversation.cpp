@@ -32,7 +32,9 @@ class TestTLinkConversation : public QObject
         t.commandAfterConnect = 20;
         t.statusRefresh = 50;
         t.cancelAfterClose = 20;
-        t.lateReplyQuiet = 200;
+        // Well beyond a pause of a station on a loaded machine (it runs in the test's own thread), so that the
+        // rest of an ended log is never taken as over while the station is still sending it.
+        t.lateReplyQuiet = 500;
         return t;
     }
 
@@ -105,6 +107,54 @@ private slots:
         QCOMPARE(order, QStringList{"read"});
     }
 
+    // The command that announces a transfer holds the link for its holder: with the station's reply, a queued
+    // read waits until the holder lets go at the transfer's end; an announce that ends in a time-out or a cancel
+    // lets go by itself, and the read then runs without the holder doing anything.
+    void announceHoldsTheLink_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("reply") << "complete";
+        QTest::newRow("time-out") << "timeout";
+        QTest::newRow("cancel") << "cancel";
+    }
+
+    void announceHoldsTheLink()
+    {
+        QFETCH(QString, ending);
+        TCmdClient::Timings t = fastTimings();
+        t.responseLong = 600;
+        m_client->setTimings(t);
+        connectLink();
+        TFakeStation::Reply ready(TFakeStation::etx("READY"));
+        ready.silent = ending != QLatin1String("complete");
+        m_station->addReply("!UPG", ready);
+        m_station->addReply("!ST", TFakeStation::etx("status"));
+        QObject holder;
+        TCmdRecorder announce;
+        TCmdRecorder reader;
+        announce.attach(m_client.get());
+        m_client->sendAnnounce(&holder, QStringLiteral("!UPG"));
+        m_client->whenIdle(&reader, [&] {
+            reader.attach(m_client.get());
+            m_client->sendCommand(QStringLiteral("!ST"));
+        });
+        if (ending == QLatin1String("cancel")) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!UPG"), 8000);
+            m_client->setUserCanceled(true);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(announce.results.size(), 1, 8000);
+        QVERIFY2(announce.results.first().startsWith(ending), qPrintable(announce.results.first()));
+        if (ending == QLatin1String("complete")) {
+            // The transfer would run now: the link stays the holder's.
+            QTest::qWait(100);
+            QCOMPARE(m_client->linkState(), TCmdClient::LinkState::Transfer);
+            QVERIFY(!m_station->commands().contains("!ST"));
+            m_client->releaseLink(&holder);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(reader.results, QStringList{"complete:status"}, 8000);
+        QVERIFY(!m_client->conversation()->isHeldBy(&holder));
+    }
+
     // A random schedule of commands, cancels, login prompts, block transfers, aborted logs and queued reads over
     // the fake station: no command ever reaches the station inside another conversation, and every command gets
     // exactly one result.
@@ -128,8 +178,10 @@ private slots:
         QStringList violations;
         QSet<QByteArray> promptedOnce;
         m_station->setCommandHandler([&](const QByteArray &command) {
+            // The log runs until its last piece has gone out.
+            streaming = streaming && m_station->isSending();
             if (streaming || blockLeft > 0 || (prompted && !command.startsWith("!LOGIN=")))
-                violations << QString::fromLatin1(command);
+                violations << QString::fromLatin1(command) + (streaming ? " in a log" : blockLeft > 0 ? " in a block" : " in a login wait");
             if (command.startsWith("!LOGIN=")) {
                 prompted = false;
                 m_station->send(TFakeStation::etx("Logged In\r\n"));
@@ -144,15 +196,13 @@ private slots:
             if (command.startsWith("!BLK ")) {
                 blockLeft = command.mid(5).toInt();
                 m_station->setRawHandler([&](const QByteArray &bytes) {
-                    for (char c : bytes) {
-                        if (blockLeft <= 0)
-                            break;
-                        if (c != 'b')
-                            violations << QStringLiteral("in block: ") + QString::fromLatin1(bytes);
-                        --blockLeft;
-                    }
+                    const int taken = qMin(blockLeft, bytes.size());
+                    if (bytes.left(taken).count('b') != taken)
+                        violations << QStringLiteral("in block: ") + QString::fromLatin1(bytes);
+                    blockLeft -= taken;
+                    // A command may follow the block's last bytes in the same chunk: it is a command again.
                     if (blockLeft <= 0)
-                        m_station->setRawHandler({});
+                        m_station->endRawMode(bytes.mid(taken));
                 });
                 m_station->send(TFakeStation::etx("READY"));
                 return true;
@@ -163,10 +213,9 @@ private slots:
                 const int pieces = 8 + int(random.bounded(8));
                 for (int i = 0; i < pieces; ++i) {
                     TFakeStation::Reply piece(QByteArray(40, 'x') + '\x03');
-                    piece.delayMs = 25;
+                    piece.delayMs = 10;
                     m_station->send(piece);
                 }
-                QTimer::singleShot(25 * pieces + 60, this, [&streaming] { streaming = false; });
                 return true;
             }
             if (command.startsWith("!SLOW")) {
@@ -259,9 +308,9 @@ private slots:
             QTimer::singleShot(int(random.bounded(400)), this, [this, op] { m_client->whenIdle(this, op); });
         }
         QTRY_VERIFY2_WITH_TIMEOUT(done == operations, qPrintable(violations.join(QLatin1String(" | "))), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_client->isLinkIdle() && !streaming, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->isLinkIdle() && !m_station->isSending(), 30000);
         QTest::qWait(300);
-        QCOMPARE(violations, QStringList());
+        QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1String(" | "))));
         for (const auto &r : recorders)
             QVERIFY2(r->results.size() == 1, qPrintable(r->results.join(QLatin1String(" | "))));
         for (const auto &t : transfers)

@@ -150,6 +150,41 @@ private slots:
             QCOMPARE(writes.at(i).at(3).toBool(), false);
     }
 
+    // A page's read queued as a load or a save starts waits for the operation's result: it never goes into the
+    // script after "!SCRIPT LOAD", nor into the save's wait for the station's answer.
+    void queuedReadWaitsForTheOperation_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("load") << true;
+        QTest::newRow("save") << false;
+    }
+    void queuedReadWaitsForTheOperation()
+    {
+        QFETCH(bool, load);
+        m_station->addReply("!ST", TFakeStation::etx("status"));
+        connectLink();
+        QSignalSpy done(m_helper.get(), &TScriptHelper::complete);
+        int doneAtRead = -1;
+        if (load) {
+            m_helper->script = patterned(10000);
+            m_helper->initiateLoad();
+        } else {
+            m_helper->initiateSave();
+        }
+        m_client->whenIdle(this, [&] {
+            doneAtRead = done.count();
+            m_client->sendCommand(QStringLiteral("!ST"));
+        });
+        QCOMPARE(waitComplete(done), 1);
+        QVERIFY2(!m_helper->hasError(), qPrintable(m_helper->result()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!ST"), 8000);
+        QCOMPARE(doneAtRead, 1);
+        if (load)
+            QCOMPARE(m_script->script, patterned(10000));
+        else
+            QCOMPARE(m_script->saves, 1);
+    }
+
     // However the station's answer is cut, only the whole ETX-ended text decides.
     void loadReplySplitAnywhere_data()
     {

@@ -886,6 +886,37 @@ private slots:
         QCOMPARE(page->inSync(), inSync);
         QVERIFY(!page->findChild<TMrvUpgrade *>());
     }
+
+    // An image of the running version from the Diagnostics tab (picked by hand, the upgrade finds the page by
+    // itself), the logger restarting without a word: the upgrade could not be confirmed, but the logger is back
+    // with the setup the page read, and the badge says so at once, behind the message too.
+    void unconfirmedReflashKeepsSync()
+    {
+        if (!TMrvFirmwareFixture::hasPython())
+            QSKIP("python3 writes the firmware file");
+        const QString image = TFolders::upgradeFilesDirectory() + QStringLiteral("lumedax.bin");
+        QDir().mkpath(TFolders::upgradeFilesDirectory());
+        QVERIFY(TMrvFirmwareFixture::write(image, QStringLiteral("1.2.300"), 4000));
+        m_mrv->flashReplies.clear();
+        m_mrv->afterImage = TFakeMrvDialect::AfterImage::SilentRestart;
+        TMrvUpgrade::setDefaultTimings(TMrvFirmwareFixture::fastUpgradeTimings());
+        TTestMrvPage *page = openInSync();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(page->syncIconText(), QStringLiteral("In-sync"));
+        QObject diagnostics;
+        QPointer<TMrvUpgrade> upgrade = new TMrvUpgrade(&diagnostics);
+        upgrade->setFilePicker([image](const QString &, const QString &, const QString &) { return image; });
+
+        upgrade->checkUpgradeFirmware();
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 20000);
+        TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
+        QCOMPARE(shownTexts().first(), QStringLiteral("The station still runs 1.2.300 and did not acknowledge the "
+                                                      "image: the upgrade could not be confirmed."));
+        QCOMPARE(page->syncIconText(), QStringLiteral("In-sync"));
+        m_dlg->answer(TScriptedMessageDlg::Accept);
+        QTRY_VERIFY(upgrade.isNull());
+        QCOMPARE(page->syncIconText(), QStringLiteral("In-sync"));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTMrvDeviceView)

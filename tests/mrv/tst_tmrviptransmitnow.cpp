@@ -114,7 +114,7 @@ private slots:
 
     // A connect that ends while another page's command is on its way (sent, its write still to come, as the
     // Diagnostics tab's refresh at the end of every connect is) leaves that command alone: its page gets the
-    // reply, and the status is not read over it.
+    // reply, and the status is not read over it but once the link is free again.
     void statusAfterConnectLeavesAnotherCommand()
     {
         Bench bench(QStringLiteral("TCP/IP"), {"Upload;x;5;1;20240501095000;OK"});
@@ -133,6 +133,12 @@ private slots:
         QVERIFY(other.results.first().contains(QLatin1String("MODEM INFO")));
         QCOMPARE(bench.rig.commands().count(QStringLiteral("!system info")), 0);
         QVERIFY(bench.ip->status().isEmpty());
+        // The read it skipped comes back, after the other page's command.
+        QTRY_VERIFY_WITH_TIMEOUT(bench.ip->status().startsWith(QLatin1String("Transmission name: Upload")), 10000);
+        const QStringList commands = bench.rig.commands();
+        QCOMPARE(commands.count(QStringLiteral("!system info")), 1);
+        QVERIFY(commands.indexOf(QStringLiteral("!diagnosis read system"))
+                < commands.indexOf(QStringLiteral("!system info")));
     }
 
     // After a send the page is in step again: the selected transmission shows the status the logger reported in

@@ -13,9 +13,11 @@
 #include "tmrvpressuresensormodule.h"
 #include "tmrvsetup.h"
 #include "tmrvsmscommandquerymodule.h"
+#include "tmrvsmstxmodule.h"
 #include "tmrvsystemmodule.h"
 #include "tmrvstoragedeltamodule.h"
 #include "tmrvtriggermodule.h"
+#include "tmrvtxmodule.h"
 #include "tmrvipserversmodule.h"
 
 #include <QtTest>
@@ -100,18 +102,32 @@ private slots:
     void initTestCase() { TMrvConfigFile::setScrambleSeedSource([] { return 3; }); }
     void cleanupTestCase() { TMrvConfigFile::setScrambleSeedSource({}); }
 
-    // The fake logger's factory file, written field by field from the format (tests/files/mrv/makefakelogger.py):
-    // the program reads every value the file holds where the format puts it, and the file is a new logger's
-    // setup named "Dam 3".
+    // The fake loggers' files, written field by field from the format (tests/files/mrv/makefakelogger.py): the
+    // program reads every value a file holds where the format puts it. Each is a new logger's setup named "Dam 3";
+    // the hand-run fake's adds one IP transmission with its server and one SMS transmission, and SMS listening
+    // when it keeps a secret.
+    void handWrittenLoggerFileReads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("transmissions");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("tests' fake") << "fakelogger.bin" << false << false;
+        QTest::newRow("hand-run fake") << "handrunlogger.bin" << true << false;
+        QTest::newRow("hand-run fake, SMS listening") << "handrunlogger-sms.bin" << true << true;
+    }
+
     void handWrittenLoggerFileReads()
     {
-        QFile bin(QStringLiteral(QUILLMAR_TEST_FILES "/mrv/fakelogger.bin"));
+        QFETCH(QString, file);
+        QFETCH(bool, transmissions);
+        QFETCH(bool, listening);
+        QFile bin(QStringLiteral(QUILLMAR_TEST_FILES "/mrv/") + file);
         QVERIFY(bin.open(QIODevice::ReadOnly));
-        const QByteArray file = bin.readAll();
+        const QByteArray bytes = bin.readAll();
         QString error;
-        QVERIFY2(TMrvConfigFile::validate(file, error), qPrintable(error));
+        QVERIFY2(TMrvConfigFile::validate(bytes, error), qPrintable(error));
         TMrvSetup setup;
-        QVERIFY(setup.set(file));
+        QVERIFY(setup.set(bytes));
         QCOMPARE(setup.configChangeTime, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         QCOMPARE(setup.paramChangeTime, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
 
@@ -173,10 +189,52 @@ private slots:
         QCOMPARE(sonde->waterDensity, 0.99997f);
         QCOMPARE(static_cast<const TMrvExtremesModule *>(setup.channels.at(0)->at(5))->reserved2, 2u);
 
-        // The factory setup of a new logger, under the fake's name.
+        QCOMPARE(setup.transmissions.size(), transmissions ? 1 : 0);
+        QCOMPARE(setup.ipServers.size(), transmissions ? 1 : 0);
+        QCOMPARE(setup.smsTransmissions.size(), transmissions ? 1 : 0);
+        QCOMPARE(setup.smsCommandQuery != nullptr, listening);
+        if (transmissions) {
+            const TMrvTxModule &tx = *setup.transmissions.first();
+            QCOMPARE(tx.name, QStringLiteral("Transmission 1"));
+            QCOMPARE(tx.interval, 3600u);
+            QCOMPARE(tx.servers, (QVector<quint32>{1, 0}));
+            QCOMPARE(tx.sensors, QStringLiteral("0001"));
+            QCOMPARE(tx.dataFormat, 5u);
+            QCOMPARE(tx.limitIntervals, (QVector<quint32>{43200, 21600, 10800}));
+            QCOMPARE(tx.decimalSeparator, QStringLiteral("."));
+            QCOMPARE(tx.columnSeparator, QStringLiteral(";"));
+            QCOMPARE(tx.useQuotes, 0u);
+            const TMrvIpServersModule &server = *setup.ipServers.first();
+            QCOMPARE(server.serverType, quint32(TMrvIpServersModule::TypeHttp));
+            QCOMPARE(server.serverName, QStringLiteral("Server 1"));
+            QCOMPARE(server.port, 80u);
+            QCOMPARE(server.password, QString());
+            QCOMPARE(server.timeout, 20u);
+            QCOMPARE(server.tlsMode, 3u);
+            const TMrvSmsTxModule &sms = *setup.smsTransmissions.first();
+            QCOMPARE(sms.phoneNumber1, QStringLiteral("+491701234567"));
+            QCOMPARE(sms.sensors, QStringLiteral("0001"));
+            QCOMPARE(sms.limitIntervals, (QVector<quint32>{43200, 21600, 10800}));
+        }
+        if (listening) {
+            QCOMPARE(setup.smsCommandQuery->password, QStringLiteral("abc"));
+            QCOMPARE(setup.smsCommandQuery->offset, 43200u);
+        }
+
+        // The factory setup of a new logger, under the fake's name, with what the hand-run fake adds.
         TMrvSetup factory;
         factory.setDefaults();
         factory.system.name = QStringLiteral("Dam 3");
+        if (transmissions) {
+            factory.createTransmission();
+            factory.transmissions.first()->interval = 3600;
+            factory.createSmsTransmission();
+            factory.smsTransmissions.first()->phoneNumber1 = QStringLiteral("+491701234567");
+        }
+        if (listening) {
+            factory.smsCommandQuery = new TMrvSmsCommandQueryModule;
+            factory.smsCommandQuery->password = QStringLiteral("abc");
+        }
         QCOMPARE(factory.differences(setup), QStringList());
         bool structure = false;
         QVERIFY(!factory.differsFrom(setup, structure));

@@ -256,6 +256,29 @@ private slots:
         QCOMPARE(QFileInfo(path).exists(), true);
     }
 
+    // A page's read queued when the station acknowledges "!UPG" waits through the image and the flash; the
+    // reconnect that follows drops the link, so its page hears the read will not come: it never goes into the
+    // image, which the station takes whole.
+    void queuedReadWaitsForTheUpgrade()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        standardFile();
+        QStringList read;
+        connect(m_station.get(), &TFakeStation::commandReceived, this, [&](const QByteArray &command) {
+            if (command != "!UPG")
+                return;
+            m_client->whenIdle(
+                this, [&] { read << QStringLiteral("ran"); m_client->sendCommand(QStringLiteral("!STATUS")); },
+                [&] { read << QStringLiteral("given up"); });
+        });
+        make()->initiateUpgradeToFound();
+        QVERIFY(ended());
+        QCOMPARE(m_completes, QList<bool>{true});
+        QCOMPARE(m_fake->image(), TFakeQV3Upgrade::upgradeFile("QV3U", "8.30", "3117", 5000));
+        QCOMPARE(read, QStringList{"given up"});
+        QVERIFY(!m_station->commands().contains("!STATUS"));
+    }
+
     // The station's last progress line and "Upgrade is prepared" in one segment: both are read.
     void progressAndPreparedInOneSegment()
     {

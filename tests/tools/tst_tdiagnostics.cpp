@@ -618,15 +618,26 @@ private slots:
     }
 
     // "Upgrade" on an MRV logger: the packaged image is offered, sent and flashed; the upgrade tells the new
-    // version, and the tab's own completion reads it into the System Info panel without a second message.
+    // version, and the tab's own completion reads it into the System Info panel without a second message. A
+    // logger that came back with another version shows that one there too.
+    void mrvUpgradeEndsInTheTabsCompletion_data()
+    {
+        QTest::addColumn<QByteArray>("flashed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("upgraded") << QByteArray("0.4.100") << "Upgrade complete: now 0.4.100";
+        QTest::newRow("another version") << QByteArray("0.4.200") << "Version mismatch! The upgrade may have failed!";
+    }
+
     void mrvUpgradeEndsInTheTabsCompletion()
     {
+        QFETCH(QByteArray, flashed);
+        QFETCH(QString, message);
         if (!TMrvFirmwareFixture::hasPython())
             QSKIP("python3 writes the firmware file");
         m_rig = std::make_unique<TToolRig>(QStringLiteral("Plovex lumeDax 1000"));
         TFakeMrvDialect dialect;
         dialect.setSystemInfo("version", "0.3.313");
-        dialect.flashedVersion = "0.4.100";
+        dialect.flashedVersion = flashed;
         dialect.install(m_rig->station);
         m_rig->io->addTerminator(dialect.terminator);
         auto *mrv = new TMrv;
@@ -647,11 +658,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
         TMrvUpgrade::setDefaultTimings(TMrvUpgrade::Timings());
         QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Upgrade using lumedax.bin?"));
-        QCOMPARE(m_dlg->shown().at(1).text, QStringLiteral("Upgrade complete: now 0.4.100"));
+        QCOMPARE(m_dlg->shown().at(1).text, message);
         QCOMPARE(dialect.firmwareCommands.size(), 1);
-        QCOMPARE(mrv->versionNumber(), 4100);
-        QVERIFY(!d.findChild<TMrvUpgrade *>());
-        QTRY_VERIFY(d.firmwareVersions().contains(QLatin1String("App version: 0.4.100")));
+        QTRY_VERIFY(!d.findChild<TMrvUpgrade *>());
+        QTRY_VERIFY(d.firmwareVersions().contains(QLatin1String("App version: ") + QLatin1String(flashed)));
         QTest::qWait(300);
         QCOMPARE(m_dlg->shown().size(), 2);
     }

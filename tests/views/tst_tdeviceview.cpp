@@ -650,6 +650,9 @@ private slots:
         QVERIFY(m_menu->has("Setup", "Stop Recording..."));
         QVERIFY(!m_menu->has("Setup", "Start Recording..."));
 
+        // Once the page's status read after the change has ended: chosen in the middle of it, the stop would wait
+        // for the replaced read's reply to end, as long as this fixture's whole response time.
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->isLinkIdle(), 5000);
         m_dlg->script({TScriptedMessageDlg::Accept});
         m_menu->choose("Stop Recording...", "Setup");
         QTRY_VERIFY_WITH_TIMEOUT(!page->isRecording(), 5000);

@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Writes fakelogger.bin, the configuration file the fake MRV logger (tests/fakes/tfakemrvdialect) holds from the
-factory: a logger named "Dam 3" with the five channels of a new logger. Written here field by field with struct and
-zlib.crc32, never by the program's encoder, so that a misreading of the format cannot hide on both sides; the
-program's reader is checked against it (tests/mrv/tst_tmrvsetupfile.cpp).
+"""Writes the configuration files the fake MRV loggers hold, written here field by field with struct and zlib.crc32,
+never by the program's encoder, so that a misreading of the format cannot hide on both sides; the program's reader
+is checked against them (tests/mrv/tst_tmrvsetupfile.cpp):
+  fakelogger.bin          what the fake logger of the tests (tests/fakes/tfakemrvdialect) holds from the factory:
+                          a logger named "Dam 3" with the five channels of a new logger
+  handrunlogger.bin       what the hand-run fake logger (tests/demo/fakestation.cpp) holds: the same logger with
+                          one IP transmission to one HTTP server and one SMS transmission
+  handrunlogger-sms.bin   the same with SMS listening on (fakestation --mrv-secret), its password the plain text
+                          "abc" in a field of the length of a scrambled three-character password, which the fake
+                          replaces with its own scrambling
 
-    python3 tests/files/mrv/makefakelogger.py tests/files/mrv/fakelogger.bin
+    python3 tests/files/mrv/makefakelogger.py tests/files/mrv
 
 File layout (all numbers unsigned 32-bit little-endian unless said otherwise):
   0    header, 256 bytes: source, time of last configuration change, time of last parameter change, total size,
@@ -18,16 +24,20 @@ File layout (all numbers unsigned 32-bit little-endian unless said otherwise):
        value area: each value is its tag, for texts a count, then the payload, zero-padded to a multiple of 4
        fill: 0xFF up to a multiple of 128
 Tags: 4 signed 32-bit, 5 unsigned 32-bit, 6 single float, 10 text (count, then Latin-1 bytes with a NUL, padded with
-NULs to at least the maximum length + 1), 11 byte array (count, then the bytes).
+NULs to at least the maximum length + 1), 11 byte array (count, then the bytes), 15 array of unsigned 32-bit (count,
+then the numbers). An empty secret text is the single byte 0 instead of its NUL, padded the same way; a plain text
+in a secret field is read as it stands.
 
-The logger writes its system module and its channels. The other single modules (COM interfaces and devices, the IP
-connection, time synchronisation) are left out: a file without them loads with the defaults of a new logger.
+The files hold the system module, then SMS listening, the channels, the IP transmissions, the SMS transmissions and
+the IP servers, in the logger's order. The other single modules (COM interfaces and devices, the IP connection, time
+synchronisation) are left out: a file without them loads with the defaults of a new logger.
 """
+import os
 import struct
 import sys
 import zlib
 
-TEXT, BYTES, U32, I32, FLOAT = 10, 11, 5, 4, 6
+TEXT, BYTES, U32, I32, FLOAT, U32_ARRAY = 10, 11, 5, 4, 6, 15
 
 
 def padded(value):
@@ -43,6 +53,18 @@ def text(s, maximum=-1):
     while len(payload) <= maximum:
         payload += b"\0"
     return struct.pack("<II", TEXT, len(payload)) + payload
+
+
+def empty_secret(maximum):
+    """An empty secret text: the single byte 0, then NULs while not longer than the maximum."""
+    payload = b"\0" * (maximum + 1)
+    return struct.pack("<II", TEXT, len(payload)) + payload
+
+
+def text_sized(s, count):
+    """A plain text, its NUL and NULs up to count bytes."""
+    payload = s.encode("latin-1").ljust(count, b"\0")
+    return struct.pack("<II", TEXT, count) + payload
 
 
 def text_list(items):
@@ -66,6 +88,10 @@ def byte_array(b):
     return struct.pack("<II", BYTES, len(b)) + b
 
 
+def u32_array(numbers):
+    return struct.pack("<II", U32_ARRAY, len(numbers)) + b"".join(struct.pack("<I", n) for n in numbers)
+
+
 # Function codes and categories of the modules in this file.
 SYSTEM = (257, 1)
 CHANNEL = (304, 1)
@@ -79,6 +105,10 @@ POWER_CONSUMPTION = (326, 2)
 STORAGE = (384, 4)
 SCALING = (416, 3)
 EXTREMES = (420, 3)
+IP_SERVER = (275, 9)
+IP_TRANSMISSION = (278, 9)
+SMS_TRANSMISSION = (279, 9)
+SMS_LISTENING = (280, 9)
 
 NO_UUIDS = text_list(["", "", ""])
 
@@ -160,7 +190,91 @@ channels = [
 ]
 
 
-def build():
+# The hand-run logger's IP transmission: every hour, channel 0001 in Plovex-ML to server 1.
+ip_transmission = (IP_TRANSMISSION, [
+    u32(1),                     # 1 variant
+    text("Transmission 1", 40), # 2 name
+    u32(1),                     # 3 index
+    u32(3600),                  # 4 scheduled interval, seconds
+    u32(1),                     # 5 connection
+    u32_array([1, 0]),          # 6 servers 1 and 2: server 1, none
+    u32(1),                     # 7 server retries
+    u32(1),                     # 8 connection retries
+    u32(0),                     # 9 redundancy mode: server 2 as backup
+    text("0001", 64),           # 10 sensors
+    u32(5),                     # 11 data format: Plovex-ML
+    u32(0),                     # 12 scheduled time, seconds after midnight
+    u32_array([43200, 21600, 10800]),  # 13 limit intervals 1 to 3
+    u32(1),                     # 14 station info
+    u32(0),                     # 15 station events
+    u32(0),                     # 16 channel events
+    u32(1),                     # 17 statistics
+    u32(0),                     # 18 compression: none
+    u32(1),                     # 19 UUID index
+    u32(0),                     # 20 stream data
+    text(".", 4),               # 21 decimal separator
+    text(";", 4),               # 22 column separator
+    text("", 16),               # 23 error value
+    text("", 64),               # 24 date format
+    text("", 64),               # 25 time format
+    text("", 64),               # 26 header column
+    u32(0),                     # 27 channel name in the header
+    u32(1),                     # 28 separate date and time
+    u32(1),                     # 29 header
+    u32(0),                     # 30 quotes
+])
+
+# Its server: HTTP, no address yet (group A: paths, basic authentication, user, password, timeout, TLS mode).
+ip_server = (IP_SERVER, [
+    u32(1),                     # 1 variant
+    u32(0),                     # 2 server type: HTTP
+    text("", 100),              # 3 address
+    u32(80),                    # 4 port
+    text("Server 1", 40),       # 5 server name
+    u32(1),                     # 6 index
+    text("", 100),              # 7 data path
+    text("", 100),              # 8 command path
+    text("", 100),              # 9 acknowledge path
+    text("", 100),              # 10 alarm path
+    text("", 100),              # 11 configuration path
+    text("", 100),              # 12 firmware path
+    u32(0),                     # 13 basic authentication: off
+    text("", 64),               # 14 user name
+    empty_secret(50),           # 15 password: none
+    u32(20),                    # 16 timeout, seconds
+    u32(3),                     # 17 TLS mode
+])
+
+# Its SMS transmission: once a day, channel 0001 to one phone number (texts without a length limit).
+sms_transmission = (SMS_TRANSMISSION, [
+    u32(1),                     # 1 variant
+    u32(1),                     # 2 (kept as the logger has it)
+    u32(86400),                 # 3 scheduled interval, seconds
+    u32(0),                     # 4 scheduled time, seconds after midnight
+    u32_array([43200, 21600, 10800]),  # 5 limit intervals 1 to 3
+    text("+491701234567"),      # 6 phone number 1
+    text(""),                   # 7 phone number 2
+    u32(0),                     # 8 max. message count, less 1
+    u32(0),                     # 9 protocol: Plovex Binary
+    text("0001"),               # 10 sensors
+])
+
+# SMS listening, once a day at noon. The password "abc" stands plain in six bytes, the length of "abc" and its NUL
+# scrambled (1, the seed index, four bytes), so that the fake can put its own scrambling in its place.
+sms_listening = (SMS_LISTENING, [
+    u32(1),                     # 1 variant
+    u32(2),                     # 2 (kept as the logger has it)
+    u32(86400),                 # 3 listening interval, seconds
+    u32(43200),                 # 4 scheduled time, seconds after midnight
+    text_sized("abc", 6),       # 5 password (a secret field)
+    text(""),                   # 6 additional text
+    u32(0),                     # 7 acknowledge SMS commands: off
+])
+
+
+def build(before=(), after=()):
+    """The file of the logger: its system module, the modules before its channels, its channels, the modules after
+    them."""
     instances = {}
     modules = []   # (code, category, instance, parameters)
     records = []   # six numbers each
@@ -169,9 +283,13 @@ def build():
         instances[code] = instances.get(code, 0) + 1
         return instances[code]
 
-    (code, category), parameters = system
-    modules.append((code, category, next_instance(code), parameters))
-    records.append((category, code, modules[-1][2], 0, 0, 0))
+    def add_single(module):
+        (code, category), parameters = module
+        modules.append((code, category, next_instance(code), parameters))
+        records.append((category, code, modules[-1][2], 0, 0, 0))
+
+    for module in (system,) + tuple(before):
+        add_single(module)
     for chain in channels:
         numbered = [(code, category, next_instance(code), parameters) for (code, category), parameters in chain]
         for i, module in enumerate(numbered):
@@ -179,6 +297,8 @@ def build():
             following = numbered[i + 1] if i + 1 < len(numbered) else None
             records.append((module[1], module[0], module[2]) +
                            ((following[1], following[0], following[2]) if following else (0, 0, 0)))
+    for module in after:
+        add_single(module)
 
     entry_count = sum(len(m[3]) for m in modules)
     table_at = 256 + 20 * entry_count + 20
@@ -205,8 +325,15 @@ def build():
     return bytes(data)
 
 
+FILES = {
+    "fakelogger.bin": build(),
+    "handrunlogger.bin": build(after=(ip_transmission, sms_transmission, ip_server)),
+    "handrunlogger-sms.bin": build(before=(sms_listening,), after=(ip_transmission, sms_transmission, ip_server)),
+}
+
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: makefakelogger.py <output file>")
-    with open(sys.argv[1], "wb") as out:
-        out.write(build())
+        sys.exit("usage: makefakelogger.py <output folder>")
+    for name, data in FILES.items():
+        with open(os.path.join(sys.argv[1], name), "wb") as out:
+            out.write(data)
