@@ -60,7 +60,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     TTestEnv env;
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     const QString install = env.root() + QStringLiteral("/install");
     QDir().mkpath(install + QStringLiteral("/Documents"));
     TFolders::setInstallDirectoryOverride(install);

@@ -150,7 +150,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TTestEnv env;
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
 
     TStationsDatabase db;
     if (!db.openStationsDatabase()) {

@@ -43,7 +43,6 @@ QStringList makeLines()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     QTemporaryDir root;
     TFolders::setRootOverride(root.path());
     TTestStationRecord record(1, QStringLiteral("Quavon QV3-1"));

@@ -41,7 +41,6 @@ QByteArray allNonDefaultText(const TQV3Setup &schema)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     QTemporaryDir root;
     TFolders::setRootOverride(root.path());
     TQV3TestContext env;

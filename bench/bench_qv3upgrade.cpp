@@ -214,7 +214,6 @@ Run runOnce(int size, const QString &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     QTemporaryDir root;
     TFolders::setRootOverride(root.path());
     TTestStationRecord record(1, QStringLiteral("Quavon QV3-1"));

@@ -120,7 +120,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TTestEnv env;
-    QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 1;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
     const QByteArray script = patterned(megabytes * 1024 * 1024);

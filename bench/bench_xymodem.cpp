@@ -233,8 +233,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TTestEnv env;
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 4;
     const int runs = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
     const double mb = megabytes;

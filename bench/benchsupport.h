@@ -7,14 +7,13 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-// What the data benchmarks share: a private root for the program's folders and settings (debug lines off), and
+// What the data benchmarks share: a private root for the program's folders and settings, and
 // the resident memory of this process from /proc (Linux).
 class TBenchRoot
 {
 public:
     TBenchRoot()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("quillmar.*.debug=false"));
         TFolders::setRootOverride(m_root.path());
     }
     QString filePath(const QString &name) const { return m_root.filePath(name); }

@@ -31,7 +31,13 @@ fi
 cmake --build "$BUILD_DIR" -j "${FUZZ_JOBS:-${BUILD_JOBS:-4}}" --target "${harnesses[@]}" >"$BUILD_DIR/build.log" 2>&1 \
   || { echo "build failed, see $BUILD_DIR/build.log" >&2; exit 1; }
 
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The memory of a long run is the sanitizer's, not the program's: AddressSanitizer holds every freed block in its
+# quarantine (256 MB by default) to catch late uses, and keeps what it freed from each block size for reuse, so a
+# harness whose inputs grow climbs to gigabytes with almost nothing live. A smaller quarantine, still far longer
+# than one input lives, and freed pages given back keep a run's memory flat.
+export QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16:allocator_release_to_os_interval_ms=500${ASAN_OPTIONS:+:$ASAN_OPTIONS} \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run() {
   local h=$1
   local corpus="$BUILD_DIR/corpus/$h"

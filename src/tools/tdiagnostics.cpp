@@ -653,8 +653,14 @@ void TDiagnostics::checkReboot()
 
 void TDiagnostics::initiateReboot()
 {
-    if (m_deviceView)
-        m_deviceView->initiateReboot();
+    // Asked for while the page may still be reading: it goes once the link is free.
+    if (m_deviceView) {
+        QPointer<TDeviceView> view = m_deviceView;
+        m_deviceView->whenLinkFree([view] {
+            if (view)
+                view->initiateReboot();
+        });
+    }
 }
 
 void TDiagnostics::checkResetPbat()

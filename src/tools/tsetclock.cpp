@@ -489,6 +489,12 @@ void TSetClock::initiateSetClock()
         // The set replaces that read in the command client; its result must not come here.
         QObject::disconnect(m_readWatch);
         setResponsePending(false);
+    } else if (m_cmdClient && !m_cmdClient->isLinkIdle()) {
+        // Someone else's command holds the link (the device page's refresh, say): sent now, the set would
+        // replace it and first wait out its reply. It goes once the link is free, with the time taken then.
+        qCDebug(lcStationTools) << "Set clock waits for the link";
+        m_cmdClient->whenIdle(this, [this] { initiateSetClock(); });
+        return;
     }
     if (m_useLocal) {
         // The moment of sending, with the daylight-saving seconds the check decided on.

@@ -1425,16 +1425,20 @@ void TDeviceView::checkStopRecording()
 
 void TDeviceView::initiateStartRecording()
 {
-    m_lastRecordingCommand = m_station->getRecordingCommand(true);
-    sendStep(m_lastRecordingCommand, tr("Starting recording..."), SLOT(onChangeRecordingComplete(QString)),
-             kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+    whenLinkFree([this] {
+        m_lastRecordingCommand = m_station->getRecordingCommand(true);
+        sendStep(m_lastRecordingCommand, tr("Starting recording..."), SLOT(onChangeRecordingComplete(QString)),
+                 kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+    });
 }
 
 void TDeviceView::initiateStopRecording()
 {
-    m_lastRecordingCommand = m_station->getRecordingCommand(false);
-    sendStep(m_lastRecordingCommand, tr("Stopping recording..."), SLOT(onChangeRecordingComplete(QString)),
-             kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+    whenLinkFree([this] {
+        m_lastRecordingCommand = m_station->getRecordingCommand(false);
+        sendStep(m_lastRecordingCommand, tr("Stopping recording..."), SLOT(onChangeRecordingComplete(QString)),
+                 kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+    });
 }
 
 void TDeviceView::onChangeRecordingComplete(QString result)
@@ -1468,6 +1472,43 @@ bool TDeviceView::isLinkInUse() const
         m_cmdClient ? m_cmdClient->conversation() : TLinkConversation::of(m_ioClient);
     const TLinkConversation::State state = conversation ? conversation->state() : TLinkConversation::State::Idle;
     return state == TLinkConversation::State::Command || state == TLinkConversation::State::Transfer;
+}
+
+void TDeviceView::whenLinkFree(const std::function<void()> &step)
+{
+    if (!m_cmdClient) {
+        step(); // sendStep tells that no connection is available
+        return;
+    }
+    if (m_inConnectSequence) {
+        // The sequence pauses between its reads (before the status after a send, at its questions): a command
+        // sent in such a pause would be replaced by the sequence's next read.
+        auto waiting = std::make_shared<QMetaObject::Connection>();
+        *waiting = connect(this, &TDeviceView::connectSequenceChanged, this, [this, step, waiting] {
+            if (m_inConnectSequence)
+                return;
+            disconnect(*waiting);
+            // After the slot that ended the sequence, which may send a command of its own.
+            QTimer::singleShot(0, this, [this, step] {
+                if (!ioConnected()) {
+                    qCDebug(lcDeviceView) << "Link down before a requested command could be sent";
+                    return;
+                }
+                whenLinkFree(step);
+            });
+        });
+        return;
+    }
+    if (m_cmdClient->isLinkIdle()) {
+        step();
+        return;
+    }
+    qCDebug(lcDeviceView).noquote() << "Requested command waits for the link:"
+                                    << TLinkConversation::stateName(m_cmdClient->linkState());
+    // Whatever holds the link tells of its own loss when the link goes down; the request is then dropped.
+    m_cmdClient->whenIdle(
+        this, [this, step] { whenLinkFree(step); },
+        [] { qCDebug(lcDeviceView) << "Link down before a requested command could be sent"; });
 }
 
 void TDeviceView::onLinkError(const QString &text)

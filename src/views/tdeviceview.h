@@ -113,6 +113,11 @@ public:
 
     TStation *station() const { return m_station; }
     TCmdClient *cmdClient() const;
+    // Runs step, a command the user asked for (a menu item, a dialog's button), once the link is free: after
+    // the command, transfer, login or owed rest that holds it now and after the page's connect sequence. Sent at
+    // once, it would replace a read still under way (cutting that refresh short) and first have to wait out the
+    // reply it replaced. Dropped, with a log line, when the link goes down before it could go.
+    void whenLinkFree(const std::function<void()> &step);
     bool isReceivedSetupValid() const { return m_receivedSetupValid; }
     // Puts the flag back as it stood before an operation that dropped the link itself (a firmware upgrade), and
     // announces the sync state.

@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "tapp.h"
 #include "ttestapp.h"
 #include "ttestenv.h"
@@ -15,6 +16,11 @@
 class TestEventLog : public QObject
 {
     Q_OBJECT
+
+    // What is checked here is what the program logs (its event log, the masked lines): its debug lines are on
+    // whatever rules the run was given.
+    TDebugLines m_debugLines;
+    TDebugLines m_testLines{"default"}; // the lines this test logs itself
 
 private:
     static QString logPath() { return TApp::offlineStoragePath() + QStringLiteral("/EventLog.txt"); }

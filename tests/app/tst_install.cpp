@@ -46,6 +46,9 @@ private slots:
         env.insert(QStringLiteral("QUILLMAR_QUIT_AFTER_MS"), QStringLiteral("300"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // The program's own logging defaults, whatever rules this run was given: what it logs is checked.
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        env.remove(QStringLiteral("QT_LOGGING_CONF"));
         run.setProcessEnvironment(env);
         run.setWorkingDirectory(QDir::rootPath()); // nothing is found by the working folder
         run.start(dir.filePath(QStringLiteral("bin/quillmar")), QStringList());

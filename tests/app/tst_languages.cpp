@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "tapp.h"
 #include "ttestapp.h"
 #include "ttestenv.h"
@@ -19,6 +20,9 @@
 class TestLanguages : public QObject
 {
     Q_OBJECT
+
+    // The event log is checked: the program's debug lines are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 public:
     // Child mode: start the application object, print the language in force, then pick each of the given
@@ -49,6 +53,9 @@ private:
         env.insert(QStringLiteral("LC_ALL"), systemLocale);
         env.insert(QStringLiteral("LANG"), systemLocale);
         env.insert(QStringLiteral("QUILLMAR_LANGUAGE_CHILD"), picks.isEmpty() ? QStringLiteral(";") : picks);
+        // The program's own logging defaults, whatever rules this run was given: what it logs is checked.
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        env.remove(QStringLiteral("QT_LOGGING_CONF"));
         p.setProcessEnvironment(env);
         p.start(QCoreApplication::applicationFilePath(), QStringList());
         if (!p.waitForFinished(60000))

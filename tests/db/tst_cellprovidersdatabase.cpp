@@ -3,6 +3,8 @@
 #include "tsqlitefixture.h"
 #include "ttestenv.h"
 
+#include "tdebuglines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,9 @@
 class TestCellProvidersDatabase : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     QSqlDatabase m_db;
     QSqlDatabase m_upgradeDb;

@@ -5,6 +5,8 @@
 #include "tsensorsdatabase.h"
 #include "ttestenv.h"
 
+#include "tdebuglines.h"
+
 #include <QDir>
 #include <QImage>
 #include <QSqlDatabase>
@@ -16,6 +18,9 @@
 class TestMeasurementTemplate : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     static QString picture(const QString &folder, const QString &name, const QColor &colour, int w)
     {
@@ -39,7 +44,6 @@ private slots:
     void initTestCase()
     {
         TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
-        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
     }
 

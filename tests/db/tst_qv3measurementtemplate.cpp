@@ -53,7 +53,6 @@ private slots:
             "VALUES (7, 'Operator''s stage', 'Analog', '!Mx LABEL=Stage2', '', '');\n"
             "PRAGMA user_version = " + QByteArray::number(TSensorsDatabase::SchemaVersion) + ";\n";
         QVERIFY(TSqliteFixture::build(TSensorsDatabase::workingCopyPath(), sql));
-        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
     }
 

@@ -3,6 +3,8 @@
 #include "tsensorsdatabase.h"
 #include "ttestenv.h"
 
+#include "tdebuglines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,9 @@
 class TestSensorsDatabase : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     QString m_install;
 
@@ -123,7 +128,6 @@ private slots:
 
     void missingPackageGivesEmptyUpgradedCatalogue()
     {
-        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QTest::ignoreMessage(QtDebugMsg, "New sensors database schema user version: 7");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
         QCOMPARE(TSensorsDatabase::sensorsSchemaVersion(), 7);

@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 #include "tfolders.h"
 #include "tassetfiles.h"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "tdebuglines.h"
 #include "tstationsdatabase.h"
 
+#include <memory>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -67,19 +69,27 @@ public:
         QFile::remove(TStationsDatabase::databasePath());
     }
 
-    // Collects every message (debug lines included) while installed, chaining to the previous handler.
+    // Collects every message (debug lines included, whatever logging rules the run was given) while installed,
+    // chaining to the previous handler.
     static void startCapture()
     {
         captured().clear();
+        debugLines().reset(new TDebugLines);
         previous() = qInstallMessageHandler(&handler);
     }
     static QStringList stopCapture()
     {
         qInstallMessageHandler(previous());
+        debugLines().reset();
         return captured();
     }
 
 private:
+    static std::unique_ptr<TDebugLines> &debugLines()
+    {
+        static std::unique_ptr<TDebugLines> lines;
+        return lines;
+    }
     static QStringList &captured()
     {
         static QStringList lines;

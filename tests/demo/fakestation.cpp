@@ -300,6 +300,7 @@ int main(int argc, char *argv[])
     if (family == QLatin1String("kyrex")) {
         static TFakeKyrexDialect kyrex;
         kyrex.install(station);
+        kyrex.shapeLog(logs.log);
         static std::unique_ptr<TFakeKyrexUpgrade> upgrade;
         if (parser.isSet(upgradeOption))
             upgrade = std::make_unique<TFakeKyrexUpgrade>(station, kyrex, parser.value(upgradeOption));

@@ -38,6 +38,12 @@ QList<int> TFakeKyrexDialect::activeMeasurements() const
     return active;
 }
 
+QByteArray TFakeKyrexDialect::labelOf(int n) const
+{
+    // A label the setup does not list is at its default.
+    return setup.value("M" + QByteArray::number(n) + " LABEL", "Sense" + QByteArray::number(n));
+}
+
 QByteArray TFakeKyrexDialect::lastReply() const
 {
     const QList<int> active = activeMeasurements();
@@ -45,10 +51,8 @@ QByteArray TFakeKyrexDialect::lastReply() const
         return QByteArray("0 Meas Active\r\n");
     QByteArray text;
     for (int n : active) {
-        const QByteArray m = "M" + QByteArray::number(n);
-        // A label the setup does not list is at its default.
-        const QByteArray label = setup.value(m + " LABEL", "Sense" + QByteArray::number(n));
-        text += m + " " + label + ", " + lastReadings.value(n, "0.00, 2024/05/01 10:00:00") + "\r\n";
+        text += "M" + QByteArray::number(n) + " " + labelOf(n) + ", "
+                + lastReadings.value(n, "0.00, 2024/05/01 10:00:00") + "\r\n";
     }
     return text;
 }
@@ -59,6 +63,17 @@ QByteArray TFakeKyrexDialect::setupText() const
     for (auto it = setup.constBegin(); it != setup.constEnd(); ++it)
         text += "!" + it.key() + "=" + it.value() + "\r\n";
     return text;
+}
+
+void TFakeKyrexDialect::shapeLog(TFakeLogServer::LogSpec &spec) const
+{
+    spec.unitsColumn = false;
+    spec.header = "Date,Time,Label,Value,Quality";
+    QStringList labels;
+    for (int n : activeMeasurements())
+        labels << QString::fromLatin1(labelOf(n));
+    if (!labels.isEmpty())
+        spec.labels = labels;
 }
 
 void TFakeKyrexDialect::install(TFakeStation &station)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tfakelogserver.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -34,11 +36,16 @@ public:
 
     // The measurements whose "M<n> ACTIVE" is on in the setup, in number order.
     QList<int> activeMeasurements() const;
+    // The label of measurement n as the setup has it.
+    QByteArray labelOf(int n) const;
     // "!LAST" for the setup as it is now.
     QByteArray lastReply() const;
     // "!SETUP NONDEFAULT" for the setup as it is now; as a station record's stored setup, the program and the
     // station start in sync.
     QByteArray setupText() const;
+    // Makes a log server's log this station's: lines of date, time, label, value and quality, without the units
+    // column of the QV3 log ("05/01/2024,10:00:00,Stage,3.410,G"), labelled as the measurements the setup has on.
+    void shapeLog(TFakeLogServer::LogSpec &spec) const;
 
     QByteArray version = versionText();
     QByteArray modem = "GPRS GC864";

@@ -67,7 +67,7 @@ QString TFakeLogServer::lineAt(const LogSpec &spec, int i, bool markEvent)
                                        : QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
     QString line = t.toString(QStringLiteral("MM/dd/yyyy,hh:mm:ss")) + QLatin1Char(',')
                    + (event ? QStringLiteral("EVENT") : spec.labels.value(i % perStamp)) + QLatin1Char(',') + value
-                   + QStringLiteral(",V,G");
+                   + (spec.unitsColumn ? QStringLiteral(",V,G") : QStringLiteral(",G"));
     if (event && markEvent)
         line += QStringLiteral(",!E");
     return line;

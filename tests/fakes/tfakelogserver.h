@@ -39,6 +39,9 @@ public:
         int eventEvery = 0;                // every k-th line (k > 0) is an event line "EVENT" instead
         int errorValueEvery = 0;           // every k-th line (k > 0) holds the log error value "-99999.000000"
         QByteArray header = "Date,Time,Label,Value,Units,Quality";
+        // The QV3 log carries the units before the quality ("03/04/2024,00:00:00,M1,12.345,V,G"); the older
+        // Kyrex family's log has no units column: date, time, label, value, quality (TFakeKyrexDialect::shapeLog).
+        bool unitsColumn = true;
     };
 
     struct Delivery

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 #include "tfakekyrexdialect.h"
+#include "tfakelogserver.h"
 #include "tfolders.h"
 #include "tkyrex.h"
 #include "tlogcapture.h"
@@ -405,6 +406,31 @@ private slots:
         QCOMPARE(r.quality, QStringLiteral("?"));
         QVERIFY(r.units.isEmpty());
         QCOMPARE(r.label, QStringLiteral("Stage"));
+    }
+
+    // The fake Kyrex station's log is in the station's own form: each line reads as a good reading of one of the
+    // measurements its setup has on, its value as served, no units.
+    void fakeStationLog()
+    {
+        TTestStationRecord record(1, "Kyrex");
+        TFakeKyrexDialect dialect;
+        TFakeLogServer::LogSpec spec;
+        spec.lines = 6;
+        dialect.shapeLog(spec);
+        const QByteArray log = TFakeLogServer::logText(spec, false, false, false);
+        QCOMPARE(log.left(log.indexOf("\r\n")).count(','), 4);
+        TKyrex kyrex;
+        const QList<QByteArray> lines = log.trimmed().split('\n');
+        QCOMPARE(lines.size(), 6);
+        for (int i = 0; i < lines.size(); ++i) {
+            TReading r;
+            QVERIFY(kyrex.parseDataLine(QString::fromLatin1(lines.at(i).trimmed()), r, -1, -1));
+            QCOMPARE(r.quality, QStringLiteral("G"));
+            QVERIFY(r.units.isEmpty());
+            QCOMPARE(r.label, QStringList({"Stage", "Air Temp"}).at(i % 2));
+            QCOMPARE(r.value, TFakeLogServer::lineAt(spec, i).section(QLatin1Char(','), 3, 3));
+        }
+        QVERIFY(lines.first().startsWith("03/04/2024,00:00:00,Stage,"));
     }
 };
 

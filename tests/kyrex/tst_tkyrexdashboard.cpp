@@ -247,8 +247,6 @@ private slots:
         kyrex()->setSetupText("!M1 LABEL=Stage\r\n!M16 LABEL=Last\r\n");
         TKyrexDashboard dashboard;
         QSignalSpy select(m_page.get(), &TDeviceView::selectTab);
-        if (series.isEmpty())
-            QTest::ignoreMessage(QtDebugMsg, "Failed selecting graph on data tab");
         dashboard.viewSeriesOnDataTab(index);
         QCOMPARE(TDataView::dataTabSeriesToView(), series);
         QCOMPARE(select.count(), series.isEmpty() ? 0 : 1);

@@ -838,7 +838,6 @@ private slots:
     void templateAppliedToTheShownMeasurement()
     {
         TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
-        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
         TSensorSelectModel sensors;
         sensors.setStationTypeSource([] { return QStringLiteral("GPRSVane"); });

@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 
 #include "tcmdclient.h"
@@ -42,6 +43,10 @@ QStringList logLines()
 class TestTCmdClient : public QObject
 {
     Q_OBJECT
+
+    // What is checked here is what the program logs (its event log, the masked lines): its debug lines are on
+    // whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TFakeStation> m_station;
     std::unique_ptr<TIOClient> m_io;

@@ -136,7 +136,9 @@ private slots:
         QSignalSpy canceled(&t, &TTransferSend::canceled);
         t.initiateTransfer();
         detachBytesWritten(t);
-        QTRY_VERIFY_WITH_TIMEOUT(m_peer->received().size() == 1024, 5000);
+        // The transfer stalls once its write confirmations stop coming; on a busy machine the link may have
+        // confirmed the first block before they were held back, and a second block went out.
+        QTRY_VERIFY_WITH_TIMEOUT(m_peer->received().size() >= 1024, 5000);
         m_peer->send("E");
         QTRY_COMPARE_WITH_TIMEOUT(err.count(), 1, 5000);
         QCOMPARE(err.first().first().toString(), QStringLiteral("The station canceled the transfer."));

@@ -13,6 +13,8 @@
 #include "tmrvtxmodule.h"
 #include "tscriptedmessagedlg.h"
 
+#include "tdebuglines.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -40,6 +42,9 @@ constexpr uint kFtps = 5;
 class TestTMrvIpServer : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TMrvEditorBench> m_bench;
 

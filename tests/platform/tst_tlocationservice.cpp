@@ -3,6 +3,8 @@
 #include "tlocationservice.h"
 #include "tlocationsource.h"
 
+#include "tdebuglines.h"
+
 #include <QFile>
 #include <QGeoPositionInfoSource>
 #include <QNmeaPositionInfoSource>
@@ -30,6 +32,9 @@ TLocationSource::Factory nmeaFile(const QString &name)
 class TestTLocationService : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void cleanup() { TLocationSource::setFactory({}); }

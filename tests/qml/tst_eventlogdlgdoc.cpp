@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 
 #include "tappmenu.h"
@@ -20,6 +21,11 @@
 class TestEventLogDlgDoc : public QObject
 {
     Q_OBJECT
+
+    // What is checked here is what the program logs (its event log, the masked lines): its debug lines are on
+    // whatever rules the run was given.
+    TDebugLines m_debugLines;
+    TDebugLines m_testLines{"default"}; // the lines this test logs itself
 
 private:
     std::unique_ptr<TTestApp> m_app;

@@ -3,6 +3,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QtTest>
 
 // The QV3 station's identity and rules: construction, command texts, the version reply, the firmware gates
@@ -11,6 +13,9 @@
 class TestTQV3 : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void construction()

@@ -9,6 +9,8 @@
 #include "tscriptedmessagedlg.h"
 #include "tlinkrig.h"
 
+#include "tdebuglines.h"
+
 #include <QFile>
 #include <QNmeaPositionInfoSource>
 #include <QSignalSpy>
@@ -57,6 +59,9 @@ public:
 class TestTQV3AntennaAim : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void init()

@@ -7,6 +7,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -16,6 +18,9 @@
 class TestTQV3Connect : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TFakeStation> m_station;
     std::unique_ptr<TIOClient> m_io;

@@ -292,8 +292,6 @@ private slots:
         qv3()->setSetupText("!M1 LABEL=Stage\r\n!M32 LABEL=Last\r\n");
         TQV3Dashboard dashboard;
         QSignalSpy select(m_page.get(), &TDeviceView::selectTab);
-        if (series.isEmpty())
-            QTest::ignoreMessage(QtDebugMsg, "Failed selecting graph on data tab");
         dashboard.viewSeriesOnDataTab(index);
         QCOMPARE(TDataView::dataTabSeriesToView(), series);
         QCOMPARE(select.count(), series.isEmpty() ? 0 : 1);

@@ -116,7 +116,6 @@ private slots:
         QCOMPARE(gps.getSatCNo(2), -1);
         QVERIFY(detail.count() >= 2);
 
-        QTest::ignoreMessage(QtDebugMsg, "Unexpected format of signal quality string: 5/42/7 12/38");
         gps.onRefreshStatusComplete(kMarker + "5/42/7 12/38\r\n");
         QCOMPARE(gps.satsInView(), 1);
         gps.onRefreshStatusComplete(QString());

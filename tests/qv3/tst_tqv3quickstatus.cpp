@@ -297,7 +297,6 @@ private slots:
     {
         QVERIFY(connectLink());
         TQV3QuickStatus item;
-        QTest::ignoreMessage(QtDebugMsg, "Quick status: no command client of its own, status not refreshed");
         item.initializeView();
         QTest::qWait(200);
         QVERIFY(m_station->commands().isEmpty());

@@ -13,6 +13,8 @@
 #include "tsignalstrength.h"
 #include "tlinkrig.h"
 
+#include "tdebuglines.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -51,6 +53,9 @@ public:
 class TestTQV3RadioDiags : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TLinkRig> m_rig;
     std::unique_ptr<TScriptedMessageDlg> m_dlg;

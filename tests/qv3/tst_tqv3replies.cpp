@@ -6,6 +6,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QScopeGuard>
 #include <QTranslator>
 #include <QtTest>
@@ -106,6 +108,9 @@ QString text(const QByteArray &bytes)
 class TestTQV3Replies : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void fullStatus()

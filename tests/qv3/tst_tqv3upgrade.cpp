@@ -14,6 +14,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -34,6 +36,9 @@ Q_DECLARE_METATYPE(TFirmwareVersion)
 class TestTQV3Upgrade : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TFakeStation> m_station;
     std::unique_ptr<TFakeQV3Upgrade> m_fake;
@@ -123,6 +128,15 @@ class TestTQV3Upgrade : public QObject
         for (const auto &s : m_msg->shown())
             texts << s.text;
         return texts;
+    }
+
+    // The statuses shown, without their counts.
+    QStringList phases() const
+    {
+        QStringList names;
+        for (const QString &s : m_statuses)
+            names << s.section(QLatin1Char('@'), 0, 0);
+        return names;
     }
 
     QList<int> rawWrites() const
@@ -244,8 +258,11 @@ private slots:
         QVERIFY(!m_progress.isEmpty());
         QCOMPARE(m_progress.first(), qMakePair(4096, QStringLiteral("4/4 kb")));
 
-        QCOMPARE(m_statuses.mid(0, 4), (QStringList{"Transferring upgrade...@0", "Transfer complete!@5000",
-                                                    "Flashing image...@5000", "Preparing to reconnect...@0"}));
+        // The phases in order, each once, the transfer complete with every byte written. How far the flash wait
+        // has counted when the prompt ends it depends on how busy the machine is.
+        QCOMPARE(phases(), (QStringList{"Transferring upgrade...", "Transfer complete!", "Flashing image...",
+                                        "Preparing to reconnect..."}));
+        QVERIFY(m_statuses.contains("Transfer complete!@5000"));
         QCOMPARE(m_totals.mid(0, 2), (QList<int>{5000, 66}));
         // The flash ended at the station's prompt; the station then heard the version request.
         QCOMPARE(commandsAfterUpg().last(), QByteArray("!VER"));

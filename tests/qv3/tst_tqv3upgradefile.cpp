@@ -6,6 +6,8 @@
 #include "ttestqv3.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,9 @@ Q_DECLARE_METATYPE(QList<QByteArray>)
 class TestTQV3UpgradeFile : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     QString m_folder; // the packaged upgrade files
 

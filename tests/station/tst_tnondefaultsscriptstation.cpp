@@ -3,6 +3,8 @@
 #include "ttestenv.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QtTest>
 
 namespace {
@@ -68,6 +70,9 @@ QStringList describe(const QList<TScriptFunctionInfo> &functions)
 class TestTNonDefaultsScriptStation : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void scan_data()

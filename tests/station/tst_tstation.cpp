@@ -2,12 +2,17 @@
 #include "tteststation.h"
 #include "tteststationrecord.h"
 
+#include "tdebuglines.h"
+
 #include <QtTest>
 
 // The shared parsing of the station model: replies, downloaded data lines, recent data and its grouping.
 class TestTStation : public QObject
 {
     Q_OBJECT
+
+    // The checks below expect some of the program's debug lines: they are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private:
     static TReading reading(const QString &label, const QString &value)

@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 
 #include "tcmdclient.h"
@@ -87,6 +88,10 @@ QString historyText(TIOHistoryListModel &history)
 class TestStationSecrets : public QObject
 {
     Q_OBJECT
+
+    // What is checked here is what the program logs (its event log, the masked lines): its debug lines are on
+    // whatever rules the run was given.
+    TDebugLines m_debugLines;
 
 private slots:
     void init() { TIOHistoryListModel::setCapacityOverride(512); }

@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 
 #include "tdeviceview.h"
@@ -84,6 +85,9 @@ public slots:
 class TestTDiagnosticsReport : public QObject
 {
     Q_OBJECT
+
+    // The report carries the program's event log: its debug lines are on whatever rules the run was given.
+    TDebugLines m_debugLines;
 
     std::unique_ptr<TToolRig> m_rig;
     std::unique_ptr<TDeviceView> m_view;

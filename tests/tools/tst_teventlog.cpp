@@ -1,3 +1,4 @@
+#include "tdebuglines.h"
 #include "ttestenv.h"
 
 #include "teventlog.h"
@@ -14,6 +15,11 @@
 class TestTEventLog : public QObject
 {
     Q_OBJECT
+
+    // What is checked here is what the program logs (its event log, the masked lines): its debug lines are on
+    // whatever rules the run was given.
+    TDebugLines m_debugLines;
+    TDebugLines m_testLines{"default"}; // the lines this test logs itself
 
 private:
     static void writeFile(const QString &path, const QByteArray &bytes)

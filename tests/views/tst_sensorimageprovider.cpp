@@ -63,7 +63,6 @@ private slots:
     void initTestCase()
     {
         TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
-        QTest::ignoreMessage(QtDebugMsg, "Source sensors database not found!");
         QVERIFY(TSensorsDatabase::openSensorsDatabase());
         store(QStringLiteral("SensorImages"), QStringLiteral("Wind"), png(Qt::red, 40, 30));
         store(QStringLiteral("IconImages"), QStringLiteral("Temp"), png(Qt::green, 16, 16));

@@ -30,6 +30,26 @@ class TestTDeviceView : public QObject, public TDevicePageFixture
 
     TTestDeviceView *openPage() { return TDevicePageFixture::openPage(m_page); }
 
+    // The fake station reports the recording state it was last told to take (m_statusReply); while
+    // holdCurrentData is set, the test answers "!CURDATA" itself.
+    void answerRecording(const std::shared_ptr<bool> &holdCurrentData = {})
+    {
+        m_station->setCommandHandler([this, holdCurrentData](const QByteArray &command) {
+            if (command == "!STATUS") {
+                m_station->send(TFakeStation::etx(m_statusReply));
+                return true;
+            }
+            if (command == "!CURDATA" && holdCurrentData && *holdCurrentData)
+                return true;
+            if (command == "!RECORDING=ON" || command == "!RECORDING=OFF") {
+                m_statusReply = command.endsWith("ON") ? kStatusOn : kStatusOff;
+                m_station->send(TFakeStation::etx("\r\n"));
+                return true;
+            }
+            return false;
+        });
+    }
+
 private slots:
     void initTestCase() { initFixture(); }
     void cleanupTestCase() { cleanupFixture(); }
@@ -552,6 +572,9 @@ private slots:
         page->getInSync();
         QTRY_COMPARE(m_dlg->shown().size(), 2);
         QCOMPARE(shownTexts(), (QStringList{"Send setup to station?", "Get setup from station?"}));
+        // The answer to the second question comes from the event loop: a question asked while that dialog is
+        // still open is refused, as it is for a user.
+        QTRY_VERIFY(!m_dlg->isVisible());
         m_dlg->script({TScriptedMessageDlg::Reject});
         page->checkSendSetup(false);
         QTRY_COMPARE(m_dlg->shown().size(), 3);
@@ -623,18 +646,7 @@ private slots:
     {
         useSavedStation(QStringLiteral("Dam 3"), kSetup);
         m_statusReply = kStatusOff;
-        m_station->setCommandHandler([this](const QByteArray &command) {
-            if (command == "!STATUS") {
-                m_station->send(TFakeStation::etx(m_statusReply));
-                return true;
-            }
-            if (command == "!RECORDING=ON" || command == "!RECORDING=OFF") {
-                m_statusReply = command.endsWith("ON") ? kStatusOn : kStatusOff;
-                m_station->send(TFakeStation::etx("\r\n"));
-                return true;
-            }
-            return false;
-        });
+        answerRecording();
         TTestDeviceView *page = openPage();
         QVERIFY(sequenceEnded());
         QVERIFY(!page->isRecording());
@@ -658,6 +670,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->isRecording(), 5000);
         QVERIFY(m_menu->has("Setup", "Start Recording..."));
         QCOMPARE(m_menu->count("Setup", "Start Recording...") + m_menu->count("Setup", "Stop Recording..."), 1);
+    }
+
+    // A recording change asked for while a status refresh still reads (its current data in flight) waits for
+    // that refresh: the refresh takes its reply, the change goes out after it and gets its own.
+    void recordingChangeWaitsForTheRefreshUnderWay_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("start") << true;
+        QTest::newRow("stop") << false;
+    }
+
+    void recordingChangeWaitsForTheRefreshUnderWay()
+    {
+        QFETCH(bool, start);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_statusReply = start ? kStatusOff : kStatusOn;
+        const auto holdCurrentData = std::make_shared<bool>(false);
+        answerRecording(holdCurrentData);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(page->isRecording(), !start);
+        const int shown = m_dlg->shown().size();
+
+        *holdCurrentData = true;
+        const int before = commands().size();
+        page->refreshStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(commands().size() > before && commands().last() == "!CURDATA", 5000);
+        QSignalSpy currentData(page, &TDeviceView::currentDataChanged);
+        if (start)
+            page->initiateStartRecording();
+        else
+            page->initiateStopRecording();
+        m_station->send(TFakeStation::etx("M1,7.25\r\n"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(page->isRecording(), start, 5000);
+        QCOMPARE(currentData.count(), 1);
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("7.25"));
+        const QStringList sent = commands().mid(before);
+        QCOMPARE(sent.mid(0, 5), (QStringList{"!STATUS", "!TXSTATUS", "!CURDATA",
+                                              start ? "!RECORDING=ON" : "!RECORDING=OFF", "!STATUS"}));
+        QCOMPARE(m_dlg->shown().size(), shown);
     }
 
     void recordingTimeout_data()
