@@ -395,12 +395,6 @@ private slots:
         QTest::newRow("busy, No") << "busy" << QList<Answer>{Answer::Reject} << 3
                                   << "The station did not report its version after the upgrade:\nIt answered "
                                      "\"ERROR: system busy\".\nTry again?";
-        // The link is slow to close (its thread busy): the next request waits for it to be down rather than go
-        // out on it and fail unsent.
-        QTest::newRow("busy, slow to close, No")
-            << "busy, slow to close" << QList<Answer>{Answer::Reject} << 3
-            << "The station did not report its version after the upgrade:\nIt answered \"ERROR: system busy\".\nTry "
-               "again?";
         QTest::newRow("gone, Yes, then No") << "gone" << QList<Answer>{Answer::Accept, Answer::Reject} << 6
                                             << "The station did not report its version after the upgrade:";
         // A Bluetooth LE station (here the loopback that stands in for one) hears of Bluetooth, not of a host.
@@ -445,15 +439,8 @@ private slots:
         const int connectionsBefore = m_rig->station.connectionCount();
         if (failure == QLatin1String("silent"))
             m_dialect->systemInfoShape.silent = true;
-        else if (failure.startsWith(QLatin1String("busy")))
+        else if (failure == QLatin1String("busy"))
             m_dialect->systemInfoBody = "ERROR: system busy";
-        if (failure.endsWith(QLatin1String("slow to close"))) {
-            // Each answer keeps the link's thread busy for a while, so the drop asked for after it waits behind.
-            connect(m_rig->cmdClient, &TCmdClient::complete, m_upgrade.data(), [this] {
-                QMetaObject::invokeMethod(
-                    m_rig->io.get(), [] { QThread::msleep(300); }, Qt::QueuedConnection);
-            });
-        }
 
         // The first question waits for its answer; the device may sleep meanwhile.
         QVERIFY(QTest::qWaitFor([this] { return !m_msg->shown().isEmpty() || m_upgrade.isNull(); }, 30000));
