@@ -646,13 +646,42 @@ void TMrvUpgrade::initiateReconnect()
     preventSleep(true);
     if (m_cmdClient)
         m_cmdClient->endCommand(false, false);
-    if (m_ioClient && m_ioClient->isConnected())
-        emit m_ioClient->disconnect();
+    // The link closes in its own thread, so the wait before the request counts from the moment it is down: a
+    // request made while it is still closing would go out on the closing link and fail unsent, one attempt of
+    // the budget lost without the logger ever being asked (on a busy device, or a slow Bluetooth link).
+    const int round = ++m_reconnectRound;
+    disconnect(m_linkDownWatch);
+    bool dropping = false;
+    if (m_ioClient) {
+        // Listening before looking: a link that drops on its own meanwhile is heard of too.
+        m_linkDownWatch = connect(m_ioClient, &TIOClient::disconnected, this, [this, round] {
+            disconnect(m_linkDownWatch);
+            requestVersionLater(round, m_timings.reconnectDelayMs);
+        });
+        dropping = m_ioClient->isConnected();
+        if (dropping)
+            emit m_ioClient->disconnect();
+        else
+            disconnect(m_linkDownWatch);
+    }
     m_transferDlg->setStatus(tr("Reconnecting..."));
     m_transferDlg->setStatus2(QString());
     m_transferDlg->setCount(0);
     m_transferDlg->setTotal(0);
-    later(m_timings.reconnectDelayMs, &TMrvUpgrade::onReconnectRequestVersion);
+    // Should the link never report its end, the request goes out after all and fails on its own.
+    requestVersionLater(round, m_timings.reconnectDelayMs + (dropping ? m_timings.versionTimeoutMs : 0));
+}
+
+void TMrvUpgrade::requestVersionLater(int round, int ms)
+{
+    QTimer::singleShot(ms, this, [this, round] {
+        if (m_phase == Phase::Closed || round != m_reconnectRound)
+            return;
+        // One request a round.
+        ++m_reconnectRound;
+        disconnect(m_linkDownWatch);
+        onReconnectRequestVersion();
+    });
 }
 
 void TMrvUpgrade::onReconnectRequestVersion()

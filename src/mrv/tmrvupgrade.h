@@ -170,6 +170,8 @@ private:
     void fail(const QString &text, int icon);
     // A step of this object after ms on its own timer; dropped when the object goes first.
     void later(int ms, void (TMrvUpgrade::*step)());
+    // The version request of reconnect round `round`, ms from now; a later round or request makes it stale.
+    void requestVersionLater(int round, int ms);
     void startSender();
     // The logger took the image (it acknowledged it, or restarted): the flash wait counts from the next tick.
     void beginFlashing();
@@ -207,6 +209,9 @@ private:
     Phase m_phase = Phase::Offering;
     QList<QMetaObject::Connection> m_flashConnections;
     QMetaObject::Connection m_cancelWatch;
+    // The end of the link that a reconnect round dropped, and the round.
+    QMetaObject::Connection m_linkDownWatch;
+    int m_reconnectRound = 0;
     TShareUtils m_shareUtils;
     FilePicker m_filePicker;
     Timings m_timings;

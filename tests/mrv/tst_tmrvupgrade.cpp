@@ -418,6 +418,15 @@ private slots:
             m_dialect->afterImage = AfterImage::Gone;
         package(QStringLiteral("0.4.100"));
         make();
+        // The requests the upgrade makes. A request's time covers the reconnect too, so on a busy machine one
+        // may time out before its bytes reach the logger: a silent logger's wire shows no more than these.
+        int asked = 0;
+        TMrvUpgrade::StationAccess access = TMrvUpgrade::accessTo(m_mrv);
+        access.versionCommand = [&asked, command = access.versionCommand] {
+            ++asked;
+            return command();
+        };
+        m_upgrade->setStation(access);
         if (!failure.startsWith(QLatin1String("silent"))) {
             // Nothing here waits for a time-out: a long one keeps a busy machine from passing for a silent logger.
             TMrvUpgrade::Timings t = fastTimings();
@@ -437,16 +446,22 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return !m_msg->shown().isEmpty() || m_upgrade.isNull(); }, 30000));
         QVERIFY(!m_upgrade.isNull());
         QVERIFY(sleepReleased());
-        const int firstAttempts = gone ? m_rig->station.connectionCount() - connectionsBefore
-                                       : versionRequests() - requestsBefore;
+        const bool silent = failure == QLatin1String("silent");
+        const int firstAttempts = silent ? asked
+            : gone                       ? m_rig->station.connectionCount() - connectionsBefore
+                                         : versionRequests() - requestsBefore;
         QCOMPARE(firstAttempts, 3);
         m_msg->script(answers.mid(1));
         m_msg->answer(answers.first());
         QVERIFY(ended(30000));
 
         QCOMPARE(m_completes, QList<bool>{false});
-        const int made = gone ? m_rig->station.connectionCount() - connectionsBefore : versionRequests() - requestsBefore;
+        const int made = silent ? asked
+            : gone              ? m_rig->station.connectionCount() - connectionsBefore
+                                : versionRequests() - requestsBefore;
         QCOMPARE(made, attempts);
+        if (silent)
+            QVERIFY(versionRequests() - requestsBefore <= attempts);
         QCOMPARE(shownTexts().size(), answers.size());
         for (const QString &text : shownTexts())
             QVERIFY2(text.startsWith(question), qPrintable(text));
