@@ -12124,6 +12124,18 @@ Erneut versuchen?</translation>
         <translation>„%1“ ist keine Zeit der Form hh:mm:ss.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no time of day of the form hh:mm:ss.</source>
+        <translation>„%1“ ist keine Uhrzeit der Form hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2.</source>
+        <translation>Der Text hat %1 Zeichen; diese Einstellung nimmt höchstens %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters this setting does not take.</source>
+        <translation>„%1“ enthält Zeichen, die diese Einstellung nicht nimmt.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is none of the choices this setting offers.</source>
         <translation>„%1“ ist keine der Auswahlmöglichkeiten dieser Einstellung.</translation>
     </message>

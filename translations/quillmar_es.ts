@@ -12124,6 +12124,18 @@ Try again?</source>
         <translation>«%1» no es una hora de la forma hh:mm:ss.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no time of day of the form hh:mm:ss.</source>
+        <translation>«%1» no es una hora del día de la forma hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2.</source>
+        <translation>El texto tiene %1 caracteres; este ajuste admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters this setting does not take.</source>
+        <translation>«%1» contiene caracteres que este ajuste no admite.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is none of the choices this setting offers.</source>
         <translation>«%1» no es ninguna de las opciones de este ajuste.</translation>
     </message>

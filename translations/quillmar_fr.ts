@@ -12124,6 +12124,18 @@ Réessayer ?</translation>
         <translation>« %1 » n&apos;est pas une durée de la forme hh:mm:ss.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is no time of day of the form hh:mm:ss.</source>
+        <translation>« %1 » n&apos;est pas une heure de la forme hh:mm:ss.</translation>
+    </message>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2.</source>
+        <translation>Le texte a %1 caractères ; ce réglage en prend au plus %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters this setting does not take.</source>
+        <translation>« %1 » contient des caractères que ce réglage ne prend pas.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is none of the choices this setting offers.</source>
         <translation>« %1 » ne fait pas partie des choix de ce réglage.</translation>
     </message>

@@ -85,89 +85,45 @@ const Binding &bindingOf(Field field)
     return kBindings[int(field)];
 }
 
+// Each list a row: the key it edits. Its items are the setting's rule (TKyrexValueRules), which an imported
+// file's value passes too.
 struct ChoiceRow
 {
     Choice choice;
     const char *key;
-    QStringList items;
 };
 
-// Each text stands in its own QT_TRANSLATE_NOOP, where lupdate finds it (a macro around it hides it), so that
-// the lists show in the user's language.
-const QVector<ChoiceRow> &choiceRows()
+const ChoiceRow kChoiceRows[] = {
+    {Choice::MeasType, "MEAS TYPE"},
+    {Choice::Result, "RESULT"},
+    {Choice::WindType, "WIND TYPE"},
+    {Choice::WindAveraging, "WIND AVERAGING"},
+    {Choice::AnalogType, "ANALOG TYPE"},
+    {Choice::InputRange, "INPUT RANGE"},
+    {Choice::DigitalType, "DIGITAL TYPE"},
+    {Choice::ModbusRegType, "MODBUS REG TYPE"},
+    {Choice::ModbusValue, "MODBUS VALUE"},
+    {Choice::ModbusMSW, "MODBUS MSW"},
+    {Choice::Alarm1Type, "ALARM 1 TYPE"},
+    {Choice::Alarm2Type, "ALARM 2 TYPE"},
+    {Choice::Alarm3Type, "ALARM 3 TYPE"},
+    {Choice::AlarmTxMode, "ALARM TX MODE"},
+    {Choice::AlarmLogging, "ALARM LOGGING"},
+    {Choice::AlarmROCInterval, "ALARM ROC INTERVAL"},
+    {Choice::TxContent, "TX DATA CONTENT"},
+};
+
+static_assert(sizeof(kChoiceRows) / sizeof(kChoiceRows[0]) == size_t(Choice::TxContent) + 1,
+              "one row for each choice, in the order of Choice");
+
+const char *choiceKey(Choice choice)
 {
-    static const QStringList alarmTypes{QT_TRANSLATE_NOOP("TKyrexMeasurements", "Off"),
-        QT_TRANSLATE_NOOP("TKyrexMeasurements", "High"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Low"),
-        QT_TRANSLATE_NOOP("TKyrexMeasurements", "ROC")};
-    static const QVector<ChoiceRow> rows{
-        {Choice::MeasType, "MEAS TYPE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Precip Accumulation"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Precip Rate"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "SDI-12"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Analog"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Battery"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Digital"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Meta"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Manual Entry"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Internal Temp"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tensimar Pressure"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tensimar Temp"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Seametrics Flow"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Seametrics Rate"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Modbus")}},
-        {Choice::Result, "RESULT",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Average"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Minimum"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Maximum")}},
-        {Choice::WindType, "WIND TYPE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Dir Analog"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Dir SDI"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed Freq DIn1"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed Analog"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Wind Speed SDI")}},
-        {Choice::WindAveraging, "WIND AVERAGING",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Scalar"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Vector")}},
-        {Choice::AnalogType, "ANALOG TYPE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "0-5V A"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "0-5V B"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Diff C"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Diff D"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "4-20 mA")}},
-        {Choice::InputRange, "INPUT RANGE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "-39 to +39mV"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "-312 to +312mV"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "-2.5 to +2.5V")}},
-        {Choice::DigitalType, "DIGITAL TYPE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Counter 1"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Frequency 1"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Period 1"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Level 1"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Counter 2"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Frequency 2"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Period 2"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Level 2")}},
-        {Choice::ModbusRegType, "MODBUS REG TYPE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Coil"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Discrete"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Holding"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Input")}},
-        {Choice::ModbusValue, "MODBUS VALUE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Short"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Ushort"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Int"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Uint"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Float"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Double"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Discrete")}},
-        {Choice::ModbusMSW, "MODBUS MSW",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Low Reg"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Hi Reg")}},
-        {Choice::Alarm1Type, "ALARM 1 TYPE", alarmTypes},
-        {Choice::Alarm2Type, "ALARM 2 TYPE", alarmTypes},
-        {Choice::Alarm3Type, "ALARM 3 TYPE", alarmTypes},
-        {Choice::AlarmTxMode, "ALARM TX MODE",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tx In Only"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Tx In And Out")}},
-        {Choice::AlarmLogging, "ALARM LOGGING",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Every Reading"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Logging Interval")}},
-        {Choice::AlarmROCInterval, "ALARM ROC INTERVAL",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "Since Last Meas"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Since Last Tx")}},
-        {Choice::TxContent, "TX DATA CONTENT",
-            {QT_TRANSLATE_NOOP("TKyrexMeasurements", "All Logged"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Individual"), QT_TRANSLATE_NOOP("TKyrexMeasurements", "Last"),
-                QT_TRANSLATE_NOOP("TKyrexMeasurements", "Exclude")}},
-    };
-    return rows;
+    return kChoiceRows[int(choice)].key;
+}
+
+QStringList itemsOf(Choice choice)
+{
+    return TKyrexValueRules::measurement(QLatin1String(choiceKey(choice))).items();
 }
 
 QString trItem(const QString &item)
@@ -252,12 +208,12 @@ QString TKyrexMeasurements::keyOf(Field field) const
 
 QString TKyrexMeasurements::keyOf(Choice choice) const
 {
-    return keyOf(QLatin1String(choiceRows().at(int(choice)).key));
+    return keyOf(QLatin1String(choiceKey(choice)));
 }
 
 QStringList TKyrexMeasurements::choiceItems(Choice choice) const
 {
-    return choiceRows().at(int(choice)).items;
+    return itemsOf(choice);
 }
 
 void TKyrexMeasurements::selectMeasurement(int index)
@@ -290,7 +246,7 @@ QString TKyrexMeasurements::rawValue(Field field) const
 
 QString TKyrexMeasurements::rawChoice(Choice choice) const
 {
-    return rawValue(QLatin1String(choiceRows().at(int(choice)).key));
+    return rawValue(QLatin1String(choiceKey(choice)));
 }
 
 QString TKyrexMeasurements::text(Field field) const
@@ -385,7 +341,7 @@ void TKyrexMeasurements::setLogAll(bool on)
 QStringList TKyrexMeasurements::translated(Choice choice) const
 {
     QStringList out;
-    for (const QString &item : choiceRows().at(int(choice)).items)
+    for (const QString &item : itemsOf(choice))
         out << trItem(item);
     return out;
 }
@@ -399,13 +355,18 @@ void TKyrexMeasurements::setChoice(Choice choice, const QString &value)
 {
     if (!m_station)
         return;
+    // The list shows the items translated: a translated one stands for its item, and the rest passes the rule
+    // an imported value passes.
     const QString upper = value.toUpper();
-    for (const QString &item : choiceRows().at(int(choice)).items) {
-        if (upper == item.toUpper() || upper == trItem(item).toUpper()) {
-            store(keyOf(choice), item);
-            return;
-        }
+    QString item = value;
+    for (const QString &candidate : itemsOf(choice)) {
+        if (upper == trItem(candidate).toUpper())
+            item = candidate;
     }
+    const TSetupValueRule::Result result = TKyrexValueRules::measurement(QLatin1String(choiceKey(choice))).apply(item);
+    if (result.outcome == TSetupValueRule::Outcome::Refused)
+        return; // as before: a text that is no item changes nothing
+    store(keyOf(choice), result.value);
 }
 
 void TKyrexMeasurements::setUnitTypes(const QStringList &list)

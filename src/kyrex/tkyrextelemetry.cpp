@@ -23,11 +23,7 @@ Q_LOGGING_CATEGORY(lcKyrexTelemetry, "quillmar.kyrex.telemetry")
 
 using Field = TKyrexTelemetry::Field;
 
-// Time: a duration "h:m:s" clamped to its limits; ClockTime: a time of day "h:m:s" below 24:00:00.
-enum class Kind : quint8 { Text, OnOff, Choice, Int, Time, ClockTime };
-// Characters a text field takes: any (the store still refuses line breaks), the printable ASCII range,
-// date-format letters, host-name characters, or a phone number.
-enum class Chars : quint8 { Any, Printable, DateFormat, Host, Phone };
+enum class Kind : quint8 { Text, OnOff, Choice, Int, Time };
 
 struct Binding
 {
@@ -35,45 +31,42 @@ struct Binding
     const char *key;
     Kind kind;
     bool serverSlot = false;
-    const char *minTime = nullptr; // Time: limits
-    const char *maxTime = nullptr;
-    int maxLength = 0;          // Text: 0 for no limit
-    Chars chars = Chars::Any;
 };
 
-// One row a property: which key it edits and how a written value is held to the page's rules (a number's
-// limits are its setting's rule, TKyrexValueRules, which an imported file's value passes too).
+// One row a property: which key it edits and what kind of value it holds. How a written value is held to the
+// page's rules (a number's limits, a time's form and limits, a text's length and characters) is its setting's
+// rule, TKyrexValueRules, which an imported file's value passes too.
 const Binding kBindings[] = {
     {Field::TxEnabled, "TX ENABLE", Kind::OnOff},
-    {Field::TxTime, "TX TIME", Kind::ClockTime},
-    {Field::TxInterval, "TX INTERVAL", Kind::Time, false, "00:00:01", "24:00:00"},
+    {Field::TxTime, "TX TIME", Kind::Time},
+    {Field::TxInterval, "TX INTERVAL", Kind::Time},
     {Field::TxMode, "TX MODE", Kind::Choice},
-    {Field::FtpPath, "FTP PATH", Kind::Text, false, nullptr, nullptr, 31, Chars::Printable},
+    {Field::FtpPath, "FTP PATH", Kind::Text},
     {Field::TxProtocol, "TX PROTOCOL", Kind::Choice},
     {Field::TxFormat, "TX FORMAT", Kind::Choice},
-    {Field::DateFormat, "DATE FORMAT", Kind::Text, false, nullptr, nullptr, 13, Chars::DateFormat},
+    {Field::DateFormat, "DATE FORMAT", Kind::Text},
     {Field::TxAlarmData, "TX ALARM DATA", Kind::Choice},
     {Field::Retransmit, "RETRANSMIT", Kind::OnOff},
-    {Field::MaxTxTime, "MAX TX TIME", Kind::Int, false},
-    {Field::MainServer, "MAIN SERVER", Kind::Text, true, nullptr, nullptr, 47, Chars::Host},
-    {Field::BackupServer, "BACKUP SERVER", Kind::Text, true, nullptr, nullptr, 47, Chars::Host},
+    {Field::MaxTxTime, "MAX TX TIME", Kind::Int},
+    {Field::MainServer, "MAIN SERVER", Kind::Text, true},
+    {Field::BackupServer, "BACKUP SERVER", Kind::Text, true},
     {Field::ServerPort, "SERVER PORT", Kind::Int, true},
-    {Field::ServerUsername, "SERVER USERNAME", Kind::Text, true, nullptr, nullptr, 17, Chars::Printable},
-    {Field::ServerPassword, "SERVER PASSWORD", Kind::Text, true, nullptr, nullptr, 17, Chars::Printable},
-    {Field::Apn, "APN", Kind::Text, false, nullptr, nullptr, 47, Chars::Printable},
-    {Field::ModemUsername, "MODEM USERNAME", Kind::Text, false, nullptr, nullptr, 47, Chars::Printable},
-    {Field::ModemPassword, "MODEM PASSWORD", Kind::Text, false, nullptr, nullptr, 39, Chars::Printable},
-    {Field::SimPin, "SIM PIN", Kind::Text, false, nullptr, nullptr, 9, Chars::Printable},
+    {Field::ServerUsername, "SERVER USERNAME", Kind::Text, true},
+    {Field::ServerPassword, "SERVER PASSWORD", Kind::Text, true},
+    {Field::Apn, "APN", Kind::Text},
+    {Field::ModemUsername, "MODEM USERNAME", Kind::Text},
+    {Field::ModemPassword, "MODEM PASSWORD", Kind::Text},
+    {Field::SimPin, "SIM PIN", Kind::Text},
     {Field::Listening, "LISTENING", Kind::OnOff},
     {Field::SmsListeningOnly, "SMS LISTENING ONLY", Kind::OnOff},
-    {Field::ListenPort, "LISTEN PORT", Kind::Int, false},
-    {Field::MsgInterval, "MSG INTERVAL", Kind::Time, false, "00:01:00", "24:00:00"},
-    {Field::SmsTxPhoneA, "SMS TX PHONE A", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsTxPhoneB, "SMS TX PHONE B", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsTxPhoneC, "SMS TX PHONE C", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
+    {Field::ListenPort, "LISTEN PORT", Kind::Int},
+    {Field::MsgInterval, "MSG INTERVAL", Kind::Time},
+    {Field::SmsTxPhoneA, "SMS TX PHONE A", Kind::Text},
+    {Field::SmsTxPhoneB, "SMS TX PHONE B", Kind::Text},
+    {Field::SmsTxPhoneC, "SMS TX PHONE C", Kind::Text},
     {Field::SmsNotifyEnable, "SMS NOTIFY ENABLE", Kind::OnOff},
-    {Field::SmsNotifyPhoneA, "SMS NOTIFY PHONE A", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
-    {Field::SmsNotifyPhoneB, "SMS NOTIFY PHONE B", Kind::Text, false, nullptr, nullptr, 15, Chars::Phone},
+    {Field::SmsNotifyPhoneA, "SMS NOTIFY PHONE A", Kind::Text},
+    {Field::SmsNotifyPhoneB, "SMS NOTIFY PHONE B", Kind::Text},
 };
 
 const Binding &bindingOf(Field field)
@@ -247,57 +240,6 @@ bool TKyrexTelemetry::onOff(Field field) const
     return m_station && m_station->setup->isOn(keyOf(field));
 }
 
-QString TKyrexTelemetry::stationTimeText(const QString &text, bool timeOfDay)
-{
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
-        return QString();
-    const int hours = m.captured(1).toInt();
-    const int minutes = m.captured(2).toInt();
-    const int seconds = m.captured(3).toInt();
-    if (minutes > 59 || seconds > 59 || (timeOfDay && hours > 23))
-        return QString();
-    return QStringLiteral("%1:%2:%3")
-        .arg(hours, 2, 10, QLatin1Char('0'))
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds, 2, 10, QLatin1Char('0'));
-}
-
-bool TKyrexTelemetry::isAllowedText(Field field, const QString &text)
-{
-    const Binding &b = bindingOf(field);
-    if (b.maxLength > 0 && text.size() > b.maxLength)
-        return false;
-    if (b.chars == Chars::Phone)
-        return isPhoneNumber(text);
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        switch (b.chars) {
-        case Chars::Any:
-            if (u == '\r' || u == '\n' || u == 0)
-                return false;
-            break;
-        case Chars::Printable:
-            if (u < 0x20 || u > 0x7E)
-                return false;
-            break;
-        case Chars::DateFormat:
-            if (!QStringLiteral("YyMmDd/").contains(c))
-                return false;
-            break;
-        case Chars::Host:
-            if (!(c.isLetterOrNumber() && u < 128) && c != QLatin1Char('.') && c != QLatin1Char('-')
-                && c != QLatin1Char(','))
-                return false;
-            break;
-        case Chars::Phone:
-            break;
-        }
-    }
-    return true;
-}
-
 void TKyrexTelemetry::setText(Field field, const QString &value)
 {
     if (!m_station)
@@ -319,18 +261,15 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
         return;
     }
     case Kind::Time:
-    case Kind::ClockTime: {
-        // The station takes hours, minutes and seconds only: a text of another form (a millisecond part, minutes
-        // past 59, a time of day past midnight) is refused rather than rewritten into something else.
-        const QString time = stationTimeText(value, b.kind == Kind::ClockTime);
-        if (time.isEmpty()) {
-            qCDebug(lcKyrexTelemetry).noquote() << "Refused a time for" << key;
+    case Kind::Text: {
+        // A time of another form or a text the field does not take is refused, the field showing the kept one.
+        const TSetupValueRule::Result result = TKyrexValueRules::station(QLatin1String(b.key)).apply(value);
+        if (result.outcome == TSetupValueRule::Outcome::Refused) {
+            qCDebug(lcKyrexTelemetry).noquote() << "Refused a value for" << key;
             emit detailChanged();
             return;
         }
-        writeSetupValue(key, b.kind == Kind::Time
-                                 ? clampTimeText(time, QLatin1String(b.minTime), QLatin1String(b.maxTime))
-                                 : time);
+        writeSetupValue(key, result.value);
         return;
     }
     case Kind::Choice: {
@@ -342,14 +281,6 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
         }
         return;
     }
-    case Kind::Text:
-        if (!isAllowedText(field, value)) {
-            qCDebug(lcKyrexTelemetry).noquote() << "Refused a value for" << key;
-            emit detailChanged();
-            return;
-        }
-        writeSetupValue(key, value);
-        return;
     }
 }
 

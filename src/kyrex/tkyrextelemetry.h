@@ -93,11 +93,6 @@ public:
     // The untranslated choices of a station at this main firmware (-1: not known) with or without an HE910.
     static QStringList txFormatOptions(int mainVersion);
     static QStringList txModeOptions(int mainVersion, bool he910);
-    // "h:m:s" (one or two digits each, minutes and seconds below 60, hours below 24 for a time of day) as
-    // "hh:mm:ss"; empty for any other text.
-    static QString stationTimeText(const QString &text, bool timeOfDay);
-    // Whether a text may be stored in a field: its length and characters as the page's field allows them.
-    static bool isAllowedText(Field field, const QString &text);
 
     bool hasTelemetryModem() const;
     bool isGprs() const;

@@ -13,6 +13,7 @@
 #include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
+#include "tqv3valuerules.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,10 +29,10 @@ enum class Kind {
     OnOff,  // bool: "ON" (any case) reads true; writes "ON" / "OFF"
     Text,   // as stored
     Choice, // English choice stored, translation shown; writes map a shown text back to the English entry
-    Int,    // clampIntText between min and max
-    Time,   // clampTimeText between "00:01:00" and "24:00:00"
-    Pref,   // locale decimal point shown, '.' stored, clampRealText between 0 and 5
-    Phone,  // an optional '+' and digits, at most max characters; other text is refused
+    Int,    // a whole number
+    Time,   // a span "hh:mm:ss"
+    Pref,   // locale decimal point shown, '.' stored
+    Phone,  // an optional '+' and digits
 };
 
 // Which station types read the key; the others read false or an empty text.
@@ -49,12 +50,6 @@ enum class Reads {
 
 enum class Choices { None, OutputControls, Parities };
 
-const char *const kOutputControls[] = {QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Manual"),
-                                       QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Alarm In Only"),
-                                       QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Alarm In And Out")};
-const char *const kParities[] = {QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "None"),
-                                 QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Odd"),
-                                 QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Even")};
 const char *const kLogFormats[] = {QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Standard CSV"),
                                    QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Legacy CSV"),
                                    QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Custom")};
@@ -64,8 +59,6 @@ const char *const kCarriers[] = {QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "AT&T (an
                                  QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Verizon")};
 const char *const kStatusUnknown = QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Status unknown");
 
-const QString kMinInterval = QStringLiteral("00:01:00");
-const QString kMaxInterval = QStringLiteral("24:00:00");
 
 template <size_t N>
 QStringList toList(const char *const (&entries)[N])
@@ -108,8 +101,6 @@ struct TKYQV3OtherSetup::Binding
     const char *olderKyrexKey; // null: the same key for every type
     Kind kind;
     Reads reads;
-    int min = 0;
-    int max = 0; // Int: upper limit; Text and Phone: most characters (0: no limit)
     Choices choices = Choices::None;
 };
 
@@ -137,44 +128,40 @@ const TKYQV3OtherSetup::Binding &TKYQV3OtherSetup::binding(const char *property)
         {"notifyOnSdiError", "NOTIFY ON SDI ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
         {"notifyOnMeasError", "NOTIFY ON MEAS ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
         {"notifyOnAnyError", "NOTIFY ON ANY ERROR", nullptr, Kind::OnOff, Reads::ModemCard},
-        {"smsNotifyPhoneA", "SMS NOTIFY PHONE A", nullptr, Kind::Phone, Reads::ModemCard, 0, 15},
-        {"smsNotifyPhoneB", "SMS NOTIFY PHONE B", nullptr, Kind::Phone, Reads::ModemCard, 0, 15},
+        {"smsNotifyPhoneA", "SMS NOTIFY PHONE A", nullptr, Kind::Phone, Reads::ModemCard},
+        {"smsNotifyPhoneB", "SMS NOTIFY PHONE B", nullptr, Kind::Phone, Reads::ModemCard},
         {"whitelistEnable", "WHITELIST ENABLE", nullptr, Kind::OnOff, Reads::ModemCard},
-        {"cellApn", "CELL APN", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
-        {"cellSimPin", "CELL SIM PIN", nullptr, Kind::Text, Reads::ModemCard, 0, 11},
-        {"cellUserName", "CELL USERNAME", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
-        {"cellPassword", "CELL PASSWORD", nullptr, Kind::Text, Reads::ModemCard, 0, 47},
+        {"cellApn", "CELL APN", nullptr, Kind::Text, Reads::ModemCard},
+        {"cellSimPin", "CELL SIM PIN", nullptr, Kind::Text, Reads::ModemCard},
+        {"cellUserName", "CELL USERNAME", nullptr, Kind::Text, Reads::ModemCard},
+        {"cellPassword", "CELL PASSWORD", nullptr, Kind::Text, Reads::ModemCard},
         {"cellESim", "SIM SELECTION", nullptr, Kind::Text, Reads::CellESim},
         {"logDailyValues", "LOG DAILY VALUES", nullptr, Kind::OnOff, Reads::All},
         {"quavonBackup", "QUAVON BACKUP", nullptr, Kind::OnOff, Reads::All},
-        {"output1Control", "OUTPUT1 CONTROL", nullptr, Kind::Choice, Reads::All, 0, 0, Choices::OutputControls},
-        {"output2Control", "OUTPUT2 CONTROL", nullptr, Kind::Choice, Reads::All, 0, 0, Choices::OutputControls},
+        {"output1Control", "OUTPUT1 CONTROL", nullptr, Kind::Choice, Reads::All, Choices::OutputControls},
+        {"output2Control", "OUTPUT2 CONTROL", nullptr, Kind::Choice, Reads::All, Choices::OutputControls},
         {"modbusCellEnabled", "MODBUS CELL SLAVE ENABLE", "MODBUS CELL ENABLE", Kind::OnOff,
          Reads::OlderKyrexOrModemCard},
         {"modbusCellProtocol", "MODBUS CELL PROTOCOL", nullptr, Kind::Text, Reads::OlderKyrex},
-        {"modbusCellDeviceID", "MODBUS CELL DEVICE ID", nullptr, Kind::Int, Reads::OlderKyrex, 0, 247},
+        {"modbusCellDeviceID", "MODBUS CELL DEVICE ID", nullptr, Kind::Int, Reads::OlderKyrex},
         {"modbusRS485Protocol", "MODBUS RS485 PROTOCOL", nullptr, Kind::Text, Reads::Rs485Types},
         {"modbusRS485BaudRate", "MODBUS RS485 BAUDRATE", nullptr, Kind::Text, Reads::Rs485Types},
-        {"modbusRS485Parity", "MODBUS RS485 PARITY", nullptr, Kind::Choice, Reads::Rs485Types, 0, 0,
-         Choices::Parities},
+        {"modbusRS485Parity", "MODBUS RS485 PARITY", nullptr, Kind::Choice, Reads::Rs485Types, Choices::Parities},
         {"modbusRS485Enabled", "MODBUS RS485 SLAVE ENABLE", "MODBUS RS485 ENABLE", Kind::OnOff,
          Reads::OlderKyrexOrModemCard},
         {"modbusRS485DeviceID", "MODBUS RS485 SLAVE DEVICE ID", "MODBUS RS485 DEVICE ID", Kind::Int,
-         Reads::OlderKyrexOrModemCard, 0, 247},
+         Reads::OlderKyrexOrModemCard},
         {"modbusRS485DelayBeforeTx", "MODBUS RS485 SLAVE DELAY BEFORE TX", "MODBUS RS485 DELAY BEFORE TX",
-         Kind::Int, Reads::OlderKyrexOrModemCard, 0, 1999},
+         Kind::Int, Reads::OlderKyrexOrModemCard},
         {"modbusRS485DelayAfterTx", "MODBUS RS485 SLAVE DELAY AFTER TX", "MODBUS RS485 DELAY AFTER TX", Kind::Int,
-         Reads::OlderKyrexOrModemCard, 0, 1999},
+         Reads::OlderKyrexOrModemCard},
         {"modbusRS232Protocol", "MODBUS RS232 PROTOCOL", nullptr, Kind::Text, Reads::Rs232Types},
         {"modbusRS232BaudRate", "MODBUS RS232 BAUDRATE", nullptr, Kind::Text, Reads::Rs232Types},
-        {"modbusRS232Parity", "MODBUS RS232 PARITY", nullptr, Kind::Choice, Reads::Rs232Types, 0, 0,
-         Choices::Parities},
+        {"modbusRS232Parity", "MODBUS RS232 PARITY", nullptr, Kind::Choice, Reads::Rs232Types, Choices::Parities},
         {"modbusRS232Enabled", "MODBUS RS232 SLAVE ENABLE", nullptr, Kind::OnOff, Reads::Rs232Types},
-        {"modbusRS232DeviceID", "MODBUS RS232 SLAVE DEVICE ID", nullptr, Kind::Int, Reads::Rs232Types, 0, 247},
-        {"modbusRS232DelayBeforeTx", "MODBUS RS232 SLAVE DELAY BEFORE TX", nullptr, Kind::Int, Reads::Rs232Types, 0,
-         1999},
-        {"modbusRS232DelayAfterTx", "MODBUS RS232 SLAVE DELAY AFTER TX", nullptr, Kind::Int, Reads::Rs232Types, 0,
-         1999},
+        {"modbusRS232DeviceID", "MODBUS RS232 SLAVE DEVICE ID", nullptr, Kind::Int, Reads::Rs232Types},
+        {"modbusRS232DelayBeforeTx", "MODBUS RS232 SLAVE DELAY BEFORE TX", nullptr, Kind::Int, Reads::Rs232Types},
+        {"modbusRS232DelayAfterTx", "MODBUS RS232 SLAVE DELAY AFTER TX", nullptr, Kind::Int, Reads::Rs232Types},
         {"pref1", "PREF1", nullptr, Kind::Pref, Reads::ModemCard},
         {"pref2", "PREF2", nullptr, Kind::Pref, Reads::ModemCard},
         {"logHeaderFormat", "LOG HEADER FORMAT", nullptr, Kind::Text, Reads::CustomLogFormat},
@@ -367,7 +354,7 @@ TKYQV3OtherSetup::TKYQV3OtherSetup(QQuickItem *parent)
     : QQuickItem(parent)
 {
     const QString type = record().stationType;
-    m_outputControls = toList(kOutputControls);
+    m_outputControls = TQV3ValueRules::station(QStringLiteral("OUTPUT1 CONTROL")).items();
     m_modbusCellProtocols = QStringList{QStringLiteral("RTU"), QStringLiteral("ASCII"), QStringLiteral("TCP")};
     m_modbusSerialProtocols = QStringList{QStringLiteral("RTU"), QStringLiteral("ASCII")};
     m_modbusSerialBaudRates = QStringList{QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("28800"),
@@ -376,7 +363,7 @@ TKYQV3OtherSetup::TKYQV3OtherSetup(QQuickItem *parent)
         m_modbusSerialBaudRates << QStringLiteral("57600") << QStringLiteral("115200") << QStringLiteral("230400")
                                 << QStringLiteral("460800") << QStringLiteral("921600");
     }
-    m_modbusSerialParities = toList(kParities);
+    m_modbusSerialParities = TQV3ValueRules::station(QStringLiteral("MODBUS RS232 PARITY")).items();
     m_logDownloadFormats = toList(kLogFormats);
     m_logDownloadFormat = QStringLiteral("Standard CSV");
     m_localTimeOffsets = QStringList{
@@ -531,49 +518,27 @@ void TKYQV3OtherSetup::writeText(const char *property, const QString &value)
 {
     const Binding &b = binding(property);
     QString v = value;
-    switch (b.kind) {
-    case Kind::Int:
-    case Kind::Pref: {
-        const TNumberInput number = b.kind == Kind::Int ? TNumberInput::whole(value, b.min, b.max)
-                                                        : TNumberInput::real(value, 0.0, 5.0);
-        // A slip of the keyboard must not become 0 on its way to the station.
-        if (refusedNumber(number)) {
-            emit detailChanged(); // the field shows the kept value again
-            return;
-        }
-        v = number.text();
-        break;
-    }
-    case Kind::Time:
-        v = clampTimeText(value, kMinInterval, kMaxInterval);
-        break;
-    case Kind::Text:
-        if (b.max > 0)
-            v = value.left(b.max);
-        break;
-    case Kind::Phone: {
-        static const QRegularExpression phone(QStringLiteral("^\\+?[0-9]*$"));
-        if (value.size() > b.max || !phone.match(value).hasMatch()) {
-            emit detailChanged();
-            return;
-        }
-        break;
-    }
-    case Kind::Choice: {
+    if (b.kind == Kind::Choice) {
+        // The list shows the entries translated: a translated one stands for its entry.
         const QStringList list = b.choices == Choices::OutputControls ? m_outputControls : m_modbusSerialParities;
-        const QString wanted = value.toUpper();
         for (const QString &entry : list) {
-            if (wanted == entry.toUpper() || wanted == translated(entry).toUpper()) {
-                writeKey(keyFor(b), entry);
-                return;
-            }
+            if (value.toUpper() == translated(entry).toUpper())
+                v = entry;
         }
-        return; // no entry: nothing written, nothing emitted
     }
-    default:
-        break;
+    // The setting's rule, which an imported file's value passes too (TQV3ValueRules): a slip of the keyboard
+    // must not become 0 on its way to the station, a number or time beyond its range is held to it, a text cut
+    // to the length the station keeps.
+    const TSetupValueRule::Result result = TQV3ValueRules::station(QLatin1String(b.key)).apply(v);
+    if (result.outcome == TSetupValueRule::Outcome::Refused) {
+        // A number or a time says why; a phone number or a choice the field does not take is left as it was.
+        if (b.kind == Kind::Int || b.kind == Kind::Pref || b.kind == Kind::Time)
+            refusedValue(result);
+        if (b.kind != Kind::Choice)
+            emit detailChanged(); // the field shows the kept value again
+        return;
     }
-    writeKey(keyFor(b), v);
+    writeKey(keyFor(b), result.value);
 }
 
 // --- Setup-bound properties of the binding table --------------------------------------------------------------

@@ -298,29 +298,22 @@ void TQV3Telemetry::chooseKind(const QString &text)
 
 void TQV3Telemetry::setScheduledTime(const QString &text)
 {
-    setTxValue(QStringLiteral("SCHEDULED TIME"),
-               clampTimeText(text, QStringLiteral("00:00:00"), QStringLiteral("23:59:59")));
+    setTxByRule(QStringLiteral("SCHEDULED TIME"), text);
 }
 
 void TQV3Telemetry::setScheduledInterval(const QString &text)
 {
-    // TX2 may run without a schedule floor; the other slots' floor dropped to one minute in 8.33 r3327.
-    QString floor = QStringLiteral("00:00:00");
-    if (m_currentIndex != 1)
-        floor = firmwareAfter(833, 3326) ? QStringLiteral("00:01:00") : QStringLiteral("00:02:00");
-    setTxValue(QStringLiteral("SCHEDULED INTERVAL"), clampTimeText(text, floor, QStringLiteral("24:00:00")));
+    setTxByRule(QStringLiteral("SCHEDULED INTERVAL"), text);
 }
 
 void TQV3Telemetry::setAlarmInterval(const QString &text)
 {
-    setTxValue(QStringLiteral("ALARM INTERVAL"),
-               clampTimeText(text, QStringLiteral("00:00:00"), QStringLiteral("24:00:00")));
+    setTxByRule(QStringLiteral("ALARM INTERVAL"), text);
 }
 
 void TQV3Telemetry::setBurstInterval(const QString &text)
 {
-    setTxValue(QStringLiteral("BURST INTERVAL"),
-               clampTimeText(text, QStringLiteral("00:00:05"), QStringLiteral("24:00:00")));
+    setTxByRule(QStringLiteral("BURST INTERVAL"), text);
 }
 
 void TQV3Telemetry::setNumberOfTxsPerBurst(const QString &text)
@@ -330,8 +323,7 @@ void TQV3Telemetry::setNumberOfTxsPerBurst(const QString &text)
 
 void TQV3Telemetry::setWindowLength(const QString &text)
 {
-    setTxValue(QStringLiteral("WINDOW LENGTH"),
-               clampTimeText(text, QStringLiteral("00:00:01"), QStringLiteral("00:01:48")));
+    setTxByRule(QStringLiteral("WINDOW LENGTH"), text);
 }
 
 void TQV3Telemetry::setMaxFilesPerTx(const QString &text)
@@ -351,8 +343,7 @@ void TQV3Telemetry::setBytesToTxAtATime(const QString &text)
 
 void TQV3Telemetry::setSensorCutoffOffset(const QString &text)
 {
-    const QString floor = isEnvironmentalSatellite() ? QStringLiteral("00:01:00") : QStringLiteral("00:00:00");
-    setTxValue(QStringLiteral("SENSOR CUTOFF OFFSET"), clampTimeText(text, floor, QStringLiteral("01:00:00")));
+    setTxByRule(QStringLiteral("SENSOR CUTOFF OFFSET"), text);
 }
 
 QString TQV3Telemetry::maxTxTime() const
@@ -378,18 +369,12 @@ void TQV3Telemetry::setServerPort(const QString &text)
 
 void TQV3Telemetry::setLabel(const QString &text)
 {
-    // The station keeps at most 11 printable ASCII characters of a label.
-    QString label;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
-            label += c;
-    }
-    setTxValue(QStringLiteral("LABEL"), label.left(11));
+    setTxByRule(QStringLiteral("LABEL"), text);
 }
 
 void TQV3Telemetry::setBackupServer(const QString &text)
 {
-    setTxValue(QStringLiteral("BACKUP SERVER"), text.left(47));
+    setTxByRule(QStringLiteral("BACKUP SERVER"), text);
 }
 
 QString TQV3Telemetry::powerOutput() const
@@ -402,11 +387,17 @@ void TQV3Telemetry::setPowerOutput(const QString &text)
     setTxByRule(QStringLiteral("POWER OUTPUT"), text);
 }
 
+TSetupValueRule TQV3Telemetry::txRule(const QString &name) const
+{
+    return TQV3ValueRules::transmitter(name, m_currentIndex + 1, m_station ? m_station->firmware : TFirmwareVersion(),
+                                       isEnvironmentalSatellite());
+}
+
 bool TQV3Telemetry::setTxByRule(const QString &name, const QString &text)
 {
     // A slip of the keyboard must not become 0 on its way to the station; an imported file's value passes the
     // same rule (TQV3Setup::valueRule).
-    const TSetupValueRule::Result result = TQV3ValueRules::transmitter(name).apply(text);
+    const TSetupValueRule::Result result = txRule(name).apply(text);
     if (refusedValue(result)) {
         emit detailChanged(); // the field shows the kept value again
         return false;
@@ -522,7 +513,7 @@ bool TQV3Telemetry::isScdChannelValidFor(const QString &type, int c)
 
 void TQV3Telemetry::checkSetChannel(QString s)
 {
-    const TSetupValueRule::Result number = TQV3ValueRules::transmitter(QStringLiteral("CHANNEL")).apply(s);
+    const TSetupValueRule::Result number = txRule(QStringLiteral("CHANNEL")).apply(s);
     if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(channel()))
         return;
     if (!setTxByRule(QStringLiteral("CHANNEL"), s))
@@ -535,7 +526,7 @@ void TQV3Telemetry::checkSetChannel(QString s)
 
 void TQV3Telemetry::checkSetScdChannel(QString s)
 {
-    const TSetupValueRule::Result number = TQV3ValueRules::transmitter(QStringLiteral("SCD CHANNEL")).apply(s);
+    const TSetupValueRule::Result number = txRule(QStringLiteral("SCD CHANNEL")).apply(s);
     if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(scdChannel()))
         return;
     if (!setTxByRule(QStringLiteral("SCD CHANNEL"), s))
@@ -828,11 +819,11 @@ bool TQV3Telemetry::applyServerScheme(const QString &scheme)
 void TQV3Telemetry::storeServerAndPath(const QString &scheme, const QString &server, const QString &path,
                                        bool pathToFtp, bool changed)
 {
-    setTxValue(QStringLiteral("MAIN SERVER"), server.left(47));
+    setTxByRule(QStringLiteral("MAIN SERVER"), server);
     if (pathToFtp)
-        setTxValue(QStringLiteral("FTP PATH"), path.left(95));
+        setTxByRule(QStringLiteral("FTP PATH"), path);
     else
-        setTxValue(QStringLiteral("SERVER PATH"), path.left(255));
+        setTxByRule(QStringLiteral("SERVER PATH"), path);
     Q_UNUSED(scheme)
     if (changed)
         emit detailChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tqv3indexedkeys.h"
+#include "tsetupvaluerule.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -412,6 +413,8 @@ private:
     // and re-shows the field; true when the value changed.
     bool setTxNumber(const QString &name, const TNumberInput &number, const QString &unit = QString());
     // A field's write through its setting's rule (TQV3ValueRules::transmitter), as setTxNumber refuses.
+    // The rule a value of this slot's setting passes, typed here or imported (TQV3ValueRules).
+    TSetupValueRule txRule(const QString &name) const;
     bool setTxByRule(const QString &name, const QString &text);
     bool updatePortForMode(const QString &newMode, const QString &oldMode);
     bool updateMainServerForMode(const QString &mode);

@@ -52,6 +52,22 @@ TSetupValueRule TSetupValueRule::time(const QString &min, const QString &max)
     return r;
 }
 
+TSetupValueRule TSetupValueRule::strictTime(const QString &min, const QString &max)
+{
+    TSetupValueRule r = time(min, max);
+    r.m_kind = Kind::StrictTime;
+    return r;
+}
+
+TSetupValueRule TSetupValueRule::strictText(int maxLength, const QString &pattern)
+{
+    TSetupValueRule r;
+    r.m_kind = Kind::StrictText;
+    r.m_maxLength = maxLength;
+    r.m_pattern = pattern;
+    return r;
+}
+
 TSetupValueRule TSetupValueRule::text(int maxLength, bool printableAscii)
 {
     TSetupValueRule r;
@@ -99,6 +115,34 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
             return refused(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
         const QString held = clampTimeText(value, m_minTime, m_maxTime);
         return {timeTextToMs(held) != timeTextToMs(value) ? Outcome::Limited : Outcome::Taken, held, QString()};
+    }
+    case Kind::StrictTime: {
+        static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
+        const QRegularExpressionMatch m = form.match(value.trimmed());
+        const bool timeOfDay = m_minTime.isEmpty() && m_maxTime.isEmpty();
+        if (!m.hasMatch() || m.captured(2).toInt() > 59 || m.captured(3).toInt() > 59
+            || (timeOfDay && m.captured(1).toInt() > 23)) {
+            return refused(value, timeOfDay ? tr("\"%1\" is no time of day of the form hh:mm:ss.").arg(value)
+                                            : tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
+        }
+        const QString time = QStringLiteral("%1:%2:%3")
+                                 .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'))
+                                 .arg(m.captured(2).toInt(), 2, 10, QLatin1Char('0'))
+                                 .arg(m.captured(3).toInt(), 2, 10, QLatin1Char('0'));
+        if (timeOfDay)
+            return {Outcome::Taken, time, QString()};
+        const QString held = clampTimeText(time, m_minTime, m_maxTime);
+        return {timeTextToMs(held) != timeTextToMs(time) ? Outcome::Limited : Outcome::Taken, held, QString()};
+    }
+    case Kind::StrictText: {
+        if (m_maxLength > 0 && value.size() > m_maxLength)
+            return refused(value, tr("The text has %1 characters; this setting takes at most %2.")
+                                      .arg(value.size())
+                                      .arg(m_maxLength));
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(m_pattern));
+        if (!whole.match(value).hasMatch())
+            return refused(value, tr("\"%1\" holds characters this setting does not take.").arg(value));
+        return {Outcome::Taken, value, QString()};
     }
     case Kind::Text: {
         // What the field cannot show is left out (a control character, a letter beyond ASCII where only

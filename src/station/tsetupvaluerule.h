@@ -18,7 +18,7 @@
 class TSetupValueRule
 {
 public:
-    enum class Kind { Any, OnOff, Whole, Real, Time, Text, Choice };
+    enum class Kind { Any, OnOff, Whole, Real, Time, StrictTime, Text, StrictText, Choice };
     enum class Outcome { Taken, Limited, Refused };
 
     struct Result
@@ -34,14 +34,23 @@ public:
     static TSetupValueRule real(double min, double max);
     // "h:mm:ss" (any part may be empty or left off, ":ms" may follow), read as a span and limited to [min, max].
     static TSetupValueRule time(const QString &min, const QString &max);
+    // "hh:mm:ss" only (one or two digits each, minutes and seconds below 60), stored with two digits each: with
+    // min and max, a span limited to them; with both empty, a time of day, below 24:00:00. Any other form is
+    // refused rather than read into something else.
+    static TSetupValueRule strictTime(const QString &min = QString(), const QString &max = QString());
     // At most maxLength characters (a longer text is cut); printableAscii: only the characters blank to "~" are
     // kept, the others left out.
     static TSetupValueRule text(int maxLength, bool printableAscii);
+    // At most maxLength characters (0: any number), the whole text matching pattern (a regular expression,
+    // "[ -~]*"); a text beyond either is refused, not cut: a cut address or phone number is a wrong one.
+    static TSetupValueRule strictText(int maxLength, const QString &pattern);
     // An item of the list, any letter case; stored as the list spells it.
     static TSetupValueRule choice(const QStringList &items);
 
     Kind kind() const { return m_kind; }
     bool isAny() const { return m_kind == Kind::Any; }
+    // The items of a choice rule, as the list spells them (the editor's list shows them translated).
+    const QStringList &items() const { return m_items; }
     Result apply(const QString &value) const;
 
 private:
@@ -52,5 +61,6 @@ private:
     QString m_maxTime;
     int m_maxLength = 0;
     bool m_printableAscii = false;
+    QString m_pattern;
     QStringList m_items;
 };

@@ -289,6 +289,13 @@ private slots:
         QTest::newRow("no SDI-12 address") << QByteArray("!M2 SDI-12 ADDRESS=%%") << "M2 SDI-12 ADDRESS=%%";
         QTest::newRow("time of letters") << QByteArray("!M2 MEAS INTERVAL=noon") << "M2 MEAS INTERVAL=noon";
         QTest::newRow("telemetry port of letters") << QByteArray("!LISTEN PORT=http") << "LISTEN PORT=http";
+        QTest::newRow("none of the choices") << QByteArray("!M2 RESULT=Median") << "M2 RESULT=Median";
+        QTest::newRow("time of day past midnight") << QByteArray("!TX TIME=25:00:00") << "TX TIME=25:00:00";
+        QTest::newRow("telemetry time of letters") << QByteArray("!MSG INTERVAL=daily") << "MSG INTERVAL=daily";
+        QTest::newRow("phone number of letters") << QByteArray("!SMS TX PHONE A=call me") << "SMS TX PHONE A=call me";
+        QTest::newRow("output control none of the choices") << QByteArray("!OUTPUT1 CONTROL=Sometimes")
+                                                            << "OUTPUT1 CONTROL=Sometimes";
+        QTest::newRow("third server's host") << QByteArray("!MAIN SERVER3=weir@host") << "MAIN SERVER3=weir@host";
         QTest::newRow("cut file, bytes appended") << QByteArray("!M2 LABEL=Flow\r\0\0\x7f!M9 SLOPE=9", 29)
                                                   << "0x00";
     }
@@ -318,7 +325,7 @@ private slots:
         importFile(page,
                    "!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r"
                    "!M2 LABEL=WaterTemperature\r!M2 RIGHT DIGITS=999\r!M2 MEAS INTERVAL=99:99:99\r"
-                   "!SERVER PORT2=70000\r",
+                   "!SERVER PORT2=70000\r!TX INTERVAL=30:00:00\r",
                    {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         QTRY_VERIFY(page->kyrex()->isSetupChanged());
         const QString limits = m_dlg->shown().at(before).text;
@@ -326,11 +333,13 @@ private slots:
         QVERIFY(limits.contains(QStringLiteral("M2 LABEL: WaterTemperature became WaterTe")));
         QVERIFY(limits.contains(QStringLiteral("M2 MEAS INTERVAL: 99:99:99 became 24:00:00")));
         QVERIFY(limits.contains(QStringLiteral("SERVER PORT2: 70000 became 65534")));
+        QVERIFY(limits.contains(QStringLiteral("TX INTERVAL: 30:00:00 became 24:00:00")));
         QVERIFY(sendSetup(page));
         QVERIFY2(m_kyrex.setCommands.contains("!M2 RIGHT DIGITS=7"), m_kyrex.setCommands.join('|').constData());
         QVERIFY(m_kyrex.setCommands.contains("!M2 LABEL=WaterTe"));
         QVERIFY(m_kyrex.setCommands.contains("!M2 MEAS INTERVAL=24:00:00"));
         QVERIFY(m_kyrex.setCommands.contains("!SERVER PORT2=65534"));
+        QVERIFY(m_kyrex.setCommands.contains("!TX INTERVAL=24:00:00"));
     }
 
     // A label the station holds in UTF-8 goes back in its own bytes with a full send, never as "?".

@@ -622,11 +622,13 @@ private slots:
         const int before = m_dlg->shown().size();
         importFile("!STATION NAME=Weir 7\n!M1 ACTIVE=Maybe\n!M1 LABEL=" + QByteArray(300, 'L')
                        + "\n!M1 SLOPE=abc\n!M1 MEAS INTERVAL=99:99:99\n!M1 SDI-12 ADDRESS=%%\n!TX1 CHANNEL=-5\n"
-                         "!M2 RIGHT DIGITS=999\n",
+                         "!M2 RIGHT DIGITS=999\n!TX1 SCHEDULED TIME=noon\n!TX1 ALARM INTERVAL=1:xx\n"
+                         "!OUTPUT2 CONTROL=Sometimes\n!CELL MSG INTERVAL=daily\n",
                    {TScriptedMessageDlg::Accept});
         QTRY_COMPARE(m_dlg->shown().size(), before + 1);
         const QString text = m_dlg->shown().last().text;
-        for (const char *named : {"M1 ACTIVE=Maybe", "M1 SLOPE=abc", "M1 SDI-12 ADDRESS=%%"})
+        for (const char *named : {"M1 ACTIVE=Maybe", "M1 SLOPE=abc", "M1 SDI-12 ADDRESS=%%", "TX1 SCHEDULED TIME=noon",
+                                  "TX1 ALARM INTERVAL=1:xx", "OUTPUT2 CONTROL=Sometimes", "CELL MSG INTERVAL=daily"})
             QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("M2 RIGHT DIGITS"))); // limited, not refused
         TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
@@ -660,19 +662,25 @@ private slots:
         const int before = m_dlg->shown().size();
         importFile("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=" + QByteArray(300, 'L')
                        + "\r\n!M1 MEAS INTERVAL=99:99:99\r\n!TX1 CHANNEL=-5\r\n!M2 RIGHT DIGITS=999\r\n"
-                         "!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n",
+                         "!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n!TX1 LABEL=Telemetry North\r\n"
+                         "!TX1 SCHEDULED INTERVAL=00:00:30\r\n!CELL SIM PIN=123456789012345\r\n!PREF1=9\r\n",
                    {TScriptedMessageDlg::Accept});
         TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
         QTRY_VERIFY(qv3->isSetupChanged());
         const QString limits = m_dlg->shown().at(before).text;
+        // The scheduled interval's floor is two minutes before 8.33 r3327 (this station has 8.10).
         for (const char *listed : {"M1 MEAS INTERVAL: 99:99:99 became 24:00:00", "TX1 CHANNEL: -5 became 0",
-                                   "M2 RIGHT DIGITS: 999 became 7"})
+                                   "M2 RIGHT DIGITS: 999 became 7", "TX1 LABEL: Telemetry North became Telemetry N",
+                                   "TX1 SCHEDULED INTERVAL: 00:00:30 became 00:02:00",
+                                   "CELL SIM PIN: 123456789012345 became 12345678901", "PREF1: 9 became 5"})
             QVERIFY2(limits.contains(QLatin1String(listed)), qPrintable(limits));
         QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QString(11, QLatin1Char('L')));
         const QStringList sent = sendSetup();
         for (const QString &line : {QStringLiteral("!M1 LABEL=") + QString(11, QLatin1Char('L')),
                                     QStringLiteral("!M1 MEAS INTERVAL=24:00:00"), QStringLiteral("!TX1 CHANNEL=0"),
-                                    QStringLiteral("!M2 RIGHT DIGITS=7")})
+                                    QStringLiteral("!M2 RIGHT DIGITS=7"), QStringLiteral("!TX1 LABEL=Telemetry N"),
+                                    QStringLiteral("!TX1 SCHEDULED INTERVAL=00:02:00"), QStringLiteral("!PREF1=5"),
+                                    QStringLiteral("!CELL SIM PIN=12345678901")})
             QVERIFY2(sent.contains(line), qPrintable(line + " not in " + sent.join('|')));
     }
 };
