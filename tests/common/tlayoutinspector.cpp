@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -100,9 +101,46 @@ QList<QQuickItem *> paintOrder(const QQuickItem *item)
     return children;
 }
 
+// The scrolled list whose content item holds this item, if it is one.
+const QQuickItem *listOf(const QQuickItem *item)
+{
+    const QQuickItem *content = item->parentItem();
+    if (!content)
+        return nullptr;
+    const QQuickItem *parent = content->parentItem();
+    if (!parent || !parent->inherits("QQuickItemView")
+        || parent->property("contentItem").value<QQuickItem *>() != content)
+        return nullptr;
+    return parent;
+}
+
+// A row a list made from its model that the list does not show: one still being built (a list builds its rows
+// for the space beyond its view piece by piece, each parked at the top of the list until it is placed), or one
+// given back but kept alive. The list does not paint it (it is culled), though the item says it is visible.
+// The list's decorations (a drop marker, a highlight) are not rows of its model and are left in.
+bool isUnplacedRow(const QQuickItem *item)
+{
+    const QQuickItem *list = listOf(item);
+    if (!list)
+        return false;
+    const QObject *row = nullptr;
+    for (QQmlContext *context = qmlContext(item); context; context = context->parentContext()) {
+        if (QObject *o = context->contextObject(); o && o->inherits("QQmlDelegateModelItem")) {
+            row = o;
+            break;
+        }
+    }
+    if (!row)
+        return false;
+    QQuickItem *placed = nullptr;
+    QMetaObject::invokeMethod(const_cast<QQuickItem *>(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, placed),
+                              Q_ARG(int, row->property("index").toInt()));
+    return placed != item;
+}
+
 bool isShown(const QQuickItem *item)
 {
-    return item->isVisible() && item->opacity() > 0.01;
+    return item->isVisible() && item->opacity() > 0.01 && !isUnplacedRow(item);
 }
 
 // A layer that takes every press over the whole screen while it shows (a progress box's backdrop): what was

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -103,6 +105,7 @@ QStringList TQuickSettle::pending(const QList<QQuickWindow *> &windows)
         }
     }
     QSet<QObject *> seen;
+    QSet<QQmlEngine *> engines;
     for (QQuickWindow *window : windows) {
         QList<QObject *> objects = window->findChildren<QObject *>();
         objects << window->contentItem();
@@ -118,6 +121,8 @@ QStringList TQuickSettle::pending(const QList<QQuickWindow *> &windows)
                 continue;
             seen.insert(o);
             inspect(o, out);
+            if (QQmlEngine *engine = qmlEngine(o))
+                engines.insert(engine);
             // A QML item's timers and animations are its QObject children, even when its items hang elsewhere.
             const auto children = o->children();
             for (QObject *child : children) {
@@ -127,6 +132,13 @@ QStringList TQuickSettle::pending(const QList<QQuickWindow *> &windows)
                 }
             }
         }
+    }
+    // Objects built piece by piece between events (a list's rows for the space beyond its view, an asynchronous
+    // loader's page): such a row sits unplaced in its list until it is whole.
+    for (QQmlEngine *engine : qAsConst(engines)) {
+        const QQmlIncubationController *incubation = engine->incubationController();
+        if (incubation && incubation->incubatingObjectCount() > 0)
+            out << QStringLiteral("%1 objects being built").arg(incubation->incubatingObjectCount());
     }
     out.removeDuplicates();
     return out;

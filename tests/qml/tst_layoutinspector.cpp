@@ -3,12 +3,14 @@
 #include "tlayoutinspector.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
 // The layout check on small scenes that show the faults it must see: a page's button under the bar painted over
-// the page, and a button past the end of a scrolled page (which no scrolling brings out from under the bar).
+// the page, a button past the end of a scrolled page (which no scrolling brings out from under the bar), and
+// rows of a list that overlap; and a list whose rows are still being built, which is no fault.
 class TestLayoutInspector : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,58 @@ private slots:
         QCOMPARE(under, covered.isEmpty() ? QStringList() : QStringList{QStringLiteral("page: ") + covered});
         const QStringList out = TLayoutInspector::unreachable(window->contentItem(), QStringLiteral("page"));
         QCOMPARE(out, unreachable.isEmpty() ? QStringList() : QStringList{QStringLiteral("page: ") + unreachable});
+        delete window;
+    }
+
+    // A list whose rows overlap is a fault however its rows came to be; a list that builds its rows one by one
+    // parks each unfinished row at its top, unpainted, and that is none. The rows are built in steps of our
+    // choosing (the list lies in a page loaded piece by piece), and the list is judged after every step.
+    void listRows_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<bool>("overlap");
+        QTest::newRow("rows apart") << 0 << false;
+        QTest::newRow("rows overlap") << -20 << true;
+    }
+    void listRows()
+    {
+        QFETCH(int, spacing);
+        QFETCH(bool, overlap);
+        QQmlApplicationEngine engine;
+        QQmlIncubationController steps; // incubates only when told
+        engine.setIncubationController(&steps);
+        engine.loadData("import QtQuick 2.12\n"
+                        "import QtQuick.Controls 2.12\n"
+                        "import QtQuick.Window 2.12\n"
+                        "Window {\n"
+                        "    width: 300; height: 300; visible: true\n"
+                        "    Loader { anchors.fill: parent; asynchronous: true\n"
+                        "        sourceComponent: ListView { objectName: \"list\"; model: 5; spacing: "
+                        + QByteArray::number(spacing)
+                        + "\n"
+                          "            delegate: Button { width: 200; height: 40; text: \"Row \" + index } } }\n"
+                          "}\n");
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList seen;
+        int guard = 0;
+        while (steps.incubatingObjectCount() > 0 && ++guard < 10000) {
+            steps.incubateFor(0);
+            seen << TLayoutInspector::faults(window->contentItem(), QStringLiteral("list"));
+        }
+        QCOMPARE(steps.incubatingObjectCount(), 0);
+        auto *list = window->findChild<QQuickItem *>(QStringLiteral("list"));
+        QVERIFY(list);
+        QCOMPARE(list->property("count").toInt(), 5);
+        seen << TLayoutInspector::faults(window->contentItem(), QStringLiteral("list"));
+        seen.removeDuplicates();
+        if (overlap)
+            QVERIFY2(seen.contains(QStringLiteral("list: Button \"Row 0\" overlaps Button \"Row 1\"")),
+                     qPrintable(seen.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
         delete window;
     }
 };
