@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -85,10 +86,23 @@ bool clean(const QString &text)
 }
 
 // Every key whose presence or value differs between the maps belongs to measurement n, and what differs holds
-// no line break. Both maps are walked in key order together: the unchanged keys are most of them.
+// no line break. Over the same defaults only the keys either map wrote can differ; other maps are walked in key
+// order together.
 bool onlyMeasurementChanged(const TNonDefaultsSetup::Map &before, const TNonDefaultsSetup::Map &after,
                             const QString &prefix)
 {
+    QStringList written;
+    if (before.differingKeys(after, written)) {
+        for (const QString &key : qAsConst(written)) {
+            const bool was = before.contains(key);
+            const bool is = after.contains(key);
+            if (was == is && (!is || before.value(key) == after.value(key)))
+                continue;
+            if (!key.startsWith(prefix) || (is && (!clean(key) || !clean(after.value(key)))))
+                return false;
+        }
+        return true;
+    }
     auto was = before.constBegin();
     auto is = after.constBegin();
     while (was != before.constEnd() || is != after.constEnd()) {
@@ -114,6 +128,11 @@ bool sameKeys(const TNonDefaultsSetup::Map &a, const TNonDefaultsSetup::Map &b)
 {
     if (a.size() != b.size())
         return false;
+    QStringList written;
+    if (a.differingKeys(b, written)) {
+        return std::all_of(written.cbegin(), written.cend(),
+                           [&](const QString &key) { return a.contains(key) == b.contains(key); });
+    }
     for (auto x = a.constBegin(), y = b.constBegin(); x != a.constEnd(); ++x, ++y) {
         if (x.key() != y.key())
             return false;

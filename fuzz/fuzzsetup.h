@@ -5,6 +5,8 @@
 #include "tnondefaultssetup.h"
 #include "tteststationrecord.h"
 
+#include <QHash>
+
 namespace fuzz {
 
 // The application and a current station record of that type over a stations database in memory: the change
@@ -18,10 +20,33 @@ inline TTestStationRecord *memoryStationRecord(const char *program, int id, cons
 
 // No key or value of the program's setup holds CR, LF or NUL (each would become a second line or a second
 // station command), and the setup commands written from it read back to its values.
+// Two setups hold the same keys and values. Over the same defaults only the keys either one wrote can differ.
+inline bool sameSetup(const TNonDefaultsSetup::Map &a, const TNonDefaultsSetup::Map &b)
+{
+    QStringList written;
+    if (!a.differingKeys(b, written))
+        return a == b;
+    for (const QString &key : qAsConst(written)) {
+        if (a.contains(key) != b.contains(key) || a.value(key) != b.value(key))
+            return false;
+    }
+    return true;
+}
+
 // Only what may differ from the defaults (the schema's own texts) is looked at, and of the commands read back
-// only what may differ from the setup.
+// only what may differ from the setup. Most inputs of a run end in a setup and commands already checked: the
+// check is the same for them, so the last pair checked of each setup store is not checked again.
 inline void checkProgramSetup(TNonDefaultsSetup *setup, const QByteArray &commands)
 {
+    struct Checked
+    {
+        TNonDefaultsSetup::Map program;
+        QByteArray commands;
+    };
+    static QHash<const TNonDefaultsSetup *, Checked> checked;
+    Checked &last = checked[setup];
+    if (last.commands == commands && !commands.isEmpty() && sameSetup(last.program, setup->programSetup))
+        return;
     TNonDefaultsSetup::forEachDiffering(setup->programSetup, setup->defaultSetup,
                                         [](const QString &key, const QString &value) {
                                             check(!TNonDefaultsSetup::hasLineBreak(key)
@@ -32,6 +57,7 @@ inline void checkProgramSetup(TNonDefaultsSetup *setup, const QByteArray &comman
     TNonDefaultsSetup::forEachDiffering(again, setup->programSetup, [&](const QString &key, const QString &value) {
         check(setup->programSetup.value(key) == value);
     });
+    last = Checked{setup->programSetup, commands};
 }
 
 } // namespace fuzz

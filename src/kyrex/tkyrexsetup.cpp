@@ -633,12 +633,21 @@ QByteArray TKyrexSetup::getSetupCommands()
         const QString prefix = QStringLiteral("M%1 ").arg(n);
         text += blockLines(prefix, prefix + QLatin1String("ACTIVE"), true);
     }
-    for (auto it = programSetup.cbegin(); it != programSetup.cend(); ++it) {
+    for (auto it = programSetup.cbegin(); it != programSetup.cend();) {
         const QString &key = it.key();
-        if (key == QLatin1String("RECORDING") || key == QLatin1String("TX ENABLE")
-            || key == QLatin1String("STATION NAME") || isMeasurementKey(key))
+        int digits = 1;
+        while (digits < key.size() && key.at(digits) >= QLatin1Char('0') && key.at(digits) <= QLatin1Char('9'))
+            ++digits;
+        if (key.startsWith(QLatin1Char('M')) && digits > 1 && digits < key.size()
+            && key.at(digits) == QLatin1Char(' ')) {
+            // A measurement's keys sort together: the walk goes on after its last one.
+            it = programSetup.lowerBound(key.left(digits + 1) + QChar(0xFFFF));
             continue;
-        text += nonDefaultLine(it);
+        }
+        if (key != QLatin1String("RECORDING") && key != QLatin1String("TX ENABLE")
+            && key != QLatin1String("STATION NAME") && !isMeasurementKey(key))
+            text += nonDefaultLine(it);
+        ++it;
     }
     text += nonDefaultLine(QStringLiteral("TX ENABLE"));
     text += nonDefaultLine(QStringLiteral("RECORDING"));
