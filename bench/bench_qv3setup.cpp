@@ -1,6 +1,7 @@
 // QV3 setup schema at its largest (3792 keys: a station whose firmware is not yet reported, 8 transmitters):
 // filling the defaults, reading a setup text in which every value differs from its default, rebuilding the change
-// list against it, listing the differences, and writing the whole setup as station commands. Run for the type
+// list against it, listing the differences, and writing the whole setup as station commands; then the usual
+// case of a file of a few settings imported over the defaults, and the commands of that setup. Run for the type
 // with every key relevant ("Quavon QV3-1") and for one that filters many ("Quavon QV3-SDI").
 // Target: each under 20 ms. The change-list rebuild is judged on its own work, run inside an open transaction;
 // the same rebuild with its own commit is shown beside it: that commit waits for the disk (SQLite syncs the
@@ -93,6 +94,20 @@ int main(int argc, char *argv[])
         QByteArray commands;
         const double commandsMs = medianMs(21, [&] { commands = setup.getSetupCommands(); });
 
+        // The usual case: a file of a few settings imported over a station that holds its defaults, then the
+        // commands of that setup (most keys at their defaults, so the must-send rules decide them).
+        const QByteArray fewSettings("!STATION NAME=Weir 2\r!M1 ACTIVE=On\r!M1 MEAS TYPE=SDI-12\r!TX1 ENABLE=On\r"
+                                     "!TX1 RADIO TYPE=Cell\r!RECORDING=On\r");
+        setup.stationSetup = setup.defaultSetup;
+        double importMs = 0;
+        {
+            TDbTransaction outer(db);
+            importMs = medianMs(21, [&] { setup.importSetupText(fewSettings); });
+            outer.commit();
+        }
+        QByteArray fewCommands;
+        const double fewCommandsMs = medianMs(21, [&] { fewCommands = setup.getSetupCommands(); });
+
         const auto line = [&](const char *what, double ms) {
             const bool ok = ms < kTargetMs;
             met = met && ok;
@@ -110,6 +125,8 @@ int main(int argc, char *argv[])
             << QString::number(rebuildCommitMs, 'f', 2) << " ms  (disk sync, not judged)\n";
         line("differences", diffMs);
         line("getSetupCommands", commandsMs);
+        line("import of a few settings", importMs);
+        line("getSetupCommands, few set", fewCommandsMs);
     }
     out << "target < " << kTargetMs << " ms each: " << (met ? "met" : "MISSED") << "\n";
     return met ? 0 : 1;
