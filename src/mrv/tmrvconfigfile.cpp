@@ -55,13 +55,18 @@ void appendU32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-// The u32 at offset, when all four bytes lie inside bytes.
+// The u32 at offset, when all four bytes lie inside the size bytes at data.
+bool u32At(const char *data, qint64 size, qint64 offset, quint32 &v)
+{
+    if (offset < 0 || offset + 4 > size)
+        return false;
+    v = qFromLittleEndian<quint32>(data + offset);
+    return true;
+}
+
 bool u32At(const QByteArray &bytes, qint64 offset, quint32 &v)
 {
-    if (offset < 0 || offset + 4 > bytes.size())
-        return false;
-    v = qFromLittleEndian<quint32>(bytes.constData() + offset);
-    return true;
+    return u32At(bytes.constData(), bytes.size(), offset, v);
 }
 
 quint32 u32Or0(const QByteArray &bytes, qint64 offset)
@@ -99,15 +104,20 @@ QByteArray headerField(const QString &text, int size)
     return field;
 }
 
-// One byte per character; characters outside Latin-1 become '?'.
-QByteArray toLatin1Bytes(const QString &text)
+// Appends one byte per character (a surrogate pair is one character, a lone surrogate one too); characters
+// outside Latin-1 become '?'. At most maxLength bytes when maxLength >= 1.
+void appendLatin1Bytes(QByteArray &out, const QString &text, int maxLength)
 {
-    QByteArray out;
-    const QVector<uint> chars = text.toUcs4();
-    out.reserve(chars.size());
-    for (uint c : chars)
+    const int limit = maxLength >= 1 ? maxLength : text.size();
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    int written = 0;
+    for (int k = 0; k < size && written < limit; ++k, ++written) {
+        const ushort c = chars[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < size && chars[k + 1].isLowSurrogate())
+            ++k;
         out.append(c <= 0xFF ? char(c) : '?');
-    return out;
+    }
 }
 
 // The size of the tagged value at offset as the tag table gives it, -1 when its tag or count lies beyond the
@@ -163,10 +173,10 @@ void TMrvConfigFile::reset()
     m_crc = 0;
     m_entries.clear();
     m_records.clear();
-    m_values.clear(); // views into m_file: cleared first
+    m_values.clear();
     m_file.clear();
+    m_valueArea.clear();
     m_moduleCount = 0;
-    m_valueAreaSize = 0;
     m_instances.clear();
     m_secretsRead.clear();
     m_overlappingEntry = -1;
@@ -197,7 +207,7 @@ TMrvParamEntry TMrvConfigFile::beginModule(quint32 functionCode)
     e.instance = currentInstance(functionCode);
     e.moduleRecord = m_moduleCount++;
     e.paramNumber = 1;
-    e.dataOffset = m_valueAreaSize;
+    e.dataOffset = quint32(m_valueArea.size());
     return e;
 }
 
@@ -206,50 +216,55 @@ void TMrvConfigFile::addModuleRecord(const TMrvModuleRecord &record)
     m_records.append(record);
 }
 
-void TMrvConfigFile::appendValue(const QByteArray &value, TMrvParamEntry &entry)
+// Every value goes straight into the value area: a file holds hundreds of them.
+void TMrvConfigFile::endValue(TMrvParamEntry &entry)
 {
+    const int size = m_valueArea.size();
+    m_valueArea.append(int(padded(size) - size), '\0');
     m_entries.append(entry);
     ++entry.paramNumber;
-    m_values.append(value);
-    m_valueAreaSize += quint32(padded(value.size()));
-    entry.dataOffset = m_valueAreaSize;
+    entry.dataOffset = quint32(m_valueArea.size());
+}
+
+void TMrvConfigFile::appendCounted(quint32 tag, const QByteArray &bytes, TMrvParamEntry &entry)
+{
+    appendU32(m_valueArea, tag);
+    appendU32(m_valueArea, quint32(bytes.size()));
+    m_valueArea.append(bytes);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeInt32(qint32 value, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagInt32);
-    appendU32(v, quint32(value));
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagInt32);
+    appendU32(m_valueArea, quint32(value));
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeUInt32(quint32 value, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagUInt32);
-    appendU32(v, value);
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagUInt32);
+    appendU32(m_valueArea, value);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeFloat(float value, TMrvParamEntry &entry)
 {
     quint32 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    QByteArray v;
-    appendU32(v, TagFloat);
-    appendU32(v, bits);
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagFloat);
+    appendU32(m_valueArea, bits);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeUInt32Array(const QVector<quint32> &values, int count, TMrvParamEntry &entry)
 {
     count = qMax(count, 0);
-    QByteArray v;
-    appendU32(v, TagUInt32Array);
-    appendU32(v, quint32(count));
+    appendU32(m_valueArea, TagUInt32Array);
+    appendU32(m_valueArea, quint32(count));
     for (int k = 0; k < count; ++k)
-        appendU32(v, k < values.size() ? values.at(k) : 0);
-    appendValue(v, entry);
+        appendU32(m_valueArea, k < values.size() ? values.at(k) : 0);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled)
@@ -265,29 +280,32 @@ void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEn
                 break;
         }
         if (asRead) {
-            QByteArray v;
-            appendU32(v, TagString);
-            appendU32(v, quint32(asRead->payload.size()));
-            v.append(asRead->payload);
-            appendValue(v, entry);
+            appendCounted(TagString, asRead->payload, entry);
             return;
         }
     }
-    QByteArray payload = toLatin1Bytes(text);
-    if (maxLength >= 1 && payload.size() > maxLength)
-        payload.truncate(maxLength);
-    if (!(payload.isEmpty() && scrambled))
-        payload.append('\0');
-    if (scrambled)
+    if (scrambled) {
+        QByteArray payload;
+        appendLatin1Bytes(payload, text, maxLength);
+        if (!payload.isEmpty())
+            payload.append('\0');
         payload = scramble(payload);
-    if (payload.size() <= maxLength)
-        payload.append(QByteArray(maxLength + 1 - payload.size(), '\0'));
-
-    QByteArray v;
-    appendU32(v, TagString);
-    appendU32(v, quint32(payload.size()));
-    v.append(payload);
-    appendValue(v, entry);
+        if (payload.size() <= maxLength)
+            payload.append(maxLength + 1 - payload.size(), '\0');
+        appendCounted(TagString, payload, entry);
+        return;
+    }
+    // A plain text is written in place; its count follows once its length is known.
+    appendU32(m_valueArea, TagString);
+    const int countAt = m_valueArea.size();
+    appendU32(m_valueArea, 0);
+    appendLatin1Bytes(m_valueArea, text, maxLength);
+    m_valueArea.append('\0');
+    const int length = m_valueArea.size() - countAt - 4;
+    if (length <= maxLength)
+        m_valueArea.append(maxLength + 1 - length, '\0');
+    qToLittleEndian(quint32(m_valueArea.size() - countAt - 4), m_valueArea.data() + countAt);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeStringList(const QStringList &items, TMrvParamEntry &entry)
@@ -300,11 +318,7 @@ void TMrvConfigFile::writeStringList(const QStringList &items, TMrvParamEntry &e
 
 void TMrvConfigFile::writeByteArray(const QByteArray &bytes, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagByteArray);
-    appendU32(v, quint32(bytes.size()));
-    v.append(bytes);
-    appendValue(v, entry);
+    appendCounted(TagByteArray, bytes, entry);
 }
 
 void TMrvConfigFile::setChangeTimes(const QDateTime &configurationChange, const QDateTime &parameterChange)
@@ -325,7 +339,7 @@ QByteArray TMrvConfigFile::build()
     const qint64 m = m_records.size();
     const qint64 moduleTableOffset = HeaderSize + EntrySize * n + kTerminatorSize;
     const qint64 valueAreaOffset = moduleTableOffset + RecordSize * m;
-    const qint64 sizeBeforeFill = valueAreaOffset + m_valueAreaSize;
+    const qint64 sizeBeforeFill = valueAreaOffset + m_valueArea.size();
     const qint64 fill = (kFillBlock - sizeBeforeFill % kFillBlock) % kFillBlock;
     m_totalSize = quint32(sizeBeforeFill + fill);
 
@@ -360,11 +374,8 @@ QByteArray TMrvConfigFile::build()
         appendU32(file, r.nextInstance);
     }
 
-    for (const QByteArray &v : qAsConst(m_values)) {
-        file.append(v);
-        file.append(QByteArray(int(padded(v.size()) - v.size()), '\0'));
-    }
-    file.append(QByteArray(int(fill), '\xFF'));
+    file.append(m_valueArea);
+    file.append(int(fill), '\xFF');
 
     m_crc = crc32(file);
     qToLittleEndian(m_crc, file.data() + CrcOffset);
@@ -498,9 +509,10 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     };
     QVector<Span> spans;
     spans.reserve(m_entries.size());
+    m_values.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
         const qint64 offset = m_entries.at(i).dataOffset;
-        QByteArray value;
+        ValueSpan value;
         quint32 tag = 0;
         bool known = true;
         const qint64 valueSize = offset < size ? taggedValueSize(bytes, offset, tag, known) : -1;
@@ -511,8 +523,8 @@ void TMrvConfigFile::read(const QByteArray &bytes)
             qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Data offset too large, index val:" << i
                                                << offset;
         } else {
-            // A view into the retained file, not a copy.
-            value = QByteArray::fromRawData(m_file.constData() + offset, int(valueSize));
+            // Where it lies in the retained file, not a copy.
+            value = ValueSpan{int(offset), int(valueSize)};
             spans.append({offset, offset + valueSize, i});
         }
         m_values.append(value);
@@ -537,74 +549,80 @@ TMrvParamEntry TMrvConfigFile::entry(int i) const
     return i >= 0 && i < m_entries.size() ? m_entries.at(i) : TMrvParamEntry();
 }
 
-const QByteArray *TMrvConfigFile::valueWithTag(int i, quint32 tag) const
+bool TMrvConfigFile::valueWithTag(int i, quint32 tag, const char *&data, int &size) const
 {
     if (i < 0 || i >= m_values.size())
-        return nullptr;
-    const QByteArray &v = m_values.at(i);
+        return false;
+    const ValueSpan &v = m_values.at(i);
+    data = m_file.constData() + v.offset;
+    size = v.size;
     quint32 t = 0;
-    if (!u32At(v, 0, t) || t != tag)
-        return nullptr;
-    return &v;
+    return u32At(data, size, 0, t) && t == tag;
 }
 
 bool TMrvConfigFile::readInt32(int i, qint32 &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagInt32);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagInt32, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding qint32 parameter at index" << i;
         return false;
     }
-    value = qint32(u32Or0(*v, 4));
+    value = qint32(qFromLittleEndian<quint32>(v + 4));
     return true;
 }
 
 bool TMrvConfigFile::readUInt32(int i, quint32 &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagUInt32);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagUInt32, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 parameter at index" << i;
         return false;
     }
-    value = u32Or0(*v, 4);
+    value = qFromLittleEndian<quint32>(v + 4);
     return true;
 }
 
 bool TMrvConfigFile::readFloat(int i, float &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagFloat);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagFloat, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding float parameter at index" << i;
         return false;
     }
-    const quint32 bits = u32Or0(*v, 4);
+    const quint32 bits = qFromLittleEndian<quint32>(v + 4);
     std::memcpy(&value, &bits, sizeof value);
     return true;
 }
 
 bool TMrvConfigFile::readUInt32Array(int i, QVector<quint32> &values, int expectedCount) const
 {
-    const QByteArray *v = valueWithTag(i, TagUInt32Array);
+    const char *v = nullptr;
+    int size = 0;
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || expectedCount < 0 || count != quint32(expectedCount)
-        || v->size() != 8 + 4 * qint64(count)) {
+    if (!valueWithTag(i, TagUInt32Array, v, size) || size <= 4 || !u32At(v, size, 4, count) || expectedCount < 0
+        || count != quint32(expectedCount) || size != 8 + 4 * qint64(count)) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 array parameter at index" << i;
         return false;
     }
     QVector<quint32> out(expectedCount);
     for (int k = 0; k < expectedCount; ++k)
-        out[k] = u32Or0(*v, 8 + 4 * k);
+        out[k] = qFromLittleEndian<quint32>(v + 8 + 4 * k);
     values = out;
     return true;
 }
 
 bool TMrvConfigFile::stringPayload(int i, QByteArray &payload, bool upToNul) const
 {
-    const QByteArray *v = valueWithTag(i, TagString);
+    const char *v = nullptr;
+    int size = 0;
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8))
+    if (!valueWithTag(i, TagString, v, size) || size <= 4 || !u32At(v, size, 4, count)
+        || count > quint32(size - 8))
         return false;
-    const char *start = v->constData() + (v->size() - int(count));
+    const char *start = v + (size - int(count));
     int length = int(count);
     if (upToNul) {
         // Only the text is copied, not the padding or whatever follows its NUL.
@@ -671,15 +689,15 @@ bool TMrvConfigFile::readStringList(int i, QStringList &items, int expectedCount
 
 bool TMrvConfigFile::readByteArray(int i, QByteArray &bytes) const
 {
-    const QByteArray *v = valueWithTag(i, TagByteArray);
-    if (!v)
-        v = valueWithTag(i, TagString);
+    const char *v = nullptr;
+    int size = 0;
+    const bool tagged = valueWithTag(i, TagByteArray, v, size) || valueWithTag(i, TagString, v, size);
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8)) {
+    if (!tagged || size <= 4 || !u32At(v, size, 4, count) || count > quint32(size - 8)) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding binary array parameter at index" << i;
         return false;
     }
-    bytes = v->mid(8, int(count));
+    bytes = QByteArray(v + 8, int(count));
     return true;
 }
 
