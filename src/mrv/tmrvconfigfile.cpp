@@ -202,6 +202,12 @@ quint32 TMrvConfigFile::instanceCount(quint32 functionCode)
 
 TMrvParamEntry TMrvConfigFile::beginModule(quint32 functionCode)
 {
+    if (m_moduleCount == 0) {
+        // Room for a setup of a few channels at once, rather than growing step by step.
+        m_entries.reserve(256);
+        m_records.reserve(64);
+        m_valueArea.reserve(4096);
+    }
     TMrvParamEntry e;
     e.functionCode = functionCode;
     e.instance = currentInstance(functionCode);
@@ -484,6 +490,8 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     u32At(bytes, CrcOffset, m_crc);
 
     const qint64 size = bytes.size();
+    if (size > HeaderSize)
+        m_entries.reserve(int((size - HeaderSize) / EntrySize));
     for (qint64 at = HeaderSize; at < size; at += EntrySize) {
         if (at + EntrySize > size) {
             qCDebug(lcMrvConfigFile) << "Unexpected error reading param list entry";
@@ -531,7 +539,10 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     }
 
     // In offset order, a value that begins before the furthest end so far shares bytes with an earlier value.
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
+    // A written file has them in strictly rising order already, which sorting would keep as it is.
+    const auto notRising = [](const Span &a, const Span &b) { return a.begin >= b.begin; };
+    if (std::adjacent_find(spans.cbegin(), spans.cend(), notRising) != spans.cend())
+        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
     qint64 end = 0;
     int endEntry = -1;
     for (const Span &span : qAsConst(spans)) {
@@ -614,7 +625,7 @@ bool TMrvConfigFile::readUInt32Array(int i, QVector<quint32> &values, int expect
     return true;
 }
 
-bool TMrvConfigFile::stringPayload(int i, QByteArray &payload, bool upToNul) const
+bool TMrvConfigFile::stringPayload(int i, const char *&start, int &length, bool upToNul) const
 {
     const char *v = nullptr;
     int size = 0;
@@ -622,40 +633,41 @@ bool TMrvConfigFile::stringPayload(int i, QByteArray &payload, bool upToNul) con
     if (!valueWithTag(i, TagString, v, size) || size <= 4 || !u32At(v, size, 4, count)
         || count > quint32(size - 8))
         return false;
-    const char *start = v + (size - int(count));
-    int length = int(count);
+    start = v + (size - int(count));
+    length = int(count);
     if (upToNul) {
-        // Only the text is copied, not the padding or whatever follows its NUL.
+        // Only the text counts, not the padding or whatever follows its NUL.
         const void *nul = std::memchr(start, '\0', size_t(length));
         if (nul)
             length = int(static_cast<const char *>(nul) - start);
     }
-    payload = QByteArray(start, length);
     return true;
 }
 
 bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
 {
-    QByteArray payload;
-    bool ok = stringPayload(i, payload, !scrambled);
+    const char *start = nullptr;
+    int length = 0;
+    bool ok = stringPayload(i, start, length, !scrambled);
     // A scrambled value is kept as it came, so that an untouched secret goes back in the same bytes.
     QByteArray scrambledBytes;
+    QByteArray plain;
     if (ok && scrambled) {
-        scrambledBytes = payload;
-        payload = descramble(payload, &ok);
+        scrambledBytes = QByteArray(start, length);
+        plain = descramble(scrambledBytes, &ok);
+        start = plain.constData();
+        length = plain.size();
+        if (const void *nul = std::memchr(start, '\0', size_t(length)))
+            length = int(static_cast<const char *>(nul) - start);
     }
     if (!ok) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
         return false;
     }
-    const int nul = payload.indexOf('\0');
-    if (nul >= 0)
-        payload.truncate(nul);
-    int end = payload.size();
-    while (end > 0 && payload.at(end - 1) == ' ')
-        --end;
-    payload.truncate(end);
-    text = QString::fromLatin1(payload);
+    while (length > 0 && start[length - 1] == ' ')
+        --length;
+    // A secret that descrambles to nothing reads as a null text, as it always has.
+    text = scrambled && plain.isNull() ? QString() : QString::fromLatin1(start, length);
     if (scrambled)
         m_secretsRead.insert(i, TMrvScrambledText{entry(i).paramNumber, text, scrambledBytes});
     return true;

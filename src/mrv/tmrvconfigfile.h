@@ -211,9 +211,9 @@ private:
     void appendCounted(quint32 tag, const QByteArray &bytes, TMrvParamEntry &entry);
     // Value i when it exists and carries tag: its bytes (tag included) and their number; false otherwise.
     bool valueWithTag(int i, quint32 tag, const char *&data, int &size) const;
-    // The text payload of value i (tag 10, count, payload), only up to its first NUL when upToNul; false when
-    // value i is not one.
-    bool stringPayload(int i, QByteArray &payload, bool upToNul) const;
+    // Where the text payload of value i lies (tag 10, count, payload), only up to its first NUL when upToNul;
+    // false when value i is not one.
+    bool stringPayload(int i, const char *&start, int &length, bool upToNul) const;
     void reset();
 
     quint32 m_source = 0xFFFFFFFF;
