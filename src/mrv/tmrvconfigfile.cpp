@@ -182,22 +182,29 @@ void TMrvConfigFile::reset()
     m_overlappingEntry = -1;
 }
 
+quint32 &TMrvConfigFile::instanceCounter(quint32 functionCode, quint32 start)
+{
+    for (InstanceCounter &counter : m_instances) {
+        if (counter.functionCode == functionCode)
+            return counter.count;
+    }
+    m_instances.append(InstanceCounter{functionCode, start});
+    return m_instances.last().count;
+}
+
 quint32 TMrvConfigFile::nextInstance(quint32 functionCode)
 {
-    return ++m_instances[functionCode];
+    return ++instanceCounter(functionCode, 0);
 }
 
 quint32 TMrvConfigFile::currentInstance(quint32 functionCode)
 {
-    auto it = m_instances.find(functionCode);
-    if (it == m_instances.end())
-        it = m_instances.insert(functionCode, 1);
-    return it.value();
+    return instanceCounter(functionCode, 1);
 }
 
 quint32 TMrvConfigFile::instanceCount(quint32 functionCode)
 {
-    return m_instances[functionCode]; // a new counter starts at 0
+    return instanceCounter(functionCode, 0);
 }
 
 TMrvParamEntry TMrvConfigFile::beginModule(quint32 functionCode)
@@ -349,39 +356,48 @@ QByteArray TMrvConfigFile::build()
     const qint64 fill = (kFillBlock - sizeBeforeFill % kFillBlock) % kFillBlock;
     m_totalSize = quint32(sizeBeforeFill + fill);
 
-    QByteArray file;
-    file.reserve(int(m_totalSize));
+    // Written in place into a file of its final size: the lists run to thousands of integers.
+    QByteArray file(int(m_totalSize), '\xFF');
+    char *out = file.data();
+    const auto put = [&out](quint32 v) {
+        qToLittleEndian(v, out);
+        out += 4;
+    };
+    const auto putBytes = [&out](const QByteArray &bytes) {
+        std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+        out += bytes.size();
+    };
 
-    appendU32(file, m_source);
-    appendU32(file, m_configChangeTime);
-    appendU32(file, m_paramChangeTime);
-    appendU32(file, m_totalSize);
-    appendU32(file, m_deviceType);
-    file.append(headerField(m_deviceName, kDeviceNameSize));
-    file.append(headerField(m_creatorText, kCreatorSize));
-    appendU32(file, kNoValue); // the CRC is computed with FF FF FF FF in its place
-    file.append(QByteArray(HeaderSize - file.size(), '\xFF'));
+    put(m_source);
+    put(m_configChangeTime);
+    put(m_paramChangeTime);
+    put(m_totalSize);
+    put(m_deviceType);
+    putBytes(headerField(m_deviceName, kDeviceNameSize));
+    putBytes(headerField(m_creatorText, kCreatorSize));
+    // The CRC is computed with FF FF FF FF in its place, and the header is 0xFF to its end: both already so.
+    out = file.data() + HeaderSize;
 
     for (const TMrvParamEntry &e : qAsConst(m_entries)) {
-        appendU32(file, e.functionCode);
-        appendU32(file, e.instance);
-        appendU32(file, quint32(moduleTableOffset + RecordSize * qint64(e.moduleRecord)));
-        appendU32(file, e.paramNumber);
-        appendU32(file, quint32(valueAreaOffset + e.dataOffset));
+        put(e.functionCode);
+        put(e.instance);
+        put(quint32(moduleTableOffset + RecordSize * qint64(e.moduleRecord)));
+        put(e.paramNumber);
+        put(quint32(valueAreaOffset + e.dataOffset));
     }
-    file.append(QByteArray(kTerminatorSize, '\xFF'));
+    out += kTerminatorSize; // 0xFF
 
     for (const TMrvModuleRecord &r : qAsConst(m_records)) {
-        appendU32(file, r.category);
-        appendU32(file, r.functionCode);
-        appendU32(file, r.instance);
-        appendU32(file, r.nextCategory);
-        appendU32(file, r.nextFunctionCode);
-        appendU32(file, r.nextInstance);
+        put(r.category);
+        put(r.functionCode);
+        put(r.instance);
+        put(r.nextCategory);
+        put(r.nextFunctionCode);
+        put(r.nextInstance);
     }
 
-    file.append(m_valueArea);
-    file.append(int(fill), '\xFF');
+    putBytes(m_valueArea);
+    // The fill after the values is 0xFF already.
 
     m_crc = crc32(file);
     qToLittleEndian(m_crc, file.data() + CrcOffset);
@@ -497,14 +513,16 @@ void TMrvConfigFile::read(const QByteArray &bytes)
             qCDebug(lcMrvConfigFile) << "Unexpected error reading param list entry";
             break;
         }
+        // The whole entry lies inside the bytes (checked above).
+        const char *field = bytes.constData() + at;
         TMrvParamEntry e;
-        e.functionCode = u32Or0(bytes, at);
+        e.functionCode = qFromLittleEndian<quint32>(field);
         if (e.functionCode == kNoValue)
             break;
-        e.instance = u32Or0(bytes, at + 4);
-        e.moduleRecord = u32Or0(bytes, at + 8);
-        e.paramNumber = u32Or0(bytes, at + 12);
-        e.dataOffset = u32Or0(bytes, at + 16);
+        e.instance = qFromLittleEndian<quint32>(field + 4);
+        e.moduleRecord = qFromLittleEndian<quint32>(field + 8);
+        e.paramNumber = qFromLittleEndian<quint32>(field + 12);
+        e.dataOffset = qFromLittleEndian<quint32>(field + 16);
         m_entries.append(e);
     }
 

@@ -215,6 +215,8 @@ private:
     // false when value i is not one.
     bool stringPayload(int i, const char *&start, int &length, bool upToNul) const;
     void reset();
+    // The counter of functionCode, made with start when the code has none yet.
+    quint32 &instanceCounter(quint32 functionCode, quint32 start);
 
     quint32 m_source = 0xFFFFFFFF;
     quint32 m_configChangeTime = 0;
@@ -233,7 +235,13 @@ private:
 
     quint32 m_moduleCount = 0; // module records claimed by beginModule
 
-    QMap<quint32, quint32> m_instances; // function code -> instances handed out
+    // Instances handed out, per function code: a setup has a few dozen codes, looked up for every module.
+    struct InstanceCounter
+    {
+        quint32 functionCode = 0;
+        quint32 count = 0;
+    };
+    QVector<InstanceCounter> m_instances;
 
     mutable QMap<int, TMrvScrambledText> m_secretsRead;          // entry index -> scrambled text read from it
     const QList<TMrvScrambledText> *m_secretsAsRead = nullptr; // of the module being written
