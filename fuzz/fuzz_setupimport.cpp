@@ -52,8 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     }
     if (!station) {
-        static TQV3 *qv3 = new TQV3();
-        station = qv3;
+        // One station of each type, as each device page has its own: its defaults are those of its type.
+        static TQV3 *byType[2] = {};
+        TQV3 *&own = byType[data[0] % 3];
+        if (!own)
+            own = new TQV3();
+        station = own;
     }
 
     station->setSetupText(QByteArray());

@@ -18,14 +18,20 @@ inline TTestStationRecord *memoryStationRecord(const char *program, int id, cons
 
 // No key or value of the program's setup holds CR, LF or NUL (each would become a second line or a second
 // station command), and the setup commands written from it read back to its values.
+// Only what may differ from the defaults (the schema's own texts) is looked at, and of the commands read back
+// only what may differ from the setup.
 inline void checkProgramSetup(TNonDefaultsSetup *setup, const QByteArray &commands)
 {
-    for (auto it = setup->programSetup.constBegin(); it != setup->programSetup.constEnd(); ++it)
-        check(!TNonDefaultsSetup::hasLineBreak(it.key()) && !TNonDefaultsSetup::hasLineBreak(it.value()));
+    TNonDefaultsSetup::forEachDiffering(setup->programSetup, setup->defaultSetup,
+                                        [](const QString &key, const QString &value) {
+                                            check(!TNonDefaultsSetup::hasLineBreak(key)
+                                                  && !TNonDefaultsSetup::hasLineBreak(value));
+                                        });
     TNonDefaultsSetup::Map again;
     setup->parseSetupText(again, commands);
-    for (auto it = again.constBegin(); it != again.constEnd(); ++it)
-        check(setup->programSetup.value(it.key()) == it.value());
+    TNonDefaultsSetup::forEachDiffering(again, setup->programSetup, [&](const QString &key, const QString &value) {
+        check(setup->programSetup.value(key) == value);
+    });
 }
 
 } // namespace fuzz

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 QString TSetupTextCodec::decodeLine(const QByteArray &bytes)
 {
     for (const char c : bytes) {
@@ -18,6 +20,9 @@ QString TSetupTextCodec::decode(const QByteArray &bytes)
     const int nul = bytes.indexOf('\0');
     int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, it is no text
     const int end = nul < 0 ? bytes.size() : nul;
+    // Most setup texts are plain ASCII: then every line reads the same in both encodings.
+    if (std::all_of(bytes.constData() + at, bytes.constData() + end, [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes.constData() + at, end - at);
     QString text;
     text.reserve(end - at);
     while (at <= end) {
@@ -34,6 +39,8 @@ QString TSetupTextCodec::decode(const QByteArray &bytes)
 
 QByteArray TSetupTextCodec::encode(const QString &text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray out;
     out.reserve(text.size());
     int at = 0;

@@ -6,7 +6,6 @@
 #include "tstationrecordlink.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QVector>
 
@@ -389,8 +388,17 @@ bool TKyrexSetup::isCellularType(const QString &stationType)
 
 bool TKyrexSetup::isMeasurementKey(const QString &key)
 {
-    static const QRegularExpression pattern(QStringLiteral("M\\d+ "), QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(key).hasMatch();
+    // "M", digits and a blank anywhere in the key, letter case ignored; asked for every key of a setup walk.
+    for (int i = 0; i + 2 < key.size(); ++i) {
+        if (key.at(i) != QLatin1Char('M') && key.at(i) != QLatin1Char('m'))
+            continue;
+        int j = i + 1;
+        while (j < key.size() && key.at(j) >= QLatin1Char('0') && key.at(j) <= QLatin1Char('9'))
+            ++j;
+        if (j > i + 1 && j < key.size() && key.at(j) == QLatin1Char(' '))
+            return true;
+    }
+    return false;
 }
 
 bool TKyrexSetup::isSchemaKey(const QString &key)
@@ -425,6 +433,8 @@ void TKyrexSetup::setDefaults(Map &map)
                 filled.insert(mKey(n, row.name), value);
             }
         }
+        // Every setup read from now on shares the filling, writing beside it only what it sets.
+        filled.flatten();
         filledServer = mainServer;
         filledApn = apn;
     }
@@ -483,7 +493,7 @@ void TKyrexSetup::applyValue(Map &map, const QString &key, const QString &value)
         qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
         return;
     }
-    map[key] = value;
+    map.insert(key, value);
 }
 
 bool TKyrexSetup::mustSendKey(const QString &key)
@@ -495,27 +505,32 @@ bool TKyrexSetup::mustSendKey(const QString &key)
             return mustSendMeasurementKey(key);
         return false;
     }
-    const bool transmitting = isOn(QStringLiteral("TX ENABLE"));
-    const bool cellular = isCellularType(TStationRecordLink::currentStationType());
+    const auto transmitting = [this] { return isOn(QStringLiteral("TX ENABLE")); };
+    const auto cellular = [] { return isCellularType(TStationRecordLink::currentStationType()); };
     switch (it.value()) {
     case StationWhen::Always:
         return true;
     case StationWhen::WifiOn:
         return isOn(QStringLiteral("WIFI ENABLE"));
     case StationWhen::Transmitting:
-        return transmitting;
+        return transmitting();
     case StationWhen::CellTransmitting:
-        return cellular && transmitting;
+        return cellular() && transmitting();
     case StationWhen::CellInternet:
-        return cellular && transmitting && value(QStringLiteral("TX MODE")).contains(QLatin1String("Internet"));
+        return cellular() && transmitting() && value(QStringLiteral("TX MODE")).contains(QLatin1String("Internet"));
     case StationWhen::MisFormat:
-        return transmitting && value(QStringLiteral("TX FORMAT")).toUpper() == QLatin1String("MIS");
+        return transmitting() && value(QStringLiteral("TX FORMAT")).toUpper() == QLatin1String("MIS");
     case StationWhen::Rs485On:
         return isOn(QStringLiteral("MODBUS RS485 ENABLE"));
     case StationWhen::CellModbusOn:
         return isOn(QStringLiteral("MODBUS CELL ENABLE"));
     }
     return false;
+}
+
+bool TKyrexSetup::hasStationWideRule(const QString &key)
+{
+    return stationRuleIndex().contains(key);
 }
 
 bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
@@ -611,29 +626,19 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
 QByteArray TKyrexSetup::getSetupCommands()
 {
     QString text = nonDefaultLine(QStringLiteral("STATION NAME"));
-    const QStringList keys = programSetup.keys();
-    // Each measurement's keys in key order (keys are upper case), its ACTIVE key last: sorted out in one walk.
-    QVector<QStringList> measurementKeys(kMeasurementCount + 1);
-    for (const QString &key : keys) {
-        int digits = 1;
-        while (digits < key.size() && key.at(digits).isDigit() && digits < 4)
-            ++digits;
-        if (!key.startsWith(QLatin1Char('M')) || digits == 1 || key.endsWith(QLatin1String("ACTIVE")))
-            continue;
-        const int n = key.midRef(1, digits - 1).toInt();
-        if (n >= 1 && n <= kMeasurementCount && key.startsWith(QStringLiteral("M%1 ").arg(n)))
-            measurementKeys[n].append(key);
-    }
+    // A measurement's rules ask its own values and nothing else.
+    startBlockPass({});
+    // Each measurement's keys in key order (keys are upper case), its ACTIVE key last.
     for (int n = 1; n <= kMeasurementCount; ++n) {
-        for (const QString &key : qAsConst(measurementKeys.at(n)))
-            text += nonDefaultLine(key);
-        text += nonDefaultLine(QStringLiteral("M%1 ACTIVE").arg(n));
+        const QString prefix = QStringLiteral("M%1 ").arg(n);
+        text += blockLines(prefix, prefix + QLatin1String("ACTIVE"), true);
     }
-    for (const QString &key : keys) {
+    for (auto it = programSetup.cbegin(); it != programSetup.cend(); ++it) {
+        const QString &key = it.key();
         if (key == QLatin1String("RECORDING") || key == QLatin1String("TX ENABLE")
             || key == QLatin1String("STATION NAME") || isMeasurementKey(key))
             continue;
-        text += nonDefaultLine(key);
+        text += nonDefaultLine(it);
     }
     text += nonDefaultLine(QStringLiteral("TX ENABLE"));
     text += nonDefaultLine(QStringLiteral("RECORDING"));

@@ -40,6 +40,7 @@ public:
     QByteArray getSetupCommands() override;
     bool requiresCloudDecodeUpdate() override;
     bool mustSendKey(const QString &key) override;
+    bool hasStationWideRule(const QString &key) override;
     bool isKeyForStationType(const QString &key) override;
     void setDefaults(Map &map) override;
     void getFloatKeys() override;

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QVector>
 
@@ -487,6 +488,8 @@ void TQV3Setup::setDefaults(Map &map)
             addRows(map, variableDefaults(), QStringLiteral("GP%1 ").arg(n), n, qv3Type, station, configured);
     }
 
+    // Every setup read from now on starts from this filling and shares it, writing beside it only what it sets.
+    map.flatten();
     Filled &last = filled[oldest];
     oldest = (oldest + 1) % int(std::size(filled));
     last.valid = true;
@@ -651,24 +654,172 @@ void TQV3Setup::applyValue(Map &map, const QString &key, const QString &value)
     // The station keeps the satellite ids of its first two transmitters equal; either one sets both, even
     // where the key itself does not apply to the type.
     if (key.contains(QLatin1String("TX1 SATELLITE ID"), Qt::CaseInsensitive))
-        map[QStringLiteral("TX2 SATELLITE ID")] = value;
+        map.insert(QStringLiteral("TX2 SATELLITE ID"), value);
     else if (key.contains(QLatin1String("TX2 SATELLITE ID"), Qt::CaseInsensitive))
-        map[QStringLiteral("TX1 SATELLITE ID")] = value;
+        map.insert(QStringLiteral("TX1 SATELLITE ID"), value);
     TNonDefaultsSetup::applyValue(map, key, value);
 }
 
 // --- Must-send rules -----------------------------------------------------------------------------------------
 
+// Which must-send table decides a key, and where: worked out once per key text, as the tables are fixed.
+struct TQV3Setup::KeySendRule
+{
+    enum Table : quint8 { NoTable, StationTable, TxTable, MeasurementTable, ScriptTaskTable, VariableKey };
+    Table table = NoTable;
+    const SendRow *row = nullptr; // null: no row of the table names the key
+    int nameStart = 0;            // where the name after the block prefix begins
+    int matchedLength = 0;        // the length of the row name that matched
+};
+
+// What one getSetupCommands works out once rather than key by key: the station, and the conditions of the
+// block its walk is in (a block's keys come one after another). Nothing is written to the setup meanwhile.
+struct TQV3Setup::SendPass
+{
+    Station station;
+    quint8 type = 0;
+    quint64 stationKnown = 0;
+    quint64 stationHolds = 0;
+    QString block; // the block prefix the block bits are for ("M3 ")
+    quint64 blockKnown = 0;
+    quint64 blockHolds = 0;
+};
+
+namespace {
+
+const RuleIndex &stationRuleIndex()
+{
+    static const RuleIndex rules(stationSendRules());
+    return rules;
+}
+
+const RuleIndex &txRuleIndex()
+{
+    static const RuleIndex rules(txSendRules());
+    return rules;
+}
+
+const RuleIndex &measurementRuleIndex()
+{
+    static const RuleIndex rules(measurementSendRules());
+    return rules;
+}
+
+const RuleIndex &scriptTaskRuleIndex()
+{
+    static const RuleIndex rules(scriptTaskSendRules());
+    return rules;
+}
+
+// A condition once worked out keeps its answer in the bits.
+template <typename Eval>
+bool remembered(quint64 &known, quint64 &holds, int c, Eval eval)
+{
+    const quint64 bit = quint64(1) << c;
+    if (!(known & bit)) {
+        known |= bit;
+        if (eval())
+            holds |= bit;
+    }
+    return (holds & bit) != 0;
+}
+
+// The measurement conditions that look at the key itself, not only at its block.
+constexpr quint64 kMeasurementKeyConditions = (quint64(1) << MModbusWordOrder) | (quint64(1) << MContentIndividual)
+    | (quint64(1) << MContentLast) | (quint64(1) << MAlarmOfNumberOn);
+
+} // namespace
+
+TQV3Setup::KeySendRule TQV3Setup::familySendRule(const QString &key, int table)
+{
+    KeySendRule rule;
+    rule.table = KeySendRule::Table(table);
+    const RuleIndex &index = table == KeySendRule::TxTable ? txRuleIndex()
+        : table == KeySendRule::MeasurementTable            ? measurementRuleIndex()
+                                                            : scriptTaskRuleIndex();
+    rule.nameStart = indexPrefix(key).size();
+    QString matched;
+    rule.row = index.find(key.mid(rule.nameStart), &matched);
+    rule.matchedLength = matched.size();
+    return rule;
+}
+
+TQV3Setup::KeySendRule TQV3Setup::sendRuleOf(const QString &key)
+{
+    constexpr int kMaxRules = 20000; // the schema has under 4000 keys; texts may bring in others
+    static QHash<QString, KeySendRule> rules;
+    const auto it = rules.constFind(key);
+    if (it != rules.constEnd())
+        return it.value();
+    if (rules.size() >= kMaxRules)
+        rules.clear();
+    KeySendRule rule;
+    if (const SendRow *row = stationRuleIndex().find(key)) {
+        rule.table = KeySendRule::StationTable;
+        rule.row = row;
+    } else if (isTxKey(key)) {
+        rule = familySendRule(key, KeySendRule::TxTable);
+    } else if (isMeasurementKey(key)) {
+        rule = familySendRule(key, KeySendRule::MeasurementTable);
+    } else if (isScriptTaskKey(key)) {
+        rule = familySendRule(key, KeySendRule::ScriptTaskTable);
+    } else if (isGpKey(key)) {
+        rule.table = KeySendRule::VariableKey;
+    }
+    rules.insert(key, rule);
+    return rule;
+}
+
+template <typename Eval>
+bool TQV3Setup::blockCondition(const QString &key, int prefixLength, int c, Eval eval)
+{
+    if (!m_pass)
+        return eval();
+    SendPass &pass = *m_pass;
+    if (QStringView(key).left(prefixLength) != QStringView(pass.block)) {
+        pass.block = key.left(prefixLength);
+        pass.blockKnown = pass.blockHolds = 0;
+    }
+    return remembered(pass.blockKnown, pass.blockHolds, c, eval);
+}
+
+bool TQV3Setup::decidedByBlock(const QString &key, int prefixLength, quint64 conditions, bool &answer) const
+{
+    if (!m_pass || QStringView(key).left(prefixLength) != QStringView(m_pass->block))
+        return false;
+    const quint64 known = conditions & m_pass->blockKnown;
+    answer = !(known & ~m_pass->blockHolds);
+    return !answer || known == conditions;
+}
+
 bool TQV3Setup::mustSendKey(const QString &key)
 {
-    const Station station = currentStation();
+    const Station station = m_pass ? m_pass->station : currentStation();
     if (!station.present)
         return true;
-    const quint8 type = currentTypeBits();
+    const quint8 type = m_pass ? m_pass->type : currentTypeBits();
 
-    static const RuleIndex stationRules(stationSendRules());
-    if (const SendRow *row = stationRules.find(key)) {
-        return allHold(row->conditions, [&](int c) {
+    const KeySendRule rule = sendRuleOf(key);
+    switch (rule.table) {
+    case KeySendRule::TxTable:
+        return mustSendTx(key, rule);
+    case KeySendRule::MeasurementTable:
+        return mustSendMeasurement(key, rule);
+    case KeySendRule::ScriptTaskTable:
+        return !(type & (Kyrex100 | Qv3Lite)) && mustSendScriptTask(key, rule);
+    case KeySendRule::VariableKey:
+        return !(type & Kyrex100);
+    case KeySendRule::NoTable:
+        return false;
+    case KeySendRule::StationTable:
+        break;
+    }
+    quint64 ownKnown = 0;
+    quint64 ownHolds = 0;
+    quint64 &known = m_pass ? m_pass->stationKnown : ownKnown;
+    quint64 &holds = m_pass ? m_pass->stationHolds : ownHolds;
+    {
+        return allHold(rule.row->conditions, [&](int c) { return remembered(known, holds, c, [&] {
             switch (StationCondition(c)) {
             case TypeKyrex500OrQv31:
                 return (type & (Kyrex500 | Qv31)) != 0;
@@ -706,26 +857,34 @@ bool TQV3Setup::mustSendKey(const QString &key)
                 return afterOrUnknown(station, 805, 2257);
             }
             return false;
-        });
+        }); });
     }
-    if (isTxKey(key))
-        return mustSendTxKey(key);
-    if (isMeasurementKey(key))
-        return mustSendMeasurementKey(key);
-    if (isScriptTaskKey(key) && !(type & (Kyrex100 | Qv3Lite)))
-        return mustSendScriptTaskKey(key);
-    if (isGpKey(key))
-        return !(type & Kyrex100);
-    return false;
 }
 
 bool TQV3Setup::mustSendTxKey(const QString &key)
 {
-    static const RuleIndex rules(txSendRules());
-    const QString prefix = indexPrefix(key);
-    const SendRow *row = rules.find(key.mid(prefix.size()));
+    return mustSendTx(key, familySendRule(key, KeySendRule::TxTable));
+}
+
+bool TQV3Setup::mustSendMeasurementKey(const QString &key)
+{
+    return mustSendMeasurement(key, familySendRule(key, KeySendRule::MeasurementTable));
+}
+
+bool TQV3Setup::mustSendScriptTaskKey(const QString &key)
+{
+    return mustSendScriptTask(key, familySendRule(key, KeySendRule::ScriptTaskTable));
+}
+
+bool TQV3Setup::mustSendTx(const QString &key, const KeySendRule &rule)
+{
+    const SendRow *row = rule.row;
     if (!row)
         return false;
+    bool answer = false;
+    if (decidedByBlock(key, rule.nameStart, row->conditions, answer))
+        return answer;
+    const QString prefix = key.left(rule.nameStart);
     const auto val = [&](const char *name) { return value(prefix + QLatin1String(name)); };
     const auto radioIs = [&](const char *radio) {
         return val("RADIO TYPE").compare(QLatin1String(radio), Qt::CaseInsensitive) == 0;
@@ -733,8 +892,8 @@ bool TQV3Setup::mustSendTxKey(const QString &key)
     const auto kindIs = [&](const char *kind) {
         return val("KIND").compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
     };
-    const quint8 type = currentTypeBits();
-    return allHold(row->conditions, [&](int c) {
+    const quint8 type = m_pass ? m_pass->type : currentTypeBits();
+    return allHold(row->conditions, [&](int c) { return blockCondition(key, rule.nameStart, c, [&] {
         switch (TxCondition(c)) {
         case TxEnabled:
             return isOn(prefix + QLatin1String("ENABLE"));
@@ -779,18 +938,21 @@ bool TQV3Setup::mustSendTxKey(const QString &key)
             return val("MODE").startsWith(QLatin1String("FTP"), Qt::CaseInsensitive);
         }
         return false;
-    });
+    }); });
 }
 
-bool TQV3Setup::mustSendMeasurementKey(const QString &key)
+bool TQV3Setup::mustSendMeasurement(const QString &key, const KeySendRule &rule)
 {
-    static const RuleIndex rules(measurementSendRules());
-    const QString prefix = indexPrefix(key);
-    const QString name = key.mid(prefix.size());
-    QString matched;
-    const SendRow *row = rules.find(name, &matched);
+    const SendRow *row = rule.row;
     if (!row)
         return false;
+    const quint64 blockConditions = row->conditions & ~kMeasurementKeyConditions;
+    bool answer = false;
+    if (decidedByBlock(key, rule.nameStart, blockConditions, answer) && (!answer || blockConditions == row->conditions))
+        return answer;
+    const QString prefix = key.left(rule.nameStart);
+    const QString name = key.mid(rule.nameStart);
+    const QString matched = name.left(rule.matchedLength);
     const auto val = [&](const char *n) { return value(prefix + QLatin1String(n)); };
     const auto typeHas = [&](const char *word) { return containsAnyCase(val("MEAS TYPE"), word); };
     const auto averaging = [&] { return val("AVERAGING TIME") != QLatin1String("00:00:00"); };
@@ -801,8 +963,9 @@ bool TQV3Setup::mustSendMeasurementKey(const QString &key)
     const auto alarmTypes = [&] {
         return QStringList{val("ALARM 1 TYPE"), val("ALARM 2 TYPE"), val("ALARM 3 TYPE")};
     };
-    const quint8 type = currentTypeBits();
+    const quint8 type = m_pass ? m_pass->type : currentTypeBits();
     return allHold(row->conditions, [&](int c) {
+        const auto holds = [&] {
         switch (MeasurementCondition(c)) {
         case MActive:
             return isOn(prefix + QLatin1String("ACTIVE"));
@@ -870,17 +1033,23 @@ bool TQV3Setup::mustSendMeasurementKey(const QString &key)
             return false;
         }
         return false;
+        };
+        if (kMeasurementKeyConditions & (quint64(1) << c))
+            return holds();
+        return blockCondition(key, rule.nameStart, c, holds);
     });
 }
 
-bool TQV3Setup::mustSendScriptTaskKey(const QString &key)
+bool TQV3Setup::mustSendScriptTask(const QString &key, const KeySendRule &rule)
 {
-    static const RuleIndex rules(scriptTaskSendRules());
-    const QString prefix = indexPrefix(key);
-    const SendRow *row = rules.find(key.mid(prefix.size()));
+    const SendRow *row = rule.row;
     if (!row)
         return false;
-    return allHold(row->conditions, [&](int c) {
+    bool answer = false;
+    if (decidedByBlock(key, rule.nameStart, row->conditions, answer))
+        return answer;
+    const QString prefix = key.left(rule.nameStart);
+    return allHold(row->conditions, [&](int c) { return blockCondition(key, rule.nameStart, c, [&] {
         switch (ScriptTaskCondition(c)) {
         case SActive:
             return isOn(prefix + QLatin1String("ACTIVE"));
@@ -888,25 +1057,32 @@ bool TQV3Setup::mustSendScriptTaskKey(const QString &key)
             return containsAnyCase(value(prefix + QLatin1String("TRIGGER")), "SCHEDULED");
         }
         return false;
-    });
+    }); });
 }
 
 // --- Setup commands ------------------------------------------------------------------------------------------
 
+bool TQV3Setup::hasStationWideRule(const QString &key)
+{
+    return sendRuleOf(key).table == KeySendRule::StationTable;
+}
+
 QByteArray TQV3Setup::getSetupCommands()
 {
+    // The must-send rules ask the same station and block values for key after key: each is worked out once.
+    SendPass pass;
+    pass.station = currentStation();
+    pass.type = currentTypeBits();
+    m_pass = &pass;
+    const auto endPass = qScopeGuard([this] { m_pass = nullptr; });
     const Map &program = programSetup;
+
+    // Block lines depend, besides the block's own values, on the type and the station.
+    startBlockPass({pass.type, pass.station.present, pass.station.firmwareVersion, pass.station.firmwareRevision,
+                    pass.station.txCount});
     QString text;
-    // Every key of the block except its switch, in key order, then the switch: the station never runs an item
-    // that is only half set up. The prefix ends in a blank, so "M1 " never takes the keys of "M10 ".
     const auto addBlock = [&](const QString &prefix, const QString &switchKey, bool skipAnyEndingInSwitch) {
-        const QString switchName = switchKey.mid(prefix.size());
-        for (auto it = program.lowerBound(prefix); it != program.cend() && it.key().startsWith(prefix); ++it) {
-            const bool isSwitch = skipAnyEndingInSwitch ? it.key().endsWith(switchName) : it.key() == switchKey;
-            if (!isSwitch)
-                text += nonDefaultLine(it.key());
-        }
-        text += nonDefaultLine(switchKey);
+        text += blockLines(prefix, switchKey, skipAnyEndingInSwitch);
     };
 
     const QString stationName = QStringLiteral("STATION NAME");
@@ -917,13 +1093,27 @@ QByteArray TQV3Setup::getSetupCommands()
         addBlock(prefix, prefix + QLatin1String("ACTIVE"), true);
     }
     // Transmitters above the TX count are not written at all, not even among the other keys below.
-    for (int n = 1; n <= currentStation().txCount; ++n) {
+    for (int n = 1; n <= pass.station.txCount; ++n) {
         const QString prefix = QStringLiteral("TX%1 ").arg(n);
         addBlock(prefix, prefix + QLatin1String("ENABLE"), false);
     }
-    for (auto it = program.cbegin(); it != program.cend(); ++it) {
-        if (it.key() != recording && it.key() != stationName && !isMeasurementKey(it.key()) && !isTxKey(it.key()))
-            text += nonDefaultLine(it.key());
+    for (auto it = program.cbegin(); it != program.cend();) {
+        const int blockLength = qMax(familyPrefixLength(it.key(), QLatin1String("M")),
+                                     familyPrefixLength(it.key(), QLatin1String("TX")));
+        const int taskOrVariable = qMax(familyPrefixLength(it.key(), QLatin1String("S")),
+                                        familyPrefixLength(it.key(), QLatin1String("GP")));
+        if (blockLength > 0 || taskOrVariable > 0) {
+            // A block's keys sort together: the walk goes on after its last one. Script tasks and variables
+            // are written here, in key order, as blocks without a switch.
+            const QString prefix = it.key().left(qMax(blockLength, taskOrVariable));
+            if (blockLength == 0)
+                addBlock(prefix, QString(), false);
+            it = program.lowerBound(prefix + QChar(0xFFFF));
+            continue;
+        }
+        if (it.key() != recording && it.key() != stationName)
+            text += nonDefaultLine(it);
+        ++it;
     }
     text += nonDefaultLine(recording);
     return encodeSetupText(text);

@@ -59,6 +59,7 @@ public:
     // The key (upper case) is written even at its default: every key while there is no current station;
     // otherwise the first rule that names the key decides (station-level rules, then the family's).
     bool mustSendKey(const QString &key) override;
+    bool hasStationWideRule(const QString &key) override;
     // The key (upper case) is known and applies to the station type of the current record.
     bool isKeyForStationType(const QString &key) override;
     void setDefaults(Map &map) override;
@@ -116,6 +117,20 @@ public:
     Station currentStation() const;
 
 private:
+    struct KeySendRule;
+    struct SendPass;
+    static KeySendRule familySendRule(const QString &key, int table);
+    static KeySendRule sendRuleOf(const QString &key);
+    bool mustSendTx(const QString &key, const KeySendRule &rule);
+    bool mustSendMeasurement(const QString &key, const KeySendRule &rule);
+    bool mustSendScriptTask(const QString &key, const KeySendRule &rule);
+    // While a pass runs in the key's block: true when the conditions already worked out decide the row (one
+    // fails, or all of them hold), with the answer.
+    bool decidedByBlock(const QString &key, int prefixLength, quint64 conditions, bool &answer) const;
+    // A condition of the key's block: while a pass runs, worked out once per block.
+    template <typename Eval>
+    bool blockCondition(const QString &key, int prefixLength, int c, Eval eval);
+
     bool isKeyForType(const QString &stationType, const QString &key);
     void fillKeySet(QSet<QString> &set, int which);
 
@@ -123,4 +138,5 @@ private:
 
     const TQV3StationInfo *m_owner = nullptr;
     bool m_building = false; // the owner is being built, or still to come: nothing of it may be asked
+    SendPass *m_pass = nullptr; // while getSetupCommands runs
 };

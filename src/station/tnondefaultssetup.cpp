@@ -9,7 +9,6 @@
 #include "tusermessage.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,7 +55,7 @@ TNonDefaultsSetup::~TNonDefaultsSetup() = default;
 void TNonDefaultsSetup::applyValue(Map &map, const QString &key, const QString &value)
 {
     if (isKeyForStationType(key) || !isKnownKey(key))
-        map[key] = value;
+        map.insert(key, value);
     else
         qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
 }
@@ -369,24 +368,23 @@ void TNonDefaultsSetup::rebuildChangeList()
     const int stationId = TChangeList::currentStationId();
     TChangeList::removeStation(stationId);
     QStringList lines;
-    const Map snapshot = programSetup;
-    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-        const auto station = stationSetup.constFind(it.key());
+    forEachDiffering(stationSetup, [&](const QString &key, const QString &value) {
+        const auto station = stationSetup.constFind(key);
         if (station == stationSetup.constEnd()) {
-            programSetup.remove(it.key());
-            continue;
+            programSetup.remove(key);
+            return;
         }
-        if (valuesEqual(it.key(), it.value(), station.value()))
-            continue;
+        if (valuesEqual(key, value, station.value()))
+            return;
         // Values normally come from setup texts, which cannot hold line ends; one set directly in the map
         // must not become two stored lines.
-        if (hasLineBreak(it.value()) || hasLineBreak(it.key())) {
+        if (hasLineBreak(value) || hasLineBreak(key)) {
             qCDebug(lcStation).noquote() << "rebuildChangeList(), skipped a value holding a line break:"
-                                         << it.key().simplified();
-            continue;
+                                         << key.simplified();
+            return;
         }
-        lines.append(changeLine(it.key(), it.value()));
-    }
+        lines.append(changeLine(key, value));
+    });
     TChangeList::insertAllForStation(stationId, lines);
     transaction.commit();
 }
@@ -394,10 +392,16 @@ void TNonDefaultsSetup::rebuildChangeList()
 void TNonDefaultsSetup::parseSetupText(Map &map, const QByteArray &text)
 {
     setDefaults(map);
-    static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
-    const QStringList lines = decodeSetupText(text).split(lineEnd);
-    for (const QString &line : lines)
-        setValueFromChange(map, line);
+    // Each CR and each LF ends a line (a CR LF pair leaves an empty line between them, which is skipped).
+    const QString decoded = decodeSetupText(text);
+    int start = 0;
+    for (int i = 0; i <= decoded.size(); ++i) {
+        if (i == decoded.size() || decoded.at(i) == QLatin1Char('\n') || decoded.at(i) == QLatin1Char('\r')) {
+            if (i > start)
+                setValueFromChange(map, decoded.mid(start, i - start));
+            start = i + 1;
+        }
+    }
 }
 
 void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
@@ -424,13 +428,37 @@ void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
     applyValue(map, key, trimmed.mid(eq + 1).trimmed());
 }
 
+void TNonDefaultsSetup::forEachDiffering(const Map &map, const Map &other,
+                                         const std::function<void(const QString &, const QString &)> &visit)
+{
+    // Over the same defaults only the keys either setup wrote can differ: the rest need no look.
+    QStringList keys;
+    if (!map.differingKeys(other, keys)) {
+        const Map snapshot = map; // the visitor may change the map
+        for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it)
+            visit(it.key(), it.value());
+        return;
+    }
+    for (const QString &key : qAsConst(keys)) {
+        const auto it = map.constFind(key);
+        if (it != map.constEnd())
+            visit(key, QString(it.value()));
+    }
+}
+
+void TNonDefaultsSetup::forEachDiffering(const Map &other,
+                                         const std::function<void(const QString &, const QString &)> &visit)
+{
+    forEachDiffering(programSetup, other, visit);
+}
+
 QByteArray TNonDefaultsSetup::writeForm(const Map &map) const
 {
     QString text;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (!valuesEqual(it.key(), it.value(), defaultSetup.value(it.key())))
-            text += QLatin1Char('!') + it.key() + QLatin1Char('=') + it.value() + QLatin1Char('\r');
-    }
+    forEachDiffering(map, defaultSetup, [&](const QString &key, const QString &value) {
+        if (!valuesEqual(key, value, defaultSetup.value(key)))
+            text += QLatin1Char('!') + key + QLatin1Char('=') + value + QLatin1Char('\r');
+    });
     return encodeSetupText(text);
 }
 
@@ -442,6 +470,64 @@ QByteArray TNonDefaultsSetup::nonDefaultsText() const
 QByteArray TNonDefaultsSetup::stationNonDefaultsText() const
 {
     return writeForm(stationSetup);
+}
+
+QString TNonDefaultsSetup::nonDefaultLine(const Map::const_iterator &it)
+{
+    // The walk of a whole setup hands its keys in as they stand: upper case, present, and where the key was
+    // not written since the defaults were taken, known to hold its default without a lookup.
+    const QString &k = it.key();
+    if (upperKey(k) != k)
+        return nonDefaultLine(k);
+    if (programSetup.sameValueIn(it, defaultSetup) && !mustSendKey(k))
+        return QString();
+    return QLatin1Char('!') + k + QLatin1Char('=') + it.value() + QLatin1Char('\r');
+}
+
+bool TNonDefaultsSetup::hasStationWideRule(const QString &)
+{
+    return false;
+}
+
+void TNonDefaultsSetup::startBlockPass(const QVector<int> &context)
+{
+    KeptBlocks &kept = m_keptBlocks;
+    kept.usable = programSetup.sharesBaseWith(defaultSetup) && !defaultSetup.hasWrites();
+    if (kept.usable && (!kept.defaults.sharesBaseWith(defaultSetup) || kept.context != context)) {
+        kept.defaults = defaultSetup;
+        kept.context = context;
+        kept.lines.clear();
+    }
+}
+
+QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch)
+{
+    KeptBlocks &kept = m_keptBlocks;
+    const bool reusable = kept.usable && !programSetup.writtenUnder(prefix);
+    if (reusable) {
+        const auto it = kept.lines.constFind(prefix);
+        if (it != kept.lines.constEnd())
+            return it.value();
+    }
+    QString lines;
+    bool stationWide = false;
+    const auto add = [&](const QString &line, const QString &key) {
+        lines += line;
+        stationWide = stationWide || (reusable && hasStationWideRule(key));
+    };
+    const QString switchName = switchKey.mid(prefix.size());
+    for (auto it = programSetup.lowerBound(prefix); it != programSetup.cend() && it.key().startsWith(prefix);
+         ++it) {
+        const bool isSwitch = !switchKey.isEmpty()
+            && (anyEndingInSwitch ? it.key().endsWith(switchName) : it.key() == switchKey);
+        if (!isSwitch)
+            add(nonDefaultLine(it), it.key());
+    }
+    if (!switchKey.isEmpty())
+        add(nonDefaultLine(switchKey), switchKey);
+    if (reusable && !stationWide)
+        kept.lines.insert(prefix, lines);
+    return lines;
 }
 
 QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
@@ -462,14 +548,14 @@ QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
 QStringList TNonDefaultsSetup::differences(const Map &other)
 {
     QStringList lines;
-    for (auto it = programSetup.constBegin(); it != programSetup.constEnd(); ++it) {
-        const QString s = other.value(it.key());
-        if (valuesEqual(it.key(), it.value(), s))
-            continue;
-        const bool secret = isSecretKey(it.key());
-        lines.append(it.key() + QStringLiteral(": Quillmar = ") + TSecretMask::maskValue(it.value(), secret)
+    forEachDiffering(other, [&](const QString &key, const QString &value) {
+        const QString s = other.value(key);
+        if (valuesEqual(key, value, s))
+            return;
+        const bool secret = isSecretKey(key);
+        lines.append(key + QStringLiteral(": Quillmar = ") + TSecretMask::maskValue(value, secret)
                      + QStringLiteral(", Station = ") + TSecretMask::maskValue(s, secret));
-    }
+    });
     return lines;
 }
 

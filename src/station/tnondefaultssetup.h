@@ -1,13 +1,18 @@
 #pragma once
 
 #include "tchangelist.h"
+#include "tsetupmap.h"
 #include "tsetupvaluerule.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <functional>
 
 // The key and value setup of a QV3- or Kyrex-family station, held three times: the program's setup (the stored
 // setup with the user's edits), the station's setup (what the station is known to hold) and the defaults. Keys
@@ -37,7 +42,7 @@
 class TNonDefaultsSetup
 {
 public:
-    using Map = QMap<QString, QString>;
+    using Map = TSetupMap;
 
     TNonDefaultsSetup();
     virtual ~TNonDefaultsSetup();
@@ -52,6 +57,9 @@ public:
     virtual bool requiresCloudDecodeUpdate() = 0;
     // The key's line is written by nonDefaultLine even at its default value.
     virtual bool mustSendKey(const QString &key) = 0;
+    // The key's must-send rule asks values outside its own block (default: none does). Such a block's lines
+    // are never kept by blockLines.
+    virtual bool hasStationWideRule(const QString &key);
     // The key applies to the current station's type.
     virtual bool isKeyForStationType(const QString &key) = 0;
     // Empties the map and fills it with every schema key and its default value.
@@ -114,6 +122,15 @@ public:
     QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
     QByteArray stationNonDefaultsText() const; // the same over the station's setup
     QString nonDefaultLine(const QString &key); // "!KEY=value\r" when the key must be sent, else empty
+    QString nonDefaultLine(const Map::const_iterator &it); // the same for a key of programSetup, at its place
+    // The lines of a block: nonDefaultLine of every key beginning with prefix (it ends in a blank) in key order
+    // except the switch, then of the switch key when one is given. The switch is switchKey itself, or with
+    // anyEndingInSwitch every key ending in switchKey's name ("M3 ACTIVE": "ACTIVE").
+    // A block none of whose keys was written since the defaults were filled writes what the defaults and the
+    // family's context make it write, for every setup over the same defaults: its lines are kept and used
+    // again while the context given to the last startBlockPass stays the same.
+    QString blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch);
+    void startBlockPass(const QVector<int> &context);
     // "KEY: Quillmar = P, Station = S" for each program key whose values differ; secrets masked.
     QStringList getDifferences();
     QStringList getDifferencesToText(const QByteArray &text);
@@ -141,6 +158,10 @@ public:
     static QString firstNonLatin1(const QString &text);
     // True when the text holds CR, LF or NUL, which no key or value may hold.
     static bool hasLineBreak(const QString &text);
+    // Calls visit with each key of map (and its value) that may differ from other, in key order: over the same
+    // defaults only the keys either map wrote. The map may change while it runs.
+    static void forEachDiffering(const Map &map, const Map &other,
+                                 const std::function<void(const QString &, const QString &)> &visit);
 
     QSet<QString> floatKeys;   // compare as single-precision numbers
     QSet<QString> integerKeys; // compare as base-10 integers
@@ -155,7 +176,15 @@ private:
     // "!KEY=value" as key (upper case, without "!") and value; false for a line without "=" after the key.
     bool parseChange(const QString &line, QString &key, QString &value);
     void removePendingLines(const QString &upperKey);
+    void forEachDiffering(const Map &other, const std::function<void(const QString &, const QString &)> &visit);
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);
     bool m_secretKeysLoaded = false;
+    struct KeptBlocks
+    {
+        Map defaults;
+        QVector<int> context;
+        QHash<QString, QString> lines; // by block prefix
+        bool usable = false;           // programSetup is over those defaults
+    } m_keptBlocks;
 };

@@ -61,6 +61,31 @@ private slots:
         QCOMPARE(map, setup.defaultSetup);
     }
 
+    // The lines of a measurement nobody wrote to are kept from one command text to the next; after a write, and
+    // after the write is taken back, the text is still the one a setup writes that has kept nothing.
+    void keptBlockLinesFollowTheSetup()
+    {
+        TTestStationRecord record(1, "GPRSVane");
+        TKyrexSetup setup;
+        const auto unkept = [&setup] {
+            TKyrexSetup fresh;
+            fresh.programSetup = setup.programSetup;
+            fresh.stationSetup = setup.stationSetup;
+            fresh.defaultSetup = setup.defaultSetup;
+            return fresh.getSetupCommands();
+        };
+        const QByteArray defaults = setup.getSetupCommands();
+        setup.programSetup["M2 ACTIVE"] = QStringLiteral("On");
+        setup.programSetup["M2 AVERAGING TIME"] = QStringLiteral("00:10:00");
+        const QByteArray active = setup.getSetupCommands();
+        QVERIFY(active != defaults);
+        QCOMPARE(active, unkept());
+        setup.programSetup["M2 ACTIVE"] = setup.defaultSetup.value("M2 ACTIVE");
+        QCOMPARE(setup.getSetupCommands(), unkept());
+        setup.programSetup["TX ENABLE"] = QStringLiteral("On");
+        QCOMPARE(setup.getSetupCommands(), unkept());
+    }
+
     void valuesCompareByKind_data()
     {
         QTest::addColumn<QString>("key");

@@ -46,6 +46,48 @@ private slots:
     void init() { m_env.reset(new TQV3TestContext); }
     void cleanup() { m_env.reset(); }
 
+    // The lines of a block nobody wrote to are kept from one command text to the next: after a write, a write
+    // taken back, another station type or firmware, the text is still the one a setup writes that has kept
+    // nothing (the same three setups in a store of its own).
+    void keptBlockLinesFollowTheSetup_data()
+    {
+        QTest::addColumn<QString>("before"); // settings applied before the first text
+        QTest::addColumn<QString>("after");  // settings applied before the second
+        QTest::addColumn<QString>("type");   // the record's type for the second text (empty: unchanged)
+        QTest::addColumn<int>("version");    // firmware reported before the second text (0: unchanged)
+        QTest::newRow("a measurement switched on") << "" << "M3 ACTIVE=On;M3 MEAS TYPE=SDI-12" << "" << 0;
+        QTest::newRow("a transmitter switched on") << "" << "TX2 ENABLE=On;TX2 KIND=Random" << "" << 0;
+        QTest::newRow("a script task") << "" << "S2 ACTIVE=On" << "" << 0;
+        QTest::newRow("taken back") << "M3 ACTIVE=On;M3 AVERAGING TIME=00:05:00" << "M3 ACTIVE=OFF" << "" << 0;
+        QTest::newRow("a station-wide switch") << "" << "IRIDIUM ENABLE=On;CELL ENABLE=On" << "" << 0;
+        QTest::newRow("another type") << "M1 ACTIVE=On" << "" << "Kyrex 100" << 0;
+        QTest::newRow("firmware reported") << "TX1 ENABLE=On" << "" << "" << 805;
+    }
+    void keptBlockLinesFollowTheSetup()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, type);
+        QFETCH(int, version);
+        m_env->record.type = QStringLiteral("Quavon QV3-1");
+        useStation(-1, -1);
+        TQV3Setup setup;
+        apply(setup, before);
+        setup.getSetupCommands();
+        apply(setup, after);
+        if (!type.isEmpty())
+            m_env->record.type = type;
+        if (version)
+            useStation(version, 3000);
+        const QByteArray commands = setup.getSetupCommands();
+
+        TQV3Setup fresh;
+        fresh.programSetup = setup.programSetup;
+        fresh.stationSetup = setup.stationSetup;
+        fresh.defaultSetup = setup.defaultSetup;
+        QCOMPARE(commands, fresh.getSetupCommands());
+    }
+
     // A Kyrex 100 on firmware 8.02 r2025 with a few settings changed: the exact command text, and the same text
     // imported again gives the same setup, letters outside ASCII included (the server aside, see below).
     void exportMatchesGoldenFileAndImportsUnchanged()

@@ -1,0 +1,209 @@
+#include "tsetupmap.h"
+
+TSetupMap::const_iterator::const_iterator(Base::const_iterator b, Base::const_iterator bEnd, Over::const_iterator o,
+                                          Over::const_iterator oEnd)
+    : m_b(b)
+    , m_bEnd(bEnd)
+    , m_o(o)
+    , m_oEnd(oEnd)
+{
+    settle();
+}
+
+void TSetupMap::const_iterator::settle()
+{
+    for (;;) {
+        if (m_o == m_oEnd || (m_b != m_bEnd && m_b.key() < m_o.key())) {
+            m_inBase = true;
+            return;
+        }
+        // The written key comes first, or shadows the base's same key.
+        if (!m_o.value().removed) {
+            m_inBase = false;
+            return;
+        }
+        if (m_b != m_bEnd && m_b.key() == m_o.key())
+            ++m_b;
+        ++m_o;
+    }
+}
+
+TSetupMap::const_iterator &TSetupMap::const_iterator::operator++()
+{
+    if (m_inBase) {
+        ++m_b;
+    } else {
+        if (m_b != m_bEnd && m_b.key() == m_o.key())
+            ++m_b;
+        ++m_o;
+    }
+    settle();
+    return *this;
+}
+
+TSetupMap::TSetupMap(std::initializer_list<std::pair<QString, QString>> list)
+{
+    for (const auto &pair : list)
+        insert(pair.first, pair.second);
+}
+
+bool TSetupMap::contains(const QString &key) const
+{
+    const auto o = m_over.constFind(key);
+    if (o != m_over.constEnd())
+        return !o.value().removed;
+    return m_base.contains(key);
+}
+
+QString TSetupMap::value(const QString &key, const QString &fallback) const
+{
+    const auto o = m_over.constFind(key);
+    if (o != m_over.constEnd())
+        return o.value().removed ? fallback : o.value().value;
+    return m_base.value(key, fallback);
+}
+
+QStringList TSetupMap::keys() const
+{
+    QStringList out;
+    out.reserve(m_size);
+    for (auto it = constBegin(); it != constEnd(); ++it)
+        out.append(it.key());
+    return out;
+}
+
+TSetupMap::const_iterator TSetupMap::constBegin() const
+{
+    return const_iterator(m_base.constBegin(), m_base.constEnd(), m_over.constBegin(), m_over.constEnd());
+}
+
+TSetupMap::const_iterator TSetupMap::constEnd() const
+{
+    return const_iterator(m_base.constEnd(), m_base.constEnd(), m_over.constEnd(), m_over.constEnd());
+}
+
+TSetupMap::const_iterator TSetupMap::lowerBound(const QString &key) const
+{
+    return const_iterator(m_base.lowerBound(key), m_base.constEnd(), m_over.lowerBound(key), m_over.constEnd());
+}
+
+TSetupMap::const_iterator TSetupMap::constFind(const QString &key) const
+{
+    const const_iterator it = lowerBound(key);
+    return it != constEnd() && it.key() == key ? it : constEnd();
+}
+
+QString &TSetupMap::operator[](const QString &key)
+{
+    auto o = m_over.find(key);
+    if (o != m_over.end()) {
+        if (o.value().removed) {
+            o.value() = Slot();
+            ++m_size;
+        }
+        return o.value().value;
+    }
+    const auto b = m_base.constFind(key);
+    if (b == m_base.constEnd())
+        ++m_size;
+    return m_over.insert(key, Slot{b == m_base.constEnd() ? QString() : b.value(), false}).value().value;
+}
+
+void TSetupMap::insert(const QString &key, const QString &value)
+{
+    // A key given the value its base already holds stays unwritten, so the setup stays shared with its base.
+    if (!m_over.contains(key)) {
+        const auto b = m_base.constFind(key);
+        if (b != m_base.constEnd() && b.value() == value)
+            return;
+    }
+    (*this)[key] = value;
+}
+
+int TSetupMap::remove(const QString &key)
+{
+    auto o = m_over.find(key);
+    if (o != m_over.end()) {
+        if (o.value().removed)
+            return 0;
+        if (m_base.contains(key))
+            o.value() = Slot{QString(), true};
+        else
+            m_over.erase(o);
+        --m_size;
+        return 1;
+    }
+    if (!m_base.contains(key))
+        return 0;
+    m_over.insert(key, Slot{QString(), true});
+    --m_size;
+    return 1;
+}
+
+void TSetupMap::clear()
+{
+    m_base.clear();
+    m_over.clear();
+    m_size = 0;
+}
+
+void TSetupMap::flatten()
+{
+    if (m_over.isEmpty())
+        return;
+    Base whole;
+    for (auto it = constBegin(); it != constEnd(); ++it)
+        whole.insert(whole.constEnd(), it.key(), it.value());
+    m_base = whole;
+    m_over.clear();
+}
+
+bool TSetupMap::sameValueIn(const const_iterator &it, const TSetupMap &other) const
+{
+    if (it.m_inBase && m_base.isSharedWith(other.m_base)
+        && (other.m_over.isEmpty() || !other.m_over.contains(it.key())))
+        return true;
+    return other.value(it.key()) == it.value();
+}
+
+bool TSetupMap::writtenUnder(const QString &prefix) const
+{
+    const auto o = m_over.lowerBound(prefix);
+    return o != m_over.constEnd() && o.key().startsWith(prefix);
+}
+
+bool TSetupMap::differingKeys(const TSetupMap &other, QStringList &keys) const
+{
+    keys.clear();
+    if (!m_base.isSharedWith(other.m_base))
+        return false;
+    auto a = m_over.constBegin();
+    auto b = other.m_over.constBegin();
+    while (a != m_over.constEnd() || b != other.m_over.constEnd()) {
+        if (b == other.m_over.constEnd() || (a != m_over.constEnd() && a.key() < b.key())) {
+            keys.append(a.key());
+            ++a;
+        } else if (a == m_over.constEnd() || b.key() < a.key()) {
+            keys.append(b.key());
+            ++b;
+        } else {
+            keys.append(a.key());
+            ++a;
+            ++b;
+        }
+    }
+    return true;
+}
+
+bool TSetupMap::operator==(const TSetupMap &other) const
+{
+    if (m_size != other.m_size)
+        return false;
+    if (m_base.isSharedWith(other.m_base) && m_over.isSharedWith(other.m_over))
+        return true;
+    for (auto a = constBegin(), b = other.constBegin(); a != constEnd(); ++a, ++b) {
+        if (a.key() != b.key() || a.value() != b.value())
+            return false;
+    }
+    return true;
+}
