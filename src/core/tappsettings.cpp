@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMutex>
 #include <QSettings>
@@ -18,6 +19,35 @@ constexpr auto kApplicationName = "Quillmar";
 
 QBasicMutex g_languageMutex;
 QString g_languageCode;
+
+// Settings objects handed out and not yet deleted, and how many have been deleted: a cached value is current
+// while neither has moved since it was read.
+QAtomicInt g_liveSettings;
+QAtomicInt g_deletedSettings;
+
+struct TCachedValue
+{
+    QVariant value;
+    QVariant defaultValue;
+    QString root;
+    int deletedSettings = 0;
+};
+QBasicMutex g_cacheMutex;
+QHash<QString, TCachedValue> g_cache;
+
+QSettings *openStore()
+{
+    TAppSettings::applyIdentity();
+    const QString root = TFolders::rootOverride();
+    if (!root.isEmpty()) {
+        // Isolated settings: an INI file under the root instead of the user's own store.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/settings"));
+        return new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
+                             QLatin1String(kApplicationName));
+    }
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
+                         QLatin1String(kApplicationName));
+}
 
 QString existingFolderOrDocuments(QSettings *settings, const QString &key)
 {
@@ -37,16 +67,37 @@ void TAppSettings::applyIdentity()
 
 QSettings *TAppSettings::settings()
 {
-    applyIdentity();
+    QSettings *settings = openStore();
+    g_liveSettings.ref();
+    // Counted once the object has written its changes back: QObject announces its end after QSettings' own
+    // destructor has done that.
+    QObject::connect(settings, &QObject::destroyed, [] {
+        g_deletedSettings.ref();
+        g_liveSettings.deref();
+    });
+    return settings;
+}
+
+QVariant TAppSettings::cachedValue(const QString &key, const QVariant &defaultValue)
+{
+    const int deleted = g_deletedSettings.loadAcquire();
     const QString root = TFolders::rootOverride();
-    if (!root.isEmpty()) {
-        // Isolated settings: an INI file under the root instead of the user's own store.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/settings"));
-        return new QSettings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
-                             QLatin1String(kApplicationName));
+    const bool quiet = g_liveSettings.loadAcquire() == 0;
+    if (quiet) {
+        QMutexLocker lock(&g_cacheMutex);
+        const auto it = g_cache.constFind(key);
+        if (it != g_cache.constEnd() && it->deletedSettings == deleted && it->root == root
+            && it->defaultValue == defaultValue)
+            return it->value;
     }
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(kOrganisationName),
-                         QLatin1String(kApplicationName));
+    const std::unique_ptr<QSettings> store(openStore());
+    const QVariant value = store->value(key, defaultValue);
+    // Kept only when nothing could have changed the store while it was read.
+    if (quiet && g_liveSettings.loadAcquire() == 0 && g_deletedSettings.loadAcquire() == deleted) {
+        QMutexLocker lock(&g_cacheMutex);
+        g_cache.insert(key, TCachedValue{value, defaultValue, root, deleted});
+    }
+    return value;
 }
 
 void TAppSettings::deleteSettings(QSettings *settings)

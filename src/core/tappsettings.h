@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -11,6 +12,9 @@ class QSettings;
 // native one under the maker's organisation name, or an INI file under the root override (see TFolders), so a
 // test run never reads or writes the user's settings. Every use makes a new settings object; the caller owns it.
 // Any thread (QSettings objects are not shared between threads).
+//
+// Opening the store looks at each of its files on disk, which costs far more than the value read; cachedValue()
+// serves settings that are read for every file or record loaded.
 class TAppSettings
 {
 public:
@@ -20,6 +24,12 @@ public:
     static QSettings *settings();
     static void deleteSettings(QSettings *settings);
     static std::unique_ptr<QSettings> scopedSettings();
+    // The value of key (defaultValue when unset), kept from an earlier read while that read is still current:
+    // no settings object from settings() has been deleted since (that is when its changes reach the store) and
+    // none is alive now (one could change the store at any moment). A change this program makes is therefore
+    // seen by the next read after the object that made it is gone; a change another program makes to the
+    // store while this one runs is seen once this program has used a settings object again.
+    static QVariant cachedValue(const QString &key, const QVariant &defaultValue);
 
     // "DataDownloadsDirectory", else "<Documents>[/Quillmar]/Log Files" (created); empty when no Documents
     // folder can be found.

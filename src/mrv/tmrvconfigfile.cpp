@@ -55,13 +55,18 @@ void appendU32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-// The u32 at offset, when all four bytes lie inside bytes.
+// The u32 at offset, when all four bytes lie inside the size bytes at data.
+bool u32At(const char *data, qint64 size, qint64 offset, quint32 &v)
+{
+    if (offset < 0 || offset + 4 > size)
+        return false;
+    v = qFromLittleEndian<quint32>(data + offset);
+    return true;
+}
+
 bool u32At(const QByteArray &bytes, qint64 offset, quint32 &v)
 {
-    if (offset < 0 || offset + 4 > bytes.size())
-        return false;
-    v = qFromLittleEndian<quint32>(bytes.constData() + offset);
-    return true;
+    return u32At(bytes.constData(), bytes.size(), offset, v);
 }
 
 quint32 u32Or0(const QByteArray &bytes, qint64 offset)
@@ -99,15 +104,20 @@ QByteArray headerField(const QString &text, int size)
     return field;
 }
 
-// One byte per character; characters outside Latin-1 become '?'.
-QByteArray toLatin1Bytes(const QString &text)
+// Appends one byte per character (a surrogate pair is one character, a lone surrogate one too); characters
+// outside Latin-1 become '?'. At most maxLength bytes when maxLength >= 1.
+void appendLatin1Bytes(QByteArray &out, const QString &text, int maxLength)
 {
-    QByteArray out;
-    const QVector<uint> chars = text.toUcs4();
-    out.reserve(chars.size());
-    for (uint c : chars)
+    const int limit = maxLength >= 1 ? maxLength : text.size();
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    int written = 0;
+    for (int k = 0; k < size && written < limit; ++k, ++written) {
+        const ushort c = chars[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < size && chars[k + 1].isLowSurrogate())
+            ++k;
         out.append(c <= 0xFF ? char(c) : '?');
-    return out;
+    }
 }
 
 // The size of the tagged value at offset as the tag table gives it, -1 when its tag or count lies beyond the
@@ -163,41 +173,54 @@ void TMrvConfigFile::reset()
     m_crc = 0;
     m_entries.clear();
     m_records.clear();
-    m_values.clear(); // views into m_file: cleared first
+    m_values.clear();
     m_file.clear();
+    m_valueArea.clear();
     m_moduleCount = 0;
-    m_valueAreaSize = 0;
     m_instances.clear();
     m_secretsRead.clear();
     m_overlappingEntry = -1;
 }
 
+quint32 &TMrvConfigFile::instanceCounter(quint32 functionCode, quint32 start)
+{
+    for (InstanceCounter &counter : m_instances) {
+        if (counter.functionCode == functionCode)
+            return counter.count;
+    }
+    m_instances.append(InstanceCounter{functionCode, start});
+    return m_instances.last().count;
+}
+
 quint32 TMrvConfigFile::nextInstance(quint32 functionCode)
 {
-    return ++m_instances[functionCode];
+    return ++instanceCounter(functionCode, 0);
 }
 
 quint32 TMrvConfigFile::currentInstance(quint32 functionCode)
 {
-    auto it = m_instances.find(functionCode);
-    if (it == m_instances.end())
-        it = m_instances.insert(functionCode, 1);
-    return it.value();
+    return instanceCounter(functionCode, 1);
 }
 
 quint32 TMrvConfigFile::instanceCount(quint32 functionCode)
 {
-    return m_instances[functionCode]; // a new counter starts at 0
+    return instanceCounter(functionCode, 0);
 }
 
 TMrvParamEntry TMrvConfigFile::beginModule(quint32 functionCode)
 {
+    if (m_moduleCount == 0) {
+        // Room for a setup of a few channels at once, rather than growing step by step.
+        m_entries.reserve(256);
+        m_records.reserve(64);
+        m_valueArea.reserve(4096);
+    }
     TMrvParamEntry e;
     e.functionCode = functionCode;
     e.instance = currentInstance(functionCode);
     e.moduleRecord = m_moduleCount++;
     e.paramNumber = 1;
-    e.dataOffset = m_valueAreaSize;
+    e.dataOffset = quint32(m_valueArea.size());
     return e;
 }
 
@@ -206,50 +229,55 @@ void TMrvConfigFile::addModuleRecord(const TMrvModuleRecord &record)
     m_records.append(record);
 }
 
-void TMrvConfigFile::appendValue(const QByteArray &value, TMrvParamEntry &entry)
+// Every value goes straight into the value area: a file holds hundreds of them.
+void TMrvConfigFile::endValue(TMrvParamEntry &entry)
 {
+    const int size = m_valueArea.size();
+    m_valueArea.append(int(padded(size) - size), '\0');
     m_entries.append(entry);
     ++entry.paramNumber;
-    m_values.append(value);
-    m_valueAreaSize += quint32(padded(value.size()));
-    entry.dataOffset = m_valueAreaSize;
+    entry.dataOffset = quint32(m_valueArea.size());
+}
+
+void TMrvConfigFile::appendCounted(quint32 tag, const QByteArray &bytes, TMrvParamEntry &entry)
+{
+    appendU32(m_valueArea, tag);
+    appendU32(m_valueArea, quint32(bytes.size()));
+    m_valueArea.append(bytes);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeInt32(qint32 value, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagInt32);
-    appendU32(v, quint32(value));
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagInt32);
+    appendU32(m_valueArea, quint32(value));
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeUInt32(quint32 value, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagUInt32);
-    appendU32(v, value);
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagUInt32);
+    appendU32(m_valueArea, value);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeFloat(float value, TMrvParamEntry &entry)
 {
     quint32 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    QByteArray v;
-    appendU32(v, TagFloat);
-    appendU32(v, bits);
-    appendValue(v, entry);
+    appendU32(m_valueArea, TagFloat);
+    appendU32(m_valueArea, bits);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeUInt32Array(const QVector<quint32> &values, int count, TMrvParamEntry &entry)
 {
     count = qMax(count, 0);
-    QByteArray v;
-    appendU32(v, TagUInt32Array);
-    appendU32(v, quint32(count));
+    appendU32(m_valueArea, TagUInt32Array);
+    appendU32(m_valueArea, quint32(count));
     for (int k = 0; k < count; ++k)
-        appendU32(v, k < values.size() ? values.at(k) : 0);
-    appendValue(v, entry);
+        appendU32(m_valueArea, k < values.size() ? values.at(k) : 0);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEntry &entry, bool scrambled)
@@ -265,29 +293,32 @@ void TMrvConfigFile::writeString(const QString &text, int maxLength, TMrvParamEn
                 break;
         }
         if (asRead) {
-            QByteArray v;
-            appendU32(v, TagString);
-            appendU32(v, quint32(asRead->payload.size()));
-            v.append(asRead->payload);
-            appendValue(v, entry);
+            appendCounted(TagString, asRead->payload, entry);
             return;
         }
     }
-    QByteArray payload = toLatin1Bytes(text);
-    if (maxLength >= 1 && payload.size() > maxLength)
-        payload.truncate(maxLength);
-    if (!(payload.isEmpty() && scrambled))
-        payload.append('\0');
-    if (scrambled)
+    if (scrambled) {
+        QByteArray payload;
+        appendLatin1Bytes(payload, text, maxLength);
+        if (!payload.isEmpty())
+            payload.append('\0');
         payload = scramble(payload);
-    if (payload.size() <= maxLength)
-        payload.append(QByteArray(maxLength + 1 - payload.size(), '\0'));
-
-    QByteArray v;
-    appendU32(v, TagString);
-    appendU32(v, quint32(payload.size()));
-    v.append(payload);
-    appendValue(v, entry);
+        if (payload.size() <= maxLength)
+            payload.append(maxLength + 1 - payload.size(), '\0');
+        appendCounted(TagString, payload, entry);
+        return;
+    }
+    // A plain text is written in place; its count follows once its length is known.
+    appendU32(m_valueArea, TagString);
+    const int countAt = m_valueArea.size();
+    appendU32(m_valueArea, 0);
+    appendLatin1Bytes(m_valueArea, text, maxLength);
+    m_valueArea.append('\0');
+    const int length = m_valueArea.size() - countAt - 4;
+    if (length <= maxLength)
+        m_valueArea.append(maxLength + 1 - length, '\0');
+    qToLittleEndian(quint32(m_valueArea.size() - countAt - 4), m_valueArea.data() + countAt);
+    endValue(entry);
 }
 
 void TMrvConfigFile::writeStringList(const QStringList &items, TMrvParamEntry &entry)
@@ -300,11 +331,7 @@ void TMrvConfigFile::writeStringList(const QStringList &items, TMrvParamEntry &e
 
 void TMrvConfigFile::writeByteArray(const QByteArray &bytes, TMrvParamEntry &entry)
 {
-    QByteArray v;
-    appendU32(v, TagByteArray);
-    appendU32(v, quint32(bytes.size()));
-    v.append(bytes);
-    appendValue(v, entry);
+    appendCounted(TagByteArray, bytes, entry);
 }
 
 void TMrvConfigFile::setChangeTimes(const QDateTime &configurationChange, const QDateTime &parameterChange)
@@ -325,46 +352,52 @@ QByteArray TMrvConfigFile::build()
     const qint64 m = m_records.size();
     const qint64 moduleTableOffset = HeaderSize + EntrySize * n + kTerminatorSize;
     const qint64 valueAreaOffset = moduleTableOffset + RecordSize * m;
-    const qint64 sizeBeforeFill = valueAreaOffset + m_valueAreaSize;
+    const qint64 sizeBeforeFill = valueAreaOffset + m_valueArea.size();
     const qint64 fill = (kFillBlock - sizeBeforeFill % kFillBlock) % kFillBlock;
     m_totalSize = quint32(sizeBeforeFill + fill);
 
-    QByteArray file;
-    file.reserve(int(m_totalSize));
+    // Written in place into a file of its final size: the lists run to thousands of integers.
+    QByteArray file(int(m_totalSize), '\xFF');
+    char *out = file.data();
+    const auto put = [&out](quint32 v) {
+        qToLittleEndian(v, out);
+        out += 4;
+    };
+    const auto putBytes = [&out](const QByteArray &bytes) {
+        std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+        out += bytes.size();
+    };
 
-    appendU32(file, m_source);
-    appendU32(file, m_configChangeTime);
-    appendU32(file, m_paramChangeTime);
-    appendU32(file, m_totalSize);
-    appendU32(file, m_deviceType);
-    file.append(headerField(m_deviceName, kDeviceNameSize));
-    file.append(headerField(m_creatorText, kCreatorSize));
-    appendU32(file, kNoValue); // the CRC is computed with FF FF FF FF in its place
-    file.append(QByteArray(HeaderSize - file.size(), '\xFF'));
+    put(m_source);
+    put(m_configChangeTime);
+    put(m_paramChangeTime);
+    put(m_totalSize);
+    put(m_deviceType);
+    putBytes(headerField(m_deviceName, kDeviceNameSize));
+    putBytes(headerField(m_creatorText, kCreatorSize));
+    // The CRC is computed with FF FF FF FF in its place, and the header is 0xFF to its end: both already so.
+    out = file.data() + HeaderSize;
 
     for (const TMrvParamEntry &e : qAsConst(m_entries)) {
-        appendU32(file, e.functionCode);
-        appendU32(file, e.instance);
-        appendU32(file, quint32(moduleTableOffset + RecordSize * qint64(e.moduleRecord)));
-        appendU32(file, e.paramNumber);
-        appendU32(file, quint32(valueAreaOffset + e.dataOffset));
+        put(e.functionCode);
+        put(e.instance);
+        put(quint32(moduleTableOffset + RecordSize * qint64(e.moduleRecord)));
+        put(e.paramNumber);
+        put(quint32(valueAreaOffset + e.dataOffset));
     }
-    file.append(QByteArray(kTerminatorSize, '\xFF'));
+    out += kTerminatorSize; // 0xFF
 
     for (const TMrvModuleRecord &r : qAsConst(m_records)) {
-        appendU32(file, r.category);
-        appendU32(file, r.functionCode);
-        appendU32(file, r.instance);
-        appendU32(file, r.nextCategory);
-        appendU32(file, r.nextFunctionCode);
-        appendU32(file, r.nextInstance);
+        put(r.category);
+        put(r.functionCode);
+        put(r.instance);
+        put(r.nextCategory);
+        put(r.nextFunctionCode);
+        put(r.nextInstance);
     }
 
-    for (const QByteArray &v : qAsConst(m_values)) {
-        file.append(v);
-        file.append(QByteArray(int(padded(v.size()) - v.size()), '\0'));
-    }
-    file.append(QByteArray(int(fill), '\xFF'));
+    putBytes(m_valueArea);
+    // The fill after the values is 0xFF already.
 
     m_crc = crc32(file);
     qToLittleEndian(m_crc, file.data() + CrcOffset);
@@ -473,19 +506,23 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     u32At(bytes, CrcOffset, m_crc);
 
     const qint64 size = bytes.size();
+    if (size > HeaderSize)
+        m_entries.reserve(int((size - HeaderSize) / EntrySize));
     for (qint64 at = HeaderSize; at < size; at += EntrySize) {
         if (at + EntrySize > size) {
             qCDebug(lcMrvConfigFile) << "Unexpected error reading param list entry";
             break;
         }
+        // The whole entry lies inside the bytes (checked above).
+        const char *field = bytes.constData() + at;
         TMrvParamEntry e;
-        e.functionCode = u32Or0(bytes, at);
+        e.functionCode = qFromLittleEndian<quint32>(field);
         if (e.functionCode == kNoValue)
             break;
-        e.instance = u32Or0(bytes, at + 4);
-        e.moduleRecord = u32Or0(bytes, at + 8);
-        e.paramNumber = u32Or0(bytes, at + 12);
-        e.dataOffset = u32Or0(bytes, at + 16);
+        e.instance = qFromLittleEndian<quint32>(field + 4);
+        e.moduleRecord = qFromLittleEndian<quint32>(field + 8);
+        e.paramNumber = qFromLittleEndian<quint32>(field + 12);
+        e.dataOffset = qFromLittleEndian<quint32>(field + 16);
         m_entries.append(e);
     }
 
@@ -498,9 +535,10 @@ void TMrvConfigFile::read(const QByteArray &bytes)
     };
     QVector<Span> spans;
     spans.reserve(m_entries.size());
+    m_values.reserve(m_entries.size());
     for (int i = 0; i < m_entries.size(); ++i) {
         const qint64 offset = m_entries.at(i).dataOffset;
-        QByteArray value;
+        ValueSpan value;
         quint32 tag = 0;
         bool known = true;
         const qint64 valueSize = offset < size ? taggedValueSize(bytes, offset, tag, known) : -1;
@@ -511,15 +549,18 @@ void TMrvConfigFile::read(const QByteArray &bytes)
             qCDebug(lcMrvConfigFile).noquote() << "Configuration file corrupt. Data offset too large, index val:" << i
                                                << offset;
         } else {
-            // A view into the retained file, not a copy.
-            value = QByteArray::fromRawData(m_file.constData() + offset, int(valueSize));
+            // Where it lies in the retained file, not a copy.
+            value = ValueSpan{int(offset), int(valueSize)};
             spans.append({offset, offset + valueSize, i});
         }
         m_values.append(value);
     }
 
     // In offset order, a value that begins before the furthest end so far shares bytes with an earlier value.
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
+    // A written file has them in strictly rising order already, which sorting would keep as it is.
+    const auto notRising = [](const Span &a, const Span &b) { return a.begin >= b.begin; };
+    if (std::adjacent_find(spans.cbegin(), spans.cend(), notRising) != spans.cend())
+        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
     qint64 end = 0;
     int endEntry = -1;
     for (const Span &span : qAsConst(spans)) {
@@ -537,107 +578,114 @@ TMrvParamEntry TMrvConfigFile::entry(int i) const
     return i >= 0 && i < m_entries.size() ? m_entries.at(i) : TMrvParamEntry();
 }
 
-const QByteArray *TMrvConfigFile::valueWithTag(int i, quint32 tag) const
+bool TMrvConfigFile::valueWithTag(int i, quint32 tag, const char *&data, int &size) const
 {
     if (i < 0 || i >= m_values.size())
-        return nullptr;
-    const QByteArray &v = m_values.at(i);
+        return false;
+    const ValueSpan &v = m_values.at(i);
+    data = m_file.constData() + v.offset;
+    size = v.size;
     quint32 t = 0;
-    if (!u32At(v, 0, t) || t != tag)
-        return nullptr;
-    return &v;
+    return u32At(data, size, 0, t) && t == tag;
 }
 
 bool TMrvConfigFile::readInt32(int i, qint32 &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagInt32);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagInt32, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding qint32 parameter at index" << i;
         return false;
     }
-    value = qint32(u32Or0(*v, 4));
+    value = qint32(qFromLittleEndian<quint32>(v + 4));
     return true;
 }
 
 bool TMrvConfigFile::readUInt32(int i, quint32 &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagUInt32);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagUInt32, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 parameter at index" << i;
         return false;
     }
-    value = u32Or0(*v, 4);
+    value = qFromLittleEndian<quint32>(v + 4);
     return true;
 }
 
 bool TMrvConfigFile::readFloat(int i, float &value) const
 {
-    const QByteArray *v = valueWithTag(i, TagFloat);
-    if (!v || v->size() != 8) {
+    const char *v = nullptr;
+    int size = 0;
+    if (!valueWithTag(i, TagFloat, v, size) || size != 8) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding float parameter at index" << i;
         return false;
     }
-    const quint32 bits = u32Or0(*v, 4);
+    const quint32 bits = qFromLittleEndian<quint32>(v + 4);
     std::memcpy(&value, &bits, sizeof value);
     return true;
 }
 
 bool TMrvConfigFile::readUInt32Array(int i, QVector<quint32> &values, int expectedCount) const
 {
-    const QByteArray *v = valueWithTag(i, TagUInt32Array);
+    const char *v = nullptr;
+    int size = 0;
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || expectedCount < 0 || count != quint32(expectedCount)
-        || v->size() != 8 + 4 * qint64(count)) {
+    if (!valueWithTag(i, TagUInt32Array, v, size) || size <= 4 || !u32At(v, size, 4, count) || expectedCount < 0
+        || count != quint32(expectedCount) || size != 8 + 4 * qint64(count)) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding quint32 array parameter at index" << i;
         return false;
     }
     QVector<quint32> out(expectedCount);
     for (int k = 0; k < expectedCount; ++k)
-        out[k] = u32Or0(*v, 8 + 4 * k);
+        out[k] = qFromLittleEndian<quint32>(v + 8 + 4 * k);
     values = out;
     return true;
 }
 
-bool TMrvConfigFile::stringPayload(int i, QByteArray &payload, bool upToNul) const
+bool TMrvConfigFile::stringPayload(int i, const char *&start, int &length, bool upToNul) const
 {
-    const QByteArray *v = valueWithTag(i, TagString);
+    const char *v = nullptr;
+    int size = 0;
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8))
+    if (!valueWithTag(i, TagString, v, size) || size <= 4 || !u32At(v, size, 4, count)
+        || count > quint32(size - 8))
         return false;
-    const char *start = v->constData() + (v->size() - int(count));
-    int length = int(count);
+    start = v + (size - int(count));
+    length = int(count);
     if (upToNul) {
-        // Only the text is copied, not the padding or whatever follows its NUL.
+        // Only the text counts, not the padding or whatever follows its NUL.
         const void *nul = std::memchr(start, '\0', size_t(length));
         if (nul)
             length = int(static_cast<const char *>(nul) - start);
     }
-    payload = QByteArray(start, length);
     return true;
 }
 
 bool TMrvConfigFile::readString(int i, QString &text, bool scrambled) const
 {
-    QByteArray payload;
-    bool ok = stringPayload(i, payload, !scrambled);
+    const char *start = nullptr;
+    int length = 0;
+    bool ok = stringPayload(i, start, length, !scrambled);
     // A scrambled value is kept as it came, so that an untouched secret goes back in the same bytes.
     QByteArray scrambledBytes;
+    QByteArray plain;
     if (ok && scrambled) {
-        scrambledBytes = payload;
-        payload = descramble(payload, &ok);
+        scrambledBytes = QByteArray(start, length);
+        plain = descramble(scrambledBytes, &ok);
+        start = plain.constData();
+        length = plain.size();
+        if (const void *nul = std::memchr(start, '\0', size_t(length)))
+            length = int(static_cast<const char *>(nul) - start);
     }
     if (!ok) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding string parameter at index" << i;
         return false;
     }
-    const int nul = payload.indexOf('\0');
-    if (nul >= 0)
-        payload.truncate(nul);
-    int end = payload.size();
-    while (end > 0 && payload.at(end - 1) == ' ')
-        --end;
-    payload.truncate(end);
-    text = QString::fromLatin1(payload);
+    while (length > 0 && start[length - 1] == ' ')
+        --length;
+    // A secret that descrambles to nothing reads as a null text, as it always has.
+    text = scrambled && plain.isNull() ? QString() : QString::fromLatin1(start, length);
     if (scrambled)
         m_secretsRead.insert(i, TMrvScrambledText{entry(i).paramNumber, text, scrambledBytes});
     return true;
@@ -671,15 +719,15 @@ bool TMrvConfigFile::readStringList(int i, QStringList &items, int expectedCount
 
 bool TMrvConfigFile::readByteArray(int i, QByteArray &bytes) const
 {
-    const QByteArray *v = valueWithTag(i, TagByteArray);
-    if (!v)
-        v = valueWithTag(i, TagString);
+    const char *v = nullptr;
+    int size = 0;
+    const bool tagged = valueWithTag(i, TagByteArray, v, size) || valueWithTag(i, TagString, v, size);
     quint32 count = 0;
-    if (!v || v->size() <= 4 || !u32At(*v, 4, count) || count > quint32(v->size() - 8)) {
+    if (!tagged || size <= 4 || !u32At(v, size, 4, count) || count > quint32(size - 8)) {
         qCDebug(lcMrvConfigFile).noquote() << "Error decoding binary array parameter at index" << i;
         return false;
     }
-    bytes = v->mid(8, int(count));
+    bytes = QByteArray(v + 8, int(count));
     return true;
 }
 

@@ -145,7 +145,7 @@ public:
     int overlappingEntry() const { return m_overlappingEntry; }
     // Entry i, or an entry of zeros when i is out of range.
     TMrvParamEntry entry(int i) const;
-    const QList<TMrvModuleRecord> &moduleRecords() const { return m_records; }
+    const QVector<TMrvModuleRecord> &moduleRecords() const { return m_records; }
 
     // Each takes value i; true when it exists and has the expected form, and then stores it in the output.
     // Otherwise logs the reason with the index, leaves the output as it was and returns false.
@@ -197,14 +197,26 @@ public:
     static quint8 nextScrambleState(quint8 state);
 
 private:
-    // Appends value i with its entry and moves the entry on (see the typed writers).
-    void appendValue(const QByteArray &value, TMrvParamEntry &entry);
-    // Value i when it exists and carries tag; null otherwise.
-    const QByteArray *valueWithTag(int i, quint32 tag) const;
-    // The text payload of value i (tag 10, count, payload), only up to its first NUL when upToNul; false when
-    // value i is not one.
-    bool stringPayload(int i, QByteArray &payload, bool upToNul) const;
+    // Where value i lies in the file read; size 0 for a value that could not be cut out.
+    struct ValueSpan
+    {
+        int offset = 0;
+        int size = 0;
+    };
+
+    // Ends the value just written into the value area: pads it, appends the entry in its current state and
+    // moves the entry on (see the typed writers).
+    void endValue(TMrvParamEntry &entry);
+    // Appends a value of tag, count and bytes.
+    void appendCounted(quint32 tag, const QByteArray &bytes, TMrvParamEntry &entry);
+    // Value i when it exists and carries tag: its bytes (tag included) and their number; false otherwise.
+    bool valueWithTag(int i, quint32 tag, const char *&data, int &size) const;
+    // Where the text payload of value i lies (tag 10, count, payload), only up to its first NUL when upToNul;
+    // false when value i is not one.
+    bool stringPayload(int i, const char *&start, int &length, bool upToNul) const;
     void reset();
+    // The counter of functionCode, made with start when the code has none yet.
+    quint32 &instanceCounter(quint32 functionCode, quint32 start);
 
     quint32 m_source = 0xFFFFFFFF;
     quint32 m_configChangeTime = 0;
@@ -215,15 +227,21 @@ private:
     QString m_creatorText;
     quint32 m_crc = 0;
 
-    QList<TMrvParamEntry> m_entries;
-    QList<TMrvModuleRecord> m_records;
-    QByteArray m_file;          // the file read(), retained: the values read are views into it
-    QList<QByteArray> m_values; // value i belongs to entry i; unpadded
+    QVector<TMrvParamEntry> m_entries;
+    QVector<TMrvModuleRecord> m_records;
+    QByteArray m_file;            // the file read(), retained: the values read lie in it
+    QVector<ValueSpan> m_values;  // value i belongs to entry i; unpadded
+    QByteArray m_valueArea;       // the values written so far, each padded
 
-    quint32 m_moduleCount = 0;   // module records claimed by beginModule
-    quint32 m_valueAreaSize = 0; // bytes of the value area so far, pads included
+    quint32 m_moduleCount = 0; // module records claimed by beginModule
 
-    QMap<quint32, quint32> m_instances; // function code -> instances handed out
+    // Instances handed out, per function code: a setup has a few dozen codes, looked up for every module.
+    struct InstanceCounter
+    {
+        quint32 functionCode = 0;
+        quint32 count = 0;
+    };
+    QVector<InstanceCounter> m_instances;
 
     mutable QMap<int, TMrvScrambledText> m_secretsRead;          // entry index -> scrambled text read from it
     const QList<TMrvScrambledText> *m_secretsAsRead = nullptr; // of the module being written

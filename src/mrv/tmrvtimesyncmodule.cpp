@@ -3,7 +3,6 @@
 #include "tappsettings.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 TMrvTimeSyncModule::TMrvTimeSyncModule()
     : TMrvModule(FunctionCode)
@@ -11,10 +10,10 @@ TMrvTimeSyncModule::TMrvTimeSyncModule()
     setDefaults();
 }
 
+// Asked by every setup made and every file loaded: served from the settings cache.
 QString TMrvTimeSyncModule::defaultServer()
 {
-    const auto settings = TAppSettings::scopedSettings();
-    return settings->value(QStringLiteral("MrvTimeServerHost"), QStringLiteral("pool.ntp.org")).toString();
+    return TAppSettings::cachedValue(QStringLiteral("MrvTimeServerHost"), QStringLiteral("pool.ntp.org")).toString();
 }
 
 void TMrvTimeSyncModule::setDefaults()

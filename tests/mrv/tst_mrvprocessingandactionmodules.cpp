@@ -608,7 +608,7 @@ private slots:
         TMrvActionGroupModule group1, group2;
         TMrvConfigFile writer;
         buildFile({&first, &second, &group1, &group2}, &writer);
-        const QList<TMrvModuleRecord> &records = writer.moduleRecords();
+        const QVector<TMrvModuleRecord> &records = writer.moduleRecords();
         QCOMPARE(records.size(), 4);
         const quint32 expected[4][2] = {{259, 1}, {259, 2}, {260, 1}, {260, 2}};
         for (int i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 #include "tmrvconfigfile.h"
 #include "tmrvmaintenancewindowmodule.h"
 #include "tmrvmodulecatalogue.h"
+#include "tmrvsetup.h"
 #include "tmrvsystemmodule.h"
 #include "tmrvtimesyncmodule.h"
 #include "ttestenv.h"
@@ -546,6 +547,28 @@ private slots:
         QCOMPARE(module.server1, QStringLiteral("time.example.net"));
         module.setDefaults();
         QCOMPARE(module.server1, QStringLiteral("pool.ntp.org"));
+    }
+
+    // Each load of a file without a time server starts from the setting as it is then.
+    void timeSyncServerFollowsSettingBetweenLoads()
+    {
+        TMrvSetup setup;
+        QVERIFY(setup.set(QByteArray()));
+        QCOMPARE(setup.timeSync.server1, QStringLiteral("pool.ntp.org"));
+        {
+            const auto s = TAppSettings::scopedSettings();
+            s->setValue(QStringLiteral("MrvTimeServerHost"), QStringLiteral("time.example.net"));
+        }
+        QVERIFY(setup.set(QByteArray()));
+        QCOMPARE(setup.timeSync.server1, QStringLiteral("time.example.net"));
+        TMrvSetup fresh;
+        QCOMPARE(fresh.timeSync.server1, QStringLiteral("time.example.net"));
+        {
+            const auto s = TAppSettings::scopedSettings();
+            s->remove(QStringLiteral("MrvTimeServerHost"));
+        }
+        QVERIFY(setup.set(QByteArray()));
+        QCOMPARE(setup.timeSync.server1, QStringLiteral("pool.ntp.org"));
     }
 
     void timeSyncRoundTrip()
