@@ -49,6 +49,27 @@ QSettings *openStore()
                          QLatin1String(kApplicationName));
 }
 
+// A text setting with the default the program ships: read from an open store, or through the cache.
+struct TConfiguredText
+{
+    const char *key;
+    const char *fallback;
+    QString read(QSettings *settings) const
+    {
+        return settings->value(QLatin1String(key), QLatin1String(fallback)).toString();
+    }
+    QString cached() const
+    {
+        return TAppSettings::cachedValue(QLatin1String(key), QLatin1String(fallback)).toString();
+    }
+};
+const TConfiguredText kFactoryWifiPassphrase{"FactoryWiFiPassphrase", "Pelmar904"};
+const TConfiguredText kCloudServerHost{"CloudServerHost", "ingest.nimbrelcloud.com"};
+const TConfiguredText kCloudFtpHost{"CloudFtpHost", "ftp.nimbrelcloud.com"};
+const TConfiguredText kMakerServerHost{"MakerServerHost", "data.tavrin.com"};
+const TConfiguredText kLegacyServerHost{"LegacyServerHost", "data.tavrin.com"};
+const TConfiguredText kLegacyServerWebHost{"LegacyServerWebHost", "www.data.tavrin.com"};
+
 QString existingFolderOrDocuments(QSettings *settings, const QString &key)
 {
     const QString saved = settings->value(key).toString();
@@ -177,32 +198,57 @@ void TAppSettings::setLastUpgradeDirectory(QSettings *settings, const QString &f
 
 QString TAppSettings::factoryWifiPassphrase(QSettings *settings)
 {
-    return settings->value(QStringLiteral("FactoryWiFiPassphrase"), QStringLiteral("Pelmar904")).toString();
+    return kFactoryWifiPassphrase.read(settings);
+}
+
+QString TAppSettings::factoryWifiPassphrase()
+{
+    return kFactoryWifiPassphrase.cached();
 }
 
 QString TAppSettings::cloudServerHost(QSettings *settings)
 {
-    return settings->value(QStringLiteral("CloudServerHost"), QStringLiteral("ingest.nimbrelcloud.com")).toString();
+    return kCloudServerHost.read(settings);
+}
+
+QString TAppSettings::cloudServerHost()
+{
+    return kCloudServerHost.cached();
 }
 
 QString TAppSettings::cloudFtpHost(QSettings *settings)
 {
-    return settings->value(QStringLiteral("CloudFtpHost"), QStringLiteral("ftp.nimbrelcloud.com")).toString();
+    return kCloudFtpHost.read(settings);
 }
 
 QString TAppSettings::makerServerHost(QSettings *settings)
 {
-    return settings->value(QStringLiteral("MakerServerHost"), QStringLiteral("data.tavrin.com")).toString();
+    return kMakerServerHost.read(settings);
+}
+
+QString TAppSettings::makerServerHost()
+{
+    return kMakerServerHost.cached();
 }
 
 QString TAppSettings::legacyServerHost(QSettings *settings)
 {
-    return settings->value(QStringLiteral("LegacyServerHost"), QStringLiteral("data.tavrin.com")).toString();
+    return kLegacyServerHost.read(settings);
+}
+
+QString TAppSettings::legacyServerHost()
+{
+    return kLegacyServerHost.cached();
 }
 
 QString TAppSettings::legacyServerWebHost(QSettings *settings)
 {
-    return settings->value(QStringLiteral("LegacyServerWebHost"), QStringLiteral("www.data.tavrin.com")).toString();
+    return kLegacyServerWebHost.read(settings);
+}
+
+QString TAppSettings::legacyServerWebHost()
+{
+    return kLegacyServerWebHost.cached();
 }
 
 QString TAppSettings::userSelectedLanguageCode(QSettings *settings)

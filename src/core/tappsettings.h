@@ -60,6 +60,12 @@ public:
     // prefix ("LegacyServerWebHost").
     static QString legacyServerHost(QSettings *settings);
     static QString legacyServerWebHost(QSettings *settings);
+    // The same through cachedValue(), for what every setup read asks.
+    static QString factoryWifiPassphrase();
+    static QString cloudServerHost();
+    static QString makerServerHost();
+    static QString legacyServerHost();
+    static QString legacyServerWebHost();
     static void setUserSelectedLanguageCode(QSettings *settings, const QString &code);
 
     // The language the program runs in ("en", "de", ...), as chosen at start-up; "en" until then.

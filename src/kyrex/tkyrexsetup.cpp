@@ -6,7 +6,6 @@
 #include "tstationrecordlink.h"
 
 #include <QHash>
-#include <QSettings>
 #include <QVector>
 
 namespace {
@@ -367,17 +366,16 @@ TKyrexSetup::TKyrexSetup()
 
 TKyrexSetup::~TKyrexSetup() = default;
 
+// Both are asked by every setup read (through setDefaults): from the settings cache.
 QString TKyrexSetup::defaultMainServer()
 {
-    const auto settings = TAppSettings::scopedSettings();
-    return settings->value(QStringLiteral("KyrexMainServerHost"), TAppSettings::makerServerHost(settings.get()))
+    return TAppSettings::cachedValue(QStringLiteral("KyrexMainServerHost"), TAppSettings::makerServerHost())
         .toString();
 }
 
 QString TKyrexSetup::defaultApn()
 {
-    const auto settings = TAppSettings::scopedSettings();
-    return settings->value(QStringLiteral("KyrexDefaultApn"), QStringLiteral("internet")).toString();
+    return TAppSettings::cachedValue(QStringLiteral("KyrexDefaultApn"), QStringLiteral("internet")).toString();
 }
 
 bool TKyrexSetup::isCellularType(const QString &stationType)
@@ -629,10 +627,20 @@ QByteArray TKyrexSetup::getSetupCommands()
     // A measurement's rules ask its own values and nothing else.
     startBlockPass({});
     // Each measurement's keys in key order (keys are upper case), its ACTIVE key last.
-    for (int n = 1; n <= kMeasurementCount; ++n) {
-        const QString prefix = QStringLiteral("M%1 ").arg(n);
-        text += blockLines(prefix, prefix + QLatin1String("ACTIVE"), true);
-    }
+    static const QStringList prefixes = [] {
+        QStringList out;
+        for (int n = 1; n <= kMeasurementCount; ++n)
+            out.append(QStringLiteral("M%1 ").arg(n));
+        return out;
+    }();
+    static const QStringList switches = [] {
+        QStringList out;
+        for (const QString &prefix : prefixes)
+            out.append(prefix + QLatin1String("ACTIVE"));
+        return out;
+    }();
+    for (int n = 0; n < kMeasurementCount; ++n)
+        text += blockLines(prefixes.at(n), switches.at(n), true);
     for (auto it = programSetup.cbegin(); it != programSetup.cend();) {
         const QString &key = it.key();
         int digits = 1;

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QVector>
 
 #include <climits>
@@ -427,13 +426,9 @@ void TQV3Setup::setDefaults(Map &map)
     const Station station = currentStation();
     const bool qv3Type = currentTypeBits() & Qv3Types;
     ConfiguredDefaults configured;
-    {
-        const auto settings = TAppSettings::scopedSettings();
-        configured.wifiPassphrase = TAppSettings::factoryWifiPassphrase(settings.get());
-        configured.mainServerHost = existsFor(station, FirmwareMark{820, 2880})
-            ? TAppSettings::cloudServerHost(settings.get())
-            : TAppSettings::makerServerHost(settings.get());
-    }
+    configured.wifiPassphrase = TAppSettings::factoryWifiPassphrase();
+    configured.mainServerHost = existsFor(station, FirmwareMark{820, 2880}) ? TAppSettings::cloudServerHost()
+                                                                            : TAppSettings::makerServerHost();
 
     // Every text parsed into a map starts from the defaults, and they rarely change between two parses: the
     // last fillings are kept and handed out as shared copies while their inputs are the same. A few are kept,
@@ -691,6 +686,45 @@ const RuleIndex &stationRuleIndex()
 {
     static const RuleIndex rules(stationSendRules());
     return rules;
+}
+
+// The names the station rules give exactly, and the prefixes they give. Whether every key they name is found
+// so: no row names its keys by a text they contain.
+bool stationRulesNameTheirKeys()
+{
+    static const bool named = std::none_of(stationSendRules().begin(), stationSendRules().end(),
+                                           [](const SendRow &row) { return row.match == Match::Contains; });
+    return named;
+}
+
+const QStringList &stationRuleNames()
+{
+    static const QStringList names = [] {
+        QStringList out;
+        for (const SendRow &row : stationSendRules()) {
+            if (row.match == Match::Exact) {
+                for (const QString &name : splitNames(row.names))
+                    out.append(name);
+            }
+        }
+        return out;
+    }();
+    return names;
+}
+
+const QStringList &stationRulePrefixes()
+{
+    static const QStringList prefixes = [] {
+        QStringList out;
+        for (const SendRow &row : stationSendRules()) {
+            if (row.match == Match::Prefix) {
+                for (const QString &name : splitNames(row.names))
+                    out.append(name);
+            }
+        }
+        return out;
+    }();
+    return prefixes;
 }
 
 const RuleIndex &txRuleIndex()
@@ -1077,6 +1111,7 @@ QByteArray TQV3Setup::getSetupCommands()
     const auto endPass = qScopeGuard([this] { m_pass = nullptr; });
     const Map &program = programSetup;
 
+    const bool overDefaults = program.sharesBaseWith(defaultSetup) && !defaultSetup.hasWrites();
     // Block lines depend, besides the block's own values, on the type and the station.
     startBlockPass({pass.type, pass.station.present, pass.station.firmwareVersion, pass.station.firmwareRevision,
                     pass.station.txCount});
@@ -1088,32 +1123,97 @@ QByteArray TQV3Setup::getSetupCommands()
     const QString stationName = QStringLiteral("STATION NAME");
     const QString recording = QStringLiteral("RECORDING");
     text += nonDefaultLine(stationName);
-    for (int n = 1; n <= kMeasurementCount; ++n) {
-        const QString prefix = QStringLiteral("M%1 ").arg(n);
-        addBlock(prefix, prefix + QLatin1String("ACTIVE"), true);
-    }
+    // The block prefixes and switches, made once.
+    static const struct Blocks
+    {
+        QStringList measurements, measurementSwitches, transmitters, transmitterSwitches, others;
+        Blocks()
+        {
+            for (int n = 1; n <= kMeasurementCount; ++n) {
+                measurements.append(QStringLiteral("M%1 ").arg(n));
+                measurementSwitches.append(measurements.constLast() + QLatin1String("ACTIVE"));
+            }
+            for (int n = 1; n <= kMaxTxCount; ++n) {
+                transmitters.append(QStringLiteral("TX%1 ").arg(n));
+                transmitterSwitches.append(transmitters.constLast() + QLatin1String("ENABLE"));
+            }
+            for (int n = 1; n <= kScriptTaskCount; ++n)
+                others.append(QStringLiteral("S%1 ").arg(n));
+            for (int n = 1; n <= kVariableCount; ++n)
+                others.append(QStringLiteral("GP%1 ").arg(n));
+        }
+    } blocks;
+    for (int n = 0; n < kMeasurementCount; ++n)
+        addBlock(blocks.measurements.at(n), blocks.measurementSwitches.at(n), true);
     // Transmitters above the TX count are not written at all, not even among the other keys below.
     for (int n = 1; n <= pass.station.txCount; ++n) {
-        const QString prefix = QStringLiteral("TX%1 ").arg(n);
-        addBlock(prefix, prefix + QLatin1String("ENABLE"), false);
-    }
-    for (auto it = program.cbegin(); it != program.cend();) {
-        const int blockLength = qMax(familyPrefixLength(it.key(), QLatin1String("M")),
-                                     familyPrefixLength(it.key(), QLatin1String("TX")));
-        const int taskOrVariable = qMax(familyPrefixLength(it.key(), QLatin1String("S")),
-                                        familyPrefixLength(it.key(), QLatin1String("GP")));
-        if (blockLength > 0 || taskOrVariable > 0) {
-            // A block's keys sort together: the walk goes on after its last one. Script tasks and variables
-            // are written here, in key order, as blocks without a switch.
-            const QString prefix = it.key().left(qMax(blockLength, taskOrVariable));
-            if (blockLength == 0)
-                addBlock(prefix, QString(), false);
-            it = program.lowerBound(prefix + QChar(0xFFFF));
-            continue;
+        if (n > kMaxTxCount) {
+            const QString prefix = QStringLiteral("TX%1 ").arg(n);
+            addBlock(prefix, prefix + QLatin1String("ENABLE"), false);
+        } else {
+            addBlock(blocks.transmitters.at(n - 1), blocks.transmitterSwitches.at(n - 1), false);
         }
-        if (it.key() != recording && it.key() != stationName)
-            text += nonDefaultLine(it);
-        ++it;
+    }
+    // The family block a key belongs to: its prefix length, and whether it is a measurement or transmitter
+    // (written above) rather than a script task or variable (written among the other keys).
+    const auto blockOf = [](const QString &key, bool &aboveBlock) {
+        // Only a key beginning with the family's letter can be of it.
+        const QChar first = key.isEmpty() ? QChar() : key.at(0).toUpper();
+        const int above = first == QLatin1Char('M') ? familyPrefixLength(key, QLatin1String("M"))
+            : first == QLatin1Char('T')             ? familyPrefixLength(key, QLatin1String("TX"))
+                                                    : 0;
+        const int among = first == QLatin1Char('S') ? familyPrefixLength(key, QLatin1String("S"))
+            : first == QLatin1Char('G')             ? familyPrefixLength(key, QLatin1String("GP"))
+                                                    : 0;
+        aboveBlock = above > 0;
+        return qMax(above, among);
+    };
+
+    // Every other key, in key order, a script task's or variable's block where its keys begin. At its default
+    // a key outside the blocks is sent only when a station rule names it (while a station is present), so over
+    // the defaults only those keys, the keys written and the blocks need a look, not every key.
+    QStringList keys;
+    if (pass.station.present && overDefaults && stationRulesNameTheirKeys()
+        && program.differingKeys(defaultSetup, keys)) {
+        keys += stationRuleNames();
+        for (const QString &prefix : stationRulePrefixes()) {
+            for (auto it = program.lowerBound(prefix); it != program.cend() && it.key().startsWith(prefix); ++it)
+                keys.append(it.key());
+        }
+        keys += blocks.others;
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        QString lastBlock;
+        for (const QString &key : qAsConst(keys)) {
+            bool aboveBlock = false;
+            const int blockLength = blockOf(key, aboveBlock);
+            if (blockLength > 0) {
+                const QString prefix = key.left(blockLength);
+                if (!aboveBlock && prefix != lastBlock)
+                    addBlock(prefix, QString(), false);
+                lastBlock = prefix;
+                continue;
+            }
+            const auto it = program.constFind(key);
+            if (it != program.cend() && key != recording && key != stationName)
+                text += nonDefaultLine(it);
+        }
+    } else {
+        for (auto it = program.cbegin(); it != program.cend();) {
+            bool aboveBlock = false;
+            const int blockLength = blockOf(it.key(), aboveBlock);
+            if (blockLength > 0) {
+                // A block's keys sort together: the walk goes on after its last one.
+                const QString prefix = it.key().left(blockLength);
+                if (!aboveBlock)
+                    addBlock(prefix, QString(), false);
+                it = program.lowerBound(prefix + QChar(0xFFFF));
+                continue;
+            }
+            if (it.key() != recording && it.key() != stationName)
+                text += nonDefaultLine(it);
+            ++it;
+        }
     }
     text += nonDefaultLine(recording);
     return encodeSetupText(text);
@@ -1216,10 +1316,8 @@ QString normalizedSettingLines(const QString &text)
 // Values that name the maker's former data server move to the cloud service's host.
 void rewriteFormerServerHosts(QString &text)
 {
-    const auto settings = TAppSettings::scopedSettings();
-    const QString cloud = QLatin1Char('=') + TAppSettings::cloudServerHost(settings.get());
-    for (const QString &host :
-         {TAppSettings::legacyServerHost(settings.get()), TAppSettings::legacyServerWebHost(settings.get())}) {
+    const QString cloud = QLatin1Char('=') + TAppSettings::cloudServerHost();
+    for (const QString &host : {TAppSettings::legacyServerHost(), TAppSettings::legacyServerWebHost()}) {
         if (!host.isEmpty())
             text.replace(QLatin1Char('=') + host, cloud, Qt::CaseInsensitive);
     }

@@ -368,6 +368,29 @@ private slots:
         QCOMPARE(again, map);
     }
 
+    // Each line of a text is written in Latin-1 where that reads back as the line, else in UTF-8, whatever
+    // the lines around it hold; the line ends stay as they were.
+    void textWrittenLineByLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << QStringLiteral("!A=1\r\n!B=2\n") << QByteArray("!A=1\r\n!B=2\n");
+        QTest::newRow("Latin-1 among ASCII") << QStringLiteral("!A=1\r!B=°C\n!C=3")
+                                             << QByteArray("!A=1\r!B=\xb0" "C\n!C=3");
+        QTest::newRow("beyond Latin-1") << QStringLiteral("!A=€5\r!B=°\r")
+                                        << QByteArray("!A=\xe2\x82\xac" "5\r!B=\xb0\r");
+        QTest::newRow("Latin-1 that would read as UTF-8")
+            << QStringLiteral("!A=Ã©\r!B=x") << QByteArray("!A=\xc3\x83\xc2\xa9\r!B=x");
+        QTest::newRow("empty lines kept") << QStringLiteral("\r\r!A=ÿ\r\n\n") << QByteArray("\r\r!A=\xff\r\n\n");
+    }
+    void textWrittenLineByLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TNonDefaultsSetup::encodeSetupText(text), bytes);
+        QCOMPARE(TNonDefaultsSetup::decodeSetupText(bytes), text);
+    }
+
     // What the stations cannot keep is refused where it is set, with a message; it never becomes "?".
     void valueOutsideLatin1Refused_data()
     {
