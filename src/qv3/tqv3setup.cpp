@@ -697,33 +697,27 @@ bool stationRulesNameTheirKeys()
     return named;
 }
 
+QStringList stationRuleNamesMatching(Match match)
+{
+    QStringList out;
+    for (const SendRow &row : stationSendRules()) {
+        if (row.match == match) {
+            for (const QString &name : splitNames(row.names))
+                out.append(name);
+        }
+    }
+    return out;
+}
+
 const QStringList &stationRuleNames()
 {
-    static const QStringList names = [] {
-        QStringList out;
-        for (const SendRow &row : stationSendRules()) {
-            if (row.match == Match::Exact) {
-                for (const QString &name : splitNames(row.names))
-                    out.append(name);
-            }
-        }
-        return out;
-    }();
+    static const QStringList names = stationRuleNamesMatching(Match::Exact);
     return names;
 }
 
 const QStringList &stationRulePrefixes()
 {
-    static const QStringList prefixes = [] {
-        QStringList out;
-        for (const SendRow &row : stationSendRules()) {
-            if (row.match == Match::Prefix) {
-                for (const QString &name : splitNames(row.names))
-                    out.append(name);
-            }
-        }
-        return out;
-    }();
+    static const QStringList prefixes = stationRuleNamesMatching(Match::Prefix);
     return prefixes;
 }
 
