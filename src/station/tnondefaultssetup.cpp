@@ -161,7 +161,11 @@ bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
         return false;
     }
 
-    const QString programValue = programSetup[k];
+    // A read leaves a key the setup holds unwritten, so the setup stays shared with its defaults; a key it
+    // does not hold is added empty, as an edit of an unknown key always did.
+    if (!programSetup.contains(k))
+        programSetup.insert(k, QString());
+    const QString programValue = programSetup.value(k);
     if (valuesEqual(k, programValue, value))
         return false;
     // The stations keep their setup in Latin-1: a character outside it cannot reach the station as typed.
@@ -178,7 +182,9 @@ bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
     }
 
     removePendingLines(k);
-    const QString stationVal = stationSetup[k];
+    if (!stationSetup.contains(k))
+        stationSetup.insert(k, QString());
+    const QString stationVal = stationSetup.value(k);
     if (!valuesEqual(k, value, stationVal))
         changeList.insert(changeLine(k, value));
     programSetup[k] = value;
