@@ -23,36 +23,70 @@ bool isAscii(const char *data, int size)
     return true;
 }
 
+// The ends of the lines of a text: each CR and each LF ends one. The next of each is looked for again only
+// once passed, so a text with only one kind is not scanned to its end for the other at every line.
+class LineEnds
+{
+public:
+    LineEnds(const char *data, int size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
+    // The first CR or LF at or after at, or the size.
+    int next(int at)
+    {
+        if (m_cr < at)
+            m_cr = find('\r', at);
+        if (m_lf < at)
+            m_lf = find('\n', at);
+        return qMin(m_cr, m_lf);
+    }
+
+private:
+    int find(char c, int at) const
+    {
+        const auto found = static_cast<const char *>(memchr(m_data + at, c, size_t(m_size - at)));
+        return found ? int(found - m_data) : m_size;
+    }
+    const char *m_data;
+    int m_size;
+    int m_cr = -1;
+    int m_lf = -1;
+};
+
 } // namespace
 
 QString TSetupTextCodec::decodeLine(const QByteArray &bytes)
 {
-    for (const char c : bytes) {
-        if (uchar(c) >= 0x80) {
-            const QString utf8 = QString::fromUtf8(bytes.constData(), bytes.size());
-            return utf8.toUtf8() == bytes ? utf8 : QString::fromLatin1(bytes);
-        }
-    }
-    return QString::fromLatin1(bytes);
+    return decodeLine(bytes.constData(), bytes.size());
+}
+
+QString TSetupTextCodec::decodeLine(const char *data, int size)
+{
+    if (isAscii(data, size))
+        return QString::fromLatin1(data, size);
+    const QString utf8 = QString::fromUtf8(data, size);
+    return utf8.toUtf8() == QByteArray::fromRawData(data, size) ? utf8 : QString::fromLatin1(data, size);
 }
 
 QString TSetupTextCodec::decode(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
+    const char *const data = bytes.constData();
+    const char *const nul = static_cast<const char *>(memchr(data, 0, size_t(bytes.size())));
+    const int end = nul ? int(nul - data) : bytes.size();
     int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, it is no text
-    const int end = nul < 0 ? bytes.size() : nul;
     // Most setup texts are plain ASCII: then every line reads the same in both encodings.
-    if (isAscii(bytes.constData() + at, end - at))
-        return QString::fromLatin1(bytes.constData() + at, end - at);
+    if (isAscii(data + at, end - at))
+        return QString::fromLatin1(data + at, end - at);
     QString text;
     text.reserve(end - at);
+    LineEnds ends(data, end);
     while (at <= end) {
-        int lineEnd = at;
-        while (lineEnd < end && bytes.at(lineEnd) != '\r' && bytes.at(lineEnd) != '\n')
-            ++lineEnd;
-        text += decodeLine(QByteArray::fromRawData(bytes.constData() + at, lineEnd - at));
+        const int lineEnd = ends.next(at);
+        text += decodeLine(data + at, lineEnd - at);
         if (lineEnd < end)
-            text += QLatin1Char(bytes.at(lineEnd));
+            text += QLatin1Char(data[lineEnd]);
         at = lineEnd + 1;
     }
     return text;
@@ -68,19 +102,10 @@ QByteArray TSetupTextCodec::encode(const QString &text)
     // is, and only the others are looked at.
     QByteArray out;
     out.reserve(utf8.size());
-    int cr = -1;
-    int lf = -1;
+    LineEnds ends(utf8.constData(), utf8.size());
     int at = 0;
     while (at <= utf8.size()) {
-        if (cr < at) {
-            cr = utf8.indexOf('\r', at);
-            cr = cr < 0 ? utf8.size() : cr;
-        }
-        if (lf < at) {
-            lf = utf8.indexOf('\n', at);
-            lf = lf < 0 ? utf8.size() : lf;
-        }
-        const int lineEnd = qMin(cr, lf);
+        const int lineEnd = ends.next(at);
         const QByteArray bytes = QByteArray::fromRawData(utf8.constData() + at, lineEnd - at);
         if (isAscii(bytes.constData(), bytes.size())) {
             out += bytes;

@@ -17,5 +17,6 @@ public:
     // Up to the first NUL, a leading byte-order mark skipped.
     static QString decode(const QByteArray &bytes);
     static QString decodeLine(const QByteArray &bytes);
+    static QString decodeLine(const char *data, int size);
     static QByteArray encode(const QString &text);
 };

@@ -561,43 +561,44 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
     if (!isOn(p + QLatin1String("ACTIVE")))
         return false;
 
+    // Only what the rule asks is looked up: each value is a lookup, and every key of a block passes here.
     const auto v = [&](const char *s) { return value(p + QLatin1String(s)); };
-    const QString type = v("MEAS TYPE");
-    const bool wind = containsCi(type, "WIND");
-    const bool analog = containsCi(type, "ANALOG") || (wind && containsCi(v("WIND TYPE"), "ANALOG"));
-    const bool sdi = containsCi(type, "SDI-12") || (wind && containsCi(v("WIND TYPE"), "SDI"));
-    const bool digital = containsCi(type, "DIGITAL");
-    const bool averaging = v("AVERAGING TIME") != QLatin1String("00:00:00");
-    const bool alarm1 = !containsCi(v("ALARM 1 TYPE"), "OFF");
-    const bool alarm2 = !containsCi(v("ALARM 2 TYPE"), "OFF");
-    const bool alarm3 = !containsCi(v("ALARM 3 TYPE"), "OFF");
+    const auto typeHas = [&](const char *word) { return containsCi(v("MEAS TYPE"), word); };
+    const auto wind = [&] { return typeHas("WIND"); };
+    const auto analog = [&] { return typeHas("ANALOG") || (wind() && containsCi(v("WIND TYPE"), "ANALOG")); };
+    const auto sdi = [&] { return typeHas("SDI-12") || (wind() && containsCi(v("WIND TYPE"), "SDI")); };
+    const auto digital = [&] { return typeHas("DIGITAL"); };
+    const auto averaging = [&] { return v("AVERAGING TIME") != QLatin1String("00:00:00"); };
+    const auto alarm1 = [&] { return !containsCi(v("ALARM 1 TYPE"), "OFF"); };
+    const auto alarm2 = [&] { return !containsCi(v("ALARM 2 TYPE"), "OFF"); };
+    const auto alarm3 = [&] { return !containsCi(v("ALARM 3 TYPE"), "OFF"); };
 
     switch (rule->when) {
     case MeasWhen::Always:
     case MeasWhen::Active:
         return true;
     case MeasWhen::Averaging:
-        return averaging;
+        return averaging();
     case MeasWhen::AveragingSampled:
-        return averaging && v("SAMPLING INTERVAL").toDouble() != 0.0;
+        return averaging() && v("SAMPLING INTERVAL").toDouble() != 0.0;
     case MeasWhen::Wind:
-        return wind;
+        return wind();
     case MeasWhen::Analog:
-        return analog;
+        return analog();
     case MeasWhen::AnalogDiff:
-        return analog && containsCi(v("ANALOG TYPE"), "DIFF");
+        return analog() && containsCi(v("ANALOG TYPE"), "DIFF");
     case MeasWhen::Digital:
-        return digital;
+        return digital();
     case MeasWhen::DigitalCounter:
-        return digital && containsCi(v("DIGITAL TYPE"), "COUNTER");
+        return digital() && containsCi(v("DIGITAL TYPE"), "COUNTER");
     case MeasWhen::Sdi:
-        return sdi;
+        return sdi();
     case MeasWhen::SdiAnalogDigital:
-        return sdi || analog || digital;
+        return sdi() || analog() || digital();
     case MeasWhen::Meta:
-        return containsCi(type, "META");
+        return typeHas("META");
     case MeasWhen::Seametrics:
-        return containsCi(type, "SEAMETRICS");
+        return typeHas("SEAMETRICS");
     case MeasWhen::ModbusMsw:
         return !containsCi(v("MODBUS VALUE"), "short") && !containsCi(v("MODBUS VALUE"), "discrete");
     case MeasWhen::Modbus:
@@ -605,13 +606,13 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
     case MeasWhen::EquationOn:
         return isOn(p + QLatin1String("USE EQUATION"));
     case MeasWhen::Alarm1:
-        return alarm1;
+        return alarm1();
     case MeasWhen::Alarm2:
-        return alarm2;
+        return alarm2();
     case MeasWhen::Alarm3:
-        return alarm3;
+        return alarm3();
     case MeasWhen::AnyAlarm:
-        return alarm1 || alarm2 || alarm3;
+        return alarm1() || alarm2() || alarm3();
     case MeasWhen::RateOfChange:
         return containsCi(v("ALARM 1 TYPE"), "ROC") || containsCi(v("ALARM 2 TYPE"), "ROC")
             || containsCi(v("ALARM 3 TYPE"), "ROC");
@@ -641,21 +642,35 @@ QByteArray TKyrexSetup::getSetupCommands()
     }();
     for (int n = 0; n < kMeasurementCount; ++n)
         text += blockLines(prefixes.at(n), switches.at(n), true);
-    for (auto it = programSetup.cbegin(); it != programSetup.cend();) {
-        const QString &key = it.key();
-        int digits = 1;
-        while (digits < key.size() && key.at(digits) >= QLatin1Char('0') && key.at(digits) <= QLatin1Char('9'))
-            ++digits;
-        if (key.startsWith(QLatin1Char('M')) && digits > 1 && digits < key.size()
-            && key.at(digits) == QLatin1Char(' ')) {
-            // A measurement's keys sort together: the walk goes on after its last one.
-            it = programSetup.lowerBound(key.left(digits + 1) + QChar(0xFFFF));
-            continue;
+    const auto isOther = [](const QString &key) {
+        return key != QLatin1String("RECORDING") && key != QLatin1String("TX ENABLE")
+            && key != QLatin1String("STATION NAME") && !isMeasurementKey(key);
+    };
+    // Outside the measurements a key at its default is sent only when a station rule names it: over the
+    // defaults only those and the keys written need a look.
+    QStringList keys;
+    if (writtenAndNamedKeys([] { return stationRuleIndex().keys(); }, keys)) {
+        for (const QString &key : qAsConst(keys)) {
+            const auto it = programSetup.constFind(key);
+            if (it != programSetup.cend() && isOther(key))
+                text += nonDefaultLine(it);
         }
-        if (key != QLatin1String("RECORDING") && key != QLatin1String("TX ENABLE")
-            && key != QLatin1String("STATION NAME") && !isMeasurementKey(key))
-            text += nonDefaultLine(it);
-        ++it;
+    } else {
+        for (auto it = programSetup.cbegin(); it != programSetup.cend();) {
+            const QString &key = it.key();
+            int digits = 1;
+            while (digits < key.size() && key.at(digits) >= QLatin1Char('0') && key.at(digits) <= QLatin1Char('9'))
+                ++digits;
+            if (key.startsWith(QLatin1Char('M')) && digits > 1 && digits < key.size()
+                && key.at(digits) == QLatin1Char(' ')) {
+                // A measurement's keys sort together: the walk goes on after its last one.
+                it = programSetup.lowerBound(key.left(digits + 1) + QChar(0xFFFF));
+                continue;
+            }
+            if (isOther(key))
+                text += nonDefaultLine(it);
+            ++it;
+        }
     }
     text += nonDefaultLine(QStringLiteral("TX ENABLE"));
     text += nonDefaultLine(QStringLiteral("RECORDING"));

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QVector>
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 
@@ -624,6 +625,13 @@ bool TQV3Setup::isKeyForStationType(const QString &key)
     return isKeyForType(TStationRecordLink::currentStationType(), key);
 }
 
+bool TQV3Setup::isKeyOfAnotherType(const QString &key)
+{
+    // Most keys apply: only one the type's rule refuses is looked up among the known keys.
+    const CompiledRelevance *row = relevanceFor(TStationRecordLink::currentStationType());
+    return row && !appliesTo(*row, key.toUpper()) && isKnownKey(key);
+}
+
 bool TQV3Setup::isKeyForKyrex100(const QString &key)
 {
     return isKeyForType(QStringLiteral("Kyrex 100"), key);
@@ -1105,7 +1113,6 @@ QByteArray TQV3Setup::getSetupCommands()
     const auto endPass = qScopeGuard([this] { m_pass = nullptr; });
     const Map &program = programSetup;
 
-    const bool overDefaults = program.sharesBaseWith(defaultSetup) && !defaultSetup.hasWrites();
     // Block lines depend, besides the block's own values, on the type and the station.
     startBlockPass({pass.type, pass.station.present, pass.station.firmwareVersion, pass.station.firmwareRevision,
                     pass.station.txCount});
@@ -1167,16 +1174,16 @@ QByteArray TQV3Setup::getSetupCommands()
     // a key outside the blocks is sent only when a station rule names it (while a station is present), so over
     // the defaults only those keys, the keys written and the blocks need a look, not every key.
     QStringList keys;
-    if (pass.station.present && overDefaults && stationRulesNameTheirKeys()
-        && program.differingKeys(defaultSetup, keys)) {
-        keys += stationRuleNames();
-        for (const QString &prefix : stationRulePrefixes()) {
-            for (auto it = program.lowerBound(prefix); it != program.cend() && it.key().startsWith(prefix); ++it)
-                keys.append(it.key());
-        }
-        keys += blocks.others;
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    if (pass.station.present && stationRulesNameTheirKeys() && writtenAndNamedKeys([&] {
+            // A written key under a rule's prefix is among the written ones, a removed one is not found below.
+            QStringList named = stationRuleNames();
+            for (const QString &prefix : stationRulePrefixes()) {
+                for (auto it = defaultSetup.lowerBound(prefix);
+                     it != defaultSetup.cend() && it.key().startsWith(prefix); ++it)
+                    named.append(it.key());
+            }
+            return named + blocks.others;
+        }, keys)) {
         QString lastBlock;
         for (const QString &key : qAsConst(keys)) {
             bool aboveBlock = false;

@@ -62,6 +62,7 @@ public:
     bool hasStationWideRule(const QString &key) override;
     // The key (upper case) is known and applies to the station type of the current record.
     bool isKeyForStationType(const QString &key) override;
+    bool isKeyOfAnotherType(const QString &key) override;
     void setDefaults(Map &map) override;
     void getFloatKeys() override;
     void getIntegerKeys() override;

@@ -12,9 +12,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringBuilder>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +48,12 @@ QSqlDatabase stationsDb()
     return QSqlDatabase::database(QStringLiteral("Stations"));
 }
 
+// "!KEY=value\r", built in one piece: a command text is made of hundreds of them.
+QString settingLine(const QString &key, const QString &value)
+{
+    return QLatin1Char('!') % key % QLatin1Char('=') % value % QLatin1Char('\r');
+}
+
 } // namespace
 
 TNonDefaultsSetup::TNonDefaultsSetup() = default;
@@ -54,10 +62,15 @@ TNonDefaultsSetup::~TNonDefaultsSetup() = default;
 
 void TNonDefaultsSetup::applyValue(Map &map, const QString &key, const QString &value)
 {
-    if (isKeyForStationType(key) || !isKnownKey(key))
+    if (!isKeyOfAnotherType(key))
         map.insert(key, value);
     else
         qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
+}
+
+bool TNonDefaultsSetup::isKeyOfAnotherType(const QString &key)
+{
+    return !isKeyForStationType(key) && isKnownKey(key);
 }
 
 void TNonDefaultsSetup::getSecretKeys()
@@ -142,12 +155,13 @@ bool TNonDefaultsSetup::isSecretKey(const QString &key)
 
 bool TNonDefaultsSetup::hasLineBreak(const QString &text)
 {
-    // Every key and value of a setup passes here: one comparison rules out all but the control characters.
-    for (const QChar c : text) {
-        if (c.unicode() <= '\r' && (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0)))
-            return true;
-    }
-    return false;
+    return hasLineBreak(QStringView(text));
+}
+
+bool TNonDefaultsSetup::hasLineBreak(QStringView text)
+{
+    // Every key and value of a setup passes here.
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
 }
 
 bool TNonDefaultsSetup::setValue(const QString &key, const QString &value)
@@ -414,33 +428,45 @@ void TNonDefaultsSetup::parseSetupText(Map &map, const QByteArray &text)
         }
         const int end = qMin(cr, lf);
         if (end > start)
-            setValueFromChange(map, decoded.mid(start, end - start));
+            setValueFromChange(map, QStringView(decoded).mid(start, end - start));
         start = end + 1;
     }
 }
 
 void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
 {
-    const QString trimmed = line.trimmed();
+    setValueFromChange(map, QStringView(line));
+}
+
+void TNonDefaultsSetup::setValueFromChange(Map &map, QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
     if (trimmed.isEmpty())
         return;
-    const int eq = trimmed.indexOf(QLatin1Char('='));
+    const int eq = int(trimmed.indexOf(QLatin1Char('=')));
     // A change line read from the table may hold a line break inside; applied, it would become a value with a
     // second line in it.
     if (eq < 2 || hasLineBreak(trimmed)) {
         qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
-                + maskedLine(trimmed).simplified();
+                + maskedLine(trimmed.toString()).simplified();
         return;
     }
-    QString key = upperKey(trimmed.left(eq));
-    key.remove(QLatin1Char('!'));
-    key = key.trimmed();
+    // The key without its "!" and the blanks around it, upper-cased: made once, as most lines need no change
+    // beyond the "!" they begin with.
+    QStringView keyText = trimmed.left(eq);
+    if (keyText.startsWith(QLatin1Char('!')))
+        keyText = keyText.mid(1);
+    QString key;
+    if (keyText.contains(QLatin1Char('!')))
+        key = upperKey(keyText.toString().remove(QLatin1Char('!')).trimmed());
+    else
+        key = upperKey(keyText.trimmed().toString());
     if (key.isEmpty()) {
         qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
-                + trimmed;
+                + trimmed.toString();
         return;
     }
-    applyValue(map, key, trimmed.mid(eq + 1).trimmed());
+    applyValue(map, key, trimmed.mid(eq + 1).trimmed().toString());
 }
 
 void TNonDefaultsSetup::forEachDiffering(const Map &map, const Map &other,
@@ -472,7 +498,7 @@ QByteArray TNonDefaultsSetup::writeForm(const Map &map) const
     QString text;
     forEachDiffering(map, defaultSetup, [&](const QString &key, const QString &value) {
         if (!valuesEqual(key, value, defaultSetup.value(key)))
-            text += QLatin1Char('!') + key + QLatin1Char('=') + value + QLatin1Char('\r');
+            text += settingLine(key, value);
     });
     return encodeSetupText(text);
 }
@@ -496,7 +522,7 @@ QString TNonDefaultsSetup::nonDefaultLine(const Map::const_iterator &it)
         return nonDefaultLine(k);
     if (programSetup.sameValueIn(it, defaultSetup) && !mustSendKey(k))
         return QString();
-    return QLatin1Char('!') + k + QLatin1Char('=') + it.value() + QLatin1Char('\r');
+    return settingLine(k, it.value());
 }
 
 bool TNonDefaultsSetup::hasStationWideRule(const QString &)
@@ -513,6 +539,25 @@ void TNonDefaultsSetup::startBlockPass(const QVector<int> &context)
         kept.context = context;
         kept.lines.clear();
     }
+}
+
+bool TNonDefaultsSetup::writtenAndNamedKeys(const std::function<QStringList()> &named, QStringList &keys)
+{
+    keys.clear();
+    QStringList written;
+    if (defaultSetup.hasWrites() || !programSetup.differingKeys(defaultSetup, written))
+        return false;
+    if (!m_namedKeys.defaults.sharesBaseWith(defaultSetup)) {
+        QStringList names = named();
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        m_namedKeys.defaults = defaultSetup;
+        m_namedKeys.keys = names;
+    }
+    keys.reserve(written.size() + m_namedKeys.keys.size());
+    std::set_union(written.cbegin(), written.cend(), m_namedKeys.keys.cbegin(), m_namedKeys.keys.cend(),
+                   std::back_inserter(keys));
+    return true;
 }
 
 QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch)
@@ -557,7 +602,7 @@ QString TNonDefaultsSetup::nonDefaultLine(const QString &key)
         qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
         return QString();
     }
-    return QLatin1Char('!') + k + QLatin1Char('=') + it.value() + QLatin1Char('\r');
+    return settingLine(k, it.value());
 }
 
 QStringList TNonDefaultsSetup::differences(const Map &other)
@@ -641,7 +686,10 @@ QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 
 QString TNonDefaultsSetup::upperKey(const QString &key)
 {
-    // Most keys come upper-cased already: they are handed back shared, without a copy.
+    // Most keys come upper-cased already: they are handed back shared, without a copy. A text the full
+    // upper-casing leaves as it is holds no a to z.
+    if (key.isUpper())
+        return key;
     const auto lower = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); };
     if (std::none_of(key.cbegin(), key.cend(), lower))
         return key;

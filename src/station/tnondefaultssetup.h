@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVector>
 
 #include <functional>
@@ -67,9 +68,12 @@ public:
     virtual void getFloatKeys() = 0;   // fills floatKeys
     virtual void getIntegerKeys() = 0; // fills integerKeys
     virtual void getTextKeys() = 0;    // fills textKeys
-    // Stores one parsed setting. Base: stores it when the key applies to the station type or is not a known
-    // key; logs and skips it otherwise.
+    // Stores one parsed setting. Base: stores it unless isKeyOfAnotherType; logs and skips it then.
     virtual void applyValue(Map &map, const QString &key, const QString &value);
+    // The key (upper case) is known and does not apply to the station type: the inverse of isKeyForStationType
+    // for known keys, false for unknown ones. A family may answer it without asking whether the key is known
+    // first, which every parsed line would otherwise look up.
+    virtual bool isKeyOfAnotherType(const QString &key);
     // The rule the key's editor writes its values through, which an imported file's value passes too
     // (TSetupImportCheck). Base: any value.
     virtual TSetupValueRule valueRule(const QString &key) const;
@@ -117,6 +121,7 @@ public:
     void rebuildChangeList();
     void parseSetupText(Map &map, const QByteArray &text);
     void setValueFromChange(Map &map, const QString &line);
+    void setValueFromChange(Map &map, QStringView line);
 
     // --- Texts -------------------------------------------------------------------------------------------
     QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
@@ -131,6 +136,11 @@ public:
     // again while the context given to the last startBlockPass stays the same.
     QString blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch);
     void startBlockPass(const QVector<int> &context);
+    // The keys a walk over the whole program setup needs to look at while it shares its defaults unwritten and
+    // only the keys named can be sent at their default: the keys written since, and the named ones, in key
+    // order. The names are asked of named once for the same defaults and kept. False, with no keys, when the
+    // setup does not share its defaults: then every key needs a look.
+    bool writtenAndNamedKeys(const std::function<QStringList()> &named, QStringList &keys);
     // "KEY: Quillmar = P, Station = S" for each program key whose values differ; secrets masked.
     QStringList getDifferences();
     QStringList getDifferencesToText(const QByteArray &text);
@@ -158,6 +168,7 @@ public:
     static QString firstNonLatin1(const QString &text);
     // True when the text holds CR, LF or NUL, which no key or value may hold.
     static bool hasLineBreak(const QString &text);
+    static bool hasLineBreak(QStringView text);
     // Calls visit with each key of map (and its value) that may differ from other, in key order: over the same
     // defaults only the keys either map wrote. The map may change while it runs.
     static void forEachDiffering(const Map &map, const Map &other,
@@ -187,4 +198,9 @@ private:
         QHash<QString, QString> lines; // by block prefix
         bool usable = false;           // programSetup is over those defaults
     } m_keptBlocks;
+    struct
+    {
+        Map defaults;
+        QStringList keys; // sorted, each once
+    } m_namedKeys;
 };

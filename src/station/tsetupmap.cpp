@@ -52,7 +52,7 @@ bool TSetupMap::contains(const QString &key) const
     const auto o = m_over.constFind(key);
     if (o != m_over.constEnd())
         return !o.value().removed;
-    return m_base.contains(key);
+    return baseFind(key) != m_base.constEnd();
 }
 
 QString TSetupMap::value(const QString &key, const QString &fallback) const
@@ -60,7 +60,8 @@ QString TSetupMap::value(const QString &key, const QString &fallback) const
     const auto o = m_over.constFind(key);
     if (o != m_over.constEnd())
         return o.value().removed ? fallback : o.value().value;
-    return m_base.value(key, fallback);
+    const auto b = baseFind(key);
+    return b == m_base.constEnd() ? fallback : b.value();
 }
 
 QStringList TSetupMap::keys() const
@@ -89,8 +90,23 @@ TSetupMap::const_iterator TSetupMap::lowerBound(const QString &key) const
 
 TSetupMap::const_iterator TSetupMap::constFind(const QString &key) const
 {
-    const const_iterator it = lowerBound(key);
-    return it != constEnd() && it.key() == key ? it : constEnd();
+    const auto o = m_over.constFind(key);
+    if (o != m_over.constEnd() && o.value().removed)
+        return constEnd();
+    const auto b = baseFind(key);
+    if (o == m_over.constEnd() && b == m_base.constEnd())
+        return constEnd();
+    // Both at the key's place: where a map does not hold the key, at the first key after it.
+    return const_iterator(b != m_base.constEnd() ? b : m_base.lowerBound(key), m_base.constEnd(),
+                          o != m_over.constEnd() ? o : m_over.lowerBound(key), m_over.constEnd());
+}
+
+TSetupMap::Base::const_iterator TSetupMap::baseFind(const QString &key) const
+{
+    if (!m_index)
+        return m_base.constFind(key);
+    const auto it = m_index->at.constFind(key);
+    return it == m_index->at.constEnd() ? m_base.constEnd() : it.value();
 }
 
 QString &TSetupMap::operator[](const QString &key)
@@ -103,7 +119,7 @@ QString &TSetupMap::operator[](const QString &key)
         }
         return o.value().value;
     }
-    const auto b = m_base.constFind(key);
+    const auto b = baseFind(key);
     if (b == m_base.constEnd())
         ++m_size;
     return m_over.insert(key, Slot{b == m_base.constEnd() ? QString() : b.value(), false}).value().value;
@@ -113,7 +129,7 @@ void TSetupMap::insert(const QString &key, const QString &value)
 {
     // A key given the value its base already holds stays unwritten, so the setup stays shared with its base.
     if (!m_over.contains(key)) {
-        const auto b = m_base.constFind(key);
+        const auto b = baseFind(key);
         if (b != m_base.constEnd() && b.value() == value)
             return;
     }
@@ -126,14 +142,14 @@ int TSetupMap::remove(const QString &key)
     if (o != m_over.end()) {
         if (o.value().removed)
             return 0;
-        if (m_base.contains(key))
+        if (baseFind(key) != m_base.constEnd())
             o.value() = Slot{QString(), true};
         else
             m_over.erase(o);
         --m_size;
         return 1;
     }
-    if (!m_base.contains(key))
+    if (baseFind(key) == m_base.constEnd())
         return 0;
     m_over.insert(key, Slot{QString(), true});
     --m_size;
@@ -143,6 +159,7 @@ int TSetupMap::remove(const QString &key)
 void TSetupMap::clear()
 {
     m_base.clear();
+    m_index.reset();
     m_over.clear();
     m_size = 0;
 }
@@ -155,6 +172,12 @@ void TSetupMap::flatten()
     for (auto it = constBegin(); it != constEnd(); ++it)
         whole.insert(whole.constEnd(), it.key(), it.value());
     m_base = whole;
+    auto index = QSharedPointer<Index>::create();
+    index->base = m_base;
+    index->at.reserve(m_base.size());
+    for (auto it = index->base.constBegin(); it != index->base.constEnd(); ++it)
+        index->at.insert(it.key(), it);
+    m_index = index;
     m_over.clear();
 }
 

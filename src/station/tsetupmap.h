@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
@@ -99,7 +101,17 @@ public:
     bool operator!=(const TSetupMap &other) const { return !(*this == other); }
 
 private:
-    Base m_base;
+    // A base made by flatten is looked up through a hash of its keys: a schema of thousands of keys takes a
+    // dozen text comparisons a lookup in the ordered map, and every value a rule asks is a lookup.
+    struct Index
+    {
+        Base base; // keeps the map the iterators point into
+        QHash<QString, Base::const_iterator> at;
+    };
+    Base::const_iterator baseFind(const QString &key) const;
+
+    Base m_base; // only ever read: the index's iterators point into it
+    QSharedPointer<const Index> m_index; // over m_base, when flatten made it
     Over m_over; // keys written since the base was taken; a removed base key stays as a marked slot
     int m_size = 0;
 };

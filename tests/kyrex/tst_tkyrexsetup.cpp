@@ -72,7 +72,10 @@ private slots:
             fresh.programSetup = setup.programSetup;
             fresh.stationSetup = setup.stationSetup;
             fresh.defaultSetup = setup.defaultSetup;
-            return fresh.getSetupCommands();
+            const QByteArray commands = fresh.getSetupCommands();
+            // A setup that no longer shares its defaults has every key looked at, none kept or passed over.
+            fresh.programSetup.flatten();
+            return fresh.getSetupCommands() == commands ? commands : QByteArray("walked over every key differs");
         };
         const QByteArray defaults = setup.getSetupCommands();
         setup.programSetup["M2 ACTIVE"] = QStringLiteral("On");
@@ -83,6 +86,9 @@ private slots:
         setup.programSetup["M2 ACTIVE"] = setup.defaultSetup.value("M2 ACTIVE");
         QCOMPARE(setup.getSetupCommands(), unkept());
         setup.programSetup["TX ENABLE"] = QStringLiteral("On");
+        QCOMPARE(setup.getSetupCommands(), unkept());
+        setup.programSetup["SERVER PORT"] = QStringLiteral("15002");
+        setup.programSetup.remove(QStringLiteral("BACKUP SERVER3"));
         QCOMPARE(setup.getSetupCommands(), unkept());
     }
 

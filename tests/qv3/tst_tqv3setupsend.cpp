@@ -86,6 +86,9 @@ private slots:
         fresh.stationSetup = setup.stationSetup;
         fresh.defaultSetup = setup.defaultSetup;
         QCOMPARE(commands, fresh.getSetupCommands());
+        // A setup that no longer shares its defaults has every key looked at, none kept or passed over.
+        fresh.programSetup.flatten();
+        QCOMPARE(commands, fresh.getSetupCommands());
     }
 
     // A Kyrex 100 on firmware 8.02 r2025 with a few settings changed: the exact command text, and the same text

@@ -43,6 +43,14 @@ class TestTSetupMap : public QObject
             QCOMPARE(map.value(key, "none"), model.value(key, "none"));
             const auto found = map.constFind(key);
             QCOMPARE(found != map.constEnd(), model.contains(key));
+            // A walk on from the key found meets what the model's does.
+            auto modelFound = model.constFind(key);
+            for (auto it = found; it != map.constEnd(); ++it, ++modelFound) {
+                QVERIFY(modelFound != model.constEnd());
+                QCOMPARE(it.key(), modelFound.key());
+                QCOMPARE(it.value(), modelFound.value());
+            }
+            QVERIFY(modelFound == model.constEnd());
             const auto lower = map.lowerBound(key);
             const auto modelLower = model.lowerBound(key);
             QCOMPARE(lower == map.constEnd(), modelLower == model.constEnd());
