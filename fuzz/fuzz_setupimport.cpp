@@ -60,11 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         station = own;
     }
 
-    station->setSetupText(QByteArray());
-    if (data[0] / 3 % 2)
+    if (data[0] / 3 % 2) {
+        station->setSetupText(QByteArray()); // the station's setup at its defaults
         station->importSetupText(file);
-    else
-        station->setSetupText(file);
+    } else {
+        station->setSetupText(file); // both setups from the file, nothing pending: no earlier input shows
+    }
 
     const QByteArray commands = station->getSetupCommands();
     check(!commands.contains('\0'));

@@ -6,6 +6,7 @@
 #include "tstationrecordlink.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QVector>
 
 namespace {
@@ -537,7 +538,17 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
     if (blank < 0)
         return false;
     const QString p = key.left(blank + 1);
-    const QString suffix = key.mid(blank + 1);
+    const QStringView suffix = QStringView(key).mid(blank + 1);
+    // While the command text is written, a measurement's switch is looked up once for all its keys.
+    const auto active = [&] {
+        if (!m_pass.running)
+            return isOn(p + QLatin1String("ACTIVE"));
+        if (m_pass.block != p) {
+            m_pass.block = p;
+            m_pass.active = isOn(p + QLatin1String("ACTIVE"));
+        }
+        return m_pass.active;
+    };
 
     const MeasRule *rule = nullptr;
     for (const MeasRule &r : kMeasurementRules) {
@@ -548,8 +559,8 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
         if (!named)
             continue;
         // A Modbus key of a measurement that is no Modbus one falls through to the later rules.
-        if (r.match != Match::Suffix && !(isOn(p + QLatin1String("ACTIVE"))
-                                          && containsCi(value(p + QLatin1String("MEAS TYPE")), "MODBUS")))
+        if (r.match != Match::Suffix
+            && !(active() && containsCi(value(p + QLatin1String("MEAS TYPE")), "MODBUS")))
             continue;
         rule = &r;
         break;
@@ -558,7 +569,7 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
         return false;
     if (rule->when == MeasWhen::Always)
         return true;
-    if (!isOn(p + QLatin1String("ACTIVE")))
+    if (!active())
         return false;
 
     // Only what the rule asks is looked up: each value is a lookup, and every key of a block passes here.
@@ -624,6 +635,8 @@ bool TKyrexSetup::mustSendMeasurementKey(const QString &key)
 
 QByteArray TKyrexSetup::getSetupCommands()
 {
+    m_pass = Pass{true, QString(), false};
+    const auto endPass = qScopeGuard([this] { m_pass = Pass(); });
     QString text = nonDefaultLine(QStringLiteral("STATION NAME"));
     // A measurement's rules ask its own values and nothing else.
     startBlockPass({});

@@ -69,4 +69,10 @@ public:
 
 private:
     bool m_importing = false;
+    struct Pass
+    {
+        bool running = false; // getSetupCommands is writing the command text: no value changes meanwhile
+        QString block;        // the measurement whose switch is known
+        bool active = false;
+    } m_pass;
 };

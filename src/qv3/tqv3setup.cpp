@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringBuilder>
 #include <QVector>
 
 #include <algorithm>
@@ -819,6 +820,13 @@ bool TQV3Setup::blockCondition(const QString &key, int prefixLength, int c, Eval
     return remembered(pass.blockKnown, pass.blockHolds, c, eval);
 }
 
+QString TQV3Setup::blockPrefix(const QString &key, int prefixLength) const
+{
+    if (m_pass && QStringView(key).left(prefixLength) == QStringView(m_pass->block))
+        return m_pass->block;
+    return key.left(prefixLength);
+}
+
 bool TQV3Setup::decidedByBlock(const QString &key, int prefixLength, quint64 conditions, bool &answer) const
 {
     if (!m_pass || QStringView(key).left(prefixLength) != QStringView(m_pass->block))
@@ -920,7 +928,7 @@ bool TQV3Setup::mustSendTx(const QString &key, const KeySendRule &rule)
     bool answer = false;
     if (decidedByBlock(key, rule.nameStart, row->conditions, answer))
         return answer;
-    const QString prefix = key.left(rule.nameStart);
+    const QString prefix = blockPrefix(key, rule.nameStart);
     const auto val = [&](const char *name) { return value(prefix + QLatin1String(name)); };
     const auto radioIs = [&](const char *radio) {
         return val("RADIO TYPE").compare(QLatin1String(radio), Qt::CaseInsensitive) == 0;
@@ -986,15 +994,15 @@ bool TQV3Setup::mustSendMeasurement(const QString &key, const KeySendRule &rule)
     bool answer = false;
     if (decidedByBlock(key, rule.nameStart, blockConditions, answer) && (!answer || blockConditions == row->conditions))
         return answer;
-    const QString prefix = key.left(rule.nameStart);
-    const QString name = key.mid(rule.nameStart);
-    const QString matched = name.left(rule.matchedLength);
+    const QString prefix = blockPrefix(key, rule.nameStart);
+    const QStringView name = QStringView(key).mid(rule.nameStart);
+    const QStringView matched = name.left(rule.matchedLength);
     const auto val = [&](const char *n) { return value(prefix + QLatin1String(n)); };
     const auto typeHas = [&](const char *word) { return containsAnyCase(val("MEAS TYPE"), word); };
     const auto averaging = [&] { return val("AVERAGING TIME") != QLatin1String("00:00:00"); };
     // The transmitter of a per-transmitter key is what follows the matched name ("TX DATA TIME2" -> "2").
     const auto contentOfKey = [&] {
-        return value(prefix + QLatin1String("TX DATA CONTENT") + name.mid(matched.size()));
+        return value(prefix % QLatin1String("TX DATA CONTENT") % name.mid(matched.size()));
     };
     const auto alarmTypes = [&] {
         return QStringList{val("ALARM 1 TYPE"), val("ALARM 2 TYPE"), val("ALARM 3 TYPE")};
@@ -1054,7 +1062,7 @@ bool TQV3Setup::mustSendMeasurement(const QString &key, const KeySendRule &rule)
             return containsAnyCase(contentOfKey(), "LAST");
         case MAlarmOfNumberOn:
             // "ALARM 2 THRESHOLD" looks at "ALARM 2 TYPE".
-            return !containsAnyCase(value(prefix + name.left(8) + QLatin1String("TYPE")), "OFF");
+            return !containsAnyCase(value(prefix % name.left(8) % QLatin1String("TYPE")), "OFF");
         case MAnyAlarmOn:
             for (const QString &t : alarmTypes()) {
                 if (!containsAnyCase(t, "OFF"))
@@ -1084,7 +1092,7 @@ bool TQV3Setup::mustSendScriptTask(const QString &key, const KeySendRule &rule)
     bool answer = false;
     if (decidedByBlock(key, rule.nameStart, row->conditions, answer))
         return answer;
-    const QString prefix = key.left(rule.nameStart);
+    const QString prefix = blockPrefix(key, rule.nameStart);
     return allHold(row->conditions, [&](int c) { return blockCondition(key, rule.nameStart, c, [&] {
         switch (ScriptTaskCondition(c)) {
         case SActive:

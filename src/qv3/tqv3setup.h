@@ -128,6 +128,8 @@ private:
     // While a pass runs in the key's block: true when the conditions already worked out decide the row (one
     // fails, or all of them hold), with the answer.
     bool decidedByBlock(const QString &key, int prefixLength, quint64 conditions, bool &answer) const;
+    // The key's block prefix; while a pass is in that block, the pass's own text, without a copy.
+    QString blockPrefix(const QString &key, int prefixLength) const;
     // A condition of the key's block: while a pass runs, worked out once per block.
     template <typename Eval>
     bool blockCondition(const QString &key, int prefixLength, int c, Eval eval);
