@@ -84,7 +84,10 @@ QString TSetupTextCodec::decode(const QByteArray &bytes)
     LineEnds ends(data, end);
     while (at <= end) {
         const int lineEnd = ends.next(at);
-        text += decodeLine(data + at, lineEnd - at);
+        if (isAscii(data + at, lineEnd - at))
+            text += QLatin1String(data + at, lineEnd - at);
+        else
+            text += decodeLine(data + at, lineEnd - at);
         if (lineEnd < end)
             text += QLatin1Char(data[lineEnd]);
         at = lineEnd + 1;
@@ -106,17 +109,21 @@ QByteArray TSetupTextCodec::encode(const QString &text)
     int at = 0;
     while (at <= utf8.size()) {
         const int lineEnd = ends.next(at);
-        const QByteArray bytes = QByteArray::fromRawData(utf8.constData() + at, lineEnd - at);
-        if (isAscii(bytes.constData(), bytes.size())) {
-            out += bytes;
+        const char *const bytes = utf8.constData() + at;
+        const int size = lineEnd - at;
+        if (isAscii(bytes, size)) {
+            out.append(bytes, size);
         } else {
-            const QString line = QString::fromUtf8(bytes);
+            const QString line = QString::fromUtf8(bytes, size);
             ushort widest = 0;
             for (const QChar c : line)
                 widest = qMax(widest, c.unicode());
             // Latin-1 where that reads back as written, else UTF-8: never a "?".
             const QByteArray latin1 = widest > 0xFF ? QByteArray() : line.toLatin1();
-            out += widest <= 0xFF && decodeLine(latin1) == line ? latin1 : bytes;
+            if (widest <= 0xFF && decodeLine(latin1) == line)
+                out += latin1;
+            else
+                out.append(bytes, size);
         }
         if (lineEnd < utf8.size())
             out += utf8.at(lineEnd);

@@ -388,9 +388,8 @@ bool TKyrexSetup::isCellularType(const QString &stationType)
 bool TKyrexSetup::isMeasurementKey(const QString &key)
 {
     // "M", digits and a blank anywhere in the key, letter case ignored; asked for every key of a setup walk.
-    for (int i = 0; i + 2 < key.size(); ++i) {
-        if (key.at(i) != QLatin1Char('M') && key.at(i) != QLatin1Char('m'))
-            continue;
+    for (int i = int(key.indexOf(QLatin1Char('M'), 0, Qt::CaseInsensitive)); i >= 0 && i + 2 < key.size();
+         i = int(key.indexOf(QLatin1Char('M'), i + 1, Qt::CaseInsensitive))) {
         int j = i + 1;
         while (j < key.size() && key.at(j) >= QLatin1Char('0') && key.at(j) <= QLatin1Char('9'))
             ++j;
@@ -484,7 +483,7 @@ bool TKyrexSetup::isKeyForStationType(const QString &)
     return true;
 }
 
-void TKyrexSetup::applyValue(Map &map, const QString &key, const QString &value)
+void TKyrexSetup::applyValue(Map &map, const QString &key, QStringView value)
 {
     // A key outside the schema is the station's own (a newer firmware's) when the station reports it; from a
     // file it would go to the station as a command of its own choosing.

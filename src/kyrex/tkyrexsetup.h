@@ -46,7 +46,7 @@ public:
     void getFloatKeys() override;
     void getIntegerKeys() override;
     void getTextKeys() override;
-    void applyValue(Map &map, const QString &key, const QString &value) override;
+    void applyValue(Map &map, const QString &key, QStringView value) override;
     void getSecretKeys() override;
     // The measurement editor's rule of the key (TKyrexValueRules).
     TSetupValueRule valueRule(const QString &key) const override;

@@ -653,7 +653,7 @@ bool TQV3Setup::isKeyForQv3Lite(const QString &key)
     return isKeyForType(QStringLiteral("Quavon QV3-Lite"), key);
 }
 
-void TQV3Setup::applyValue(Map &map, const QString &key, const QString &value)
+void TQV3Setup::applyValue(Map &map, const QString &key, QStringView value)
 {
     // The station keeps the satellite ids of its first two transmitters equal; either one sets both, even
     // where the key itself does not apply to the type.

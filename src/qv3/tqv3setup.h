@@ -68,7 +68,7 @@ public:
     void getIntegerKeys() override;
     void getTextKeys() override;
     // Stores one parsed setting; a TX1 or TX2 satellite id is also written to the other of the two first.
-    void applyValue(Map &map, const QString &key, const QString &value) override;
+    void applyValue(Map &map, const QString &key, QStringView value) override;
     void getSecretKeys() override;
     // The editors' rule of the key (TQV3ValueRules) for the current station type and firmware.
     TSetupValueRule valueRule(const QString &key) const override;

@@ -60,7 +60,7 @@ TNonDefaultsSetup::TNonDefaultsSetup() = default;
 
 TNonDefaultsSetup::~TNonDefaultsSetup() = default;
 
-void TNonDefaultsSetup::applyValue(Map &map, const QString &key, const QString &value)
+void TNonDefaultsSetup::applyValue(Map &map, const QString &key, QStringView value)
 {
     if (!isKeyOfAnotherType(key))
         map.insert(key, value);
@@ -466,7 +466,7 @@ void TNonDefaultsSetup::setValueFromChange(Map &map, QStringView line)
                 + trimmed.toString();
         return;
     }
-    applyValue(map, key, trimmed.mid(eq + 1).trimmed().toString());
+    applyValue(map, key, trimmed.mid(eq + 1).trimmed());
 }
 
 void TNonDefaultsSetup::forEachDiffering(const Map &map, const Map &other,

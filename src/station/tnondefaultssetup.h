@@ -69,7 +69,7 @@ public:
     virtual void getIntegerKeys() = 0; // fills integerKeys
     virtual void getTextKeys() = 0;    // fills textKeys
     // Stores one parsed setting. Base: stores it unless isKeyOfAnotherType; logs and skips it then.
-    virtual void applyValue(Map &map, const QString &key, const QString &value);
+    virtual void applyValue(Map &map, const QString &key, QStringView value);
     // The key (upper case) is known and does not apply to the station type: the inverse of isKeyForStationType
     // for known keys, false for unknown ones. A family may answer it without asking whether the key is known
     // first, which every parsed line would otherwise look up.

@@ -125,15 +125,25 @@ QString &TSetupMap::operator[](const QString &key)
     return m_over.insert(key, Slot{b == m_base.constEnd() ? QString() : b.value(), false}).value().value;
 }
 
+bool TSetupMap::holdsInBase(const QString &key, QStringView value) const
+{
+    if (m_over.contains(key))
+        return false;
+    const auto b = baseFind(key);
+    return b != m_base.constEnd() && QStringView(b.value()) == value;
+}
+
+// A key given the value its base already holds stays unwritten, so the setup stays shared with its base.
 void TSetupMap::insert(const QString &key, const QString &value)
 {
-    // A key given the value its base already holds stays unwritten, so the setup stays shared with its base.
-    if (!m_over.contains(key)) {
-        const auto b = baseFind(key);
-        if (b != m_base.constEnd() && b.value() == value)
-            return;
-    }
-    (*this)[key] = value;
+    if (!holdsInBase(key, value))
+        (*this)[key] = value;
+}
+
+void TSetupMap::insert(const QString &key, QStringView value)
+{
+    if (!holdsInBase(key, value))
+        (*this)[key] = value.toString();
 }
 
 int TSetupMap::remove(const QString &key)

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <initializer_list>
 #include <utility>
@@ -78,6 +79,7 @@ public:
     QString operator[](const QString &key) const { return value(key); }
     // As QMap; a key set to the value its base holds is not written.
     void insert(const QString &key, const QString &value);
+    void insert(const QString &key, QStringView value);
     int remove(const QString &key);
     void clear();
 
@@ -109,6 +111,8 @@ private:
         QHash<QString, Base::const_iterator> at;
     };
     Base::const_iterator baseFind(const QString &key) const;
+    // The key is not written and its base holds that value.
+    bool holdsInBase(const QString &key, QStringView value) const;
 
     Base m_base; // only ever read: the index's iterators point into it
     QSharedPointer<const Index> m_index; // over m_base, when flatten made it
