@@ -5,6 +5,7 @@
 #include "tappsettings.h"
 #include "tqv3stationinfo.h"
 #include "tqv3valuerules.h"
+#include "tsetuptextcodec.h"
 #include "tstation.h"
 #include "tstationrecordlink.h"
 
@@ -1302,23 +1303,23 @@ QString normalizedSettingLines(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 64);
-    int start = 0;
-    while (start <= text.size()) {
-        int end = start;
-        while (end < text.size() && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
-            ++end;
-        const QString line = text.mid(start, end - start);
-        const QString trimmed = line.trimmed();
-        const int eq = trimmed.indexOf(QLatin1Char('='));
-        QString key = eq >= 2 ? trimmed.left(eq).remove(QLatin1Char('!')).trimmed() : QString();
+    TSetupTextCodec::forEachLine(text, [&](QStringView line, int end) {
+        const QStringView trimmed = line.trimmed();
+        const int eq = int(trimmed.indexOf(QLatin1Char('=')));
+        QStringView key = eq >= 2 ? trimmed.left(eq) : QStringView();
+        QString cleaned; // the key without its "!", where one stands inside it
+        if (key.contains(QLatin1Char('!'))) {
+            cleaned = key.toString().remove(QLatin1Char('!'));
+            key = cleaned;
+        }
+        key = key.trimmed();
         if (key.isEmpty())
             out += line;
         else
-            out += QLatin1Char('!') + key + QLatin1Char('=') + trimmed.mid(eq + 1).trimmed();
+            out += QLatin1Char('!') % key % QLatin1Char('=') % trimmed.mid(eq + 1).trimmed();
         if (end < text.size())
             out += text.at(end);
-        start = end + 1;
-    }
+    });
     return out;
 }
 
@@ -1370,19 +1371,17 @@ void TQV3Setup::convertLegacySetup(QByteArray &setup)
     }
     rewriteFormerServerHosts(text);
 
-    static const QRegularExpression lineEnd(QStringLiteral("\r|\n"));
     Map lines;
-    for (const QString &line : text.split(lineEnd)) {
-        const int eq = line.indexOf(QLatin1Char('='));
+    TSetupTextCodec::forEachLine(text, [&](QStringView line, int) {
+        const int eq = int(line.indexOf(QLatin1Char('=')));
         if (eq < 2)
-            continue;
-        QString key = upperKey(line.left(eq));
+            return;
+        QString key = upperKey(line.left(eq).toString());
         key.remove(QLatin1Char('!'));
         key = key.trimmed();
-        if (key.isEmpty())
-            continue;
-        lines.insert(key, line.mid(eq + 1).trimmed());
-    }
+        if (!key.isEmpty())
+            lines.insert(key, line.mid(eq + 1).trimmed());
+    });
 
     // The older form gave transmitters 2 and 3 only their servers: they send what transmitter 1 sends. A copy
     // sorts after its source, so a value the file gives for transmitter 2 or 3 itself replaces the copy.

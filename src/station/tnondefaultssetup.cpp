@@ -412,25 +412,12 @@ void TNonDefaultsSetup::rebuildChangeList()
 void TNonDefaultsSetup::parseSetupText(Map &map, const QByteArray &text)
 {
     setDefaults(map);
-    // Each CR and each LF ends a line (a CR LF pair leaves an empty line between them, which is skipped).
+    // An empty line (as between CR and LF) is skipped.
     const QString decoded = decodeSetupText(text);
-    int cr = -1;
-    int lf = -1;
-    for (int start = 0; start < decoded.size();) {
-        // The next CR and the next LF, each looked for again only once passed (the end when there is none).
-        if (cr < start) {
-            cr = decoded.indexOf(QLatin1Char('\r'), start);
-            cr = cr < 0 ? decoded.size() : cr;
-        }
-        if (lf < start) {
-            lf = decoded.indexOf(QLatin1Char('\n'), start);
-            lf = lf < 0 ? decoded.size() : lf;
-        }
-        const int end = qMin(cr, lf);
-        if (end > start)
-            setValueFromChange(map, QStringView(decoded).mid(start, end - start));
-        start = end + 1;
-    }
+    TSetupTextCodec::forEachLine(decoded, [&](QStringView line, int) {
+        if (!line.isEmpty())
+            setValueFromChange(map, line);
+    });
 }
 
 void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
