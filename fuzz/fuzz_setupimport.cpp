@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     if (data[0] / 3 % 2) {
-        station->setSetupText(QByteArray()); // the station's setup at its defaults
+        // The station's setup at its defaults; what else an empty text would set, the import sets anew.
+        station->setup->setDefaults(station->setup->stationSetup);
         station->importSetupText(file);
     } else {
         station->setSetupText(file); // both setups from the file, nothing pending: no earlier input shows
