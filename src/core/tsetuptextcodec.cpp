@@ -23,38 +23,6 @@ bool isAscii(const char *data, int size)
     return true;
 }
 
-// The ends of the lines of a text: each CR and each LF ends one. The next of each is looked for again only
-// once passed, so a text with only one kind is not scanned to its end for the other at every line.
-class LineEnds
-{
-public:
-    LineEnds(const char *data, int size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-    // The first CR or LF at or after at, or the size.
-    int next(int at)
-    {
-        if (m_cr < at)
-            m_cr = find('\r', at);
-        if (m_lf < at)
-            m_lf = find('\n', at);
-        return qMin(m_cr, m_lf);
-    }
-
-private:
-    int find(char c, int at) const
-    {
-        const auto found = static_cast<const char *>(memchr(m_data + at, c, size_t(m_size - at)));
-        return found ? int(found - m_data) : m_size;
-    }
-    const char *m_data;
-    int m_size;
-    int m_cr = -1;
-    int m_lf = -1;
-};
-
 } // namespace
 
 QString TSetupTextCodec::decodeLine(const QByteArray &bytes)
@@ -75,23 +43,22 @@ QString TSetupTextCodec::decode(const QByteArray &bytes)
     const char *const data = bytes.constData();
     const char *const nul = static_cast<const char *>(memchr(data, 0, size_t(bytes.size())));
     const int end = nul ? int(nul - data) : bytes.size();
-    int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, it is no text
+    const int at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark names the encoding, no text
+    const char *const from = data + at;
+    const int size = end - at;
     // Most setup texts are plain ASCII: then every line reads the same in both encodings.
-    if (isAscii(data + at, end - at))
-        return QString::fromLatin1(data + at, end - at);
+    if (isAscii(from, size))
+        return QString::fromLatin1(from, size);
     QString text;
-    text.reserve(end - at);
-    LineEnds ends(data, end);
-    while (at <= end) {
-        const int lineEnd = ends.next(at);
-        if (isAscii(data + at, lineEnd - at))
-            text += QLatin1String(data + at, lineEnd - at);
+    text.reserve(size);
+    forEachLine(from, size, [&](int start, int lineEnd) {
+        if (isAscii(from + start, lineEnd - start))
+            text += QLatin1String(from + start, lineEnd - start);
         else
-            text += decodeLine(data + at, lineEnd - at);
-        if (lineEnd < end)
-            text += QLatin1Char(data[lineEnd]);
-        at = lineEnd + 1;
-    }
+            text += decodeLine(from + start, lineEnd - start);
+        if (lineEnd < size)
+            text += QLatin1Char(from[lineEnd]);
+    });
     return text;
 }
 
@@ -105,10 +72,7 @@ QByteArray TSetupTextCodec::encode(const QString &text)
     // is, and only the others are looked at.
     QByteArray out;
     out.reserve(utf8.size());
-    LineEnds ends(utf8.constData(), utf8.size());
-    int at = 0;
-    while (at <= utf8.size()) {
-        const int lineEnd = ends.next(at);
+    forEachLine(utf8.constData(), utf8.size(), [&](int at, int lineEnd) {
         const char *const bytes = utf8.constData() + at;
         const int size = lineEnd - at;
         if (isAscii(bytes, size)) {
@@ -127,7 +91,6 @@ QByteArray TSetupTextCodec::encode(const QString &text)
         }
         if (lineEnd < utf8.size())
             out += utf8.at(lineEnd);
-        at = lineEnd + 1;
-    }
+    });
     return out;
 }

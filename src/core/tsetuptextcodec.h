@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
+
 // The bytes of a key and value setup text ("!KEY=value" lines ended by CR or LF), read and written one line at
 // a time, so that one stray byte changes nothing beyond its own line.
 //
@@ -21,28 +23,45 @@ public:
     static QString decodeLine(const char *data, int size);
     static QByteArray encode(const QString &text);
 
-    // Calls visit(line, end) for each line of the text, each CR and each LF ending one (a CR LF pair leaves an
-    // empty line between them); end is the place of the character that ends the line, the size for the last.
-    template <typename Visit>
-    static void forEachLine(QStringView text, Visit visit)
+    // Calls visit(start, end) for each line of a text of the given size, each CR and each LF ending one (a CR LF
+    // pair leaves an empty line between them); end is the place of the character that ends the line, the size
+    // for the last. find(c, from) is the place of the first c at or after from, or the size.
+    template <typename Find, typename Visit>
+    static void forEachLineSpan(int size, Find find, Visit visit)
     {
-        // The next CR and the next LF, each looked for again only once passed (the end when there is none), so
-        // a text with only one kind is not scanned to its end for the other at every line.
-        const int size = int(text.size());
+        // The next CR and the next LF, each looked for again only once passed, so a text with only one kind is
+        // not scanned to its end for the other at every line.
         int cr = -1;
         int lf = -1;
         for (int start = 0; start <= size;) {
-            if (cr < start) {
-                cr = int(text.indexOf(QLatin1Char('\r'), start));
-                cr = cr < 0 ? size : cr;
-            }
-            if (lf < start) {
-                lf = int(text.indexOf(QLatin1Char('\n'), start));
-                lf = lf < 0 ? size : lf;
-            }
+            if (cr < start)
+                cr = find('\r', start);
+            if (lf < start)
+                lf = find('\n', start);
             const int end = qMin(cr, lf);
-            visit(text.mid(start, end - start), end);
+            visit(start, end);
             start = end + 1;
         }
+    }
+    // The same over bytes: visit(start, end).
+    template <typename Visit>
+    static void forEachLine(const char *data, int size, Visit visit)
+    {
+        const auto find = [data, size](char c, int from) {
+            const auto found = static_cast<const char *>(std::memchr(data + from, c, size_t(size - from)));
+            return found ? int(found - data) : size;
+        };
+        forEachLineSpan(size, find, visit);
+    }
+    // The same over a text: visit(line, end).
+    template <typename Visit>
+    static void forEachLine(QStringView text, Visit visit)
+    {
+        const int size = int(text.size());
+        const auto find = [text, size](char c, int from) {
+            const int at = int(text.indexOf(QLatin1Char(c), from));
+            return at < 0 ? size : at;
+        };
+        forEachLineSpan(size, find, [&](int start, int end) { visit(text.mid(start, end - start), end); });
     }
 };

@@ -57,14 +57,10 @@ bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes,
     QByteArray out;
     out.reserve(bytes.size());
     bool changed = false;
-    int at = 0;
-    while (at <= bytes.size()) {
-        int end = at;
-        while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
-            ++end;
-        const QByteArray raw = bytes.mid(at, end - at);
-        QByteArray lineOut = raw;
-        const QString line = TSetupTextCodec::decodeLine(raw).trimmed();
+    TSetupTextCodec::forEachLine(bytes.constData(), bytes.size(), [&](int at, int end) {
+        const char *const raw = bytes.constData() + at;
+        QByteArray lineOut; // the line at its limits, when a value was limited
+        const QString line = TSetupTextCodec::decodeLine(raw, end - at).trimmed();
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq >= 2) {
             QString key = TNonDefaultsSetup::upperKey(line.left(eq));
@@ -84,11 +80,13 @@ bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes,
                 changed = true;
             }
         }
-        out += lineOut;
+        if (lineOut.isNull())
+            out.append(raw, end - at);
+        else
+            out += lineOut;
         if (end < bytes.size())
             out += bytes.at(end);
-        at = end + 1;
-    }
+    });
     if (!refused.isEmpty()) {
         refusal = tr("The setup was not imported: these settings hold values their editors do not take.")
             + QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
