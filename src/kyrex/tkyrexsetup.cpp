@@ -526,6 +526,11 @@ bool TKyrexSetup::mustSendKey(const QString &key)
     return false;
 }
 
+void TKyrexSetup::forgetBlockConditions()
+{
+    m_pass.block.clear();
+}
+
 bool TKyrexSetup::hasStationWideRule(const QString &key)
 {
     return stationRuleIndex().contains(key);

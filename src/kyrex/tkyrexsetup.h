@@ -41,6 +41,7 @@ public:
     bool requiresCloudDecodeUpdate() override;
     bool mustSendKey(const QString &key) override;
     bool hasStationWideRule(const QString &key) override;
+    void forgetBlockConditions() override;
     bool isKeyForStationType(const QString &key) override;
     void setDefaults(Map &map) override;
     void getFloatKeys() override;

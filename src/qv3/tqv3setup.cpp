@@ -658,10 +658,12 @@ void TQV3Setup::applyValue(Map &map, const QString &key, QStringView value)
 {
     // The station keeps the satellite ids of its first two transmitters equal; either one sets both, even
     // where the key itself does not apply to the type.
-    if (key.contains(QLatin1String("TX1 SATELLITE ID"), Qt::CaseInsensitive))
-        map.insert(QStringLiteral("TX2 SATELLITE ID"), value);
-    else if (key.contains(QLatin1String("TX2 SATELLITE ID"), Qt::CaseInsensitive))
-        map.insert(QStringLiteral("TX1 SATELLITE ID"), value);
+    if (key.contains(QLatin1String("SATELLITE ID"), Qt::CaseInsensitive)) {
+        if (key.contains(QLatin1String("TX1 SATELLITE ID"), Qt::CaseInsensitive))
+            map.insert(QStringLiteral("TX2 SATELLITE ID"), value);
+        else if (key.contains(QLatin1String("TX2 SATELLITE ID"), Qt::CaseInsensitive))
+            map.insert(QStringLiteral("TX1 SATELLITE ID"), value);
+    }
     TNonDefaultsSetup::applyValue(map, key, value);
 }
 
@@ -1106,6 +1108,14 @@ bool TQV3Setup::mustSendScriptTask(const QString &key, const KeySendRule &rule)
 }
 
 // --- Setup commands ------------------------------------------------------------------------------------------
+
+void TQV3Setup::forgetBlockConditions()
+{
+    if (m_pass) {
+        m_pass->block.clear();
+        m_pass->blockKnown = m_pass->blockHolds = 0;
+    }
+}
 
 bool TQV3Setup::hasStationWideRule(const QString &key)
 {

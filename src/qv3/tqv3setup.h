@@ -60,6 +60,7 @@ public:
     // otherwise the first rule that names the key decides (station-level rules, then the family's).
     bool mustSendKey(const QString &key) override;
     bool hasStationWideRule(const QString &key) override;
+    void forgetBlockConditions() override;
     // The key (upper case) is known and applies to the station type of the current record.
     bool isKeyForStationType(const QString &key) override;
     bool isKeyOfAnotherType(const QString &key) override;

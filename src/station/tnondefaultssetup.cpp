@@ -62,8 +62,12 @@ TNonDefaultsSetup::~TNonDefaultsSetup() = default;
 
 void TNonDefaultsSetup::applyValue(Map &map, const QString &key, QStringView value)
 {
+    // Most lines of a text set a value the map holds already (its default): that changes nothing, of whichever
+    // type the key is.
+    if (map.holdsInBase(key, value))
+        return;
     if (!isKeyOfAnotherType(key))
-        map.insert(key, value);
+        map[key] = value.toString();
     else
         qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
 }
@@ -85,6 +89,8 @@ TSetupValueRule TNonDefaultsSetup::valueRule(const QString &) const
 QString TNonDefaultsSetup::value(const QString &key)
 {
     const QString k = upperKey(key);
+    if (m_reads)
+        m_reads->append(k);
     const auto it = programSetup.constFind(k);
     if (it == programSetup.constEnd()) {
         qCDebug(lcStation).noquote() << "Warning: Request for undefined key in TNonDefaultsSetup," << k;
@@ -524,7 +530,7 @@ void TNonDefaultsSetup::startBlockPass(const QVector<int> &context)
     if (kept.usable && (!kept.defaults.sharesBaseWith(defaultSetup) || kept.context != context)) {
         kept.defaults = defaultSetup;
         kept.context = context;
-        kept.lines.clear();
+        kept.blocks.clear();
     }
 }
 
@@ -547,33 +553,140 @@ bool TNonDefaultsSetup::writtenAndNamedKeys(const std::function<QStringList()> &
     return true;
 }
 
+namespace {
+// A block's switch, written after its other keys: the switch key itself, or any key ending in its name.
+bool isBlockSwitch(const QString &key, const QString &prefix, const QString &switchKey, bool anyEndingInSwitch)
+{
+    if (switchKey.isEmpty())
+        return false;
+    return anyEndingInSwitch ? key.endsWith(QStringView(switchKey).mid(prefix.size())) : key == switchKey;
+}
+} // namespace
+
+void TNonDefaultsSetup::forgetBlockConditions()
+{
+}
+
 QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch)
 {
+    constexpr int kStatesKept = 4;
     KeptBlocks &kept = m_keptBlocks;
-    const bool reusable = kept.usable && !programSetup.writtenUnder(prefix);
-    if (reusable) {
-        const auto it = kept.lines.constFind(prefix);
-        if (it != kept.lines.constEnd())
-            return it.value();
+    if (kept.usable) {
+        const auto it = kept.blocks.constFind(prefix);
+        if (it != kept.blocks.constEnd()) {
+            const QStringList writtenNow = programSetup.writtenKeysUnder(prefix);
+            for (const KeptBlock &block : it.value()) {
+                if (asksTheSame(block, prefix, writtenNow))
+                    return keptBlockLines(block, prefix, writtenNow, switchKey, anyEndingInSwitch);
+            }
+        }
     }
-    QString lines;
+    // The walk keeps what it made, with every value its rules asked.
+    const bool keep = kept.usable;
+    KeptBlock block;
+    QStringList reads;
+    QStringList *const outerReads = m_reads;
+    if (keep) {
+        forgetBlockConditions();
+        m_reads = &reads;
+    }
     bool stationWide = false;
     const auto add = [&](const QString &line, const QString &key) {
-        lines += line;
-        stationWide = stationWide || (reusable && hasStationWideRule(key));
+        block.lines += line;
+        stationWide = stationWide || (keep && hasStationWideRule(key));
     };
-    const QString switchName = switchKey.mid(prefix.size());
     for (auto it = programSetup.lowerBound(prefix); it != programSetup.cend() && it.key().startsWith(prefix);
          ++it) {
-        const bool isSwitch = !switchKey.isEmpty()
-            && (anyEndingInSwitch ? it.key().endsWith(switchName) : it.key() == switchKey);
-        if (!isSwitch)
-            add(nonDefaultLine(it), it.key());
+        if (isBlockSwitch(it.key(), prefix, switchKey, anyEndingInSwitch))
+            continue;
+        add(nonDefaultLine(it), it.key());
+        if (keep) {
+            block.keys.append(it.key());
+            block.ends.append(block.lines.size());
+        }
     }
     if (!switchKey.isEmpty())
         add(nonDefaultLine(switchKey), switchKey);
-    if (reusable && !stationWide)
-        kept.lines.insert(prefix, lines);
+    m_reads = outerReads;
+    if (keep && !stationWide) {
+        std::sort(reads.begin(), reads.end());
+        reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
+        for (const QString &key : qAsConst(reads)) {
+            const auto at = programSetup.constFind(key);
+            const bool present = at != programSetup.cend();
+            block.reads.append({key, present ? at.value() : QString(), present, programSetup.isWritten(key)});
+        }
+        block.written = programSetup.writtenKeysUnder(prefix);
+        QVector<KeptBlock> &states = kept.blocks[prefix];
+        if (states.size() >= kStatesKept)
+            states.removeFirst();
+        states.append(block);
+    }
+    return block.lines;
+}
+
+bool TNonDefaultsSetup::asksTheSame(const KeptBlock &block, const QString &prefix,
+                                     const QStringList &writtenNow) const
+{
+    for (const KeptBlock::Read &read : block.reads) {
+        // A key neither setup wrote holds its default in both.
+        const bool writtenHere = read.key.startsWith(prefix)
+            ? std::binary_search(writtenNow.cbegin(), writtenNow.cend(), read.key)
+            : programSetup.isWritten(read.key);
+        if (!read.written && !writtenHere)
+            continue;
+        const auto at = programSetup.constFind(read.key);
+        const bool present = at != programSetup.cend();
+        if (present != read.present || (present && at.value() != read.value))
+            return false;
+    }
+    return true;
+}
+
+QString TNonDefaultsSetup::keptBlockLines(const KeptBlock &block, const QString &prefix,
+                                          const QStringList &writtenNow, const QString &switchKey,
+                                          bool anyEndingInSwitch)
+{
+    // Only a key either setup wrote can hold another value now: its line is made anew, every other one is the
+    // kept line.
+    if (writtenNow.isEmpty() && block.written.isEmpty())
+        return block.lines;
+    QStringList differing;
+    differing.reserve(writtenNow.size() + block.written.size());
+    std::set_union(writtenNow.cbegin(), writtenNow.cend(), block.written.cbegin(), block.written.cend(),
+                   std::back_inserter(differing));
+
+    QString lines;
+    lines.reserve(block.lines.size() + 64);
+    int next = 0; // the first kept key whose line is not yet taken
+    const auto takeKeptUpTo = [&](int end) {
+        const int from = next > 0 ? block.ends.at(next - 1) : 0;
+        const int to = end > 0 ? block.ends.at(end - 1) : 0;
+        lines.append(block.lines.constData() + from, to - from);
+        next = end;
+    };
+    bool switchDiffers = false;
+    for (const QString &key : qAsConst(differing)) {
+        if (isBlockSwitch(key, prefix, switchKey, anyEndingInSwitch)) {
+            switchDiffers = switchDiffers || key == switchKey;
+            continue;
+        }
+        const int at = int(std::lower_bound(block.keys.cbegin() + next, block.keys.cend(), key) - block.keys.cbegin());
+        takeKeptUpTo(at);
+        if (at < block.keys.size() && block.keys.at(at) == key)
+            next = at + 1;
+        const auto it = programSetup.constFind(key);
+        if (it != programSetup.cend())
+            lines += nonDefaultLine(it);
+    }
+    takeKeptUpTo(block.keys.size());
+    if (!switchKey.isEmpty()) {
+        const int switchStart = block.ends.isEmpty() ? 0 : block.ends.constLast();
+        if (switchDiffers)
+            lines += nonDefaultLine(switchKey);
+        else
+            lines.append(block.lines.constData() + switchStart, block.lines.size() - switchStart);
+    }
     return lines;
 }
 

@@ -61,6 +61,9 @@ public:
     // The key's must-send rule asks values outside its own block (default: none does). Such a block's lines
     // are never kept by blockLines.
     virtual bool hasStationWideRule(const QString &key);
+    // Forgets what the must-send rules remember of the block they last looked at, so that the lines of a block
+    // about to be kept ask every value they depend on (default: nothing remembered).
+    virtual void forgetBlockConditions();
     // The key applies to the current station's type.
     virtual bool isKeyForStationType(const QString &key) = 0;
     // Empties the map and fills it with every schema key and its default value.
@@ -68,7 +71,8 @@ public:
     virtual void getFloatKeys() = 0;   // fills floatKeys
     virtual void getIntegerKeys() = 0; // fills integerKeys
     virtual void getTextKeys() = 0;    // fills textKeys
-    // Stores one parsed setting. Base: stores it unless isKeyOfAnotherType; logs and skips it then.
+    // Stores one parsed setting. Base: a value the map holds unwritten already is left as it is; any other is
+    // stored unless isKeyOfAnotherType, and logged and skipped then.
     virtual void applyValue(Map &map, const QString &key, QStringView value);
     // The key (upper case) is known and does not apply to the station type: the inverse of isKeyForStationType
     // for known keys, false for unknown ones. A family may answer it without asking whether the key is known
@@ -131,9 +135,11 @@ public:
     // The lines of a block: nonDefaultLine of every key beginning with prefix (it ends in a blank) in key order
     // except the switch, then of the switch key when one is given. The switch is switchKey itself, or with
     // anyEndingInSwitch every key ending in switchKey's name ("M3 ACTIVE": "ACTIVE").
-    // A block none of whose keys was written since the defaults were filled writes what the defaults and the
-    // family's context make it write, for every setup over the same defaults: its lines are kept and used
-    // again while the context given to the last startBlockPass stays the same.
+    // A block's lines depend on the family's context, each key's own value and the values the must-send rules
+    // ask (a block whose rules ask values outside it, hasStationWideRule, aside). So while the setup shares
+    // its defaults and the context given to the last startBlockPass stays the same, the lines a walk made are
+    // kept with the values asked: a later setup whose asked values are the same takes them, and makes anew
+    // only the lines of the keys either setup wrote. A few such states are kept a block.
     QString blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch);
     void startBlockPass(const QVector<int> &context);
     // The keys a walk over the whole program setup needs to look at while it shares its defaults unwritten and
@@ -191,13 +197,34 @@ private:
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);
     bool m_secretKeysLoaded = false;
+    // A block's lines as a walk made them, with what they were made from.
+    struct KeptBlock
+    {
+        struct Read
+        {
+            QString key;
+            QString value;
+            bool present = false;
+            bool written = false; // written or removed in that setup
+        };
+        QString lines;       // the block's whole text: each key's line in key order, the switch's last
+        QStringList keys;    // the block's keys present then but its switch, in key order
+        QVector<int> ends;   // where in lines each of those keys' line ends
+        QVector<Read> reads; // the keys the must-send rules asked, sorted, and what they held
+        QStringList written; // the block's keys written or removed in that setup, in key order
+    };
+    // The rules of the block (its keys written now: writtenNow) would ask the same values as when it was kept.
+    bool asksTheSame(const KeptBlock &block, const QString &prefix, const QStringList &writtenNow) const;
+    QString keptBlockLines(const KeptBlock &block, const QString &prefix, const QStringList &writtenNow,
+                           const QString &switchKey, bool anyEndingInSwitch);
     struct KeptBlocks
     {
         Map defaults;
         QVector<int> context;
-        QHash<QString, QString> lines; // by block prefix
-        bool usable = false;           // programSetup is over those defaults
+        QHash<QString, QVector<KeptBlock>> blocks; // by block prefix, the newest last
+        bool usable = false;                       // programSetup is over those defaults
     } m_keptBlocks;
+    QStringList *m_reads = nullptr; // while a walk makes a block's lines to be kept: every key value() is asked
     struct
     {
         Map defaults;

@@ -205,6 +205,14 @@ bool TSetupMap::writtenUnder(const QString &prefix) const
     return o != m_over.constEnd() && o.key().startsWith(prefix);
 }
 
+QStringList TSetupMap::writtenKeysUnder(const QString &prefix) const
+{
+    QStringList keys;
+    for (auto o = m_over.lowerBound(prefix); o != m_over.constEnd() && o.key().startsWith(prefix); ++o)
+        keys.append(o.key());
+    return keys;
+}
+
 bool TSetupMap::differingKeys(const TSetupMap &other, QStringList &keys) const
 {
     keys.clear();

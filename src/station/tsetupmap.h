@@ -80,6 +80,8 @@ public:
     // As QMap; a key set to the value its base holds is not written.
     void insert(const QString &key, const QString &value);
     void insert(const QString &key, QStringView value);
+    // The key is not written and its base holds that value: inserting it changes nothing.
+    bool holdsInBase(const QString &key, QStringView value) const;
     int remove(const QString &key);
     void clear();
 
@@ -98,6 +100,10 @@ public:
     bool hasWrites() const { return !m_over.isEmpty(); }
     // Some key beginning with the prefix was.
     bool writtenUnder(const QString &prefix) const;
+    // The key was written or removed since the base was taken.
+    bool isWritten(const QString &key) const { return m_over.contains(key); }
+    // The keys beginning with the prefix that were written or removed since, in key order.
+    QStringList writtenKeysUnder(const QString &prefix) const;
 
     bool operator==(const TSetupMap &other) const;
     bool operator!=(const TSetupMap &other) const { return !(*this == other); }
@@ -111,8 +117,6 @@ private:
         QHash<QString, Base::const_iterator> at;
     };
     Base::const_iterator baseFind(const QString &key) const;
-    // The key is not written and its base holds that value.
-    bool holdsInBase(const QString &key, QStringView value) const;
 
     Base m_base; // only ever read: the index's iterators point into it
     QSharedPointer<const Index> m_index; // over m_base, when flatten made it

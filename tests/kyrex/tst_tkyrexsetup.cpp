@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 #include "tkyrexsetup.h"
+#include "tsetupwritetrial.h"
 #include "tlogcapture.h"
 #include "tteststationrecord.h"
 
@@ -90,6 +91,24 @@ private slots:
         setup.programSetup["SERVER PORT"] = QStringLiteral("15002");
         setup.programSetup.remove(QStringLiteral("BACKUP SERVER3"));
         QCOMPARE(setup.getSetupCommands(), unkept());
+    }
+
+    // The same over writes no list foresees: random keys of a measurement, the values its rules look for,
+    // station-wide switches, a key outside the schema and removed keys.
+    void keptBlockLinesFollowRandomWrites()
+    {
+        TTestStationRecord record(1, "GPRSVane");
+        TKyrexSetup setup;
+        TKyrexSetup reference;
+        const QStringList values{"On", "Off", "SDI-12", "Analog", "Wind", "Digital", "Meta", "Modbus", "Seametrics",
+                                 "00:00:00", "00:10:00", "Counter", "Diff", "short", "discrete", "Individual",
+                                 "ROC", "MIS", "Internet", "1", "0", ""};
+        const QString difference = TSetupWriteTrial::firstDifference(
+            setup, reference, {"M2 ", "M11 "},
+            {"M2 ACTIVE", "M2 MEAS TYPE", "M2 WIND TYPE", "M2 AVERAGING TIME", "M2 ALARM 1 TYPE", "M2 DIGITAL TYPE",
+             "M11 ACTIVE", "M2 NOT A KEY", "TX ENABLE", "WIFI ENABLE", "TX FORMAT"},
+            values, 300);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void valuesCompareByKind_data()

@@ -1,5 +1,6 @@
 #include "tqv3setup.h"
 #include "tqv3testcontext.h"
+#include "tsetupwritetrial.h"
 #include "ttestenv.h"
 
 #include <QtTest>
@@ -89,6 +90,38 @@ private slots:
         // A setup that no longer shares its defaults has every key looked at, none kept or passed over.
         fresh.programSetup.flatten();
         QCOMPARE(commands, fresh.getSetupCommands());
+    }
+
+    // The same over writes no list foresees: random keys of a measurement, a transmitter and a script task,
+    // the values their rules look for, station-wide switches, a key outside the schema and removed keys.
+    void keptBlockLinesFollowRandomWrites_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("version");
+        QTest::newRow("QV3-1, firmware unknown") << "Quavon QV3-1" << -1;
+        QTest::newRow("Kyrex 500, firmware 8.05") << "Kyrex 500" << 805;
+        QTest::newRow("Kyrex 100") << "Kyrex 100" << 802;
+    }
+    void keptBlockLinesFollowRandomWrites()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, version);
+        m_env->record.type = type;
+        useStation(version, 3000);
+        TQV3Setup setup;
+        TQV3Setup reference;
+        const QStringList values{"On", "Off", "SDI-12", "Analog", "Wind", "Digital", "Meta", "Modbus",
+                                 "Precip Accumulation", "00:00:00", "00:05:00", "Frequency 1", "Counter", "Diff",
+                                 "Wind Speed Freq DIN1", "Cell", "Iridium", "Environmental Satellite", "Scheduled",
+                                 "Random", "Alarm", "INSAT", "ARGOS/SCD", "MIS", "ASCII Column", "HTTP", "FTP",
+                                 "short", "Individual", "Last", "ROC", "1", "0", ""};
+        const QString difference = TSetupWriteTrial::firstDifference(
+            setup, reference, {"M3 ", "TX2 ", "S1 ", "GP2 "},
+            {"M3 ACTIVE", "M3 MEAS TYPE", "M3 AVERAGING TIME", "M3 DIGITAL TYPE", "M3 ALARM 2 TYPE",
+             "M3 TX DATA CONTENT2", "M3 USE SCRIPT", "M3 NOT A KEY", "TX2 ENABLE", "TX2 RADIO TYPE", "TX2 KIND",
+             "TX2 FORMAT", "S1 ACTIVE", "S1 TRIGGER", "IRIDIUM ENABLE", "CELL ENABLE", "WIFI ENABLE", "TX COUNT"},
+            values, 300);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A Kyrex 100 on firmware 8.02 r2025 with a few settings changed: the exact command text, and the same text
