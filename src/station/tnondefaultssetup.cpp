@@ -671,7 +671,8 @@ QString TNonDefaultsSetup::keptBlockLines(const KeptBlock &block, const QString 
             switchDiffers = switchDiffers || key == switchKey;
             continue;
         }
-        const int at = int(std::lower_bound(block.keys.cbegin() + next, block.keys.cend(), key) - block.keys.cbegin());
+        const auto found = std::lower_bound(block.keys.cbegin() + next, block.keys.cend(), key);
+        const int at = int(found - block.keys.cbegin());
         takeKeptUpTo(at);
         if (at < block.keys.size() && block.keys.at(at) == key)
             next = at + 1;

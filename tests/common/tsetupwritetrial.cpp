@@ -45,10 +45,12 @@ QString TSetupWriteTrial::firstDifference(TNonDefaultsSetup &setup, TNonDefaults
         reference.defaultSetup = setup.defaultSetup;
         const QByteArray expected = reference.getSetupCommands();
         if (text != expected) {
+            const auto lines = [](const QByteArray &commands) {
+                return QString::fromLatin1(commands).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            };
             return QStringLiteral("round %1, %2:\n%3\nexpected:\n%4")
                 .arg(round)
-                .arg(written.join(QLatin1String("; ")), QString::fromLatin1(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                     QString::fromLatin1(expected).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+                .arg(written.join(QLatin1String("; ")), lines(text), lines(expected));
         }
     }
     return QString();
