@@ -41,6 +41,16 @@ class TestTCmdClientDlg : public QObject
 
     static QString tagOf(QObject *o) { return o ? o->property("tag").toString() : QString(); }
 
+    // The command client is the application's, kept from test to test: a test leaves its station as a device
+    // page does, the link closed and idle, so that nothing the last station still owed (the rest of a canceled
+    // reply) holds the next test's first command, which would go out on the old link.
+    static void leaveStation(TCmdClient *client)
+    {
+        client->closeConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(client->isLinkIdle(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!client->ioClient() || !client->ioClient()->isConnected(), 8000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -152,6 +162,7 @@ Window {
         QVERIFY(QMetaObject::invokeMethod(cancel, "clicked"));
         QCOMPARE(recorder.results, QStringList{"cancel"});
         QTRY_VERIFY(!dlg->isVisible());
+        leaveStation(client);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
@@ -203,6 +214,7 @@ Window {
         QCOMPARE(station.commands().count("!SV"), 2);
         QVERIFY(station.received().contains("!LOGIN=secret\r"));
         QTRY_VERIFY(!loader->property("active").toBool());
+        leaveStation(client);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 };
