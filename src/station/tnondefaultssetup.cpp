@@ -570,19 +570,25 @@ void TNonDefaultsSetup::forgetBlockConditions()
 QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch)
 {
     constexpr int kStatesKept = 4;
+    // Kept lines serve a block with a few keys written (an import of a few settings, an edit): the lines of
+    // the keys written in either setup are made anew, so for a block mostly written a walk is as quick.
+    constexpr int kFewWrites = 8;
     KeptBlocks &kept = m_keptBlocks;
-    if (kept.usable) {
+    const QStringList writtenNow = kept.usable ? programSetup.writtenKeysUnder(prefix) : QStringList();
+    const bool few = kept.usable && writtenNow.size() <= kFewWrites;
+    if (few) {
         const auto it = kept.blocks.constFind(prefix);
         if (it != kept.blocks.constEnd()) {
-            const QStringList writtenNow = programSetup.writtenKeysUnder(prefix);
-            for (const KeptBlock &block : it.value()) {
-                if (asksTheSame(block, prefix, writtenNow))
-                    return keptBlockLines(block, prefix, writtenNow, switchKey, anyEndingInSwitch);
+            // The newest first: the setup a text is written for is most often the one the last text was.
+            const QVector<KeptBlock> &states = it.value();
+            for (auto state = states.crbegin(); state != states.crend(); ++state) {
+                if (asksTheSame(*state, prefix, writtenNow))
+                    return keptBlockLines(*state, prefix, writtenNow, switchKey, anyEndingInSwitch);
             }
         }
     }
     // The walk keeps what it made, with every value its rules asked.
-    const bool keep = kept.usable;
+    const bool keep = few;
     KeptBlock block;
     QStringList reads;
     QStringList *const outerReads = m_reads;
@@ -616,7 +622,7 @@ QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &swit
             const bool present = at != programSetup.cend();
             block.reads.append({key, present ? at.value() : QString(), present, programSetup.isWritten(key)});
         }
-        block.written = programSetup.writtenKeysUnder(prefix);
+        block.written = writtenNow;
         QVector<KeptBlock> &states = kept.blocks[prefix];
         if (states.size() >= kStatesKept)
             states.removeFirst();

@@ -137,9 +137,10 @@ public:
     // anyEndingInSwitch every key ending in switchKey's name ("M3 ACTIVE": "ACTIVE").
     // A block's lines depend on the family's context, each key's own value and the values the must-send rules
     // ask (a block whose rules ask values outside it, hasStationWideRule, aside). So while the setup shares
-    // its defaults and the context given to the last startBlockPass stays the same, the lines a walk made are
-    // kept with the values asked: a later setup whose asked values are the same takes them, and makes anew
-    // only the lines of the keys either setup wrote. A few such states are kept a block.
+    // its defaults and the context given to the last startBlockPass stays the same, the lines a walk made of a
+    // block with few keys written are kept with the values asked: a later setup whose asked values are the
+    // same, and that wrote few of the block's keys too, takes them, and makes anew only the lines of the keys
+    // either setup wrote. A few such states are kept a block, the newest tried first.
     QString blockLines(const QString &prefix, const QString &switchKey, bool anyEndingInSwitch);
     void startBlockPass(const QVector<int> &context);
     // The keys a walk over the whole program setup needs to look at while it shares its defaults unwritten and
