@@ -60,6 +60,15 @@ QString delocalizeDecimalPoint(const QString &s)
 
 bool fuzzyEqual(float a, float b)
 {
+    // A value read twice from the same bytes is the same value, not-a-number and infinities included: a
+    // setup whose file holds one (an erased field reads as all ones, a NaN) must not differ from itself, or
+    // it could never be in sync. An infinity is no neighbour of the largest number.
+    if (a == b)
+        return true;
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    if (std::isinf(a) || std::isinf(b))
+        return false;
     const float diff = std::fabs(a - b);
     return diff <= std::max(std::fabs(a), std::fabs(b)) * FLT_EPSILON;
 }

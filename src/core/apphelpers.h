@@ -18,7 +18,8 @@ QString localizeDecimalPoint(const QString &s);
 // A number written with the current locale's decimal point or with "." -> the same with ".".
 QString delocalizeDecimalPoint(const QString &s);
 
-// |a - b| <= max(|a|, |b|) * FLT_EPSILON, in single precision; NaN equals nothing.
+// |a - b| <= max(|a|, |b|) * FLT_EPSILON, in single precision. Two NaNs are equal, a NaN and a number are
+// not; an infinity equals only itself.
 bool fuzzyEqual(float a, float b);
 
 QString joinWithComma(const QStringList &items);

@@ -69,7 +69,13 @@ private slots:
         QTest::newRow("zeros") << 0.0f << 0.0f << true;
         QTest::newRow("zero vs tiny") << 0.0f << FLT_MIN << false;
         QTest::newRow("large neighbours") << 1.0e30f << std::nextafter(1.0e30f, 0.0f) << true;
-        QTest::newRow("nan") << std::nanf("") << std::nanf("") << false;
+        QTest::newRow("nan") << std::nanf("") << std::nanf("") << true;
+        // An erased field reads as all ones: a NaN of another payload is still the same "not a number".
+        QTest::newRow("nan payloads") << std::nanf("") << -std::nanf("1") << true;
+        QTest::newRow("nan vs number") << std::nanf("") << 1.0f << false;
+        QTest::newRow("infinities") << INFINITY << INFINITY << true;
+        QTest::newRow("infinity vs largest") << INFINITY << FLT_MAX << false;
+        QTest::newRow("opposite infinities") << INFINITY << -INFINITY << false;
     }
     void fuzzy()
     {

@@ -448,9 +448,11 @@ private slots:
                                     << QStringList();
         QTest::newRow("pressure reserved") << "pressure" << none << as<P>([](P &m) { m.reserved2 = 0; }) << false
                                            << QStringList();
-        QTest::newRow("pressure NaN") << "pressure" << as<P>([](P &m) { m.gravity = NAN; })
-                                      << as<P>([](P &m) { m.gravity = NAN; }) << true
-                                      << QStringList{QStringLiteral("Gravity (m/s2): Quillmar = nan, Station = nan")};
+        // A field the file holds as all ones (erased) reads as NaN on both sides: the same value.
+        QTest::newRow("pressure NaN both") << "pressure" << as<P>([](P &m) { m.gravity = NAN; })
+                                           << as<P>([](P &m) { m.gravity = NAN; }) << false << QStringList();
+        QTest::newRow("pressure NaN one") << "pressure" << as<P>([](P &m) { m.gravity = NAN; }) << none << true
+                                          << QStringList{QStringLiteral("Gravity (m/s2): Quillmar = nan, Station = 9,81")};
 
         using W = TMrvWaterTemperatureSensorModule;
         QTest::newRow("water temperature unit") << "water temperature" << none
