@@ -21,6 +21,10 @@ Item {
     signal rowChosen(int row)
 
     function select(row) {
+        // A field of the editor still being typed in finishes first, so its text goes to the measurement it
+        // was typed for: a row takes no focus of its own.
+        Qt.inputMethod.hide()
+        master.forceActiveFocus()
         if (editor && typeof editor.selectMeasurement === "function")
             editor.selectMeasurement(row)
         else if (devicePage)

@@ -201,6 +201,37 @@ private slots:
         QVERIFY2(guard.unexpected().isEmpty(), qPrintable(guard.unexpected().join('\n')));
     }
 
+    // A label typed without Enter, then another measurement clicked in the list: the text belongs to the
+    // measurement it was typed for, and the editor then shows the one clicked.
+    void typedTextKeptWhenAnotherRowIsClicked()
+    {
+        openTab(QStringLiteral("Quavon QV3-1"), -1, -1);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *field = item("labelRowField");
+        auto *list = item("measurementList");
+        QVERIFY(field && list);
+        QTRY_VERIFY(field->isVisible() && list->isVisible());
+        field->forceActiveFocus();
+        QVERIFY(field->hasActiveFocus());
+        field->setProperty("text", QStringLiteral("Pegel"));
+
+        // The third row's middle, as the list lays it out.
+        QQuickItem *third = nullptr;
+        const auto rowItem = [&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, third), Q_ARG(int, 2));
+            return third;
+        };
+        QTRY_VERIFY(rowItem());
+        const QPointF at = third->mapToScene(QPointF(third->width() / 2, third->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+
+        QTRY_COMPARE(m_page->measurementIndex(), 2);
+        QCOMPARE(m_page->qv3()->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Pegel"));
+        QVERIFY(m_page->qv3()->setup->value(QStringLiteral("M3 LABEL")) != QLatin1String("Pegel"));
+        QTRY_COMPARE(field->property("text").toString(), m_page->qv3()->setup->value(QStringLiteral("M3 LABEL")));
+    }
+
     // "Copy" on M1, "Paste" on M2: M2 takes M1's settings.
     void copyAndPasteFromTheList()
     {
