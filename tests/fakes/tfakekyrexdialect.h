@@ -31,7 +31,7 @@ public:
     // A full status naming a modem ("GPRS" gives a GPRS GC864 modem type; empty names none), recording on or off,
     // with that many active measurements.
     static QByteArray statusText(const QByteArray &modem, bool recording, int activeCount = 2);
-    // M1 "Stage" 3.41? and M3 "Air Temp" 21.5 with an alarm text: "!LAST" with the setup as it starts.
+    // M1 "Stage" 3.41? and M3 "AirTemp" 21.5 with an alarm text: "!LAST" with the setup as it starts.
     static QByteArray lastText();
 
     // The measurements whose "M<n> ACTIVE" is on in the setup, in number order.
@@ -50,9 +50,10 @@ public:
     QByteArray version = versionText();
     QByteArray modem = "GPRS GC864";
     bool recording = true;
-    // upper-case key -> value: M1 and M3 measure, as the status and "!LAST" say.
+    // upper-case key -> value: M1 and M3 measure, as the status and "!LAST" say. A Kyrex label holds at most
+    // 7 characters.
     QMap<QByteArray, QByteArray> setup{{"STATION NAME", "Creek 4"}, {"M1 ACTIVE", "On"}, {"M1 LABEL", "Stage"},
-                                       {"M3 ACTIVE", "On"}, {"M3 LABEL", "Air Temp"}};
+                                       {"M3 ACTIVE", "On"}, {"M3 LABEL", "AirTemp"}};
     // The reading and time fields of a measurement's "!LAST" line (none: "0.00" at the status's time).
     QMap<int, QByteArray> lastReadings{{1, "3.41?, 2024/05/01 10:00:00"}, {3, "21.5, High, 2024/05/01 10:00:00"}};
     QList<QByteArray> setCommands;      // every "!KEY=value" received, in order

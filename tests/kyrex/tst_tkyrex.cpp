@@ -427,7 +427,7 @@ private slots:
             QVERIFY(kyrex.parseDataLine(QString::fromLatin1(lines.at(i).trimmed()), r, -1, -1));
             QCOMPARE(r.quality, QStringLiteral("G"));
             QVERIFY(r.units.isEmpty());
-            QCOMPARE(r.label, QStringList({"Stage", "Air Temp"}).at(i % 2));
+            QCOMPARE(r.label, QStringList({"Stage", "AirTemp"}).at(i % 2));
             QCOMPARE(r.value, TFakeLogServer::lineAt(spec, i).section(QLatin1Char(','), 3, 3));
         }
         QVERIFY(lines.first().startsWith("03/04/2024,00:00:00,Stage,"));
