@@ -574,7 +574,9 @@ QString TNonDefaultsSetup::blockLines(const QString &prefix, const QString &swit
     // the keys written in either setup are made anew, so for a block mostly written a walk is as quick.
     constexpr int kFewWrites = 8;
     KeptBlocks &kept = m_keptBlocks;
-    const QStringList writtenNow = kept.usable ? programSetup.writtenKeysUnder(prefix) : QStringList();
+    // One more than the few tells a block mostly written without listing all its keys.
+    const QStringList writtenNow =
+        kept.usable ? programSetup.writtenKeysUnder(prefix, kFewWrites + 1) : QStringList();
     const bool few = kept.usable && writtenNow.size() <= kFewWrites;
     if (few) {
         const auto it = kept.blocks.constFind(prefix);

@@ -205,10 +205,11 @@ bool TSetupMap::writtenUnder(const QString &prefix) const
     return o != m_over.constEnd() && o.key().startsWith(prefix);
 }
 
-QStringList TSetupMap::writtenKeysUnder(const QString &prefix) const
+QStringList TSetupMap::writtenKeysUnder(const QString &prefix, int limit) const
 {
     QStringList keys;
-    for (auto o = m_over.lowerBound(prefix); o != m_over.constEnd() && o.key().startsWith(prefix); ++o)
+    for (auto o = m_over.lowerBound(prefix);
+         o != m_over.constEnd() && o.key().startsWith(prefix) && keys.size() != limit; ++o)
         keys.append(o.key());
     return keys;
 }

@@ -102,8 +102,9 @@ public:
     bool writtenUnder(const QString &prefix) const;
     // The key was written or removed since the base was taken.
     bool isWritten(const QString &key) const { return m_over.contains(key); }
-    // The keys beginning with the prefix that were written or removed since, in key order.
-    QStringList writtenKeysUnder(const QString &prefix) const;
+    // The keys beginning with the prefix that were written or removed since, in key order; with a limit, at most
+    // that many of them.
+    QStringList writtenKeysUnder(const QString &prefix, int limit = -1) const;
 
     bool operator==(const TSetupMap &other) const;
     bool operator!=(const TSetupMap &other) const { return !(*this == other); }
