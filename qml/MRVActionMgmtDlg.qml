@@ -150,7 +150,12 @@ Dialog {
                                     width: actionList.width
                                     text: modelData
                                     highlighted: ListView.isCurrentItem
-                                    onClicked: actionDlg.selectAction(index)
+                                    // Taken focus first: a field still being typed in writes to the action
+                                    // it was typed for.
+                                    onClicked: {
+                                        actionList.forceActiveFocus()
+                                        actionDlg.selectAction(index)
+                                    }
                                 }
                             }
                         }
@@ -363,7 +368,10 @@ Dialog {
                                     width: groupList.width
                                     text: modelData
                                     highlighted: ListView.isCurrentItem
-                                    onClicked: actionDlg.selectGroup(index)
+                                    onClicked: {
+                                        groupList.forceActiveFocus()
+                                        actionDlg.selectGroup(index)
+                                    }
                                 }
                             }
                         }

@@ -33,6 +33,10 @@ Rectangle {
                 Label { text: qsTr("%n tasks active", "", scripts.numActiveTasks) }
             }
             onClicked: {
+                // A row takes no focus of its own: taken first, a field still being typed in writes its text
+                // to the task it was typed for.
+                Qt.inputMethod.hide()
+                master.forceActiveFocus()
                 scripts.fileDetailSelected = true
                 master.detailRequested()
             }
@@ -69,6 +73,8 @@ Rectangle {
                     }
                 }
                 onClicked: {
+                    Qt.inputMethod.hide()
+                    master.forceActiveFocus()
                     taskList.currentIndex = index
                     scripts.onSelectScript(index)
                     scripts.fileDetailSelected = false

@@ -48,6 +48,10 @@ Rectangle {
                                                  + topPadding + bottomPadding)
                 opacity: telemetryEnabled ? 1.0 : 0.25
                 onClicked: {
+                    // A row takes no focus of its own: taken first, a field still being typed in writes its
+                    // text to the transmitter it was typed for.
+                    Qt.inputMethod.hide()
+                    telemetryMaster.forceActiveFocus()
                     telemetryList.currentIndex = index
                     qv3Telemetry.showDetail()
                 }

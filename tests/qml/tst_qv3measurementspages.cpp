@@ -6,6 +6,7 @@
 #include "tqv3.h"
 #include "ttestqv3page.h"
 #include "tqv3measurements.h"
+#include "tlistrowclick.h"
 #include "ttestapp.h"
 #include "tteststationrecord.h"
 #include "tsensorimageprovider.h"
@@ -216,15 +217,7 @@ private slots:
         QVERIFY(field->hasActiveFocus());
         field->setProperty("text", QStringLiteral("Pegel"));
 
-        // The third row's middle, as the list lays it out.
-        QQuickItem *third = nullptr;
-        const auto rowItem = [&] {
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, third), Q_ARG(int, 2));
-            return third;
-        };
-        QTRY_VERIFY(rowItem());
-        const QPointF at = third->mapToScene(QPointF(third->width() / 2, third->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QVERIFY(TListRowClick::click(m_window, list, 2));
 
         QTRY_COMPARE(m_page->measurementIndex(), 2);
         QCOMPARE(m_page->qv3()->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Pegel"));

@@ -11,6 +11,7 @@
 #include "tpagelookup.h"
 #include "tsensorimageprovider.h"
 #include "tscriptedmessagedlg.h"
+#include "tlistrowclick.h"
 #include "ttestapp.h"
 #include "tteststationrecord.h"
 #include "ttoolrig.h"
@@ -209,6 +210,30 @@ private slots:
         QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("TX3 ENABLE")), QStringLiteral("ON"));
         QTest::qWait(150);
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A label typed without Enter, then another transmitter clicked in the list (one that is off, whose fields
+    // are disabled): the text belongs to the transmitter it was typed for.
+    void typedTextKeptWhenAnotherRowIsClicked()
+    {
+        m_tab = makeTab();
+        QVERIFY(m_tab);
+        QTRY_VERIFY(find("telemetryList") && find<QQuickItem>("labelField"));
+        m_main->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        editor()->setEnabled(true);
+        const QString tx2Label = m_view->qv3()->setup->value(QStringLiteral("TX2 LABEL"));
+        auto *field = find<QQuickItem>("labelField");
+        QTRY_VERIFY(field->isVisible() && field->isEnabled());
+        field->forceActiveFocus();
+        QVERIFY(field->hasActiveFocus());
+        field->setProperty("text", QStringLiteral("ScheduledX"));
+
+        QVERIFY(TListRowClick::click(m_main, find("telemetryList"), 1));
+
+        QTRY_COMPARE(editor()->currentIndex(), 1);
+        QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("TX1 LABEL")), QStringLiteral("ScheduledX"));
+        QCOMPARE(m_view->qv3()->setup->value(QStringLiteral("TX2 LABEL")), tx2Label);
     }
 
     // Refresh on activation while connected, and the status shown whole in the status area.
