@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <atomic>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcConnectSettings, "quillmar.link")
@@ -98,7 +99,10 @@ bool TConnectSettings::isConnectType(const QString &text)
 QStringList TConnectSettings::availableSerialPorts()
 {
     const QStringList ports;
-    qCDebug(lcConnectSettings) << "Available serial ports" << ports;
+    // Asked by every new set of connection settings: said once a run, not once a record.
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        qCDebug(lcConnectSettings) << "Available serial ports" << ports;
     return ports;
 }
 

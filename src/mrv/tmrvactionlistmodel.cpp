@@ -16,9 +16,17 @@ int TMrvActionListModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_rows.size();
 }
 
+// Views and QML ask about the invalid index and about rows just removed as a matter of course: such an index
+// has no data, and no warning is printed for it each time.
+bool TMrvActionListModel::isRow(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && !index.parent().isValid() && index.column() == 0
+        && index.row() >= 0 && index.row() < m_rows.size();
+}
+
 QVariant TMrvActionListModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!isRow(index))
         return QVariant();
     const TMrvActionListObject *row = m_rows.at(index.row());
     if (role == NameRole)
@@ -30,7 +38,7 @@ QVariant TMrvActionListModel::data(const QModelIndex &index, int role) const
 
 bool TMrvActionListModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != IsCheckedRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (role != IsCheckedRole || !isRow(index))
         return false;
     TMrvActionListObject *row = m_rows.at(index.row());
     const bool changed = row->isChecked() != value.toBool();
@@ -42,7 +50,7 @@ bool TMrvActionListModel::setData(const QModelIndex &index, const QVariant &valu
 
 Qt::ItemFlags TMrvActionListModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!isRow(index))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable;
 }

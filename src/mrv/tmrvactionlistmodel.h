@@ -46,6 +46,7 @@ signals:
     void countChanged(int count);
 
 private:
+    bool isRow(const QModelIndex &index) const;
     void watch(TMrvActionListObject *o);
     void unwatch(TMrvActionListObject *o);
     void rowObjectChanged();

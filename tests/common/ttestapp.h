@@ -1,13 +1,16 @@
 #pragma once
 
+#include "ttestdatabases.h"
+
 #include <memory>
 
 class QQmlApplicationEngine;
 class TApp;
 
 // The application object for a test, made and initialised as start-up does (event log, message handler,
-// translations) inside the test's isolated root, and destroyed with this scope. With an engine, the engine
-// exists first, gets "app" as a context property and the program's QML types, so documents can be loaded.
+// translations, the stations and sensors databases) inside the test's isolated root, and destroyed with this
+// scope. With an engine, the engine exists first, gets "app" as a context property and the program's QML types,
+// so documents can be loaded.
 //
 //   TTestApp t(TTestApp::WithEngine);
 //   t.engine()->load(QUrl("qrc:///qml/Foo.qml"));
@@ -23,6 +26,7 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
 
 private:
+    TTestDatabases m_databases;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<TApp> m_app;
 };

@@ -6,8 +6,16 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+TTestEnv *g_current = nullptr;
+}
+
 TTestEnv::TTestEnv()
 {
+    g_current = this;
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrin"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmar"));
@@ -20,6 +28,17 @@ TTestEnv::TTestEnv()
 TTestEnv::~TTestEnv()
 {
     TFolders::setRootOverride(QString());
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void TTestEnv::exitNow(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (g_current)
+        g_current->m_dir.remove();
+    std::_Exit(code);
 }
 
 void TTestEnv::setInstallDirectory(const QString &dir)

@@ -30,6 +30,11 @@ public:
     // Where the program looks for its packaged files (Translations/, Documents/).
     static void setInstallDirectory(const QString &dir);
 
+    // Ends the program at once with code, without running any destructor (for a child that must not wait on
+    // threads it leaves behind), after removing the root of the test environment that is alive, so that nothing
+    // stays behind in the temporary folder.
+    [[noreturn]] static void exitNow(int code);
+
 private:
     QTemporaryDir m_dir;
 };

@@ -2,6 +2,7 @@
 
 #include "tlogteststation.h"
 #include "tstationsettings.h"
+#include "ttestdatabases.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -11,8 +12,9 @@
 class TDownloadOptions;
 
 // What a log download or a data file needs besides a link: the current station object (a TLogTestStation named
-// "Weir"), the current station record, and a fresh downloads folder, installed as the download context, the
-// command client's record and the downloads setting. One at a time; the sources are removed on destruction.
+// "Weir"), the current station record, the program's databases and a fresh downloads folder, installed as the
+// download context, the command client's record and the downloads setting. One at a time; the sources are
+// removed on destruction.
 class TDownloadScene
 {
 public:
@@ -30,6 +32,8 @@ public:
     // incomplete.
     static QString keptName(const QString &named, const TDownloadOptions &options);
 
+    // The program's databases, as the running program has them; first made, last gone.
+    TTestDatabases databases;
     std::unique_ptr<TLogTestStation> station;
     TStationSettings record;
 

@@ -3,6 +3,7 @@
 #include "tcmdclient.h"
 #include "tfakestation.h"
 #include "tstationsettings.h"
+#include "ttestdatabases.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,7 @@ class TStation;
 // What a page or dialog finds around it in the running program, for tests without a window: the fake station
 // on loopback, the program's one link (installed as TIOClient::shared()), an application context, a stand-in
 // main window (the first user-interface root) that holds the shared command client "cmdClient", and the current
-// station record, whose type and connection the test chooses. Command timings are shortened to test speed. One
+// station record, whose type and connection the test chooses, and the program's databases. Command timings are shortened to test speed. One
 // rig at a time; it uninstalls everything it installed when it goes. TToolRig adds the link's I/O history.
 //
 //   TLinkRig rig(QStringLiteral("Kyrex"));
@@ -44,6 +45,8 @@ public:
     // The current station object (owned by the context from now on).
     void setStationObject(TStation *station);
 
+    // The program's databases, as the running program has them; first made, last gone.
+    TTestDatabases databases;
     TFakeStation station;
     TStationSettings record;
     std::unique_ptr<TIOClient> io;

@@ -145,8 +145,7 @@ private slots:
         QCOMPARE(store.lastError(), QStringLiteral("keyring did not answer"));
         // The job still waits on the silent service: leave without tearing the keyring thread down.
         std::printf("silent keyring: one wait\n");
-        std::fflush(stdout);
-        std::_Exit(0);
+        TTestEnv::exitNow(0);
     }
 
     void systemKeyring()

@@ -119,8 +119,9 @@ private slots:
         QTemporaryDir dir;
         TEventLogWriter writer;
         writer.open(dir.path());
-        const QByteArray filler(90, 'x');
-        for (int i = 0; i < 3000; ++i) // about 350000 bytes in all
+        // Few long lines, so that what the test prints of them stays well under QtTest's cap of messages.
+        const QByteArray filler(1200, 'x');
+        for (int i = 0; i < 250; ++i) // about 305000 bytes in all
             qDebug("old line %04d %s", i, filler.constData());
         qDebug("newest line");
         TEventLog view;
