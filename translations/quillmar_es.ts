@@ -12063,6 +12063,10 @@ Try again?</source>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>The file holds no setting: imported, it would set every setting to its default and switch every measurement off. The setup was not imported.</source>
+        <translation>El archivo no contiene ningún ajuste: importado, pondría cada ajuste en su valor predeterminado y desactivaría todas las mediciones. La configuración no se ha importado.</translation>
+    </message>
+    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 caracteres)</translation>
     </message>

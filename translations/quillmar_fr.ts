@@ -12063,6 +12063,10 @@ Réessayer ?</translation>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>The file holds no setting: imported, it would set every setting to its default and switch every measurement off. The setup was not imported.</source>
+        <translation>Le fichier ne contient aucun paramètre : importé, il remettrait chaque paramètre à sa valeur par défaut et désactiverait toutes les mesures. La configuration n&apos;a pas été importée.</translation>
+    </message>
+    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 caractères)</translation>
     </message>
