@@ -697,7 +697,11 @@ private slots:
         QTest::newRow("en, channel with a decimal") << "en" << "!TX1 CHANNEL=151.0" << "!TX1 CHANNEL=151";
         QTest::newRow("de, interval of minutes") << "de" << "!M2 MEAS INTERVAL=0:5" << "!M2 MEAS INTERVAL=00:05:00";
         QTest::newRow("fr, switch in lower case") << "fr" << "!M2 ACTIVE=on" << "!M2 ACTIVE=ON";
+        // As the station's own setup text spells it, a value goes back as it came.
+        QTest::newRow("en, switch as the station spells it") << "en" << "!M2 ACTIVE=On" << "!M2 ACTIVE=On";
         QTest::newRow("es, choice in lower case") << "es" << "!M1 RESULT=minimum" << "!M1 RESULT=Minimum";
+        QTest::newRow("de, transmitter switch in lower case") << "de" << "!TX1 APPEND BATT=on"
+                                                              << "!TX1 APPEND BATT=ON";
         // SDI-12 addresses differ only in case: "a" and "A" are two sensors.
         QTest::newRow("en, SDI-12 address a") << "en" << "!M1 SDI-12 ADDRESS=a" << "!M1 SDI-12 ADDRESS=a";
         QTest::newRow("de, SDI-12 address z") << "de" << "!M1 SDI-12 ADDRESS=z" << "!M1 SDI-12 ADDRESS=z";
