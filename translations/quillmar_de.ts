@@ -12120,6 +12120,10 @@ Erneut versuchen?</translation>
 <context>
     <name>TSetupValueRule</name>
     <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Diese Einstellung nimmt %1 bis %2.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>„%1“ ist weder ON noch OFF.</translation>
     </message>

@@ -12120,6 +12120,10 @@ Try again?</source>
 <context>
     <name>TSetupValueRule</name>
     <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Este ajuste admite de %1 a %2.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>«%1» no es ni ON ni OFF.</translation>
     </message>

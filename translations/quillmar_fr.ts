@@ -12120,6 +12120,10 @@ Réessayer ?</translation>
 <context>
     <name>TSetupValueRule</name>
     <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Ce paramètre accepte de %1 à %2.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>« %1 » n&apos;est ni ON ni OFF.</translation>
     </message>

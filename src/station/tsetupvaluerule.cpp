@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +19,19 @@ QString tr(const char *text)
 TSetupValueRule::Result refused(const QString &value, const QString &why)
 {
     return {TSetupValueRule::Outcome::Refused, value, why};
+}
+
+// A limit as the setting's texts write it: a whole number in full, any other with the digits it needs.
+QString limitText(double limit)
+{
+    return std::floor(limit) == limit ? QString::number(limit, 'f', 0) : QString::number(limit, 'g', 7);
+}
+
+// A refusal, with the range the setting takes, so that the value can be mended.
+TSetupValueRule::Result refusedOutside(const QString &value, const QString &why, const QString &min,
+                                       const QString &max)
+{
+    return refused(value, why + QLatin1Char(' ') + tr("This setting takes %1 to %2.").arg(min, max));
 }
 
 // The value the rule takes for the one given: as given, or in another spelling.
@@ -119,7 +133,7 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
         const TNumberInput number = m_kind == Kind::Whole ? TNumberInput::whole(value, m_min, m_max)
                                                           : TNumberInput::real(value, m_min, m_max);
         if (!number.ok())
-            return refused(value, number.refusal());
+            return refusedOutside(value, number.refusal(), limitText(m_min), limitText(m_max));
         // A number beyond the range is held to it; the editor shows and stores the limit.
         const TNumberInput unlimited = TNumberInput::real(value);
         const bool limited = unlimited.ok() && unlimited.value() != number.value();
@@ -130,7 +144,8 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
         // a span ("0:5" is five minutes, "99:99:99" more than a day) and held to the range.
         static const QRegularExpression form(QStringLiteral("^\\s*\\d*(\\s*:\\s*\\d*){0,3}\\s*$"));
         if (!form.match(value).hasMatch())
-            return refused(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
+            return refusedOutside(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value), m_minTime,
+                                  m_maxTime);
         const QString held = clampTimeText(value, m_minTime, m_maxTime);
         return limitedOrTaken(timeTextToMs(held) != timeTextToMs(value), value, held);
     }
@@ -140,8 +155,10 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
         const bool timeOfDay = m_minTime.isEmpty() && m_maxTime.isEmpty();
         if (!m.hasMatch() || m.captured(2).toInt() > 59 || m.captured(3).toInt() > 59
             || (timeOfDay && m.captured(1).toInt() > 23)) {
-            return refused(value, timeOfDay ? tr("\"%1\" is no time of day of the form hh:mm:ss.").arg(value)
-                                            : tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
+            if (timeOfDay)
+                return refused(value, tr("\"%1\" is no time of day of the form hh:mm:ss.").arg(value));
+            return refusedOutside(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value), m_minTime,
+                                  m_maxTime);
         }
         const QString time = QStringLiteral("%1:%2:%3")
                                  .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'))

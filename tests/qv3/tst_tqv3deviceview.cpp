@@ -630,6 +630,12 @@ private slots:
         for (const char *named : {"M1 ACTIVE=Maybe", "M1 SLOPE=abc", "M1 SDI-12 ADDRESS=%%", "TX1 SCHEDULED TIME=noon",
                                   "TX1 ALARM INTERVAL=1:xx", "OUTPUT2 CONTROL=Sometimes", "CELL MSG INTERVAL=daily"})
             QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+        // A refused number or time names the range its setting takes.
+        QVERIFY2(text.contains(QLatin1String("M1 SLOPE=abc: \"abc\" is not a number. The value was not changed. This "
+                                             "setting takes -1000000 to 1000000.")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("TX1 ALARM INTERVAL=1:xx: \"1:xx\" is no time of the form hh:mm:ss. This "
+                                            "setting takes 00:00:00 to 24:00:00.")));
         QVERIFY(!text.contains(QStringLiteral("M2 RIGHT DIGITS"))); // limited, not refused
         TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
         QVERIFY(!qv3->isSetupChanged());
