@@ -12063,6 +12063,10 @@ Erneut versuchen?</translation>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>The file holds no setting: imported, it would set every setting to its default and switch every measurement off. The setup was not imported.</source>
+        <translation>Die Datei enthält keine Einstellung: Importiert, würde sie jede Einstellung auf ihren Standardwert setzen und jede Messung ausschalten. Die Konfiguration wurde nicht importiert.</translation>
+    </message>
+    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 Zeichen)</translation>
     </message>
@@ -12115,6 +12119,10 @@ Erneut versuchen?</translation>
 </context>
 <context>
     <name>TSetupValueRule</name>
+    <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Diese Einstellung nimmt %1 bis %2.</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>„%1“ ist weder ON noch OFF.</translation>

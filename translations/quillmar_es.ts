@@ -12063,6 +12063,10 @@ Try again?</source>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>The file holds no setting: imported, it would set every setting to its default and switch every measurement off. The setup was not imported.</source>
+        <translation>El archivo no contiene ningún ajuste: importado, pondría cada ajuste en su valor predeterminado y desactivaría todas las mediciones. La configuración no se ha importado.</translation>
+    </message>
+    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 caracteres)</translation>
     </message>
@@ -12115,6 +12119,10 @@ Try again?</source>
 </context>
 <context>
     <name>TSetupValueRule</name>
+    <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Este ajuste admite de %1 a %2.</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>«%1» no es ni ON ni OFF.</translation>

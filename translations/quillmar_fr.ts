@@ -12063,6 +12063,10 @@ Réessayer ?</translation>
 <context>
     <name>TSetupImportCheck</name>
     <message>
+        <source>The file holds no setting: imported, it would set every setting to its default and switch every measurement off. The setup was not imported.</source>
+        <translation>Le fichier ne contient aucun paramètre : importé, il remettrait chaque paramètre à sa valeur par défaut et désactiverait toutes les mesures. La configuration n&apos;a pas été importée.</translation>
+    </message>
+    <message>
         <source>%1… (%2 characters)</source>
         <translation>%1… (%2 caractères)</translation>
     </message>
@@ -12115,6 +12119,10 @@ Réessayer ?</translation>
 </context>
 <context>
     <name>TSetupValueRule</name>
+    <message>
+        <source>This setting takes %1 to %2.</source>
+        <translation>Ce paramètre accepte de %1 à %2.</translation>
+    </message>
     <message>
         <source>&quot;%1&quot; is neither ON nor OFF.</source>
         <translation>« %1 » n&apos;est ni ON ni OFF.</translation>

@@ -355,14 +355,17 @@ void TKyrexMeasurements::setChoice(Choice choice, const QString &value)
 {
     if (!m_station)
         return;
-    // The list shows the items translated: a translated one stands for its item, and the rest passes the rule
-    // an imported value passes.
-    const QString upper = value.toUpper();
-    QString item = value;
-    for (const QString &candidate : itemsOf(choice)) {
-        if (upper == trItem(candidate).toUpper())
-            item = candidate;
-    }
+    // The list shows the items translated: a translated one stands for its item (as shown first, since items
+    // may differ only in letter case), and the rest passes the rule an imported value passes.
+    const QStringList &items = itemsOf(choice);
+    const auto shownAs = [&](Qt::CaseSensitivity cs) {
+        return std::find_if(items.cbegin(), items.cend(),
+                            [&](const QString &candidate) { return trItem(candidate).compare(value, cs) == 0; });
+    };
+    auto found = shownAs(Qt::CaseSensitive);
+    if (found == items.cend())
+        found = shownAs(Qt::CaseInsensitive);
+    const QString item = found != items.cend() ? *found : value;
     const TSetupValueRule::Result result = TKyrexValueRules::measurement(QLatin1String(choiceKey(choice))).apply(item);
     if (result.outcome == TSetupValueRule::Outcome::Refused)
         return; // as before: a text that is no item changes nothing

@@ -324,9 +324,9 @@ void TQV3DeviceView::onSelectMenuItem(QString label, QString section)
 
 void TQV3DeviceView::prepareSetupForImport(QByteArray &ba)
 {
-    // The conversion reads up to a NUL and would pass a cut file on as sound: such bytes stay as they are, for
-    // the import check to refuse.
+    // The conversion reads up to a NUL and would pass a cut file on as sound, and it makes a setting of a file
+    // that holds none: such bytes stay as they are, for the import check to refuse.
     QString notSetup;
-    if (isKyrexType(stationType()) && TSetupImportCheck::checkBytes(ba, notSetup))
+    if (isKyrexType(stationType()) && TSetupImportCheck::checkBytes(ba, notSetup) && TSetupImportCheck::hasSetting(ba))
         TQV3Setup::convertLegacySetup(ba);
 }

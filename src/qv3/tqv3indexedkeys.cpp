@@ -89,6 +89,11 @@ QString TQV3IndexedKeys::matchChoice(const QStringList &english, const QString &
 
 QString TQV3IndexedKeys::matchChoice(const char *context, const QStringList &english, const QString &text)
 {
+    // The item as listed or shown first: items of a list may differ only in letter case.
+    for (const QString &entry : english) {
+        if (text == entry || text == QCoreApplication::translate(context, entry.toUtf8().constData()))
+            return entry;
+    }
     const QString upper = text.toUpper();
     for (const QString &entry : english) {
         if (upper == entry.toUpper()

@@ -91,6 +91,21 @@ bool isSwitch(const QString &name)
     return switches.contains(name);
 }
 
+// The telemetry page's check boxes.
+bool isTransmitterSwitch(const QString &name)
+{
+    static const QStringList switches{
+        QStringLiteral("ENABLE"), QStringLiteral("CUSTOM SCRIPT FORMAT"), QStringLiteral("SECURE"),
+        QStringLiteral("WINDOW CENTERING ENABLE"), QStringLiteral("CIRCULAR BUFFER ENABLE"),
+        QStringLiteral("CIMEL ENABLE"), QStringLiteral("USE SHEF CODES"), QStringLiteral("APPEND BATT"),
+        QStringLiteral("APPEND LAT LONG"), QStringLiteral("APPEND POWER"), QStringLiteral("APPEND STATION NAME"),
+        QStringLiteral("APPEND TEMP DURING LAST TX"), QStringLiteral("APPEND TX TIME"),
+        QStringLiteral("APPEND SERIAL NO"), QStringLiteral("APPEND TX COUNT"),
+        QStringLiteral("APPEND DEBUG PIC DISC"), QStringLiteral("DUMB LOGGER MODE"),
+        QStringLiteral("SKIP FIRST MISSING"), QStringLiteral("RETRANSMIT")};
+    return switches.contains(name);
+}
+
 const QHash<QString, Range> &transmitterNumbers()
 {
     static const QHash<QString, Range> numbers{
@@ -243,6 +258,8 @@ TSetupValueRule TQV3ValueRules::transmitter(const QString &name, int slot, const
         return span("00:00:01", "00:01:48");
     if (name == QLatin1String("SENSOR CUTOFF OFFSET"))
         return environmentalSatellite ? span("00:01:00", "01:00:00") : span("00:00:00", "01:00:00");
+    if (isTransmitterSwitch(name))
+        return TSetupValueRule::onOff();
     // Texts the station keeps at a fixed length: a longer one is cut, as the page's fields cut it (a label keeps
     // printable ASCII only).
     if (name == QLatin1String("LABEL"))

@@ -418,12 +418,9 @@ void TNonDefaultsSetup::rebuildChangeList()
 void TNonDefaultsSetup::parseSetupText(Map &map, const QByteArray &text)
 {
     setDefaults(map);
-    // An empty line (as between CR and LF) is skipped.
-    const QString decoded = decodeSetupText(text);
-    TSetupTextCodec::forEachLine(decoded, [&](QStringView line, int) {
-        if (!line.isEmpty())
-            setValueFromChange(map, line);
-    });
+    forEachSetting(
+        text, [&](int, const QString &key, QStringView value) { applyValue(map, key, value); },
+        [this](QStringView line) { logUnexpectedLine(line); });
 }
 
 void TNonDefaultsSetup::setValueFromChange(Map &map, const QString &line)
@@ -436,30 +433,60 @@ void TNonDefaultsSetup::setValueFromChange(Map &map, QStringView line)
     const QStringView trimmed = line.trimmed();
     if (trimmed.isEmpty())
         return;
+    QString key;
+    QStringView value;
+    if (!splitSettingLine(trimmed, key, value)) {
+        logUnexpectedLine(trimmed);
+        return;
+    }
+    applyValue(map, key, value);
+}
+
+void TNonDefaultsSetup::logUnexpectedLine(QStringView line)
+{
+    qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
+            + maskedLine(line.trimmed().toString()).simplified();
+}
+
+bool TNonDefaultsSetup::splitSettingLine(QStringView line, QString &key, QStringView &value)
+{
+    const QStringView trimmed = line.trimmed();
     const int eq = int(trimmed.indexOf(QLatin1Char('=')));
     // A change line read from the table may hold a line break inside; applied, it would become a value with a
     // second line in it.
-    if (eq < 2 || hasLineBreak(trimmed)) {
-        qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
-                + maskedLine(trimmed.toString()).simplified();
-        return;
-    }
+    if (eq < 2 || hasLineBreak(trimmed))
+        return false;
     // The key without its "!" and the blanks around it, upper-cased: made once, as most lines need no change
     // beyond the "!" they begin with.
     QStringView keyText = trimmed.left(eq);
     if (keyText.startsWith(QLatin1Char('!')))
         keyText = keyText.mid(1);
-    QString key;
     if (keyText.contains(QLatin1Char('!')))
         key = upperKey(keyText.toString().remove(QLatin1Char('!')).trimmed());
     else
         key = upperKey(keyText.trimmed().toString());
-    if (key.isEmpty()) {
-        qCDebug(lcStation).noquote() << QStringLiteral("setValueFromChange(), unexpected format of input string: ")
-                + trimmed.toString();
-        return;
-    }
-    applyValue(map, key, trimmed.mid(eq + 1).trimmed());
+    if (key.isEmpty())
+        return false;
+    value = trimmed.mid(eq + 1).trimmed();
+    return true;
+}
+
+void TNonDefaultsSetup::forEachSetting(const QByteArray &text,
+                                       const std::function<void(int, const QString &, QStringView)> &visit,
+                                       const std::function<void(QStringView)> &skipped)
+{
+    const QString decoded = decodeSetupText(text);
+    int index = 0;
+    QString key;
+    TSetupTextCodec::forEachLine(decoded, [&](QStringView line, int) {
+        QStringView value;
+        // An empty line (as between CR and LF) is skipped without a word.
+        if (splitSettingLine(line, key, value))
+            visit(index, key, value);
+        else if (skipped && !line.trimmed().isEmpty())
+            skipped(line);
+        ++index;
+    });
 }
 
 void TNonDefaultsSetup::forEachDiffering(const Map &map, const Map &other,

@@ -127,6 +127,19 @@ public:
     void setValueFromChange(Map &map, const QString &line);
     void setValueFromChange(Map &map, QStringView line);
 
+    // --- Setup lines: the one reading of a setup text, which the store and the import check share -----------
+    // One line as a setting: the key (the text before the first "=", every "!" removed, trimmed, upper-cased)
+    // and the value (the text after it, trimmed). False for a line that is no setting: no "=" at index 2 or
+    // later, a line break or NUL in it, or nothing left of the key.
+    static bool splitSettingLine(QStringView line, QString &key, QStringView &value);
+    // The settings of a setup text: decoded (decodeSetupText: up to a NUL, a byte-order mark skipped), split at
+    // each CR and each LF, each line through splitSettingLine. visit(line, key, value) for each setting, with
+    // the index of its line among the text's lines after the mark; skipped(line) for each other line that is
+    // not empty.
+    static void forEachSetting(const QByteArray &text,
+                               const std::function<void(int, const QString &, QStringView)> &visit,
+                               const std::function<void(QStringView)> &skipped = nullptr);
+
     // --- Texts -------------------------------------------------------------------------------------------
     QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
     QByteArray stationNonDefaultsText() const; // the same over the station's setup
@@ -194,6 +207,7 @@ private:
     // "!KEY=value" as key (upper case, without "!") and value; false for a line without "=" after the key.
     bool parseChange(const QString &line, QString &key, QString &value);
     void removePendingLines(const QString &upperKey);
+    void logUnexpectedLine(QStringView line);
     void forEachDiffering(const Map &other, const std::function<void(const QString &, const QString &)> &visit);
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);

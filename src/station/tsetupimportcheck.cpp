@@ -5,6 +5,7 @@
 #include "tsetupvaluerule.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -13,6 +14,8 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("TSetupImportCheck", text);
 }
+
+constexpr const char *kByteOrderMark = "\xEF\xBB\xBF";
 
 QString cutAtBlank(const QString &text)
 {
@@ -47,53 +50,72 @@ bool TSetupImportCheck::checkBytes(const QByteArray &bytes, QString &refusal)
     return true;
 }
 
+bool TSetupImportCheck::hasSetting(const QByteArray &bytes)
+{
+    bool found = false;
+    TNonDefaultsSetup::forEachSetting(bytes, [&found](int, const QString &, QStringView) { found = true; });
+    return found;
+}
+
 bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes, QString &refusal, QString &limits)
 {
     limits.clear();
     if (!checkBytes(bytes, refusal))
         return false;
+    // The mark names the encoding and is no text: without it the file's lines are the lines the store reads,
+    // one for one.
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, int(qstrlen(kByteOrderMark)));
     QStringList refused;
     QStringList limited;
-    QByteArray out;
-    out.reserve(bytes.size());
-    bool changed = false;
-    TSetupTextCodec::forEachLine(bytes.constData(), bytes.size(), [&](int at, int end) {
-        const char *const raw = bytes.constData() + at;
-        QByteArray lineOut; // the line at its limits, when a value was limited
-        const QString line = TSetupTextCodec::decodeLine(raw, end - at).trimmed();
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 2) {
-            QString key = TNonDefaultsSetup::upperKey(line.left(eq));
-            key.remove(QLatin1Char('!'));
-            key = key.trimmed();
-            const QString value = line.mid(eq + 1).trimmed();
-            const TSetupValueRule rule = store.valueRule(key);
-            // A number is read, as the store reads it, up to its first blank (a unit may follow).
-            const bool number =
-                rule.kind() == TSetupValueRule::Kind::Whole || rule.kind() == TSetupValueRule::Kind::Real;
-            const TSetupValueRule::Result result = rule.apply(number ? cutAtBlank(value) : value);
-            if (result.outcome == TSetupValueRule::Outcome::Refused) {
-                refused << QStringLiteral("%1=%2: %3").arg(key, shown(value), result.refusal);
-            } else if (result.outcome == TSetupValueRule::Outcome::Limited) {
-                limited << tr("%1: %2 became %3").arg(key, shown(value), shown(result.value));
-                lineOut = TSetupTextCodec::encode(QLatin1Char('!') + key + QLatin1Char('=') + result.value);
-                changed = true;
-            }
+    QHash<int, QString> rewritten; // by line index: the line as the editor would write its value
+    bool anySetting = false;
+    TNonDefaultsSetup::forEachSetting(bytes, [&](int line, const QString &key, QStringView given) {
+        anySetting = true;
+        const QString value = given.toString();
+        const TSetupValueRule rule = store.valueRule(key);
+        // A number is read, as the store reads it, up to its first blank (a unit may follow).
+        const bool number = rule.kind() == TSetupValueRule::Kind::Whole || rule.kind() == TSetupValueRule::Kind::Real;
+        const TSetupValueRule::Result result = rule.apply(number ? cutAtBlank(value) : value);
+        switch (result.outcome) {
+        case TSetupValueRule::Outcome::Taken:
+            return;
+        case TSetupValueRule::Outcome::Refused:
+            refused << QStringLiteral("%1=%2: %3").arg(key, shown(value), result.refusal);
+            return;
+        case TSetupValueRule::Outcome::Limited:
+            limited << tr("%1: %2 became %3").arg(key, shown(value), shown(result.value));
+            break;
+        case TSetupValueRule::Outcome::Respelled:
+            break;
         }
-        if (lineOut.isNull())
-            out.append(raw, end - at);
-        else
-            out += lineOut;
-        if (end < bytes.size())
-            out += bytes.at(end);
+        rewritten.insert(line, QLatin1Char('!') + key + QLatin1Char('=') + result.value);
     });
     if (!refused.isEmpty()) {
         refusal = tr("The setup was not imported: these settings hold values their editors do not take.")
             + QStringLiteral("\n\n") + refused.join(QLatin1Char('\n'));
         return false;
     }
-    if (changed)
+    if (!anySetting) {
+        refusal = tr("The file holds no setting: imported, it would set every setting to its default and switch "
+                     "every measurement off. The setup was not imported.");
+        return false;
+    }
+    if (!rewritten.isEmpty()) {
+        QByteArray out;
+        out.reserve(bytes.size());
+        int line = 0;
+        TSetupTextCodec::forEachLine(bytes.constData(), bytes.size(), [&](int at, int end) {
+            const auto it = rewritten.constFind(line++);
+            if (it == rewritten.constEnd())
+                out.append(bytes.constData() + at, end - at);
+            else
+                out += TSetupTextCodec::encode(it.value());
+            if (end < bytes.size())
+                out += bytes.at(end);
+        });
         bytes = out;
+    }
     if (!limited.isEmpty())
         limits = tr("These settings held values beyond what they take, and are imported at their limits:")
             + QStringLiteral("\n\n") + limited.join(QLatin1Char('\n'));

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QString tr(const char *text)
@@ -16,6 +19,33 @@ QString tr(const char *text)
 TSetupValueRule::Result refused(const QString &value, const QString &why)
 {
     return {TSetupValueRule::Outcome::Refused, value, why};
+}
+
+// A limit as the setting's texts write it: a whole number in full, any other with the digits it needs.
+QString limitText(double limit)
+{
+    return std::floor(limit) == limit ? QString::number(limit, 'f', 0) : QString::number(limit, 'g', 7);
+}
+
+// A refusal, with the range the setting takes, so that the value can be mended.
+TSetupValueRule::Result refusedOutside(const QString &value, const QString &why, const QString &min,
+                                       const QString &max)
+{
+    return refused(value, why + QLatin1Char(' ') + tr("This setting takes %1 to %2.").arg(min, max));
+}
+
+// The value the rule takes for the one given: as given, or in another spelling.
+TSetupValueRule::Result taken(const QString &given, const QString &stored)
+{
+    return {stored == given ? TSetupValueRule::Outcome::Taken : TSetupValueRule::Outcome::Respelled, stored,
+            QString()};
+}
+
+TSetupValueRule::Result limitedOrTaken(bool limited, const QString &given, const QString &stored)
+{
+    if (limited)
+        return {TSetupValueRule::Outcome::Limited, stored, QString()};
+    return taken(given, stored);
 }
 
 } // namespace
@@ -91,30 +121,33 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
     case Kind::Any:
         return {Outcome::Taken, value, QString()};
     case Kind::OnOff: {
-        const QString v = value.trimmed().toUpper();
-        if (v == QLatin1String("ON") || v == QLatin1String("OFF"))
-            return {Outcome::Taken, v, QString()};
-        return refused(value, tr("\"%1\" is neither ON nor OFF.").arg(value));
+        const QString v = value.trimmed();
+        const QString upper = v.toUpper();
+        if (upper != QLatin1String("ON") && upper != QLatin1String("OFF"))
+            return refused(value, tr("\"%1\" is neither ON nor OFF.").arg(value));
+        const bool stationSpelling = v == QLatin1String("On") || v == QLatin1String("Off");
+        return taken(value, stationSpelling ? v : upper);
     }
     case Kind::Whole:
     case Kind::Real: {
         const TNumberInput number = m_kind == Kind::Whole ? TNumberInput::whole(value, m_min, m_max)
                                                           : TNumberInput::real(value, m_min, m_max);
         if (!number.ok())
-            return refused(value, number.refusal());
+            return refusedOutside(value, number.refusal(), limitText(m_min), limitText(m_max));
         // A number beyond the range is held to it; the editor shows and stores the limit.
         const TNumberInput unlimited = TNumberInput::real(value);
         const bool limited = unlimited.ok() && unlimited.value() != number.value();
-        return {limited ? Outcome::Limited : Outcome::Taken, number.text(), QString()};
+        return limitedOrTaken(limited, value, number.text());
     }
     case Kind::Time: {
         // Hours, minutes, seconds and milliseconds, the later ones optional and each empty or digits, read as
         // a span ("0:5" is five minutes, "99:99:99" more than a day) and held to the range.
         static const QRegularExpression form(QStringLiteral("^\\s*\\d*(\\s*:\\s*\\d*){0,3}\\s*$"));
         if (!form.match(value).hasMatch())
-            return refused(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
+            return refusedOutside(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value), m_minTime,
+                                  m_maxTime);
         const QString held = clampTimeText(value, m_minTime, m_maxTime);
-        return {timeTextToMs(held) != timeTextToMs(value) ? Outcome::Limited : Outcome::Taken, held, QString()};
+        return limitedOrTaken(timeTextToMs(held) != timeTextToMs(value), value, held);
     }
     case Kind::StrictTime: {
         static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
@@ -122,17 +155,19 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
         const bool timeOfDay = m_minTime.isEmpty() && m_maxTime.isEmpty();
         if (!m.hasMatch() || m.captured(2).toInt() > 59 || m.captured(3).toInt() > 59
             || (timeOfDay && m.captured(1).toInt() > 23)) {
-            return refused(value, timeOfDay ? tr("\"%1\" is no time of day of the form hh:mm:ss.").arg(value)
-                                            : tr("\"%1\" is no time of the form hh:mm:ss.").arg(value));
+            if (timeOfDay)
+                return refused(value, tr("\"%1\" is no time of day of the form hh:mm:ss.").arg(value));
+            return refusedOutside(value, tr("\"%1\" is no time of the form hh:mm:ss.").arg(value), m_minTime,
+                                  m_maxTime);
         }
         const QString time = QStringLiteral("%1:%2:%3")
                                  .arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0'))
                                  .arg(m.captured(2).toInt(), 2, 10, QLatin1Char('0'))
                                  .arg(m.captured(3).toInt(), 2, 10, QLatin1Char('0'));
         if (timeOfDay)
-            return {Outcome::Taken, time, QString()};
+            return taken(value, time);
         const QString held = clampTimeText(time, m_minTime, m_maxTime);
-        return {timeTextToMs(held) != timeTextToMs(time) ? Outcome::Limited : Outcome::Taken, held, QString()};
+        return limitedOrTaken(timeTextToMs(held) != timeTextToMs(time), value, held);
     }
     case Kind::StrictText: {
         if (m_maxLength > 0 && value.size() > m_maxLength)
@@ -156,15 +191,20 @@ TSetupValueRule::Result TSetupValueRule::apply(const QString &value) const
             kept.truncate(m_maxLength);
         return {kept == value ? Outcome::Taken : Outcome::Limited, kept, QString()};
     }
-    case Kind::Choice:
-        for (const QString &item : m_items) {
-            if (item.compare(value.trimmed(), Qt::CaseInsensitive) == 0)
-                return {Outcome::Taken, item, QString()};
-        }
+    case Kind::Choice: {
+        // The item as the list spells it first: SDI-12 addresses differ only in case, "a" and "A" being two
+        // sensors. Another case stands for an item only where it stands for one alone.
+        const QString v = value.trimmed();
+        if (m_items.contains(v))
+            return taken(value, v);
+        const auto sameLetters = [&v](const QString &item) { return item.compare(v, Qt::CaseInsensitive) == 0; };
+        if (std::count_if(m_items.cbegin(), m_items.cend(), sameLetters) == 1)
+            return taken(value, *std::find_if(m_items.cbegin(), m_items.cend(), sameLetters));
         // A long list (the 62 SDI-12 addresses) is not spelled out.
         if (m_items.size() > 12)
             return refused(value, tr("\"%1\" is none of the choices this setting offers.").arg(value));
         return refused(value, tr("\"%1\" is none of the choices %2.").arg(value, m_items.join(QStringLiteral(", "))));
+    }
     }
     return {Outcome::Taken, value, QString()};
 }

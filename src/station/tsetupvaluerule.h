@@ -8,18 +8,22 @@
 // through its rule, and an imported setup file passes the same rule, so that a file can hold no value the
 // editor would not take.
 //
-// A rule either takes the value (as the editor stores it: a number as TNumberInput writes it, a choice as the
-// list spells it), limits it (a number or time beyond its range, a text beyond its length: what the editor
-// would store instead, a text with characters its field cannot hold left out), or refuses it (no number, no
-// time, a switch that is neither ON nor OFF, no item of the list), with a translated refusal that names the
-// value.
+// A rule either takes the value as given (in a spelling the station's own setup text or the editor uses), takes
+// it in another spelling (what the editor would store for it: "1,5" in German as 1.5, "151.0" as a whole 151,
+// "0:5" as 00:05:00, "on" as ON, a choice in another letter case as the list spells it), limits it (a number or
+// time beyond its range, a text beyond its length: what the editor would store instead, a text with characters
+// its field cannot hold left out), or refuses it (no number, no time, a switch that is neither ON nor OFF, no
+// item of the list), with a translated refusal that names the value. Whatever it takes, value holds what is
+// stored and sent, so no caller needs to compare spellings itself.
 //
 // Plain values; main thread (the refusal texts are translated).
 class TSetupValueRule
 {
 public:
     enum class Kind { Any, OnOff, Whole, Real, Time, StrictTime, Text, StrictText, Choice };
-    enum class Outcome { Taken, Limited, Refused };
+    // Taken: value is the text given. Respelled: taken, but value is the editor's spelling of it, which differs
+    // from the text given. Limited: value is the limit that takes its place. Refused: refusal says why.
+    enum class Outcome { Taken, Respelled, Limited, Refused };
 
     struct Result
     {
@@ -29,6 +33,8 @@ public:
     };
 
     TSetupValueRule() = default; // any value
+    // ON or OFF in any letter case: "ON" and "OFF" (as the editor writes them) and "On" and "Off" (as the
+    // station's own setup text has them) are taken as given, any other case as the editor writes it.
     static TSetupValueRule onOff();
     static TSetupValueRule whole(double min, double max);
     static TSetupValueRule real(double min, double max);
@@ -44,7 +50,9 @@ public:
     // At most maxLength characters (0: any number), the whole text matching pattern (a regular expression,
     // "[ -~]*"); a text beyond either is refused, not cut: a cut address or phone number is a wrong one.
     static TSetupValueRule strictText(int maxLength, const QString &pattern);
-    // An item of the list, any letter case; stored as the list spells it.
+    // An item of the list as the list spells it; another letter case is taken in the list's spelling where only
+    // one item matches so. Items that differ only in case (the SDI-12 addresses "a" and "A") each stand for
+    // themselves.
     static TSetupValueRule choice(const QStringList &items);
 
     Kind kind() const { return m_kind; }

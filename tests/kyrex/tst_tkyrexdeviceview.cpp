@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "tappsettings.h"
 #include "tdevicepagefixture.h"
 #include "tfakekyrexdialect.h"
 #include "tkyrex.h"
@@ -12,6 +13,7 @@
 #include "ttestkyrexpage.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -340,6 +342,112 @@ private slots:
         QVERIFY(m_kyrex.setCommands.contains("!M2 MEAS INTERVAL=24:00:00"));
         QVERIFY(m_kyrex.setCommands.contains("!SERVER PORT2=65534"));
         QVERIFY(m_kyrex.setCommands.contains("!TX INTERVAL=24:00:00"));
+    }
+
+    void importTakesTheEditorsSpelling_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("de, slope with a comma") << "de" << QByteArray("!M1 SLOPE=1,5") << QByteArray("!M1 SLOPE=1.5");
+        QTest::newRow("fr, offset with a comma") << "fr" << QByteArray("!M1 OFFSET=-0,25")
+                                                 << QByteArray("!M1 OFFSET=-0.25");
+        QTest::newRow("en, offset with an exponent") << "en" << QByteArray("!M1 OFFSET=1e2")
+                                                     << QByteArray("!M1 OFFSET=100");
+        QTest::newRow("es, interval of minutes") << "es" << QByteArray("!M2 MEAS INTERVAL=0:5")
+                                                 << QByteArray("!M2 MEAS INTERVAL=00:05:00");
+        QTest::newRow("en, port with a decimal") << "en" << QByteArray("!LISTEN PORT=151.0")
+                                                 << QByteArray("!LISTEN PORT=151");
+        QTest::newRow("de, switch in lower case") << "de" << QByteArray("!M4 ACTIVE=on") << QByteArray("!M4 ACTIVE=ON");
+        QTest::newRow("fr, choice in lower case") << "fr" << QByteArray("!M2 ALARM 1 TYPE=high")
+                                                  << QByteArray("!M2 ALARM 1 TYPE=High");
+        // SDI-12 addresses differ only in case: "a" and "A" are two sensors.
+        QTest::newRow("en, SDI-12 address a") << "en" << QByteArray("!M1 SDI-12 ADDRESS=a")
+                                              << QByteArray("!M1 SDI-12 ADDRESS=a");
+        QTest::newRow("es, SDI-12 address z") << "es" << QByteArray("!M1 SDI-12 ADDRESS=z")
+                                              << QByteArray("!M1 SDI-12 ADDRESS=z");
+    }
+
+    // A value its editor takes in another spelling is imported as the editor writes it: stored so (the page
+    // reads it), and sent so.
+    void importTakesTheEditorsSpelling()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, sent);
+        const QString before = TAppSettings::currentLanguageCode();
+        TAppSettings::setCurrentLanguageCode(language);
+        const auto restore = qScopeGuard([&] { TAppSettings::setCurrentLanguageCode(before); });
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        importFile(page,
+                   "!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M1 MEAS TYPE=SDI-12\r!M2 ACTIVE=ON\r"
+                       + line + "\r",
+                   {TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(page->kyrex()->isSetupChanged());
+        const int eq = sent.indexOf('=');
+        QCOMPARE(page->kyrex()->setup->value(QString::fromLatin1(sent.mid(1, eq - 1))),
+                 QString::fromLatin1(sent.mid(eq + 1)));
+        QVERIFY(sendSetup(page));
+        QVERIFY2(m_kyrex.setCommands.contains(sent), m_kyrex.setCommands.join('|').constData());
+    }
+
+    void importWithByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QByteArray>("sent"); // empty: refused, nothing imported
+        QTest::newRow("refused") << QByteArray("!M2 SLOPE=abc") << "M2 SLOPE=abc" << QByteArray();
+        QTest::newRow("limited") << QByteArray("!M2 RIGHT DIGITS=999") << "M2 RIGHT DIGITS: 999 became 7"
+                                 << QByteArray("!M2 RIGHT DIGITS=7");
+    }
+
+    // A file that begins with a UTF-8 byte-order mark: its first line is a setting like any other, held to its
+    // editor's rule.
+    void importWithByteOrderMark()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, sent);
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        const int before = m_dlg->shown().size();
+        importFile(page, "\xEF\xBB\xBF" + line + "\r!STATION NAME=Creek 4\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r",
+                   {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(m_dlg->shown().size() > before);
+        QVERIFY2(m_dlg->shown().at(before).text.contains(told), qPrintable(m_dlg->shown().at(before).text));
+        if (sent.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(!page->kyrex()->isSetupChanged());
+            QVERIFY(!page->kyrex()->setup->isOn(QStringLiteral("M2 ACTIVE")));
+            return;
+        }
+        QTRY_VERIFY(page->kyrex()->isSetupChanged());
+        QVERIFY(sendSetup(page));
+        QVERIFY2(m_kyrex.setCommands.contains(sent), m_kyrex.setCommands.join('|').constData());
+    }
+
+    void importRefusesFileWithoutSetting_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("blank lines") << QByteArray("\r\r\n  \n\t\r");
+    }
+
+    // A file with no setting would import as a setup of defaults, whose send switches every measurement off:
+    // it is refused with a message, and the setup stays as it was.
+    void importRefusesFileWithoutSetting()
+    {
+        QFETCH(QByteArray, file);
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        const int before = m_dlg->shown().size();
+        importFile(page, file, {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(QStringLiteral("holds no setting")),
+                 qPrintable(m_dlg->shown().last().text));
+        QVERIFY(!page->kyrex()->isSetupChanged());
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("STATION NAME")), QStringLiteral("Creek 4"));
     }
 
     // A label the station holds in UTF-8 goes back in its own bytes with a full send, never as "?".

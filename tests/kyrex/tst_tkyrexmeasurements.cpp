@@ -177,6 +177,9 @@ private slots:
         QTest::newRow("log error value below") << int(Field::LogErrorValue) << "-1000000.5" << "-1000000.0";
         QTest::newRow("log error value six decimals") << int(Field::LogErrorValue) << "-99999.000000"
                                                       << "-99999.000000";
+        // SDI-12 addresses differ only in case: "a" and "A" are two sensors.
+        QTest::newRow("SDI-12 address a") << int(Field::Sdi12Address) << "a" << "a";
+        QTest::newRow("SDI-12 address z") << int(Field::Sdi12Address) << "z" << "z";
     }
 
     void clamps()

@@ -630,6 +630,12 @@ private slots:
         for (const char *named : {"M1 ACTIVE=Maybe", "M1 SLOPE=abc", "M1 SDI-12 ADDRESS=%%", "TX1 SCHEDULED TIME=noon",
                                   "TX1 ALARM INTERVAL=1:xx", "OUTPUT2 CONTROL=Sometimes", "CELL MSG INTERVAL=daily"})
             QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+        // A refused number or time names the range its setting takes.
+        QVERIFY2(text.contains(QLatin1String("M1 SLOPE=abc: \"abc\" is not a number. The value was not changed. This "
+                                             "setting takes -1000000 to 1000000.")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("TX1 ALARM INTERVAL=1:xx: \"1:xx\" is no time of the form hh:mm:ss. This "
+                                            "setting takes 00:00:00 to 24:00:00.")));
         QVERIFY(!text.contains(QStringLiteral("M2 RIGHT DIGITS"))); // limited, not refused
         TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
         QVERIFY(!qv3->isSetupChanged());
@@ -682,6 +688,120 @@ private slots:
                                     QStringLiteral("!TX1 SCHEDULED INTERVAL=00:02:00"), QStringLiteral("!PREF1=5"),
                                     QStringLiteral("!CELL SIM PIN=12345678901")})
             QVERIFY2(sent.contains(line), qPrintable(line + " not in " + sent.join('|')));
+    }
+
+    void importTakesTheEditorsSpelling_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("en, slope with an exponent") << "en" << "!M1 SLOPE=1e2" << "!M1 SLOPE=100";
+        QTest::newRow("de, slope with a comma") << "de" << "!M1 SLOPE=1,5" << "!M1 SLOPE=1.5";
+        QTest::newRow("fr, offset with a comma") << "fr" << "!M1 OFFSET=-0,25" << "!M1 OFFSET=-0.25";
+        QTest::newRow("es, threshold with a comma") << "es" << "!M1 ALARM 1 THRESHOLD=2,75"
+                                                    << "!M1 ALARM 1 THRESHOLD=2.75";
+        QTest::newRow("en, channel with a decimal") << "en" << "!TX1 CHANNEL=151.0" << "!TX1 CHANNEL=151";
+        QTest::newRow("de, interval of minutes") << "de" << "!M2 MEAS INTERVAL=0:5" << "!M2 MEAS INTERVAL=00:05:00";
+        QTest::newRow("fr, switch in lower case") << "fr" << "!M2 ACTIVE=on" << "!M2 ACTIVE=ON";
+        // As the station's own setup text spells it, a value goes back as it came.
+        QTest::newRow("en, switch as the station spells it") << "en" << "!M2 ACTIVE=On" << "!M2 ACTIVE=On";
+        QTest::newRow("es, choice in lower case") << "es" << "!M1 RESULT=minimum" << "!M1 RESULT=Minimum";
+        QTest::newRow("de, transmitter switch in lower case") << "de" << "!TX1 APPEND BATT=on"
+                                                              << "!TX1 APPEND BATT=ON";
+        // SDI-12 addresses differ only in case: "a" and "A" are two sensors.
+        QTest::newRow("en, SDI-12 address a") << "en" << "!M1 SDI-12 ADDRESS=a" << "!M1 SDI-12 ADDRESS=a";
+        QTest::newRow("de, SDI-12 address z") << "de" << "!M1 SDI-12 ADDRESS=z" << "!M1 SDI-12 ADDRESS=z";
+    }
+
+    // A value its editor takes in another spelling is imported as the editor writes it: stored so (the page
+    // reads it), and sent so.
+    void importTakesTheEditorsSpelling()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        QFETCH(QString, sent);
+        const QString before = TAppSettings::currentLanguageCode();
+        TAppSettings::setCurrentLanguageCode(language);
+        const auto restore = qScopeGuard([&] { TAppSettings::setCurrentLanguageCode(before); });
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1", kNoScripts));
+        QVERIFY(sequenceEnded());
+        importFile("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n!M1 LABEL=Stage\r\n"
+                   "!M1 MEAS TYPE=SDI-12\r\n!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n"
+                       + line.toLatin1() + "\r\n",
+                   {TScriptedMessageDlg::Accept});
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QTRY_VERIFY(qv3->isSetupChanged());
+        const int eq = sent.indexOf(QLatin1Char('='));
+        QCOMPARE(qv3->setup->value(sent.mid(1, eq - 1)), sent.mid(eq + 1));
+        const QStringList commands = sendSetup();
+        QVERIFY2(commands.contains(sent), qPrintable(commands.join('|')));
+    }
+
+    void importWithByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("sent"); // empty: refused, nothing imported
+        QTest::newRow("refused") << QByteArray("!M1 SLOPE=abc") << "M1 SLOPE=abc" << "";
+        QTest::newRow("limited") << QByteArray("!M1 RIGHT DIGITS=999") << "M1 RIGHT DIGITS: 999 became 7"
+                                 << "!M1 RIGHT DIGITS=7";
+    }
+
+    // A file that begins with a UTF-8 byte-order mark: its first line is a setting like any other, held to its
+    // editor's rule.
+    void importWithByteOrderMark()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, told);
+        QFETCH(QString, sent);
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1", kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile("\xEF\xBB\xBF" + line + "\r\n!STATION NAME=Weir 7\r\n!RECORDING=On\r\n!M1 ACTIVE=On\r\n"
+                   "!M1 LABEL=Stage\r\n!LOG MEASUREMENT FORMAT=<LABEL>,<VALUE>\r\n",
+                   {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(m_dlg->shown().size() > before);
+        QVERIFY2(m_dlg->shown().at(before).text.contains(told), qPrintable(m_dlg->shown().at(before).text));
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        if (sent.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(!qv3->isSetupChanged());
+            QCOMPARE(qv3->setup->value(QStringLiteral("M1 SLOPE")).toDouble(), 1.0);
+            return;
+        }
+        QTRY_VERIFY(qv3->isSetupChanged());
+        const QStringList commands = sendSetup();
+        QVERIFY2(commands.contains(sent), qPrintable(commands.join('|')));
+    }
+
+    void importRefusesFileWithoutSetting_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("QV3-1, empty") << "Quavon QV3-1" << QByteArray();
+        QTest::newRow("QV3-1, blank lines") << "Quavon QV3-1" << QByteArray("\r\n\r\n  \n\t\r\n");
+        // The conversion of older Kyrex setups would make a setting of nothing.
+        QTest::newRow("Kyrex 500, empty") << "Kyrex 500" << QByteArray();
+        QTest::newRow("Kyrex 500, blank lines") << "Kyrex 500" << QByteArray("\xEF\xBB\xBF\r\n \r\n");
+    }
+
+    // A file with no setting would import as a setup of defaults, whose send switches every measurement off:
+    // it is refused with a message, and the setup stays as it was.
+    void importRefusesFileWithoutSetting()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, file);
+        open(type, versionOf(type.toLatin1(), kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile(file, {TScriptedMessageDlg::Accept});
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(QStringLiteral("holds no setting")),
+                 qPrintable(m_dlg->shown().last().text));
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(!qv3->isSetupChanged());
+        QVERIFY(qv3->setup->isOn(QStringLiteral("M1 ACTIVE")));
+        QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
     }
 };
 

@@ -104,6 +104,33 @@ private slots:
         QVERIFY2(sent.contains(QStringLiteral("!M3 SLOPE=2.5")), qPrintable(sent.join('|')));
         QVERIFY2(!sent.join('|').contains(QLatin1String("SLOPE=0")), qPrintable(sent.join('|')));
     }
+
+    void pickedSdi12AddressReachesTheStation_data()
+    {
+        QTest::addColumn<QString>("address");
+        // SDI-12 addresses differ only in case: "a" and "A" are two sensors.
+        QTest::newRow("a") << "a";
+        QTest::newRow("z") << "z";
+    }
+
+    void pickedSdi12AddressReachesTheStation()
+    {
+        QFETCH(QString, address);
+        openEditorInSync();
+        QVERIFY(m_editor && m_editor->isAttached());
+        m_page->onSelectMeasurement(2);
+        m_editor->setSdi12Address(address);
+        QCOMPARE(m_editor->sdi12Address(), address);
+
+        m_station->clearRecorded();
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup + "!M3 SDI-12 ADDRESS=" + address.toLatin1() + "\r\n");
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m_page->checkSendSetup();
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, 10000);
+        QVERIFY(done.last().at(0).toBool());
+        QVERIFY2(commands().contains(QStringLiteral("!M3 SDI-12 ADDRESS=") + address), qPrintable(commands().join('|')));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTQV3MeasurementsSend)
