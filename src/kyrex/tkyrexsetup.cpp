@@ -692,7 +692,7 @@ QByteArray TKyrexSetup::getSetupCommands()
     text += nonDefaultLine(QStringLiteral("TX ENABLE"));
     text += nonDefaultLine(QStringLiteral("RECORDING"));
     // The same encoding as every other setup text (stored, exported, imported), so what was typed is what goes.
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 bool TKyrexSetup::requiresCloudDecodeUpdate()

@@ -1236,7 +1236,7 @@ QByteArray TQV3Setup::getSetupCommands()
         }
     }
     text += nonDefaultLine(recording);
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 // --- Cloud decode check --------------------------------------------------------------------------------------

@@ -376,6 +376,7 @@ void TNonDefaultsSetup::setSetupText(const QByteArray &text)
 
 void TNonDefaultsSetup::setStationSetupText(const QByteArray &text)
 {
+    m_stationBytes.take(text);
     parseSetupText(stationSetup, text);
     TStationRecordLink::storeCurrentSetup(text);
     rebuildChangeList();
@@ -493,7 +494,7 @@ QByteArray TNonDefaultsSetup::writeForm(const Map &map) const
         if (!valuesEqual(key, value, defaultSetup.value(key)))
             text += settingLine(key, value);
     });
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 QByteArray TNonDefaultsSetup::nonDefaultsText() const
@@ -791,6 +792,16 @@ QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
 QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 {
     return TSetupTextCodec::encode(text);
+}
+
+QByteArray TNonDefaultsSetup::settingBytes(const QString &text) const
+{
+    return m_stationBytes.encode(text);
+}
+
+bool TNonDefaultsSetup::isStationsOwnValue(const QString &key, const QString &value) const
+{
+    return m_stationBytes.holds(upperKey(key), value);
 }
 
 QString TNonDefaultsSetup::upperKey(const QString &key)

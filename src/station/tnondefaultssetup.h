@@ -3,6 +3,7 @@
 #include "tchangelist.h"
 #include "tsetupmap.h"
 #include "tsetupvaluerule.h"
+#include "tstationownbytes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -130,6 +131,13 @@ public:
     // --- Texts -------------------------------------------------------------------------------------------
     QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
     QByteArray stationNonDefaultsText() const; // the same over the station's setup
+    // Setting lines in the bytes they go to the station, a file or the record in: a value as the station holds
+    // it in bytes of its own (TStationOwnBytes), any other as encodeSetupText writes it. Every setup text the
+    // store writes goes through it.
+    QByteArray settingBytes(const QString &text) const;
+    // The station holds the value of the key in bytes of its own, as a setup text it sent had them: a value it
+    // holds beyond Latin-1 ("Weir €1") is imported back from a file and goes out again as the station had it.
+    bool isStationsOwnValue(const QString &key, const QString &value) const;
     QString nonDefaultLine(const QString &key); // "!KEY=value\r" when the key must be sent, else empty
     QString nonDefaultLine(const Map::const_iterator &it); // the same for a key of programSetup, at its place
     // The lines of a block: nonDefaultLine of every key beginning with prefix (it ends in a blank) in key order
@@ -198,6 +206,7 @@ private:
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);
     bool m_secretKeysLoaded = false;
+    TStationOwnBytes m_stationBytes;
     // A block's lines as a walk made them, with what they were made from.
     struct KeptBlock
     {
