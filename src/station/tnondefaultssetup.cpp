@@ -311,7 +311,9 @@ void TNonDefaultsSetup::copyIndexedValues(const QString &fromPrefix, const QStri
 
 void TNonDefaultsSetup::loadSetup()
 {
-    parseSetupText(programSetup, TStationRecordLink::currentSetup());
+    const QByteArray stored = TStationRecordLink::currentSetup();
+    m_stationBytes.takeStored(stored);
+    parseSetupText(programSetup, stored);
 
     // Read the pending rows with their ids, so that exactly the rows folded are deleted. A failed read leaves the
     // rows and the stored setup alone: the changes are then still pending, not lost.

@@ -18,7 +18,7 @@ bool isAscii(QStringView text)
 
 } // namespace
 
-void TStationOwnBytes::take(const QByteArray &text)
+void TStationOwnBytes::take(const QByteArray &text, bool beyondLatin1Only)
 {
     // As the store reads the text: up to its first NUL, a byte-order mark skipped.
     const char *data = text.constData();
@@ -31,7 +31,7 @@ void TStationOwnBytes::take(const QByteArray &text)
     TSetupTextCodec::forEachLine(data, size, [&](int start, int end) {
         const QByteArray raw = QByteArray::fromRawData(data + start, end - start);
         const QString decoded = TSetupTextCodec::decodeLine(raw);
-        if (isAscii(decoded))
+        if (isAscii(decoded) || (beyondLatin1Only && TNonDefaultsSetup::firstNonLatin1(decoded).isEmpty()))
             return;
         // Key and value as the store takes them from a setup text: the key without its "!" and blanks, upper
         // case; the value trimmed.

@@ -19,7 +19,12 @@ class TStationOwnBytes
 {
 public:
     // Takes the values beyond ASCII of a setup text the station sent ("!KEY=value" lines, CR or LF ended).
-    void take(const QByteArray &text);
+    void take(const QByteArray &text) { take(text, false); }
+    // Takes only the values beyond Latin-1 of the setup stored for the station, which held them (no value typed
+    // or imported goes beyond it): a station that has lost such a value since can be given it back from a backup.
+    // Within Latin-1 the stored bytes are no sure sign of the station's: earlier versions stored every setup in
+    // UTF-8.
+    void takeStored(const QByteArray &text) { take(text, true); }
     // The station holds the value of the key (upper case) in bytes of its own.
     bool holds(const QString &key, const QString &value) const;
     // Setting lines ("!KEY=value", each ended by CR or LF, as the store writes them) in the bytes they go to
@@ -27,6 +32,7 @@ public:
     QByteArray encode(const QString &text) const;
 
 private:
+    void take(const QByteArray &text, bool beyondLatin1Only);
     struct Held
     {
         QString value;
