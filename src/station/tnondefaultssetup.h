@@ -31,11 +31,13 @@
 //
 // Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in Latin-1, the
 // character set the stations keep their setup in (a "°C" sent as UTF-8 would be kept by the station as two
-// characters), and so are the setup files other programs read. Each line is read on its own: as UTF-8 where its
-// bytes form UTF-8 (texts stored by earlier versions) and as Latin-1 otherwise, so one stray byte changes only
-// its own line. A value must fit Latin-1: one that does not is refused where it is set or imported, with a
-// message, and never written as "?". Values never hold CR, LF or NUL either: such a value would become a second
-// line or a second station command, and is refused. Keys are ASCII; only their letters a to z are upper-cased.
+// characters), and so are the setup files other programs read; but a value the station holds in bytes of its
+// own (a label it keeps in UTF-8) is written in those while it is unchanged (TStationOwnBytes). Each line is read
+// on its own: as UTF-8 where its bytes form UTF-8 and as Latin-1 otherwise, so one stray byte changes only its
+// own line. A value must fit Latin-1: one that does not is refused where it is set or imported (unless the
+// station holds it so), with a message, and never written as "?". Values never hold CR, LF or NUL either: such a
+// value would become a second line or a second station command, and is refused. Keys are ASCII; only their
+// letters a to z are upper-cased.
 //
 // Secret keys (passwords, passphrases, PINs) keep their values in stored setups and in the commands sent, but
 // difference lines and log lines show them masked (TSecretMask).
