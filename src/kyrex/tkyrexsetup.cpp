@@ -681,7 +681,7 @@ QByteArray TKyrexSetup::getSetupCommands()
             if (key.startsWith(QLatin1Char('M')) && digits > 1 && digits < key.size()
                 && key.at(digits) == QLatin1Char(' ')) {
                 // A measurement's keys sort together: the walk goes on after its last one.
-                it = programSetup.lowerBound(key.left(digits + 1) + QChar(0xFFFF));
+                it = programSetup.pastPrefix(key.left(digits + 1));
                 continue;
             }
             if (isOther(key))
@@ -692,7 +692,7 @@ QByteArray TKyrexSetup::getSetupCommands()
     text += nonDefaultLine(QStringLiteral("TX ENABLE"));
     text += nonDefaultLine(QStringLiteral("RECORDING"));
     // The same encoding as every other setup text (stored, exported, imported), so what was typed is what goes.
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 bool TKyrexSetup::requiresCloudDecodeUpdate()

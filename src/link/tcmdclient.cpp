@@ -365,9 +365,8 @@ void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreRes
 {
     if (!m_io)
         return;
-    // A setup line goes as the setup texts are written: Latin-1 where it reads back as written, so a value the
-    // station holds in UTF-8 goes back in the same bytes and never as "?".
-    const QByteArray bytes = latin1 ? TSetupTextCodec::encode(text) : text.toUtf8();
+    // A setup line holds its bytes one a character (sendSetupLine).
+    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
     if (bStoreCommand)
         emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
     else
@@ -629,10 +628,17 @@ void TCmdClient::whenIdle(QObject *context, std::function<void()> step, std::fun
     QTimer::singleShot(0, context ? context : this, std::move(step));
 }
 
-void TCmdClient::sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand)
+void TCmdClient::sendSetupLine(const QByteArray &line, const QString &statusText, bool bStoreCommand)
 {
     m_savedCommand.clear();
-    startCommand(line, statusText, bStoreCommand, true, true, true);
+    // One character a byte, which the write takes back: the command keeps its bytes through a login that
+    // interrupts it.
+    startCommand(QString::fromLatin1(line), statusText, bStoreCommand, true, true, true);
+}
+
+QByteArray TCmdClient::replyBytes(const QString &reply) const
+{
+    return decodeReply(m_replyBytes) == reply ? m_replyBytes : reply.toUtf8();
 }
 
 void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,
@@ -1017,7 +1023,9 @@ void TCmdClient::writeCommand()
         return;
     }
 
-    qCDebug(lcCmd) << "Sending command:" << loggableCommand(m_command, m_bStoreCommand);
+    qCDebug(lcCmd) << "Sending command:"
+                   << loggableCommand(m_latin1 ? TSetupTextCodec::decodeLine(m_command.toLatin1()) : m_command,
+                                      m_bStoreCommand);
     m_lastByteCount = 0;
     m_statusTimer.start();
 
@@ -1040,7 +1048,9 @@ void TCmdClient::onCommandComplete()
         ioTakeBuffer();
         return;
     }
-    const QString reply = decodeReply(ioTakeBuffer());
+    m_replyBytes = ioTakeBuffer();
+    m_replyBytes.replace(QByteArray(1, '\0'), QByteArray());
+    const QString reply = decodeReply(m_replyBytes);
     m_replyAwaited = false;
     endCommand(false, false);
 

@@ -35,7 +35,7 @@ class TShareUtils;
 //   its reply (canceled, replaced, timed out, a log told to stop) is written only once the link has been quiet
 //   for lateReplyQuiet ms; what arrives meanwhile is never taken for a reply, whatever it ends with.
 // - A station of a command-mode type that said "Bye." anywhere in the stream is woken before the next command.
-// - Commands go out as UTF-8 (setup lines in the setup text's encoding, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
+// - Commands go out as UTF-8 (setup lines in the bytes the setup store gives them, sendSetupLine) and replies are read as UTF-8; each byte of a sequence that is not valid UTF-8
 //   is read as Latin-1, so a station that answers in single bytes still reads; NUL bytes are dropped.
 // - Login commands and other commands sent with bStoreCommand false are logged as "<hidden>" and kept out of
 //   the I/O history, and written as secrets (TIOClient::writeSecret) so that their echo is masked too; a
@@ -172,10 +172,14 @@ public:
                                  bool bStoreCommand = true, bool bStoreResponse = true,
                                  bool bProcessResponse = true);
     void sendLogin(const QString &text, const QString &statusText);
-    // A setup line ("!KEY=value"), sent as sendCommand sends a command but in the setup text's encoding
-    // (TSetupTextCodec): Latin-1, the character set the stations keep their setup in, where the line reads back
-    // as written, else UTF-8, so a value the station holds in UTF-8 goes back in its own bytes. Never a "?".
-    void sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand);
+    // A setup line ("!KEY=value"), sent as sendCommand sends a command but in the bytes given: the setup store
+    // decides them (Latin-1, the character set the stations keep their setup in, and a value the station holds
+    // in bytes of its own in those), so the link writes them as they are.
+    void sendSetupLine(const QByteArray &line, const QString &statusText, bool bStoreCommand);
+    // The bytes of a reply this client completed with (NUL bytes dropped, as in its text): the text cannot tell
+    // a station's own bytes apart ("é" reads the same from E9 and from C3 A9), and a setup read from them keeps
+    // them. For a text that is not the last reply, its UTF-8.
+    QByteArray replyBytes(const QString &reply) const;
     // Writes text and waits up to ms for one completed reply, handling other events meanwhile. Returns the
     // reply, or "" when none came (or the client was destroyed while waiting).
     QString sendAndWait(const QString &text, int ms);
@@ -361,7 +365,8 @@ private:
     bool m_bStoreCommand = true;
     bool m_bStoreResponse = true;
     bool m_bProcessResponse = true;
-    bool m_latin1 = false; // the command is written in Latin-1 (a setup line)
+    bool m_latin1 = false; // each character of the command is one of its bytes (a setup line)
+    QByteArray m_replyBytes; // of the reply last completed
     int m_lastByteCount = 0;
     int m_expectedBytes = -1;
     QString m_waitText;

@@ -631,7 +631,7 @@ void TQV3Scripts::onSetupReceivedAfterScriptTest(QString result)
     qCDebug(lcScripts) << "Setup received after script test";
     releaseCommand();
     if (m_deviceView)
-        m_deviceView->setReceivedSetup(result.toUtf8());
+        m_deviceView->setReceivedSetup(m_cmdClient ? m_cmdClient->replyBytes(result) : result.toUtf8());
     refreshScriptStatus();
 }
 

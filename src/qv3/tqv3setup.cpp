@@ -1227,7 +1227,7 @@ QByteArray TQV3Setup::getSetupCommands()
                 const QString prefix = it.key().left(blockLength);
                 if (!aboveBlock)
                     addBlock(prefix, QString(), false);
-                it = program.lowerBound(prefix + QChar(0xFFFF));
+                it = program.pastPrefix(prefix);
                 continue;
             }
             if (it.key() != recording && it.key() != stationName)
@@ -1236,7 +1236,7 @@ QByteArray TQV3Setup::getSetupCommands()
         }
     }
     text += nonDefaultLine(recording);
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 // --- Cloud decode check --------------------------------------------------------------------------------------

@@ -311,7 +311,9 @@ void TNonDefaultsSetup::copyIndexedValues(const QString &fromPrefix, const QStri
 
 void TNonDefaultsSetup::loadSetup()
 {
-    parseSetupText(programSetup, TStationRecordLink::currentSetup());
+    const QByteArray stored = TStationRecordLink::currentSetup();
+    m_stationBytes.takeStored(stored);
+    parseSetupText(programSetup, stored);
 
     // Read the pending rows with their ids, so that exactly the rows folded are deleted. A failed read leaves the
     // rows and the stored setup alone: the changes are then still pending, not lost.
@@ -376,6 +378,7 @@ void TNonDefaultsSetup::setSetupText(const QByteArray &text)
 
 void TNonDefaultsSetup::setStationSetupText(const QByteArray &text)
 {
+    m_stationBytes.take(text);
     parseSetupText(stationSetup, text);
     TStationRecordLink::storeCurrentSetup(text);
     rebuildChangeList();
@@ -520,7 +523,7 @@ QByteArray TNonDefaultsSetup::writeForm(const Map &map) const
         if (!valuesEqual(key, value, defaultSetup.value(key)))
             text += settingLine(key, value);
     });
-    return encodeSetupText(text);
+    return settingBytes(text);
 }
 
 QByteArray TNonDefaultsSetup::nonDefaultsText() const
@@ -818,6 +821,16 @@ QString TNonDefaultsSetup::decodeSetupText(const QByteArray &bytes)
 QByteArray TNonDefaultsSetup::encodeSetupText(const QString &text)
 {
     return TSetupTextCodec::encode(text);
+}
+
+QByteArray TNonDefaultsSetup::settingBytes(const QString &text) const
+{
+    return m_stationBytes.encode(text);
+}
+
+bool TNonDefaultsSetup::isStationsOwnValue(const QString &key, const QString &value) const
+{
+    return m_stationBytes.holds(upperKey(key), value);
 }
 
 QString TNonDefaultsSetup::upperKey(const QString &key)

@@ -3,6 +3,7 @@
 #include "tchangelist.h"
 #include "tsetupmap.h"
 #include "tsetupvaluerule.h"
+#include "tstationownbytes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -30,11 +31,13 @@
 //
 // Setup text: one setting a line, "!KEY=VALUE", written with CR line ends. It is written in Latin-1, the
 // character set the stations keep their setup in (a "°C" sent as UTF-8 would be kept by the station as two
-// characters), and so are the setup files other programs read. Each line is read on its own: as UTF-8 where its
-// bytes form UTF-8 (texts stored by earlier versions) and as Latin-1 otherwise, so one stray byte changes only
-// its own line. A value must fit Latin-1: one that does not is refused where it is set or imported, with a
-// message, and never written as "?". Values never hold CR, LF or NUL either: such a value would become a second
-// line or a second station command, and is refused. Keys are ASCII; only their letters a to z are upper-cased.
+// characters), and so are the setup files other programs read; but a value the station holds in bytes of its
+// own (a label it keeps in UTF-8) is written in those while it is unchanged (TStationOwnBytes). Each line is read
+// on its own: as UTF-8 where its bytes form UTF-8 and as Latin-1 otherwise, so one stray byte changes only its
+// own line. A value must fit Latin-1: one that does not is refused where it is set or imported (unless the
+// station holds it so), with a message, and never written as "?". Values never hold CR, LF or NUL either: such a
+// value would become a second line or a second station command, and is refused. Keys are ASCII; only their
+// letters a to z are upper-cased.
 //
 // Secret keys (passwords, passphrases, PINs) keep their values in stored setups and in the commands sent, but
 // difference lines and log lines show them masked (TSecretMask).
@@ -143,6 +146,13 @@ public:
     // --- Texts -------------------------------------------------------------------------------------------
     QByteArray nonDefaultsText() const;        // every program value not equal to its default, key order
     QByteArray stationNonDefaultsText() const; // the same over the station's setup
+    // Setting lines in the bytes they go to the station, a file or the record in: a value as the station holds
+    // it in bytes of its own (TStationOwnBytes), any other as encodeSetupText writes it. Every setup text the
+    // store writes goes through it.
+    QByteArray settingBytes(const QString &text) const;
+    // The station holds the value of the key in bytes of its own, as a setup text it sent had them: a value it
+    // holds beyond Latin-1 ("Weir €1") is imported back from a file and goes out again as the station had it.
+    bool isStationsOwnValue(const QString &key, const QString &value) const;
     QString nonDefaultLine(const QString &key); // "!KEY=value\r" when the key must be sent, else empty
     QString nonDefaultLine(const Map::const_iterator &it); // the same for a key of programSetup, at its place
     // The lines of a block: nonDefaultLine of every key beginning with prefix (it ends in a blank) in key order
@@ -212,6 +222,7 @@ private:
     QByteArray writeForm(const Map &map) const;
     QStringList differences(const Map &other);
     bool m_secretKeysLoaded = false;
+    TStationOwnBytes m_stationBytes;
     // A block's lines as a walk made them, with what they were made from.
     struct KeptBlock
     {

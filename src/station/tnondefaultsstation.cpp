@@ -106,8 +106,8 @@ bool TNonDefaultsStation::isImportableSetupText(QByteArray &file, QString &error
         return false;
     if (!isValidSetupText(file, error))
         return false;
-    // The station keeps its setup in Latin-1: a line that cannot go out as written is refused here, as a typed
-    // value is, rather than shown as written and sent with "?" in its place.
+    // The station keeps its setup in Latin-1: a character beyond it is refused here, as a typed one is, but in
+    // a value the station holds so in bytes of its own (a backup of its setup), which goes back in those.
     static const QRegularExpression lineEnd(QStringLiteral("\n|\r"));
     const QStringList parts = TNonDefaultsSetup::decodeSetupText(file).split(lineEnd);
     for (const QString &raw : parts) {
@@ -115,8 +115,11 @@ bool TNonDefaultsStation::isImportableSetupText(QByteArray &file, QString &error
         if (outside.isEmpty())
             continue;
         const QString line = raw.trimmed();
-        QString key = TNonDefaultsSetup::upperKey(line.left(line.indexOf(QLatin1Char('='))));
+        const int eq = line.indexOf(QLatin1Char('='));
+        QString key = TNonDefaultsSetup::upperKey(line.left(eq));
         key.remove(QLatin1Char('!'));
+        if (setup->isStationsOwnValue(key.trimmed(), line.mid(eq + 1).trimmed()))
+            continue;
         error = QCoreApplication::translate("TNonDefaultsStation",
                                             "The setting %1 cannot take the character \"%2\": stations keep their "
                                             "setup in the Western European (Latin-1) character set. The setup was "

@@ -76,7 +76,10 @@ bool TSetupImportCheck::check(const TNonDefaultsSetup &store, QByteArray &bytes,
         const TSetupValueRule rule = store.valueRule(key);
         // A number is read, as the store reads it, up to its first blank (a unit may follow).
         const bool number = rule.kind() == TSetupValueRule::Kind::Whole || rule.kind() == TSetupValueRule::Kind::Real;
-        const TSetupValueRule::Result result = rule.apply(number ? cutAtBlank(value) : value);
+        // A value the station holds in bytes of its own is what it took already: the file gives it back.
+        const TSetupValueRule::Result result = store.isStationsOwnValue(key, value)
+            ? TSetupValueRule::Result{TSetupValueRule::Outcome::Taken, value, QString()}
+            : rule.apply(number ? cutAtBlank(value) : value);
         switch (result.outcome) {
         case TSetupValueRule::Outcome::Taken:
             return;

@@ -88,6 +88,19 @@ TSetupMap::const_iterator TSetupMap::lowerBound(const QString &key) const
     return const_iterator(m_base.lowerBound(key), m_base.constEnd(), m_over.lowerBound(key), m_over.constEnd());
 }
 
+TSetupMap::const_iterator TSetupMap::pastPrefix(const QString &prefix) const
+{
+    // The least text above every one that begins with the prefix: the prefix with its last code unit one
+    // higher, trailing units that are already the highest (0xFFFF) left off.
+    QString bound = prefix;
+    while (!bound.isEmpty() && bound.at(bound.size() - 1).unicode() == 0xFFFF)
+        bound.chop(1);
+    if (bound.isEmpty())
+        return constEnd();
+    bound[bound.size() - 1] = QChar(ushort(bound.at(bound.size() - 1).unicode() + 1));
+    return lowerBound(bound);
+}
+
 TSetupMap::const_iterator TSetupMap::constFind(const QString &key) const
 {
     const auto o = m_over.constFind(key);

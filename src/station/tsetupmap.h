@@ -73,6 +73,9 @@ public:
     const_iterator find(const QString &key) const { return constFind(key); }
     // The first key not less than the given one.
     const_iterator lowerBound(const QString &key) const;
+    // The first key after every key that begins with the prefix: a walk skips a block of keys with it. Whatever
+    // a key holds after the prefix (a station may send any character, U+FFFF too), it sorts before this one.
+    const_iterator pastPrefix(const QString &prefix) const;
 
     // As QMap: a missing key is inserted with an empty value.
     QString &operator[](const QString &key);

@@ -915,9 +915,9 @@ void TDeviceView::checkGetSetup()
 
 void TDeviceView::onGetSetupStringReceived(QString result)
 {
-    // The setup store reads setup texts as UTF-8, which is also how the command client decoded the reply, so a
-    // value such as "°C" comes through whatever the system's 8-bit encoding is.
-    onGetSetupReceived(result.toUtf8());
+    // The bytes the station sent, not the text: "é" reads the same from E9 and from C3 A9, and the station's
+    // setup keeps the bytes it holds.
+    onGetSetupReceived(replyBytes(result));
 }
 
 void TDeviceView::onGetSetupReceived(QByteArray ba)
@@ -1072,6 +1072,11 @@ void TDeviceView::onReceivedSetupComplete()
 QByteArray TDeviceView::sentSetupText()
 {
     return m_station->getSetupText();
+}
+
+QByteArray TDeviceView::replyBytes(const QString &reply) const
+{
+    return m_cmdClient ? m_cmdClient->replyBytes(reply) : reply.toUtf8();
 }
 
 bool TDeviceView::isRebootRequired()

@@ -401,6 +401,9 @@ protected:
     // base answers the program's setup as it is now; a family whose send works from a copy made when it began
     // answers that copy, so an edit made while the station was still taking it stays a pending change.
     virtual QByteArray sentSetupText();
+    // The bytes of a reply the page's command client just completed with (TCmdClient::replyBytes): a setup read
+    // from them keeps the station's own bytes.
+    QByteArray replyBytes(const QString &reply) const;
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
     // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick

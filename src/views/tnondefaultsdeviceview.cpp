@@ -191,7 +191,7 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
         // and the I/O history a marker in its place.
         const bool secret = m_nonDefaultsStation->setup->maskedLine(line) != line;
         handOverSendLine();
-        m_cmdClient->sendSetupLine(line, tr("Sending setup..."), !secret);
+        m_cmdClient->sendSetupLine(m_nonDefaultsStation->setup->settingBytes(line), tr("Sending setup..."), !secret);
         return;
     }
     qCDebug(lcNonDefaults) << "All setup changes sent successfully. Requesting non-defaults";
@@ -205,9 +205,9 @@ void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
 {
     qCDebug(lcNonDefaults) << "Non-defaults received";
     m_sendStage = SendStage::None;
-    // The reply, already read into text, goes to the store in UTF-8, which the store reads back unchanged: a value
-    // such as "°C", sent in Latin-1, is verified as it was sent.
-    m_nonDefaultsStation->setStationSetupText(s.toUtf8());
+    // The station's own bytes, which the text cannot tell apart: a value it holds in UTF-8 is checked, and sent
+    // again, in those.
+    m_nonDefaultsStation->setStationSetupText(replyBytes(s));
     m_differences = m_nonDefaultsStation->getSetupDifferences();
     if (m_differences.isEmpty()) {
         onSendSetupComplete(true);

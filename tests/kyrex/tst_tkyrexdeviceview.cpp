@@ -2,6 +2,9 @@
 
 #include "tappsettings.h"
 #include "tdevicepagefixture.h"
+#include "tfileexport.h"
+#include "tfolders.h"
+#include "tsetuptextcodec.h"
 #include "tfakekyrexdialect.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
@@ -12,6 +15,7 @@
 #include "ttestnondefaultsdeviceview.h"
 #include "ttestkyrexpage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -450,21 +454,63 @@ private slots:
         QCOMPARE(page->kyrex()->setup->value(QStringLiteral("STATION NAME")), QStringLiteral("Creek 4"));
     }
 
-    // A label the station holds in UTF-8 goes back in its own bytes with a full send, never as "?".
-    void untouchedUtf8LabelGoesBackAsHeld()
+    // A label goes back with a full send in the bytes the station holds it in, UTF-8 or Latin-1, never as "?",
+    // and the page is in sync with it.
+    void untouchedLabelGoesBackAsHeld_data()
     {
-        const QByteArray label = "Weir \xE2\x82\xAC" "1";
+        QTest::addColumn<QByteArray>("label");
+        QTest::newRow("euro sign, UTF-8") << QByteArray("Weir \xE2\x82\xAC" "1");
+        QTest::newRow("e acute, UTF-8") << QByteArray("Weir \xC3\xA9" "1");
+        QTest::newRow("u umlaut, UTF-8") << QByteArray("Br\xC3\xBC" "ck 1");
+        QTest::newRow("e acute, Latin-1") << QByteArray("Weir \xE9" "1");
+    }
+    void untouchedLabelGoesBackAsHeld()
+    {
+        QFETCH(QByteArray, label);
         TTestKyrexPage *page = openInSync({{"M2 ACTIVE", "On"}, {"M2 LABEL", label}});
         QVERIFY(page);
-        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("M2 LABEL")), QStringLiteral("Weir \u20AC1"));
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("M2 LABEL")), TSetupTextCodec::decodeLine(label));
         QVERIFY(!page->kyrex()->isSetupChanged());
         QVERIFY(sendSetup(page));
         QVERIFY2(m_kyrex.setCommands.contains("!M2 LABEL=" + label), m_kyrex.setCommands.join('|').constData());
         for (const QByteArray &command : qAsConst(m_kyrex.setCommands))
             QVERIFY2(!command.contains('?'), command.constData());
         QCOMPARE(m_kyrex.setup.value("M2 LABEL"), label);
-        // Typed, the same character stays refused with its message.
+        QVERIFY(page->isReceivedSetupValid());
+        QVERIFY(!page->kyrex()->isSetupChanged());
+        // Typed, a character beyond Latin-1 stays refused with its message.
         QVERIFY(!page->kyrex()->setSetupValue(QStringLiteral("M1 LABEL"), QStringLiteral("\u20AC")));
+    }
+
+    // A backup exported from what the station holds imports back, and a send leaves the station's bytes as they
+    // were.
+    void exportedSetupImportsBack()
+    {
+        TTestKyrexPage *page = openInSync({{"M2 ACTIVE", "On"}, {"M2 LABEL", "Weir \xE2\x82\xAC" "1"},
+                                           {"M4 ACTIVE", "On"}, {"M4 LABEL", "Weir \xC3\xA9" "1"}});
+        QVERIFY(page);
+        const QMap<QByteArray, QByteArray> held = m_kyrex.setup;
+        const QString path = TFolders::tempDirectory() + QStringLiteral("/backup.txt");
+        QDir().mkpath(TFolders::tempDirectory());
+        TFileExport::setSaveDialog([path](const QString &, const QString &) { return path; });
+        const auto restore = qScopeGuard([] { TFileExport::setSaveDialog({}); });
+        m_menu->choose("Export Setup...", "Setup");
+        const QByteArray backup = readFile(path);
+        QVERIFY2(backup.contains("!M2 LABEL=Weir \xE2\x82\xAC" "1\n"), backup.constData());
+        QVERIFY(backup.contains("!M4 LABEL=Weir \xC3\xA9" "1\n"));
+
+        // Edited since, then restored from the file.
+        QVERIFY(page->kyrex()->setSetupValue(QStringLiteral("M2 LABEL"), QStringLiteral("Pump")));
+        QVERIFY(page->kyrex()->setSetupValue(QStringLiteral("M4 LABEL"), QStringLiteral("Pump")));
+        const int before = m_dlg->shown().size();
+        importFile(page, backup, {TScriptedMessageDlg::Accept});
+        QTRY_VERIFY2(m_dlg->shown().size() > before && !m_dlg->isVisible(), qPrintable(shownTexts().join('\n')));
+        QCOMPARE(m_dlg->shown().size(), before + 1); // the import's question only
+        QVERIFY(!page->kyrex()->isSetupChanged());
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("M2 LABEL")), QStringLiteral("Weir \u20AC1"));
+        QVERIFY(sendSetup(page));
+        QCOMPARE(m_kyrex.setup, held);
+        QVERIFY(!page->kyrex()->isSetupChanged());
     }
 
     void lostLinkSaysHowFarTheSendGot_data()

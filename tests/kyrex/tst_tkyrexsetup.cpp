@@ -315,6 +315,26 @@ private slots:
         setup.setSetupText("!NEW FEATURE=7\r");
         QVERIFY(setup.getSetupCommands().contains("!NEW FEATURE=7\r"));
     }
+
+    // A key a station sends may hold any character after its measurement's name, U+FFFF too (bytes EF BF BF):
+    // the command text still ends, with the key's line once.
+    void everyWalkEnds_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("alone") << QByteArray("!M1 \xEF\xBF\xBF=1\r");
+        QTest::newRow("then more") << QByteArray("!M3 \xEF\xBF\xBF\xEF\xBF\xBFX=1\r");
+    }
+    void everyWalkEnds()
+    {
+        QFETCH(QByteArray, line);
+        TTestStationRecord record(1, "GPRSVane");
+        TKyrexSetup setup;
+        setup.setSetupText(line);
+        setup.programSetup.flatten(); // no longer over the store's defaults: every key is walked over
+        const QByteArray commands = setup.getSetupCommands();
+        QCOMPARE(commands.count(line), 1);
+        QVERIFY(commands.contains("!RECORDING="));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTKyrexSetup)

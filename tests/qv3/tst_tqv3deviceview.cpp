@@ -4,6 +4,7 @@
 #include "tdevicepagefixture.h"
 #include "tfakeqv3dialect.h"
 #include "tfakeqv3upgrade.h"
+#include "tfileexport.h"
 #include "tfolders.h"
 #include "tmessagedlg.h"
 #include "tqv3.h"
@@ -611,6 +612,46 @@ private slots:
         QVERIFY(sent.contains(QStringLiteral("!M2 ACTIVE=On")));
         for (const QString &command : sent)
             QVERIFY2(!command.contains(QStringLiteral("Weir 7!")), qPrintable(command));
+    }
+
+    // What the station holds goes back with a full send byte for byte, and the page is in sync with it.
+    void fullSendKeepsTheStationsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("e acute, UTF-8") << QByteArray("!M1 LABEL=Weir \xC3\xA9" "1");
+        QTest::newRow("u umlaut, UTF-8") << QByteArray("!M1 LABEL=Br\xC3\xBC" "cke");
+    }
+    void fullSendKeepsTheStationsBytes()
+    {
+        QFETCH(QByteArray, line);
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup + line + "\r\n");
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1", kNoScripts));
+        QVERIFY(sequenceEnded());
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QVERIFY(qv3 && !qv3->isSetupChanged());
+        sendSetup();
+        QVERIFY2(m_station->commands().contains(line), m_station->received().constData());
+        QVERIFY(m_page->isReceivedSetupValid());
+        QVERIFY(!qv3->isSetupChanged());
+    }
+
+    // A station may send a key holding U+FFFF after its block's name (bytes EF BF BF): the export and the send,
+    // which walk over every key, end.
+    void exportAndSendEndWhateverTheKeys()
+    {
+        const QByteArray line = "!M1 \xEF\xBF\xBF=1";
+        TFakeQV3Dialect::useSetup(*m_station, kQv3Setup + line + "\r\n");
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon QV3-1", kNoScripts));
+        QVERIFY(sequenceEnded());
+        const QString path = TFolders::tempDirectory() + QStringLiteral("/backup.txt");
+        QDir().mkpath(TFolders::tempDirectory());
+        TFileExport::setSaveDialog([path](const QString &, const QString &) { return path; });
+        const auto restore = qScopeGuard([] { TFileExport::setSaveDialog({}); });
+        m_menu->choose("Export Setup...", "Setup");
+        QCOMPARE(readFile(path).count(line + "\n"), 1);
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        sendSetup();
+        QCOMPARE(done.count(), 1);
     }
 
     // The values of the field trial's file: what the editor refuses refuses the file, naming each; nothing of it

@@ -233,6 +233,27 @@ private slots:
         QVERIFY(commands.contains(QByteArray("!M1 UNITS=\xb0" "C\r")));
     }
 
+    // A key a station sends may hold any character after its block's name, U+FFFF too (bytes EF BF BF): the
+    // command text still ends, with the key's line once.
+    void everyWalkEnds_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("script task") << QByteArray("!S1 \xEF\xBF\xBFX=1\r");
+        QTest::newRow("variable") << QByteArray("!GP2 \xEF\xBF\xBF=1\r");
+        QTest::newRow("measurement") << QByteArray("!M1 \xEF\xBF\xBF=1\r");
+    }
+    void everyWalkEnds()
+    {
+        QFETCH(QByteArray, line);
+        useStation(843, 3447);
+        TQV3Setup setup;
+        setup.setSetupText(line);
+        setup.programSetup.flatten(); // no longer over the store's defaults: every key is walked over
+        const QByteArray commands = setup.getSetupCommands();
+        QCOMPARE(commands.count(line), 1);
+        QVERIFY(commands.contains("!RECORDING="));
+    }
+
     void mustSend_data()
     {
         QTest::addColumn<QString>("type");

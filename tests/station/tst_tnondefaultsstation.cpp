@@ -88,6 +88,38 @@ private slots:
         QVERIFY2(error.contains(key + " cannot take the character \"" + character + "\""), qPrintable(error));
     }
 
+    // A backup of what the station held imports back with its characters beyond Latin-1: the station holds the
+    // value now, or the setup stored for it did though the station has since lost it. Any other value stays
+    // refused.
+    void importTakesBackWhatTheStationHeld_data()
+    {
+        QTest::addColumn<QByteArray>("stored");  // the station's stored setup, loaded before the connect
+        QTest::addColumn<QByteArray>("station"); // what the station then sent
+        QTest::addColumn<bool>("importable");
+        const QByteArray euro1 = "!STATION NAME=Weir \xe2\x82\xac" "1\r\n";
+        QTest::newRow("held now") << QByteArray() << euro1 << true;
+        QTest::newRow("stored, lost since") << euro1 << QByteArray("!STATION NAME=Weir\r\n") << true;
+        QTest::newRow("another value held") << QByteArray() << QByteArray("!STATION NAME=Weir \xe2\x82\xac" "2\r\n")
+                                            << false;
+        QTest::newRow("another key held") << QByteArray() << QByteArray("!M1 LABEL=Weir \xe2\x82\xac" "1\r\n")
+                                          << false;
+    }
+    void importTakesBackWhatTheStationHeld()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, station);
+        QFETCH(bool, importable);
+        m_record->storedSetup = stored;
+        TTestStation test;
+        test.loadSetup();
+        test.setStationSetupText(station);
+        QByteArray file = "!M1 UNITS=\xb0" "C\n!STATION NAME=Weir \xe2\x82\xac" "1\n";
+        QString error;
+        QVERIFY2(test.isImportableSetupText(file, error) == importable, qPrintable(error));
+        if (!importable)
+            QVERIFY2(error.contains("STATION NAME cannot take the character \"\u20AC\""), qPrintable(error));
+    }
+
     void stationNameChanges()
     {
         TTestStation station;

@@ -87,17 +87,20 @@ private slots:
     }
 
     // No setup received in this connection, or nothing pending: "!SETUP DEFAULT", every non-default setting
-    // (switches after settings, "RECORDING" last), then the verification. The degree sign goes out in UTF-8.
+    // (switches after settings, "RECORDING" last), then the verification. The degree sign goes out in Latin-1,
+    // as stations keep it, but in the bytes the station was read holding it in (UTF-8 here).
     void fullPath_data()
     {
         QTest::addColumn<bool>("setupReadOnConnect");
-        QTest::newRow("no setup received") << false;
-        QTest::newRow("setup received, nothing pending") << true;
+        QTest::addColumn<QByteArray>("units");
+        QTest::newRow("no setup received") << false << QByteArray("!M1 UNITS=\xB0" "C");
+        QTest::newRow("setup received, nothing pending") << true << QByteArray("!M1 UNITS=\xC2\xB0" "C");
     }
 
     void fullPath()
     {
         QFETCH(bool, setupReadOnConnect);
+        QFETCH(QByteArray, units);
         useSavedStation(QStringLiteral("Dam 3"), kSetup, setupReadOnConnect);
         openPage();
         QVERIFY(sequenceEnded());
@@ -108,7 +111,7 @@ private slots:
         QVERIFY(sendAndWait(done));
         QCOMPARE(commands(), (QStringList{"!SETUP DEFAULT", "!M1 UNITS=\u00B0C", "!STATION NAME=Dam 3",
                                           "!M1 ACTIVE=ON", "!RECORDING=ON", "!SETUP NONDEFAULT", "!STATUS"}));
-        QVERIFY(m_station->commands().contains(QByteArray("!M1 UNITS=\xB0" "C"))); // Latin-1, as stations keep it
+        QVERIFY(m_station->commands().contains(units));
         QVERIFY(m_page->inSync());
         QCOMPARE(m_page->testStation()->setup->value("M1 UNITS"), QStringLiteral("\u00B0C"));
     }
