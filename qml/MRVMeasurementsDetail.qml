@@ -94,7 +94,6 @@ ScrollView {
                         PropField {
                             objectName: "numberField"
                             prop: "number"
-                            validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z()_-]*/ }
                         }
                     }
                     Row2 {
@@ -102,7 +101,6 @@ ScrollView {
                         PropField {
                             objectName: "nameField"
                             prop: "name"
-                            validator: RegularExpressionValidator { regularExpression: /[^\\\/:*?"<>|&']*/ }
                         }
                     }
                     Row2 {
