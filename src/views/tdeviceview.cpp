@@ -920,6 +920,14 @@ void TDeviceView::onGetSetupStringReceived(QString result)
     onGetSetupReceived(result.toUtf8());
 }
 
+QString TDeviceView::setupNotReadText(const QString &cause)
+{
+    return tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the station. "
+              "Choose \"%2\" in the Setup menu to try again; should it fail again, restart the station and connect "
+              "once more.")
+        .arg(cause.trimmed(), tr("Get Setup from Station", "Menu item"));
+}
+
 void TDeviceView::onGetSetupReceived(QByteArray ba)
 {
     disconnectReceivers();
@@ -944,11 +952,7 @@ void TDeviceView::onGetSetupReceived(QByteArray ba)
         m_checkingSetup = false;
         endConnectSequence();
         // Read twice and refused twice: the user learns what it means for both setups and what to do now.
-        messageBox(tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the "
-                      "station. Choose \"%2\" in the Setup menu to try again; should it fail again, restart the "
-                      "station and connect once more.")
-                       .arg(error.trimmed(), tr("Get Setup from Station", "Menu item")),
-                   TMessageDlg::WarningIcon, okText());
+        messageBox(setupNotReadText(error), TMessageDlg::WarningIcon, okText());
         return;
     }
     qCDebug(lcDeviceView) << "Retrying get setup...";
