@@ -139,6 +139,9 @@ public:
     // 3,660,000 ms, or 7,260,000 ms while the phone is in daylight-saving time. An invalid station time is never
     // off.
     static bool isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving);
+    // How far the station's clock is off the phone's, for the clock question: "The station's clock is 2 h
+    // 5 min behind this device." (or "ahead of"), in days and hours from two days on.
+    static QString clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime);
     // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
     // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
     static QString rebootRefusal(const QString &reply);
