@@ -47,10 +47,10 @@ TMrvIpTransmission {
         onValueChanged: reshow()
         Component.onCompleted: reshow()
         onActivated: edit.committed(textAt(index))
-        onAccepted: edit.committed(editText)
+        onAccepted: { edit.committed(editText); edit.reshow() }
         onActiveFocusChanged: if (!activeFocus && editText !== value) edit.committed(editText)
-        // A refused text leaves the value as it was: the box shows it again all the same.
-        Connections { target: tx; function onDetailChanged() { edit.reshow() } }
+        // A refused text leaves the value as it was: the box shows it again all the same, once it is left.
+        Connections { target: tx; function onDetailChanged() { if (!edit.activeFocus) edit.reshow() } }
     }
 
     component Check: CheckBox {

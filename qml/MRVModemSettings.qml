@@ -46,8 +46,9 @@ TMrvModemSettings {
         onModelChanged: reselect()
         Component.onCompleted: { reselect(); started = true }
         onActivated: if (started) box.picked(textAt(index))
-        // A refused text leaves the value as it was: the box shows it again all the same.
-        Connections { target: modem; function onDetailChanged() { if (box.started) box.reselect() } }
+        // A refused text leaves the value as it was: the box shows it again all the same, once it is left (a
+        // change elsewhere, such as the modem block arriving, does not undo what is being typed).
+        Connections { target: modem; function onDetailChanged() { if (box.started && !box.activeFocus) box.reselect() } }
     }
 
     Rectangle { anchors.fill: parent; color: ui.colorBackground() }
