@@ -1,6 +1,6 @@
 // The MRV logger's system-length reply and a typed length, as the diagnostics page reads them: arbitrary text.
 // Invariants: a reply read as a length gives a finite number; a typed value taken for sending gives a text of
-// digits with at most one point, never a line break, and a length within 1 m to 850 m.
+// digits with at most one point (and a sign), never a line break, and a length within 1 m to 850 m.
 #include "tsystemlength.h"
 
 #include <QLocale>
@@ -14,7 +14,7 @@ namespace {
 void checkSend(const QString &typed, const QString &unit, const QLocale &locale)
 {
     QString out;
-    if (!TSystemLength::commandValue(typed, unit, locale, out))
+    if (TSystemLength::commandValue(typed, unit, locale, out) != TSystemLength::Verdict::Taken)
         return;
     bool ok = false;
     const double metres = QLocale::c().toDouble(out, &ok);
@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QLocale locale{QString::fromLatin1(name)};
         checkSend(text, QStringLiteral("m"), locale);
         checkSend(text, QStringLiteral("ft"), locale);
-        TSystemLength::clampedText(text, QStringLiteral("ft"), locale);
     }
     return 0;
 }

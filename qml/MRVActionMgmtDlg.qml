@@ -209,7 +209,6 @@ Dialog {
                                 objectName: "actionNameField"
                                 Layout.fillWidth: true
                                 text: mgmt.actionName
-                                validator: RegularExpressionValidator { regularExpression: /[\x20-\x7E\xA1-\xFF]*/ }
                                 onEditingFinished: {
                                     var row = actionList.currentIndex
                                     mgmt.actionName = text
@@ -246,7 +245,6 @@ Dialog {
                                 Layout.fillWidth: true
                                 text: mgmt.dialNumber
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9#*,;]*/ }
                                 onEditingFinished: mgmt.dialNumber = text
                             }
                             Label { visible: mgmt.actionType2 === 0; text: qsTr("SMS prefix:") }
@@ -410,7 +408,6 @@ Dialog {
                             Layout.fillWidth: true
                             enabled: groupList.currentIndex >= 0
                             text: mgmt.groupName
-                            validator: RegularExpressionValidator { regularExpression: /[\x20-\x7E\xA1-\xFF]*/ }
                             onEditingFinished: {
                                 var row = groupList.currentIndex
                                 mgmt.groupName = text

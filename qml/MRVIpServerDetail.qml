@@ -28,8 +28,6 @@ TMrvIpServer {
     readonly property bool mqttType: shownType.indexOf("MQTT") >= 0
     readonly property int scriptPathLength: isHttp ? 100 : 70
 
-    RegularExpressionValidator { id: latin1; regularExpression: /[ -~\xA1-\xFF]*/ }
-
     component FieldLabel: Label {
         wrapMode: Text.Wrap
         Layout.maximumWidth: content.width * 0.4
@@ -38,7 +36,6 @@ TMrvIpServer {
     component Field: TextField {
         Layout.fillWidth: true
         selectByMouse: true
-        validator: latin1
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
     }
 
@@ -326,7 +323,6 @@ TMrvIpServer {
                             anchors.fill: parent
                             visible: server.cv3nWorkspaceType === 2
                             text: server.cv3nWorkspaceIdent
-                            validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9()_]*/ }
                             onEditingFinished: server.cv3nWorkspaceIdent = text
                         }
                         Field {

@@ -47,8 +47,10 @@ TMrvIpTransmission {
         onValueChanged: reshow()
         Component.onCompleted: reshow()
         onActivated: edit.committed(textAt(index))
-        onAccepted: edit.committed(editText)
+        onAccepted: { edit.committed(editText); edit.reshow() }
         onActiveFocusChanged: if (!activeFocus && editText !== value) edit.committed(editText)
+        // A refused text leaves the value as it was: the box shows it again all the same, once it is left.
+        Connections { target: tx; function onDetailChanged() { if (!edit.activeFocus) edit.reshow() } }
     }
 
     component Check: CheckBox {
@@ -100,7 +102,6 @@ TMrvIpTransmission {
                     objectName: "nameField"
                     Layout.fillWidth: true
                     text: tx.name
-                    validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                     onEditingFinished: tx.name = text
                 }
             }
@@ -249,9 +250,9 @@ TMrvIpTransmission {
                     }
                     FieldLabel { text: qsTr("Optional column:") }
                     EditableChoice {
+                        objectName: "optionalColumnBox"
                         model: tx.optionalColumnValues
                         value: tx.optionalColumnValue
-                        validator: RegularExpressionValidator { regularExpression: /.{0,64}/ }
                         onCommitted: tx.optionalColumnValue = text
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Content of column inserted in first position (no column inserted if blank)")

@@ -33,11 +33,13 @@ ScrollView {
         Layout.fillWidth: true
         Label { id: rowLabel; Layout.preferredWidth: ui.dpi(1.4); wrapMode: Text.Wrap }
     }
-    // A text field on a property of the editor, written when editing ends.
+    // A text field on a property of the editor, written when editing ends. One that cannot be changed (read
+    // only for this kind of channel) looks it: greyed, taking no focus, so nothing typed there vanishes.
     component PropField: TextField {
         property string prop
         Layout.preferredWidth: detail.fieldWidth
         selectByMouse: true
+        enabled: !readOnly
         text: md[prop]
         onEditingFinished: {
             md[prop] = text
@@ -94,7 +96,6 @@ ScrollView {
                         PropField {
                             objectName: "numberField"
                             prop: "number"
-                            validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z()_-]*/ }
                         }
                     }
                     Row2 {
@@ -102,7 +103,6 @@ ScrollView {
                         PropField {
                             objectName: "nameField"
                             prop: "name"
-                            validator: RegularExpressionValidator { regularExpression: /[^\\\/:*?"<>|&']*/ }
                         }
                     }
                     Row2 {
@@ -153,6 +153,7 @@ ScrollView {
                             choices: md.waterTemperatureUnits
                         }
                         PropField {
+                            objectName: "unitField"
                             visible: !md.isWaterTemperatureMeasurement
                             readOnly: !md.isProcessedValueMeasurement
                             prop: "unit"

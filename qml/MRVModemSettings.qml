@@ -5,8 +5,9 @@ import Quillmar.Types 1.0
 
 // The "Modem Settings" page of the MRV Communications tab: the cellular modem (PIN, phone number, roaming), the
 // access point of its IP connection with the presets of the cell-provider database, and the modem block of the
-// logger's diagnosis. Every control shows its property of the page object and writes it back; the object
-// decides what is stored and emits detailChanged, on which every control shows the stored value again.
+// logger's diagnosis. Every control shows its property of the page object and writes back the text as typed (no
+// filter, no cut: a PIN "12a4" must not go out as "124"); the object decides what is stored, says why when it
+// refuses, and emits detailChanged, on which every control shows the stored value again.
 TMrvModemSettings {
     id: modem
     objectName: "mrvModemSettings"
@@ -45,6 +46,9 @@ TMrvModemSettings {
         onModelChanged: reselect()
         Component.onCompleted: { reselect(); started = true }
         onActivated: if (started) box.picked(textAt(index))
+        // A refused text leaves the value as it was: the box shows it again all the same, once it is left (a
+        // change elsewhere, such as the modem block arriving, does not undo what is being typed).
+        Connections { target: modem; function onDetailChanged() { if (box.started && !box.activeFocus) box.reselect() } }
     }
 
     Rectangle { anchors.fill: parent; color: ui.colorBackground() }
@@ -93,7 +97,6 @@ TMrvModemSettings {
                                 objectName: "pinField"
                                 Layout.fillWidth: true
                                 text: modem.pin
-                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 echoMode: modem.showPin ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                 onEditingFinished: modem.pin = text
@@ -105,7 +108,6 @@ TMrvModemSettings {
                             objectName: "phoneNumberField"
                             Layout.fillWidth: true
                             text: modem.phoneNumber
-                            validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                             inputMethodHints: Qt.ImhDialableCharactersOnly
                             onEditingFinished: modem.phoneNumber = text
                         }
@@ -121,7 +123,7 @@ TMrvModemSettings {
                         TextField {
                             visible: false
                             text: modem.carrierCode
-                            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                            inputMethodHints: Qt.ImhDigitsOnly
                             enabled: modem.roamingOption !== "On" && modem.roamingOption !== "Off"
                             onEditingFinished: modem.carrierCode = text
                         }
@@ -186,7 +188,7 @@ TMrvModemSettings {
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             Component.onCompleted: modem.initProviderName()
                             onPicked: modem.providerName = text
-                            onActiveFocusChanged: if (!activeFocus && started) modem.providerName = editText.substring(0, 30)
+                            onActiveFocusChanged: if (!activeFocus && started) modem.providerName = editText
                         }
                         FieldLabel { text: qsTr("APN:") }
                         Choice {
@@ -195,7 +197,7 @@ TMrvModemSettings {
                             model: modem.apnAccessPoints
                             value: modem.apnAccessPoint
                             onPicked: modem.apnAccessPoint = text
-                            onActiveFocusChanged: if (!activeFocus && started) modem.apnAccessPoint = editText.substring(0, 40)
+                            onActiveFocusChanged: if (!activeFocus && started) modem.apnAccessPoint = editText
                         }
                         FieldLabel { text: qsTr("User name:") }
                         TextField {
@@ -212,7 +214,6 @@ TMrvModemSettings {
                                 objectName: "apnPasswordField"
                                 Layout.fillWidth: true
                                 text: modem.apnPassword
-                                validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                                 echoMode: modem.showApnPassword ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                                 onEditingFinished: modem.apnPassword = text
@@ -224,7 +225,6 @@ TMrvModemSettings {
                             objectName: "dialNumberField"
                             Layout.fillWidth: true
                             text: modem.gprsDialupNumber
-                            validator: RegularExpressionValidator { regularExpression: /[+0-9#*,;]*/ }
                             inputMethodHints: Qt.ImhNoPredictiveText
                             onEditingFinished: modem.gprsDialupNumber = text
                         }

@@ -104,7 +104,6 @@ TMrvOtherSetup {
                         Layout.fillWidth: true
                         selectByMouse: true
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                        validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z()_-]*/ }
                         onEditingFinished: otherSetup.checkChangeStationId(text)
                     }
                     FieldLabel { text: qsTr("Name:") }
@@ -113,8 +112,7 @@ TMrvOtherSetup {
                         objectName: "nameField"
                         Layout.fillWidth: true
                         selectByMouse: true
-                        // Printable ASCII but \ / : * ? " < > | & and the apostrophe.
-                        validator: RegularExpressionValidator { regularExpression: /[ !#-%()+-.0-9;=@-\[\]-{}~]*/ }
+                        // Any text: the page object refuses a name the logger cannot hold, with a message.
                         onEditingFinished: otherSetup.stationName = text
                     }
                     FieldLabel { text: qsTr("UUID:"); Layout.alignment: Qt.AlignTop }
@@ -167,7 +165,6 @@ TMrvOtherSetup {
                         selectByMouse: true
                         enabled: otherSetup.tsActive
                         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                        validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9\-._~:\/?#\[\]@!$&'()*+,;=%]*/ }
                         onEditingFinished: otherSetup.serverAddress1 = text
                     }
                     FieldLabel { text: qsTr("Server 2:") }
@@ -178,7 +175,6 @@ TMrvOtherSetup {
                         selectByMouse: true
                         enabled: otherSetup.tsActive
                         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                        validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9\-._~:\/?#\[\]@!$&'()*+,;=%]*/ }
                         onEditingFinished: otherSetup.serverAddress2 = text
                     }
                     Button {

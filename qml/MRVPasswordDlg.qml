@@ -57,13 +57,13 @@ Dialog {
         function onCloseChangePasswordDlg() { passwordDlg.hideDialog() }
     }
 
-    // Letters, digits and "!" to "/": each has its own byte in the digest the station keeps.
+    // Any text: OK refuses a password with a character outside letters, digits and "!" to "/" (each has its own
+    // byte in the digest the station keeps) and says which are allowed.
     component PasswordField: TextField {
         Layout.fillWidth: true
         selectByMouse: true
         echoMode: showBox.checked ? TextInput.Normal : TextInput.Password
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-        validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z!-\/]*/ }
     }
 
     contentItem: Rectangle {

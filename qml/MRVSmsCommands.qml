@@ -103,7 +103,6 @@ TMrvSmsCommands {
                             objectName: "listeningPasswordField"
                             Layout.fillWidth: true
                             text: sms.password
-                            validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z]*/ }
                             echoMode: sms.showPassword ? TextInput.Normal : TextInput.Password
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                             onEditingFinished: sms.password = text
@@ -125,7 +124,6 @@ TMrvSmsCommands {
                         visible: sms.enableListen
                         Layout.fillWidth: true
                         text: sms.additionalText
-                        validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                         onEditingFinished: sms.additionalText = text
                     }
                     CheckBox {
@@ -197,7 +195,6 @@ TMrvSmsCommands {
                         objectName: "commandPhoneField"
                         Layout.fillWidth: true
                         text: sms.smsCommandPhoneNumber
-                        validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                         inputMethodHints: Qt.ImhDialableCharactersOnly
                         onEditingFinished: sms.smsCommandPhoneNumber = text
                     }
@@ -208,7 +205,6 @@ TMrvSmsCommands {
                             objectName: "commandPasswordField"
                             Layout.fillWidth: true
                             text: sms.smsCommandPassword
-                            validator: RegularExpressionValidator { regularExpression: /[0-9A-Za-z]*/ }
                             echoMode: sms.showSmsCommandPassword ? TextInput.Normal : TextInput.Password
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                             onEditingFinished: sms.smsCommandPassword = text

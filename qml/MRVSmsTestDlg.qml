@@ -119,7 +119,6 @@ Dialog {
                 enabled: customButton.checked
                 selectByMouse: true
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
             }
         }
 

@@ -40,7 +40,6 @@ TMrvSmsTransmission {
     component PhoneField: TextField {
         Layout.fillWidth: true
         inputMethodHints: Qt.ImhDialableCharactersOnly
-        validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
     }
 
     Rectangle { anchors.fill: parent; color: ui.colorBackground() }

@@ -22,13 +22,18 @@ Dialog {
 
     function doAccept() {
         Qt.inputMethod.hide()
-        // Fields hand over what is being typed before the copy is written.
-        proxySettings.address = addressField.text
-        // A port that cannot be taken is refused with a message; the dialog stays open.
+        // Fields hand over what is being typed, as typed, before the copy is written. A text or port that
+        // cannot be taken is refused with a message; the dialog stays open on the kept value.
+        var texts = [[addressField, "address"], [usernameField, "username"], [passwordField, "password"],
+                     [exceptionsArea, "exceptions"]]
+        for (var i = 0; i < texts.length; ++i) {
+            var typed = texts[i][0].text
+            proxySettings[texts[i][1]] = typed
+            if (proxySettings[texts[i][1]] !== typed)
+                return
+        }
         if (!proxySettings.enterPort(portField.text))
             return
-        proxySettings.username = usernameField.text
-        proxySettings.password = passwordField.text
         // Written before the dialog hides: hiding signals accepted(), on which the page unloads the dialog.
         proxySettings.onAccept()
         accept = true
@@ -95,8 +100,6 @@ Dialog {
                 objectName: "addressField"
                 Layout.fillWidth: true
                 text: proxySettings.address
-                maximumLength: 40
-                validator: RegularExpressionValidator { regularExpression: /[.,\-0-9A-Za-z]*/ }
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
                 onEditingFinished: proxySettings.address = text
             }
@@ -117,8 +120,6 @@ Dialog {
                 objectName: "usernameField"
                 Layout.fillWidth: true
                 text: proxySettings.username
-                maximumLength: 20
-                validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 onEditingFinished: proxySettings.username = text
             }
@@ -130,9 +131,7 @@ Dialog {
                     objectName: "passwordField"
                     Layout.fillWidth: true
                     text: proxySettings.password
-                    maximumLength: 20
                     echoMode: TextInput.Password
-                    validator: RegularExpressionValidator { regularExpression: /[ -~\xA1-\xFF]*/ }
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                     onEditingFinished: proxySettings.password = text
                 }
@@ -158,13 +157,7 @@ Dialog {
                 wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                 background: Rectangle { color: "white"; border.color: "#A0A0A0"; border.width: 1 }
                 FontMetrics { id: exceptionsMetrics; font: exceptionsArea.font }
-                onTextChanged: {
-                    if (text.length > 60) {
-                        text = text.substring(0, 60)
-                        cursorPosition = text.length
-                    }
-                    proxySettings.exceptions = text
-                }
+                onEditingFinished: proxySettings.exceptions = text
             }
             Label {
                 Layout.columnSpan: 2

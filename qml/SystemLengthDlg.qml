@@ -2,9 +2,8 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 
-// The system length of an MRV logger: one number in the display unit. The typed value is clamped to the
-// logger's range (through the page, which applies the same rule when it sends), also when OK is pressed while
-// the field still has the focus.
+// The system length of an MRV logger: one number in the display unit. OK hands the text as typed to the page,
+// which sends it or says why not (no number, or outside the logger's range); the dialog changes nothing itself.
 Popup {
     id: dlg
     modal: true
@@ -17,7 +16,7 @@ Popup {
     signal accepted()
 
     function accept() {
-        dlg.value = diagnostics.clampSystemLength(field.text)
+        dlg.value = field.text
         dlg.close()
         dlg.accepted()
     }
@@ -39,7 +38,6 @@ Popup {
             text: dlg.value
             inputMethodHints: Qt.platform.os === "ios" ? (Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText)
                                                         : Qt.ImhFormattedNumbersOnly
-            onEditingFinished: dlg.value = diagnostics.clampSystemLength(text)
             Keys.onReturnPressed: dlg.accept()
             Keys.onEnterPressed: dlg.accept()
         }

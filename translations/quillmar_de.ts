@@ -4795,6 +4795,10 @@
         <source>Storage delta</source>
         <translation>Speicherdelta</translation>
     </message>
+    <message>
+        <source>The modem has no APN: the logger cannot send its IP transmissions. Set the APN in Modem Settings.</source>
+        <translation>Das Modem hat keinen APN: Der Logger kann seine IP-Übertragungen nicht senden. Legen Sie den APN in den Modemeinstellungen fest.</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -7723,6 +7727,22 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
     </message>
+    <message>
+        <source>%1 days %2 h</source>
+        <translation>%1 Tage %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 behind this device.</source>
+        <translation>Die Uhr der Station geht %1 nach gegenüber diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 ahead of this device.</source>
+        <translation>Die Uhr der Station geht %1 vor gegenüber diesem Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7940,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>Die Diagnose wurde in %1 gespeichert.
 
 Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguration für den Support in einer zweiten Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
+        <translation>Die Systemlänge muss zwischen %1 und %2 %3 liegen; %4 wurde nicht gesendet. Die Station behält ihre Systemlänge.</translation>
     </message>
 </context>
 <context>
@@ -9043,6 +9067,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Index</source>
         <translation>Index</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dial number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9328,6 +9364,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>The station announced no valid size for its setup.</source>
         <translation>Die Station hat keine gültige Größe für ihre Konfiguration angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes had arrived when the transfer ended (%3).</source>
+        <translation>%1 von %2 Bytes waren angekommen, als die Übertragung endete (%3).</translation>
     </message>
 </context>
 <context>
@@ -9906,6 +9946,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Timed-out waiting for response.</source>
         <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
     </message>
+    <message>
+        <source>The APN is now empty. Without one the logger cannot reach its server over the cellular network: choose a provider from the list or type the APN.</source>
+        <translation>Der APN ist jetzt leer. Ohne APN erreicht der Logger seinen Server über das Mobilfunknetz nicht: Wählen Sie einen Anbieter aus der Liste oder geben Sie den APN ein.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
@@ -9948,6 +9992,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Longitude</source>
         <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Zeitserver</translation>
     </message>
 </context>
 <context>
@@ -10329,6 +10377,30 @@ Erneut versuchen?</translation>
     <message>
         <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
         <translation>Die Bluetooth-Verbindung zur Station kam nicht zustande. Sie startet vielleicht noch neu; prüfen Sie, ob sie eingeschaltet und in Bluetooth-Reichweite ist.</translation>
+    </message>
+    <message>
+        <source>The station refused the firmware image: %1
+
+Nothing was flashed; the station still runs %2.</source>
+        <translation>Die Station hat das Firmware-Abbild abgelehnt: %1
+
+Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
+    </message>
+    <message>
+        <source>the firmware it had</source>
+        <translation>der bisherigen Firmware</translation>
+    </message>
+    <message>
+        <source>The station took the firmware image and was flashing it, but has not answered since.</source>
+        <translation>Die Station hat das Firmware-Abbild angenommen und geflasht, antwortet seitdem aber nicht.</translation>
+    </message>
+    <message>
+        <source>The firmware image was sent, but the station has not answered since.</source>
+        <translation>Das Firmware-Abbild wurde gesendet, aber die Station antwortet seitdem nicht.</translation>
+    </message>
+    <message>
+        <source>Whether the upgrade succeeded is not known. Connect to the station again in a few minutes and check its firmware version under Diagnostics.</source>
+        <translation>Ob die Aktualisierung gelungen ist, ist nicht bekannt. Verbinden Sie sich in einigen Minuten erneut mit der Station und prüfen Sie ihre Firmware-Version unter Diagnose.</translation>
     </message>
 </context>
 <context>

@@ -4795,6 +4795,10 @@
         <source>Storage delta</source>
         <translation>Delta de almacenamiento</translation>
     </message>
+    <message>
+        <source>The modem has no APN: the logger cannot send its IP transmissions. Set the APN in Modem Settings.</source>
+        <translation>El módem no tiene APN: el registrador no puede enviar sus transmisiones IP. Defina el APN en la configuración del módem.</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -7723,6 +7727,22 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
     </message>
+    <message>
+        <source>%1 days %2 h</source>
+        <translation>%1 días %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 behind this device.</source>
+        <translation>El reloj de la estación va %1 por detrás de este dispositivo.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 ahead of this device.</source>
+        <translation>El reloj de la estación va %1 por delante de este dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7940,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>El diagnóstico se guardó en %1.
 
 El soporte suele necesitar también la configuración de la estación. ¿Guardar la configuración en un segundo archivo para el soporte?</translation>
+    </message>
+    <message>
+        <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
+        <translation>La longitud del sistema debe estar entre %1 y %2 %3; %4 no se envió. La estación conserva su longitud del sistema.</translation>
     </message>
 </context>
 <context>
@@ -9043,6 +9067,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Index</source>
         <translation>Índice</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Dial number</source>
+        <translation>Número de marcación</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nombre del grupo</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9328,6 +9364,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>The station announced no valid size for its setup.</source>
         <translation>La estación no indicó un tamaño válido para su configuración.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes had arrived when the transfer ended (%3).</source>
+        <translation>Habían llegado %1 de %2 bytes cuando terminó la transferencia (%3).</translation>
     </message>
 </context>
 <context>
@@ -9906,6 +9946,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Timed-out waiting for response.</source>
         <translation>Se agotó el tiempo de espera de la respuesta.</translation>
     </message>
+    <message>
+        <source>The APN is now empty. Without one the logger cannot reach its server over the cellular network: choose a provider from the list or type the APN.</source>
+        <translation>El APN está ahora vacío. Sin él, el registrador no puede llegar a su servidor por la red móvil: elija un proveedor de la lista o escriba el APN.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
@@ -9948,6 +9992,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Longitude</source>
         <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Servidor de hora</translation>
     </message>
 </context>
 <context>
@@ -10329,6 +10377,30 @@ Try again?</source>
     <message>
         <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
         <translation>No se pudo establecer la conexión Bluetooth con la estación. Puede que aún se esté reiniciando; compruebe que está encendida y al alcance del Bluetooth.</translation>
+    </message>
+    <message>
+        <source>The station refused the firmware image: %1
+
+Nothing was flashed; the station still runs %2.</source>
+        <translation>La estación rechazó la imagen del firmware: %1
+
+No se grabó nada; la estación sigue ejecutando %2.</translation>
+    </message>
+    <message>
+        <source>the firmware it had</source>
+        <translation>el firmware que tenía</translation>
+    </message>
+    <message>
+        <source>The station took the firmware image and was flashing it, but has not answered since.</source>
+        <translation>La estación aceptó la imagen del firmware y la estaba grabando, pero no ha respondido desde entonces.</translation>
+    </message>
+    <message>
+        <source>The firmware image was sent, but the station has not answered since.</source>
+        <translation>Se envió la imagen del firmware, pero la estación no ha respondido desde entonces.</translation>
+    </message>
+    <message>
+        <source>Whether the upgrade succeeded is not known. Connect to the station again in a few minutes and check its firmware version under Diagnostics.</source>
+        <translation>No se sabe si la actualización tuvo éxito. Vuelva a conectarse a la estación en unos minutos y compruebe su versión de firmware en Diagnóstico.</translation>
     </message>
 </context>
 <context>

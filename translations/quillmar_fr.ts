@@ -4795,6 +4795,10 @@
         <source>Storage delta</source>
         <translation>Delta de stockage</translation>
     </message>
+    <message>
+        <source>The modem has no APN: the logger cannot send its IP transmissions. Set the APN in Modem Settings.</source>
+        <translation>Le modem n&apos;a pas d&apos;APN : l&apos;enregistreur ne peut pas envoyer ses transmissions IP. Définissez l&apos;APN dans les paramètres du modem.</translation>
+    </message>
 </context>
 <context>
     <name>QV3AntennaAim</name>
@@ -7723,6 +7727,22 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
     </message>
+    <message>
+        <source>%1 days %2 h</source>
+        <translation>%1 jours %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 behind this device.</source>
+        <translation>L&apos;horloge de la station retarde de %1 par rapport à cet appareil.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock is %1 ahead of this device.</source>
+        <translation>L&apos;horloge de la station avance de %1 par rapport à cet appareil.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7940,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>Le diagnostic a été enregistré dans %1.
 
 Le support a généralement aussi besoin de la configuration de la station. Enregistrer la configuration dans un second fichier pour le support ?</translation>
+    </message>
+    <message>
+        <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
+        <translation>La longueur du système doit être comprise entre %1 et %2 %3 ; %4 n&apos;a pas été envoyé. La station garde sa longueur du système.</translation>
     </message>
 </context>
 <context>
@@ -9043,6 +9067,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Index</source>
         <translation>Indice</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Dial number</source>
+        <translation>Numéro d&apos;appel</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
 </context>
 <context>
     <name>TMrvCv3WorkspaceTest</name>
@@ -9328,6 +9364,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>The station announced no valid size for its setup.</source>
         <translation>La station n&apos;a indiqué aucune taille valide pour sa configuration.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes had arrived when the transfer ended (%3).</source>
+        <translation>%1 octets sur %2 étaient arrivés quand le transfert s&apos;est terminé (%3).</translation>
     </message>
 </context>
 <context>
@@ -9906,6 +9946,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Timed-out waiting for response.</source>
         <translation>Délai d&apos;attente de la réponse dépassé.</translation>
     </message>
+    <message>
+        <source>The APN is now empty. Without one the logger cannot reach its server over the cellular network: choose a provider from the list or type the APN.</source>
+        <translation>L&apos;APN est maintenant vide. Sans APN, l&apos;enregistreur ne peut pas joindre son serveur par le réseau mobile : choisissez un opérateur dans la liste ou saisissez l&apos;APN.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvOtherSetup</name>
@@ -9948,6 +9992,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Longitude</source>
         <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Serveur de temps</translation>
     </message>
 </context>
 <context>
@@ -10329,6 +10377,30 @@ Réessayer ?</translation>
     <message>
         <source>The Bluetooth connection to the station could not be made. It may still be restarting; check that it is switched on and within Bluetooth range.</source>
         <translation>La connexion Bluetooth à la station n’a pas pu être établie. Elle redémarre peut-être encore ; vérifiez qu’elle est allumée et à portée Bluetooth.</translation>
+    </message>
+    <message>
+        <source>The station refused the firmware image: %1
+
+Nothing was flashed; the station still runs %2.</source>
+        <translation>La station a refusé l&apos;image du micrologiciel : %1
+
+Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
+    </message>
+    <message>
+        <source>the firmware it had</source>
+        <translation>le micrologiciel qu&apos;elle avait</translation>
+    </message>
+    <message>
+        <source>The station took the firmware image and was flashing it, but has not answered since.</source>
+        <translation>La station a accepté l&apos;image du micrologiciel et la flashait, mais n&apos;a pas répondu depuis.</translation>
+    </message>
+    <message>
+        <source>The firmware image was sent, but the station has not answered since.</source>
+        <translation>L&apos;image du micrologiciel a été envoyée, mais la station n&apos;a pas répondu depuis.</translation>
+    </message>
+    <message>
+        <source>Whether the upgrade succeeded is not known. Connect to the station again in a few minutes and check its firmware version under Diagnostics.</source>
+        <translation>On ne sait pas si la mise à niveau a réussi. Reconnectez-vous à la station dans quelques minutes et vérifiez sa version du micrologiciel sous Diagnostic.</translation>
     </message>
 </context>
 <context>

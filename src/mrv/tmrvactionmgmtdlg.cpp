@@ -254,6 +254,7 @@ void TMrvActionMgmtDlg::setActionName(const QString &name)
     if (!action || name == action->name)
         return;
     if (!isValidName(name)) {
+        TMrvEditorPartners::refuse(tr("Name"));
         emit detailChanged(); // the field shows the name that stays
         return;
     }
@@ -313,6 +314,7 @@ void TMrvActionMgmtDlg::setDialNumber(const QString &text)
     if (!action || text == action->dialNumber)
         return;
     if (!isValidDialNumber(text)) {
+        TMrvEditorPartners::refuse(tr("Dial number"));
         emit detailChanged();
         return;
     }
@@ -579,6 +581,7 @@ void TMrvActionMgmtDlg::setGroupName(const QString &name)
     if (!group || name == group->name)
         return;
     if (!isValidName(name)) {
+        TMrvEditorPartners::refuse(tr("Group name"));
         emit detailChanged();
         return;
     }

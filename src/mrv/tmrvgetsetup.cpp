@@ -2,6 +2,7 @@
 
 #include "mrvtransferparts.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
 #include "tpagelookup.h"
 #include "ttransferdlg.h"
@@ -241,7 +242,13 @@ void TMrvGetSetup::onTransferComplete()
 
 void TMrvGetSetup::onTransferError(QString result)
 {
-    fail(result);
+    // A link lost or silent in the middle of the file: the user learns where it stopped, that the program and
+    // the station keep their setups, and what to do, not only the socket's own words.
+    const QString cause = tr("%1 of %2 bytes had arrived when the transfer ended (%3).")
+                              .arg(m_receiver->count())
+                              .arg(m_announcedSize)
+                              .arg(result.trimmed());
+    fail(TDeviceView::setupNotReadText(cause));
 }
 
 void TMrvGetSetup::onTransferCanceled()

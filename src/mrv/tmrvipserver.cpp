@@ -869,10 +869,14 @@ void TMrvIpServer::setCv3nWorkspaceIdent(const QString &ident)
             emit detailChanged();
             return;
         }
-        for (const QChar c : ident) {
-            if (isIdentChar(c))
-                taken += c;
+        // A character the workspace ID cannot hold is refused, never dropped: the server would file the data
+        // under another workspace.
+        if (!std::all_of(ident.cbegin(), ident.cend(), isIdentChar)) {
+            TMrvEditorPartners::refuse(tr("Workspace ID"));
+            emit detailChanged();
+            return;
         }
+        taken = ident;
     }
     m_cv3nWorkspaceIdent = taken;
     if (m_isCorvane3Net) {

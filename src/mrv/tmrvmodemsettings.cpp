@@ -294,8 +294,14 @@ void TMrvModemSettings::setProviderName(const QString &name)
         return;
     ip->catM1Index = getCatM1Index(ip->serviceProvider);
     checkAndSync();
+    // A provider of the presets brings its first APN and that row's details. A name without a preset (typed by
+    // hand, or a provider's name edited) keeps the APN the station has: emptied, the logger could not reach its
+    // server until the next visit. No provider at all leaves no APN, and that is said.
     const QStringList apns = ip->serviceProvider.isEmpty() ? QStringList() : apnAccessPoints();
-    setApnAccessPoint(apns.isEmpty() ? QString() : apns.first());
+    if (!apns.isEmpty())
+        setApnAccessPoint(apns.first());
+    else if (ip->serviceProvider.isEmpty())
+        setApnAccessPoint(QString());
     emit detailChanged();
 }
 
@@ -326,7 +332,13 @@ void TMrvModemSettings::setApnAccessPoint(const QString &apn)
         emit detailChanged();
         return;
     }
+    const bool emptied = apn.isEmpty() && !ip->apn.isEmpty();
     ip->apn = apn;
+    if (emptied) {
+        messageBox(tr("The APN is now empty. Without one the logger cannot reach its server over the cellular "
+                      "network: choose a provider from the list or type the APN."),
+                   TMessageDlg::WarningIcon, tr("OK"));
+    }
     if (!ip->serviceProvider.isEmpty()) {
         if (const auto preset = presets().firstPreset(ip->serviceProvider, ip->apn)) {
             ip->username = preset->username;

@@ -20,9 +20,9 @@ class TMrvIpConnectionModule;
 // entries) and the proxy of the IP connection; and the modem block of the logger's diagnosis.
 //
 // No copy of the setup: every getter reads and every setter writes the station's working setup, followed by the
-// station's comparison and the page's syncChanged. The setters take what the page's fields allow: a text too
-// long is cut to the field's length, a text with a character the field does not offer is refused with a message
-// and the stored value stays. PIN and passwords never reach a log line.
+// station's comparison and the page's syncChanged. The setters get the text as typed: a text longer than the
+// logger's field or with a character the field does not take is refused with a message and the stored value
+// stays. PIN and passwords never reach a log line.
 //
 // Region and country are kept as the providers table's own words; the region list shows them translated.
 // Main thread only.

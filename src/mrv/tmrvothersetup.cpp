@@ -481,6 +481,7 @@ void TMrvOtherSetup::setServerAddress(QString TMrvTimeSyncModule::*field, const 
         return;
     if (!isServerText(text)) {
         qCDebug(lcMrvOtherSetup) << "Time server refused:" << text;
+        TMrvEditorPartners::refuse(tr("Time server"));
         emit detailChanged();
         return;
     }

@@ -201,6 +201,11 @@ void serverWarnings(const TMrvSetup &setup, QStringList &result)
 
 void transmissionWarnings(const TMrvSetup &setup, QStringList &result)
 {
+    // An IP transmission goes out over the cellular modem, which cannot open a connection without an APN.
+    if (!setup.transmissions.isEmpty() && setup.ipConnection.apn.isEmpty()) {
+        result << QCoreApplication::translate("QObject", "The modem has no APN: the logger cannot send its IP "
+                                                         "transmissions. Set the APN in Modem Settings.");
+    }
     const auto name = [](const TMrvTxModule *transmission) { return transmission->name; };
     for (int i = 1; i <= setup.transmissions.size(); ++i) {
         const TMrvTxModule &transmission = *setup.transmissions.at(i - 1);

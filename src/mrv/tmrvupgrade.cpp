@@ -585,7 +585,17 @@ void TMrvUpgrade::onWaitForImageFlashReadReady(const QByteArray &bytes)
     if (m_flashReply.contains("ERROR")) {
         m_flashTimer.stop();
         disconnectWaitForImageFlashSignals();
-        fail(tr("Station reported transfer error: %1").arg(flashErrorText(m_flashReply)), TMessageDlg::ErrorIcon);
+        if (m_phase == Phase::AwaitingAck) {
+            // The image arrived whole and the logger turned it down: no transfer failed, nothing was flashed, and
+            // the logger goes on with the firmware it had.
+            const QString running = m_startVersion != -1 ? reportedVersion(m_startVersion) : QString();
+            fail(tr("The station refused the firmware image: %1\n\nNothing was flashed; the station still runs %2.")
+                     .arg(flashErrorText(m_flashReply),
+                          running.isEmpty() ? tr("the firmware it had") : running),
+                 TMessageDlg::ErrorIcon);
+        } else {
+            fail(tr("Station reported transfer error: %1").arg(flashErrorText(m_flashReply)), TMessageDlg::ErrorIcon);
+        }
         return;
     }
     // Judged once a line has ended, so that an "ERROR" later in the same answer still wins over its "OK".
@@ -790,7 +800,7 @@ void TMrvUpgrade::reconnectFailed(const QString &reason, bool timedOut, int retr
     preventSleep(false);
     showOrEnd([this, question] {
         return messageBox(question, TMessageDlg::ErrorIcon, tr("Yes"), tr("No"), QString(), this,
-                          SLOT(initiateReconnect()), this, SLOT(closeDialog()));
+                          SLOT(initiateReconnect()), this, SLOT(onReconnectGivenUp()));
     });
 }
 
@@ -836,6 +846,21 @@ void TMrvUpgrade::onDialogCanceled()
 }
 
 // ============================================================================================ closing
+
+void TMrvUpgrade::onReconnectGivenUp()
+{
+    if (m_phase == Phase::Closed)
+        return;
+    m_failed = true;
+    const QString outcome = m_acknowledged
+        ? tr("The station took the firmware image and was flashing it, but has not answered since.")
+        : tr("The firmware image was sent, but the station has not answered since.");
+    messageBox(outcome + QLatin1Char(' ')
+                   + tr("Whether the upgrade succeeded is not known. Connect to the station again in a few minutes "
+                        "and check its firmware version under Diagnostics."),
+               TMessageDlg::WarningIcon, tr("OK"));
+    closeDialog();
+}
 
 void TMrvUpgrade::closeDialog()
 {

@@ -157,6 +157,9 @@ public slots:
     void onReconnectRequestVersionCanceled();
     void onReconnectRequestVersionComplete(QString result);
     void closeDialog();
+    // "No" to trying the version request again: the upgrade ends as failed, and the user learns that its
+    // outcome is not known and how to find it out.
+    void onReconnectGivenUp();
     // The transfer dialog's Cancel, confirmed: what it stops depends on the phase; the upgrade ends as failed.
     void onDialogCanceled();
 

@@ -711,18 +711,27 @@ void TDiagnostics::onGetSystemLengthComplete(QString result)
     emit systemLengthChanged();
 }
 
-QString TDiagnostics::clampSystemLength(const QString &typed) const
-{
-    const QString clamped = TSystemLength::clampedText(typed, systemLengthUnit(), QLocale());
-    return clamped.isEmpty() ? typed : clamped;
-}
-
 void TDiagnostics::checkSetSystemLength(QString value)
 {
+    // The length goes as typed or not at all: moved to a bound it would give a wrong water level nobody chose.
+    // A refused length keeps the held one.
+    const QString unit = systemLengthUnit();
     QString metres;
-    if (!TSystemLength::commandValue(value, systemLengthUnit(), QLocale(), metres)) {
+    switch (TSystemLength::commandValue(value, unit, QLocale(), metres)) {
+    case TSystemLength::Verdict::NotANumber:
         messageBox(tr("The system length must be a number."), TMessageDlg::ErrorIcon, tr("OK"));
         return;
+    case TSystemLength::Verdict::OutOfRange: {
+        const QString shownUnit = unit == QLatin1String("ft") ? unit : QStringLiteral("m");
+        messageBox(tr("The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its "
+                      "system length.")
+                       .arg(TSystemLength::lowestText(unit, QLocale()), TSystemLength::highestText(unit, QLocale()),
+                            shownUnit, value.trimmed()),
+                   TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    case TSystemLength::Verdict::Taken:
+        break;
     }
     m_systemLength = metres;
     messageBox(tr("This will update the system length stored on the device. Continue?"), TMessageDlg::WarningIcon,

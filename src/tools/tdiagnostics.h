@@ -179,9 +179,6 @@ public slots:
     void checkSetSystemLength(QString value);
     void initiateSetSystemLength();
     void onSetSystemLengthComplete(QString result);
-    // The dialog's field after editing: the typed length clamped to the range in the display unit; the text
-    // itself when it is no number (the send refuses it then).
-    QString clampSystemLength(const QString &typed) const;
 
 protected:
     void componentComplete() override;

@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 bool isFeet(const QString &unit)
@@ -21,18 +23,6 @@ double upperBound(const QString &unit)
     return isFeet(unit) ? TSystemLength::kMaxMetres * TSystemLength::kFeetPerMetre : TSystemLength::kMaxMetres;
 }
 
-// Clamped and rounded to the two decimals the field shows.
-double clampShown(double value, const QString &unit)
-{
-    value = std::min(std::max(value, lowerBound(unit)), upperBound(unit));
-    double shown = std::round(value * 100.0) / 100.0;
-    // Rounding must not leave the range (3.28084 ft shows as 3.29, 2788.714 ft as 2788.71).
-    if (shown < lowerBound(unit))
-        shown = std::ceil(value * 100.0) / 100.0;
-    if (shown > upperBound(unit))
-        shown = std::floor(value * 100.0) / 100.0;
-    return shown;
-}
 // The locale's decimal separator without digit grouping: a grouped length would not read back.
 QLocale plain(const QLocale &locale)
 {
@@ -42,19 +32,40 @@ QLocale plain(const QLocale &locale)
 }
 } // namespace
 
-bool TSystemLength::readNumber(const QString &text, const QLocale &locale, double &value)
+namespace {
+// A number as typed, with a point: the sign, digits with at most one point, an optional exponent. Nothing
+// else, so that no line break or second command can ride along.
+bool numberSyntax(const QString &text, const QLocale &locale, QString &plainText)
 {
     QString t = text.trimmed();
     if (t.isEmpty())
         return false;
     t.replace(locale.decimalPoint(), QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (!number.match(t).hasMatch())
         return false;
+    plainText = t;
+    return true;
+}
+
+// The value of a text numberSyntax took. Its syntax is sound, so a text that does not convert has an exponent
+// beyond a double's (too large or too small): a length no logger holds, read as an infinity.
+double valueOf(const QString &plainText)
+{
     bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    const double v = QLocale::c().toDouble(plainText, &ok);
+    return ok ? v : std::numeric_limits<double>::infinity();
+}
+} // namespace
+
+bool TSystemLength::readNumber(const QString &text, const QLocale &locale, double &value)
+{
+    QString t;
+    if (!numberSyntax(text, locale, t))
+        return false;
+    const double v = valueOf(t);
+    if (!std::isfinite(v))
         return false;
     value = v;
     return true;
@@ -78,29 +89,30 @@ QString TSystemLength::displayText(double metres, const QString &unit, const QLo
     return plain(locale).toString(isFeet(unit) ? metres * kFeetPerMetre : metres, 'f', 2);
 }
 
-QString TSystemLength::clampedText(const QString &typed, const QString &unit, const QLocale &locale)
+QString TSystemLength::lowestText(const QString &unit, const QLocale &locale)
 {
-    double v = 0;
-    if (!readNumber(typed, locale, v))
-        return QString();
-    return plain(locale).toString(clampShown(v, unit), 'f', 2);
+    return plain(locale).toString(std::ceil(lowerBound(unit) * 100.0) / 100.0, 'f', 2);
 }
 
-bool TSystemLength::commandValue(const QString &typed, const QString &unit, const QLocale &locale, QString &out)
+QString TSystemLength::highestText(const QString &unit, const QLocale &locale)
 {
-    double v = 0;
-    if (!readNumber(typed, locale, v))
-        return false;
-    if (isFeet(unit)) {
-        out = QString::number(clampShown(v, unit) / kFeetPerMetre, 'f', 3);
-        return true;
-    }
-    if (v >= kMinMetres && v <= kMaxMetres) {
-        out = typed.trimmed();
-        out.replace(locale.decimalPoint(), QLatin1Char('.'));
-        out.replace(QLatin1Char(','), QLatin1Char('.'));
-        return true;
-    }
-    out = QString::number(clampShown(v, unit), 'f', 2);
-    return true;
+    return plain(locale).toString(std::floor(upperBound(unit) * 100.0) / 100.0, 'f', 2);
+}
+
+TSystemLength::Verdict TSystemLength::commandValue(const QString &typed, const QString &unit, const QLocale &locale,
+                                                   QString &out)
+{
+    QString t;
+    if (!numberSyntax(typed, locale, t))
+        return Verdict::NotANumber;
+    const double v = valueOf(t);
+    if (!(v >= lowerBound(unit) && v <= upperBound(unit)))
+        return Verdict::OutOfRange;
+    if (isFeet(unit))
+        out = QString::number(std::min(v / kFeetPerMetre, kMaxMetres), 'f', 3);
+    else if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        out = QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
+    else
+        out = t;
+    return Verdict::Taken;
 }

@@ -6,8 +6,8 @@
 // The system length of an MRV logger: the length the logger measures against, kept in metres on the logger
 // ("!system systemlength get" answers with it as the fourth word, "!system systemlength set <metres>" takes it
 // with a point as decimal separator). Feet are a display unit only (3.28084 feet per metre). Lengths go from
-// 1 m to 850 m; a typed length outside is clamped to the nearest bound in the unit it was typed in. Plain
-// functions; any thread.
+// 1 m to 850 m; a typed length outside is refused, never moved to a bound: the water level is computed from it,
+// so a typo sent as the nearest bound would become a wrong level nobody chose. Plain functions; any thread.
 class TSystemLength
 {
 public:
@@ -15,19 +15,24 @@ public:
     static constexpr double kMinMetres = 1.0;
     static constexpr double kMaxMetres = 850.0;
 
-    // A typed number: the locale's decimal separator or a point (a comma too); nothing else around it. False
-    // for anything that is not a finite number.
+    // What a typed length comes to.
+    enum class Verdict { Taken, NotANumber, OutOfRange };
+
+    // A typed number: the locale's decimal separator or a point (a comma too), an exponent allowed ("1e3");
+    // nothing else around it. False for anything that is not a finite number.
     static bool readNumber(const QString &text, const QLocale &locale, double &value);
     // The logger's reply: the fourth word as metres. False (metres untouched) when there are fewer than four
     // words or the fourth is no number.
     static bool parseReply(const QString &reply, double &metres);
     // Metres as shown in unit ("ft" converts), two decimals in the locale.
     static QString displayText(double metres, const QString &unit, const QLocale &locale);
-    // A typed value (in unit) clamped to the range in that unit, two decimals in the locale; empty when it is no
-    // number. What the dialog's field shows after editing.
-    static QString clampedText(const QString &typed, const QString &unit, const QLocale &locale);
-    // The text that "!system systemlength set " takes for a typed value: metres with a point, clamped. In metres
-    // a value within range goes as typed (a comma becomes a point); in feet it is clamped, rounded to the two
-    // decimals shown, converted and written with three decimals. False when the value is no number.
-    static bool commandValue(const QString &typed, const QString &unit, const QLocale &locale, QString &out);
+    // The lowest and highest length in unit as the refusal names them, two decimals in the locale, rounded
+    // inwards (3.29 and 2788.71 ft) so that both lie within the range.
+    static QString lowestText(const QString &unit, const QLocale &locale);
+    static QString highestText(const QString &unit, const QLocale &locale);
+    // The text that "!system systemlength set " takes for a typed value (in unit): metres with a point. In
+    // metres a plain number goes as typed (a comma becomes a point), one with an exponent as its digits; feet are
+    // converted and written with three decimals. out is set only when the value is taken: a text that is no
+    // number (a huge exponent is a number, out of range) or a length outside 1 m to 850 m leaves it as it was.
+    static Verdict commandValue(const QString &typed, const QString &unit, const QLocale &locale, QString &out);
 };

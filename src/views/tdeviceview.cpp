@@ -359,6 +359,18 @@ bool TDeviceView::isClockOff(const QDateTime &phoneNow, const QDateTime &station
     return diffMs < -limit || diffMs > limit;
 }
 
+QString TDeviceView::clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime)
+{
+    const qint64 diffMs = wallClock(stationTime).msecsTo(wallClock(phoneNow));
+    const qint64 minutes = (diffMs < 0 ? -diffMs : diffMs) / 60000;
+    const qint64 hours = minutes / 60;
+    const QString amount = hours >= 48
+        ? tr("%1 days %2 h").arg(hours / 24).arg(hours % 24)
+        : tr("%1 h %2 min").arg(hours).arg(minutes % 60);
+    return diffMs > 0 ? tr("The station's clock is %1 behind this device.").arg(amount)
+                      : tr("The station's clock is %1 ahead of this device.").arg(amount);
+}
+
 QString TDeviceView::rebootRefusal(const QString &reply)
 {
     // The reply reaches the page without its terminator, so a confirming "Rebooting..." or "Resetting..." is no
@@ -745,7 +757,11 @@ void TDeviceView::nextInConnectSequence()
         m_clockCheckPending = false;
         const QDateTime now = QDateTime::currentDateTime();
         if (isClockOff(now, m_station->stationTime, now.isDaylightTime())) {
-            messageBox(tr("Station time needs to be set! Set time now?"), TMessageDlg::WarningIcon, tr("Yes"),
+            // The question as the station family knows it, then how far off the clock is: an hour (a time
+            // zone or daylight saving) asks for another remedy than days (a flat clock battery).
+            messageBox(tr("Station time needs to be set! Set time now?") + QStringLiteral("\n\n")
+                           + clockOffsetText(now, m_station->stationTime),
+                       TMessageDlg::WarningIcon, tr("Yes"),
                        tr("No"), QString(), this, SIGNAL(showSetClockDlg()), this, SLOT(nextInConnectSequence()));
             return;
         }
@@ -920,6 +936,14 @@ void TDeviceView::onGetSetupStringReceived(QString result)
     onGetSetupReceived(replyBytes(result));
 }
 
+QString TDeviceView::setupNotReadText(const QString &cause)
+{
+    return tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the station. "
+              "Choose \"%2\" in the Setup menu to try again; should it fail again, restart the station and connect "
+              "once more.")
+        .arg(cause.trimmed(), tr("Get Setup from Station", "Menu item"));
+}
+
 void TDeviceView::onGetSetupReceived(QByteArray ba)
 {
     disconnectReceivers();
@@ -944,11 +968,7 @@ void TDeviceView::onGetSetupReceived(QByteArray ba)
         m_checkingSetup = false;
         endConnectSequence();
         // Read twice and refused twice: the user learns what it means for both setups and what to do now.
-        messageBox(tr("The station's setup could not be read: %1\n\nNothing was changed, in Quillmar or on the "
-                      "station. Choose \"%2\" in the Setup menu to try again; should it fail again, restart the "
-                      "station and connect once more.")
-                       .arg(error.trimmed(), tr("Get Setup from Station", "Menu item")),
-                   TMessageDlg::WarningIcon, okText());
+        messageBox(setupNotReadText(error), TMessageDlg::WarningIcon, okText());
         return;
     }
     qCDebug(lcDeviceView) << "Retrying get setup...";

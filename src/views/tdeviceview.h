@@ -139,9 +139,15 @@ public:
     // 3,660,000 ms, or 7,260,000 ms while the phone is in daylight-saving time. An invalid station time is never
     // off.
     static bool isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving);
+    // How far the station's clock is off the phone's, for the clock question: "The station's clock is 2 h
+    // 5 min behind this device." (or "ahead of"), in days and hours from two days on.
+    static QString clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime);
     // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
     // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
     static QString rebootRefusal(const QString &reply);
+    // What the user reads when the station's setup could not be read (cause: why): that nothing was changed,
+    // and what to do now.
+    static QString setupNotReadText(const QString &cause);
     // What a recent-data download the user asked for says when it leaves the graphs without a reading of the
     // period from start to end (station clock; only date and time count): how many readings arrived and that none
     // falls in the last days. Empty when a reading of the period arrived (the graphs show it).

@@ -98,8 +98,11 @@ private slots:
             QCOMPARE(bench.op->announcedSize(), bench.dialect.setup.size());
             QVERIFY(bench.boxes.isEmpty());
         } else {
-            QCOMPARE(bench.results.first().text, bench.rig.io->timeoutMessage());
-            QCOMPARE(bench.boxes, QStringList{bench.rig.io->timeoutMessage()});
+            // A file that stops coming is told as a setup that could not be read, with the link's words.
+            const QString text = bench.results.first().text;
+            QVERIFY2(text.startsWith(QLatin1String("The station's setup could not be read")), qPrintable(text));
+            QVERIFY2(text.contains(bench.rig.io->timeoutMessage()), qPrintable(text));
+            QCOMPARE(bench.boxes, QStringList{text});
         }
         QVERIFY(bench.single());
         // The link carries commands again.
@@ -141,14 +144,25 @@ private slots:
         QVERIFY(bench.single());
     }
 
+    // The link closed after 12000 of 13440 bytes: the user reads that the station's setup could not be read,
+    // where it stopped, that nothing was changed and what to do, not only the socket's words. Nothing of the
+    // cut file is handed on as a setup.
     void linkDroppedMidStream()
     {
         Bench bench;
-        bench.dialect.readstreamShape.closeAfter = int(qstrlen("size: ")) + 30;
+        bench.dialect.setup = bench.dialect.setup.leftJustified(13440, '\0');
+        bench.dialect.readstreamShape.closeAfter =
+            int(qstrlen("size: 13440")) + bench.dialect.terminator.size() + 12000;
         QVERIFY(bench.get());
         QCOMPARE(bench.results.first().code, int(TLCResult::Error));
-        QVERIFY(!bench.results.first().text.isEmpty());
-        QCOMPARE(bench.boxes, QStringList{bench.results.first().text});
+        const QString text = bench.results.first().text;
+        for (const QString &part : {QStringLiteral("The station's setup could not be read"),
+                                    QStringLiteral("12000 of 13440 bytes"),
+                                    QStringLiteral("Nothing was changed, in Quillmar or on the station"),
+                                    QStringLiteral("to try again")})
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QCOMPARE(bench.boxes, QStringList{text});
+        QVERIFY(bench.op->data.isEmpty());
         QVERIFY(bench.single());
     }
 

@@ -938,11 +938,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // "old": refused
         QTest::addColumn<QString>("told");   // part of the refusal: the range, or the text that is no number
-        QTest::newRow("ID filtered") << 2 << "ab-c.d 1" << "abcd1" << "";
+        // A character the ID cannot hold is refused, never dropped: the server would file under another ID.
+        QTest::newRow("ID with signs") << 2 << "ab-c.d 1" << "old" << "not allowed";
         QTest::newRow("ID with brackets") << 2 << "(ab)_1" << "(ab)_1" << "";
         QTest::newRow("ID too long") << 2 << QString(31, 'x') << "old" << "at most 30 characters";
         QTest::newRow("ID at its length") << 2 << QString(30, 'x') << QString(30, 'x') << "";
-        QTest::newRow("ID umlaut dropped") << 2 << "M\u00FCller" << "Mller" << "";
+        QTest::newRow("ID with an umlaut") << 2 << "M\u00FCller" << "old" << "not allowed";
         QTest::newRow("number 7") << 1 << "7" << "7" << "";
         QTest::newRow("number 99") << 1 << "99" << "99" << "";
         QTest::newRow("number 0") << 1 << "0" << "old" << "between 1 and 99";

@@ -115,6 +115,7 @@ void makeValid(TMrvSetup &setup)
     setup.setDefaults();
     addServer(setup, QStringLiteral("Server A"));
     addTransmission(setup, QStringLiteral("Transmission 1"), {1, 0});
+    setup.ipConnection.apn = QStringLiteral("internet.fake");
     setup.system.password = QByteArray(1, '\x01') + QByteArray(16, '\x5a');
 }
 
@@ -144,6 +145,11 @@ private slots:
             "Min good values: Must be less than or equal to averaging interval / sampling interval");
         const QString uneven = QStringLiteral("The sampling interval does not evenly divide the averaging interval.");
 
+        // The IP transmissions go out over the modem, which connects nowhere without an APN.
+        QTest::newRow("IP transmission without an APN")
+            << SetupChange([](TMrvSetup &s) { s.ipConnection.apn.clear(); }) << QStringList()
+            << QStringList{QStringLiteral("The modem has no APN: the logger cannot send its IP transmissions. Set the "
+                                          "APN in Modem Settings.")};
         QTest::newRow("min good values above averaging / sampling")
             << SetupChange([](TMrvSetup &s) { setAveraging(s, 1, 600, 3600, 7); }) << QStringList{minGood}
             << QStringList();

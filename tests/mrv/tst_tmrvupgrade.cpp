@@ -294,7 +294,9 @@ private slots:
                                                       << true;
         QTest::newRow("ERROR over two chunks after OK")
             << QList<TFakeStation::Reply>{split} << AfterImage::Answer << QByteArray("0.4.100")
-            << "Station reported transfer error: crc mismatch" << QString() << false;
+            << "The station refused the firmware image: crc mismatch\n\nNothing was flashed; the station still runs "
+               "0.3.313."
+            << QString() << false;
         QTest::newRow("silent, old version") << QList<TFakeStation::Reply>{} << AfterImage::Answer << QByteArray()
                                              << "Version mismatch! The upgrade may have failed!" << "32/32 max sec"
                                              << false;
@@ -462,9 +464,12 @@ private slots:
         QCOMPARE(made, attempts);
         if (silent)
             QVERIFY(versionRequests() - requestsBefore <= attempts);
-        QCOMPARE(shownTexts().size(), answers.size());
-        for (const QString &text : shownTexts())
+        // Each question, then after the "No" what the outcome is: not known, and how to find it out.
+        QCOMPARE(shownTexts().size(), answers.size() + 1);
+        for (const QString &text : shownTexts().mid(0, answers.size()))
             QVERIFY2(text.startsWith(question), qPrintable(text));
+        QVERIFY2(shownTexts().last().contains(QLatin1String("Whether the upgrade succeeded is not known")),
+                 qPrintable(shownTexts().last()));
         QVERIFY(m_restored.isEmpty());
         QVERIFY(sleepReleased());
     }

@@ -8,6 +8,7 @@
 #include "tmrvactionmodule.h"
 #include "tmrvlimitmodule.h"
 #include "tpagelookup.h"
+#include "tscriptedmessagedlg.h"
 #include "ttestapp.h"
 #include "tui.h"
 
@@ -141,11 +142,14 @@ private slots:
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 
-    // Fields write when editing ends and the row stays current; what the field's validator would have kept out
-    // is still refused or clamped by the dialog, and the field shows what was stored.
+    // Fields write when editing ends and the row stays current; a text the logger cannot hold is refused or
+    // clamped by the dialog, which says so, and the field shows what was stored.
     void editFields()
     {
         TMessageGuard guard;
+        TScriptedMessageDlg messages;
+        messages.setAnswerImmediately(true);
+        messages.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         item("actionList")->setProperty("currentIndex", 1);
         QQuickItem *name = item("actionNameField");
         name->setProperty("text", QStringLiteral("High water"));
@@ -156,6 +160,9 @@ private slots:
         name->setProperty("text", QStringLiteral("Line\nbreak"));
         QMetaObject::invokeMethod(name, "editingFinished");
         QCOMPARE(name->property("text").toString(), QStringLiteral("High water"));
+        QTRY_COMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.shown().last().text.startsWith(QLatin1String("Name:")),
+                 qPrintable(messages.shown().last().text));
 
         QQuickItem *index = item("actionIndexField");
         index->setProperty("text", QStringLiteral("300"));
@@ -170,6 +177,13 @@ private slots:
         QCOMPARE(m_group->name, QStringLiteral("Flood"));
         QCOMPARE(item("groupList")->property("currentIndex").toInt(), 0);
         QCOMPARE(item("membersList")->property("count").toInt(), 3);
+        const int told = messages.shown().size();
+        group->setProperty("text", QStringLiteral("Tab\there"));
+        QMetaObject::invokeMethod(group, "editingFinished");
+        QCOMPARE(group->property("text").toString(), QStringLiteral("Flood"));
+        QTRY_COMPARE(messages.shown().size(), told + 1);
+        QVERIFY2(messages.shown().last().text.startsWith(QLatin1String("Group name:")),
+                 qPrintable(messages.shown().last().text));
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
     }
 

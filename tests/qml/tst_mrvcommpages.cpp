@@ -7,6 +7,7 @@
 #include "tlayoutinspector.h"
 #include "tmessageguard.h"
 #include "tmrv.h"
+#include "tmrvipconnectionmodule.h"
 #include "tmrvipserversmodule.h"
 #include "tmrvschedulechoices.h"
 #include "tmrvsetup.h"
@@ -105,6 +106,23 @@ struct TCommWindow
         return item ? item : (object ? object->property("contentItem").value<QQuickItem *>() : nullptr);
     }
 };
+
+// Replaces what a field (or an editable combo box) holds by typing, as a user does: focus, select all, delete,
+// then each character. The text is left unfinished.
+bool retype(QQuickItem *field, const QString &text)
+{
+    auto *input = field->property("editText").isValid() ? field->property("contentItem").value<QQuickItem *>()
+                                                        : field;
+    if (!input)
+        return false;
+    input->forceActiveFocus();
+    if (!QMetaObject::invokeMethod(input, "selectAll"))
+        return false;
+    QTest::keyClick(field->window(), Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::keyClick(field->window(), c.toLatin1());
+    return true;
+}
 
 } // namespace
 
@@ -415,12 +433,7 @@ private slots:
         QVERIFY(field);
         QTRY_VERIFY(field->isVisible());
         QCOMPARE(field->property("text").toString(), QStringLiteral("5"));
-        field->forceActiveFocus();
-        QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
-        if (typed.isEmpty())
-            QTest::keyClick(page->window(), Qt::Key_Delete);
-        for (const QChar c : typed)
-            QTest::keyClick(page->window(), c.toLatin1());
+        QVERIFY(retype(field, typed));
         QCOMPARE(field->property("text").toString(), typed);
         QTest::keyClick(page->window(), Qt::Key_Return);
         QTRY_COMPARE(dlg.shown().size(), 1);
@@ -469,6 +482,33 @@ private slots:
                                                        << QString(101, 'a') << "";
         QTest::newRow("SMS command value") << "MRVSmsCommands.qml" << "" << "commandValueField"
                                            << QByteArray("smsCommandValue") << "zwei" << "";
+        // Text fields: no filter or cut in the page turns what was typed into another text (a PIN "12a4" into
+        // "124", a provider of 51 characters into its first 30); the editor refuses it with a message.
+        const QString modem = QStringLiteral("MRVModemSettings.qml");
+        QTest::newRow("PIN 12a4") << modem << "" << "pinField" << QByteArray("pin") << "12a4" << "";
+        QTest::newRow("PIN 12345") << modem << "" << "pinField" << QByteArray("pin") << "12345" << "";
+        QTest::newRow("modem phone 0170x") << modem << "" << "phoneNumberField" << QByteArray("phoneNumber")
+                                           << "0170x" << "";
+        QTest::newRow("provider 51 characters") << modem << "" << "providerBox" << QByteArray("providerName")
+                                                << QString(51, 'p') << "";
+        QTest::newRow("APN 41 characters") << modem << "" << "apnBox" << QByteArray("apnAccessPoint")
+                                           << QString(41, 'a') << "";
+        QTest::newRow("access number 99a") << modem << "" << "dialNumberField" << QByteArray("gprsDialupNumber")
+                                           << "*99a" << "";
+        QTest::newRow("proxy address 41 characters") << "MrvProxySettingsDlg.qml" << "proxySettings" << "addressField"
+                                                     << QByteArray("address") << QString(41, 'x') << "";
+        QTest::newRow("proxy address with a blank") << "MrvProxySettingsDlg.qml" << "proxySettings" << "addressField"
+                                                    << QByteArray("address") << "proxy host" << "";
+        QTest::newRow("proxy user 21 characters") << "MrvProxySettingsDlg.qml" << "proxySettings" << "usernameField"
+                                                  << QByteArray("username") << QString(21, 'u') << "";
+        QTest::newRow("optional column 65 characters") << ip << "" << "optionalColumnBox"
+                                                       << QByteArray("optionalColumnValue") << QString(65, 'c') << "";
+        QTest::newRow("SMS number 0170x") << "MRVSmsTransmissionDetail.qml" << "" << "phone1Field"
+                                          << QByteArray("phoneNumber1") << "0170x" << "";
+        QTest::newRow("SMS command phone 0170x") << "MRVSmsCommands.qml" << "" << "commandPhoneField"
+                                                 << QByteArray("smsCommandPhoneNumber") << "0170x" << "";
+        QTest::newRow("SMS command password ab!") << "MRVSmsCommands.qml" << "" << "commandPasswordField"
+                                                  << QByteArray("smsCommandPassword") << "ab!" << "";
     }
 
     void numberFieldsTyped()
@@ -487,6 +527,7 @@ private slots:
         dlg.script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         TMrvSetup &setup = dynamic_cast<TMrv *>(main.view->station())->workingSetup();
         setup.createTransmission();
+        setup.transmissions.first()->dataFormat = TMrvTxModule::FormatCsv; // the CSV options show
         setup.createSmsTransmission();
         setUpServers(setup, QStringLiteral("HTTP"));
         QObject *root = nullptr;
@@ -508,20 +549,81 @@ private slots:
         auto *input = page->findChild<QQuickItem *>(field);
         QVERIFY(input);
         QTRY_VERIFY(input->isVisible());
-        const QString before = input->property("text").toString();
+        // An editable combo box holds the typed text in editText and takes it when it loses the focus.
+        const bool combo = input->property("editText").isValid();
+        const char *textProperty = combo ? "editText" : "text";
+        const QString before = input->property(textProperty).toString();
         const QString stored = editor->property(property).toString();
         QCOMPARE(before, stored);
-        input->forceActiveFocus();
-        QVERIFY(QMetaObject::invokeMethod(input, "selectAll"));
-        QTest::keyClick(page->window(), Qt::Key_Delete);
-        for (const QChar c : typed)
-            QTest::keyClick(page->window(), c.toLatin1());
-        QCOMPARE(input->property("text").toString(), typed);
-        QTest::keyClick(page->window(), Qt::Key_Return);
+        QVERIFY(retype(input, typed));
+        QCOMPARE(input->property(textProperty).toString(), typed);
+        if (combo)
+            page->forceActiveFocus();
+        else
+            QTest::keyClick(page->window(), Qt::Key_Return);
         QTRY_COMPARE(dlg.shown().size(), 1);
-        QTRY_COMPARE(input->property("text").toString(), after.isEmpty() ? before : after);
+        QTRY_COMPARE(input->property(textProperty).toString(), after.isEmpty() ? before : after);
         QCOMPARE(editor->property(property).toString(), after.isEmpty() ? stored : after);
         TPlatformInfo::clearMobileEmulationOverride();
+    }
+
+    // A provider name typed by hand that no preset holds keeps the APN the station has; a provider picked from
+    // the list brings its first APN and that row's access number; a provider emptied empties the APN, and that
+    // is said.
+    void providerTypedOrPicked_data()
+    {
+        QTest::addColumn<QString>("typed");   // typed into the box; empty with picked false: the name deleted
+        QTest::addColumn<QString>("picked");  // picked from the list instead
+        QTest::addColumn<QString>("apn");
+        QTest::addColumn<QString>("dialNumber");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("name edited by hand") << "Fake Mobile DE" << "" << "internet.fake" << "*99***1#" << 0;
+        QTest::newRow("preset typed") << "Bergwerk Mobil" << "" << "internet.bergwerk" << "*99#" << 0;
+        QTest::newRow("preset picked") << "" << "Bergwerk Mobil" << "internet.bergwerk" << "*99#" << 0;
+        QTest::newRow("name deleted") << "" << "" << "" << "*99***1#" << 1;
+    }
+
+    void providerTypedOrPicked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QFETCH(QString, apn);
+        QFETCH(QString, dialNumber);
+        QFETCH(int, messages);
+        TCommWindow main;
+        QVERIFY(main.window);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        TMrvIpConnectionModule &ip = dynamic_cast<TMrv *>(main.view->station())->workingSetup().ipConnection;
+        ip.serviceProvider = QStringLiteral("Fake Mobile");
+        ip.apn = QStringLiteral("internet.fake");
+        ip.dialNumber = QStringLiteral("*99***1#");
+        QObject *root = nullptr;
+        QQuickItem *page = main.make(QStringLiteral("MRVModemSettings.qml"), &root);
+        std::unique_ptr<QObject> made(root);
+        QVERIFY(page);
+        page->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(page->window()));
+        auto *box = page->findChild<QQuickItem *>(QStringLiteral("providerBox"));
+        QVERIFY(box);
+        QCOMPARE(box->property("editText").toString(), QStringLiteral("Fake Mobile"));
+        if (!picked.isEmpty()) {
+            const QStringList names = root->property("providerNames").toStringList();
+            QVERIFY(names.contains(picked));
+            QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, names.indexOf(picked))));
+        } else {
+            QVERIFY(retype(box, typed));
+            page->forceActiveFocus();
+        }
+        const QString provider = picked.isEmpty() ? typed : picked;
+        QTRY_COMPARE(ip.serviceProvider, provider);
+        QCOMPARE(ip.apn, apn);
+        QCOMPARE(ip.dialNumber, dialNumber);
+        QTRY_COMPARE(page->findChild<QQuickItem *>(QStringLiteral("apnBox"))->property("editText").toString(), apn);
+        QCOMPARE(dlg.shown().size(), messages);
+        if (messages)
+            QVERIFY2(dlg.shown().first().text.contains(QLatin1String("APN")), qPrintable(dlg.shown().first().text));
     }
 
     // The CSV options show for the CSV formats in every language: the page tells the formats apart by their

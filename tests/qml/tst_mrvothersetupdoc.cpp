@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("slope emptied") << "en" << QByteArray("slopeField") << "" << "1" << true;
         QTest::newRow("German density") << "de" << QByteArray("densityField") << "1,02" << "1.02" << false;
         QTest::newRow("German slope") << "de" << QByteArray("slopeField") << "1,5" << "1.5" << false;
+        // Text fields hand over what was typed too: "abc!" is refused with a message, never made "0ABC".
+        QTest::newRow("number abc!") << "en" << QByteArray("numberField") << "abc!" << "0001" << true;
+        QTest::newRow("name with a slash") << "en" << QByteArray("nameField") << "a/b" << "Distance to Water" << true;
     }
 
     void measurementFieldsTakeWhatIsTyped()
@@ -319,6 +322,27 @@ private slots:
         m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), nullptr);
         TAppSettings::setCurrentLanguageCode(QString());
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // The unit and right digits of a channel that is no processed value cannot be changed, and look it: the
+    // fields are disabled, so nothing can be typed there to vanish.
+    void fixedChannelFieldsLookFixed()
+    {
+        m_mrv->resetSetupToDefaults();
+        m_view->setProperty("measurementIndex", 0);
+        TMrvMeasurements editor;
+        QVERIFY(!editor.isProcessedValueMeasurement());
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), &editor);
+        std::unique_ptr<QQuickItem> page(create("MRVMeasurementsDetail.qml"));
+        QVERIFY(page);
+        for (const char *name : {"rightDigitsField", "unitField"}) {
+            QQuickItem *field = child(page.get(), name);
+            QVERIFY2(field, name);
+            QVERIFY2(field->property("readOnly").toBool(), name);
+            QVERIFY2(!field->isEnabled(), name);
+        }
+        page.reset();
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("measurementsDetail"), nullptr);
     }
 
     // The value dialog of a manual entry takes a number as every number field reads one: in German the comma

@@ -7,6 +7,7 @@
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
 #include "tmessageguard.h"
+#include "tscriptedmessagedlg.h"
 #include "ttestapp.h"
 #include "ttooldialect.h"
 #include "ttoolrig.h"
@@ -18,6 +19,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -244,6 +246,63 @@ private slots:
         dlg->setProperty("visible", false);
         QVERIFY(!page->property("isFindActive").toBool());
         QTRY_COMPARE(m_station.received(), QByteArray("SDI FIND\r\r"));
+    }
+
+    // What is typed into the System Length dialog reaches the logger as typed after the confirmation, or, outside
+    // the logger's 1 m to 850 m or no number, is refused with the range and nothing is sent: never the nearest
+    // bound.
+    void systemLengthTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent"); // empty: refused
+        QTest::addColumn<QString>("told");    // part of the one message shown
+        QTest::newRow("12.5") << "12.5" << QByteArray("!system systemlength set 12.5\r") << "Continue?";
+        QTest::newRow("2000") << "2000" << QByteArray() << "between 1.00 and 850.00 m; 2000 was not sent";
+        QTest::newRow("99999") << "99999" << QByteArray() << "between 1.00 and 850.00 m; 99999 was not sent";
+        QTest::newRow("-5") << "-5" << QByteArray() << "between 1.00 and 850.00 m; -5 was not sent";
+        QTest::newRow("1e9") << "1e9" << QByteArray() << "between 1.00 and 850.00 m; 1e9 was not sent";
+        QTest::newRow("abc") << "abc" << QByteArray() << "must be a number";
+    }
+
+    void systemLengthTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, told);
+        useType(QStringLiteral("Plovex lumeDax 1000"));
+        m_station.addReply("!system systemlength get", TFakeStation::etx("System length is 12.5 m\r\n"));
+        m_station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")),
+                                  TFakeStation::etx("OK\r\n"));
+        static_cast<TToolTestStation *>(m_view->station())->metricUnits = true;
+        TScriptedMessageDlg messages;
+        messages.setAnswerImmediately(true);
+        messages.script({TScriptedMessageDlg::Accept});
+        QVERIFY(connectLink());
+        QObject *page = make(QStringLiteral("Diagnostics.qml"));
+        QVERIFY(page);
+        QTest::qWait(1000); // the tab's details read
+        QVERIFY(QMetaObject::invokeMethod(page->findChild<QObject *>(QStringLiteral("systemLengthButton")), "clicked"));
+        auto *field = page->findChild<QQuickItem *>(QStringLiteral("systemLengthField"));
+        QVERIFY(field);
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("12.50"));
+        m_station.clearRecorded();
+        m_main->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        field->forceActiveFocus();
+        QVERIFY(QMetaObject::invokeMethod(field, "selectAll"));
+        QTest::keyClick(m_main, Qt::Key_Delete);
+        for (const QChar c : typed)
+            QTest::keyClick(m_main, c.toLatin1());
+        QCOMPARE(field->property("text").toString(), typed);
+        QTest::keyClick(m_main, Qt::Key_Return);
+        QTRY_COMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.shown().first().text.contains(told), qPrintable(messages.shown().first().text));
+        if (!sent.isEmpty()) {
+            QTRY_VERIFY(m_station.received().contains(sent));
+        } else {
+            QTest::qWait(300);
+            QVERIFY2(!m_station.received().contains("systemlength set"), m_station.received().constData());
+        }
     }
 
     // The tab reads the details of a connected station, offers the tools of its type and opens them.

@@ -562,26 +562,58 @@ private slots:
         QCOMPARE(m_dlg->shown().size(), 1); // the confirmation, no error
     }
 
+    // A typed length goes to the logger after the confirmation only as typed (converted from feet); one outside
+    // the logger's range or no number is refused with a message naming the range, nothing is sent and the held
+    // length stays: never the nearest bound.
+    void systemLengthWrite_data()
+    {
+        QTest::addColumn<bool>("feet");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent"); // empty: nothing sent
+        QTest::addColumn<QString>("message"); // the one message shown; empty: the confirmation
+        const QString metresRange = QStringLiteral("The system length must lie between 1.00 and 850.00 m; %1 was "
+                                                   "not sent. The station keeps its system length.");
+        QTest::newRow("feet highest") << true << "2788.71" << QByteArray("!system systemlength set 849.999") << "";
+        QTest::newRow("metres") << false << "12.5" << QByteArray("!system systemlength set 12.5") << "";
+        QTest::newRow("feet 3000") << true << "3000" << QByteArray()
+                                   << "The system length must lie between 3.29 and 2788.71 ft; 3000 was not sent. "
+                                      "The station keeps its system length.";
+        QTest::newRow("2000 m") << false << "2000" << QByteArray() << metresRange.arg(QStringLiteral("2000"));
+        QTest::newRow("99999 m") << false << "99999" << QByteArray() << metresRange.arg(QStringLiteral("99999"));
+        QTest::newRow("-5 m") << false << "-5" << QByteArray() << metresRange.arg(QStringLiteral("-5"));
+        QTest::newRow("1e9 m") << false << "1e9" << QByteArray() << metresRange.arg(QStringLiteral("1e9"));
+        QTest::newRow("abc") << false << "abc" << QByteArray() << "The system length must be a number.";
+    }
+
     void systemLengthWrite()
     {
-        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
-        TDiagnostics::setMetricUnitsSource([] { return false; });
+        QFETCH(bool, feet);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, message);
+        rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"))->metricUnits = !feet;
         m_rig->station.addPatternReply(QRegularExpression(QStringLiteral("^!system systemlength set ")),
                                        TFakeStation::etx("OK\r\n"));
         QVERIFY(m_rig->connectLink());
-        m_rig->station.clearRecorded();
         TCompletedDiagnostics d;
         d.componentComplete();
         QTest::qWait(1000);
         m_rig->station.clearRecorded();
+        d.setSystemLength(QStringLiteral("41.01"));
         m_dlg->script({TScriptedMessageDlg::Accept});
-        d.checkSetSystemLength(QStringLiteral("3000"));
-        QTRY_VERIFY(toolCommands(m_rig->station).contains("!system systemlength set 849.999"));
-        m_rig->station.clearRecorded();
-        d.checkSetSystemLength(QStringLiteral("abc"));
+        d.checkSetSystemLength(typed);
+        if (!sent.isEmpty()) {
+            QTRY_VERIFY(toolCommands(m_rig->station).contains(sent));
+            QCOMPARE(m_dlg->shown().first().text,
+                     QStringLiteral("This will update the system length stored on the device. Continue?"));
+            return;
+        }
         QTest::qWait(300);
-        QVERIFY(!toolCommands(m_rig->station).contains("!system systemlength set abc"));
-        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The system length must be a number."));
+        for (const QByteArray &command : toolCommands(m_rig->station))
+            QVERIFY2(!command.startsWith("!system systemlength set"), command.constData());
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, message);
+        QCOMPARE(d.systemLength(), QStringLiteral("41.01"));
     }
 
     // A version read elsewhere (the device page's upgrade) shows in the System Info panel at once, without a

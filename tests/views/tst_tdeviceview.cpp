@@ -113,6 +113,27 @@ private slots:
         QVERIFY(!TDeviceView::isClockOff(phone, QDateTime(), dst));
     }
 
+    // The clock question says how far off the station's clock is, and which way.
+    void clockOffset_data()
+    {
+        QTest::addColumn<qint64>("diffMs"); // from the station's time to the phone's
+        QTest::addColumn<QString>("text");
+        QTest::newRow("behind") << qint64(3725000) << "The station's clock is 1 h 2 min behind this device.";
+        QTest::newRow("ahead") << qint64(-7260001) << "The station's clock is 2 h 1 min ahead of this device.";
+        QTest::newRow("days behind") << qint64(3LL * 86400000 + 5 * 3600000) << "The station's clock is 3 days 5 h "
+                                                                            "behind this device.";
+    }
+
+    void clockOffset()
+    {
+        QFETCH(qint64, diffMs);
+        QFETCH(QString, text);
+        const QDateTime station(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC);
+        const QDateTime phoneFields = station.addMSecs(diffMs);
+        const QDateTime phone(phoneFields.date(), phoneFields.time(), Qt::LocalTime);
+        QCOMPARE(TDeviceView::clockOffsetText(phone, station), text);
+    }
+
     void rebootRefusal_data()
     {
         QTest::addColumn<QString>("reply");
