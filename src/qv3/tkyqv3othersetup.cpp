@@ -1573,10 +1573,14 @@ void TKYQV3OtherSetup::onTestDCPCommandComplete(QString reply)
 {
     releaseReceivers();
     const QString answer = reply.trimmed();
-    // Only an answer that is there and says no failure, in any letter case, counts as a working link.
-    if (answer.isEmpty() || answer.contains(QLatin1String("fail"), Qt::CaseInsensitive)) {
-        messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Connection between Kyrex and Quavon FAILED!")),
-                   TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
+    // Only an answer that is there, says no failure in any letter case and is no refusal ("ERROR", an unknown
+    // command) counts as a working link; the station's own words go with a failure as with a success.
+    const QString refusal = TDeviceView::rebootRefusal(answer);
+    if (answer.isEmpty() || !refusal.isEmpty() || answer.contains(QLatin1String("fail"), Qt::CaseInsensitive)) {
+        QString text = tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Connection between Kyrex and Quavon FAILED!"));
+        if (!answer.isEmpty())
+            text += QStringLiteral("\n\n") + (refusal.isEmpty() ? answer : refusal);
+        messageBox(text, TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
         return;
     }
     messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup",

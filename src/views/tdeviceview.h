@@ -133,14 +133,15 @@ public:
     static bool isKyrexGroup(const QString &stationType);
     static bool isQv3Group(const QString &stationType);
     static bool isMrvType(const QString &stationType);
-    // A recording-status text that means recording: the translated "On", any letter case.
+    // A recording-status text that means recording (TStation::isRecordingState), in every language.
     static bool isRecordingStatus(const QString &recordingStatus);
     // Whether the station clock must be set: phoneNow and stationTime are wall-clock readings; the limit is
     // 3,660,000 ms, or 7,260,000 ms while the phone is in daylight-saving time. An invalid station time is never
     // off.
     static bool isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving);
-    // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
-    // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
+    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run):
+    // it carries "ERROR", has a line that begins with "Unknown command" (any letter case), or begins with "Access
+    // denied". The reply from the line with those words on, trimmed; empty otherwise.
     static QString rebootRefusal(const QString &reply);
     // What a recent-data download the user asked for says when it leaves the graphs without a reading of the
     // period from start to end (station clock; only date and time count): how many readings arrived and that none

@@ -579,17 +579,24 @@ private slots:
     void aRefusedTemplateStoreIsAnError_data()
     {
         QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("sensorId");
+        QTest::addColumn<int>("stored");
         QTest::addColumn<int>("icon");
-        QTest::newRow("stored") << false << int(TMessageDlg::InformationIcon);
-        QTest::newRow("refused") << true << int(TMessageDlg::ErrorIcon);
+        QTest::newRow("stored") << false << 7 << 1 << int(TMessageDlg::InformationIcon);
+        QTest::newRow("refused") << true << 7 << 0 << int(TMessageDlg::ErrorIcon);
+        // The catalogue would never offer a template of no sensor.
+        QTest::newRow("no catalogue sensor") << false << -1 << 0 << int(TMessageDlg::WarningIcon);
     }
 
     void aRefusedTemplateStoreIsAnError()
     {
         QFETCH(bool, refuse);
+        QFETCH(int, sensorId);
+        QFETCH(int, stored);
         QFETCH(int, icon);
         TKyrexMeasurements *m = open();
         QVERIFY(m);
+        m->setSensorId(sensorId);
         const QString connection = QStringLiteral("Sensors");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -602,7 +609,7 @@ private slots:
                                               "KyrexMeasurementTemplates BEGIN SELECT RAISE(ABORT, 'read-only'); END")));
             m->addNewTemplate(0);
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM KyrexMeasurementTemplates")) && q.next());
-            QCOMPARE(q.value(0).toInt(), refuse ? 0 : 1);
+            QCOMPARE(q.value(0).toInt(), stored);
         }
         QSqlDatabase::removeDatabase(connection);
         QTRY_COMPARE(m_dlg->shown().size(), 1);
