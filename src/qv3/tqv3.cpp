@@ -501,7 +501,10 @@ QString TQV3::txStatusPhrase(int index)
 
 bool TQV3::isErrorReply(const QString &reply)
 {
-    return reply.trimmed().startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive);
+    // A station that does not know the command (an older firmware) has carried nothing out either.
+    const QString t = reply.trimmed();
+    return t.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
+        || t.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive);
 }
 
 QString TQV3::translateTxStatus(const QString &text)
