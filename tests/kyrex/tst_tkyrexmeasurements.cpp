@@ -26,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -916,6 +917,24 @@ private slots:
         QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
         QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Any"));
         QCOMPARE(m->sensorId(), 2);
+
+        // A template made from M5 with a diagram of its own, applied back to M5: the file stays M5's diagram.
+        const QString file = TAssetFiles::newPath(QStringLiteral("png"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("diagram");
+        }
+        m->setWiringDiagram(file);
+        const QString name = QFileInfo(file).fileName();
+        QCOMPARE(m->metaData().wiringDiagramSource, name);
+        m->setParamName(QStringLiteral("Own"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m->addNewTemplate(0);
+        sensors.selectSensorByIdAndParam(2, QStringLiteral("Own"));
+        m->configureWithTemplate();
+        QCOMPARE(m->metaData().wiringDiagramSource, name);
+        QVERIFY(QFile::exists(file));
     }
 
     void slotMoves()
