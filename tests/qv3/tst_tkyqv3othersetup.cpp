@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(bench.store->value(QStringLiteral("CARRIER FIRMWARE")), QStringLiteral("AT&T"));
     }
 
+    // The modem dialog sets its lists as it opens: on a station whose firmware has no carrier or SIM choice,
+    // that records no change to send.
+    void settingsTheStationLacksAreNotWritten()
+    {
+        Bench bench(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"),
+                    QStringLiteral("Quavon 3 Version 8.28 revision 3432 Cell HE910"));
+        bench.qv3->setVersion(QStringLiteral("Quavon 3 Version 8.28 revision 3432 Cell HE910"));
+        bench.store->setSetupText("!STATION NAME=Weir 7\r");
+        QVERIFY(!bench.store->isKnownKey(QStringLiteral("CARRIER FIRMWARE")));
+        TKYQV3OtherSetup page;
+        QVERIFY(page.supportsCellModemCard());
+        QVERIFY(!page.supportsCellCarrier() && !page.supportsCellESim());
+        page.setCellCarrier(page.cellCarriers().constFirst());
+        page.setCellESim(QStringLiteral("SIM Card"));
+        QVERIFY(!bench.store->hasPendingChange(QStringLiteral("CARRIER FIRMWARE")));
+        QVERIFY(!bench.store->hasPendingChange(QStringLiteral("SIM SELECTION")));
+    }
+
     // --- Support rules --------------------------------------------------------------------------------------
 
     void supportRules_data()
