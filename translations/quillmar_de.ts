@@ -8637,6 +8637,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Exclude</source>
         <translation>Ausschließen</translation>
     </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>Die Messung hat keinen Sensor aus dem Katalog, daher würde eine daraus erstellte Vorlage nie angeboten. Es wurde keine Vorlage hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexSignalStrength</name>
@@ -10541,6 +10545,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
         <translation>Die Einstellung %1 kann das Zeichen „%2“ nicht aufnehmen: Stationen speichern ihre Konfiguration im westeuropäischen Zeichensatz (Latin-1). Die Konfiguration wurde nicht importiert.</translation>
     </message>
+    <message>
+        <source>A %1 station does not have these settings; they are left out of the import:</source>
+        <translation>Eine Station vom Typ %1 hat diese Einstellungen nicht; sie werden nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>TNumberInput</name>
@@ -11291,6 +11299,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>Generic</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>Die Messung hat keinen Sensor aus dem Katalog, daher würde eine daraus erstellte Vorlage nie angeboten. Es wurde keine Vorlage hinzugefügt.</translation>
     </message>
 </context>
 <context>

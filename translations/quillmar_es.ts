@@ -8637,6 +8637,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Exclude</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>La medición no tiene un sensor del catálogo, por lo que una plantilla creada a partir de ella nunca se ofrecería. No se añadió ninguna plantilla.</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexSignalStrength</name>
@@ -10541,6 +10545,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
         <translation>El ajuste %1 no admite el carácter «%2»: las estaciones guardan su configuración en el juego de caracteres de Europa occidental (Latin-1). La configuración no se ha importado.</translation>
     </message>
+    <message>
+        <source>A %1 station does not have these settings; they are left out of the import:</source>
+        <translation>Una estación %1 no tiene estos ajustes; se dejan fuera de la importación:</translation>
+    </message>
 </context>
 <context>
     <name>TNumberInput</name>
@@ -11291,6 +11299,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>Generic</source>
         <translation>Genérico</translation>
+    </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>La medición no tiene un sensor del catálogo, por lo que una plantilla creada a partir de ella nunca se ofrecería. No se añadió ninguna plantilla.</translation>
     </message>
 </context>
 <context>

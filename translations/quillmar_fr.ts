@@ -8637,6 +8637,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Exclude</source>
         <translation>Exclure</translation>
     </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>La mesure n&apos;a pas de capteur du catalogue : un modèle créé à partir d&apos;elle ne serait jamais proposé. Aucun modèle n&apos;a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexSignalStrength</name>
@@ -10541,6 +10545,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <source>The setting %1 cannot take the character &quot;%2&quot;: stations keep their setup in the Western European (Latin-1) character set. The setup was not imported.</source>
         <translation>Le paramètre %1 ne peut pas contenir le caractère « %2 » : les stations gardent leur configuration dans le jeu de caractères d&apos;Europe occidentale (Latin-1). La configuration n&apos;a pas été importée.</translation>
     </message>
+    <message>
+        <source>A %1 station does not have these settings; they are left out of the import:</source>
+        <translation>Une station %1 n&apos;a pas ces paramètres ; ils ne sont pas importés :</translation>
+    </message>
 </context>
 <context>
     <name>TNumberInput</name>
@@ -11291,6 +11299,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>Generic</source>
         <translation>Générique</translation>
+    </message>
+    <message>
+        <source>The measurement has no sensor from the catalogue, so a template made from it would never be offered. No template was added.</source>
+        <translation>La mesure n&apos;a pas de capteur du catalogue : un modèle créé à partir d&apos;elle ne serait jamais proposé. Aucun modèle n&apos;a été ajouté.</translation>
     </message>
 </context>
 <context>

@@ -22,13 +22,13 @@ QStringList TKyrexParamSelector::paramList(int sensorId, const QString &interfac
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("SELECT paramName FROM ") + templatesTable()
                        + QStringLiteral(" WHERE sensorId = :sensorId AND interface = :interface"))) {
-        qCDebug(lcKyrexParams) << "kyrex measurement paramList(), sql prepare SELECT error" << query.lastError();
+        qCDebug(lcKyrexParams) << logName() << "paramList(), sql prepare SELECT error" << query.lastError();
         return list;
     }
     query.bindValue(QStringLiteral(":sensorId"), sensorId);
     query.bindValue(QStringLiteral(":interface"), interface);
     if (!query.exec()) {
-        qCDebug(lcKyrexParams) << "kyrex measurement paramList(), sql exec SELECT error:" << query.lastError();
+        qCDebug(lcKyrexParams) << logName() << "paramList(), sql exec SELECT error:" << query.lastError();
         return list;
     }
     while (query.next())

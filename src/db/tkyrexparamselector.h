@@ -13,4 +13,6 @@ public:
 protected:
     // The template table whose rows are listed; a family with its own table names it (a fixed name, never input).
     virtual QString templatesTable() const { return QStringLiteral("KyrexMeasurementTemplates"); }
+    // Whose list a log line is about ("kyrex measurement").
+    virtual const char *logName() const { return "kyrex measurement"; }
 };

@@ -8,4 +8,5 @@ class TQv3ParamSelector : public TKyrexParamSelector
 {
 protected:
     QString templatesTable() const override { return QStringLiteral("Qv3MeasurementTemplates"); }
+    const char *logName() const override { return "qv3 measurement"; }
 };

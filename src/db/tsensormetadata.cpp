@@ -380,7 +380,26 @@ void TSensorMetaData::deleteFileAfterCommit(const QString &source)
 {
     if (!TAssetFiles::isCustom(source))
         return;
-    TDbTransaction::afterCommit(db(), [source] { TAssetFiles::deleteIfCustom(source); });
+    TDbTransaction::afterCommit(db(), [source] {
+        // A change that let go of the file and then took it again (a measurement reset, then given back its own
+        // picture by a template) stored a row that names it: such a file stays.
+        if (!isNamedByARow(source))
+            TAssetFiles::deleteIfCustom(source);
+    });
+}
+
+bool TSensorMetaData::isNamedByARow(const QString &source)
+{
+    QSqlQuery q(db());
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM KyrexMeasurementMetaData WHERE iconSource = :icon "
+                                  "OR imageSource = :image OR wiringDiagramSource = :wiring LIMIT 1"))) {
+        qCDebug(lcSensorMeta) << "isNamedByARow(), sql prepare error: " << q.lastError();
+        return false;
+    }
+    q.bindValue(QStringLiteral(":icon"), source);
+    q.bindValue(QStringLiteral(":image"), source);
+    q.bindValue(QStringLiteral(":wiring"), source);
+    return q.exec() && q.next();
 }
 
 bool TSensorMetaData::containsStation(int stationId)

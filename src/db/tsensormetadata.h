@@ -43,8 +43,11 @@ public:
     // previous picture files go once the copy is stored for good.
     static void copyKey(int fromKey, int toKey);
     // Deletes the custom picture file a row named once the open units on the stations database have committed
-    // (at once when none is open), so a rolled-back change still finds its files.
+    // (at once when none is open), so a rolled-back change still finds its files; a file a stored row names
+    // again by then is kept.
     static void deleteFileAfterCommit(const QString &source);
+    // Whether a stored row of any station names the picture source.
+    static bool isNamedByARow(const QString &source);
 
     // Whole stations. Callers that change several tables wrap these in one TDbTransaction.
     static bool containsStation(int stationId);

@@ -53,6 +53,20 @@ QSqlDatabase TSensorPictures::connectionForThisThread()
     return db;
 }
 
+bool TSensorPictures::holds(const QString &type, const QString &name)
+{
+    const QString table = tableOf(type);
+    if (table.isEmpty())
+        return false;
+    QSqlQuery query(connectionForThisThread());
+    if (!query.prepare(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE name = :name LIMIT 1"))) {
+        qCDebug(lcSensorImages) << "holds(): sql prepare SELECT error" << query.lastError();
+        return false;
+    }
+    query.bindValue(QStringLiteral(":name"), name);
+    return query.exec() && query.next();
+}
+
 QImage TSensorPictures::picture(const QString &type, const QString &name)
 {
     const QString table = tableOf(type);

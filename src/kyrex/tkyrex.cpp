@@ -307,9 +307,11 @@ bool TKyrex::parseStatus()
         clockOffset = clockOffsetFrom(stationTime);
     }
 
+    // A station that does not record writes no recording start: its status is whole without one.
     p = text.indexOf(QLatin1String("Recording since\t"));
     if (p >= 0)
         recordingSince = stationDateTime(readLineAt(text, p + 16));
+    const bool sinceWhole = p >= 0 ? recordingSince.isValid() : !isRecordingState(recordingStatus);
 
     p = text.indexOf(QLatin1String(" Meas Active"));
     if (p >= 1) {
@@ -349,7 +351,7 @@ bool TKyrex::parseStatus()
         modemType.clear();
 
     return recordingStatus != QCoreApplication::translate("QObject", "Unknown", "Recording status")
-        && stationTime.isValid() && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
+        && stationTime.isValid() && sinceWhole && measurementsEnabled != -1 && alarmStatus != unknown
         && batteryStatus != unknown;
 }
 

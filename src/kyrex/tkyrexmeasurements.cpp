@@ -6,6 +6,7 @@
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tcmdclient.h"
+#include "tdbtransaction.h"
 #include "tioclient.h"
 #include "tkyrex.h"
 #include "tkyrexdeviceview.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 #include <algorithm>
 
@@ -1214,8 +1216,15 @@ void TKyrexMeasurements::addNewTemplate(int option)
 {
     if (!m_station)
         return;
-    TMeasurementTemplate t;
     const TSensorMetaData record = metaData();
+    // The catalogue offers a sensor's templates only: one without a sensor would be stored and never found.
+    if (record.sensorId < 0) {
+        messageBox(tr("The measurement has no sensor from the catalogue, so a template made from it would never "
+                      "be offered. No template was added."),
+                   TMessageDlg::WarningIcon, QObject::tr("OK"));
+        return;
+    }
+    TMeasurementTemplate t;
     t.sensorId = record.sensorId;
     t.paramName = record.paramName;
     t.units = record.units;
@@ -1268,6 +1277,10 @@ void TKyrexMeasurements::configureWithTemplate()
     }
     const int i = measurementIndex();
     const int n = i + 1;
+    // The measurement's own pictures before the reset: a template made from it names its files, which the
+    // reset lets go of only once the whole change is stored (and then spares, when they are its pictures again).
+    const TSensorMetaData own = metaData();
+    TDbTransaction transaction(QSqlDatabase::database(QStringLiteral("Stations")));
     setMeasurementToDefaults();
     setSensorId(id);
     setParamName(param);
@@ -1295,9 +1308,12 @@ void TKyrexMeasurements::configureWithTemplate()
     }
     m_pictures->takeFromTemplate(Picture::Image, QStringLiteral("sensor"), sensors->currentSensor().imageName,
                                  m_station->getDefaultImageSource(i));
-    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i));
+    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i),
+                                 own.iconSource);
     m_pictures->takeFromTemplate(Picture::WiringDiagram, QStringLiteral("kyrexWiringDiagram"), t.wiringDiagramName,
-                                 m_station->getDefaultWiringDiagramSource(i));
+                                 m_station->getDefaultWiringDiagramSource(i), own.wiringDiagramSource);
+    if (!transaction.commit())
+        qCDebug(lcKyrexMeasurements) << "Template for M" << n << "could not be stored";
     emit setupChanged(true);
     emit setupChanged(false);
 }

@@ -467,10 +467,16 @@ void TKyrexTelemetry::initiateMessageCheck()
     send(QStringLiteral("!TXMSG"), tr("Initiating message check..."), SLOT(onMessageCheckComplete(QString)));
 }
 
-void TKyrexTelemetry::onMessageCheckComplete(QString)
+void TKyrexTelemetry::onMessageCheckComplete(QString result)
 {
     qCDebug(lcKyrexTelemetry) << "Message check complete";
     m_cmdClient->disconnectReceivers();
+    // A station that turned the command down has requested nothing: its words are told instead.
+    const QString refusal = TDeviceView::rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
     messageBox(tr("Message check has been requested. Please press Refresh later to see any received messages."),
                TMessageDlg::WarningIcon, tr("OK"), QString(), QString(), this,
                SLOT(initiateGetTelemetryStatus()));

@@ -297,22 +297,33 @@ const KeySetRow kIntegerKeys[] = {
     {Block::Measurement, "WARMUP"},
 };
 
-// Texts compared with their letter case. MODEM USERNAME and MODEM PASSWORD are keys of older setups that only
-// a setup text brings in.
+// Texts compared with their letter case: every value the station keeps as it was typed (names, labels, logins,
+// passwords, paths, script function names), so that a change of case alone is a change to send. MODEM USERNAME
+// and MODEM PASSWORD are keys of older setups that only a setup text brings in.
 const KeySetRow kTextKeys[] = {
     {Block::Station, "STATION NAME"},
     {Block::Station, "WIFI PASSPHRASE"},
     {Block::Station, "LOG HEADER FORMAT"},
     {Block::Station, "LOG DESCRIPTOR FORMAT"},
     {Block::Station, "LOG MEASUREMENT FORMAT"},
+    {Block::Station, "CELL USERNAME"},
+    {Block::Station, "CELL PASSWORD"},
+    {Block::Transmitter, "LABEL"},
     {Block::Transmitter, "FTP PATH"},
+    {Block::Transmitter, "SERVER USERNAME"},
     {Block::Transmitter, "SERVER PASSWORD"},
+    {Block::Transmitter, "SERVER PATH"},
+    {Block::Transmitter, "FORMAT FUNCTION"},
     {Block::Transmitter, "MODEM USERNAME"},
     {Block::Transmitter, "MODEM PASSWORD"},
     {Block::Measurement, "LABEL"},
     {Block::Measurement, "UNITS"},
     {Block::Measurement, "SDI-12 ADDRESS"},
     {Block::Measurement, "SDI-12 COMMAND"},
+    {Block::Measurement, "SCRIPT FUNCTION"},
+    {Block::ScriptTask, "LABEL"},
+    {Block::ScriptTask, "SCRIPT FUNCTION"},
+    {Block::Variable, "LABEL"},
 };
 
 const IndexedName kScriptNames[] = {

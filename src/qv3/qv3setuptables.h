@@ -71,7 +71,7 @@ constexpr int kVariableCount = 32;
 constexpr int kMaxTxCount = 8;
 
 // The block a key-set entry is repeated over.
-enum class Block : quint8 { Station, Transmitter, Measurement, Variable };
+enum class Block : quint8 { Station, Transmitter, Measurement, ScriptTask, Variable };
 
 struct KeySetRow
 {

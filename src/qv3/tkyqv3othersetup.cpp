@@ -511,12 +511,23 @@ bool TKYQV3OtherSetup::writeOnOff(const QString &key, bool on)
 
 void TKYQV3OtherSetup::writeBool(const char *property, bool value)
 {
-    writeOnOff(keyFor(binding(property)), value);
+    const Binding &b = binding(property);
+    // A setting this station does not have is never written: a field that is hidden for it (or a dialog
+    // that sets its fields as it opens) would otherwise send the station a key it does not know.
+    if (!readsFor(b)) {
+        emit detailChanged();
+        return;
+    }
+    writeOnOff(keyFor(b), value);
 }
 
 void TKYQV3OtherSetup::writeText(const char *property, const QString &value)
 {
     const Binding &b = binding(property);
+    if (!readsFor(b)) { // as for writeBool
+        emit detailChanged();
+        return;
+    }
     QString v = value;
     if (b.kind == Kind::Choice) {
         // The list shows the entries translated: a translated one stands for its entry.
@@ -1179,6 +1190,11 @@ QString TKYQV3OtherSetup::cellCarrier() const
 
 void TKYQV3OtherSetup::setCellCarrier(const QString &value)
 {
+    // The carrier is a setting of newer cell modems only: the dialog's list sets it as it opens.
+    if (!supportsCellCarrier()) {
+        emit detailChanged();
+        return;
+    }
     const QString v = value.startsWith(QLatin1String("AT&T"), Qt::CaseSensitive) ? QStringLiteral("AT&T") : value;
     writeKey(QStringLiteral("CARRIER FIRMWARE"), v);
     // The SIM choices depend on the carrier.
@@ -1573,10 +1589,14 @@ void TKYQV3OtherSetup::onTestDCPCommandComplete(QString reply)
 {
     releaseReceivers();
     const QString answer = reply.trimmed();
-    // Only an answer that is there and says no failure, in any letter case, counts as a working link.
-    if (answer.isEmpty() || answer.contains(QLatin1String("fail"), Qt::CaseInsensitive)) {
-        messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Connection between Kyrex and Quavon FAILED!")),
-                   TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
+    // Only an answer that is there, says no failure in any letter case and is no refusal ("ERROR", an unknown
+    // command) counts as a working link; the station's own words go with a failure as with a success.
+    const QString refusal = TDeviceView::rebootRefusal(answer);
+    if (answer.isEmpty() || !refusal.isEmpty() || answer.contains(QLatin1String("fail"), Qt::CaseInsensitive)) {
+        QString text = tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "Connection between Kyrex and Quavon FAILED!"));
+        if (!answer.isEmpty())
+            text += QStringLiteral("\n\n") + (refusal.isEmpty() ? answer : refusal);
+        messageBox(text, TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
         return;
     }
     messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup",

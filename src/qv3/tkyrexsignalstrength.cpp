@@ -40,9 +40,7 @@ bool TKyrexSignalStrength::parseReport(const QString &result, int &n, int &max)
     const QStringList parts = QString(result).remove(QStringLiteral("Signal strength\r\n")).split(QLatin1Char('/'));
     if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
         return false;
-    n = parts.at(0).trimmed().toInt();
-    max = parts.at(1).trimmed().toInt();
-    return TSignalStrength::isPlausibleReading(n, max);
+    return TSignalStrength::readReading(parts.at(0), parts.at(1), n, max);
 }
 
 void TKyrexSignalStrength::onShow()

@@ -29,7 +29,7 @@ public:
     bool isReadoutActive() const { return m_readoutActive; }
 
     // A report: "Signal strength\r\n" headers dropped, then exactly "n/max" with both parts present and a reading
-    // a radio sends (TSignalStrength::isPlausibleReading); a part that is no integer reads as 0.
+    // a radio sends (TSignalStrength::readReading); a part that is no integer is no report.
     static bool parseReport(const QString &result, int &n, int &max);
 
 public slots:

@@ -389,9 +389,11 @@ bool TQV3::parseStatus()
         clockOffset = clockOffsetFrom(stationTime);
     }
 
+    // A station that does not record writes no recording start: its status is whole without one.
     p = text.indexOf(QLatin1String("Recording since\t"));
     if (p >= 0)
         recordingSince = stationDateTime(readLineAt(text, p + 16));
+    const bool sinceWhole = p >= 0 ? recordingSince.isValid() : !isRecordingState(recordingStatus);
 
     p = text.indexOf(QLatin1String(" Meas Active"));
     if (p >= 1) {
@@ -416,7 +418,7 @@ bool TQV3::parseStatus()
         batteryUnderLoadStatus = readLineAt(text, p + 19).trimmed();
 
     return recordingStatus != QCoreApplication::translate("QObject", "Unknown", "Recording status")
-        && stationTime.isValid() && recordingSince.isValid() && measurementsEnabled != -1 && alarmStatus != unknown
+        && stationTime.isValid() && sinceWhole && measurementsEnabled != -1 && alarmStatus != unknown
         && batteryStatus != unknown;
 }
 
@@ -499,7 +501,10 @@ QString TQV3::txStatusPhrase(int index)
 
 bool TQV3::isErrorReply(const QString &reply)
 {
-    return reply.trimmed().startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive);
+    // A station that does not know the command (an older firmware) has carried nothing out either.
+    const QString t = reply.trimmed();
+    return t.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
+        || t.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive);
 }
 
 QString TQV3::translateTxStatus(const QString &text)

@@ -22,6 +22,7 @@
 #include "tqv3stationinfo.h"
 #include "tqv3valuerules.h"
 #include "tsensormetadata.h"
+#include "tsensorpictures.h"
 #include "tmeasurementpictures.h"
 #include "tshareutils.h"
 #include "tstationrecordlink.h"
@@ -1297,6 +1298,13 @@ void TQV3Measurements::addNewTemplate(int option)
     const TSensorMetaData *record = metaData();
     if (!record)
         return;
+    // The catalogue offers a sensor's templates only: one without a sensor would be stored and never found.
+    if (record->sensorId < 0) {
+        messageBox(tr("The measurement has no sensor from the catalogue, so a template made from it would never "
+                      "be offered. No template was added."),
+                   TMessageDlg::WarningIcon, tr("OK"));
+        return;
+    }
     TQv3MeasurementTemplate t;
     t.sensorId = record->sensorId;
     t.paramName = record->paramName;
@@ -1329,6 +1337,15 @@ QString TQV3Measurements::templateLineFor(const QString &line, int n)
     return TMeasurementTemplate::lineForMeasurement(line, n);
 }
 
+QString TQV3Measurements::templateDiagramType(const QString &stationType, const QString &name)
+{
+    // The templates that come with the catalogue name the diagrams each type has in its own table; a template a
+    // user made keeps its diagram among the QV3 diagrams, whatever the type it was made on.
+    const QString own = TQV3::wiringDiagramProviderType(stationType);
+    const QString common = TQV3::wiringDiagramProviderType(QString());
+    return own == common || name.isEmpty() || TSensorPictures::holds(own, name) ? own : common;
+}
+
 void TQV3Measurements::configureWithTemplate()
 {
     auto *sensors = qobject_cast<TSensorSelectModel *>(TPageLookup::contextObject(QStringLiteral("sensorsModel"), this));
@@ -1347,6 +1364,9 @@ void TQV3Measurements::configureWithTemplate()
     }
     const int i = measurementIndex();
     const int n = i + 1;
+    // The measurement's own pictures before the reset: a template made from it names its files.
+    const QString ownIcon = metaData()->iconSource;
+    const QString ownDiagram = metaData()->wiringDiagramSource;
     TDbTransaction transaction(QSqlDatabase::database(QStringLiteral("Stations")));
     beginBatch();
     setMeasurementToDefaults();
@@ -1375,9 +1395,10 @@ void TQV3Measurements::configureWithTemplate()
     }
     m_pictures->takeFromTemplate(Picture::Image, QStringLiteral("sensor"), sensors->currentSensor().imageName,
                                  m_station->getDefaultImageSource(i));
-    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i));
-    m_pictures->takeFromTemplate(Picture::WiringDiagram, TQV3::wiringDiagramProviderType(stationType()),
-                                 t.wiringDiagramName, m_station->getDefaultWiringDiagramSource(i));
+    m_pictures->takeFromTemplate(Picture::Icon, QStringLiteral("icon"), t.iconName, m_station->getDefaultIconSource(i),
+                                 ownIcon);
+    m_pictures->takeFromTemplate(Picture::WiringDiagram, templateDiagramType(stationType(), t.wiringDiagramName),
+                                 t.wiringDiagramName, m_station->getDefaultWiringDiagramSource(i), ownDiagram);
     if (!transaction.commit())
         qCWarning(lcQv3Measurements) << "Template for M" << n << "could not be stored";
     --m_batchDepth;

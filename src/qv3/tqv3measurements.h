@@ -390,6 +390,9 @@ public:
     // A template line for measurement n: "!M", digits or "x", and a blank become "!M<n> "; any other line gives an
     // empty text (a template only ever sets the measurement it is applied to).
     static QString templateLineFor(const QString &line, int n);
+    // The image-provider type a template's wiring diagram is served from on a station type: the type's own
+    // diagrams when they hold the name, else the QV3 diagrams, where templates made by users keep theirs.
+    static QString templateDiagramType(const QString &stationType, const QString &name);
 
     // The station type and firmware the rules use (the current record's type, the station's firmware).
     QString stationType() const;

@@ -63,9 +63,7 @@ TQV3RadioDiags::Reading TQV3RadioDiags::parseSignal(const QString &reply, const 
     const QStringList parts = rest.left(blank).split(QLatin1Char('/'));
     if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
         return Reading::Unexpected;
-    n = parts.at(0).toInt();
-    max = parts.at(1).toInt();
-    return TSignalStrength::isPlausibleReading(n, max) ? Reading::Found : Reading::Unexpected;
+    return TSignalStrength::readReading(parts.at(0), parts.at(1), n, max) ? Reading::Found : Reading::Unexpected;
 }
 
 QString TQV3RadioDiags::refusal(const QString &reply)

@@ -39,10 +39,10 @@ public:
     bool ioActive() const;
 
     // The signal of a status reply: the text after marker up to the first blank, "n/max" with anything after a
-    // second "/" ignored; a part that is no integer reads as 0. Missing without the marker, Unexpected without a
-    // blank behind it, with an empty part or a reading no radio sends (TSignalStrength::isPlausibleReading).
+    // second "/" ignored. Missing without the marker, Unexpected without a blank behind it, with an empty part, a
+    // part that is no integer or a reading no radio sends (TSignalStrength::readReading).
     static Reading parseSignal(const QString &reply, const QString &marker, int &n, int &max);
-    // Whether a reply to an action turns it down (the station's words carry "ERROR", or begin with
+    // Whether a reply to an action turns it down (TDeviceView::rebootRefusal: "ERROR", an unknown command,
     // "Access denied"); the refusal text, empty when the station took the command.
     static QString refusal(const QString &reply);
 

@@ -516,6 +516,10 @@ void TQV3Setup::fillKeySet(QSet<QString> &set, int which)
             for (int n = 1; n <= kMeasurementCount; ++n)
                 set.insert(blockKey("M%1 ", n, row.name));
             break;
+        case Block::ScriptTask:
+            for (int s = 1; s <= kScriptTaskCount; ++s)
+                set.insert(blockKey("S%1 ", s, row.name));
+            break;
         case Block::Variable:
             for (int g = 1; g <= kVariableCount; ++g)
                 set.insert(blockKey("GP%1 ", g, row.name));
@@ -656,13 +660,17 @@ bool TQV3Setup::isKeyForQv3Lite(const QString &key)
 
 void TQV3Setup::applyValue(Map &map, const QString &key, QStringView value)
 {
-    // The station keeps the satellite ids of its first two transmitters equal; either one sets both, even
-    // where the key itself does not apply to the type.
+    // The station keeps the satellite ids of its first two transmitters equal: either one sets both. A type
+    // without satellite ids has neither, so the twin stays unwritten there as the key itself does: written, it
+    // would be a difference no send could clear.
     if (key.contains(QLatin1String("SATELLITE ID"), Qt::CaseInsensitive)) {
+        QString twin;
         if (key.contains(QLatin1String("TX1 SATELLITE ID"), Qt::CaseInsensitive))
-            map.insert(QStringLiteral("TX2 SATELLITE ID"), value);
+            twin = QStringLiteral("TX2 SATELLITE ID");
         else if (key.contains(QLatin1String("TX2 SATELLITE ID"), Qt::CaseInsensitive))
-            map.insert(QStringLiteral("TX1 SATELLITE ID"), value);
+            twin = QStringLiteral("TX1 SATELLITE ID");
+        if (!twin.isEmpty() && !isKeyOfAnotherType(twin))
+            map.insert(twin, value);
     }
     TNonDefaultsSetup::applyValue(map, key, value);
 }

@@ -66,10 +66,13 @@ void TNonDefaultsSetup::applyValue(Map &map, const QString &key, QStringView val
     // type the key is.
     if (map.holdsInBase(key, value))
         return;
-    if (!isKeyOfAnotherType(key))
+    if (!isKeyOfAnotherType(key)) {
         map[key] = value.toString();
-    else
-        qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
+        return;
+    }
+    qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
+    if (m_leftOut && !m_leftOut->contains(key))
+        m_leftOut->append(key);
 }
 
 bool TNonDefaultsSetup::isKeyOfAnotherType(const QString &key)
@@ -768,6 +771,16 @@ QStringList TNonDefaultsSetup::getDifferencesToText(const QByteArray &text)
     Map other;
     parseSetupText(other, text);
     return differences(other);
+}
+
+QStringList TNonDefaultsSetup::keysLeftOut(const QByteArray &text)
+{
+    QStringList keys;
+    m_leftOut = &keys;
+    Map scratch;
+    parseSetupText(scratch, text);
+    m_leftOut = nullptr;
+    return keys;
 }
 
 bool TNonDefaultsSetup::hasPendingChange(const QString &key)

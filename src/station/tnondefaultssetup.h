@@ -174,6 +174,9 @@ public:
     // "KEY: Quillmar = P, Station = S" for each program key whose values differ; secrets masked.
     QStringList getDifferences();
     QStringList getDifferencesToText(const QByteArray &text);
+    // The keys of a setup text that parsing leaves out because the station type does not have them
+    // (isKeyOfAnotherType), each once, in the order of the text. Nothing of the setup changes.
+    QStringList keysLeftOut(const QByteArray &text);
 
     // --- Pending changes ---------------------------------------------------------------------------------
     // A pending line sets exactly this key ("!" + KEY + "="): SERVER PORT never answers for SERVER PORT2.
@@ -251,6 +254,7 @@ private:
         bool usable = false;                       // programSetup is over those defaults
     } m_keptBlocks;
     QStringList *m_reads = nullptr; // while a walk makes a block's lines to be kept: every key value() is asked
+    QStringList *m_leftOut = nullptr; // while keysLeftOut parses: every key applyValue leaves out
     struct
     {
         Map defaults;

@@ -4,6 +4,7 @@
 #include "tcmdclient.h"
 #include "tsecretmask.h"
 #include "tsetupimportcheck.h"
+#include "tstationrecordlink.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -130,6 +131,18 @@ bool TNonDefaultsStation::isImportableSetupText(QByteArray &file, QString &error
     QString limitText;
     if (!TSetupImportCheck::check(*setup, file, error, limitText))
         return false;
+    // A setting this type of station does not have is left out of the import (it would be a difference that no
+    // send can clear); the user is told which.
+    const QStringList leftOut = setup->keysLeftOut(file);
+    if (!leftOut.isEmpty()) {
+        if (!limitText.isEmpty())
+            limitText += QStringLiteral("\n\n");
+        limitText += QCoreApplication::translate("TNonDefaultsStation",
+                                                 "A %1 station does not have these settings; they are left out of "
+                                                 "the import:")
+                         .arg(TStationRecordLink::currentStationType())
+            + QStringLiteral("\n\n") + leftOut.join(QLatin1Char('\n'));
+    }
     if (limits)
         *limits = limitText;
     return true;

@@ -204,6 +204,13 @@ bool TStation::isInstantaneousMeasurement(int)
     return false;
 }
 
+bool TStation::isRecordingState(const QString &recordingStatus)
+{
+    const QString state = recordingStatus.trimmed();
+    return state.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0
+        || state.compare(QCoreApplication::translate("QObject", "On", "Recording status"), Qt::CaseInsensitive) == 0;
+}
+
 bool TStation::setStatus(const QString &reply)
 {
     statusTime = QDateTime::currentDateTime();

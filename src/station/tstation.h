@@ -110,6 +110,10 @@ public:
     static QString readLineAt(const QString &text, int position);
     // The model named in a version reply ("Kyrex 500", "Quavon 3", ..., "Unknown").
     static QString modelNameFromVersion(const QString &reply);
+    // Whether a recording state means recording: "On" as the station writes it, in any letter case, or its
+    // translation (the state is kept translated where a translation exists, and as the station wrote it where
+    // none does, so "ON" stays "ON" in every language).
+    static bool isRecordingState(const QString &recordingStatus);
     // Seconds from the station's clock reading to the phone's: both taken as wall-clock readings (the phone's
     // local time read as if it were UTC), so neither time zone nor daylight saving enters the difference.
     // Positive when the station is behind; 0 for an invalid station time.

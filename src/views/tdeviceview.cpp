@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVector>
 
@@ -345,9 +346,7 @@ bool TDeviceView::isMrvType(const QString &stationType)
 
 bool TDeviceView::isRecordingStatus(const QString &recordingStatus)
 {
-    return recordingStatus.compare(QCoreApplication::translate("QObject", "On", "Recording status"),
-                                   Qt::CaseInsensitive)
-        == 0;
+    return TStation::isRecordingState(recordingStatus);
 }
 
 bool TDeviceView::isClockOff(const QDateTime &phoneNow, const QDateTime &stationTime, bool daylightSaving)
@@ -377,10 +376,19 @@ QString TDeviceView::rebootRefusal(const QString &reply)
     // longer in it; a refusal is what the station says when it turns a command down.
     int at = reply.indexOf(QLatin1String("ERROR"));
     if (at < 0) {
-        const QString start = reply.trimmed();
-        if (!start.startsWith(QLatin1String("Access denied")))
-            return QString();
-        at = reply.indexOf(start);
+        // A station that does not know the command says so on a line of its own, in its own letter case.
+        static const QRegularExpression unknown(QStringLiteral("^[ \\t]*Unknown command"),
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = unknown.match(reply);
+        if (match.hasMatch()) {
+            at = match.capturedStart();
+        } else {
+            const QString start = reply.trimmed();
+            if (!start.startsWith(QLatin1String("Access denied")))
+                return QString();
+            at = reply.indexOf(start);
+        }
     }
     const int lineStart = reply.lastIndexOf(QLatin1Char('\n'), at) + 1;
     QString text = reply.mid(lineStart);

@@ -133,7 +133,7 @@ public:
     static bool isKyrexGroup(const QString &stationType);
     static bool isQv3Group(const QString &stationType);
     static bool isMrvType(const QString &stationType);
-    // A recording-status text that means recording: the translated "On", any letter case.
+    // A recording-status text that means recording (TStation::isRecordingState), in every language.
     static bool isRecordingStatus(const QString &recordingStatus);
     // Whether the station clock must be set: phoneNow and stationTime are wall-clock readings; the limit is
     // 3,660,000 ms, or 7,260,000 ms while the phone is in daylight-saving time. An invalid station time is never
@@ -142,8 +142,9 @@ public:
     // How far the station's clock is off the phone's, for the clock question: "The station's clock is 2 h
     // 5 min behind this device." (or "ahead of"), in days and hours from two days on.
     static QString clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime);
-    // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
-    // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
+    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run):
+    // it carries "ERROR", has a line that begins with "Unknown command" (any letter case), or begins with "Access
+    // denied". The reply from the line with those words on, trimmed; empty otherwise.
     static QString rebootRefusal(const QString &reply);
     // What the user reads when the station's setup could not be read (cause: why): that nothing was changed,
     // and what to do now.

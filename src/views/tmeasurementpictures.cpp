@@ -92,8 +92,16 @@ void TMeasurementPictures::useDefault(Picture which)
 }
 
 void TMeasurementPictures::takeFromTemplate(Picture which, const QString &providerType, const QString &name,
-                                            const QString &defaultSource)
+                                            const QString &defaultSource, const QString &ownBefore)
 {
+    // A template keeps a custom picture under the name of the file it was made from: applied back to that
+    // measurement, its own file is that very picture, and stays its picture (given up for the template's copy,
+    // the file would be deleted, and the copy can be neither shared nor opened).
+    if (m_access.hasRecord() && !name.isEmpty() && name == ownBefore && TAssetFiles::isCustom(name)
+        && TAssetFiles::isBareName(name)) {
+        m_access.store(which, name);
+        return;
+    }
     useDefault(which);
     if (!m_access.hasRecord() || name.isEmpty())
         return;

@@ -47,9 +47,10 @@ public:
     void useDefault(Picture which);
     // A picture a sensor template names, served by the sensor image provider as "<providerType>:<name>" (such as
     // "icon:Temp"): the measurement's own file goes first, and no name or the station's default picture leaves
-    // the picture at its default.
+    // the picture at its default. ownBefore is the field as it was before the template's reset: a template applied
+    // back to the measurement whose file it names gives it that file again (the reset's deletion then spares it).
     void takeFromTemplate(Picture which, const QString &providerType, const QString &name,
-                          const QString &defaultSource);
+                          const QString &defaultSource, const QString &ownBefore = QString());
     // Hands an existing custom picture file to the system's sharing (desktop: saved where the user chooses).
     void share(Picture which);
     // Opens the wiring diagram's custom file with the system's program for it.

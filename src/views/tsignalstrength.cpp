@@ -126,6 +126,15 @@ void TSignalStrength::addPoint(double y)
     recomputeWindow();
 }
 
+bool TSignalStrength::readReading(const QString &nText, const QString &maxText, int &n, int &max)
+{
+    bool nOk = false;
+    bool maxOk = false;
+    n = nText.trimmed().toInt(&nOk);
+    max = maxText.trimmed().toInt(&maxOk);
+    return nOk && maxOk && isPlausibleReading(n, max);
+}
+
 bool TSignalStrength::addReading(int n, int max)
 {
     if (!isPlausibleReading(n, max))

@@ -58,6 +58,9 @@ public:
     // max outside 1..100 (a garbled maximum would otherwise ask the axis for a hundred thousand ticks).
     bool addReading(int n, int max);
     static bool isPlausibleReading(int n, int max) { return n >= 0 && max >= 1 && max <= 100 && n <= max; }
+    // The two parts of a report "n/max" read as decimal integers (blanks around them allowed): false when either
+    // is no integer (drawn as 0 it would show a signal no radio reported) or the reading is not plausible.
+    static bool readReading(const QString &nText, const QString &maxText, int &n, int &max);
 
     // The samples as drawn (x in ms since the epoch, oldest first).
     const QVector<QPointF> &samples() const { return m_samples; }

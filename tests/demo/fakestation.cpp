@@ -141,6 +141,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption relayAccountOption(QStringLiteral("relay-account"),
                                                 QStringLiteral("The relay's account (default field:field2025)."),
                                                 QStringLiteral("user:password"), QStringLiteral("field:field2025"));
+    const QCommandLineOption replyOption(
+        QStringLiteral("reply"),
+        QStringLiteral("QV3 or Kyrex: answer this command with this text, before anything else answers it; \\r, "
+                       "\\n and \\t stand for CR, LF and tab (e.g. \"!QV2TEST=ERROR: Unknown command\\r\\n\"). "
+                       "May be given more than once."),
+        QStringLiteral("command=text"));
+    parser.addOption(replyOption);
     parser.addOption(modelOption);
     parser.addOption(relayPortOption);
     parser.addOption(relayAccountOption);
@@ -157,6 +164,28 @@ int main(int argc, char *argv[])
     if (parser.isSet(passwordOption))
         station.setLoginPassword(parser.value(passwordOption).toUtf8());
     station.setDefaultReply(TFakeStation::etx("\r\n"));
+    // The replies given on the command line answer first, whatever the family's handlers would say.
+    QMap<QByteArray, QByteArray> fixedReplies;
+    for (const QString &given : parser.values(replyOption)) {
+        const int eq = given.indexOf(QLatin1Char('='));
+        if (eq < 1)
+            continue;
+        QString text = given.mid(eq + 1);
+        text.replace(QLatin1String("\\r"), QLatin1String("\r")).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        text.replace(QLatin1String("\\t"), QLatin1String("\t"));
+        fixedReplies.insert(given.left(eq).toLatin1(), text.toLatin1());
+    }
+    const auto answerFixedFirst = [&station, fixedReplies] {
+        const TFakeStation::CommandHandler next = station.commandHandler();
+        station.setCommandHandler([&station, fixedReplies, next](const QByteArray &command) {
+            const auto it = fixedReplies.constFind(command);
+            if (it != fixedReplies.constEnd()) {
+                station.send(TFakeStation::etx(it.value()));
+                return true;
+            }
+            return next && next(command);
+        });
+    };
     TFakeQV3Dialect::install(station);
     if (parser.isSet(modelOption))
         station.addReply("!VER", TFakeStation::etx(TFakeQV3Dialect::versionText().replace(
@@ -309,6 +338,7 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
             return kyrexHandler(command);
         });
+        answerFixedFirst();
         QTextStream(stdout) << "Fake Kyrex station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
         return app.exec();
     }
@@ -415,6 +445,7 @@ int main(int argc, char *argv[])
     station.addPatternReply(QRegularExpression(QStringLiteral("^!S\\d SCRIPTRUN$")),
                             TFakeStation::etx("Script task ran\r\n"));
     station.addReply("!GET DIAG", TFakeStation::etx("Resets: 3\r\nBattery: 12.9 V\r\n"));
+    answerFixedFirst();
     QTextStream(stdout) << "Fake QV3 station on 127.0.0.1:" << station.port() << "\n" << Qt::flush;
     return app.exec();
 }

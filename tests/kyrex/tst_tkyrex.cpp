@@ -207,8 +207,12 @@ private slots:
         QTest::addColumn<int>("active");
         QTest::newRow("full GPRS") << TFakeKyrexDialect::statusText("GPRS GC864", true) << true << "GPRS GC864"
                                    << "Modem: GPRS GC864 registered, signal -71 dBm" << 2;
-        QTest::newRow("no recording since") << TFakeKyrexDialect::statusText("", false) << false << ""
-                                            << "Transmit status: Unknown" << 2;
+        // A station that does not record writes no recording start: its status is whole without one.
+        QTest::newRow("stopped, no recording since") << TFakeKyrexDialect::statusText("", false) << true << ""
+                                                     << "Transmit status: Unknown" << 2;
+        QTest::newRow("recording, no recording since")
+            << QByteArray(TFakeKyrexDialect::statusText("", false)).replace("Recording = Off", "Recording = On")
+            << false << "" << "Transmit status: Unknown" << 2;
         QTest::newRow("modem and iridium")
             << QByteArray("Recording = On\r\nModem: GPRS ok\r\nIridium status: idle\r\n12 Meas Active\r\n") << false
             << "HSPA UC864" << "Modem: idle" << 12;

@@ -26,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -582,17 +583,24 @@ private slots:
     void aRefusedTemplateStoreIsAnError_data()
     {
         QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("sensorId");
+        QTest::addColumn<int>("stored");
         QTest::addColumn<int>("icon");
-        QTest::newRow("stored") << false << int(TMessageDlg::InformationIcon);
-        QTest::newRow("refused") << true << int(TMessageDlg::ErrorIcon);
+        QTest::newRow("stored") << false << 7 << 1 << int(TMessageDlg::InformationIcon);
+        QTest::newRow("refused") << true << 7 << 0 << int(TMessageDlg::ErrorIcon);
+        // The catalogue would never offer a template of no sensor.
+        QTest::newRow("no catalogue sensor") << false << -1 << 0 << int(TMessageDlg::WarningIcon);
     }
 
     void aRefusedTemplateStoreIsAnError()
     {
         QFETCH(bool, refuse);
+        QFETCH(int, sensorId);
+        QFETCH(int, stored);
         QFETCH(int, icon);
         TKyrexMeasurements *m = open();
         QVERIFY(m);
+        m->setSensorId(sensorId);
         const QString connection = QStringLiteral("Sensors");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -605,7 +613,7 @@ private slots:
                                               "KyrexMeasurementTemplates BEGIN SELECT RAISE(ABORT, 'read-only'); END")));
             m->addNewTemplate(0);
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM KyrexMeasurementTemplates")) && q.next());
-            QCOMPARE(q.value(0).toInt(), refuse ? 0 : 1);
+            QCOMPARE(q.value(0).toInt(), stored);
         }
         QSqlDatabase::removeDatabase(connection);
         QTRY_COMPARE(m_dlg->shown().size(), 1);
@@ -912,6 +920,24 @@ private slots:
         QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
         QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Any"));
         QCOMPARE(m->sensorId(), 2);
+
+        // A template made from M5 with a diagram of its own, applied back to M5: the file stays M5's diagram.
+        const QString file = TAssetFiles::newPath(QStringLiteral("png"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("diagram");
+        }
+        m->setWiringDiagram(file);
+        const QString name = QFileInfo(file).fileName();
+        QCOMPARE(m->metaData().wiringDiagramSource, name);
+        m->setParamName(QStringLiteral("Own"));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        m->addNewTemplate(0);
+        sensors.selectSensorByIdAndParam(2, QStringLiteral("Own"));
+        m->configureWithTemplate();
+        QCOMPARE(m->metaData().wiringDiagramSource, name);
+        QVERIFY(QFile::exists(file));
     }
 
     void slotMoves()

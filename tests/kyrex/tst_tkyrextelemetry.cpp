@@ -333,6 +333,30 @@ private slots:
         QVERIFY(m_dlg->shown().first().text.startsWith("Message check has been requested."));
     }
 
+    // A station that turns the check down has requested nothing: its words are told as an error.
+    void messageCheckRefused_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("error") << QByteArray("ERROR: Modem off\r\n") << "ERROR: Modem off";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+    void messageCheckRefused()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
+        TKyrexTelemetry *t = open();
+        QVERIFY(t);
+        m_kyrex.telemetryReplies.insert("!TXMSG", reply);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        t->initiateMessageCheck();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
+        QCOMPARE(m_dlg->shown().first().text, words);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(100);
+        QCOMPARE(commands(), QStringList{"!TXMSG"});
+    }
+
     void listenAndClear()
     {
         TKyrexTelemetry *t = open();

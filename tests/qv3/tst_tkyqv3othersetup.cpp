@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(bench.store->value(QStringLiteral("CARRIER FIRMWARE")), QStringLiteral("AT&T"));
     }
 
+    // The modem dialog sets its lists as it opens: on a station whose firmware has no carrier or SIM choice,
+    // that records no change to send.
+    void settingsTheStationLacksAreNotWritten()
+    {
+        Bench bench(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"),
+                    QStringLiteral("Quavon 3 Version 8.28 revision 3432 Cell HE910"));
+        bench.qv3->setVersion(QStringLiteral("Quavon 3 Version 8.28 revision 3432 Cell HE910"));
+        bench.store->setSetupText("!STATION NAME=Weir 7\r");
+        QVERIFY(!bench.store->isKnownKey(QStringLiteral("CARRIER FIRMWARE")));
+        TKYQV3OtherSetup page;
+        QVERIFY(page.supportsCellModemCard());
+        QVERIFY(!page.supportsCellCarrier() && !page.supportsCellESim());
+        page.setCellCarrier(page.cellCarriers().constFirst());
+        page.setCellESim(QStringLiteral("SIM Card"));
+        QVERIFY(!bench.store->hasPendingChange(QStringLiteral("CARRIER FIRMWARE")));
+        QVERIFY(!bench.store->hasPendingChange(QStringLiteral("SIM SELECTION")));
+    }
+
     // --- Support rules --------------------------------------------------------------------------------------
 
     void supportRules_data()
@@ -468,16 +486,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("success");
-        QTest::newRow("FAIL") << QByteArray("FAIL\r\n") << false;
-        QTest::newRow("Fail") << QByteArray("Link Fail\r\n") << false;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("OK") << QByteArray("OK\r\n") << true;
+        QTest::addColumn<QString>("words"); // the station's words the message carries
+        QTest::newRow("FAIL") << QByteArray("FAIL\r\n") << false << "FAIL";
+        QTest::newRow("Fail") << QByteArray("Link Fail\r\n") << false << "Link Fail";
+        QTest::newRow("empty") << QByteArray("") << false << "";
+        QTest::newRow("ERROR") << QByteArray("ERROR\r\n") << false << "ERROR";
+        QTest::newRow("unknown command, as an error")
+            << QByteArray("ERROR: Unknown command\r\n") << false << "ERROR: Unknown command";
+        QTest::newRow("unknown command") << QByteArray("!QV2TEST\r\nUnknown command\r\n") << false
+                                         << "Unknown command";
+        QTest::newRow("OK") << QByteArray("OK\r\n") << true << "OK";
     }
 
     void linkTest()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, success);
+        QFETCH(QString, words);
         Bench bench(QStringLiteral("GPRSVane"));
         bench.rig.station.addReply("!QV2TEST", TFakeStation::etx(reply));
         QVERIFY(bench.rig.connectLink());
@@ -486,12 +511,10 @@ private slots:
         page.initiateTestDCPCommand();
         QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
         const auto shown = bench.dlg.shown().first();
-        if (success) {
-            QVERIFY(shown.text.startsWith(QLatin1String("Success!")));
-            QVERIFY(shown.text.endsWith(QLatin1String("OK")));
-        } else {
-            QCOMPARE(shown.text, QStringLiteral("Connection between Kyrex and Quavon FAILED!"));
-        }
+        const QString verdict = success
+            ? QStringLiteral("Success! The connection between Kyrex and Quavon is working correctly.")
+            : QStringLiteral("Connection between Kyrex and Quavon FAILED!");
+        QCOMPARE(shown.text, words.isEmpty() ? verdict : verdict + QStringLiteral("\n\n") + words);
         // The result slot let go of the command client.
         QSignalSpy late(&page, &TKYQV3OtherSetup::detailChanged);
         emit bench.rig.cmdClient->complete(QStringLiteral("stray"));

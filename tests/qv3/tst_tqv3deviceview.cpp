@@ -233,6 +233,30 @@ private slots:
             QVERIFY2(!tabs->tabBadgeEnabled(i), qPrintable(tabs->title(i)));
     }
 
+    // The station's errors badge the Dashboard tab whatever its recording state: a station that does not record
+    // writes no recording start, and its status is whole without one.
+    void errorsBadgedWhateverTheRecordingState_data()
+    {
+        QTest::addColumn<QByteArray>("recording");
+        QTest::newRow("recording") << QByteArray("Recording = On\r\nRecording since\t2023/12/01 00:00:00\r\n");
+        QTest::newRow("stopped") << QByteArray("Recording = Off\r\n");
+    }
+
+    void errorsBadgedWhateverTheRecordingState()
+    {
+        QFETCH(QByteArray, recording);
+        m_station->addReply("!STATUS", TFakeStation::etx(recording + "Station Name=Weir 7\r\n"
+                                                         "System Time\t2024/01/01 10:00:00\r\n2 Meas Active\r\n"
+                                                         "Battery 12.9V\r\n!!!SYSTEM ERROR!!!\r\n"
+                                                         "Hardware Errors:\r\nSD Card Failure once at "
+                                                         "2024/01/02 03:04:05\r\n\r\n"));
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        QVERIFY(page->station()->statusValid);
+        QVERIFY(page->tabMgr()->tabBadgeEnabled(0));
+        QCOMPARE(page->tabMgr()->tabBadgeTooltip(0), QStringLiteral("The station reports errors!"));
+    }
+
     // --- Sub-type check and fix-up ------------------------------------------------------------------------------
 
     void reportedType_data()
@@ -843,6 +867,32 @@ private slots:
         QVERIFY(!qv3->isSetupChanged());
         QVERIFY(qv3->setup->isOn(QStringLiteral("M1 ACTIVE")));
         QCOMPARE(qv3->setup->value(QStringLiteral("M1 LABEL")), QStringLiteral("Stage"));
+    }
+
+    // A setting the type does not have is left out of the import with a word naming it: it is neither held nor
+    // sent, twin included, so nothing stays pending after the send.
+    void importLeavesOutWhatTheTypeLacks()
+    {
+        open(QStringLiteral("Kyrex 500"), versionOf("Kyrex 500", kNoScripts));
+        QVERIFY(sequenceEnded());
+        const int before = m_dlg->shown().size();
+        importFile("!STATION NAME=Weir 8\r\n!TX1 SATELLITE ID=1234ABCD\r\n",
+                   {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        TQV3 *qv3 = dynamic_cast<TQV3 *>(m_page->station());
+        QTRY_VERIFY(qv3->isSetupChanged());
+        QVERIFY(m_dlg->shown().size() > before);
+        const QString word = m_dlg->shown().at(before).text;
+        QVERIFY2(word.contains(QLatin1String("Kyrex 500")) && word.contains(QLatin1String("TX1 SATELLITE ID")),
+                 qPrintable(word));
+        for (const QString &difference : qv3->setup->getDifferences())
+            QVERIFY2(!difference.contains(QLatin1String("SATELLITE ID")), qPrintable(difference));
+        // The station takes what it is sent, and reports it when the page reads its setup back.
+        TFakeQV3Dialect::useSetup(*m_station, "!STATION NAME=Weir 8\r\n");
+        const QStringList sent = sendSetup();
+        QVERIFY2(sent.contains(QStringLiteral("!STATION NAME=Weir 8")), qPrintable(sent.join('|')));
+        for (const QString &command : sent)
+            QVERIFY2(!command.contains(QLatin1String("SATELLITE ID")), qPrintable(command));
+        QVERIFY2(!qv3->isSetupChanged(), qPrintable(qv3->setup->getDifferences().join('|')));
     }
 };
 

@@ -10,10 +10,13 @@
 #include "tqv3measurements.h"
 #include "tqv3measurementtemplate.h"
 #include "tqv3paramselector.h"
+#include "tassetfiles.h"
+#include "tsensorpictures.h"
 #include "tsensorsdatabase.h"
 #include "tsensorselectmodel.h"
 #include "tteststationrecord.h"
 
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,6 +54,19 @@ void addTemplate(int sensorId, const QString &param, const QString &interface, c
     t.interface = interface;
     t.setup = setup;
     QVERIFY(t.addTemplate());
+}
+
+// The picture a page shows for a source: an asset file's, or the sensor image provider's ("image://..." with
+// its kind and name).
+QImage shownPicture(const QString &source)
+{
+    const QString provider = QStringLiteral("image://SensorImageProvider/");
+    if (source.startsWith(provider)) {
+        const QString rest = source.mid(provider.size());
+        const int colon = rest.indexOf(QLatin1Char(':'));
+        return TSensorPictures::picture(rest.left(colon), rest.mid(colon + 1));
+    }
+    return QImage(QUrl(source).toLocalFile());
 }
 
 } // namespace
@@ -250,6 +266,54 @@ private slots:
         QCOMPARE(value("M1 LABEL"), QStringLiteral("Mine"));
         QCOMPARE(m_editor->sensorId(), -1);
         QCOMPARE(TTestStationRecord::changeRows(1), before);
+    }
+
+    // A template made from a measurement with its own wiring diagram brings that diagram to another measurement
+    // on every type, and applied back to that measurement leaves its diagram file as it was.
+    void userTemplateKeepsItsWiringDiagram_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const char *type : {"Quavon QV3-1", "Quavon QV3-SDI", "Quavon QV3-Lite", "Kyrex 500", "Kyrex 100"})
+            QTest::newRow(type) << QString::fromLatin1(type);
+    }
+    void userTemplateKeepsItsWiringDiagram()
+    {
+        QFETCH(QString, type);
+        m_record->type = type;
+        m_sensors->setStationTypeSource([type] { return type; });
+        const QString file = TAssetFiles::newPath(QStringLiteral("png"));
+        QImage drawn(4, 4, QImage::Format_RGB32);
+        drawn.fill(Qt::red);
+        QVERIFY(drawn.save(file, "PNG"));
+        const QString name = QFileInfo(file).fileName();
+        m_editor->setWiringDiagram(file);
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).wiringDiagramSource, name);
+        m_editor->setSensorId(1);
+        m_editor->setParamName(QStringLiteral("Wired"));
+        m_editor->addNewTemplate(1);
+
+        m_page->onSelectMeasurement(1);
+        m_sensors->selectSensorByIdAndParam(1, QStringLiteral("Wired"));
+        m_editor->configureWithTemplate();
+        const QString applied = m_editor->wiringDiagramSource();
+        QCOMPARE(shownPicture(applied).pixel(0, 0), drawn.pixel(0, 0));
+        QVERIFY(QFile::exists(file));
+
+        m_page->onSelectMeasurement(0);
+        m_editor->configureWithTemplate();
+        QCOMPARE(m_page->qv3()->sensorMetaData.at(0).wiringDiagramSource, name);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(shownPicture(m_editor->wiringDiagramSource()).pixel(0, 0), drawn.pixel(0, 0));
+    }
+
+    // A template of a measurement with no catalogue sensor would never be offered: none is stored.
+    void templateOfNoCatalogueSensorIsNotStored()
+    {
+        QCOMPARE(m_editor->sensorId(), -1);
+        m_editor->addNewTemplate(1);
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        QVERIFY(q.exec(QStringLiteral("select count(*) from Qv3MeasurementTemplates where sensorId = -1")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
     }
 
     void newTemplateIsStoredAndListed()

@@ -100,7 +100,8 @@ private slots:
         QTest::newRow("-1/5") << "-1/5 " << "" << "";
         QTest::newRow("0/0: no scale") << "0/0 " << "" << "";
         QTest::newRow("0/5") << "0/5 " << "0/5" << "0/5";
-        QTest::newRow("x/5") << "x/5 " << "0/5" << "0/5";
+        QTest::newRow("x/5: no number") << "x/5 " << "" << "";
+        QTest::newRow("3/x: no number") << "3/x " << "" << "";
         QTest::newRow("3/100000: no scale") << "3/100000 " << "" << "";
         QTest::newRow("3/100") << "3/100 " << "3/100" << "3/100";
         QTest::newRow("2/5/7") << "2/5/7 " << "2/5" << "";

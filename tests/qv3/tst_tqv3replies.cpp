@@ -145,8 +145,12 @@ private slots:
         QTest::addColumn<bool>("recordingSince");
         const QString head = QStringLiteral("Recording = Off\r\nSystem Time\t2024/01/01 10:00:00\r\n");
         const QString since = QStringLiteral("Recording since\t2023/12/01 00:00:00\r\n");
-        QTest::newRow("no recording start") << head + "7 Meas Active\r\nBattery 12.9V\r\n" << false << 7 << "Normal"
-                                            << "12.9V" << false;
+        // A station that does not record writes no recording start; one that records always does.
+        QTest::newRow("stopped, no recording start") << head + "7 Meas Active\r\nBattery 12.9V\r\n" << true << 7
+                                                     << "Normal" << "12.9V" << false;
+        QTest::newRow("recording, no recording start")
+            << "Recording = On\r\nSystem Time\t2024/01/01 10:00:00\r\n7 Meas Active\r\nBattery 12.9V\r\n" << false
+            << 7 << "Normal" << "12.9V" << false;
         QTest::newRow("complete") << head + since + "7 Meas Active\r\nBattery 12.9V\r\n" << true << 7 << "Normal"
                                   << "12.9V" << true;
         QTest::newRow("in alarm") << head + since + "12 Meas Active\r\nSystem In Alarm\r\nBattery 13.0 V\r\n" << true
@@ -184,7 +188,8 @@ private slots:
         QCOMPARE(qv3.reportedStationName, QStringLiteral("kept"));
         QVERIFY(qv3.errors.isEmpty());
         if (!reply.isEmpty())
-            QCOMPARE(qv3.recordingStatus, QStringLiteral("Off"));
+            QCOMPARE(qv3.recordingStatus, reply.startsWith(QLatin1String("Recording = On")) ? QStringLiteral("On")
+                                                                                            : QStringLiteral("Off"));
     }
 
     void clockOffsetIsWallClock_data()
@@ -237,6 +242,34 @@ private slots:
             + utc(2024, 1, 2, 3, 4, 5).toString(f) + "\r   [Modem Timeout][: 3 times; first at ]"
             + utc(2024, 1, 1, 0, 0, 0).toString(f) + "[, last at ]" + utc(2024, 1, 3, 0, 0, 0).toString(f) + "\r";
         QCOMPARE(qv3.errors, expected);
+    }
+
+    // The station writes its recording state in English and in its own letter case; the state reads the same
+    // in every language.
+    void recordingStateInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("recording");
+        for (const char *language : {"de", "es", "fr"}) {
+            for (const char *state : {"On", "on", "ON"})
+                QTest::addRow("%s %s", language, state) << language << state << true;
+            QTest::addRow("%s Off", language) << language << "Off" << false;
+            QTest::addRow("%s OFF", language) << language << "OFF" << false;
+        }
+    }
+    void recordingStateInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, state);
+        QFETCH(bool, recording);
+        QTranslator file;
+        QVERIFY(file.load(QStringLiteral(QUILLMAR_BUILD_DIR "/Translations/quillmar_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&file);
+        auto restore = qScopeGuard([&file] { QCoreApplication::removeTranslator(&file); });
+        TTestQV3 qv3;
+        qv3.setStatus(QStringLiteral("Recording = %1\r\nSystem Time\t2024/01/01 10:00:00\r\n").arg(state));
+        QCOMPARE(TStation::isRecordingState(qv3.recordingStatus), recording);
     }
 
     // Every error name the station writes has its entry in each shipped translation.

@@ -300,7 +300,31 @@ private slots:
         QVERIFY(setup.valuesEqual(QStringLiteral("TX3 FTP PATH"), QStringLiteral("/a"), QStringLiteral("/A")));
         QCOMPARE(setup.floatKeys.size(), 9 + 2 + 32 * 8 + 32);
         QCOMPARE(setup.integerKeys.size(), 5 + 2 * 2 + 32 * 2);
-        QCOMPARE(setup.textKeys.size(), 5 + 2 * 4 + 32 * 4);
+        QCOMPARE(setup.textKeys.size(), 7 + 2 * 8 + 32 * 5 + 8 * 2 + 32);
+    }
+
+    // What the station keeps as it was typed compares with its letter case: a change of case alone is a change
+    // to send, and the station's value in another case is a difference.
+    void caseOnlyEditsOfTypedValuesAreChanges_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"CELL USERNAME", "CELL PASSWORD", "TX1 SERVER USERNAME", "TX8 SERVER PATH", "TX2 LABEL",
+                                "TX3 FORMAT FUNCTION", "M7 SCRIPT FUNCTION", "S1 LABEL", "S8 SCRIPT FUNCTION",
+                                "GP32 LABEL"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void caseOnlyEditsOfTypedValuesAreChanges()
+    {
+        QFETCH(QString, key);
+        TQV3Setup setup;
+        const QByteArray held = "!" + key.toLatin1() + "=secret\r";
+        setup.setSetupText(held);
+        QVERIFY(setup.setValue(key, QStringLiteral("Secret")));
+        QVERIFY(setup.hasPendingChange(key));
+        QCOMPARE(setup.value(key), QStringLiteral("Secret"));
+
+        setup.setSetupText(held);
+        QCOMPARE(setup.getDifferencesToText("!" + key.toLatin1() + "=Secret\r").size(), 1);
     }
 
     void secretKeys_data()
@@ -496,8 +520,11 @@ private slots:
                                             << "FFFFFFFF";
         QTest::newRow("QV3: TX2 sets both") << "Quavon QV3-1" << "!TX2 SATELLITE ID=5678" << "5678" << "5678"
                                             << "FFFFFFFF";
-        QTest::newRow("Kyrex 500: only the twin") << "Kyrex 500" << "!TX1 SATELLITE ID=1234ABCD" << "FFFFFFFF"
-                                                  << "1234ABCD" << "FFFFFFFF";
+        // A type without satellite ids has neither twin: the line is left out whole.
+        QTest::newRow("Kyrex 500: neither") << "Kyrex 500" << "!TX1 SATELLITE ID=1234ABCD" << "FFFFFFFF"
+                                            << "FFFFFFFF" << "FFFFFFFF";
+        QTest::newRow("Kyrex 100: neither") << "Kyrex 100" << "!TX2 SATELLITE ID=5678" << "FFFFFFFF" << "FFFFFFFF"
+                                            << "FFFFFFFF";
         QTest::newRow("TX3 alone") << "Quavon QV3-1" << "!TX3 SATELLITE ID=42" << "FFFFFFFF" << "FFFFFFFF" << "42";
     }
     void satelliteIdsKeptEqual()

@@ -911,16 +911,20 @@ private slots:
     void refusalsAreShownAsErrors_data()
     {
         QTest::addColumn<QByteArray>("command");
-        QTest::addRow("transmit now") << QByteArray("!TX1 TXNOW");
-        QTest::addRow("message check") << QByteArray("!TXMSG");
-        QTest::addRow("test transmission") << QByteArray("!VKT 195");
+        QTest::addColumn<QString>("refusal");
+        for (const char *refusal : {"ERROR: radio disabled", "Unknown command"}) {
+            QTest::addRow("transmit now, %s", refusal) << QByteArray("!TX1 TXNOW") << refusal;
+            QTest::addRow("message check, %s", refusal) << QByteArray("!TXMSG") << refusal;
+            QTest::addRow("test transmission, %s", refusal) << QByteArray("!VKT 195") << refusal;
+        }
     }
 
     void refusalsAreShownAsErrors()
     {
         QFETCH(QByteArray, command);
+        QFETCH(QString, refusal);
         open(QStringLiteral("Quavon QV3-1"));
-        m_rig->station.addReply(command, TFakeStation::etx("ERROR: radio disabled\r\n"));
+        m_rig->station.addReply(command, TFakeStation::etx(refusal.toLatin1() + "\r\n"));
         QVERIFY(m_rig->connectLink());
         if (command.startsWith("!TX1"))
             m_t->initiateTransmitNow();
@@ -929,7 +933,7 @@ private slots:
         else
             m_t->initiateSendToTavrin(QStringLiteral("195 (EAST)"), false);
         QTRY_COMPARE(m_dlg->shown().size(), 1);
-        QCOMPARE(m_dlg->shown().at(0).text, QStringLiteral("ERROR: radio disabled"));
+        QCOMPARE(m_dlg->shown().at(0).text, refusal);
         QCOMPARE(m_dlg->shown().at(0).icon, int(TMessageDlg::ErrorIcon));
         QTest::qWait(150);
         QVERIFY(!m_rig->station.commands().contains("!STATUS TX"));

@@ -143,6 +143,8 @@ private slots:
         QTest::newRow("error") << "ERROR: Login required\r\n" << "ERROR: Login required";
         QTest::newRow("error after the echo") << "!REBOOT\r\nERROR: Not now\r\n" << "ERROR: Not now";
         QTest::newRow("login refused") << "Access denied\r\n" << "Access denied";
+        QTest::newRow("unknown command after the echo") << "!reset\r\nUnknown Command\r\n" << "Unknown Command";
+        QTest::newRow("unknown command only within a line") << "Reset of unknown command log\r\n" << "";
         QTest::newRow("error in lower case is no refusal") << "error log cleared\r\n" << "";
     }
 
