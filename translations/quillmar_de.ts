@@ -7723,6 +7723,14 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>Die Aufzeichnung wurde nicht gestartet: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>Die Aufzeichnung wurde nicht gestoppt: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7928,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>Die Diagnose wurde in %1 gespeichert.
 
 Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguration für den Support in einer zweiten Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>Die Station wurde nicht neu gestartet: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -12058,6 +12070,10 @@ Erneut versuchen?</translation>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>Die Station hat ihre Uhr nicht gestellt: %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>Die Uhr der Station wurde nicht gestellt: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
     </message>
 </context>
 <context>

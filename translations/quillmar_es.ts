@@ -7723,6 +7723,14 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>No se inició el registro: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>No se detuvo el registro: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7928,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>El diagnóstico se guardó en %1.
 
 El soporte suele necesitar también la configuración de la estación. ¿Guardar la configuración en un segundo archivo para el soporte?</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>No se reinició la estación: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
     </message>
 </context>
 <context>
@@ -12058,6 +12070,10 @@ Try again?</source>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>La estación no ajustó su reloj: %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>No se ajustó el reloj de la estación: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
     </message>
 </context>
 <context>

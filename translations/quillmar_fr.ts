@@ -7723,6 +7723,14 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>L&apos;enregistrement n&apos;a pas été démarré : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>L&apos;enregistrement n&apos;a pas été arrêté : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7920,6 +7928,10 @@ Support usually needs the station&apos;s setup as well. Save the setup to a seco
         <translation>Le diagnostic a été enregistré dans %1.
 
 Le support a généralement aussi besoin de la configuration de la station. Enregistrer la configuration dans un second fichier pour le support ?</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>La station n&apos;a pas été redémarrée : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
     </message>
 </context>
 <context>
@@ -12058,6 +12070,10 @@ Réessayer ?</translation>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>La station n&apos;a pas réglé son horloge : %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>L&apos;horloge de la station n&apos;a pas été réglée : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
     </message>
 </context>
 <context>
