@@ -1439,7 +1439,8 @@ void TDeviceView::changeRecording(bool on)
         [this, on] {
             m_lastRecordingCommand = m_station->getRecordingCommand(on);
             sendStep(m_lastRecordingCommand, on ? tr("Starting recording...") : tr("Stopping recording..."),
-                     SLOT(onChangeRecordingComplete(QString)), kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
+                     SLOT(onChangeRecordingComplete(QString)), kOnCommandError,
+                     SLOT(onChangeRecordingTimeout(QString)));
         },
         on ? tr("Recording was not started: the connection closed before the command could be sent.")
            : tr("Recording was not stopped: the connection closed before the command could be sent."));
