@@ -1,7 +1,8 @@
 // A download on a fast link, driven by the event loop as a running download is:
 // 1. Cancel of a text log (the QV3 and Kyrex downloader) whose 1 000 000 lines and end have all arrived while the
-//    decoding is still going: the cancel result within 200 ms of the press (target), and no main-thread slice
-//    over 50 ms (target) from the first poll to the result.
+//    decoding is still going: the station told to stop and the command ended within 200 ms of the press
+//    (target), every line that had arrived decoded and kept as incomplete before the cancel result, and no
+//    main-thread slice over 50 ms (target) from the first poll to the result.
 // 2. An MRV reply that arrives whole (a 300 000-reading document, compressed, with its end marker, in one piece):
 //    inflated and decoded to the end with no main-thread slice over 50 ms (target).
 // A slice is the longest time the event loop went without serving a 1 ms timer.
@@ -88,6 +89,7 @@ bool cancelWithBacklog()
     downloader.chunks << reply;
 
     QElapsedTimer press;
+    qint64 stopNs = -1;
     qint64 cancelNs = -1;
     bool completed = false;
     QObject::connect(&downloader, &TStationDownloader::cancel, [&] { cancelNs = press.nsecsElapsed(); });
@@ -103,6 +105,7 @@ bool cancelWithBacklog()
         decodedAtPress = options.dataPoints.size();
         press.start();
         downloader.onDownloadCancel();
+        stopNs = press.nsecsElapsed();
     });
     TSliceMeter meter;
     meter.start();
@@ -110,15 +113,17 @@ bool cancelWithBacklog()
     downloader.poll(kPollMs);
     runUntilEnded(&downloader, 120000);
     const double longestMs = meter.stopMs();
-    const bool cancelMet = !completed && cancelNs >= 0 && cancelNs / 1e6 <= kCancelTargetMs;
+    const bool stopMet = stopNs >= 0 && stopNs / 1e6 <= kCancelTargetMs;
+    const bool keptAll = !completed && cancelNs >= 0 && options.dataPoints.size() == kLines && options.incomplete;
     const bool sliceMet = longestMs <= kSliceTargetMs;
-    std::printf("cancel of %d lines already received (%.1f MB), %d decoded at the press: %s after %.1f ms (target "
-                "<= %d ms: %s), kept %d lines as %s; longest slice %.1f ms (target <= %d ms: %s)\n",
-                kLines, reply.size() / 1048576.0, decodedAtPress, completed ? "COMPLETE" : "cancel",
-                cancelNs / 1e6, kCancelTargetMs, cancelMet ? "met" : "MISSED", options.dataPoints.size(),
-                qPrintable(QFileInfo(options.dataFileName).fileName()), longestMs, kSliceTargetMs,
-                sliceMet ? "met" : "MISSED");
-    return cancelMet && sliceMet && options.incomplete;
+    std::printf("cancel of %d lines already received (%.1f MB), %d decoded at the press: stopped after %.1f ms "
+                "(target <= %d ms: %s); %s after %.1f ms, kept %d lines as %s (%s); longest slice %.1f ms (target "
+                "<= %d ms: %s)\n",
+                kLines, reply.size() / 1048576.0, decodedAtPress, stopNs / 1e6, kCancelTargetMs,
+                stopMet ? "met" : "MISSED", completed ? "COMPLETE" : "cancel", cancelNs / 1e6,
+                options.dataPoints.size(), qPrintable(QFileInfo(options.dataFileName).fileName()),
+                keptAll ? "all" : "NOT ALL", longestMs, kSliceTargetMs, sliceMet ? "met" : "MISSED");
+    return stopMet && keptAll && sliceMet;
 }
 
 bool mrvReplyArrivedWhole()

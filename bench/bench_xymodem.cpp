@@ -4,6 +4,7 @@
 // directions. Prints seconds, MB/s and the ratio of our wall time to the standard pair's (target <= 1.0).
 //
 // Usage: bench_xymodem [megabytes] [runs]   (defaults 4 and 3; the best run of each case counts)
+// A transfer that writes after the link went down (the I/O client's warning) fails the run, whatever its speed.
 
 #include "tfakexymodempeer.h"
 #include "tioclient.h"
@@ -20,10 +21,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
 namespace {
+
+// Warnings of the I/O client about writes it could not make: a transfer wrote after its peer had left.
+std::atomic<int> g_lateWrites{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countLateWrites(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("during port write")))
+        ++g_lateWrites;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
 
 QByteArray patterned(int size)
 {
@@ -233,6 +247,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TTestEnv env;
+    g_previousHandler = qInstallMessageHandler(countLateWrites);
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 4;
     const int runs = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 3;
     const double mb = megabytes;
@@ -265,5 +280,7 @@ int main(int argc, char *argv[])
     print("ours -> fake station (32768)", bigSend, mb);
     print("fake station -> ours (32768)", bigRecv, mb);
     ok = ok && bigSend.identical && bigRecv.identical;
+    std::printf("writes after the link closed: %d %s\n", g_lateWrites.load(), g_lateWrites ? "(FAILED)" : "(ok)");
+    ok = ok && g_lateWrites == 0;
     return ok ? 0 : 1;
 }

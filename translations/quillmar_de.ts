@@ -7743,6 +7743,14 @@ Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2
         <source>The station&apos;s clock is %1 ahead of this device.</source>
         <translation>Die Uhr der Station geht %1 vor gegenüber diesem Gerät.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>Die Aufzeichnung wurde nicht gestartet: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>Die Aufzeichnung wurde nicht gestoppt: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7944,6 +7952,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
         <translation>Die Systemlänge muss zwischen %1 und %2 %3 liegen; %4 wurde nicht gesendet. Die Station behält ihre Systemlänge.</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>Die Station wurde nicht neu gestartet: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
     </message>
 </context>
 <context>
@@ -12142,6 +12154,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>Die Station hat ihre Uhr nicht gestellt: %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>Die Uhr der Station wurde nicht gestellt: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
     </message>
 </context>
 <context>

@@ -7743,6 +7743,14 @@ No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú 
         <source>The station&apos;s clock is %1 ahead of this device.</source>
         <translation>El reloj de la estación va %1 por delante de este dispositivo.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>No se inició el registro: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>No se detuvo el registro: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7944,6 +7952,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
         <translation>La longitud del sistema debe estar entre %1 y %2 %3; %4 no se envió. La estación conserva su longitud del sistema.</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>No se reinició la estación: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
     </message>
 </context>
 <context>
@@ -12142,6 +12154,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>La estación no ajustó su reloj: %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>No se ajustó el reloj de la estación: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
     </message>
 </context>
 <context>

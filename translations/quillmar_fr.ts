@@ -7743,6 +7743,14 @@ Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2
         <source>The station&apos;s clock is %1 ahead of this device.</source>
         <translation>L&apos;horloge de la station avance de %1 par rapport à cet appareil.</translation>
     </message>
+    <message>
+        <source>Recording was not started: the connection closed before the command could be sent.</source>
+        <translation>L&apos;enregistrement n&apos;a pas été démarré : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
+    </message>
+    <message>
+        <source>Recording was not stopped: the connection closed before the command could be sent.</source>
+        <translation>L&apos;enregistrement n&apos;a pas été arrêté : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -7944,6 +7952,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>The system length must lie between %1 and %2 %3; %4 was not sent. The station keeps its system length.</source>
         <translation>La longueur du système doit être comprise entre %1 et %2 %3 ; %4 n&apos;a pas été envoyé. La station garde sa longueur du système.</translation>
+    </message>
+    <message>
+        <source>The station was not rebooted: the connection closed before the command could be sent.</source>
+        <translation>La station n&apos;a pas été redémarrée : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
     </message>
 </context>
 <context>
@@ -12142,6 +12154,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>The station did not set its clock: %1</source>
         <translation>La station n&apos;a pas réglé son horloge : %1</translation>
+    </message>
+    <message>
+        <source>The station&apos;s clock was not set: the connection closed before the command could be sent.</source>
+        <translation>L&apos;horloge de la station n&apos;a pas été réglée : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,12 @@ bool TMrvDownloader::decodeLine(QString &, TReading &)
     return true; // the reply is not line-based
 }
 
+bool TMrvDownloader::hasDecodingLeft() const
+{
+    return TStationDownloader::hasDecodingLeft() || m_inflater.hasQueued()
+           || m_state == TPlovexmlDecoder::State::Yielded;
+}
+
 void TMrvDownloader::onTimer()
 {
     if (!isCommandWritten()) {

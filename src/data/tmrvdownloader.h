@@ -39,6 +39,8 @@ protected:
     void receive() override;
     bool decodeLine(QString &line, TReading &reading) override;
     void sendAbort() override;
+    // Compressed bytes still to inflate, or a document the decoder stopped in for time, count too.
+    bool hasDecodingLeft() const override;
 
 private:
     // Queues the compressed bytes of one poll for inflating, watching for the end marker.

@@ -6,6 +6,7 @@
 #include "tdownloadcontext.h"
 #include "tioclient.h"
 #include "tstation.h"
+#include "twriteprogress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ TStationDownloader::TStationDownloader(QObject *parent)
 
 TStationDownloader::~TStationDownloader()
 {
+    hideDecodingProgress();
     // Destroyed while running (the front went away): what arrived is kept, no temporary file is left behind.
     if (m_running) {
         pollTimer.stop();
@@ -65,6 +67,10 @@ QByteArray TStationDownloader::takeReceived()
 QByteArray TStationDownloader::takeReceivedPiece()
 {
     if (!hasReceivedLeft()) {
+        // After a cancel only what had arrived by the press is decoded: what follows is the rest the station
+        // was told to stop, owed to the link.
+        if (m_keepingAfterCancel)
+            return QByteArray();
         m_received = takeReceived();
         m_receivedAt = 0;
         if (m_received.size() <= kReceivedPieceBytes) {
@@ -114,6 +120,14 @@ void TStationDownloader::pollTick()
     onTimer();
     if (hasReceivedLeft())
         m_yielded = true;
+    if (m_keepingAfterCancel && !m_ended) {
+        // Nothing more comes: a slice that did not stop for time has decoded all there is to decode.
+        if (!m_yielded) {
+            finishCancel();
+            return;
+        }
+        updateDecodingProgress();
+    }
     // A slice that stopped with decoding left (a backlog from a fast link) is followed by the next one as soon
     // as the event loop has had its turn, not a whole period later: input and Cancel are served between slices.
     if (m_yielded && !m_ended && pollTimer.isActive())
@@ -143,6 +157,7 @@ bool TStationDownloader::prepare(TDownloadOptions *opts, QString *errorText)
     m_decodedAt = 0;
     m_received = QByteArray();
     m_receivedAt = 0;
+    m_keepingAfterCancel = false;
     replyStartPending = true;
     endFound = false;
     m_ended = false;
@@ -164,6 +179,11 @@ bool TStationDownloader::isCommandWritten() const
 
 void TStationDownloader::sendLogCommand(const QString &command, const QString &statusText)
 {
+    if (m_keepingAfterCancel) {
+        // A further part of the download (events after the readings) is not asked for after a cancel.
+        qCDebug(lcDownload) << "Not sent after the cancel:" << command;
+        return;
+    }
     m_lastCommand = command;
     // What is left of the bytes taken for the last command belongs to its reply, not to this one.
     m_received = QByteArray();
@@ -518,6 +538,11 @@ void TStationDownloader::onDownloadComplete(QString)
 {
     if (m_ended)
         return;
+    if (m_keepingAfterCancel) {
+        // All of the log had arrived before the press: the user canceled, so it is kept as incomplete.
+        finishCancel();
+        return;
+    }
     qCDebug(lcDownload) << "Download complete";
     stopPolling();
     if (cmdClient) {
@@ -640,9 +665,77 @@ void TStationDownloader::onDownloadTimeout(QString result)
 
 void TStationDownloader::onDownloadCancel()
 {
-    // Cancel ends the download now: what was decoded is kept, what had arrived and is not decoded yet (a
-    // backlog from a fast link, which can take seconds to decode) is not waited for.
-    endWithFailure(Ending::Cancel, QString(), true, false);
+    if (m_ended || m_keepingAfterCancel)
+        return;
+    // Cancel stops the station and ends the wait now. What the link had delivered by the press (on a fast link
+    // that may be all of a long log, not one line of it decoded yet) is still the user's: it is decoded, in
+    // slices with its progress, and kept under the incomplete name before the result.
+    stopCommand(true);
+    if (takesLogFromLink()) {
+        m_received = m_received.mid(m_receivedAt) + takeReceived();
+        m_receivedAt = 0;
+    }
+    m_keepingAfterCancel = true;
+    if (!hasDecodingLeft()) {
+        finishCancel();
+        return;
+    }
+    qCDebug(lcDownload) << "Canceled: decoding the" << bytesLeftToDecode() << "bytes that had arrived";
+    showDecodingProgress();
+    connect(&pollTimer, &QTimer::timeout, this, &TStationDownloader::pollTick, Qt::UniqueConnection);
+    pollTimer.start(m_pollIntervalMs);
+    m_continueTimer.start();
+}
+
+void TStationDownloader::finishCancel()
+{
+    hideDecodingProgress();
+    if (endRun(false))
+        emit cancel();
+}
+
+bool TStationDownloader::hasDecodingLeft() const
+{
+    // A last line still without its line end waits for bytes that will not come.
+    return hasReceivedLeft() || buffer.indexOf("\r\n", m_decodedAt) >= 0;
+}
+
+int TStationDownloader::bytesLeftToDecode() const
+{
+    return (m_received.size() - m_receivedAt) + qMax(0, buffer.size() - m_decodedAt);
+}
+
+void TStationDownloader::showDecodingProgress()
+{
+    m_decodeTotal = bytesLeftToDecode();
+    m_decodeProgress = TDownloadContext::createProgress();
+    if (!m_decodeProgress)
+        return;
+    m_decodeProgress->setMinValue(0);
+    m_decodeProgress->setMaxValue(m_decodeTotal / 1024);
+    m_decodeProgress->setCountUnitText(QStringLiteral(" kB"));
+    m_decodeProgress->setStatus(tr("Decoding..."));
+    m_decodeProgress->setButtonEnabled(false); // Cancel was pressed: this is what it keeps
+    updateDecodingProgress();
+    m_decodeProgress->setActive(true);
+}
+
+void TStationDownloader::updateDecodingProgress()
+{
+    if (!m_decodeProgress)
+        return;
+    const int left = bytesLeftToDecode();
+    m_decodeProgress->setValue(qMax(0, m_decodeTotal - left) / 1024);
+    m_decodeProgress->setStatus2(QString::number(left) + QStringLiteral(" bytes"));
+}
+
+void TStationDownloader::hideDecodingProgress()
+{
+    if (!m_decodeProgress)
+        return;
+    m_decodeProgress->setActive(false);
+    m_decodeProgress->deleteLater();
+    m_decodeProgress = nullptr;
 }
 
 void TStationDownloader::onDownloadError(QString result)
@@ -686,6 +779,17 @@ bool TStationDownloader::endRun(bool abort)
     m_ended = true;
     m_running = false;
     stopPolling();
+    hideDecodingProgress();
+    // After a cancel the command has ended and the station was told to stop already.
+    if (!m_keepingAfterCancel)
+        stopCommand(abort);
+    closeFiles();
+    keepPartialFiles();
+    return true;
+}
+
+void TStationDownloader::stopCommand(bool abort)
+{
     if (cmdClient) {
         cmdClient->endCommand(false, false);
         cmdClient->disconnectReceivers();
@@ -694,9 +798,6 @@ bool TStationDownloader::endRun(bool abort)
         sendAbort();
         oweRestOfReply();
     }
-    closeFiles();
-    keepPartialFiles();
-    return true;
 }
 
 void TStationDownloader::oweRestOfReply()

@@ -17,6 +17,7 @@
 
 class TCmdClient;
 class TIOClient;
+class TWriteProgress;
 class TStation;
 
 // The engine of one log download; a family downloader derived from it supplies the log command, the reading of
@@ -37,8 +38,10 @@ class TStation;
 //   was decoded gets the options' name marked incomplete ("<name>_incomplete.<ext>", never over an existing
 //   file), the options' path and their incomplete flag say so, and the timeout and error texts end with
 //   keptDataText() (or say that nothing was kept); a file with nothing decoded into it is removed. No half log
-//   lies under a complete log's name. A timeout or a lost link first decodes what had arrived; Cancel ends at
-//   once with what was decoded (the rest of a backlog is not waited for).
+//   lies under a complete log's name. A timeout or a lost link first decodes what had arrived. Cancel stops the
+//   station and ends the command at once; what had arrived by the press (all of a log, on a fast link) is then
+//   decoded in slices, with a progress dialog, and kept so before the cancel result; nothing that comes after
+//   the press is taken, and a log complete by then is kept as incomplete too, since the user canceled it.
 //   The capture file (a raw copy of everything received, the same path on every download) is written directly.
 // - A file that cannot be opened ends the download with error before the command is sent; a failed write ends
 //   it with error (and tells the station to stop); nothing reports complete after a write failure.
@@ -148,12 +151,19 @@ protected:
     // once the last are used up). Bytes left for the next poll make it follow at once.
     QByteArray takeReceivedPiece();
     bool hasReceivedLeft() const { return m_receivedAt < m_received.size(); }
+    // Whether bytes taken from the link are still to be decoded (after a cancel: whether the decoding goes on).
+    virtual bool hasDecodingLeft() const;
     virtual bool isCommandWritten() const;
+    // Whether the log's text comes from the link's buffer (takeReceived); false for a family whose own receiver
+    // takes the bytes from the link and hands on the log (the YModem variant): its link buffer holds no log.
+    virtual bool takesLogFromLink() const { return true; }
     // Sends a further command of the same download (the MRV and Pexar events requests).
     void sendLogCommand(const QString &command, const QString &statusText);
     QString lastCommand() const { return m_lastCommand; }
     void setLastCommand(const QString &command) { m_lastCommand = command; }
     bool hasEnded() const { return m_ended; }
+    // Canceled, and decoding what had arrived by the press: nothing more is to be asked of the link.
+    bool isCanceled() const { return m_keepingAfterCancel; }
 
     TDownloadOptions *options = nullptr;
     QByteArray buffer;
@@ -172,6 +182,14 @@ private:
     // Stops polling, ends the command, optionally tells the station to stop, closes the files and removes the
     // temporary ones; false when the download had already ended.
     bool endRun(bool abort);
+    // Ends the command and drops the receivers; with abort, tells the station to stop and owes the link the rest.
+    void stopCommand(bool abort);
+    // The end of a cancel: what had arrived is decoded; the files are kept and cancel is emitted.
+    void finishCancel();
+    int bytesLeftToDecode() const;
+    void showDecodingProgress();
+    void updateDecodingProgress();
+    void hideDecodingProgress();
     // After the abort: the link owes the rest of the log, which no later command may take for its reply.
     void oweRestOfReply();
     void endWithFailure(Ending ending, const QString &text, bool abort, bool drain);
@@ -195,6 +213,9 @@ private:
     QByteArray m_received;     // taken from the link, worked through from m_receivedAt on
     int m_receivedAt = 0;
     bool m_draining = false; // decodeWhatArrived() runs: a failure found there gives way to the one being ended
+    bool m_keepingAfterCancel = false; // canceled: what had arrived by the press is being decoded
+    int m_decodeTotal = 0;             // bytes left to decode at the press
+    TWriteProgress *m_decodeProgress = nullptr;
     int m_pollIntervalMs = 200;
     QString m_lastCommand;
     TTimestampFormat m_dateFormat;

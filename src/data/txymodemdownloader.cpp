@@ -35,7 +35,8 @@ QString TXYModemDownloader::logCommand()
 
 void TXYModemDownloader::onTimer()
 {
-    if (!isCommandWritten())
+    // After a cancel no transfer is started: what the receiver had handed on is all there is.
+    if (!isCommandWritten() || isCanceled())
         return;
     // The station answers the command with an ETX (after the echo, possibly in the same chunk) and then waits
     // for the receiver: nothing before the ETX is log text.

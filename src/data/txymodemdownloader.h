@@ -37,6 +37,8 @@ protected:
     void sendAbort() override;
     // The transfer's own receiver takes the bytes; its poll starts the transfer and is not run after a failure.
     void decodeWhatArrived() override {}
+    // The receiver hands the log on as it takes it; the link's buffer holds only its copy of the blocks.
+    bool takesLogFromLink() const override { return false; }
 
 private:
     void releaseReceiver();

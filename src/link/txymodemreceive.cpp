@@ -131,9 +131,14 @@ void TXYModemReceive::disconnectIo()
 
 void TXYModemReceive::sendByte(char c)
 {
+    sendBytes(QByteArray(1, c));
+}
+
+void TXYModemReceive::sendBytes(const QByteArray &bytes)
+{
     if (!m_io)
         return;
-    emit m_io->writeData(QByteArray(1, c), false, false, false);
+    emit m_io->writeData(bytes, false, false, false);
     m_io->flush();
 }
 
@@ -238,13 +243,16 @@ void TXYModemReceive::handleHeader()
         const Check c = checkBlock(&data);
         if (c == Check::Accepted) {
             m_buffer.remove(0, blockBytes);
-            sendByte(TXYModemBlock::ACK);
             if (data.startsWith('\0')) {
                 setStatus(tr("Transfer complete."));
                 m_state = State::Finished;
-                // The end-of-batch block is answered with two ACK bytes.
-                sendByte(TXYModemBlock::ACK);
-            } else if (openFile(data)) {
+                // The end-of-batch block is answered with two ACK bytes, in one write: a sender may leave the
+                // moment it reads the first, and nothing may follow on a link it has closed.
+                sendBytes(QByteArray(2, TXYModemBlock::ACK));
+                return;
+            }
+            sendByte(TXYModemBlock::ACK);
+            if (openFile(data)) {
                 sendByte(pollByte());
                 m_state = State::WaitData;
             }

@@ -83,6 +83,7 @@ private:
     void flushXmodemHeld(bool atEnd);
     void nakBlock();
     void sendByte(char c);
+    void sendBytes(const QByteArray &bytes);
     void writeCancel();
     void fail(const QString &text, bool withCancel);
     void finish();

@@ -85,6 +85,7 @@ void TXYModemSend::startSend()
     m_timer.stop();
     m_timer.setInterval(m_firstAnswerMs);
     m_cancelRequested = false;
+    m_canRun = 0;
     m_errorText.clear();
     disconnectIo();
     m_io = ioClient();
@@ -164,11 +165,14 @@ void TXYModemSend::sendEndOfBatch()
     m_state = State::WaitBatchEndAck;
 }
 
-bool TXYModemSend::checkCancel(const QByteArray &chunk)
+bool TXYModemSend::findCancel(const QByteArray &chunk)
 {
-    if (chunk.contains(m_cancelString)) {
-        m_cancelRequested = true;
-        return true;
+    // A receiver sends nothing but single answer bytes, so two CAN in a row are never anything but its cancel,
+    // wherever they stand: behind the ACK of the block it took, or split between two reads of the link.
+    for (const char byte : chunk) {
+        m_canRun = byte == TXYModemBlock::CAN ? m_canRun + 1 : 0;
+        if (m_canRun >= 2)
+            return true;
     }
     return false;
 }
@@ -178,6 +182,10 @@ void TXYModemSend::onDataReceived(QByteArray ba)
     // Chunks queued before the send ended may still arrive; they belong to no send.
     if (m_connections.isEmpty())
         return;
+    if (!m_cancelRequested && findCancel(ba)) {
+        qCDebug(lcXYSend) << "Receiver canceled the transfer";
+        m_cancelRequested = true;
+    }
     int i = 0;
     while (!m_cancelRequested && i < ba.size()) {
         const char byte = ba.at(i);
@@ -187,8 +195,6 @@ void TXYModemSend::onDataReceived(QByteArray ba)
             if (ba.endsWith(TXYModemBlock::PollCrc)) {
                 m_timer.stop();
                 sendHeaderBlock();
-            } else {
-                checkCancel(ba);
             }
             i = ba.size();
             break;
@@ -201,11 +207,9 @@ void TXYModemSend::onDataReceived(QByteArray ba)
                 ++i;
             } else {
                 i = ba.size();
-                if (!checkCancel(ba)) {
-                    setRetry(m_retry + 1);
-                    if (m_retry < MaxRetries)
-                        sendHeaderBlock();
-                }
+                setRetry(m_retry + 1);
+                if (m_retry < MaxRetries)
+                    sendHeaderBlock();
             }
             break;
         case State::WaitDataStart:
@@ -214,7 +218,6 @@ void TXYModemSend::onDataReceived(QByteArray ba)
                 sendDataBlock();
                 i = ba.size();
             } else {
-                checkCancel(ba);
                 ++i;
             }
             break;
@@ -236,7 +239,7 @@ void TXYModemSend::onDataReceived(QByteArray ba)
                 else
                     qCDebug(lcXYSend) << "Unexpected receive waiting for data ACK:" << rest.toHex(' ');
                 setRetry(m_retry + 1);
-                if (!checkCancel(ba) && m_retry < MaxRetries)
+                if (m_retry < MaxRetries)
                     sendDataBlock();
             }
             break;
@@ -251,7 +254,7 @@ void TXYModemSend::onDataReceived(QByteArray ba)
                 }
                 setRetry(0);
                 sendEndOfBatch();
-            } else if (!checkCancel(ba)) {
+            } else {
                 setRetry(m_retry + 1);
                 if (m_retry < MaxRetries)
                     sendEot();
@@ -264,11 +267,9 @@ void TXYModemSend::onDataReceived(QByteArray ba)
                 finishComplete();
                 return;
             }
-            if (!checkCancel(ba)) {
-                setRetry(m_retry + 1);
-                if (m_retry < MaxRetries)
-                    sendEndOfBatch();
-            }
+            setRetry(m_retry + 1);
+            if (m_retry < MaxRetries)
+                sendEndOfBatch();
             break;
         }
 

@@ -82,7 +82,9 @@ private:
     void connectIo();
     void disconnectIo();
     void write(const QByteArray &ba, bool storeAndProcess = false);
-    bool checkCancel(const QByteArray &chunk);
+    // Whether the receiver has canceled: two or more CAN in a row anywhere in what it sent, a run begun at the
+    // end of one chunk counting on into the next.
+    bool findCancel(const QByteArray &chunk);
 
     void setActive(bool b);
     void setStatus(const QString &s);
@@ -109,6 +111,7 @@ private:
     QByteArray m_data;
     State m_state = State::WaitStart;
     QByteArray m_cancelString;
+    int m_canRun = 0;           // CAN bytes at the end of what the receiver sent so far
     bool m_ymodem = true;
     bool m_oneK = true;
     int m_blockSize = 1024;

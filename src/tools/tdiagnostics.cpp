@@ -656,10 +656,12 @@ void TDiagnostics::initiateReboot()
     // Asked for while the page may still be reading: it goes once the link is free.
     if (m_deviceView) {
         QPointer<TDeviceView> view = m_deviceView;
-        m_deviceView->whenLinkFree([view] {
-            if (view)
-                view->initiateReboot();
-        });
+        m_deviceView->whenLinkFree(
+            [view] {
+                if (view)
+                    view->initiateReboot();
+            },
+            tr("The station was not rebooted: the connection closed before the command could be sent."));
     }
 }
 

@@ -70,7 +70,10 @@ void TSetClock::watchLink()
     // A clock read over an earlier link says nothing about the station on the next one.
     if (TIOClient *io = TToolPartners::ioClient(m_cmdClient)) {
         m_linkUp = connect(io, &TIOClient::connected, this, &TSetClock::forgetStationClock);
-        m_linkDown = connect(io, &TIOClient::disconnected, this, &TSetClock::forgetStationClock);
+        m_linkDown = connect(io, &TIOClient::disconnected, this, [this] {
+            forgetStationClock();
+            giveUpSet();
+        });
     }
 }
 
@@ -481,7 +484,11 @@ void TSetClock::initiateSetClock()
         abandonOwnRead();
         setResponsePending(false);
         m_resumePollAfterSet = true;
-        QTimer::singleShot(SetDelayMs, this, &TSetClock::initiateSetClock);
+        m_setWaiting = true;
+        QTimer::singleShot(SetDelayMs, this, [this] {
+            if (m_setWaiting)
+                initiateSetClock();
+        });
         return;
     }
     if (m_responsePending) {
@@ -493,9 +500,17 @@ void TSetClock::initiateSetClock()
         // Someone else's command holds the link (the device page's refresh, say): sent now, the set would
         // replace it and first wait out its reply. It goes once the link is free, with the time taken then.
         qCDebug(lcStationTools) << "Set clock waits for the link";
-        m_cmdClient->whenIdle(this, [this] { initiateSetClock(); });
+        m_setWaiting = true;
+        m_cmdClient->whenIdle(
+            this,
+            [this] {
+                if (m_setWaiting)
+                    initiateSetClock();
+            },
+            [this] { giveUpSet(); });
         return;
     }
+    m_setWaiting = false;
     if (m_useLocal) {
         // The moment of sending, with the daylight-saving seconds the check decided on.
         m_timeToSet = localWallClock(m_clock.now()).addSecs(-m_removedDstSecs);
@@ -558,6 +573,20 @@ void TSetClock::setRefused(const QString &refusal)
         setPollEnabled(true);
     }
     messageBox(tr("The station did not set its clock: %1").arg(refusal), TMessageDlg::ErrorIcon, tr("OK"));
+}
+
+void TSetClock::giveUpSet()
+{
+    if (!m_setWaiting)
+        return;
+    m_setWaiting = false;
+    qCDebug(lcStationTools) << "Set clock given up: the link went down before it could be sent";
+    m_rebootAfterSet = false;
+    m_resumePollAfterSet = false;
+    setPollEnabled(false);
+    // The link's loss has its own message on screen as a rule: this one follows it.
+    noticeMessageBox(tr("The station's clock was not set: the connection closed before the command could be sent."),
+                     TMessageDlg::ErrorIcon, tr("OK"));
 }
 
 void TSetClock::failed()

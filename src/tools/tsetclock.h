@@ -147,6 +147,9 @@ private:
     // Ends this tool's read in flight without reporting it back here.
     void abandonOwnRead();
     void failed();
+    // A set asked for could not go out before the link went down: the clock was not set, so no reset follows
+    // it and the reset a warning armed is forgotten; the user is told. Once per set.
+    void giveUpSet();
     void watchLink();
     // A moment as the phone's clock shows it in its zone.
     QDateTime localWallClock(const QDateTime &moment) const;
@@ -167,6 +170,7 @@ private:
     bool m_resumePollAfterSet = false;
     bool m_responsePending = false;
     bool m_rebootAfterSet = false;
+    bool m_setWaiting = false; // a set asked for and not yet sent: in its pause, or queued for the link
     QDate m_stationClockDate;
     QTime m_stationClockTime;
     QDateTime m_timeToSet;

@@ -1458,20 +1458,25 @@ void TDeviceView::checkStopRecording()
 
 void TDeviceView::initiateStartRecording()
 {
-    whenLinkFree([this] {
-        m_lastRecordingCommand = m_station->getRecordingCommand(true);
-        sendStep(m_lastRecordingCommand, tr("Starting recording..."), SLOT(onChangeRecordingComplete(QString)),
-                 kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
-    });
+    changeRecording(true);
 }
 
 void TDeviceView::initiateStopRecording()
 {
-    whenLinkFree([this] {
-        m_lastRecordingCommand = m_station->getRecordingCommand(false);
-        sendStep(m_lastRecordingCommand, tr("Stopping recording..."), SLOT(onChangeRecordingComplete(QString)),
-                 kOnCommandError, SLOT(onChangeRecordingTimeout(QString)));
-    });
+    changeRecording(false);
+}
+
+void TDeviceView::changeRecording(bool on)
+{
+    whenLinkFree(
+        [this, on] {
+            m_lastRecordingCommand = m_station->getRecordingCommand(on);
+            sendStep(m_lastRecordingCommand, on ? tr("Starting recording...") : tr("Stopping recording..."),
+                     SLOT(onChangeRecordingComplete(QString)), kOnCommandError,
+                     SLOT(onChangeRecordingTimeout(QString)));
+        },
+        on ? tr("Recording was not started: the connection closed before the command could be sent.")
+           : tr("Recording was not stopped: the connection closed before the command could be sent."));
 }
 
 void TDeviceView::onChangeRecordingComplete(QString result)
@@ -1507,8 +1512,12 @@ bool TDeviceView::isLinkInUse() const
     return state == TLinkConversation::State::Command || state == TLinkConversation::State::Transfer;
 }
 
-void TDeviceView::whenLinkFree(const std::function<void()> &step)
+void TDeviceView::whenLinkFree(const std::function<void()> &step, const QString &notSentText)
 {
+    const auto givenUp = [notSentText] {
+        qCDebug(lcDeviceView) << "Link down before a requested command could be sent";
+        noticeMessageBox(notSentText, TMessageDlg::ErrorIcon, okText());
+    };
     if (!m_cmdClient) {
         step(); // sendStep tells that no connection is available
         return;
@@ -1517,17 +1526,18 @@ void TDeviceView::whenLinkFree(const std::function<void()> &step)
         // The sequence pauses between its reads (before the status after a send, at its questions): a command
         // sent in such a pause would be replaced by the sequence's next read.
         auto waiting = std::make_shared<QMetaObject::Connection>();
-        *waiting = connect(this, &TDeviceView::connectSequenceChanged, this, [this, step, waiting] {
+        *waiting = connect(this, &TDeviceView::connectSequenceChanged, this,
+                           [this, step, notSentText, givenUp, waiting] {
             if (m_inConnectSequence)
                 return;
             disconnect(*waiting);
             // After the slot that ended the sequence, which may send a command of its own.
-            QTimer::singleShot(0, this, [this, step] {
+            QTimer::singleShot(0, this, [this, step, notSentText, givenUp] {
                 if (!ioConnected()) {
-                    qCDebug(lcDeviceView) << "Link down before a requested command could be sent";
+                    givenUp();
                     return;
                 }
-                whenLinkFree(step);
+                whenLinkFree(step, notSentText);
             });
         });
         return;
@@ -1538,10 +1548,10 @@ void TDeviceView::whenLinkFree(const std::function<void()> &step)
     }
     qCDebug(lcDeviceView).noquote() << "Requested command waits for the link:"
                                     << TLinkConversation::stateName(m_cmdClient->linkState());
-    // Whatever holds the link tells of its own loss when the link goes down; the request is then dropped.
+    // Whatever holds the link tells of its own loss when the link goes down; the request is then dropped, and
+    // the user hears that it did not go.
     m_cmdClient->whenIdle(
-        this, [this, step] { whenLinkFree(step); },
-        [] { qCDebug(lcDeviceView) << "Link down before a requested command could be sent"; });
+        this, [this, step, notSentText] { whenLinkFree(step, notSentText); }, givenUp);
 }
 
 void TDeviceView::onLinkError(const QString &text)

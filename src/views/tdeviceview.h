@@ -116,8 +116,9 @@ public:
     // Runs step, a command the user asked for (a menu item, a dialog's button), once the link is free: after
     // the command, transfer, login or owed rest that holds it now and after the page's connect sequence. Sent at
     // once, it would replace a read still under way (cutting that refresh short) and first have to wait out the
-    // reply it replaced. Dropped, with a log line, when the link goes down before it could go.
-    void whenLinkFree(const std::function<void()> &step);
+    // reply it replaced. When the link goes down before it could go, it is dropped and the user is told with
+    // notSentText (after whatever message the loss itself brought).
+    void whenLinkFree(const std::function<void()> &step, const QString &notSentText);
     bool isReceivedSetupValid() const { return m_receivedSetupValid; }
     // Puts the flag back as it stood before an operation that dropped the link itself (a firmware upgrade), and
     // announces the sync state.
@@ -457,6 +458,8 @@ protected:
     TShareUtils *m_shareUtils = nullptr; // the page's own: file picks of imports
 
 private:
+    // Starts or stops recording once the link is free.
+    void changeRecording(bool on);
     // What cleanupAndExit() does short of saving and emitting; also the destructor's clean-up.
     void releaseApplication();
     void disconnectApplication();

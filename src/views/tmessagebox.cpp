@@ -12,6 +12,7 @@
 
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -101,6 +102,24 @@ bool messageBox(const QString &text, int icon, const QString &acceptText, const 
     dlg->setOptionClosesDialog(optionClosesDialog);
     emit dlg->show();
     return true;
+}
+
+void noticeMessageBox(const QString &text, int icon, const QString &acceptText)
+{
+    TMessageDlg *dlg = findMessageDlg();
+    if (!dlg || !dlg->isVisible()) {
+        messageBox(text, icon, acceptText, std::function<void()>());
+        return;
+    }
+    qCDebug(lcMsg) << "messageBox() waits for the message on screen:" << text;
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = QObject::connect(dlg, &QQuickItem::visibleChanged, dlg, [dlg, waiting, text, icon, acceptText] {
+        if (dlg->isVisible())
+            return;
+        QObject::disconnect(*waiting);
+        // After the closing message's receivers, which may open a message of their own: this one then waits again.
+        QTimer::singleShot(0, dlg, [text, icon, acceptText] { noticeMessageBox(text, icon, acceptText); });
+    });
 }
 
 bool refusedNumber(const TNumberInput &number)

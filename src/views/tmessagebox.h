@@ -43,6 +43,11 @@ bool messageBox(const QString &text, int icon, const QString &acceptText, const 
                 const std::function<void()> &onReject, const std::function<void()> &onOption,
                 bool optionClosesDialog);
 
+// A notice with the one button acceptText that does not give way to the message on screen: shown now, or once
+// that message has closed (and its receivers have run). For news the user must get whatever else the same event
+// shows, such as a request that was given up when the link went down, which also told of its own loss.
+void noticeMessageBox(const QString &text, int icon, const QString &acceptText);
+
 // A number the user typed (TNumberInput) that cannot be taken: shows its refusal with the warning icon and "OK"
 // and gives true, so that the caller keeps the old value and re-shows its field; false when the number was taken.
 bool refusedNumber(const TNumberInput &number);

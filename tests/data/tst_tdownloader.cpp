@@ -403,17 +403,24 @@ private slots:
                  qPrintable(text));
     }
 
-    // Cancel with a long log already received (a fast link: QV3 over TCP/IP): the whole log and its end have
-    // arrived and the decoding is still going when the user presses Cancel. The download ends at the press with
-    // cancel, never complete: nothing more is decoded, and what was decoded is kept, line for line, under a
-    // name marked incomplete.
+    // Cancel with a whole log already received (a fast link: QV3 over TCP/IP), pressed before the first decoding
+    // slice or while the decoding goes. The press stops the station and ends the command's wait at once; what had
+    // arrived is still decoded, and all of it is kept, line for line, under a name marked incomplete; the result
+    // is cancel, never complete.
+    void cancelWithTheLogAlreadyReceived_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("whileDecoding");
+        QTest::newRow("before the first slice") << 20000 << false;
+        QTest::newRow("while decoding") << 1000000 << true;
+    }
     void cancelWithTheLogAlreadyReceived()
     {
-        constexpr int kLines = 1000000;
+        QFETCH(int, lines);
+        QFETCH(bool, whileDecoding);
         TDownloadLink link(QStringLiteral("Quavon QV3-1"), QStringLiteral("TCP/IP"));
-        link.logs->log.lines = kLines;
-        // The fake station makes its million lines in this thread before it answers: on a busy machine that
-        // outlasts the shortened response time of the link.
+        link.logs->log.lines = lines;
+        // The fake station makes a long log before its first byte: on a busy machine that outlasts a short wait.
         TCmdClient::Timings timings = link.cmd->timings();
         timings.responseLong = 60000;
         link.cmd->setTimings(timings);
@@ -424,31 +431,48 @@ private slots:
         TDownloader front;
         TResults results(&front);
         int decodedAtPress = -1;
-        // The downloader says "Decoding..." once the end of the log has arrived while lines are left to decode:
-        // the press follows from the event loop, as a user's would.
-        QObject::connect(link.cmd.get(), &TCmdClient::statusChanged, &front, [&] {
-            if (decodedAtPress >= 0 || link.cmd->status() != QLatin1String("Decoding..."))
-                return;
-            decodedAtPress = 0;
-            QTimer::singleShot(0, &front, [&] {
-                decodedAtPress = options.dataPoints.size();
-                link.cmd->setUserCanceled(true);
+        bool pressed = false;
+        bool waitEndedAtPress = false;
+        const auto press = [&] {
+            decodedAtPress = options.dataPoints.size();
+            link.cmd->setUserCanceled(true);
+            waitEndedAtPress = !link.cmd->active();
+            pressed = true;
+        };
+        if (whileDecoding) {
+            // The downloader says "Decoding..." once the end of the log has arrived while lines are left to
+            // decode: the press follows from the event loop, as a user's would.
+            QObject::connect(link.cmd.get(), &TCmdClient::statusChanged, &front, [&] {
+                if (decodedAtPress >= 0 || link.cmd->status() != QLatin1String("Decoding..."))
+                    return;
+                decodedAtPress = 0;
+                QTimer::singleShot(0, &front, press);
             });
-        });
+        }
+        const quint32 receivedBefore = link.io->bytesReceivedTotal();
         front.start(&options);
+        if (!whileDecoding) {
+            // The whole log and its two ETX have come in: they lie in the link's buffer, the poll not yet due.
+            const quint32 logBytes = quint32(TFakeLogServer::logText(link.logs->log, false, false, false).size() + 2);
+            QTRY_VERIFY_WITH_TIMEOUT(link.io->bytesReceivedTotal() - receivedBefore >= logBytes, 20000);
+            press();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pressed || !results.list.isEmpty(), 120000);
+        QVERIFY2(pressed, qPrintable(results.list.join(QLatin1Char('|'))));
+        QVERIFY(waitEndedAtPress);
+        QTRY_VERIFY_WITH_TIMEOUT(link.fake->received().endsWith("\x1b\x1b\x1b\x1b\r"), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(!results.list.isEmpty(), 120000);
         QCOMPARE(results.list, QStringList{"cancel"});
-        QVERIFY2(decodedAtPress > 0 && decodedAtPress < kLines, qPrintable(QString::number(decodedAtPress)));
-        QCOMPARE(options.dataPoints.size(), decodedAtPress);
+        QVERIFY2(decodedAtPress < lines, qPrintable(QString::number(decodedAtPress)));
+        QCOMPARE(options.dataPoints.size(), lines);
         QVERIFY(options.incomplete);
         QVERIFY(!QFile::exists(named));
         QCOMPARE(options.dataFileName, TDownloadScene::keptName(named, options));
         QVERIFY(options.dataFileName.endsWith(QLatin1String("_incomplete.csv")));
         QFile data(options.dataFileName);
         QVERIFY(data.open(QIODevice::ReadOnly));
-        QCOMPARE(data.readAll().count("\r\n"), decodedAtPress);
+        QCOMPARE(data.readAll().count("\r\n"), lines);
         QCOMPARE(link.files(QStringLiteral("*.part")), QStringList());
-        QTRY_VERIFY_WITH_TIMEOUT(link.fake->received().endsWith("\x1b\x1b\x1b\x1b\r"), 3000);
     }
 
     // After the abort the rest of the log is no reply to anything: a station that stops has its log cut short,

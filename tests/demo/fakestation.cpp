@@ -39,6 +39,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +101,11 @@ int main(int argc, char *argv[])
                        "(\"OK\" at once, then restart), restart (restart without a word), silent (no answer, no "
                        "flash) or gone (the logger stops for good)."),
         QStringLiteral("how"), QStringLiteral("answer"));
+    const QCommandLineOption statusDelayOption(
+        QStringLiteral("status-delay-ms"),
+        QStringLiteral("Kyrex: answer \"!STATUS\" this many ms late (a slow status read to ask for things meanwhile)."),
+        QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOption(statusDelayOption);
     parser.addOptions({portOption, linesOption, passwordOption, familyOption, upgradeOption, qv3ImageOption,
                        upgReplyOption, versionAfterOption, errorValueOption, slowOption, mrvVersionOption,
                        mrvVersionAfterOption, mrvAfterImageOption, ignoreAbortOption, nameOption,
@@ -334,8 +340,13 @@ int main(int argc, char *argv[])
         if (parser.isSet(upgradeOption))
             upgrade = std::make_unique<TFakeKyrexUpgrade>(station, kyrex, parser.value(upgradeOption));
         const TFakeStation::CommandHandler kyrexHandler = station.commandHandler();
-        station.setCommandHandler([kyrexHandler](const QByteArray &command) {
+        const int statusDelayMs = parser.value(statusDelayOption).toInt();
+        station.setCommandHandler([kyrexHandler, statusDelayMs](const QByteArray &command) {
             QTextStream(stdout) << "> " << command << "\n" << Qt::flush;
+            if (command == "!STATUS" && statusDelayMs > 0) {
+                QTimer::singleShot(statusDelayMs, [kyrexHandler, command] { kyrexHandler(command); });
+                return true;
+            }
             return kyrexHandler(command);
         });
         answerFixedFirst();

@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(bytesOf(writes).right(2), QByteArray("\x06" "C"));
         QCOMPARE(done.count(), 0);
         r.onDataReceived(TFakeXYModemPeer::block(0x01, 0, QByteArray(128, '\0')));
-        QCOMPARE(bytesOf(writes).right(2), QByteArray("\x06\x06"));
+        // Both ACK bytes in one write: the sender may close the link as soon as it reads the first.
+        QCOMPARE(writes.last().at(0).toByteArray(), QByteArray("\x06\x06"));
         QCOMPARE(done.count(), 1);
         QCOMPARE(r.status(), QStringLiteral("Transfer complete."));
         QVERIFY(!r.active());

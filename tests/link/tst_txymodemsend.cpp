@@ -210,32 +210,63 @@ private slots:
         QVERIFY(!s.active());
     }
 
-    void cancelBytesFromReceiver_data()
+    // The receiver's cancel (two or more CAN in a row) ends the send at once wherever it lies in what arrived:
+    // behind an ACK in the same chunk, split over two chunks, in any state. A lone CAN is only an unexpected
+    // answer. Nothing but the sender's own cancel string goes out after the receiver gave up.
+    void cancelFromReceiver_data()
     {
-        QTest::addColumn<int>("cans");
+        QTest::addColumn<QString>("waitingFor");
+        QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<bool>("canceled");
-        QTest::newRow("nine CAN is a retry") << 9 << false;
-        QTest::newRow("ten CAN is a cancel") << 10 << true;
+        QTest::addColumn<int>("resent");   // writes before the cancel string: a lone CAN is answered as unexpected
+        const QByteArray can(1, 0x18);
+        const QByteArray ack(1, ACK);
+        const QByteArray nak(1, NAK);
+        const QByteArray standardCancel = QByteArray(10, 0x18) + QByteArray(10, 0x08);
+        QTest::newRow("one CAN is a retry") << "data" << QList<QByteArray>{can} << false << 1;
+        QTest::newRow("two CAN") << "data" << QList<QByteArray>{can + can} << true << 0;
+        QTest::newRow("ACK and cancel in one chunk") << "data" << QList<QByteArray>{ack + standardCancel} << true << 0;
+        QTest::newRow("ACK and two CAN in one chunk") << "data" << QList<QByteArray>{ack + can + can} << true << 0;
+        QTest::newRow("cancel split over two chunks") << "data" << QList<QByteArray>{can, can} << true << 1;
+        QTest::newRow("CAN apart is no cancel") << "data" << QList<QByteArray>{can + nak} << false << 1;
+        QTest::newRow("header ACK and two CAN") << "header" << QList<QByteArray>{ack + can + can} << true << 0;
+        QTest::newRow("EOT: NAK, CAN | CAN") << "eot" << QList<QByteArray>{nak + can, can} << true << 1;
     }
-    void cancelBytesFromReceiver()
+    void cancelFromReceiver()
     {
-        QFETCH(int, cans);
+        QFETCH(QString, waitingFor);
+        QFETCH(QList<QByteArray>, chunks);
         QFETCH(bool, canceled);
+        QFETCH(int, resent);
         link();
         TXYModemSend s;
         prepare(s);
         QSignalSpy writes(m_io.get(), qOverload<const QByteArray &, bool, bool, bool>(&TIOClient::writeData));
         QSignalSpy canceledSpy(&s, &TXYModemSend::canceled);
-        s.initiateSendData(patterned(2000), false);
-        s.onDataReceived("C");
-        const QByteArray block1 = writesOf(writes).last();
-        s.onDataReceived(QByteArray(cans, 0x18));
-        QCOMPARE(canceledSpy.count(), canceled ? 1 : 0);
+        QSignalSpy errors(&s, &TXYModemSend::error);
+        s.initiateSendData(patterned(1500), true, true, QStringLiteral("c.bin"));
+        s.onDataReceived("C");                       // block 0 out, its ACK awaited
+        if (waitingFor != QLatin1String("header"))
+            s.onDataReceived(QByteArray(1, ACK) + 'C');   // block 1 out
+        if (waitingFor == QLatin1String("eot")) {
+            s.onDataReceived(QByteArray(1, ACK));    // block 2
+            s.onDataReceived(QByteArray(1, ACK));    // EOT
+            QCOMPARE(writesOf(writes).last(), QByteArray(1, EOT));
+        }
+        const int before = writes.count();
+        for (const QByteArray &chunk : chunks)
+            s.onDataReceived(chunk);
+        QCOMPARE(errors.count(), 0);
         if (canceled) {
+            QCOMPARE(canceledSpy.count(), 1);
+            QCOMPARE(writes.count(), before + resent + 1);
             QCOMPARE(writesOf(writes).last(), QByteArray(10, 0x18));
+            QVERIFY(!s.active());
         } else {
+            QCOMPARE(canceledSpy.count(), 0);
+            QCOMPARE(writes.count(), before + resent);
             QCOMPARE(s.retry(), 1);
-            QCOMPARE(writesOf(writes).last(), block1);
+            QVERIFY(s.active());
         }
     }
 

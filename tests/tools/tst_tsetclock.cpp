@@ -364,6 +364,50 @@ private slots:
         QVERIFY(!tool->pollEnabled());
     }
 
+    // A set with the reset accepted that waits for the link behind another page's read, when the link drops:
+    // the tool says the clock was not set and forgets the reset, so a plain set over the next link leaves the
+    // link open and polling resumes.
+    void setGivenUpWithTheLink()
+    {
+        usePhoneClock(utc(2024, 3, 5, 16, 7, 9), "UTC");
+        auto tool = showTool(QStringLiteral("Kyrex"));
+        QVERIFY(tool);
+        QTRY_VERIFY(tool->stationDateTime().isValid());
+        TFakeStation::Reply slowStatus(TFakeStation::etx("Station Name=North\r\n"));
+        slowStatus.delayMs = 5000;
+        m_rig->station.addReply("!STATUS", slowStatus);
+        m_dlg->setAnswerImmediately(true);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        tool->checkSetClock(); // the reset warning, accepted: the set goes after its pause
+        QCOMPARE(m_dlg->shown().size(), 1);
+        TCmdRecorder page; // meanwhile the device page reads the status
+        page.attach(m_rig->cmdClient);
+        m_rig->cmdClient->sendCommand(QStringLiteral("!STATUS"), QString());
+        QTRY_COMPARE(countOf(m_rig->station, "!STATUS"), 1);
+        QTest::qWait(TSetClock::SetDelayMs + 300);
+        m_rig->station.closeClient();
+        QTRY_VERIFY(!m_rig->io->isConnected());
+        QTRY_COMPARE(m_dlg->shown().size(), 2);
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(m_dlg->shown().last().text,
+                 QStringLiteral("The station's clock was not set: the connection closed before the command could be "
+                                "sent."));
+        QVERIFY(setCommandsReceived(m_rig->station).isEmpty());
+        QVERIFY(!tool->pollEnabled());
+
+        m_rig->station.addReply("!TIME", TFakeStation::Reply(QByteArray("2024/03/05 16:07:00\r\nOK\r\n\x03")));
+        QVERIFY(m_rig->connectLink());
+        tool->setPollEnabled(true);
+        QTRY_VERIFY(tool->stationDateTime().isValid());
+        tool->checkSetClock();
+        QTRY_COMPARE_WITH_TIMEOUT(setCommandsReceived(m_rig->station),
+                                  QList<QByteArray>{"!TIME = 2024/03/05 16:07:09"}, 3000);
+        QTRY_VERIFY(tool->pollEnabled());
+        QTest::qWait(300);
+        QVERIFY(m_rig->io->isConnected());
+        QCOMPARE(m_dlg->shown().size(), 2);
+    }
+
     // With polling off a set says so and reads the clock again.
     void setWithPollingOff()
     {

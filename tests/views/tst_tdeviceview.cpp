@@ -50,6 +50,29 @@ class TestTDeviceView : public QObject, public TDevicePageFixture
         });
     }
 
+    // A page whose status refresh still reads (its current data held back) when the user asks to start or stop
+    // recording; before: the commands the station had received before that refresh. Null when it got not so far.
+    TTestDeviceView *askRecordingChangeDuringRefresh(bool start, int *before)
+    {
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_statusReply = start ? kStatusOff : kStatusOn;
+        const auto holdCurrentData = std::make_shared<bool>(false);
+        answerRecording(holdCurrentData);
+        TTestDeviceView *page = openPage();
+        if (!sequenceEnded() || page->isRecording() == start)
+            return nullptr;
+        *holdCurrentData = true;
+        *before = commands().size();
+        page->refreshStatus();
+        if (!QTest::qWaitFor([&] { return commands().size() > *before && commands().last() == "!CURDATA"; }, 5000))
+            return nullptr;
+        if (start)
+            page->initiateStartRecording();
+        else
+            page->initiateStopRecording();
+        return page;
+    }
+
 private slots:
     void initTestCase() { initFixture(); }
     void cleanupTestCase() { cleanupFixture(); }
@@ -707,24 +730,11 @@ private slots:
     void recordingChangeWaitsForTheRefreshUnderWay()
     {
         QFETCH(bool, start);
-        useSavedStation(QStringLiteral("Dam 3"), kSetup);
-        m_statusReply = start ? kStatusOff : kStatusOn;
-        const auto holdCurrentData = std::make_shared<bool>(false);
-        answerRecording(holdCurrentData);
-        TTestDeviceView *page = openPage();
-        QVERIFY(sequenceEnded());
-        QCOMPARE(page->isRecording(), !start);
+        int before = 0;
+        TTestDeviceView *page = askRecordingChangeDuringRefresh(start, &before);
+        QVERIFY(page);
         const int shown = m_dlg->shown().size();
-
-        *holdCurrentData = true;
-        const int before = commands().size();
-        page->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(commands().size() > before && commands().last() == "!CURDATA", 5000);
         QSignalSpy currentData(page, &TDeviceView::currentDataChanged);
-        if (start)
-            page->initiateStartRecording();
-        else
-            page->initiateStopRecording();
         m_station->send(TFakeStation::etx("M1,7.25\r\n"));
 
         QTRY_COMPARE_WITH_TIMEOUT(page->isRecording(), start, 5000);
@@ -734,6 +744,34 @@ private slots:
         QCOMPARE(sent.mid(0, 5), (QStringList{"!STATUS", "!TXSTATUS", "!CURDATA",
                                               start ? "!RECORDING=ON" : "!RECORDING=OFF", "!STATUS"}));
         QCOMPARE(m_dlg->shown().size(), shown);
+    }
+
+    // A recording change waiting for the link when the link goes down is given up, and the page says so after
+    // whatever the loss itself showed; nothing of it reaches the station later.
+    void recordingChangeGivenUpWithTheLink_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << true
+                               << "Recording was not started: the connection closed before the command could be sent.";
+        QTest::newRow("stop") << false
+                              << "Recording was not stopped: the connection closed before the command could be sent.";
+    }
+
+    void recordingChangeGivenUpWithTheLink()
+    {
+        QFETCH(bool, start);
+        QFETCH(QString, text);
+        int before = 0;
+        QVERIFY(askRecordingChangeDuringRefresh(start, &before));
+        const int shown = m_dlg->shown().size();
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        m_station->closeClient();
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_dlg->shown().size() > shown && m_dlg->shown().last().text == text, 5000);
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(300);
+        QVERIFY(!commands().contains(start ? "!RECORDING=ON" : "!RECORDING=OFF"));
     }
 
     void recordingTimeout_data()
