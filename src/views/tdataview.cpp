@@ -1608,10 +1608,21 @@ void TDataView::checkFileFormatOnShareFile()
         doShareFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
+bool TDataView::groupedViewShown() const
+{
+    return viewTypes().value(m_activeViewType) == tr("Table (grouped)");
+}
+
 QString TDataView::sourceFilePath() const
 {
-    return viewTypes().value(m_activeViewType) == tr("Table (grouped)") ? m_record.groupFileName
-                                                                         : m_record.dataFileName;
+    return groupedViewShown() ? m_record.groupFileName : m_record.dataFileName;
+}
+
+// An MRV data file in a format other than the Plovex-ML document the station sent is written from the table.
+// The grouped table has its file already written, and that file is what is saved or shared from that view.
+bool TDataView::writtenFromTable(int format) const
+{
+    return TDownloadOptions::isMrvType(stationType()) && format != TMRVSaveFile::plovexml && !groupedViewShown();
 }
 
 QString TDataView::baseNameOf(const QString &path)
@@ -1711,8 +1722,7 @@ void TDataView::doSaveFile(QString format)
     if (path.isEmpty())
         return;
     qCDebug(lcDataView) << "Saving data file to" << path;
-    // The downloaded Plovex-ML document is copied as the station sent it; the other formats are written.
-    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+    if (writtenFromTable(info.format)) {
         startDataFileWriter(path, TMRVSaveFile::formatName(info.format), false);
         return;
     }
@@ -1731,7 +1741,7 @@ void TDataView::doShareFile(QString format)
     QString base = baseNameOf(source);
     sanitizeFileName(base);
     const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base + info.extension;
-    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+    if (writtenFromTable(info.format)) {
         startDataFileWriter(target, TMRVSaveFile::formatName(info.format), true);
         return;
     }

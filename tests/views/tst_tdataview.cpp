@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "apphelpers.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tdataview.h"
@@ -454,6 +455,44 @@ private slots:
         const double msPerPixel = (v.maxX - v.minX) / plot.width();
         view.showHoverPoint(QPointF(x0 + 15 * msPerPixel, 100), QPointF(x0, 0));
         QCOMPARE(view.pointText(), shown);
+    }
+
+    // The label names the reading nearest in time to where the pointer is on the line, even when an earlier
+    // reading far away holds about the value under the pointer.
+    void hoverNamesTheReadingUnderThePointer_data()
+    {
+        QTest::addColumn<int>("hoverSecs");
+        QTest::addColumn<double>("hoverValue");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shownSecs");
+        // Readings at 0 s (5.5), 1140 s (5) and 1200 s (6): the line rises steeply to the last one.
+        QTest::newRow("on the steep rise near the last") << 1180 << 5.667 << "6.00" << 1200;
+        QTest::newRow("onto the middle one") << 1140 << 5.0 << "5.00" << 1140;
+        QTest::newRow("at the first") << 0 << 5.5 << "5.50" << 0;
+    }
+
+    void hoverNamesTheReadingUnderThePointer()
+    {
+        QFETCH(int, hoverSecs);
+        QFETCH(double, hoverValue);
+        QFETCH(QString, shown);
+        QFETCH(int, shownSecs);
+        TDownloadScene scene(QStringLiteral("Kyrex"));
+        scene.station->ids = QStringList{"A"};
+        const QDateTime t0 = QDateTime::currentDateTime().addDays(-1);
+        scene.station->recentData = {
+            {reading("A", "5.5", t0), reading("A", "5", t0.addSecs(1140)), reading("A", "6", t0.addSecs(1200))}};
+        TDataView view;
+        view.setScreenMetrics(300, 100);
+        ChartHost host(view);
+        view.loadChartWithRecentData();
+        TSeriesDescriptor *line = view.seriesByKey().value(QStringLiteral("A"));
+        QVERIFY(line);
+        const double x0 = double(TStationTime::wallMs(QDateTime(t0.date(), t0.time(), Qt::UTC)));
+        line->onHovered(QPointF(x0 + hoverSecs * 1000.0, hoverValue), true);
+        const QString expected = shown + QStringLiteral("\r\n")
+            + appDateTimeText(TStationTime::fromWallMs(qint64(x0) + shownSecs * 1000LL));
+        QCOMPARE(view.pointText(), expected);
     }
 
     void seriesToViewOnce()
