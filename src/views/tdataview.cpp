@@ -706,12 +706,30 @@ void TDataView::onActivate()
     if (!m_chart)
         return;
     emit parsingSupportedChanged();
-    const QString key = seriesToView();
-    if (key.isEmpty())
+    const QString asked = seriesToView();
+    if (asked.isEmpty())
         return;
     deselectAllSeries();
-    onCheckEnableSeries(key, true);
+    onCheckEnableSeries(seriesKeyOf(asked), true);
     seriesToView().clear();
+}
+
+// A dashboard names a measurement by its identifier or its label, and the series are keyed by either, as the
+// download options say: the key of the series whose readings carry that identifier, else that label.
+QString TDataView::seriesKeyOf(const QString &measurement) const
+{
+    if (m_seriesByKey.contains(measurement))
+        return measurement;
+    for (const QString TReading::*field : {&TReading::name, &TReading::label}) {
+        for (const TReading &r : m_record.dataPoints) {
+            if (r.*field != measurement)
+                continue;
+            const QString &key = TDataViewListModel::seriesKey(m_record, r);
+            if (m_seriesByKey.contains(key))
+                return key;
+        }
+    }
+    return measurement;
 }
 
 void TDataView::onDeactivate()

@@ -328,6 +328,7 @@ private:
     void updateBusy();
     void showError(const QString &text);
     bool groupedViewShown() const;
+    QString seriesKeyOf(const QString &measurement) const;
     QString sourceFilePath() const;
     bool writtenFromTable(int format) const;
     static QString baseNameOf(const QString &path);

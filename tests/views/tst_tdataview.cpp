@@ -519,6 +519,47 @@ private slots:
         QVERIFY(!view.seriesEnabled("A") && !view.seriesEnabled("B") && view.seriesEnabled("C"));
     }
 
+    // A dashboard names the measurement by its identifier or its label; the data tab shows that measurement's
+    // series whichever of the two its series are keyed by.
+    void seriesToViewByEitherName_data()
+    {
+        QTest::addColumn<bool>("byLabel");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("identifier, series by identifier") << false << "001" << "001" << "002";
+        QTest::newRow("identifier, series by label") << true << "001" << "Stage" << "Flow";
+        QTest::newRow("label, series by label") << true << "Flow" << "Flow" << "Stage";
+        QTest::newRow("label, series by identifier") << false << "Flow" << "002" << "001";
+    }
+
+    void seriesToViewByEitherName()
+    {
+        QFETCH(bool, byLabel);
+        QFETCH(QString, asked);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("DownloadUseChannelNameNotId"), byLabel);
+        TDownloadScene scene(QStringLiteral("Plovex lumeDax 1000"));
+        scene.station->ids = QStringList{"001", "002"};
+        scene.station->labels = QStringList{"Stage", "Flow"};
+        const QDateTime t0 = QDateTime::currentDateTime().addSecs(-600);
+        TReading stage = reading("001", "1", t0);
+        stage.label = QStringLiteral("Stage");
+        TReading flow = reading("002", "2", t0);
+        flow.label = QStringLiteral("Flow");
+        scene.station->recentData = {{stage}, {flow}};
+        TDataView view;
+        ChartHost host(view);
+        view.loadChartWithRecentData();
+        TAppSettings::scopedSettings()->remove(QStringLiteral("DownloadUseChannelNameNotId"));
+        QVERIFY(view.seriesEnabled(shown) && view.seriesEnabled(hidden));
+        TDataView::setDataTabSeriesToView(asked);
+        view.onActivate();
+        QVERIFY(view.seriesEnabled(shown));
+        QVERIFY(!view.seriesEnabled(hidden));
+    }
+
     void tableLegendHidesRows()
     {
         TDownloadScene scene(QStringLiteral("Quavon QV3-1"));
