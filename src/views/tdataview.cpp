@@ -706,12 +706,30 @@ void TDataView::onActivate()
     if (!m_chart)
         return;
     emit parsingSupportedChanged();
-    const QString key = seriesToView();
-    if (key.isEmpty())
+    const QString asked = seriesToView();
+    if (asked.isEmpty())
         return;
     deselectAllSeries();
-    onCheckEnableSeries(key, true);
+    onCheckEnableSeries(seriesKeyOf(asked), true);
     seriesToView().clear();
+}
+
+// A dashboard names a measurement by its identifier or its label, and the series are keyed by either, as the
+// download options say: the key of the series whose readings carry that identifier, else that label.
+QString TDataView::seriesKeyOf(const QString &measurement) const
+{
+    if (m_seriesByKey.contains(measurement))
+        return measurement;
+    for (const QString TReading::*field : {&TReading::name, &TReading::label}) {
+        for (const TReading &r : m_record.dataPoints) {
+            if (r.*field != measurement)
+                continue;
+            const QString &key = TDataViewListModel::seriesKey(m_record, r);
+            if (m_seriesByKey.contains(key))
+                return key;
+        }
+    }
+    return measurement;
 }
 
 void TDataView::onDeactivate()
@@ -1608,10 +1626,21 @@ void TDataView::checkFileFormatOnShareFile()
         doShareFile(TMRVSaveFile::formatName(TMRVSaveFile::csv));
 }
 
+bool TDataView::groupedViewShown() const
+{
+    return viewTypes().value(m_activeViewType) == tr("Table (grouped)");
+}
+
 QString TDataView::sourceFilePath() const
 {
-    return viewTypes().value(m_activeViewType) == tr("Table (grouped)") ? m_record.groupFileName
-                                                                         : m_record.dataFileName;
+    return groupedViewShown() ? m_record.groupFileName : m_record.dataFileName;
+}
+
+// An MRV data file in a format other than the Plovex-ML document the station sent is written from the table.
+// The grouped table has its file already written, and that file is what is saved or shared from that view.
+bool TDataView::writtenFromTable(int format) const
+{
+    return TDownloadOptions::isMrvType(stationType()) && format != TMRVSaveFile::plovexml && !groupedViewShown();
 }
 
 QString TDataView::baseNameOf(const QString &path)
@@ -1711,8 +1740,7 @@ void TDataView::doSaveFile(QString format)
     if (path.isEmpty())
         return;
     qCDebug(lcDataView) << "Saving data file to" << path;
-    // The downloaded Plovex-ML document is copied as the station sent it; the other formats are written.
-    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+    if (writtenFromTable(info.format)) {
         startDataFileWriter(path, TMRVSaveFile::formatName(info.format), false);
         return;
     }
@@ -1731,7 +1759,7 @@ void TDataView::doShareFile(QString format)
     QString base = baseNameOf(source);
     sanitizeFileName(base);
     const QString target = TFolders::tempDirectory() + QLatin1Char('/') + base + info.extension;
-    if (TDownloadOptions::isMrvType(stationType()) && info.format != TMRVSaveFile::plovexml) {
+    if (writtenFromTable(info.format)) {
         startDataFileWriter(target, TMRVSaveFile::formatName(info.format), true);
         return;
     }

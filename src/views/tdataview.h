@@ -327,7 +327,10 @@ private:
     void showWholeRecord();
     void updateBusy();
     void showError(const QString &text);
+    bool groupedViewShown() const;
+    QString seriesKeyOf(const QString &measurement) const;
     QString sourceFilePath() const;
+    bool writtenFromTable(int format) const;
     static QString baseNameOf(const QString &path);
     QString proposePath(QSettings *settings, QString base, const QString &extension) const;
     QString chooseSavePath(const QString &caption, const QString &proposed, const QString &filter);

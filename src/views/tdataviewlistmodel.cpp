@@ -92,6 +92,7 @@ void TDataViewListModel::clear()
     }
     m_enabled.clear();
     m_known.clear();
+    m_taken = 0;
     m_cache = nullptr;
 }
 
@@ -114,6 +115,7 @@ void TDataViewListModel::updatePoints(int first, int last)
     }
     if (last < first)
         return;
+    m_taken = qMax(m_taken, last + 1);
     // A series met for the first time is shown; one the legend turned off stays hidden as its readings arrive.
     QVector<int> added;
     added.reserve(last - first + 1);
@@ -153,11 +155,13 @@ void TDataViewListModel::setSeriesEnabled(const QString &key, bool enabled)
         return;
     QVector<int> rows;
     const QVector<TReading> &readings = m_cache->dataPoints;
-    rows.reserve(readings.size());
+    // Only the readings handed over so far: those a running download decoded since come with their updatePoint.
+    const int taken = qMin(m_taken, readings.size());
+    rows.reserve(taken);
     // Readings of one series come in runs; the last key's answer is reused while the key stays the same.
     const QString *lastKey = nullptr;
     bool lastOn = false;
-    for (int i = 0; i < readings.size(); ++i) {
+    for (int i = 0; i < taken; ++i) {
         const QString &k = seriesKey(*m_cache, readings.at(i));
         if (!lastKey || k != *lastKey) {
             lastKey = &k;

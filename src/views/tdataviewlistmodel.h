@@ -54,4 +54,5 @@ private:
     QVector<int> m_rows;
     QSet<QString> m_enabled;
     QSet<QString> m_known; // every key met or set since the last clear
+    int m_taken = 0;       // readings handed over so far (updatePoint): a running download has more in the cache
 };

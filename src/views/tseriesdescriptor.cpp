@@ -110,6 +110,8 @@ void TSeriesDescriptor::onHovered(QPointF point, bool state)
     }
     if (points.isEmpty())
         return;
+    // The reading nearest in time to the pointer; of two equally near, the one nearer in value. Asking for a point
+    // nearer in both at once would let a far reading of about the hovered value win over those under the pointer.
     QPointF nearest = points.first();
     double dx = std::fabs(point.x() - nearest.x());
     double dy = std::fabs(point.y() - nearest.y());
@@ -117,7 +119,7 @@ void TSeriesDescriptor::onHovered(QPointF point, bool state)
         const QPointF &p = points.at(i);
         const double ex = std::fabs(point.x() - p.x());
         const double ey = std::fabs(point.y() - p.y());
-        if (ex <= dx && ey <= dy) {
+        if (ex < dx || (ex == dx && ey < dy)) {
             nearest = p;
             dx = ex;
             dy = ey;

@@ -1,5 +1,6 @@
 #include "ttestenv.h"
 
+#include "apphelpers.h"
 #include "tappcontext.h"
 #include "tappsettings.h"
 #include "tdataview.h"
@@ -456,6 +457,44 @@ private slots:
         QCOMPARE(view.pointText(), shown);
     }
 
+    // The label names the reading nearest in time to where the pointer is on the line, even when an earlier
+    // reading far away holds about the value under the pointer.
+    void hoverNamesTheReadingUnderThePointer_data()
+    {
+        QTest::addColumn<int>("hoverSecs");
+        QTest::addColumn<double>("hoverValue");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("shownSecs");
+        // Readings at 0 s (5.5), 1140 s (5) and 1200 s (6): the line rises steeply to the last one.
+        QTest::newRow("on the steep rise near the last") << 1180 << 5.667 << "6.00" << 1200;
+        QTest::newRow("onto the middle one") << 1140 << 5.0 << "5.00" << 1140;
+        QTest::newRow("at the first") << 0 << 5.5 << "5.50" << 0;
+    }
+
+    void hoverNamesTheReadingUnderThePointer()
+    {
+        QFETCH(int, hoverSecs);
+        QFETCH(double, hoverValue);
+        QFETCH(QString, shown);
+        QFETCH(int, shownSecs);
+        TDownloadScene scene(QStringLiteral("Kyrex"));
+        scene.station->ids = QStringList{"A"};
+        const QDateTime t0 = QDateTime::currentDateTime().addDays(-1);
+        scene.station->recentData = {
+            {reading("A", "5.5", t0), reading("A", "5", t0.addSecs(1140)), reading("A", "6", t0.addSecs(1200))}};
+        TDataView view;
+        view.setScreenMetrics(300, 100);
+        ChartHost host(view);
+        view.loadChartWithRecentData();
+        TSeriesDescriptor *line = view.seriesByKey().value(QStringLiteral("A"));
+        QVERIFY(line);
+        const double x0 = double(TStationTime::wallMs(QDateTime(t0.date(), t0.time(), Qt::UTC)));
+        line->onHovered(QPointF(x0 + hoverSecs * 1000.0, hoverValue), true);
+        const QString expected = shown + QStringLiteral("\r\n")
+            + appDateTimeText(TStationTime::fromWallMs(qint64(x0) + shownSecs * 1000LL));
+        QCOMPARE(view.pointText(), expected);
+    }
+
     void seriesToViewOnce()
     {
         TDownloadScene scene(QStringLiteral("Quavon QV3-1"));
@@ -478,6 +517,47 @@ private slots:
         // Inverting leaves the other one.
         view.invertSeriesSelection();
         QVERIFY(!view.seriesEnabled("A") && !view.seriesEnabled("B") && view.seriesEnabled("C"));
+    }
+
+    // A dashboard names the measurement by its identifier or its label; the data tab shows that measurement's
+    // series whichever of the two its series are keyed by.
+    void seriesToViewByEitherName_data()
+    {
+        QTest::addColumn<bool>("byLabel");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("identifier, series by identifier") << false << "001" << "001" << "002";
+        QTest::newRow("identifier, series by label") << true << "001" << "Stage" << "Flow";
+        QTest::newRow("label, series by label") << true << "Flow" << "Flow" << "Stage";
+        QTest::newRow("label, series by identifier") << false << "Flow" << "002" << "001";
+    }
+
+    void seriesToViewByEitherName()
+    {
+        QFETCH(bool, byLabel);
+        QFETCH(QString, asked);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("DownloadUseChannelNameNotId"), byLabel);
+        TDownloadScene scene(QStringLiteral("Plovex lumeDax 1000"));
+        scene.station->ids = QStringList{"001", "002"};
+        scene.station->labels = QStringList{"Stage", "Flow"};
+        const QDateTime t0 = QDateTime::currentDateTime().addSecs(-600);
+        TReading stage = reading("001", "1", t0);
+        stage.label = QStringLiteral("Stage");
+        TReading flow = reading("002", "2", t0);
+        flow.label = QStringLiteral("Flow");
+        scene.station->recentData = {{stage}, {flow}};
+        TDataView view;
+        ChartHost host(view);
+        view.loadChartWithRecentData();
+        TAppSettings::scopedSettings()->remove(QStringLiteral("DownloadUseChannelNameNotId"));
+        QVERIFY(view.seriesEnabled(shown) && view.seriesEnabled(hidden));
+        TDataView::setDataTabSeriesToView(asked);
+        view.onActivate();
+        QVERIFY(view.seriesEnabled(shown));
+        QVERIFY(!view.seriesEnabled(hidden));
     }
 
     void tableLegendHidesRows()

@@ -428,6 +428,61 @@ private slots:
         page.view->checkFileFormatOnSaveFile();
         QCOMPARE(prompt.count(), 1);
     }
+
+    // An MRV station in the grouped table: saved and shared is the grouped file the table shows, as for every
+    // other family, never the ungrouped readings under the grouped file's name.
+    void mrvGroupedTableSavesTheGroupedFile_data()
+    {
+        QTest::addColumn<bool>("share");
+        QTest::newRow("save") << false;
+        QTest::newRow("share") << true;
+    }
+
+    void mrvGroupedTableSavesTheGroupedFile()
+    {
+        QFETCH(bool, share);
+        Page page(QStringLiteral("Plovex lumeDax 1000"), 0);
+        page.link.station->ids = QStringList{"001", "002"};
+        page.link.station->labels = page.link.station->ids;
+        page.link.record.groupFormat = true;
+        QVERIFY(page.link.connect());
+        QVERIFY(page.download());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->busy(), 20000);
+        const QString grouped = page.view->downloadRecord().groupFileName;
+        QVERIFY2(QFile::exists(grouped), qPrintable(grouped));
+        const int view = page.view->viewTypes().indexOf(QStringLiteral("Table (grouped)"));
+        QVERIFY(view > 1);
+        page.view->setActiveViewType(view);
+        QTemporaryDir target;
+        TAppSettings::scopedSettings()->setValue(QStringLiteral("LastDocumentsDirectory"), target.path());
+        QString saved;
+        TDataView::setSaveDialog([&](const QString &, const QString &path, const QString &) {
+            saved = path;
+            return path;
+        });
+        QSignalSpy prompt(page.view.get(), &TDataView::promptForFormatOnSaveFile);
+        QSignalSpy sharePrompt(page.view.get(), &TDataView::promptForFormatOnShareFile);
+        if (share)
+            page.view->checkFileFormatOnShareFile();
+        else
+            page.view->checkFileFormatOnSaveFile();
+        QCOMPARE(prompt.count() + sharePrompt.count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.view->busy(), 20000);
+        QFile source(grouped);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray expected = source.readAll();
+        QVERIFY(!expected.isEmpty());
+        if (share) {
+            QCOMPARE(TFakeShareUtils::shared.size(), 1);
+            QCOMPARE(TFakeShareUtils::sharedBytes.at(0), expected);
+        } else {
+            QVERIFY2(saved.endsWith(QStringLiteral(".csv")), qPrintable(saved));
+            QFile copy(saved);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), expected);
+        }
+        QVERIFY(page.dlg.shown().isEmpty());
+    }
     // A download the user cancels keeps what arrived: shown, kept in a file marked incomplete, the user told how
     // many readings and where, and "Save As..." offers that file.
     void cancelKeepsPartialData()

@@ -154,6 +154,30 @@ private slots:
         QCOMPARE(model.data(model.index(0, 0), TDataViewListModel::ValueRole).toString(), QString());
     }
 
+    // The legend used while a download runs: readings the download has decoded but not yet handed to the table
+    // come to it once, when they are handed over, not also with the legend's rebuild.
+    void tableLegendBeforeEveryReadingArrived()
+    {
+        TDownloadOptions o;
+        fill(o);
+        o.dataPoints << reading("M1", "Stage", "1", 1) << reading("M2", "Temp", "2", 1)
+                     << reading("M1", "Stage", "3", 2) << reading("M2", "Temp", "4", 2);
+        TDataViewListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setDownloadCache(&o);
+        model.updatePoints(0, 1);
+        model.setSeriesEnabled(QStringLiteral("M2"), false);
+        QCOMPARE(model.rowCount(), 1);
+        model.setSeriesEnabled(QStringLiteral("M2"), true);
+        QCOMPARE(model.rowCount(), 2);
+        model.updatePoints(2, 3);
+        QCOMPARE(model.rowCount(), 4);
+        QStringList values;
+        for (int row = 0; row < model.rowCount(); ++row)
+            values << text(model, row, "value");
+        QCOMPARE(values, (QStringList{"1", "2", "3", "4"}));
+    }
+
     void tableByLabel()
     {
         TDownloadOptions o;
