@@ -1604,14 +1604,12 @@ void TDeviceView::onSelectMenuItem(QString label, QString section)
 
 void TDeviceView::checkDisconnect()
 {
-    if (!ioConnected()) {
-        QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
-        return;
-    }
+    // Offline the way out asks about unsent changes as well: a send that failed leaves them pending, and a new
+    // station that is never saved loses them when the page goes.
     QString warning;
     if (m_station->isSetupChanged())
         warning = tr("The setup has changed! Continue with disconnect?");
-    else if (!isRecording() && !m_station->status.isEmpty())
+    else if (ioConnected() && !isRecording() && !m_station->status.isEmpty())
         warning = tr("The station is NOT recording (making measurements)! Continue with disconnect?");
     if (warning.isEmpty()) {
         QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
@@ -1689,7 +1687,7 @@ void TDeviceView::continueExitApp()
         checkSaveStation(false);
         return;
     }
-    if (!ioConnected() && isRecording()) {
+    if (!ioConnected() && isRecording() && !m_station->isSetupChanged()) {
         cleanupAndExit();
         return;
     }
