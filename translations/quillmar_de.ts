@@ -12098,8 +12098,8 @@ Erneut versuchen?</translation>
         <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Zeilen. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nachdem die Station %1 von %2 Zeilen bestätigt hatte. Sie hat möglicherweise nicht die ganze Konfiguration; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>

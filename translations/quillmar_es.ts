@@ -12098,8 +12098,8 @@ Try again?</source>
         <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 líneas. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, después de que la estación confirmara %1 de %2 líneas. Puede que no tenga la configuración completa; compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>

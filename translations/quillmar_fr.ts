@@ -12098,8 +12098,8 @@ Réessayer ?</translation>
         <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 lignes sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après que la station a confirmé %1 lignes sur %2. Elle n&apos;a peut-être pas toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>
