@@ -7723,6 +7723,10 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2“ im Menü Konfiguration, um es erneut zu versuchen; schlägt es wieder fehl, starten Sie die Station neu und verbinden Sie sich noch einmal.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Ein vom Terminal gesendeter Befehl hat möglicherweise die Konfiguration der Station geändert, daher kennt Quillmar die Konfiguration in der Station nicht mehr. Rufen Sie die Konfiguration von der Station ab, bevor Sie die Konfiguration senden.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

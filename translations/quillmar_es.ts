@@ -7723,6 +7723,10 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú Configuración para intentarlo de nuevo; si vuelve a fallar, reinicie la estación y conéctese otra vez.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Un comando enviado desde el Terminal puede haber cambiado la configuración de la estación, por lo que Quillmar ya no conoce la configuración de la estación. Obtenga la configuración de la estación antes de enviar la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

@@ -7723,6 +7723,10 @@ Nothing was changed, in Quillmar or on the station. Choose &quot;%2&quot; in the
 
 Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2 » dans le menu Configuration pour réessayer ; si cela échoue encore, redémarrez la station et reconnectez-vous.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Une commande envoyée depuis le Terminal a peut-être modifié la configuration de la station : Quillmar ne connaît donc plus la configuration de la station. Récupérez la configuration de la station avant d&apos;envoyer la configuration.</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

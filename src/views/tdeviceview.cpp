@@ -1297,6 +1297,18 @@ void TDeviceView::restoreReceivedSetupValid(bool valid)
     emit syncChanged();
 }
 
+void TDeviceView::stationSetupChangedElsewhere()
+{
+    if (!m_receivedSetupValid)
+        return; // the header says "Unknown!" already
+    qCDebug(lcDeviceView) << "The station's setup was changed past the page; it is no longer known";
+    m_receivedSetupValid = false;
+    emit syncChanged();
+    messageBox(tr("A command sent from the Terminal may have changed the station's setup, so Quillmar no longer "
+                  "knows the setup in the station. Get the setup from the station before you send the setup."),
+               TMessageDlg::WarningIcon, okText());
+}
+
 void TDeviceView::upgradeFirmwareComplete(bool success)
 {
     if (success)

@@ -122,6 +122,10 @@ public:
     // Puts the flag back as it stood before an operation that dropped the link itself (a firmware upgrade), and
     // announces the sync state.
     void restoreReceivedSetupValid(bool valid);
+    // Something past the page (a command typed into the Terminal) may have changed the station's setup: the
+    // setup the page holds as received is no longer the station's. The header says the station's setup is
+    // unknown until it is read again, the next send writes the whole setup, and the user is told once.
+    void stationSetupChangedElsewhere();
     QByteArray receivedSetup() const { return m_receivedSetup; }
     // The record of the last recent-data download (options, files, readings, events); null when the recent data
     // came from the cache file or no download kept one.
