@@ -1151,9 +1151,8 @@ void TDeviceView::onSendSetupComplete(bool success)
     }
     if (isMrvType(stationType()))
         m_measureAllAfterSend = true;
-    sendStep(m_station->getStatusCommand(), tr("Retrieving status..."),
-             SLOT(onGetStatusFollowingSendSetupComplete(QString)), SLOT(onStatusFollowingSendSetupError(QString)),
-             SLOT(onStatusFollowingSendSetupTimeout(QString)), SLOT(onStatusFollowingSendSetupCancel()));
+    sendStepFollowingSendSetup(m_station->getStatusCommand(), tr("Retrieving status..."),
+                               SLOT(onGetStatusFollowingSendSetupComplete(QString)));
 }
 
 void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
@@ -1164,12 +1163,70 @@ void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
     emit syncChanged();
     updateRecordingMenuItems();
     disconnectReceivers();
+    readTxStatusFollowingSendSetup();
+}
+
+bool TDeviceView::sendStepFollowingSendSetup(const QString &command, const QString &statusText,
+                                             const char *completeSlot)
+{
+    if (command.isEmpty())
+        return false;
+    sendStep(command, statusText, completeSlot, SLOT(onStatusFollowingSendSetupError(QString)),
+             SLOT(onStatusFollowingSendSetupTimeout(QString)), SLOT(onStatusFollowingSendSetupCancel()));
+    return true;
+}
+
+// What the station reported of its transmissions, script tasks and readings told of the setup it had before the
+// send (a transmitter just switched off still showed as scheduled): it is read again.
+void TDeviceView::readTxStatusFollowingSendSetup()
+{
+    if (!sendStepFollowingSendSetup(m_station->getTxStatusCommand(), tr("Retrieving tx status..."),
+                                    SLOT(onTxStatusFollowingSendSetupComplete(QString))))
+        readScriptTaskStatusFollowingSendSetup();
+}
+
+void TDeviceView::onTxStatusFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setTxStatus(reply);
+    emit txStatusChanged();
+    readScriptTaskStatusFollowingSendSetup();
+}
+
+void TDeviceView::readScriptTaskStatusFollowingSendSetup()
+{
+    if (!sendStepFollowingSendSetup(m_station->getScriptTaskStatusCommand(), tr("Retrieving task status..."),
+                                    SLOT(onScriptTaskStatusFollowingSendSetupComplete(QString))))
+        readCurrentDataFollowingSendSetup();
+}
+
+void TDeviceView::onScriptTaskStatusFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setScriptTaskStatus(reply);
+    emit scriptTaskStatusChanged();
+    readCurrentDataFollowingSendSetup();
+}
+
+void TDeviceView::readCurrentDataFollowingSendSetup()
+{
     if (m_measureAllAfterSend) {
+        // The measurements that follow give new readings of their own.
         m_measureAllAfterSend = false;
         m_sendCompleteAfterMeasureAll = true;
         initiateMeasureAll();
         return;
     }
+    if (!sendStepFollowingSendSetup(m_station->getCurrentDataCommand(), tr("Retrieving current data..."),
+                                    SLOT(onCurrentDataFollowingSendSetupComplete(QString))))
+        emit sendSetupComplete(true);
+}
+
+void TDeviceView::onCurrentDataFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setCurrentData(reply);
+    emit currentDataChanged();
     emit sendSetupComplete(true);
 }
 

@@ -255,6 +255,12 @@ public slots:
     void onSendSetupError(QString text);
     void onSendSetupCancel();
     void onGetStatusFollowingSendSetupComplete(QString reply);
+    // After the status, the transmission status, the script-task status and the current data are read again
+    // (where the family has them; a measure-all that follows takes the place of the current data), then the send
+    // is reported done. A failure of these reads is told as one of the status.
+    void onTxStatusFollowingSendSetupComplete(QString reply);
+    void onScriptTaskStatusFollowingSendSetupComplete(QString reply);
+    void onCurrentDataFollowingSendSetupComplete(QString reply);
     void onStatusFollowingSendSetupTimeout(QString text);
     void onStatusFollowingSendSetupError(QString text);
     void onStatusFollowingSendSetupCancel();
@@ -338,6 +344,12 @@ protected:
                   const char *errorSlot = nullptr, const char *timeoutSlot = nullptr, const char *cancelSlot = nullptr);
     // sendStep for a command the family may lack: false, and nothing sent, when command is empty.
     bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
+    // sendStep for a read that follows a successful send, with the failure slots of the status read after it: false,
+    // and nothing sent, when command is empty.
+    bool sendStepFollowingSendSetup(const QString &command, const QString &statusText, const char *completeSlot);
+    void readTxStatusFollowingSendSetup();
+    void readScriptTaskStatusFollowingSendSetup();
+    void readCurrentDataFollowingSendSetup();
     // The end of a measure-all, however it ended: a send's success that waited for it is reported now.
     void measureAllEnded();
     // First thing of a step's completion slot: its log line, then the result slots dropped.
