@@ -7727,6 +7727,10 @@ Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2
         <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
         <translation>Ein vom Terminal gesendeter Befehl hat möglicherweise die Konfiguration der Station geändert, daher kennt Quillmar die Konfiguration in der Station nicht mehr. Rufen Sie die Konfiguration von der Station ab, bevor Sie die Konfiguration senden.</translation>
     </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Aktualisierung abgeschlossen: jetzt %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

@@ -7727,6 +7727,10 @@ No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú 
         <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
         <translation>Un comando enviado desde el Terminal puede haber cambiado la configuración de la estación, por lo que Quillmar ya no conoce la configuración de la estación. Obtenga la configuración de la estación antes de enviar la configuración.</translation>
     </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Actualización completada: ahora %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

@@ -7727,6 +7727,10 @@ Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2
         <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
         <translation>Une commande envoyée depuis le Terminal a peut-être modifié la configuration de la station : Quillmar ne connaît donc plus la configuration de la station. Récupérez la configuration de la station avant d&apos;envoyer la configuration.</translation>
     </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Mise à jour terminée : maintenant %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>

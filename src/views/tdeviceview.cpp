@@ -1385,14 +1385,19 @@ void TDeviceView::onGetUpdatedVersionComplete(QString reply)
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(reply);
     refreshUpgradeBadge();
-    QString shown = reply;
-    if (isQv3Group(stationType())) {
-        const int marker = reply.indexOf(QLatin1String("\r\nPIC"), 1);
-        if (marker >= 0)
-            shown = reply.left(marker);
-    }
-    messageBox(shown, TMessageDlg::InformationIcon, okText());
+    messageBox(upgradeCompleteText(stationType(), reply), TMessageDlg::InformationIcon, okText());
     emit versionChanged();
+}
+
+QString TDeviceView::upgradeCompleteText(const QString &stationType, const QString &versionReply)
+{
+    QString shown = versionReply;
+    if (isQv3Group(stationType)) {
+        const int marker = versionReply.indexOf(QLatin1String("\r\nPIC"), 1);
+        if (marker >= 0)
+            shown = versionReply.left(marker);
+    }
+    return tr("Upgrade complete: now %1").arg(shown.trimmed());
 }
 
 // ============================================================================================ measure all

@@ -146,6 +146,10 @@ public:
     // The station's words when its reply to "!REBOOT" / "!reset" turns the command down (it carries "ERROR", or
     // begins with "Access denied"): the reply from the line with those words on, trimmed. Empty otherwise.
     static QString rebootRefusal(const QString &reply);
+    // What the user is told once an upgrade has ended and the station reported its version: that the upgrade is
+    // complete and what the station runs now, from its version reply (for the QV3 group the reply up to its PIC
+    // line, which names the co-processor's firmware, not the one upgraded).
+    static QString upgradeCompleteText(const QString &stationType, const QString &versionReply);
     // What a recent-data download the user asked for says when it leaves the graphs without a reading of the
     // period from start to end (station clock; only date and time count): how many readings arrived and that none
     // falls in the last days. Empty when a reading of the period arrived (the graphs show it).
