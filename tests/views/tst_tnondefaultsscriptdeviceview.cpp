@@ -254,7 +254,7 @@ private slots:
         m_dlg->script({TScriptedMessageDlg::Accept});
         m_page->checkSendSetup();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
-        QCOMPARE(commands(), (QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE", "!STATUS"}));
+        QCOMPARE(commands(), (QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE", "!STATUS", "!TXSTATUS", "!CURDATA"}));
         QCOMPARE(station()->stationScriptCrc, station()->scriptCrc());
         QVERIFY(station()->scriptSaved); // unchanged: the station said so before
     }
