@@ -1,8 +1,9 @@
 // QV3 setup schema at its largest (3792 keys: a station whose firmware is not yet reported, 8 transmitters):
 // filling the defaults, reading a setup text in which every value differs from its default, rebuilding the change
 // list against it, listing the differences, and writing the whole setup as station commands; then the usual
-// case of a file of a few settings imported over the defaults, and the commands of that setup. Run for the type
-// with every key relevant ("Quavon QV3-1") and for one that filters many ("Quavon QV3-SDI").
+// case of a file of a few settings imported over the defaults, and the commands of that setup, both also for a
+// connected station, whose firmware (8.43 r3447) became known after its setup was made. Run for the type with
+// every key relevant ("Quavon QV3-1") and for one that filters many ("Quavon QV3-SDI").
 // Target: each under 20 ms. The change-list rebuild is judged on its own work, run inside an open transaction;
 // the same rebuild with its own commit is shown beside it: that commit waits for the disk (SQLite syncs the
 // stations database file), a cost every database write pays whatever its size.
@@ -108,6 +109,26 @@ int main(int argc, char *argv[])
         QByteArray fewCommands;
         const double fewCommandsMs = medianMs(21, [&] { fewCommands = setup.getSetupCommands(); });
 
+        // The connected case: the page's setup is made before the station reports its firmware, which every
+        // connected station then does; the store follows it as the device page has it do, and the same file is
+        // imported and its commands written.
+        station->firmwareVersion = -1;
+        station->firmwareRevision = -1;
+        TQV3Setup connected;
+        station->firmwareVersion = 843;
+        station->firmwareRevision = 3447;
+        connected.followStation();
+        connected.stationSetup = connected.defaultSetup;
+        double connectedImportMs = 0;
+        {
+            TDbTransaction outer(db);
+            connectedImportMs = medianMs(21, [&] { connected.importSetupText(fewSettings); });
+            outer.commit();
+        }
+        const double connectedCommandsMs = medianMs(21, [&] { fewCommands = connected.getSetupCommands(); });
+        station->firmwareVersion = -1;
+        station->firmwareRevision = -1;
+
         const auto line = [&](const char *what, double ms) {
             const bool ok = ms < kTargetMs;
             met = met && ok;
@@ -127,6 +148,8 @@ int main(int argc, char *argv[])
         line("getSetupCommands", commandsMs);
         line("import of a few settings", importMs);
         line("getSetupCommands, few set", fewCommandsMs);
+        line("connected: import, few", connectedImportMs);
+        line("connected: commands, few", connectedCommandsMs);
     }
     out << "target < " << kTargetMs << " ms each: " << (met ? "met" : "MISSED") << "\n";
     return met ? 0 : 1;

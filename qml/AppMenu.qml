@@ -109,8 +109,11 @@ Rectangle {
 
         delegate: Rectangle {
             id: row
+            // A label too long for the panel (German runs longest) wraps onto more lines and the row grows with
+            // it, rather than running past the panel's edge.
+            readonly property real lineHeight: itemLabel.height / Math.max(1, itemLabel.lineCount)
             width: listView.width
-            height: itemLabel.height * 2.5
+            height: itemLabel.height + lineHeight * 1.5
             color: menuPanel.color
 
             Rectangle {
@@ -127,7 +130,7 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.leftMargin: ui.defaultSpacing()
                 anchors.verticalCenter: parent.verticalCenter
-                height: row.height * 0.75
+                height: row.lineHeight * 1.875
                 width: height
                 fillMode: Image.PreserveAspectFit
                 source: model.imageSource
@@ -137,7 +140,10 @@ Rectangle {
                 id: itemLabel
                 anchors.left: itemIcon.right
                 anchors.leftMargin: ui.defaultSpacing() * 2
+                anchors.right: parent.right
+                anchors.rightMargin: ui.defaultSpacing()
                 anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
                 text: model.label
                 color: rowMouse.pressed ? ui.colorBlue() : "white"
                 font.pixelSize: ui.pointsToPixels(8)

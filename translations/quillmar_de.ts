@@ -7751,6 +7751,14 @@ Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2
         <source>Recording was not stopped: the connection closed before the command could be sent.</source>
         <translation>Die Aufzeichnung wurde nicht gestoppt: Die Verbindung wurde geschlossen, bevor der Befehl gesendet werden konnte.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Ein vom Terminal gesendeter Befehl hat möglicherweise die Konfiguration der Station geändert, daher kennt Quillmar die Konfiguration in der Station nicht mehr. Rufen Sie die Konfiguration von der Station ab, bevor Sie die Konfiguration senden.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Aktualisierung abgeschlossen: jetzt %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -12202,8 +12210,8 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <translation>Die Verbindung zur Station wurde unterbrochen, während die Station die Konfiguration übernahm. Die Konfiguration wurde vollständig gesendet, aber die Station hat sie nicht bestätigt – prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nach %1 von %2 Zeilen. Die Station hat nicht die ganze Konfiguration erhalten; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>Die Verbindung zur Station wurde während des Sendens der Konfiguration unterbrochen, nachdem die Station %1 von %2 Zeilen bestätigt hatte. Sie hat möglicherweise nicht die ganze Konfiguration; prüfen Sie ihre Konfiguration beim nächsten Verbinden.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>

@@ -7751,6 +7751,14 @@ No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú 
         <source>Recording was not stopped: the connection closed before the command could be sent.</source>
         <translation>No se detuvo el registro: la conexión se cerró antes de que se pudiera enviar el comando.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Un comando enviado desde el Terminal puede haber cambiado la configuración de la estación, por lo que Quillmar ya no conoce la configuración de la estación. Obtenga la configuración de la estación antes de enviar la configuración.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Actualización completada: ahora %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -12202,8 +12210,8 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <translation>Se perdió la conexión con la estación mientras esta aplicaba la configuración. La configuración se envió completa, pero la estación no la confirmó: compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, tras %1 de %2 líneas. La estación no recibió la configuración completa; compruebe su configuración en la próxima conexión.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>Se perdió la conexión con la estación mientras se enviaba la configuración, después de que la estación confirmara %1 de %2 líneas. Puede que no tenga la configuración completa; compruebe su configuración en la próxima conexión.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>

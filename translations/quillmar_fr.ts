@@ -7751,6 +7751,14 @@ Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2
         <source>Recording was not stopped: the connection closed before the command could be sent.</source>
         <translation>L&apos;enregistrement n&apos;a pas été arrêté : la connexion s&apos;est fermée avant que la commande puisse être envoyée.</translation>
     </message>
+    <message>
+        <source>A command sent from the Terminal may have changed the station&apos;s setup, so Quillmar no longer knows the setup in the station. Get the setup from the station before you send the setup.</source>
+        <translation>Une commande envoyée depuis le Terminal a peut-être modifié la configuration de la station : Quillmar ne connaît donc plus la configuration de la station. Récupérez la configuration de la station avant d&apos;envoyer la configuration.</translation>
+    </message>
+    <message>
+        <source>Upgrade complete: now %1</source>
+        <translation>Mise à jour terminée : maintenant %1</translation>
+    </message>
 </context>
 <context>
     <name>TDiagnostics</name>
@@ -12202,8 +12210,8 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <translation>La liaison avec la station a été perdue pendant que la station appliquait la configuration. La configuration a été envoyée entièrement, mais la station ne l&apos;a pas confirmée — vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
-        <source>The link to the station was lost while the setup was being sent, after %1 of %2 lines. The station did not receive the whole setup; check its setup at the next connect.</source>
-        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après %1 lignes sur %2. La station n&apos;a pas reçu toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
+        <source>The link to the station was lost while the setup was being sent, after the station had confirmed %1 of %2 lines. It may not hold the whole setup; check its setup at the next connect.</source>
+        <translation>La liaison avec la station a été perdue pendant l&apos;envoi de la configuration, après que la station a confirmé %1 lignes sur %2. Elle n&apos;a peut-être pas toute la configuration ; vérifiez sa configuration à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The link to the station was lost while the setup was being checked. The setup was sent completely, but the station did not confirm it — check its setup at the next connect.</source>

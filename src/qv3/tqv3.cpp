@@ -284,6 +284,11 @@ void TQV3::setVersion(const QString &reply)
 
 void TQV3::refreshSetupState()
 {
+    if (auto *schema = dynamic_cast<TQV3Setup *>(setup)) {
+        schema->followStation();
+        return;
+    }
+    // A store of another schema (given by the caller) keeps its own defaults.
     setStationSetupText(setup->stationNonDefaultsText());
     setup->importSetupText(getSetupText());
 }

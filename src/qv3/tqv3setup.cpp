@@ -497,6 +497,15 @@ void TQV3Setup::setDefaults(Map &map)
     last.map = map;
 }
 
+void TQV3Setup::followStation()
+{
+    const QByteArray station = stationNonDefaultsText();
+    const QByteArray program = nonDefaultsText();
+    setDefaults(defaultSetup);
+    setStationSetupText(station);
+    importSetupText(program);
+}
+
 // --- Key sets ------------------------------------------------------------------------------------------------
 
 void TQV3Setup::fillKeySet(QSet<QString> &set, int which)

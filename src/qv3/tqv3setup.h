@@ -65,6 +65,12 @@ public:
     bool isKeyForStationType(const QString &key) override;
     bool isKeyOfAnotherType(const QString &key) override;
     void setDefaults(Map &map) override;
+    // After the station changed (it reported its firmware, which decides which keys exist and some of their
+    // defaults): the store's own defaults are filled anew for it, and the station's and the program's setup are
+    // read again over them from what each held apart from the defaults before (both texts taken first, so the
+    // two stay alike where they were). The setups then share their defaults with the store, as setups read later
+    // do, which writes their command text quickly. The change list is rebuilt; the record is left as it is.
+    void followStation();
     void getFloatKeys() override;
     void getIntegerKeys() override;
     void getTextKeys() override;

@@ -225,14 +225,6 @@ QString TDiagnostics::diagnosticsCommand(const QString &stationType)
     return QString();
 }
 
-QString TDiagnostics::upgradeNoticeText(const QString &stationType, const QString &versions)
-{
-    if (!TStationGroup::isKyrex500Group(stationType) && !TStationGroup::isQv3Group(stationType))
-        return versions;
-    const int pic = versions.indexOf(QLatin1String("\r\nPIC"), 1);
-    return pic < 0 ? versions : versions.left(pic);
-}
-
 QString TDiagnostics::diagnosticsText(const QString &stationType, const QString &reply)
 {
     if (TStationGroup::isMrvType(stationType)) {
@@ -383,7 +375,8 @@ void TDiagnostics::onGetFirmwareVersionsComplete(QString result)
         showFirmwareVersions(result);
 
     if (m_upgradeJustCompleted) {
-        messageBox(upgradeNoticeText(type, m_firmwareVersions), TMessageDlg::InformationIcon, tr("OK"));
+        messageBox(TDeviceView::upgradeCompleteText(type, m_firmwareVersions), TMessageDlg::InformationIcon,
+                   tr("OK"));
         m_upgradeJustCompleted = false;
         return;
     }

@@ -97,8 +97,6 @@ public:
     static QString diagnosticsCommand(const QString &stationType);
     // The version command when no station object gives it.
     static QString versionCommand(const QString &stationType);
-    // A version text as the box after an upgrade shows it (the Kyrex 500 and QV3 texts up to "\r\nPIC").
-    static QString upgradeNoticeText(const QString &stationType, const QString &versions);
     // A diagnostics reply as shown (the MRV reply from its modem block on).
     static QString diagnosticsText(const QString &stationType, const QString &reply);
 

@@ -1,6 +1,7 @@
 #include "tterminal.h"
 
 #include "stationtoolslog.h"
+#include "tdeviceview.h"
 #include "tiohistorylistmodel.h"
 #include "tioclient.h"
 #include "tstationgroup.h"
@@ -221,6 +222,64 @@ void TTerminal::send(const QString &s)
     // Typed text may be a password: only its size goes to the log.
     qCDebug(lcStationTools, "Sending %d characters", int(s.size()));
     m_io->writeBytes(s, true, true, true);
+    followWritten(s);
+}
+
+void TTerminal::followWritten(const QString &s)
+{
+    // A line longer than any command is no command; what is kept of it stays bounded.
+    constexpr int kMaxLine = 4096;
+    bool changed = false;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\r')) {
+            changed = changed || changesSetup(TToolPartners::stationType(), m_lineWritten);
+            m_lineWritten.clear();
+        } else if (c == QLatin1Char('\b') || c == QChar(0x7F)) {
+            m_lineWritten.chop(1);
+        } else if (c == QChar(0x1B)) {
+            i += 2; // a cursor key: the station moves within its own line, which is not followed here
+        } else if (c != QLatin1Char('\n') && m_lineWritten.size() < kMaxLine) {
+            m_lineWritten += c;
+        }
+    }
+    if (!changed)
+        return;
+    if (TDeviceView *page = TToolPartners::deviceView(this))
+        page->stationSetupChangedElsewhere();
+}
+
+bool TTerminal::changesSetup(const QString &stationType, const QString &line)
+{
+    QString command = line.trimmed();
+    if (command.startsWith(QLatin1Char('!')))
+        command = command.mid(1).trimmed();
+    if (command.isEmpty())
+        return false;
+    switch (TStationGroup::of(stationType)) {
+    case TStationGroup::Group::Kyrex:
+    case TStationGroup::Group::Kyrex500:
+    case TStationGroup::Group::Qv3: {
+        // A setting goes as a setup line does; the log-in answers a prompt and changes nothing.
+        const int eq = command.indexOf(QLatin1Char('='));
+        if (eq > 0) {
+            const QString key = command.left(eq).trimmed();
+            return !key.isEmpty() && key.compare(QLatin1String("LOGIN"), Qt::CaseInsensitive) != 0;
+        }
+        return command.simplified().compare(QLatin1String("SETUP DEFAULT"), Qt::CaseInsensitive) == 0;
+    }
+    case TStationGroup::Group::Mrv: {
+        const QStringList words = command.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.first() == QLatin1String("configuration"))
+            return words.size() > 1 && words.at(1) != QLatin1String("read") && words.at(1) != QLatin1String("readstream")
+                && words.at(1) != QLatin1String("info");
+        return words.contains(QLatin1String("set")) && words.first() != QLatin1String("time");
+    }
+    case TStationGroup::Group::Pexar:
+    case TStationGroup::Group::Other:
+        break;
+    }
+    return false;
 }
 
 void TTerminal::mypaste(const QString &s)

@@ -63,6 +63,10 @@ public:
     // How a chunk written to the station shows: a command line (text ended by one carriage return, no other
     // control character) marked "\r[CMD:] " before it; empty for anything else written.
     static QByteArray shownCommand(const QByteArray &sent);
+    // Whether a command line (without its carriage return) of a station of that type may change its setup: for
+    // the QV3 and Kyrex families a setting ("KEY=value", with or without its "!"; a log-in aside) or the return
+    // to the defaults; for the MRV logger a configuration change or a "set" command other than the clock's.
+    static bool changesSetup(const QString &stationType, const QString &line);
 
 signals:
     void clearTerminal();
@@ -83,6 +87,10 @@ public slots:
 
 private:
     bool linkUp() const;
+    // Follows what went out as the station's line editor takes it (a backspace takes back a character, a
+    // carriage return ends the line) and tells the device page when a finished line may have changed the
+    // station's setup: what the page holds as the station's setup is then no longer known.
+    void followWritten(const QString &s);
 
     QPointer<TIOClient> m_io;
     QPointer<TIOHistoryListModel> m_history;
@@ -92,4 +100,5 @@ private:
     QString m_command;
     bool m_updateActive = false;
     QStringList m_commandHistory;
+    QString m_lineWritten; // the line written since the last carriage return, as far as it can be followed
 };

@@ -1184,9 +1184,8 @@ void TDeviceView::onSendSetupComplete(bool success)
     }
     if (isMrvType(stationType()))
         m_measureAllAfterSend = true;
-    sendStep(m_station->getStatusCommand(), tr("Retrieving status..."),
-             SLOT(onGetStatusFollowingSendSetupComplete(QString)), SLOT(onStatusFollowingSendSetupError(QString)),
-             SLOT(onStatusFollowingSendSetupTimeout(QString)), SLOT(onStatusFollowingSendSetupCancel()));
+    sendStepFollowingSendSetup(m_station->getStatusCommand(), tr("Retrieving status..."),
+                               SLOT(onGetStatusFollowingSendSetupComplete(QString)));
 }
 
 void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
@@ -1197,12 +1196,70 @@ void TDeviceView::onGetStatusFollowingSendSetupComplete(QString reply)
     emit syncChanged();
     updateRecordingMenuItems();
     disconnectReceivers();
+    readTxStatusFollowingSendSetup();
+}
+
+bool TDeviceView::sendStepFollowingSendSetup(const QString &command, const QString &statusText,
+                                             const char *completeSlot)
+{
+    if (command.isEmpty())
+        return false;
+    sendStep(command, statusText, completeSlot, SLOT(onStatusFollowingSendSetupError(QString)),
+             SLOT(onStatusFollowingSendSetupTimeout(QString)), SLOT(onStatusFollowingSendSetupCancel()));
+    return true;
+}
+
+// What the station reported of its transmissions, script tasks and readings told of the setup it had before the
+// send (a transmitter just switched off still showed as scheduled): it is read again.
+void TDeviceView::readTxStatusFollowingSendSetup()
+{
+    if (!sendStepFollowingSendSetup(m_station->getTxStatusCommand(), tr("Retrieving tx status..."),
+                                    SLOT(onTxStatusFollowingSendSetupComplete(QString))))
+        readScriptTaskStatusFollowingSendSetup();
+}
+
+void TDeviceView::onTxStatusFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setTxStatus(reply);
+    emit txStatusChanged();
+    readScriptTaskStatusFollowingSendSetup();
+}
+
+void TDeviceView::readScriptTaskStatusFollowingSendSetup()
+{
+    if (!sendStepFollowingSendSetup(m_station->getScriptTaskStatusCommand(), tr("Retrieving task status..."),
+                                    SLOT(onScriptTaskStatusFollowingSendSetupComplete(QString))))
+        readCurrentDataFollowingSendSetup();
+}
+
+void TDeviceView::onScriptTaskStatusFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setScriptTaskStatus(reply);
+    emit scriptTaskStatusChanged();
+    readCurrentDataFollowingSendSetup();
+}
+
+void TDeviceView::readCurrentDataFollowingSendSetup()
+{
     if (m_measureAllAfterSend) {
+        // The measurements that follow give new readings of their own.
         m_measureAllAfterSend = false;
         m_sendCompleteAfterMeasureAll = true;
         initiateMeasureAll();
         return;
     }
+    if (!sendStepFollowingSendSetup(m_station->getCurrentDataCommand(), tr("Retrieving current data..."),
+                                    SLOT(onCurrentDataFollowingSendSetupComplete(QString))))
+        emit sendSetupComplete(true);
+}
+
+void TDeviceView::onCurrentDataFollowingSendSetupComplete(QString reply)
+{
+    disconnectReceivers();
+    m_station->setCurrentData(reply);
+    emit currentDataChanged();
     emit sendSetupComplete(true);
 }
 
@@ -1330,6 +1387,18 @@ void TDeviceView::restoreReceivedSetupValid(bool valid)
     emit syncChanged();
 }
 
+void TDeviceView::stationSetupChangedElsewhere()
+{
+    if (!m_receivedSetupValid)
+        return; // the header says "Unknown!" already
+    qCDebug(lcDeviceView) << "The station's setup was changed past the page; it is no longer known";
+    m_receivedSetupValid = false;
+    emit syncChanged();
+    messageBox(tr("A command sent from the Terminal may have changed the station's setup, so Quillmar no longer "
+                  "knows the setup in the station. Get the setup from the station before you send the setup."),
+               TMessageDlg::WarningIcon, okText());
+}
+
 void TDeviceView::upgradeFirmwareComplete(bool success)
 {
     if (success)
@@ -1349,14 +1418,19 @@ void TDeviceView::onGetUpdatedVersionComplete(QString reply)
     if (TStationSettingsModel *model = stationModel())
         model->setVersion(reply);
     refreshUpgradeBadge();
-    QString shown = reply;
-    if (isQv3Group(stationType())) {
-        const int marker = reply.indexOf(QLatin1String("\r\nPIC"), 1);
-        if (marker >= 0)
-            shown = reply.left(marker);
-    }
-    messageBox(shown, TMessageDlg::InformationIcon, okText());
+    messageBox(upgradeCompleteText(stationType(), reply), TMessageDlg::InformationIcon, okText());
     emit versionChanged();
+}
+
+QString TDeviceView::upgradeCompleteText(const QString &stationType, const QString &versionReply)
+{
+    QString shown = versionReply;
+    if (isQv3Group(stationType)) {
+        const int marker = versionReply.indexOf(QLatin1String("\r\nPIC"), 1);
+        if (marker >= 0)
+            shown = versionReply.left(marker);
+    }
+    return tr("Upgrade complete: now %1").arg(shown.trimmed());
 }
 
 // ============================================================================================ measure all
@@ -1647,14 +1721,12 @@ void TDeviceView::onSelectMenuItem(QString label, QString section)
 
 void TDeviceView::checkDisconnect()
 {
-    if (!ioConnected()) {
-        QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
-        return;
-    }
+    // Offline the way out asks about unsent changes as well: a send that failed leaves them pending, and a new
+    // station that is never saved loses them when the page goes.
     QString warning;
     if (m_station->isSetupChanged())
         warning = tr("The setup has changed! Continue with disconnect?");
-    else if (!isRecording() && !m_station->status.isEmpty())
+    else if (ioConnected() && !isRecording() && !m_station->status.isEmpty())
         warning = tr("The station is NOT recording (making measurements)! Continue with disconnect?");
     if (warning.isEmpty()) {
         QTimer::singleShot(0, this, &TDeviceView::onCheckDisconnectAccepted);
@@ -1732,7 +1804,7 @@ void TDeviceView::continueExitApp()
         checkSaveStation(false);
         return;
     }
-    if (!ioConnected() && isRecording()) {
+    if (!ioConnected() && isRecording() && !m_station->isSetupChanged()) {
         cleanupAndExit();
         return;
     }

@@ -123,6 +123,10 @@ public:
     // Puts the flag back as it stood before an operation that dropped the link itself (a firmware upgrade), and
     // announces the sync state.
     void restoreReceivedSetupValid(bool valid);
+    // Something past the page (a command typed into the Terminal) may have changed the station's setup: the
+    // setup the page holds as received is no longer the station's. The header says the station's setup is
+    // unknown until it is read again, the next send writes the whole setup, and the user is told once.
+    void stationSetupChangedElsewhere();
     QByteArray receivedSetup() const { return m_receivedSetup; }
     // The record of the last recent-data download (options, files, readings, events); null when the recent data
     // came from the cache file or no download kept one.
@@ -150,6 +154,10 @@ public:
     // What the user reads when the station's setup could not be read (cause: why): that nothing was changed,
     // and what to do now.
     static QString setupNotReadText(const QString &cause);
+    // What the user is told once an upgrade has ended and the station reported its version: that the upgrade is
+    // complete and what the station runs now, from its version reply (for the QV3 group the reply up to its PIC
+    // line, which names the co-processor's firmware, not the one upgraded).
+    static QString upgradeCompleteText(const QString &stationType, const QString &versionReply);
     // What a recent-data download the user asked for says when it leaves the graphs without a reading of the
     // period from start to end (station clock; only date and time count): how many readings arrived and that none
     // falls in the last days. Empty when a reading of the period arrived (the graphs show it).
@@ -259,6 +267,12 @@ public slots:
     void onSendSetupError(QString text);
     void onSendSetupCancel();
     void onGetStatusFollowingSendSetupComplete(QString reply);
+    // After the status, the transmission status, the script-task status and the current data are read again
+    // (where the family has them; a measure-all that follows takes the place of the current data), then the send
+    // is reported done. A failure of these reads is told as one of the status.
+    void onTxStatusFollowingSendSetupComplete(QString reply);
+    void onScriptTaskStatusFollowingSendSetupComplete(QString reply);
+    void onCurrentDataFollowingSendSetupComplete(QString reply);
     void onStatusFollowingSendSetupTimeout(QString text);
     void onStatusFollowingSendSetupError(QString text);
     void onStatusFollowingSendSetupCancel();
@@ -342,6 +356,12 @@ protected:
                   const char *errorSlot = nullptr, const char *timeoutSlot = nullptr, const char *cancelSlot = nullptr);
     // sendStep for a command the family may lack: false, and nothing sent, when command is empty.
     bool sendOptionalStep(const QString &command, const QString &statusText, const char *completeSlot);
+    // sendStep for a read that follows a successful send, with the failure slots of the status read after it: false,
+    // and nothing sent, when command is empty.
+    bool sendStepFollowingSendSetup(const QString &command, const QString &statusText, const char *completeSlot);
+    void readTxStatusFollowingSendSetup();
+    void readScriptTaskStatusFollowingSendSetup();
+    void readCurrentDataFollowingSendSetup();
     // The end of a measure-all, however it ended: a send's success that waited for it is reported now.
     void measureAllEnded();
     // First thing of a step's completion slot: its log line, then the result slots dropped.

@@ -138,9 +138,10 @@ void TNonDefaultsDeviceView::initiateSendSetup()
         m_cmdClient->connectReceiver(this, complete, error, timeout, cancel);
         store->changeList.initList();
         m_sendStage = SendStage::Lines;
-        m_sendLinesSent = 0;
+        m_sendLinesWritten = 0;
+        m_sendLinesConfirmed = 0;
         m_sendLinesTotal = store->changeList.lines().size();
-        onSendSetupCommand(QString());
+        sendNextSetupLine();
         return;
     }
     // The station's setup is unknown (or nothing differs): every program value that is not a default goes, on
@@ -152,7 +153,8 @@ void TNonDefaultsDeviceView::initiateSendSetup()
     // The defaults command is the first line of a full send: once the station has it, it holds its own setup
     // no more.
     m_sendStage = SendStage::Lines;
-    m_sendLinesSent = 0;
+    m_sendLinesWritten = 0;
+    m_sendLinesConfirmed = 0;
     m_sendLinesTotal = store->changeList.lines().size() + 1;
     handOverSendLine();
     sendStep(QStringLiteral("!SETUP DEFAULT"), tr("Preparing to send setup..."), complete, error, timeout, cancel);
@@ -161,7 +163,7 @@ void TNonDefaultsDeviceView::initiateSendSetup()
 void TNonDefaultsDeviceView::handOverSendLine()
 {
     if (ioConnected())
-        ++m_sendLinesSent;
+        ++m_sendLinesWritten;
 }
 
 QString TNonDefaultsDeviceView::sendSetupProgressText() const
@@ -170,9 +172,9 @@ QString TNonDefaultsDeviceView::sendSetupProgressText() const
     case SendStage::None:
         return QString();
     case SendStage::Lines:
-        return m_sendLinesSent == 0
+        return m_sendLinesWritten == 0
             ? TSetupSendLoss::nothingSent()
-            : TSetupSendLoss::partlySent(m_sendLinesSent, m_sendLinesTotal, TSetupSendLoss::Unit::Lines);
+            : TSetupSendLoss::partlySent(m_sendLinesConfirmed, m_sendLinesTotal, TSetupSendLoss::Unit::Lines);
     case SendStage::Checking:
         return TSetupSendLoss::sentNotConfirmed();
     }
@@ -183,6 +185,13 @@ void TNonDefaultsDeviceView::onSendSetupCommand(QString result)
 {
     if (!result.isEmpty())
         qCDebug(lcNonDefaults) << "Command response:" << TSecretMask::maskCommandText(result);
+    // The station answered the line written last ("!SETUP DEFAULT" or a setting).
+    ++m_sendLinesConfirmed;
+    sendNextSetupLine();
+}
+
+void TNonDefaultsDeviceView::sendNextSetupLine()
+{
     if (!m_cmdClient)
         return;
     const QString line = m_nonDefaultsStation->setup->changeList.takeNext();

@@ -78,12 +78,16 @@ protected:
 
 private:
     // How far the running setup send has got: "!SETUP DEFAULT" (a full send), the setting lines, then the
-    // read-back that confirms them. A line counts as sent once it was handed to a connected link.
+    // read-back that confirms them. A line is written once it was handed to a connected link, and confirmed once
+    // the station answered it: a line written but not answered may or may not have been taken.
     enum class SendStage { None, Lines, Checking };
     void handOverSendLine();
+    // Writes the next pending line, or asks for the read-back once none is left.
+    void sendNextSetupLine();
 
     TSetupSyncDlg *m_syncDlg = nullptr;
     SendStage m_sendStage = SendStage::None;
-    int m_sendLinesSent = 0;
+    int m_sendLinesWritten = 0;
+    int m_sendLinesConfirmed = 0;
     int m_sendLinesTotal = 0;
 };

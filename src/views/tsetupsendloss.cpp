@@ -22,8 +22,8 @@ QString TSetupSendLoss::partlySent(qint64 sent, qint64 total, Unit unit)
                                               "after %1 of %2 bytes. The station did not receive the whole setup; "
                                               "check its setup at the next connect.")
         : QT_TRANSLATE_NOOP("TSetupSendLoss", "The link to the station was lost while the setup was being sent, "
-                                              "after %1 of %2 lines. The station did not receive the whole setup; "
-                                              "check its setup at the next connect.");
+                                              "after the station had confirmed %1 of %2 lines. It may not hold the "
+                                              "whole setup; check its setup at the next connect.");
     return tr(text).arg(sent).arg(total);
 }
 

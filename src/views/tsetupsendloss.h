@@ -13,7 +13,8 @@ public:
 
     // Nothing of the setup reached the station.
     static QString nothingSent();
-    // The send broke off after sent of total bytes (a file) or lines (setting by setting).
+    // The send broke off after sent of total bytes (a file, as written), or after the station had confirmed sent of
+    // total lines (setting by setting: a line written but not yet answered may or may not have been taken).
     static QString partlySent(qint64 sent, qint64 total, Unit unit);
     // Everything went out; the link failed while the station applied the setup (a file it installs).
     static QString sentWhileApplying();

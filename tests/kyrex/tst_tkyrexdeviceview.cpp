@@ -519,17 +519,19 @@ private slots:
         QTest::addColumn<QByteArray>("closeAt");
         QTest::addColumn<int>("setLine");
         QTest::addColumn<QString>("told");
+        // A line counts once the station answered it: the one it got when the link went is not counted.
         const QString partly = QStringLiteral("The link to the station was lost while the setup was being sent, "
-                                              "after %1 of %2 lines. The station did not receive the whole setup; "
-                                              "check its setup at the next connect.");
-        QTest::newRow("first of three lines") << true << QByteArray() << 1 << partly.arg(1).arg(3);
-        QTest::newRow("second of three lines") << true << QByteArray() << 2 << partly.arg(2).arg(3);
+                                              "after the station had confirmed %1 of %2 lines. It may not hold the "
+                                              "whole setup; check its setup at the next connect.");
+        QTest::newRow("first of three lines") << true << QByteArray() << 1 << partly.arg(0).arg(3);
+        QTest::newRow("second of three lines") << true << QByteArray() << 2 << partly.arg(1).arg(3);
+        QTest::newRow("third of three lines") << true << QByteArray() << 3 << partly.arg(2).arg(3);
         QTest::newRow("while checking") << true << QByteArray("!SETUP NONDEFAULT") << 0
                                         << "The link to the station was lost while the setup was being checked. The "
                                            "setup was sent completely, but the station did not confirm it \u2014 "
                                            "check its setup at the next connect.";
         QTest::newRow("full send, at the defaults command") << false << QByteArray("!SETUP DEFAULT") << 0
-                                                            << partly.arg(1).arg(6);
+                                                            << partly.arg(0).arg(6);
     }
 
     // The link drops at a point of the send: the message says how far the setup got, and the cause.

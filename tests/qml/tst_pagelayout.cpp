@@ -340,7 +340,8 @@ QString nameOf(const QObject *o)
 
 // Every family's device page in the main window at its smallest size, in English and in German (whose texts run
 // longest), connected to the fake station of its family: each tab in turn ("More..." included), each dialog the
-// page or a tab declares, opened on its own, and each dialog it loads on demand. The page is opened at the
+// page or a tab declares, opened on its own, each dialog it loads on demand, and the menu drawer over the page
+// with the page's entries. The page is opened at the
 // smallest size, or opened large, walked through and then shrunk to the smallest size. A page is judged once it
 // is at rest (TQuickSettle), so a slow machine gives the same verdict as a fast one. A visible input control that
 // overlaps another one or a label, a label or a control whose text is cut, and a control or a label that cannot be
@@ -736,6 +737,20 @@ private slots:
         inspectPopups(popupsOf(page, tabPopups), family);
         const QList<QObject *> pageLoaders = tabLoaders + dialogLoadersOf(page, tabLoaders);
         inspectLoadedDialogs(pageLoaders, family);
+        // The menu drawer, opened over the device page with the page's entries in it (those of the connected
+        // station among them).
+        auto *drawer = findItem(main.window->contentItem(), QStringLiteral("appMenuPanel"));
+        QVERIFY(drawer);
+        drawer->setProperty("state", QStringLiteral("OPEN"));
+        QTRY_COMPARE_WITH_TIMEOUT(drawer->x(), 0.0, kPatienceMs);
+        const QString menu = family + QStringLiteral(" menu drawer");
+        if (settle(menu)) {
+            inspect(drawer, menu);
+            if (!shots.isEmpty())
+                main.window->grabWindow().save(shotName + QStringLiteral("menu.png"));
+        }
+        drawer->setProperty("state", QStringLiteral("CLOSED"));
+        QTRY_COMPARE_WITH_TIMEOUT(drawer->x(), -drawer->width(), kPatienceMs);
         // The main window's dialogs, opened over the device page: the menu's (options, event log) and the set
         // clock. The camera is left out: it needs a camera.
         QList<QObject *> windowLoaders = dialogLoadersOf(main.window, pageLoaders);

@@ -261,7 +261,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 2, 20000);
         QCOMPARE(shownTexts().first(), QStringLiteral("An upgrade for this station is available! Upgrade now to "
                                                       "v8.30, r3117?"));
-        QVERIFY(shownTexts().at(1).startsWith(QLatin1String("Quavon 3 Version 8.30 revision 3117")));
+        QCOMPARE(shownTexts().at(1), QStringLiteral("Upgrade complete: now Quavon 3 Version 8.30 revision 3117"));
         QCOMPARE(m_upgrade->image(), file);
         QCOMPARE(view->qv3()->firmware.number(), 830);
         QCOMPARE(view->qv3()->firmware.revision(), 3117);
@@ -284,7 +284,9 @@ private slots:
         view->checkSendSetup();
         QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 10000);
         QCOMPARE(sent.first().first().toBool(), true);
-        QCOMPARE(commands(), (QStringList{"!M1 LABEL=Level", "!SETUP NONDEFAULT", "!STATUS"}));
+        // The status and what the station reports besides are read again after the send.
+        QCOMPARE(commands(),
+                 (QStringList{"!M1 LABEL=Level", "!SETUP NONDEFAULT", "!STATUS", "!TX", "!SCRIPTTASK", "!LAST"}));
         QVERIFY(view->inSync());
 
         // Leaving: disconnect, the quick status first (it reads the status on its own command client), then

@@ -399,6 +399,53 @@ private slots:
         QCOMPARE(model.count(), 1);
     }
 
+    // A send that switches a transmitter and a measurement off: what the dashboard shows of them afterwards is what
+    // the station reports of the setup just sent, not what it reported before.
+    void followsTheSetupJustSent()
+    {
+        const QByteArray before = TFakeQV3Dialect::setupText() + "!TX1 ENABLE=On\r\n";
+        TFakeQV3Dialect::useSetup(*m_station, before);
+        m_station->addReply("!TX", TFakeStation::etx("TX1,GOES 300,Scheduled\r\nSMS,Disabled\r\n"));
+        m_model->setSetup(before);
+        connect(m_station.get(), &TFakeStation::commandReceived, this, [this](const QByteArray &command) {
+            if (command != "!TX1 ENABLE=Off")
+                return;
+            // The station now holds the setup sent: M3 off as well (its line came first).
+            QByteArray after = TFakeQV3Dialect::setupText();
+            after.replace("!M3 ACTIVE=On\r\n", "");
+            TFakeQV3Dialect::useSetup(*m_station, after);
+            m_station->addReply("!TX", TFakeStation::etx("TX1,GOES 300,Off\r\nSMS,Disabled\r\n"));
+        });
+        m_station->addReply("!SCRIPT DIR", TFakeStation::etx(""));
+        m_station->addReply("!SCRIPT ISSAVED", TFakeStation::etx("Yes\r\n"));
+        m_page = std::make_unique<TTestQV3DeviceView>(); // over the record as it is now
+        watchPage(m_page.get());
+        m_page->complete();
+        QVERIFY(sequenceEnded());
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->inSync(), 10000);
+        TQV3Dashboard dashboard;
+        TQV3DashboardTxListModel tx;
+        TQV3DashboardListModel readings;
+        QCOMPARE(dashboard.transmitStatus(), QStringLiteral("Transmit status: 1 enabled"));
+        QCOMPARE(tx.data(tx.index(0), TQV3DashboardTxListModel::TxStatusRole).toString(), QStringLiteral("Scheduled"));
+        QVERIFY(readings.data(readings.index(2), TQV3DashboardListModel::ActiveRole).toBool());
+
+        QVERIFY(qv3()->setSetupValue(QStringLiteral("M3 ACTIVE"), QStringLiteral("Off")));
+        QVERIFY(qv3()->setSetupValue(QStringLiteral("TX1 ENABLE"), QStringLiteral("Off")));
+        m_station->clearRecorded();
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        m_page->checkSendSetup();
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, 10000);
+        QVERIFY2(done.last().at(0).toBool(), qPrintable(shownTexts().join('|')));
+        QVERIFY2(commands().contains(QStringLiteral("!TX1 ENABLE=Off")), qPrintable(commands().join('|')));
+
+        QCOMPARE(dashboard.transmitStatus(), QStringLiteral("Transmit status: 0 enabled"));
+        QCOMPARE(tx.data(tx.index(0), TQV3DashboardTxListModel::TxStatusRole).toString(), QStringLiteral("Off"));
+        QVERIFY(!readings.data(readings.index(2), TQV3DashboardListModel::ActiveRole).toBool());
+        QVERIFY(readings.data(readings.index(0), TQV3DashboardListModel::ActiveRole).toBool());
+    }
+
     void scriptTaskRows()
     {
         qv3()->setScriptTaskStatus(QString::fromLatin1(TFakeQV3Dialect::scriptTaskText()));

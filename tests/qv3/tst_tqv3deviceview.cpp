@@ -415,6 +415,21 @@ private slots:
         QCOMPARE(page->tabMgr()->tabBadgeEnabled(diagnostics), offer);
     }
 
+    // A finished upgrade ends in the version read again, and the user is told the upgrade is complete and what
+    // the station runs now (not the co-processor's PIC line).
+    void upgradeEndsSayingWhatRunsNow()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        m_station->addReply("!VER", TFakeStation::etx("Quavon 3 Version 8.30 revision 3117\r\nPIC Version 1.4\r\n"));
+        const int before = m_dlg->shown().size();
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        page->upgradeFirmwareComplete(true);
+        QTRY_COMPARE(m_dlg->shown().size(), before + 1);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("Upgrade complete: now Quavon 3 Version 8.30 revision 3117"));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::InformationIcon));
+    }
+
     void kyrex100NeverGainsScripts()
     {
         TQV3TestPage *page = open(QStringLiteral("Kyrex 100"), versionOf("Kyrex 100"));

@@ -207,14 +207,17 @@ private slots:
         QVERIFY(!badged());
     }
 
-    void upgradeNoticeText()
+    // The end of an upgrade says it is complete and what the station runs now: a QV3-group station's reply up to
+    // its PIC line, any other's whole.
+    void upgradeCompleteText()
     {
         const QString text = QStringLiteral("Quavon QV3-1 Version 8.29\r\nPIC Version 1.4\r\n");
-        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Quavon QV3-SDI"), text),
-                 QStringLiteral("Quavon QV3-1 Version 8.29"));
-        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Kyrex"), text), text);
-        QCOMPARE(TDiagnostics::upgradeNoticeText(QStringLiteral("Kyrex 100"), QStringLiteral("\r\nPIC 1")),
-                 QStringLiteral("\r\nPIC 1"));
+        QCOMPARE(TDeviceView::upgradeCompleteText(QStringLiteral("Quavon QV3-SDI"), text),
+                 QStringLiteral("Upgrade complete: now Quavon QV3-1 Version 8.29"));
+        QCOMPARE(TDeviceView::upgradeCompleteText(QStringLiteral("Kyrex"), text),
+                 QStringLiteral("Upgrade complete: now Quavon QV3-1 Version 8.29\r\nPIC Version 1.4"));
+        QCOMPARE(TDeviceView::upgradeCompleteText(QStringLiteral("Kyrex 100"), QStringLiteral("\r\nPIC 1")),
+                 QStringLiteral("Upgrade complete: now PIC 1"));
         QCOMPARE(TDiagnostics::diagnosticsText(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("a=1\r\n")),
                  QStringLiteral("a=1\r\n"));
     }
@@ -631,8 +634,8 @@ private slots:
                  qPrintable(d.firmwareVersions()));
     }
 
-    // After a successful upgrade the new version is read and shown, cut before the PIC line; no diagnostics
-    // command follows.
+    // After a successful upgrade the new version is read and the user told the upgrade is complete and what runs
+    // now, cut before the PIC line; no diagnostics command follows.
     void upgradeCompleteShowsVersion()
     {
         rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
@@ -644,7 +647,8 @@ private slots:
         m_dlg->script({TScriptedMessageDlg::Accept});
         d.upgradeFirmwareComplete(true);
         QTRY_COMPARE(m_dlg->shown().size(), 1);
-        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Quavon QV3-1 Version 8.29 revision 3139"));
+        QCOMPARE(m_dlg->shown().first().text,
+                 QStringLiteral("Upgrade complete: now Quavon QV3-1 Version 8.29 revision 3139"));
         QTest::qWait(300);
         QCOMPARE(toolCommands(m_rig->station), QList<QByteArray>{"!VER"});
     }

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(TTerminal::shownCommand(sent), shown);
     }
 
+    // Which command lines of each family may change the station's setup (the QV3 page's own test follows one to the
+    // header); the MRV logger and the Pexar family speak other dialects.
+    void changesSetup_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("Kyrex setting") << "GPRSVane" << "!TX INTERVAL=00:30:00" << true;
+        QTest::newRow("Kyrex to the defaults") << "Kyrex" << "!setup  default" << true;
+        QTest::newRow("Kyrex query") << "Kyrex" << "!M1 LABEL" << false;
+        QTest::newRow("Kyrex 500 log-in") << "Kyrex 500" << "!login = pw" << false;
+        QTest::newRow("Kyrex 500 empty key") << "Kyrex 500" << "!=1" << false;
+        QTest::newRow("MRV configuration to the defaults") << "Plovex lumeDax 1000" << "configuration default" << true;
+        QTest::newRow("MRV configuration read") << "Plovex lumeDax 1000" << "!configuration read" << false;
+        QTest::newRow("MRV system length set") << "Plovex lumeDax 1000" << "system systemlength set 4.5" << true;
+        QTest::newRow("MRV clock") << "Plovex lumeDax 1000" << "time set 20240101120000" << false;
+        QTest::newRow("Pexar") << "Pexar2" << "SET NAME=X" << false;
+    }
+
+    void changesSetup()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, line);
+        QTEST(TTerminal::changesSetup(type, line), "changes");
+    }
+
     void replayMarksCommands()
     {
         TToolRig rig(QStringLiteral("Kyrex"));

@@ -606,7 +606,8 @@ private slots:
         page->checkSendSetup();
         QTRY_COMPARE_WITH_TIMEOUT(sendDone.count(), 1, 5000);
         QCOMPARE(sendDone.first().at(0).toBool(), true);
-        QCOMPARE(commands(), QStringList{"!STATUS"});
+        // What the station reports besides its status is read again after the send as well.
+        QCOMPARE(commands(), (QStringList{"!STATUS", "!TXSTATUS", "!CURDATA"}));
     }
 
     void sendQuestionNoOffersGet()
@@ -849,7 +850,7 @@ private slots:
         QCOMPARE(receiver.results.size(), 1);
         QCOMPARE(receiver.results.first().trimmed(), QStringLiteral("complete:M1,14.0"));
         QCOMPARE(completions, QList<bool>{true});
-        QCOMPARE(commands(), (QStringList{"!STATUS", "!MEAS", "!M1 MEAS"}));
+        QCOMPARE(commands(), (QStringList{"!STATUS", "!TXSTATUS", "!MEAS", "!M1 MEAS"}));
     }
 
     // --- Leaving ----------------------------------------------------------------------------------------------

@@ -537,6 +537,55 @@ private slots:
         page->checkExitApp();
         QTRY_COMPARE(m_context->exits, 1);
     }
+
+    // Offline with changes not sent (a send that failed, edits made offline), leaving the program or the page asks
+    // as it does while connected; "No" keeps the page and its edits, a new station's too, "Yes" goes.
+    void leavingOfflineWithChangesAsks_data()
+    {
+        QTest::addColumn<bool>("newStation");
+        QTest::addColumn<bool>("program"); // closing the program, else "Stations..."
+        QTest::addColumn<bool>("leave");   // the answer
+        QTest::newRow("saved station, close, No") << false << true << false;
+        QTest::newRow("saved station, close, Yes") << false << true << true;
+        QTest::newRow("new station, close, No") << true << true << false;
+        QTest::newRow("new station, close, Yes") << true << true << true;
+        QTest::newRow("saved station, Stations..., No") << false << false << false;
+    }
+
+    void leavingOfflineWithChangesAsks()
+    {
+        QFETCH(bool, newStation);
+        QFETCH(bool, program);
+        QFETCH(bool, leave);
+        if (newStation)
+            useNewStation();
+        else
+            useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        m_context->setConnectOffline(true);
+        TTestNonDefaultsDeviceView *page = openPage();
+        // The station recorded at its last status: without changes the program would end at once.
+        page->station()->setStatus(QString::fromLatin1(kStatusOn));
+        QVERIFY(page->testStation()->setSetupValue(QStringLiteral("M2 LABEL"), QStringLiteral("Flow")));
+        QVERIFY(page->station()->isSetupChanged());
+        QSignalSpy exited(page, &TDeviceView::exitDeviceView);
+        m_dlg->script({leave ? TScriptedMessageDlg::Accept : TScriptedMessageDlg::Reject});
+        if (program)
+            page->checkExitApp();
+        else
+            m_menu->choose("Stations...", "Station");
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(shownTexts(), QStringList{"The setup has changed! Continue with disconnect?"});
+        if (leave) {
+            QTRY_COMPARE(program ? m_context->exits : exited.count(), 1);
+            return;
+        }
+        QTest::qWait(100);
+        QCOMPARE(m_context->exits, 0);
+        QCOMPARE(exited.count(), 0);
+        QCOMPARE(m_context->deviceView(), page);
+        QVERIFY(page->station()->isSetupChanged());
+        QCOMPARE(page->testStation()->setup->value(QStringLiteral("M2 LABEL")), QStringLiteral("Flow"));
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTDeviceViewMenu)

@@ -80,7 +80,7 @@ private slots:
         QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
         QVERIFY(sendAndWait(done));
         QCOMPARE(commands(), (QStringList{"!M2 LABEL=Flow", "!M2 ACTIVE=ON", "!RECORDING=OFF", "!SETUP NONDEFAULT",
-                                          "!STATUS"}));
+                                          "!STATUS", "!TXSTATUS", "!CURDATA"}));
         QVERIFY(!m_page->station()->isSetupChanged());
         QVERIFY(m_page->inSync());
         QCOMPARE(m_dlg->shown().first().optionText, QStringLiteral("View Diffs..."));
@@ -110,7 +110,8 @@ private slots:
         QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
         QVERIFY(sendAndWait(done));
         QCOMPARE(commands(), (QStringList{"!SETUP DEFAULT", "!M1 UNITS=\u00B0C", "!STATION NAME=Dam 3",
-                                          "!M1 ACTIVE=ON", "!RECORDING=ON", "!SETUP NONDEFAULT", "!STATUS"}));
+                                          "!M1 ACTIVE=ON", "!RECORDING=ON", "!SETUP NONDEFAULT", "!STATUS",
+                                          "!TXSTATUS", "!CURDATA"}));
         QVERIFY(m_station->commands().contains(units));
         QVERIFY(m_page->inSync());
         QCOMPARE(m_page->testStation()->setup->value("M1 UNITS"), QStringLiteral("\u00B0C"));

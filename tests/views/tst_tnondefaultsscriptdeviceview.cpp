@@ -156,17 +156,18 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("expected");
-        const QStringList full{"!SETUP DEFAULT", "!M1 UNITS=\u00B0C", "!STATION NAME=Dam 3", "!M1 ACTIVE=ON",
-                               "!RECORDING=ON", "!SETUP NONDEFAULT", "!STATUS"};
+        // Every send ends in the station's status and what it reports besides, read again.
+        const QStringList after{"!STATUS", "!TXSTATUS", "!CURDATA"};
+        const QStringList full = QStringList{"!SETUP DEFAULT", "!M1 UNITS=\u00B0C", "!STATION NAME=Dam 3",
+                                             "!M1 ACTIVE=ON", "!RECORDING=ON", "!SETUP NONDEFAULT"} + after;
         QTest::newRow("no setup received") << "unknown" << QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE"} + full;
         QTest::newRow("nothing differs") << "same" << QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE"} + full;
-        QTest::newRow("only the script differs")
-            << "script" << QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE", "!STATUS"};
-        QTest::newRow("identical script unsaved") << "unsaved" << QStringList{"!SCRIPT SAVE", "!STATUS"};
+        QTest::newRow("only the script differs") << "script" << QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE"} + after;
+        QTest::newRow("identical script unsaved") << "unsaved" << QStringList{"!SCRIPT SAVE"} + after;
         QTest::newRow("setup change, script in sync")
-            << "change" << QStringList{"!M2 ACTIVE=ON", "!SETUP NONDEFAULT", "!STATUS"};
+            << "change" << QStringList{"!M2 ACTIVE=ON", "!SETUP NONDEFAULT"} + after;
         QTest::newRow("setup change, script unsaved")
-            << "change+unsaved" << QStringList{"!SCRIPT SAVE", "!M2 ACTIVE=ON", "!SETUP NONDEFAULT", "!STATUS"};
+            << "change+unsaved" << QStringList{"!SCRIPT SAVE", "!M2 ACTIVE=ON", "!SETUP NONDEFAULT"} + after;
     }
 
     void sendDecision()
@@ -253,7 +254,7 @@ private slots:
         m_dlg->script({TScriptedMessageDlg::Accept});
         m_page->checkSendSetup();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
-        QCOMPARE(commands(), (QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE", "!STATUS"}));
+        QCOMPARE(commands(), (QStringList{"!SCRIPT LOAD", "!SCRIPT SAVE", "!STATUS", "!TXSTATUS", "!CURDATA"}));
         QCOMPARE(station()->stationScriptCrc, station()->scriptCrc());
         QVERIFY(station()->scriptSaved); // unchanged: the station said so before
     }
