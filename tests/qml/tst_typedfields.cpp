@@ -202,6 +202,72 @@ private slots:
             QVERIFY(!messages.shown().first().text.isEmpty());
         QTRY_COMPARE(shown(input), station()->setup->value(key));
     }
+
+    // The shared time picker keeps what is typed into a box, a number beyond the box's bounds or a text that is
+    // no number, shows it, and OK hands it on as typed for the receiver's rule; the arrows keep within the
+    // bounds and take the box back to a value of its own.
+    void pickerHandsOnWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<bool>("stepHours"); // an arrow step on the hours after typing
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("in range") << "7" << "5" << false << "07:05:00";
+        QTest::newRow("hours and minutes beyond") << "99" << "75" << false << "99:75:00";
+        QTest::newRow("no number") << "ab" << "5" << false << "ab:05:00";
+        QTest::newRow("an arrow step after") << "99" << "5" << true << "13:05:00";
+    }
+
+    void pickerHandsOnWhatWasTyped()
+    {
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(bool, stepHours);
+        QFETCH(QString, picked);
+        QQmlComponent component(m_app->engine());
+        component.setData("import QtQuick 2.12\n"
+                          "Item {\n"
+                          "    property string picked: \"none\"\n"
+                          "    DateTimePicker { id: picker; objectName: \"picker\"; twentyFourHourMax: false }\n"
+                          "    function start() { picker.show(\"T\", \"12:30:00\", function(t) { picked = t }, true) }\n"
+                          "}\n",
+                          QUrl(QStringLiteral("qrc:///qml/TestPicker.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> root(component.create(qmlContext(m_main)));
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        QVERIFY(item);
+        item->setParentItem(m_main->contentItem());
+        m_main->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QVERIFY(QMetaObject::invokeMethod(item, "start"));
+        auto *picker = item->findChild<QObject *>(QStringLiteral("picker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        const auto typeIntoBox = [this, picker](const char *name, const QString &text) {
+            auto *box = picker->findChild<QQuickItem *>(QLatin1String(name));
+            auto *edit = box ? box->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (!edit)
+                return static_cast<QQuickItem *>(nullptr);
+            edit->forceActiveFocus();
+            QMetaObject::invokeMethod(edit, "selectAll");
+            TTypeText::into(m_main, text);
+            QTest::keyClick(m_main, Qt::Key_Tab);
+            return box;
+        };
+        QQuickItem *hoursBox = typeIntoBox("pickerHours", hours);
+        QVERIFY(hoursBox);
+        QVERIFY(typeIntoBox("pickerMinutes", minutes));
+        const auto shown = [](QQuickItem *box) {
+            return box->property("contentItem").value<QObject *>()->property("text").toString();
+        };
+        QCOMPARE(shown(hoursBox), hours); // never the bound or the last value in its place
+        if (stepHours) {
+            hoursBox->property("contentItem").value<QQuickItem *>()->forceActiveFocus();
+            QTest::keyClick(m_main, Qt::Key_Up);
+        }
+        QVERIFY(QMetaObject::invokeMethod(picker, "accept"));
+        QTRY_COMPARE(item->property("picked").toString(), picked);
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTypedFields)
