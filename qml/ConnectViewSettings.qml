@@ -164,9 +164,8 @@ Item {
             opacity: enabled ? 1 : 0.5
             selectByMouse: true
             inputMethodHints: Qt.ImhDigitsOnly
-            // Digits only, and no cap on their number: a port out of range is refused with a message when
-            // editing ends, never cut to fit.
-            validator: RegExpValidator { regExp: /[0-9]*/ }
+            // Any text, and no cap on its length: what is no port from 0 to 65535 is refused with a message when
+            // editing ends, never cut or filtered to fit.
             text: connectView.tcpipPort
             function commit() {
                 if (text !== String(connectView.tcpipPort) && !connectView.setPortText(text))
@@ -275,7 +274,8 @@ Item {
             enabled: settingsSection.is("Rirovazide")
             opacity: enabled ? 1 : 0.5
             selectByMouse: true
-            validator: RegExpValidator { regExp: /[ -~]*/ }
+            // Both account fields take any text: a character the relay's login cannot carry is refused with a
+            // message, never left out.
             text: connectView.redirUserName
             onTextEdited: connectView.redirUserName = text
         }
@@ -289,12 +289,14 @@ Item {
             enabled: settingsSection.is("Rirovazide")
             opacity: enabled ? 1 : 0.5
             echoMode: TextInput.Password
-            validator: RegExpValidator { regExp: /[ -~]*/ }
             text: connectView.redirPassword
             onEditingFinished: {
-                if (text === connectView.redirPassword)
+                var typed = text
+                if (typed === connectView.redirPassword)
                     return
-                connectView.redirPassword = text
+                connectView.redirPassword = typed
+                if (connectView.redirPassword !== typed)
+                    return // refused, and said why
                 // Decided once the event that ended the editing is through: when that was a press on "Update
                 // Station Names", its click starts the update, and starting one here would make that click
                 // cancel it (leaving the relay's greeting unanswered).

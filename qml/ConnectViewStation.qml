@@ -151,12 +151,9 @@ GridLayout {
                 selectByMouse: true
                 text: connectView.name
                 font.pixelSize: ui.pointsToPixels(11)
-                maximumLength: stationSection.isMRV ? 40 : 47
-                validator: RegExpValidator {
-                    regExp: stationSection.isMRV ? /[^\\\/:*?"<>|&']*/ : /[ -~]*/
-                }
-                // A rename is checked (unique, not the placeholder's) when editing ends, or before another
-                // station becomes current, never against the half-typed name.
+                // A rename is checked (unique, not the placeholder's, within the length and characters of the
+                // station type) when editing ends, or before another station becomes current, never against the
+                // half-typed name; the field takes whatever is typed, and a refusal says why.
                 onEditingFinished: if (text !== connectView.name) connectView.name = text
                 Connections {
                     target: connectView

@@ -648,21 +648,16 @@ TDataView {
             pickerField.text = Qt.formatDateTime(dt, pickerFormat)
             open()
         }
+        // Any text: the page takes a date and time of the form above and refuses another with a message, where a
+        // mask would hold back what it cannot place.
         TextField {
             id: pickerField
-            inputMask: "9999-99-99 99:99:99"
+            objectName: "timePickerField"
             width: 2.2 * dataView.inch
+            inputMethodHints: Qt.ImhPreferNumbers
         }
         onAccepted: {
-            var dt = Date.fromLocaleString(Qt.locale(), pickerField.text, pickerFormat)
-            if (isNaN(dt.getTime()))
-                return
-            if (!dataView.isMrv && dt.getHours() > 23)
-                return
-            if (forStart)
-                dataView.startTimeDt = dt
-            else
-                dataView.endTimeDt = dt
+            dataView.enterTimeText(forStart, pickerField.text)
         }
     }
 }

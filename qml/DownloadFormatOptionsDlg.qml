@@ -219,7 +219,7 @@ Dialog {
                             visible: formatDlg.isMrv
                             editable: true
                             model: options.optionalColumnValues
-                            validator: RegExpValidator { regExp: /^.{0,64}$/ }
+                            // Any text: the options refuse one beyond 64 characters with a message.
                             ToolTip.visible: hovered
                             ToolTip.delay: 1000
                             ToolTip.text: qsTr("Content of column inserted in first position (no column inserted if blank)")

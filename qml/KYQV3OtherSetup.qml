@@ -204,8 +204,8 @@ TKYQV3OtherSetup {
                             Layout.fillWidth: true
                             enabled: wiFiBox.checked && securityBox.checked
                             text: otherSetup.wiFiPassphrase
-                            maximumLength: 48
-                            validator: RegularExpressionValidator { regularExpression: /[!-#%-~]*/ }
+                            // The text goes over as typed: the page refuses a passphrase of another length or
+                            // with a blank or "$", saying which, and keeps the old one.
                             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             echoMode: showPassphraseBox.checked ? TextInput.Normal : TextInput.Password
                             color: otherSetup.isWiFiPassphraseValid(text) ? "black" : "red"
@@ -593,11 +593,13 @@ TKYQV3OtherSetup {
                         onClicked: otherSetup.modbusRS485Enabled = checked
                     }
                     FieldLabel { text: qsTr("Device ID:") }
+                    // The number fields take any text: the page refuses what is no number and holds one beyond
+                    // its range to the bound, with a message either way, where a keystroke filter would make
+                    // "1e2" into 12 unseen.
                     TextField {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DeviceID
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DeviceID = text
                     }
@@ -606,7 +608,6 @@ TKYQV3OtherSetup {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DelayBeforeTx
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DelayBeforeTx = text
                     }
@@ -615,7 +616,6 @@ TKYQV3OtherSetup {
                         Layout.fillWidth: true
                         enabled: rs485Box.checked
                         text: otherSetup.modbusRS485DelayAfterTx
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS485DelayAfterTx = text
                     }
@@ -661,7 +661,6 @@ TKYQV3OtherSetup {
                                                               || modbusCellProtocolBox.currentText === "ASCII")
                         enabled: modbusCellBox.checked
                         text: otherSetup.modbusCellDeviceID
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusCellDeviceID = text
                     }
@@ -725,7 +724,6 @@ TKYQV3OtherSetup {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DeviceID
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DeviceID = text
                     }
@@ -734,7 +732,6 @@ TKYQV3OtherSetup {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DelayBeforeTx
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DelayBeforeTx = text
                     }
@@ -743,7 +740,6 @@ TKYQV3OtherSetup {
                         Layout.fillWidth: true
                         enabled: rs232Box.checked
                         text: otherSetup.modbusRS232DelayAfterTx
-                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         inputMethodHints: Qt.ImhDigitsOnly
                         onEditingFinished: otherSetup.modbusRS232DelayAfterTx = text
                     }

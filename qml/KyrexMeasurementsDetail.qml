@@ -29,12 +29,12 @@ ScrollView {
         Layout.preferredWidth: detail.fieldWidth
         selectByMouse: true
     }
+    // Number fields without a keystroke filter: the text goes over as typed, and the editor refuses what is no
+    // number or holds it to its range, with a message either way (a filter would make "1e2" into 12 unseen).
     component IntField: SettingField {
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         inputMethodHints: Qt.ImhDigitsOnly
     }
     component RealField: SettingField {
-        validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
         inputMethodHints: Qt.ImhFormattedNumbersOnly
     }
     // A time field opens the shared time picker and writes the picked "hh:mm:ss" text.
@@ -108,8 +108,6 @@ ScrollView {
                         SettingField {
                             objectName: "measurementLabel"
                             text: md.measurementLabel
-                            maximumLength: 7
-                            validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                             onEditingFinished: md.measurementLabel = text
                         }
                     }
@@ -144,7 +142,6 @@ ScrollView {
                             editable: true
                             model: md.unitTypes
                             editText: md.units
-                            validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                             onActivated: md.units = textAt(index)
                             onActiveFocusChanged: if (!activeFocus) md.units = editText
                         }
@@ -901,7 +898,7 @@ ScrollView {
                 objectName: "calibrateValue"
                 Layout.fillWidth: true
                 selectByMouse: true
-                validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
             }
         }
         // The text goes over as typed; the editor reads it in the C or the locale's form and refuses the rest.

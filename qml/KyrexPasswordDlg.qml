@@ -85,35 +85,23 @@ Dialog {
                 columns: 2
                 enabled: passwordDlg.linkUp
                 Label { text: qsTr("Password:") }
+                // The texts go over as typed: OK refuses, with the limit, a password the station cannot take,
+                // where a cut or filter would set one nobody typed.
                 TextField {
                     id: passwordField
                     objectName: "passwordField"
                     Layout.fillWidth: true
-                    maximumLength: 11
                     echoMode: showBox.checked ? TextInput.Normal : TextInput.Password
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-                    validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
-                    onTextChanged: {
-                        var filtered = dlgItem.filterPassword(text)
-                        if (filtered !== text)
-                            text = filtered
-                    }
                     onEditingFinished: dlgItem.password = text
                 }
                 Label { text: qsTr("(retype)") }
                 TextField {
                     objectName: "retypeField"
                     Layout.fillWidth: true
-                    maximumLength: 11
                     echoMode: showBox.checked ? TextInput.Normal : TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData
-                    validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                     color: text !== passwordField.text ? "red" : "black"
-                    onTextChanged: {
-                        var filtered = dlgItem.filterPassword(text)
-                        if (filtered !== text)
-                            text = filtered
-                    }
                     onEditingFinished: dlgItem.passwordRetype = text
                 }
                 CheckBox {

@@ -35,6 +35,8 @@ TKyrexTelemetry {
         Layout.fillWidth: true
         Label { id: rowLabel; Layout.preferredWidth: telem.labelWidth; wrapMode: Text.Wrap }
     }
+    // No length limit or keystroke filter: the text goes over as typed, and the editor refuses a text longer than
+    // its field or with a character the station does not take, saying which, or holds a number to its range.
     component SettingField: TextField {
         Layout.preferredWidth: telem.fieldWidth
         Layout.fillWidth: true
@@ -161,8 +163,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "ftpPath"
                                 text: telem.ftpPath
-                                maximumLength: 31
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.ftpPath = text
                             }
                         }
@@ -193,8 +193,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "dateFormat"
                                 text: telem.dateFormat
-                                maximumLength: 13
-                                validator: RegularExpressionValidator { regularExpression: /[YyMmDd\/]*/ }
                                 onEditingFinished: telem.dateFormat = text
                             }
                         }
@@ -231,7 +229,6 @@ TKyrexTelemetry {
                                 objectName: "maxTxTime"
                                 enabled: telem.txEnabled
                                 text: telem.maxTxTime
-                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 onEditingFinished: telem.maxTxTime = text
                             }
                         }
@@ -261,8 +258,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "mainServer"
                                 text: telem.mainServer
-                                maximumLength: 47
-                                validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9.,-]*/ }
                                 onEditingFinished: telem.mainServer = text
                             }
                         }
@@ -271,8 +266,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "backupServer"
                                 text: telem.backupServer
-                                maximumLength: 47
-                                validator: RegularExpressionValidator { regularExpression: /[A-Za-z0-9.,-]*/ }
                                 onEditingFinished: telem.backupServer = text
                             }
                         }
@@ -281,7 +274,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "serverPort"
                                 text: telem.serverPort
-                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 onEditingFinished: telem.serverPort = text
                             }
                         }
@@ -291,8 +283,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "serverUsername"
                                 text: telem.serverUsername
-                                maximumLength: 17
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.serverUsername = text
                             }
                         }
@@ -302,8 +292,6 @@ TKyrexTelemetry {
                                 objectName: "serverPassword"
                                 text: telem.serverPassword
                                 echoMode: TextInput.Password
-                                maximumLength: 17
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.serverPassword = text
                             }
                         }
@@ -340,7 +328,6 @@ TKyrexTelemetry {
                                 objectName: "listenPort"
                                 enabled: telem.listening && !telem.smsListeningOnly
                                 text: telem.listenPort
-                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                                 onEditingFinished: telem.listenPort = text
                             }
                         }
@@ -376,9 +363,7 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "smsTxPhoneA"
                                 text: telem.smsTxPhoneA
-                                maximumLength: 15
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                                 onEditingFinished: telem.smsTxPhoneA = text
                             }
                         }
@@ -387,9 +372,7 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "smsTxPhoneB"
                                 text: telem.smsTxPhoneB
-                                maximumLength: 15
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                                 onEditingFinished: telem.smsTxPhoneB = text
                             }
                         }
@@ -398,9 +381,7 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "smsTxPhoneC"
                                 text: telem.smsTxPhoneC
-                                maximumLength: 15
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                                 onEditingFinished: telem.smsTxPhoneC = text
                             }
                         }
@@ -428,9 +409,7 @@ TKyrexTelemetry {
                                 objectName: "smsNotifyPhoneA"
                                 enabled: telem.smsNotifyEnable
                                 text: telem.smsNotifyPhoneA
-                                maximumLength: 15
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                                 onEditingFinished: telem.smsNotifyPhoneA = text
                             }
                         }
@@ -440,9 +419,7 @@ TKyrexTelemetry {
                                 objectName: "smsNotifyPhoneB"
                                 enabled: telem.smsNotifyEnable
                                 text: telem.smsNotifyPhoneB
-                                maximumLength: 15
                                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                                 onEditingFinished: telem.smsNotifyPhoneB = text
                             }
                         }
@@ -460,8 +437,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "apn"
                                 text: telem.apn
-                                maximumLength: 47
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.apn = text
                             }
                         }
@@ -470,8 +445,6 @@ TKyrexTelemetry {
                             SettingField {
                                 objectName: "modemUsername"
                                 text: telem.modemUsername
-                                maximumLength: 47
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.modemUsername = text
                             }
                         }
@@ -481,8 +454,6 @@ TKyrexTelemetry {
                                 objectName: "modemPassword"
                                 text: telem.modemPassword
                                 echoMode: TextInput.Password
-                                maximumLength: 39
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.modemPassword = text
                             }
                         }
@@ -492,8 +463,6 @@ TKyrexTelemetry {
                                 objectName: "simPin"
                                 text: telem.simPin
                                 echoMode: TextInput.Password
-                                maximumLength: 9
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 onEditingFinished: telem.simPin = text
                             }
                         }

@@ -42,29 +42,17 @@ Dialog {
         }
     }
 
-    // A decimal-degree field: an optional minus, digits and one decimal part after "." or ",". While focused,
-    // a value beyond the bound becomes the bound and the text goes to the property; a text that is no number
-    // goes as it is and reads 0.
+    // A decimal-degree field. While focused, the text goes to the property as typed, and the parts follow; a
+    // text that is no number, or one beyond the pole, goes on to the opener as typed, whose rule refuses it or
+    // sets it to the bound with a message (never cut, filtered or clamped here).
     component DecimalField: TextField {
-        property real bound: 90
         property string prop: ""
         selectByMouse: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
-        validator: RegularExpressionValidator { regularExpression: /-?[0-9]*([.,][0-9]*)?/ }
         Layout.fillWidth: true
         onTextChanged: {
-            if (!activeFocus)
-                return
-            var value = Number(text.replace(",", "."))
-            if (!isNaN(value) && value > bound) {
-                text = String(bound)
-                return
-            }
-            if (!isNaN(value) && value < -bound) {
-                text = String(-bound)
-                return
-            }
-            dlgItem[prop] = text
+            if (activeFocus)
+                dlgItem[prop] = text
         }
         function refresh() {
             if (!activeFocus)
@@ -72,27 +60,19 @@ Dialog {
         }
     }
 
-    // A whole-number part (degrees, minutes, seconds or tenths): digits only, at most maxValue.
+    // A whole-number part (degrees, minutes, seconds or tenths). The text goes to the dialog as typed: a number
+    // within the part's bound is taken at once, anything else is refused with the range when editing ends and
+    // the field shows the part again.
     component PartField: TextField {
-        property int maxValue: 59
         property string prop: ""
         selectByMouse: true
-        maximumLength: String(maxValue).length
         horizontalAlignment: TextInput.AlignRight
         inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         Layout.preferredWidth: Math.max(implicitWidth * 0.4, ui.dpi() * 0.45)
-        onTextChanged: {
-            if (!activeFocus)
-                return
-            var value = parseInt(text, 10)
-            if (isNaN(value))
-                value = 0
-            if (value > maxValue) {
-                text = String(maxValue)
-                return
-            }
-            dlgItem[prop] = value
+        onTextChanged: if (activeFocus) dlgItem.typePart(prop, text, false)
+        onEditingFinished: {
+            dlgItem.typePart(prop, text, true)
+            text = String(dlgItem[prop])
         }
         function refresh() {
             if (!activeFocus)
@@ -185,8 +165,6 @@ Dialog {
                                 id: latField
                                 objectName: "latitudeField"
                                 Layout.columnSpan: 8
-                                maximumLength: 11
-                                bound: 90
                                 prop: "latitude"
                             }
                             Label { text: "="; Layout.columnSpan: 9; Layout.alignment: Qt.AlignHCenter }
@@ -199,8 +177,6 @@ Dialog {
                             PartField {
                                 id: latDegrees
                                 objectName: "latitudeDegrees"
-                                maxValue: 90
-                                maximumLength: 3
                                 prop: "latitudeDegrees"
                             }
                             Label { text: "º" }
@@ -211,7 +187,6 @@ Dialog {
                             PartField {
                                 id: latTenths
                                 objectName: "latitudeTenths"
-                                maxValue: 9
                                 prop: "latitudeFractionalSeconds"
                             }
                             Label { text: "\"" }
@@ -229,8 +204,6 @@ Dialog {
                                 id: lonField
                                 objectName: "longitudeField"
                                 Layout.columnSpan: 8
-                                maximumLength: 12
-                                bound: 180
                                 prop: "longitude"
                             }
                             Label { text: "="; Layout.columnSpan: 9; Layout.alignment: Qt.AlignHCenter }
@@ -243,8 +216,6 @@ Dialog {
                             PartField {
                                 id: lonDegrees
                                 objectName: "longitudeDegrees"
-                                maxValue: 180
-                                maximumLength: 3
                                 prop: "longitudeDegrees"
                             }
                             Label { text: "º" }
@@ -255,7 +226,6 @@ Dialog {
                             PartField {
                                 id: lonTenths
                                 objectName: "longitudeTenths"
-                                maxValue: 9
                                 prop: "longitudeFractionalSeconds"
                             }
                             Label { text: "\"" }

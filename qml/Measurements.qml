@@ -28,7 +28,6 @@ Item {
             objectName: "stationNameField"
             width: nameLabel.width * 1.5
             readOnly: true
-            validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
             text: deviceView.stationName
         }
     }

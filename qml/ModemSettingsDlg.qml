@@ -27,7 +27,8 @@ Dialog {
         modemSettings.dataBits = dataBitsBox.editText
         modemSettings.stopBits = stopBitsBox.currentText
         modemSettings.hardwareFlow = flowBox.checked
-        modemSettings.onAccept()
+        if (!modemSettings.onAccept())
+            return // refused, and said why: the dialog stays open
         accept = true
         modemDlg.visible = false
     }
@@ -81,7 +82,7 @@ Dialog {
                 Layout.fillWidth: true
                 text: modemSettings.phoneNumber
                 inputMethodHints: Qt.ImhDialableCharactersOnly
-                validator: RegExpValidator { regExp: /[\+0-9#\*,;]*/ }
+                // Any text: OK refuses what is no dial string with a message, where a filter would dial another.
             }
 
             Label { text: qsTr("Baud rate:") }

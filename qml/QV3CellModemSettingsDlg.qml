@@ -69,11 +69,11 @@ Dialog {
             id: grid
             columns: 2
             anchors { left: parent.left; right: parent.right; top: titleBar.bottom; margins: ui.defaultMargin() }
+            // The texts go over as typed: the page keeps what the station holds and says what it cut.
             Label { text: qsTr("Cell APN:") }
             TextField {
                 objectName: "apnField"
                 Layout.fillWidth: true
-                maximumLength: 47
                 text: modemDlg.ready ? modemDlg.otherSetup.cellApn : ""
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 onEditingFinished: if (modemDlg.ready) modemDlg.otherSetup.cellApn = text
@@ -82,7 +82,6 @@ Dialog {
             TextField {
                 objectName: "pinField"
                 Layout.fillWidth: true
-                maximumLength: 11
                 echoMode: TextInput.Password
                 text: modemDlg.ready ? modemDlg.otherSetup.cellSimPin : ""
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
@@ -91,7 +90,6 @@ Dialog {
             Label { text: qsTr("Cell user name:") }
             TextField {
                 Layout.fillWidth: true
-                maximumLength: 47
                 text: modemDlg.ready ? modemDlg.otherSetup.cellUserName : ""
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                 onEditingFinished: if (modemDlg.ready) modemDlg.otherSetup.cellUserName = text
@@ -99,7 +97,6 @@ Dialog {
             Label { text: qsTr("Cell password:") }
             TextField {
                 Layout.fillWidth: true
-                maximumLength: 47
                 echoMode: TextInput.Password
                 text: modemDlg.ready ? modemDlg.otherSetup.cellPassword : ""
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData

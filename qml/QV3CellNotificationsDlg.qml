@@ -95,12 +95,12 @@ Dialog {
                     }
                 }
             }
+            // The numbers go over as typed: the page refuses one that is no phone number or too long, saying
+            // which, where a filter or cut would set another number.
             Label { text: qsTr("SMS notify phone A:") }
             TextField {
                 Layout.fillWidth: true
                 enabled: enableBox.checked
-                maximumLength: 15
-                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 text: notifyDlg.ready ? notifyDlg.otherSetup.smsNotifyPhoneA : ""
                 onEditingFinished: if (notifyDlg.ready) notifyDlg.otherSetup.smsNotifyPhoneA = text
@@ -109,8 +109,6 @@ Dialog {
             TextField {
                 Layout.fillWidth: true
                 enabled: enableBox.checked
-                maximumLength: 15
-                validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
                 inputMethodHints: Qt.ImhDialableCharactersOnly
                 text: notifyDlg.ready ? notifyDlg.otherSetup.smsNotifyPhoneB : ""
                 onEditingFinished: if (notifyDlg.ready) notifyDlg.otherSetup.smsNotifyPhoneB = text

@@ -115,7 +115,6 @@ Dialog {
                             TextField {
                                 objectName: "labelField" + (index + 1)
                                 Layout.fillWidth: true
-                                maximumLength: 19
                                 text: gplabel
                                 inputMethodHints: Qt.ImhNoPredictiveText
                                 onEditingFinished: gplabel = text

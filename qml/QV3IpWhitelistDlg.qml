@@ -132,7 +132,6 @@ Dialog {
                             TextField {
                                 objectName: "addressField" + (index + 1)
                                 Layout.fillWidth: true
-                                maximumLength: 43
                                 text: address
                                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                                 onEditingFinished: address = text

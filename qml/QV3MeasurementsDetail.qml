@@ -72,8 +72,6 @@ Item {
         id: textRow
         property alias label: textRowLabel.text
         property string value
-        property int maximumLength: 32767
-        property var validator: null
         property bool wholeNumber: false
         signal edited(string text)
         width: column.width
@@ -83,8 +81,8 @@ Item {
             objectName: textRow.objectName + "Field"
             Layout.fillWidth: true
             text: textRow.value
-            maximumLength: textRow.maximumLength
-            validator: textRow.wholeNumber ? digitsOnly : textRow.validator
+            // No length limit or keystroke filter: the text goes over as typed, and the editor's rule takes it,
+            // limits it with a message or refuses it with one (a filter would make "1e2" into 12 unseen).
             inputMethodHints: textRow.wholeNumber ? Qt.ImhDigitsOnly : Qt.ImhNone
             selectByMouse: true
             onEditingFinished: {
@@ -163,8 +161,6 @@ Item {
         Item { Layout.fillWidth: true }
     }
 
-    RegularExpressionValidator { id: digitsOnly; regularExpression: /[0-9]*/ }
-    RegularExpressionValidator { id: printableAscii; regularExpression: /[ -~]*/ }
 
     DateTimePicker { id: timePicker }
 
@@ -352,8 +348,6 @@ Item {
                 objectName: "labelRow"
                 label: qsTr("Label:")
                 value: measurementsDetail.measurementLabel
-                maximumLength: 11
-                validator: printableAscii
                 onEdited: measurementsDetail.measurementLabel = text
             }
 
@@ -486,17 +480,17 @@ Item {
                     Layout.fillWidth: true
                     editable: true
                     model: measurementsDetail.unitTypes
-                    validator: printableAscii
-                    editText: measurementsDetail.units.substring(0, 3)
+                    // The text goes over as typed: the editor keeps three characters and says so when it cuts.
+                    editText: measurementsDetail.units
                     onActivated: measurementsDetail.units = textAt(index)
-                    onAccepted: measurementsDetail.units = editText.substring(0, 3)
+                    onAccepted: measurementsDetail.units = editText
                     onActiveFocusChanged: {
-                        if (!activeFocus && editText !== measurementsDetail.units.substring(0, 3))
-                            measurementsDetail.units = editText.substring(0, 3)
+                        if (!activeFocus && editText !== measurementsDetail.units)
+                            measurementsDetail.units = editText
                     }
                     Connections {
                         target: measurementsDetail
-                        function onDetailChanged() { unitsBox.editText = measurementsDetail.units.substring(0, 3) }
+                        function onDetailChanged() { unitsBox.editText = measurementsDetail.units }
                     }
                 }
             }
@@ -880,18 +874,17 @@ Item {
                     Layout.fillWidth: true
                     editable: true
                     model: measurementsDetail.scriptFunctions
-                    editText: measurementsDetail.scriptFunction.substring(0, 31)
-                    onActivated: measurementsDetail.scriptFunction = textAt(index).substring(0, 31)
-                    onAccepted: measurementsDetail.scriptFunction = editText.substring(0, 31)
+                    // The text goes over as typed: the editor keeps 31 characters and says so when it cuts.
+                    editText: measurementsDetail.scriptFunction
+                    onActivated: measurementsDetail.scriptFunction = textAt(index)
+                    onAccepted: measurementsDetail.scriptFunction = editText
                     onActiveFocusChanged: {
-                        if (!activeFocus && editText !== measurementsDetail.scriptFunction.substring(0, 31))
-                            measurementsDetail.scriptFunction = editText.substring(0, 31)
+                        if (!activeFocus && editText !== measurementsDetail.scriptFunction)
+                            measurementsDetail.scriptFunction = editText
                     }
                     Connections {
                         target: measurementsDetail
-                        function onDetailChanged() {
-                            scriptFunctionBox.editText = measurementsDetail.scriptFunction.substring(0, 31)
-                        }
+                        function onDetailChanged() { scriptFunctionBox.editText = measurementsDetail.scriptFunction }
                     }
                 }
             }

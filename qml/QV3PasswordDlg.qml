@@ -18,7 +18,6 @@ Dialog {
     property bool unloaded: false
     readonly property bool linkUp: typeof deviceView !== "undefined" && deviceView !== null
                                    && deviceView.ioConnected === true
-    readonly property int maxLength: dlgItem.maxPasswordLength()
 
     signal unload()
 
@@ -138,19 +137,14 @@ Dialog {
                             Layout.fillWidth: true
                             enabled: levelBox.currentIndex >= modelData.need
                             Label { text: modelData.label; Layout.preferredWidth: passwordRows.labelWidth }
+                            // The text goes over as typed: OK refuses, with the limit, a password the station
+                            // cannot take, where a cut or filter would set one nobody typed.
                             TextField {
                                 objectName: modelData.property + "Field"
                                 Layout.fillWidth: true
-                                maximumLength: passwordDlg.maxLength
                                 echoMode: showBox.checked ? TextInput.Normal : TextInput.Password
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-                                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
                                 color: modelData.first !== undefined && text !== dlgItem[modelData.first] ? "red" : "black"
-                                onTextChanged: {
-                                    var filtered = dlgItem.filterPassword(text)
-                                    if (filtered !== text)
-                                        text = filtered
-                                }
                                 onEditingFinished: dlgItem[modelData.property] = text
                             }
                         }

@@ -10,8 +10,6 @@ Rectangle {
     color: "white"
 
     readonly property bool linkUp: scripts.ioConnected
-    // "hh:mm:ss", hours 00 to 23 or exactly 24:00:00.
-    readonly property var timePattern: /^(([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]|24:00:00)$/
 
     component PaneButton: Button {
         property string tip
@@ -47,8 +45,7 @@ Rectangle {
                 Layout.fillWidth: true
                 enabled: scripts.active
                 text: scripts.label
-                maximumLength: 11
-                validator: RegularExpressionValidator { regularExpression: /[ -~]*/ }
+                // The text goes over as typed: the editor keeps 11 printable characters and says what it cut.
                 onEditingFinished: scripts.label = text
             }
 
@@ -60,9 +57,9 @@ Rectangle {
                 enabled: scripts.active
                 editable: true
                 model: scripts.scriptFunctions
-                editText: scripts.scriptFunction.substring(0, 31)
+                editText: scripts.scriptFunction
                 onActivated: scripts.scriptFunction = textAt(index)
-                onActiveFocusChanged: if (!activeFocus) scripts.scriptFunction = editText.substring(0, 31)
+                onActiveFocusChanged: if (!activeFocus && editText !== scripts.scriptFunction) scripts.scriptFunction = editText
             }
 
             Label { text: qsTr("Trigger:") }
@@ -82,8 +79,9 @@ Rectangle {
                 Layout.fillWidth: true
                 enabled: scripts.active && scripts.isScheduled
                 text: scripts.scheduledTime
-                inputMask: "99:99:99"
-                onEditingFinished: if (taskPane.timePattern.test(text)) scripts.scheduledTime = text
+                // Any text: the editor takes "hh:mm:ss" and refuses another form with a message, where a mask
+                // would hold back what it cannot place.
+                onEditingFinished: scripts.scheduledTime = text
             }
 
             Label { text: qsTr("Scheduled Interval") + ":" }
@@ -92,8 +90,7 @@ Rectangle {
                 Layout.fillWidth: true
                 enabled: scripts.active && scripts.isScheduled
                 text: scripts.scheduledInterval
-                inputMask: "99:99:99"
-                onEditingFinished: if (taskPane.timePattern.test(text)) scripts.scheduledInterval = text
+                onEditingFinished: scripts.scheduledInterval = text
             }
         }
 

@@ -61,17 +61,17 @@ Flickable {
             text = Qt.binding(function() { return t[prop] })
         }
     }
-    // A time field "hh:mm:ss"; the editor limits what is written.
+    // A time field "hh:mm:ss". No input mask: the text goes over as typed, and the editor limits it to its
+    // range or refuses another form, with a message either way.
     component TimeField: BoundField {
         property string title
-        inputMask: "99:99:99"
-        inputMethodHints: Qt.ImhDigitsOnly
+        inputMethodHints: Qt.ImhPreferNumbers
         ToolTip.text: title
         ToolTip.visible: hovered && title !== ""
     }
-    // A digits-only number field; the text goes over as typed and the editor refuses what is no number.
+    // A number field without a keystroke filter: the text goes over as typed and the editor refuses what is no
+    // number, or holds it to its range and says so (a filter would make "1e2" into 12 unseen).
     component NumberField: BoundField {
-        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         inputMethodHints: Qt.ImhDigitsOnly
     }
     // A combo box over a list property that shows the entry equal to a value property; a choice calls write.
@@ -158,8 +158,6 @@ Flickable {
                 objectName: "labelField"
                 prop: "label"
                 enabled: slotOn
-                maximumLength: 11
-                validator: RegularExpressionValidator { regularExpression: /[\x20-\x7E]*/ }
             }
             Label {
                 readonly property bool wide: true
@@ -228,21 +226,18 @@ Flickable {
             BoundField {
                 prop: "satelliteId"
                 font.capitalization: Font.AllUppercase
-                validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]*/ }
             }
             Label { text: qsTr("INSAT 2nd ID:"); visible: parent.satUpper.indexOf("INSAT") >= 0 }
             BoundField {
                 prop: "insat2ndId"
                 visible: parent.satUpper.indexOf("INSAT") >= 0
                 font.capitalization: Font.AllUppercase
-                validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]*/ }
             }
             Label { text: qsTr("Channel:") }
             TextField {
                 objectName: "channelField"
                 text: t.channel
                 color: t.ch1Valid ? "black" : "red"
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
                 onEditingFinished: {
@@ -255,7 +250,6 @@ Flickable {
                 visible: parent.satUpper.indexOf("ARGOS/SCD") >= 0
                 text: t.scdChannel
                 color: t.ch2Valid ? "black" : "red"
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                 inputMethodHints: Qt.ImhDigitsOnly
                 Layout.fillWidth: true
                 onEditingFinished: {
@@ -345,7 +339,7 @@ Flickable {
             Label { text: qsTr("Main server:"); visible: !parent.sms }
             BoundField { prop: "mainServer"; visible: !parent.sms; inputMethodHints: Qt.ImhUrlCharactersOnly }
             Label { text: qsTr("Backup server:"); visible: !parent.sms }
-            BoundField { prop: "backupServer"; visible: !parent.sms; maximumLength: 47 }
+            BoundField { prop: "backupServer"; visible: !parent.sms }
             Label { text: qsTr("Server port:"); visible: !parent.sms }
             NumberField { prop: "serverPort"; visible: !parent.sms }
             Label {
@@ -353,14 +347,14 @@ Flickable {
                 visible: t.supportsServerUsername && (parent.m.indexOf("FTP") >= 0 || parent.m.indexOf("HTTP") >= 0)
             }
             BoundField {
-                prop: "serverUsername"; maximumLength: 47
+                prop: "serverUsername"
                 visible: t.supportsServerUsername && (parent.m.indexOf("FTP") >= 0 || parent.m.indexOf("HTTP") >= 0)
             }
             Label { text: qsTr("Server password:"); visible: !parent.sms }
             RowLayout {
                 visible: !parent.sms
                 Layout.fillWidth: true
-                BoundField { id: passwordField; prop: "serverPassword"; maximumLength: 47; echoMode: TextInput.Password }
+                BoundField { id: passwordField; prop: "serverPassword"; echoMode: TextInput.Password }
                 Image {
                     source: "qrc:///Images/PasswordEyeball.png"
                     fillMode: Image.PreserveAspectFit
@@ -380,16 +374,13 @@ Flickable {
                 write: function(text) { t.checkSetFtpActive(text) }
             }
             Label { text: qsTr("SMS tx phone A:"); visible: parent.sms }
-            BoundField { prop: "smsTxPhoneA"; visible: parent.sms; maximumLength: 15
-                         validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
+            BoundField { prop: "smsTxPhoneA"; visible: parent.sms
                          inputMethodHints: Qt.ImhDialableCharactersOnly }
             Label { text: qsTr("SMS tx phone B:"); visible: parent.sms }
-            BoundField { prop: "smsTxPhoneB"; visible: parent.sms; maximumLength: 15
-                         validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
+            BoundField { prop: "smsTxPhoneB"; visible: parent.sms
                          inputMethodHints: Qt.ImhDialableCharactersOnly }
             Label { text: qsTr("SMS tx phone C:"); visible: parent.sms }
-            BoundField { prop: "smsTxPhoneC"; visible: parent.sms; maximumLength: 15
-                         validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
+            BoundField { prop: "smsTxPhoneC"; visible: parent.sms
                          inputMethodHints: Qt.ImhDialableCharactersOnly }
         }
 
@@ -414,9 +405,8 @@ Flickable {
             BoundCombo { objectName: "formatBox"; listProp: "formats"; valueProp: "format"; visible: formatShown }
             Label { text: qsTr("Date format:"); visible: formatShown && t.format.indexOf("MIS") >= 0 }
             BoundField {
-                prop: "dateFormat"; maximumLength: 13
+                prop: "dateFormat"
                 visible: formatShown && t.format.indexOf("MIS") >= 0
-                validator: RegularExpressionValidator { regularExpression: /[YyMmDd\/]*/ }
             }
             Label { text: qsTr("Custom script format:"); visible: formatShown && t.supportsScripts }
             BoundCheck { id: customScriptBox; prop: "customScriptFormat"; visible: formatShown && t.supportsScripts }
@@ -430,8 +420,8 @@ Flickable {
                 Layout.fillWidth: true
                 Component.onCompleted: editText = t.scriptFormatFunction
                 Connections { target: t; function onDetailChanged() { scriptFunctionBox.editText = t.scriptFormatFunction } }
-                onAccepted: t.scriptFormatFunction = editText.substring(0, 31)
-                onActivated: t.scriptFormatFunction = textAt(index).substring(0, 31)
+                onAccepted: t.scriptFormatFunction = editText
+                onActivated: t.scriptFormatFunction = textAt(index)
             }
         }
 
@@ -513,12 +503,10 @@ Flickable {
             Label { text: qsTr("Max files per TX:"); visible: dataSourceShown && t.isFileSource }
             BoundField {
                 prop: "maxFilesPerTx"; visible: dataSourceShown && t.isFileSource
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             }
             Label { text: qsTr("File expiry period (min):"); visible: dataSourceShown && t.isFileSource }
             BoundField {
                 prop: "fileExpiryPeriod"; visible: dataSourceShown && t.isFileSource
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             }
         }
 

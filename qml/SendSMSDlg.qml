@@ -25,7 +25,8 @@ Dialog {
             objectName: "phoneField"
             Layout.preferredWidth: ui.dpi(1.6)
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            validator: RegularExpressionValidator { regularExpression: /\+?[0-9]*/ }
+            // Any text: the page that sends the SMS refuses what is no phone number with a message, where a
+            // filter would send it to another number.
             Keys.onReturnPressed: dlg.accept()
             Keys.onEnterPressed: dlg.accept()
             Keys.onBackPressed: dlg.reject()

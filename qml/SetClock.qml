@@ -42,7 +42,13 @@ TSetClock {
         var value = newDateTime
         if (!(value instanceof Date) || isNaN(value.getTime()))
             value = new Date()
-        var write = function(picked) { setClock.newDateTime = picked }
+        // A date and time the picker could not make of what was typed comes as its text, for the tool to refuse.
+        var write = function(picked) {
+            if (picked instanceof Date)
+                setClock.newDateTime = picked
+            else
+                setClock.enterPickedText(picked)
+        }
         if (timeSelected)
             picker.showWithTimeSelected(qsTr("New Station Time"), value, write, false)
         else
@@ -119,14 +125,16 @@ TSetClock {
                 RowLayout {
                     anchors.fill: parent
                     spacing: ui.defaultSpacing()
-                    // Touching a field opens the date and time picker; the picked value replaces both texts.
+                    // Touching a field opens the date and time picker; the picked value replaces both texts. A text
+                    // typed instead goes over as typed when editing ends, and setting the clock refuses what is no
+                    // date and time with a message.
                     TextField {
                         id: dateField
                         objectName: "newDateField"
                         Layout.fillWidth: true
                         text: setClock.newDate
                         enabled: !localCheck.checked
-                        validator: RegExpValidator { regExp: /[\x20-\x7E]*/ }
+                        onEditingFinished: if (text !== setClock.newDate) setClock.newDate = text
                         onPressed: setClock.pickNewTime(false)
                     }
                     TextField {
@@ -136,7 +144,7 @@ TSetClock {
                         TextMetrics { id: newTimeMetrics; font: timeField.font; text: "00:00:00" }
                         text: setClock.newTime
                         enabled: !localCheck.checked
-                        validator: RegExpValidator { regExp: /[\x20-\x7E]*/ }
+                        onEditingFinished: if (text !== setClock.newTime) setClock.newTime = text
                         onPressed: setClock.pickNewTime(true)
                     }
                 }

@@ -32,11 +32,9 @@ Dialog {
             objectName: "stationNameField"
             Layout.fillWidth: true
             selectByMouse: true
-            maximumLength: dlg.isMRV ? 40 : 47
-            // MRV names become file names on the logger; other types refuse the characters of a path too.
-            validator: RegularExpressionValidator {
-                regularExpression: dlg.isMRV ? /[^\\\/:*?"<>|&']*/ : /[^\\\/:*?"<>|.']*/
-            }
+            // Any text: whoever takes the name (the stations list, a dashboard) refuses one longer than the
+            // station type keeps or with a character it cannot hold, saying which, where a cut or filter would
+            // give the station a name nobody typed.
             Keys.onReturnPressed: dlg.accept()
             Keys.onEnterPressed: dlg.accept()
         }

@@ -3503,6 +3503,13 @@
     </message>
 </context>
 <context>
+    <name>PlainDateTime</name>
+    <message>
+        <source>&quot;%1&quot; is no date and time of the form yyyy-MM-dd hh:mm:ss. Nothing was changed.</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit der Form yyyy-MM-dd hh:mm:ss. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
@@ -6719,6 +6726,13 @@
     </message>
 </context>
 <context>
+    <name>StationPassword</name>
+    <message>
+        <source>A password may hold at most %1 characters: letters, digits and the signs of printable ASCII, without blanks, &quot;,&quot; and &quot;=&quot;. Nothing was changed.</source>
+        <translation>Ein Passwort darf höchstens %1 Zeichen enthalten: Buchstaben, Ziffern und die Zeichen des druckbaren ASCII, ohne Leerzeichen, „,“ und „=“. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
@@ -7124,6 +7138,18 @@
     <message>
         <source>No Bluetooth adapter on this computer</source>
         <translation>Kein Bluetooth-Adapter an diesem Computer</translation>
+    </message>
+    <message>
+        <source>The Rirovazide user name and password take printable ASCII characters only (blank to ~). The text was not changed.</source>
+        <translation>Benutzername und Passwort für Rirovazide nehmen nur druckbare ASCII-Zeichen (Leerzeichen bis ~). Der Text wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters and none of these: %2</source>
+        <translation>Ein Stationsname darf höchstens %1 Zeichen und keines dieser Zeichen enthalten: %2</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters, all of them printable ASCII (blank to ~).</source>
+        <translation>Ein Stationsname darf höchstens %1 Zeichen enthalten, alle druckbares ASCII (Leerzeichen bis ~).</translation>
     </message>
 </context>
 <context>
@@ -8007,6 +8033,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>UUID</source>
         <translation>UUID</translation>
     </message>
+    <message>
+        <source>The optional column takes at most %1 characters; the text has %2. It was not changed.</source>
+        <translation>Die optionale Spalte nimmt höchstens %1 Zeichen; der Text hat %2. Sie wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TFileExport</name>
@@ -8210,6 +8240,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Status unknown</source>
         <translation>Status unbekannt</translation>
+    </message>
+    <message>
+        <source>The WiFi passphrase may hold only the characters from ! to ~ without $; it was not changed.</source>
+        <translation>Die WLAN-Passphrase darf nur die Zeichen von ! bis ~ ohne $ enthalten; sie wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -8791,6 +8825,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>SMS request for %1 sent to station</source>
         <translation>SMS-Anforderung für %1 an die Station gesendet</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;.</source>
+        <translation>„%1“ ist keine Telefonnummer. Geben Sie nur Ziffern ein, wahlweise mit „+“ am Anfang.</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
@@ -8912,6 +8950,26 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>West</source>
         <translation>West</translation>
+    </message>
+    <message>
+        <source>%1: a whole number from 0 to %2. &quot;%3&quot; was not taken.</source>
+        <translation>%1: eine ganze Zahl von 0 bis %2. „%3“ wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Zehntelsekunden</translation>
     </message>
 </context>
 <context>
@@ -9039,6 +9097,18 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>MarkParity</source>
         <translation>Mark-Parität</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone number to dial: it may hold digits, blanks and + # * , ; only. Nothing was changed.</source>
+        <translation>„%1“ ist keine wählbare Telefonnummer: sie darf nur Ziffern, Leerzeichen und + # * , ; enthalten. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no baud rate: a baud rate is a whole number above 0. Nothing was changed.</source>
+        <translation>„%1“ ist keine Baudrate: eine Baudrate ist eine ganze Zahl über 0. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of data bits: it is a whole number above 0. Nothing was changed.</source>
+        <translation>„%1“ ist keine Anzahl Datenbits: sie ist eine ganze Zahl über 0. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -10861,6 +10931,13 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     </message>
 </context>
 <context>
+    <name>TQV3GpVarsListModel</name>
+    <message>
+        <source>&quot;%1&quot; lies outside the range from %2 to %3. The value was not changed.</source>
+        <translation>„%1“ liegt außerhalb des Bereichs von %2 bis %3. Der Wert wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
@@ -11586,6 +11663,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time from 00:00:00 to 24:00:00 of the form hh:mm:ss. The value was not changed.</source>
+        <translation>„%1“ ist keine Zeit von 00:00:00 bis 24:00:00 der Form hh:mm:ss. Der Wert wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -12744,6 +12825,25 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValue</name>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2, so it was cut to %2 characters.</source>
+        <translation>Der Text hat %1 Zeichen; diese Einstellung nimmt höchstens %2, daher wurde er auf %2 Zeichen gekürzt.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting cannot keep; they were left out.</source>
+        <translation>Der Text enthält Zeichen, die diese Einstellung nicht aufnehmen kann; sie wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the range of this setting; it was set to its limit, %2.</source>
+        <translation>„%1“ liegt außerhalb des Bereichs dieser Einstellung; sie wurde auf ihre Grenze gesetzt, %2.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting does not take. It was not changed.</source>
+        <translation>Der Text enthält Zeichen, die diese Einstellung nicht nimmt. Er wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

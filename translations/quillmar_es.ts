@@ -3503,6 +3503,13 @@
     </message>
 </context>
 <context>
+    <name>PlainDateTime</name>
+    <message>
+        <source>&quot;%1&quot; is no date and time of the form yyyy-MM-dd hh:mm:ss. Nothing was changed.</source>
+        <translation>«%1» no es una fecha y hora con la forma yyyy-MM-dd hh:mm:ss. No se cambió nada.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
@@ -6719,6 +6726,13 @@
     </message>
 </context>
 <context>
+    <name>StationPassword</name>
+    <message>
+        <source>A password may hold at most %1 characters: letters, digits and the signs of printable ASCII, without blanks, &quot;,&quot; and &quot;=&quot;. Nothing was changed.</source>
+        <translation>Una contraseña puede tener como máximo %1 caracteres: letras, dígitos y los signos del ASCII imprimible, sin espacios, «,» ni «=». No se cambió nada.</translation>
+    </message>
+</context>
+<context>
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
@@ -7124,6 +7138,18 @@
     <message>
         <source>No Bluetooth adapter on this computer</source>
         <translation>No hay adaptador Bluetooth en este ordenador</translation>
+    </message>
+    <message>
+        <source>The Rirovazide user name and password take printable ASCII characters only (blank to ~). The text was not changed.</source>
+        <translation>El nombre de usuario y la contraseña de Rirovazide solo admiten caracteres ASCII imprimibles (del espacio a ~). El texto no se cambió.</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters and none of these: %2</source>
+        <translation>Un nombre de estación puede tener como máximo %1 caracteres y ninguno de estos: %2</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters, all of them printable ASCII (blank to ~).</source>
+        <translation>Un nombre de estación puede tener como máximo %1 caracteres, todos ASCII imprimible (del espacio a ~).</translation>
     </message>
 </context>
 <context>
@@ -8007,6 +8033,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>UUID</source>
         <translation>UUID</translation>
     </message>
+    <message>
+        <source>The optional column takes at most %1 characters; the text has %2. It was not changed.</source>
+        <translation>La columna opcional admite como máximo %1 caracteres; el texto tiene %2. No se cambió.</translation>
+    </message>
 </context>
 <context>
     <name>TFileExport</name>
@@ -8210,6 +8240,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Status unknown</source>
         <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <source>The WiFi passphrase may hold only the characters from ! to ~ without $; it was not changed.</source>
+        <translation>La frase de contraseña WiFi solo puede contener los caracteres de ! a ~ sin $; no se cambió.</translation>
     </message>
 </context>
 <context>
@@ -8791,6 +8825,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>SMS request for %1 sent to station</source>
         <translation>Solicitud de SMS para %1 enviada a la estación</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;.</source>
+        <translation>«%1» no es un número de teléfono. Introduzca solo dígitos, opcionalmente empezando por «+».</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
@@ -8912,6 +8950,26 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>West</source>
         <translation>Oeste</translation>
+    </message>
+    <message>
+        <source>%1: a whole number from 0 to %2. &quot;%3&quot; was not taken.</source>
+        <translation>%1: un número entero de 0 a %2. «%3» no se aceptó.</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Décimas de segundo</translation>
     </message>
 </context>
 <context>
@@ -9039,6 +9097,18 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>MarkParity</source>
         <translation>Paridad marca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone number to dial: it may hold digits, blanks and + # * , ; only. Nothing was changed.</source>
+        <translation>«%1» no es un número de teléfono para marcar: solo puede contener dígitos, espacios y + # * , ;. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no baud rate: a baud rate is a whole number above 0. Nothing was changed.</source>
+        <translation>«%1» no es una velocidad en baudios: es un número entero mayor que 0. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of data bits: it is a whole number above 0. Nothing was changed.</source>
+        <translation>«%1» no es un número de bits de datos: es un número entero mayor que 0. No se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -10861,6 +10931,13 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     </message>
 </context>
 <context>
+    <name>TQV3GpVarsListModel</name>
+    <message>
+        <source>&quot;%1&quot; lies outside the range from %2 to %3. The value was not changed.</source>
+        <translation>«%1» está fuera del rango de %2 a %3. El valor no se cambió.</translation>
+    </message>
+</context>
+<context>
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
@@ -11586,6 +11663,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time from 00:00:00 to 24:00:00 of the form hh:mm:ss. The value was not changed.</source>
+        <translation>«%1» no es una hora de 00:00:00 a 24:00:00 con la forma hh:mm:ss. El valor no se cambió.</translation>
     </message>
 </context>
 <context>
@@ -12744,6 +12825,25 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValue</name>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2, so it was cut to %2 characters.</source>
+        <translation>El texto tiene %1 caracteres; este ajuste admite como máximo %2, por lo que se recortó a %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting cannot keep; they were left out.</source>
+        <translation>El texto contiene caracteres que este ajuste no puede guardar; se omitieron.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the range of this setting; it was set to its limit, %2.</source>
+        <translation>«%1» está fuera del rango de este ajuste; se fijó en su límite, %2.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting does not take. It was not changed.</source>
+        <translation>El texto contiene caracteres que este ajuste no admite. No se cambió.</translation>
     </message>
 </context>
 <context>

@@ -3503,6 +3503,13 @@
     </message>
 </context>
 <context>
+    <name>PlainDateTime</name>
+    <message>
+        <source>&quot;%1&quot; is no date and time of the form yyyy-MM-dd hh:mm:ss. Nothing was changed.</source>
+        <translation>« %1 » n’est pas une date et heure de la forme yyyy-MM-dd hh:mm:ss. Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDlg</name>
     <message>
         <source>Cancel</source>
@@ -6719,6 +6726,13 @@
     </message>
 </context>
 <context>
+    <name>StationPassword</name>
+    <message>
+        <source>A password may hold at most %1 characters: letters, digits and the signs of printable ASCII, without blanks, &quot;,&quot; and &quot;=&quot;. Nothing was changed.</source>
+        <translation>Un mot de passe peut contenir au plus %1 caractères : lettres, chiffres et signes de l’ASCII imprimable, sans espaces, « , » ni « = ». Rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>SystemLengthDlg</name>
     <message>
         <source>System Length</source>
@@ -7124,6 +7138,18 @@
     <message>
         <source>No Bluetooth adapter on this computer</source>
         <translation>Aucun adaptateur Bluetooth sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>The Rirovazide user name and password take printable ASCII characters only (blank to ~). The text was not changed.</source>
+        <translation>Le nom d’utilisateur et le mot de passe Rirovazide n’acceptent que des caractères ASCII imprimables (de l’espace à ~). Le texte n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters and none of these: %2</source>
+        <translation>Un nom de station peut contenir au plus %1 caractères et aucun de ceux-ci : %2</translation>
+    </message>
+    <message>
+        <source>A station name may hold at most %1 characters, all of them printable ASCII (blank to ~).</source>
+        <translation>Un nom de station peut contenir au plus %1 caractères, tous en ASCII imprimable (de l’espace à ~).</translation>
     </message>
 </context>
 <context>
@@ -8007,6 +8033,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>UUID</source>
         <translation>UUID</translation>
     </message>
+    <message>
+        <source>The optional column takes at most %1 characters; the text has %2. It was not changed.</source>
+        <translation>La colonne facultative accepte au plus %1 caractères ; le texte en compte %2. Elle n’a pas été modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>TFileExport</name>
@@ -8210,6 +8240,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Status unknown</source>
         <translation>État inconnu</translation>
+    </message>
+    <message>
+        <source>The WiFi passphrase may hold only the characters from ! to ~ without $; it was not changed.</source>
+        <translation>La phrase secrète WiFi ne peut contenir que les caractères de ! à ~ sans $ ; elle n’a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -8791,6 +8825,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>SMS request for %1 sent to station</source>
         <translation>Demande de SMS pour %1 envoyée à la station</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a phone number. Enter digits only, optionally starting with &quot;+&quot;.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone. Saisissez uniquement des chiffres, éventuellement précédés de « + ».</translation>
+    </message>
 </context>
 <context>
     <name>TKyrexUpgrade</name>
@@ -8912,6 +8950,26 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>West</source>
         <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>%1: a whole number from 0 to %2. &quot;%3&quot; was not taken.</source>
+        <translation>%1 : un nombre entier de 0 à %2. « %3 » n’a pas été pris.</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Tenths of a second</source>
+        <translation>Dixièmes de seconde</translation>
     </message>
 </context>
 <context>
@@ -9039,6 +9097,18 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>MarkParity</source>
         <translation>Parité marque</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no phone number to dial: it may hold digits, blanks and + # * , ; only. Nothing was changed.</source>
+        <translation>« %1 » n’est pas un numéro de téléphone à composer : il ne peut contenir que des chiffres, des espaces et + # * , ;. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no baud rate: a baud rate is a whole number above 0. Nothing was changed.</source>
+        <translation>« %1 » n’est pas un débit en bauds : c’est un nombre entier supérieur à 0. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of data bits: it is a whole number above 0. Nothing was changed.</source>
+        <translation>« %1 » n’est pas un nombre de bits de données : c’est un nombre entier supérieur à 0. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -10861,6 +10931,13 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     </message>
 </context>
 <context>
+    <name>TQV3GpVarsListModel</name>
+    <message>
+        <source>&quot;%1&quot; lies outside the range from %2 to %3. The value was not changed.</source>
+        <translation>« %1 » est hors de la plage de %2 à %3. La valeur n’a pas été modifiée.</translation>
+    </message>
+</context>
+<context>
     <name>TQV3IpWhitelistDlg</name>
     <message>
         <source>At least one IP address must be defined to enable IP whitelist. The feature has been disabled.</source>
@@ -11586,6 +11663,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no time from 00:00:00 to 24:00:00 of the form hh:mm:ss. The value was not changed.</source>
+        <translation>« %1 » n’est pas une heure de 00:00:00 à 24:00:00 de la forme hh:mm:ss. La valeur n’a pas été modifiée.</translation>
     </message>
 </context>
 <context>
@@ -12744,6 +12825,25 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TypedValue</name>
+    <message>
+        <source>The text has %1 characters; this setting takes at most %2, so it was cut to %2 characters.</source>
+        <translation>Le texte compte %1 caractères ; ce réglage en accepte au plus %2, il a donc été coupé à %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting cannot keep; they were left out.</source>
+        <translation>Le texte contient des caractères que ce réglage ne peut pas garder ; ils ont été omis.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies beyond the range of this setting; it was set to its limit, %2.</source>
+        <translation>« %1 » est hors de la plage de ce réglage ; il a été fixé à sa limite, %2.</translation>
+    </message>
+    <message>
+        <source>The text holds characters this setting does not take. It was not changed.</source>
+        <translation>Le texte contient des caractères que ce réglage n’accepte pas. Il n’a pas été modifié.</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,43 @@ int fixedDigitsValue(const QChar *text, int count)
     return value;
 }
 
+QDateTime dateTimeFromPlainText(const QString &text, bool endOfDay)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return QDateTime();
+    const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const int hours = m.captured(4).toInt();
+    const int minutes = m.captured(5).toInt();
+    const int seconds = m.captured(6).toInt();
+    if (!day.isValid())
+        return QDateTime();
+    if (endOfDay && hours == 24 && minutes == 0 && seconds == 0)
+        return QDateTime(day.addDays(1), QTime(0, 0));
+    if (!QTime::isValid(hours, minutes, seconds, 0))
+        return QDateTime();
+    return QDateTime(day, QTime(hours, minutes, seconds));
+}
+
+QString plainDateTimeRefusal(const QString &text)
+{
+    return QCoreApplication::translate("PlainDateTime",
+                                       "\"%1\" is no date and time of the form yyyy-MM-dd hh:mm:ss. Nothing was "
+                                       "changed.")
+        .arg(text);
+}
+
+QString stationPasswordRefusal(const QString &text, int maxLength)
+{
+    if (text.size() <= maxLength && filterStationPassword(text) == text)
+        return QString();
+    return QCoreApplication::translate("StationPassword",
+                                       "A password may hold at most %1 characters: letters, digits and the signs "
+                                       "of printable ASCII, without blanks, \",\" and \"=\". Nothing was changed.")
+        .arg(maxLength);
+}
+
 QString filterStationPassword(const QString &text)
 {
     QString out;

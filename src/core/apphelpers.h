@@ -98,3 +98,14 @@ int fixedDigitsValue(const QChar *text, int count);
 // A station password as the password dialogs take it: white space, ',' and '=' removed (the station's command
 // syntax cannot carry them), then every character outside printable ASCII (blank to '~') removed.
 QString filterStationPassword(const QString &text);
+// Why a typed station password cannot go out as it is: longer than maxLength characters, or holding a character
+// filterStationPassword would remove (translated, naming the limit and the characters). Empty when it can. A
+// password is never cut or filtered on its way: one the user did not type would lock them out.
+QString stationPasswordRefusal(const QString &text, int maxLength);
+
+// A date and time typed as "yyyy-MM-dd hh:mm:ss" (blanks around it ignored), local time; with endOfDay also
+// "24:00:00", read as midnight of the next day. Invalid for any other text, a day the calendar has not or a time
+// past 23:59:59: never a part guessed or moved into range.
+QDateTime dateTimeFromPlainText(const QString &text, bool endOfDay = false);
+// The translated refusal of such a text, naming it and the form.
+QString plainDateTimeRefusal(const QString &text);

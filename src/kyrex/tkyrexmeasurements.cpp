@@ -278,12 +278,12 @@ void TKyrexMeasurements::setText(Field field, const QString &value)
     case Kind::Real:
     case Kind::Time: {
         // A slip of the keyboard must not become 0: a slope of 0 would zero every reading.
-        const TSetupValueRule::Result result = TKyrexValueRules::measurement(QLatin1String(b.key)).apply(value);
-        if (refusedValue(result)) {
+        const std::optional<QString> taken = typedByRule(TKyrexValueRules::measurement(QLatin1String(b.key)), value);
+        if (!taken) {
             emit detailChanged(); // the field shows the kept value again
             return;
         }
-        store(key, result.value);
+        store(key, *taken);
         return;
     }
     }
@@ -415,12 +415,14 @@ void TKyrexMeasurements::setEquation(const QString &text)
         return;
     QString cleaned = text;
     cleaned.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (cleaned.size() > kMaxEquationLength) {
-        cleaned.truncate(kMaxEquationLength);
+    // The station keeps 125 characters: a longer equation is cut, and the user told so.
+    const std::optional<QString> taken = typedByRule(TSetupValueRule::text(kMaxEquationLength, false), cleaned);
+    if (!taken)
+        return;
+    if (taken->size() < cleaned.size())
         qCDebug(lcKyrexMeasurements).noquote()
             << QStringLiteral("Truncating equation to 125 for M") + QString::number(measurementNumber());
-    }
-    store(keyOf(QStringLiteral("EQUATION")), cleaned);
+    store(keyOf(QStringLiteral("EQUATION")), *taken);
 }
 
 bool TKyrexMeasurements::equationTooLong() const

@@ -31,19 +31,18 @@ QString TKyrexPasswordDlg::filterPassword(const QString &s)
 
 void TKyrexPasswordDlg::setPassword(const QString &value)
 {
-    const QString v = filterPassword(value).left(kMaxPasswordLength);
-    if (m_password == v)
+    // Kept as typed: onAccept refuses what the station cannot take, rather than sending a password nobody typed.
+    if (m_password == value)
         return;
-    m_password = v;
+    m_password = value;
     emit passwordChanged();
 }
 
 void TKyrexPasswordDlg::setPasswordRetype(const QString &value)
 {
-    const QString v = filterPassword(value).left(kMaxPasswordLength);
-    if (m_passwordRetype == v)
+    if (m_passwordRetype == value)
         return;
-    m_passwordRetype = v;
+    m_passwordRetype = value;
     emit passwordRetypeChanged();
 }
 
@@ -59,6 +58,11 @@ void TKyrexPasswordDlg::onAccept()
     if (m_password != m_passwordRetype) {
         messageBox(tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg", "Password entries differ")), TMessageDlg::ErrorIcon,
                    tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg", "OK")));
+        return;
+    }
+    const QString refusal = stationPasswordRefusal(m_password, kMaxPasswordLength);
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg", "OK")));
         return;
     }
     if (!m_password.isEmpty()) {

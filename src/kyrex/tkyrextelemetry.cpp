@@ -250,26 +250,20 @@ void TKyrexTelemetry::setText(Field field, const QString &value)
     case Kind::OnOff:
         writeSetupOnOff(key, value.toUpper() == QLatin1String("ON"));
         return;
-    case Kind::Int: {
-        // A slip of the keyboard must not become 0 on its way to the station.
-        const TSetupValueRule::Result number = TKyrexValueRules::station(QLatin1String(b.key)).apply(value);
-        if (refusedValue(number)) {
-            emit detailChanged(); // the field shows the kept value again
-            return;
-        }
-        writeSetupValue(key, number.value);
-        return;
-    }
+    case Kind::Int:
     case Kind::Time:
     case Kind::Text: {
-        // A time of another form or a text the field does not take is refused, the field showing the kept one.
-        const TSetupValueRule::Result result = TKyrexValueRules::station(QLatin1String(b.key)).apply(value);
-        if (result.outcome == TSetupValueRule::Outcome::Refused) {
+        // A slip of the keyboard must not become 0 on its way to the station; a time of another form or a text
+        // the field does not take is refused with the reason, the field showing the kept one.
+        const bool secret = field == Field::ServerPassword || field == Field::ModemPassword || field == Field::SimPin;
+        const std::optional<QString> taken =
+            typedByRule(TKyrexValueRules::station(QLatin1String(b.key)), value, secret);
+        if (!taken) {
             qCDebug(lcKyrexTelemetry).noquote() << "Refused a value for" << key;
             emit detailChanged();
             return;
         }
-        writeSetupValue(key, result.value);
+        writeSetupValue(key, *taken);
         return;
     }
     case Kind::Choice: {
@@ -527,8 +521,15 @@ void TKyrexTelemetry::onClearCountsComplete(QString)
 void TKyrexTelemetry::initiateSendSMS(QString phoneNumber)
 {
     // Only the form the dialog accepts goes into a command: anything else could carry a second command.
-    if (phoneNumber.isEmpty() || !isPhoneNumber(phoneNumber) || phoneNumber == QLatin1String("+"))
+    if (phoneNumber.isEmpty())
         return;
+    if (!isPhoneNumber(phoneNumber) || phoneNumber == QLatin1String("+")) {
+        // The dialog takes whatever is typed: what is no phone number is refused with a word, never filtered.
+        messageBox(tr("\"%1\" is not a phone number. Enter digits only, optionally starting with \"+\".")
+                       .arg(phoneNumber),
+                   TMessageDlg::WarningIcon, tr("OK"));
+        return;
+    }
     m_smsPhoneNumber = phoneNumber;
     send(QStringLiteral("!TXNOW SMS ") + phoneNumber, tr("Sending SMS..."), SLOT(onSendSMSComplete(QString)));
 }

@@ -539,17 +539,21 @@ void TKYQV3OtherSetup::writeText(const char *property, const QString &value)
     }
     // The setting's rule, which an imported file's value passes too (TQV3ValueRules): a slip of the keyboard
     // must not become 0 on its way to the station, a number or time beyond its range is held to it, a text cut
-    // to the length the station keeps.
-    const TSetupValueRule::Result result = TQV3ValueRules::station(QLatin1String(b.key)).apply(v);
-    if (result.outcome == TSetupValueRule::Outcome::Refused) {
-        // A number or a time says why; a phone number or a choice the field does not take is left as it was.
-        if (b.kind == Kind::Int || b.kind == Kind::Pref || b.kind == Kind::Time)
-            refusedValue(result);
-        if (b.kind != Kind::Choice)
-            emit detailChanged(); // the field shows the kept value again
+    // to the length the station keeps; either is told, as is a refusal.
+    const TSetupValueRule rule = TQV3ValueRules::station(QLatin1String(b.key));
+    if (b.kind == Kind::Choice) {
+        // A choice comes from the list: one that is none of it is left as it was.
+        const TSetupValueRule::Result result = rule.apply(v);
+        if (result.outcome != TSetupValueRule::Outcome::Refused)
+            writeKey(keyFor(b), result.value);
         return;
     }
-    writeKey(keyFor(b), result.value);
+    const std::optional<QString> taken = typedByRule(rule, v);
+    if (!taken) {
+        emit detailChanged(); // the field shows the kept value again
+        return;
+    }
+    writeKey(keyFor(b), *taken);
 }
 
 // --- Setup-bound properties of the binding table --------------------------------------------------------------
@@ -1496,9 +1500,17 @@ void TKYQV3OtherSetup::checkSetWiFiPassphrase(const QString &text)
     const bool valid = isValidWiFiPassphrase(text);
     if (text != wiFiPassphrase())
         setWiFiPassphrase(text); // stores only a valid passphrase; an invalid one leaves the old value
-    if (!valid) {
+    if (valid)
+        return;
+    // The field takes whatever is typed, so the length and the characters are both told here.
+    if (text.size() < 8 || text.size() > 48) {
         messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup",
                                         "The WiFi passphrase must be between 8 and 48 characters in length")),
+                   TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
+    } else {
+        messageBox(tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup",
+                                        "The WiFi passphrase may hold only the characters from ! to ~ without $; "
+                                        "it was not changed.")),
                    TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
     }
 }

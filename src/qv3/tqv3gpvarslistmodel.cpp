@@ -1,6 +1,7 @@
 #include "tqv3gpvarslistmodel.h"
 
 #include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3setupaccess.h"
@@ -63,11 +64,20 @@ bool TQV3GpVarsListModel::setData(const QModelIndex &index, const QVariant &valu
     QString text = value.toString();
     bool accepted = true;
     if (role == kLabelRole) {
-        text = text.left(kMaxLabelLength);
+        // The station keeps 19 characters of a label: a longer one is cut, and the user told so.
+        const std::optional<QString> taken = typedByRule(TSetupValueRule::text(kMaxLabelLength, false), text);
+        accepted = bool(taken);
+        if (taken)
+            text = *taken;
     } else {
         accepted = normalizeValue(value.toString(), text);
-        // What is no number at all is told; a number beyond the limits is only refused.
-        refusedNumber(TNumberInput::real(value.toString()));
+        // What is no number at all is told with its refusal, a number beyond the limits with the range; the
+        // stored value stays either way.
+        if (!refusedNumber(TNumberInput::real(value.toString())) && !accepted)
+            messageBox(tr("\"%1\" lies outside the range from %2 to %3. The value was not changed.")
+                           .arg(value.toString().trimmed(), QString::number(-kValueLimit, 'f', 0),
+                                QString::number(kValueLimit, 'f', 0)),
+                       TMessageDlg::WarningIcon, QObject::tr("OK"));
     }
     const bool changed = accepted
                          && TQV3SetupAccess::write(role == kLabelRole ? labelKey(row) : valueKey(row), text,

@@ -1,5 +1,6 @@
 #include "tqv3ipwhitelistlistmodel.h"
 
+#include "tmessagebox.h"
 #include "tpagelookup.h"
 #include "tqv3setupaccess.h"
 
@@ -38,10 +39,12 @@ bool TQV3IpWhitelistListModel::setData(const QModelIndex &index, const QVariant 
     const int row = index.row();
     if (row < 0 || row >= kRowCount)
         return false;
-    const QString text = value.toString().left(kMaxAddressLength);
-    if (!TQV3SetupAccess::write(addressKey(row), text, m_deviceView))
+    // A cut address lets another peer in, or none: one longer than the station keeps is refused with the limit.
+    const std::optional<QString> taken =
+        typedByRule(TSetupValueRule::strictText(kMaxAddressLength, QStringLiteral(".*")), value.toString());
+    if (!taken || !TQV3SetupAccess::write(addressKey(row), *taken, m_deviceView))
         emit dataChanged(index, index, {kAddressRole});
-    return true;
+    return bool(taken);
 }
 
 QHash<int, QByteArray> TQV3IpWhitelistListModel::roleNames() const

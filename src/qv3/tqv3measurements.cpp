@@ -45,6 +45,8 @@ namespace {
 const QString kModbus = QStringLiteral("MODBUS");
 const QString kModbusPort = QStringLiteral("MODBUS PORT");
 const QString kRs232 = QStringLiteral("RS232");
+constexpr int kMaxUnitsLength = 3;
+constexpr int kMaxScriptFunctionLength = 31;
 
 } // namespace
 
@@ -239,16 +241,21 @@ void TQV3Measurements::setMeasurementValue(const QString &name, const QString &v
 
 void TQV3Measurements::setByRule(const QString &name, const QString &value)
 {
-    if (!isAttached())
-        return;
     // A slip of the keyboard must not become 0: a slope of 0 would zero every reading. The same rule holds an
     // imported setup file's values (TQV3Setup::valueRule).
-    const TSetupValueRule::Result result = TQV3ValueRules::measurement(name, stationType(), firmware()).apply(value);
-    if (refusedValue(result)) {
+    setByRule(name, TQV3ValueRules::measurement(name, stationType(), firmware()), value);
+}
+
+void TQV3Measurements::setByRule(const QString &name, const TSetupValueRule &rule, const QString &value)
+{
+    if (!isAttached())
+        return;
+    const std::optional<QString> taken = typedByRule(rule, value);
+    if (!taken) {
         emit detailChanged(); // the field shows the kept value again
         return;
     }
-    setMeasurementValue(name, result.value);
+    setMeasurementValue(name, *taken);
 }
 
 bool TQV3Measurements::isMeasurementOn(const QString &name) const
@@ -965,7 +972,12 @@ QString TQV3Measurements::measurementLabel() const { return getMeasurementValue(
 void TQV3Measurements::setMeasurementLabel(const QString &value) { setByRule(QStringLiteral("LABEL"), value); }
 
 QString TQV3Measurements::units() const { return getMeasurementValue(QStringLiteral("UNITS")); }
-void TQV3Measurements::setUnits(const QString &value) { setMeasurementValue(QStringLiteral("UNITS"), value); }
+// The station keeps three characters of the units and 31 of a script function's name: a longer text is cut,
+// and the user told so.
+void TQV3Measurements::setUnits(const QString &value)
+{
+    setByRule(QStringLiteral("UNITS"), TSetupValueRule::text(kMaxUnitsLength, true), value);
+}
 
 QString TQV3Measurements::time() const { return getMeasurementValue(QStringLiteral("MEAS TIME")); }
 void TQV3Measurements::setTime(const QString &value) { setMeasurementValue(QStringLiteral("MEAS TIME"), value); }
@@ -986,7 +998,10 @@ QString TQV3Measurements::modbusPort() const { return getMeasurementValue(QStrin
 void TQV3Measurements::setModbusPort(const QString &value) { setMeasurementValue(QStringLiteral("MODBUS PORT"), value); }
 
 QString TQV3Measurements::scriptFunction() const { return getMeasurementValue(QStringLiteral("SCRIPT FUNCTION")); }
-void TQV3Measurements::setScriptFunction(const QString &value) { setMeasurementValue(QStringLiteral("SCRIPT FUNCTION"), value); }
+void TQV3Measurements::setScriptFunction(const QString &value)
+{
+    setByRule(QStringLiteral("SCRIPT FUNCTION"), TSetupValueRule::text(kMaxScriptFunctionLength, false), value);
+}
 
 QString TQV3Measurements::loggingInterval() const { return getMeasurementValue(QStringLiteral("LOGGING INTERVAL")); }
 void TQV3Measurements::setLoggingInterval(const QString &value) { setMeasurementValue(QStringLiteral("LOGGING INTERVAL"), value); }

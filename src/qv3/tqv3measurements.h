@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tsetupvaluerule.h"
+
 #include "tfirmwareversion.h"
 #include "tqv3measurementchoices.h"
 #include "tqv3measurementfields.h"
@@ -175,8 +177,10 @@ public:
     QString getMeasurementValue(const QString &key) const;
     void setMeasurementValue(const QString &key, const QString &value);
     // A field's write through its setting's rule (TQV3ValueRules, the rule an imported file passes too): a
-    // refused text leaves the value, tells the user and re-shows the field; a limited one is stored limited.
+    // refused text leaves the value, tells the user and re-shows the field; a limited one is stored limited and
+    // the user told the limit (typedByRule).
     void setByRule(const QString &key, const QString &value);
+    void setByRule(const QString &key, const TSetupValueRule &rule, const QString &value);
     bool isMeasurementOn(const QString &key) const;
     void setMeasurementOnOff(const QString &key, bool on);
 

@@ -145,10 +145,9 @@ void TQV3PasswordDlg::setPasswordProtection(const QString &text)
 #define QV3_PASSWORD_SETTER(Setter, member, signal)                                                                    \
     void TQV3PasswordDlg::Setter(const QString &value)                                                                 \
     {                                                                                                                  \
-        const QString v = filterPassword(value).left(maxPasswordLength());                                            \
-        if (member == v)                                                                                               \
+        if (member == value)                                                                                           \
             return;                                                                                                    \
-        member = v;                                                                                                    \
+        member = value;                                                                                                \
         emit signal();                                                                                                 \
     }
 
@@ -271,6 +270,12 @@ bool TQV3PasswordDlg::checkPassword(const QString &password, const QString &rety
     }
     if (password.contains(QLatin1Char(';'))) {
         messageBox(tr(messages[2]), TMessageDlg::NoIcon, ok);
+        return false;
+    }
+    // Kept as typed by the setters: what the station cannot take is refused here, never cut or filtered.
+    const QString refusal = stationPasswordRefusal(password, maxPasswordLength());
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::ErrorIcon, ok);
         return false;
     }
     m_pendingChanges.append(change);

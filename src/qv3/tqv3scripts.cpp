@@ -34,6 +34,20 @@ QString okText()
     return QCoreApplication::translate("QObject", "OK");
 }
 
+// A schedule time as typed: "hh:mm:ss" up to 24:00:00, nothing else. Another text is refused with a message
+// naming the form and the range, and the stored time stays; nothing when refused.
+std::optional<QString> typedScheduleTime(const QString &time)
+{
+    if (TQV3Scripts::isScheduleTime(time))
+        return time;
+    messageBox(QCoreApplication::translate("TQV3Scripts",
+                                           "\"%1\" is no time from 00:00:00 to 24:00:00 of the form hh:mm:ss. "
+                                           "The value was not changed.")
+                   .arg(time),
+               TMessageDlg::WarningIcon, okText());
+    return std::nullopt;
+}
+
 struct TriggerGate
 {
     const char *text;
@@ -264,13 +278,11 @@ QString TQV3Scripts::label() const
 
 void TQV3Scripts::setLabel(const QString &label)
 {
-    // The station takes at most 11 printable ASCII characters.
-    QString cleaned;
-    for (const QChar c : label) {
-        if (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
-            cleaned += c;
-    }
-    writeSetting("LABEL", cleaned.left(kLabelMaxLength));
+    // The station takes at most 11 printable ASCII characters: a longer text is cut, other characters left out,
+    // and the user told either.
+    const std::optional<QString> taken = typedByRule(TSetupValueRule::text(kLabelMaxLength, true), label);
+    if (taken)
+        writeSetting("LABEL", *taken);
 }
 
 QStringList TQV3Scripts::scriptFunctions() const
@@ -285,7 +297,9 @@ QString TQV3Scripts::scriptFunction() const
 
 void TQV3Scripts::setScriptFunction(const QString &function)
 {
-    writeSetting("SCRIPT FUNCTION", function.left(kFunctionMaxLength));
+    const std::optional<QString> taken = typedByRule(TSetupValueRule::text(kFunctionMaxLength, false), function);
+    if (taken)
+        writeSetting("SCRIPT FUNCTION", *taken);
 }
 
 QStringList TQV3Scripts::triggers() const
@@ -337,11 +351,12 @@ bool TQV3Scripts::isScheduleTime(const QString &text)
 
 void TQV3Scripts::setScheduledTime(const QString &time)
 {
-    if (!isScheduleTime(time)) {
+    const std::optional<QString> taken = typedScheduleTime(time);
+    if (!taken) {
         emit detailChanged(); // the field shows the stored value again
         return;
     }
-    writeSetting("SCHEDULED TIME", time);
+    writeSetting("SCHEDULED TIME", *taken);
 }
 
 QString TQV3Scripts::scheduledInterval() const
@@ -351,11 +366,12 @@ QString TQV3Scripts::scheduledInterval() const
 
 void TQV3Scripts::setScheduledInterval(const QString &interval)
 {
-    if (!isScheduleTime(interval)) {
+    const std::optional<QString> taken = typedScheduleTime(interval);
+    if (!taken) {
         emit detailChanged();
         return;
     }
-    writeSetting("SCHEDULED INTERVAL", interval);
+    writeSetting("SCHEDULED INTERVAL", *taken);
 }
 
 QString TQV3Scripts::moniker() const

@@ -24,6 +24,24 @@ Q_LOGGING_CATEGORY(lcQv3Telemetry, "quillmar.qv3.telemetry")
 namespace {
 constexpr const char *kContext = "TQV3Telemetry";
 
+// The page's own rules for texts the station keeps in fields of fixed size. An account, a phone number or a date
+// format cut or filtered is a wrong one, so a longer text or another character is refused with a message; a
+// script function's name is cut to the 31 characters the station keeps, and the user told.
+TSetupValueRule hexIdRule()
+{
+    return TSetupValueRule::strictText(0, QStringLiteral("[0-9A-Fa-f]*"));
+}
+
+TSetupValueRule accountRule()
+{
+    return TSetupValueRule::strictText(47, QStringLiteral(".*"));
+}
+
+TSetupValueRule phoneRule()
+{
+    return TSetupValueRule::strictText(15, QStringLiteral("\\+?[0-9]*"));
+}
+
 // The English choice texts, marked for the translation pass.
 const char *const kChoiceTexts[] = {
     QT_TRANSLATE_NOOP("TQV3Telemetry", "None"),
@@ -397,12 +415,17 @@ bool TQV3Telemetry::setTxByRule(const QString &name, const QString &text)
 {
     // A slip of the keyboard must not become 0 on its way to the station; an imported file's value passes the
     // same rule (TQV3Setup::valueRule).
-    const TSetupValueRule::Result result = txRule(name).apply(text);
-    if (refusedValue(result)) {
+    return setTxByRule(name, txRule(name), text);
+}
+
+bool TQV3Telemetry::setTxByRule(const QString &name, const TSetupValueRule &rule, const QString &text)
+{
+    const std::optional<QString> taken = typedByRule(rule, text);
+    if (!taken) {
         emit detailChanged(); // the field shows the kept value again
         return false;
     }
-    return setTxValue(name, result.value);
+    return setTxValue(name, *taken);
 }
 
 bool TQV3Telemetry::setTxNumber(const QString &name, const TNumberInput &number, const QString &unit)
@@ -450,9 +473,14 @@ void TQV3Telemetry::setSatelliteType(const QString &text)
 
 void TQV3Telemetry::setSatelliteId(const QString &text)
 {
-    // The station takes hexadecimal identifiers only, as the page's field does.
-    QString id = text.toUpper();
-    id.remove(QRegularExpression(QStringLiteral("[^0-9A-F]")));
+    // The station takes hexadecimal identifiers only: another character is refused with a message, never left
+    // out (an identifier with a digit dropped is another station's).
+    const std::optional<QString> taken = typedByRule(hexIdRule(), text);
+    if (!taken) {
+        emit detailChanged(); // the field shows the kept identifier again
+        return;
+    }
+    const QString id = taken->toUpper();
     bool changed = false;
     if (m_currentIndex <= 1) {
         changed |= m_keys.setKeyValueQuietly(m_keys.key(1, QStringLiteral("SATELLITE ID")), id);
@@ -462,6 +490,51 @@ void TQV3Telemetry::setSatelliteId(const QString &text)
     }
     if (changed)
         emit setupChanged(false);
+}
+
+void TQV3Telemetry::setInsat2ndId(const QString &text)
+{
+    const std::optional<QString> taken = typedByRule(hexIdRule(), text);
+    if (!taken) {
+        emit detailChanged();
+        return;
+    }
+    setTxValue(QStringLiteral("INSAT 2ND ID"), taken->toUpper());
+}
+
+void TQV3Telemetry::setDateFormat(const QString &text)
+{
+    setTxByRule(QStringLiteral("DATE FORMAT"), TSetupValueRule::strictText(13, QStringLiteral("[YyMmDd/]*")), text);
+}
+
+void TQV3Telemetry::setScriptFormatFunction(const QString &text)
+{
+    setTxByRule(QStringLiteral("FORMAT FUNCTION"), TSetupValueRule::text(31, false), text);
+}
+
+void TQV3Telemetry::setServerUsername(const QString &text)
+{
+    setTxByRule(QStringLiteral("SERVER USERNAME"), accountRule(), text);
+}
+
+void TQV3Telemetry::setServerPassword(const QString &text)
+{
+    setTxByRule(QStringLiteral("SERVER PASSWORD"), accountRule(), text);
+}
+
+void TQV3Telemetry::setSmsTxPhoneA(const QString &text)
+{
+    setTxByRule(QStringLiteral("SMS TX PHONE A"), phoneRule(), text);
+}
+
+void TQV3Telemetry::setSmsTxPhoneB(const QString &text)
+{
+    setTxByRule(QStringLiteral("SMS TX PHONE B"), phoneRule(), text);
+}
+
+void TQV3Telemetry::setSmsTxPhoneC(const QString &text)
+{
+    setTxByRule(QStringLiteral("SMS TX PHONE C"), phoneRule(), text);
 }
 
 bool TQV3Telemetry::ch1Valid() const
@@ -514,7 +587,8 @@ bool TQV3Telemetry::isScdChannelValidFor(const QString &type, int c)
 void TQV3Telemetry::checkSetChannel(QString s)
 {
     const TSetupValueRule::Result number = txRule(QStringLiteral("CHANNEL")).apply(s);
-    if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(channel()))
+    // The same channel again changes nothing; one beyond the range that is held to the stored one is still told.
+    if (number.outcome == TSetupValueRule::Outcome::Taken && numberOf(number.value) == numberOf(channel()))
         return;
     if (!setTxByRule(QStringLiteral("CHANNEL"), s))
         return;
@@ -527,7 +601,7 @@ void TQV3Telemetry::checkSetChannel(QString s)
 void TQV3Telemetry::checkSetScdChannel(QString s)
 {
     const TSetupValueRule::Result number = txRule(QStringLiteral("SCD CHANNEL")).apply(s);
-    if (number.outcome != TSetupValueRule::Outcome::Refused && numberOf(number.value) == numberOf(scdChannel()))
+    if (number.outcome == TSetupValueRule::Outcome::Taken && numberOf(number.value) == numberOf(scdChannel()))
         return;
     if (!setTxByRule(QStringLiteral("SCD CHANNEL"), s))
         return;

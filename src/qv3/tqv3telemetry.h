@@ -200,7 +200,7 @@ public:
     QString satelliteId() const { return m_keys.value(QStringLiteral("SATELLITE ID")); }
     void setSatelliteId(const QString &text);
     QString insat2ndId() const { return m_keys.value(QStringLiteral("INSAT 2ND ID")); }
-    void setInsat2ndId(const QString &text) { m_keys.setValue(QStringLiteral("INSAT 2ND ID"), text); }
+    void setInsat2ndId(const QString &text);
     QString channel() const { return m_keys.value(QStringLiteral("CHANNEL")); }
     void setChannel(const QString &text) { m_keys.setValue(QStringLiteral("CHANNEL"), text); }
     bool ch1Valid() const;
@@ -224,11 +224,11 @@ public:
     QString format() const { return m_keys.choiceValue(QStringLiteral("FORMAT")); }
     void setFormat(const QString &text);
     QString dateFormat() const { return m_keys.value(QStringLiteral("DATE FORMAT")); }
-    void setDateFormat(const QString &text) { m_keys.setValue(QStringLiteral("DATE FORMAT"), text); }
+    void setDateFormat(const QString &text);
     bool customScriptFormat() const { return m_keys.isOn(QStringLiteral("CUSTOM SCRIPT FORMAT")); }
     void setCustomScriptFormat(bool on) { m_keys.setOnOff(QStringLiteral("CUSTOM SCRIPT FORMAT"), on); }
     QString scriptFormatFunction() const { return m_keys.value(QStringLiteral("FORMAT FUNCTION")); }
-    void setScriptFormatFunction(const QString &text) { m_keys.setValue(QStringLiteral("FORMAT FUNCTION"), text); }
+    void setScriptFormatFunction(const QString &text);
     QStringList scriptFormatFunctions() const;
     bool supportsScripts() const;
     QString powerOutput() const;
@@ -284,15 +284,15 @@ public:
     void setServerPort(const QString &text);
     bool supportsServerUsername() const { return firmwareAfter(810, 2518); }
     QString serverUsername() const { return m_keys.value(QStringLiteral("SERVER USERNAME")); }
-    void setServerUsername(const QString &text) { m_keys.setValue(QStringLiteral("SERVER USERNAME"), text); }
+    void setServerUsername(const QString &text);
     QString serverPassword() const { return m_keys.value(QStringLiteral("SERVER PASSWORD")); }
-    void setServerPassword(const QString &text) { m_keys.setValue(QStringLiteral("SERVER PASSWORD"), text); }
+    void setServerPassword(const QString &text);
     QString smsTxPhoneA() const { return m_keys.value(QStringLiteral("SMS TX PHONE A")); }
-    void setSmsTxPhoneA(const QString &text) { m_keys.setValue(QStringLiteral("SMS TX PHONE A"), text); }
+    void setSmsTxPhoneA(const QString &text);
     QString smsTxPhoneB() const { return m_keys.value(QStringLiteral("SMS TX PHONE B")); }
-    void setSmsTxPhoneB(const QString &text) { m_keys.setValue(QStringLiteral("SMS TX PHONE B"), text); }
+    void setSmsTxPhoneB(const QString &text);
     QString smsTxPhoneC() const { return m_keys.value(QStringLiteral("SMS TX PHONE C")); }
-    void setSmsTxPhoneC(const QString &text) { m_keys.setValue(QStringLiteral("SMS TX PHONE C"), text); }
+    void setSmsTxPhoneC(const QString &text);
     QString status() const { return m_status; }
     void setStatus(const QString &text);
     QString txData() const { return m_txData; }
@@ -416,6 +416,9 @@ private:
     // The rule a value of this slot's setting passes, typed here or imported (TQV3ValueRules).
     TSetupValueRule txRule(const QString &name) const;
     bool setTxByRule(const QString &name, const QString &text);
+    // The same with a rule of the page's own, for a text the station keeps in a field of its size (typedByRule
+    // tells what is cut or refused).
+    bool setTxByRule(const QString &name, const TSetupValueRule &rule, const QString &text);
     bool updatePortForMode(const QString &newMode, const QString &oldMode);
     bool updateMainServerForMode(const QString &mode);
     bool applyServerScheme(const QString &scheme);

@@ -119,6 +119,17 @@ void TSetClock::updateNewDateTime()
     emit newDateTimeChanged();
 }
 
+bool TSetClock::enterPickedText(const QString &text)
+{
+    const QDateTime picked = dateTimeFromPlainText(text);
+    if (!picked.isValid()) {
+        messageBox(plainDateTimeRefusal(text), TMessageDlg::WarningIcon, tr("OK"));
+        return false;
+    }
+    setNewDateTime(picked);
+    return true;
+}
+
 void TSetClock::setNewDateTime(const QDateTime &value)
 {
     m_newDateTime = value;

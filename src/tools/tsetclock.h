@@ -79,6 +79,9 @@ public:
     void setNewDate(const QString &text);
     QDateTime newDateTime() const { return m_newDateTime; }
     void setNewDateTime(const QDateTime &value);
+    // A new time picked as "yyyy-MM-dd hh:mm:ss" text (the picker hands a text when a part was typed beyond its
+    // box): taken as setNewDateTime takes it, or refused with a message and the new time kept. True when taken.
+    Q_INVOKABLE bool enterPickedText(const QString &text);
     bool useLocal() const { return m_useLocal; }
     void setUseLocal(bool use);
     bool isDaylightSavingsTimeActive() const;

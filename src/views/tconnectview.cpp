@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSaveFile>
@@ -195,8 +196,32 @@ void TConnectView::setStationType(const QString &t)
 void TConnectView::setImageSource(const QString &s) { WRITE_THROUGH(setImageSource, s); }
 void TConnectView::setTcpipHost(const QString &h) { WRITE_THROUGH(setTcpipHost, h); }
 void TConnectView::setTcpipPort(int p) { WRITE_THROUGH(setTcpipPort, p); }
-void TConnectView::setRedirUserName(const QString &s) { WRITE_THROUGH(setRedirUserName, s); }
-void TConnectView::setRedirPassword(const QString &s) { WRITE_THROUGH(setRedirPassword, s); }
+void TConnectView::setRedirUserName(const QString &s)
+{
+    if (!refusedRelayText(s))
+        WRITE_THROUGH(setRedirUserName, s);
+}
+
+void TConnectView::setRedirPassword(const QString &s)
+{
+    if (!refusedRelayText(s))
+        WRITE_THROUGH(setRedirPassword, s);
+}
+
+bool TConnectView::refusedRelayText(const QString &s)
+{
+    // The relay's login line carries printable ASCII only: another character is refused with a word, never
+    // left out (an account with a letter dropped is another account, or none).
+    for (const QChar c : s) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
+            emit settingsChanged(); // the field shows the stored text again
+            showWarning(tr("The Rirovazide user name and password take printable ASCII characters only (blank "
+                           "to ~). The text was not changed."));
+            return true;
+        }
+    }
+    return false;
+}
 void TConnectView::setRedirStationName(const QString &s) { WRITE_THROUGH(setRedirStationName, s); }
 void TConnectView::setSerialPort(const QString &s) { WRITE_THROUGH(setSerialPort, s); }
 void TConnectView::setUsbDevice(const QString &s) { WRITE_THROUGH(setUsbDevice, s); }
@@ -235,13 +260,35 @@ static bool isUsableStationName(const QString &n)
     return !n.trimmed().isEmpty() && !hasControlCharacter(n);
 }
 
+QString TConnectView::stationNameRefusal(const QString &n) const
+{
+    if (!isUsableStationName(n))
+        return tr("Please give the station a name without control characters.");
+    // The MRV logger makes file names of its name; the other families keep printable ASCII. The field takes
+    // whatever is typed, so a longer name or another character is refused here, never cut or left out.
+    const bool mrv = m_model && m_model->isMRV();
+    const int most = mrv ? 40 : 47;
+    static const QRegularExpression mrvRefused(QStringLiteral("[\\\\/:*?\"<>|&']"));
+    static const QRegularExpression notAscii(QStringLiteral("[^ -~]"));
+    if (n.size() > most || n.contains(mrv ? mrvRefused : notAscii)) {
+        if (mrv)
+            return tr("A station name may hold at most %1 characters and none of these: %2")
+                .arg(most)
+                .arg(QStringLiteral("\\ / : * ? \" < > | & '"));
+        return tr("A station name may hold at most %1 characters, all of them printable ASCII (blank to ~).")
+            .arg(most);
+    }
+    return QString();
+}
+
 void TConnectView::setName(const QString &n)
 {
     if (!m_model || n == name())
         return;
-    if (!isUsableStationName(n)) {
+    const QString refusal = stationNameRefusal(n);
+    if (!refusal.isEmpty()) {
         emit settingsChanged(); // the text field shows the stored name again
-        showWarning(tr("Please give the station a name without control characters."));
+        showWarning(refusal);
         return;
     }
     const int found = m_model->findStation(n);
@@ -259,8 +306,9 @@ void TConnectView::checkCopyToNew(const QString &newStationName)
     if (!m_model)
         return;
     commitEdits(); // the copy takes what the user has typed
-    if (!isUsableStationName(newStationName)) {
-        showWarning(tr("Please give the station a name without control characters."));
+    const QString refusal = stationNameRefusal(newStationName);
+    if (!refusal.isEmpty()) {
+        showWarning(refusal);
         return;
     }
     if (m_model->findStation(newStationName) == -1 && !TStationSettings::isDefaultName(newStationName)) {

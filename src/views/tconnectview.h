@@ -256,6 +256,10 @@ private:
     bool takePicture(const QString &path, QString *keptName);
     void showError(const QString &text);
     void showWarning(const QString &text);
+    // Why the station may not take the name typed (empty when it may): the limits of the current type.
+    QString stationNameRefusal(const QString &name) const;
+    // A relay user name or password with a character its login cannot carry: told, true.
+    bool refusedRelayText(const QString &text);
 
     TStationSettingsModel *m_model = nullptr;
     TIOClient *m_ioClient = nullptr;

@@ -23,6 +23,7 @@
 #include "tstationtime.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QFile>
 #include <QFileDialog>
@@ -1886,4 +1887,19 @@ void TDataView::onClickShareImage(QObject *grabResult)
         return;
     }
     shareFile(path);
+}
+
+bool TDataView::enterTimeText(bool start, const QString &text)
+{
+    // The field takes whatever is typed; only a date and time of the one form is taken, never a part guessed.
+    const QDateTime time = dateTimeFromPlainText(text, isMrv());
+    if (!time.isValid()) {
+        messageBox(plainDateTimeRefusal(text), TMessageDlg::WarningIcon, QCoreApplication::translate("QObject", "OK"));
+        return false;
+    }
+    if (start)
+        setStartTimeDt(time);
+    else
+        setEndTimeDt(time);
+    return true;
 }

@@ -255,6 +255,9 @@ public slots:
     Q_INVOKABLE void setActiveViewType(int idx) { m_activeViewType = idx; }
     // The format options dialog may open only while idle.
     Q_INVOKABLE bool canOpenOptions() const { return !busy(); }
+    // A start (start true) or end time typed as "yyyy-MM-dd hh:mm:ss" (an MRV logger's day may end at 24:00:00):
+    // taken, or refused with a message naming the form, the time kept. True when taken.
+    Q_INVOKABLE bool enterTimeText(bool start, const QString &text);
 
 signals:
     void pointChanged();

@@ -6,8 +6,11 @@
 #include "tdownloadcontext.h"
 #include "tdownloadoptions.h"
 #include "tlogstationinfo.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 #include "tusermessage.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -196,6 +199,16 @@ QString TDownloadFormatOptionsDlg::optionalColumnValue() const
 
 void TDownloadFormatOptionsDlg::setOptionalColumnValue(const QString &value)
 {
+    // The column takes at most 64 characters: a longer text is refused with the limit, never cut, and the field
+    // shows the stored one again.
+    if (value.size() > kMaxOptionalColumnLength) {
+        messageBox(tr("The optional column takes at most %1 characters; the text has %2. It was not changed.")
+                       .arg(kMaxOptionalColumnLength)
+                       .arg(value.size()),
+                   TMessageDlg::WarningIcon, QCoreApplication::translate("QObject", "OK"));
+        emit optionalColumnValueChanged();
+        return;
+    }
     QString token = value;
     if (value.compare(tr("Station ID"), Qt::CaseInsensitive) == 0
         || value.compare(QLatin1String("Station ID"), Qt::CaseInsensitive) == 0)

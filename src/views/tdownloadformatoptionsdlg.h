@@ -36,6 +36,9 @@ class TDownloadFormatOptionsDlg : public QQuickItem
     Q_PROPERTY(bool flagEvents READ flagEvents WRITE setFlagEvents NOTIFY flagEventsChanged)
 
 public:
+    // The longest optional column text the options take.
+    static constexpr int kMaxOptionalColumnLength = 64;
+
     explicit TDownloadFormatOptionsDlg(QQuickItem *parent = nullptr);
 
     bool separateDateTime() const;

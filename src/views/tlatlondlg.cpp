@@ -1,5 +1,9 @@
 #include "tlatlondlg.h"
 
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -87,6 +91,7 @@ TLatLonDlg::TLatLonDlg(QQuickItem *parent)
 TLatLonDlg::Axis TLatLonDlg::latitudeAxis()
 {
     return Axis{m_latitude,
+                m_latitudeKept,
                 m_latitudeParts,
                 m_latitudeSigns,
                 m_latitudeSign,
@@ -100,6 +105,7 @@ TLatLonDlg::Axis TLatLonDlg::latitudeAxis()
 TLatLonDlg::Axis TLatLonDlg::longitudeAxis()
 {
     return Axis{m_longitude,
+                m_longitudeKept,
                 m_longitudeParts,
                 m_longitudeSigns,
                 m_longitudeSign,
@@ -112,8 +118,13 @@ TLatLonDlg::Axis TLatLonDlg::longitudeAxis()
 
 void TLatLonDlg::split(const Axis &axis, const QString &text)
 {
-    // A text that is no number reads 0, as an emptied field does.
-    const double value = std::clamp(readDegrees(text, nullptr), -axis.max, axis.max);
+    bool ok = false;
+    const double typed = readDegrees(text, &ok);
+    // What is no number on the globe goes to the opener as typed, never as 0 or the pole.
+    axis.kept = ok && typed >= -axis.max && typed <= axis.max ? QString() : text;
+    if (!ok)
+        return; // the parts stay as they are
+    const double value = std::clamp(typed, -axis.max, axis.max);
     axis.value = value;
     axis.parts = decompose(value);
     axis.sign = axis.signs.value(value < 0 ? 1 : 0);
@@ -124,6 +135,7 @@ void TLatLonDlg::split(const Axis &axis, const QString &text)
 
 void TLatLonDlg::composeValue(const Axis &axis)
 {
+    axis.kept.clear();
     const double value = std::min(compose(axis.parts), axis.max);
     const bool negative = axis.signs.size() > 1 && axis.sign == axis.signs.at(1);
     axis.value = negative ? -value : value;
@@ -147,6 +159,8 @@ void TLatLonDlg::setSign(const Axis &axis, const QString &sign)
 
 QString TLatLonDlg::latitude() const
 {
+    if (!m_latitudeKept.isEmpty())
+        return m_latitudeKept;
     return decimalText(m_latitude);
 }
 
@@ -190,6 +204,8 @@ void TLatLonDlg::setLatitudeSign(const QString &sign)
 
 QString TLatLonDlg::longitude() const
 {
+    if (!m_longitudeKept.isEmpty())
+        return m_longitudeKept;
     return decimalText(m_longitude);
 }
 
@@ -229,4 +245,53 @@ void TLatLonDlg::setLongitudeSigns(const QStringList &signs)
 void TLatLonDlg::setLongitudeSign(const QString &sign)
 {
     setSign(longitudeAxis(), sign);
+}
+
+void TLatLonDlg::typePart(const QString &property, const QString &text, bool finished)
+{
+    struct Entry
+    {
+        const char *property;
+        bool latitude;
+        double Parts::*part;
+        double max;
+        const char *label;
+    };
+    static const Entry entries[] = {
+        {"latitudeDegrees", true, &Parts::degrees, MaxLatitude, QT_TR_NOOP("Degrees")},
+        {"latitudeMinutes", true, &Parts::minutes, 59, QT_TR_NOOP("Minutes")},
+        {"latitudeSeconds", true, &Parts::seconds, 59, QT_TR_NOOP("Seconds")},
+        {"latitudeFractionalSeconds", true, &Parts::tenths, 9, QT_TR_NOOP("Tenths of a second")},
+        {"longitudeDegrees", false, &Parts::degrees, MaxLongitude, QT_TR_NOOP("Degrees")},
+        {"longitudeMinutes", false, &Parts::minutes, 59, QT_TR_NOOP("Minutes")},
+        {"longitudeSeconds", false, &Parts::seconds, 59, QT_TR_NOOP("Seconds")},
+        {"longitudeFractionalSeconds", false, &Parts::tenths, 9, QT_TR_NOOP("Tenths of a second")},
+    };
+    for (const Entry &e : entries) {
+        if (property != QLatin1String(e.property))
+            continue;
+        const Axis axis = e.latitude ? latitudeAxis() : longitudeAxis();
+        if (!m_partsBeforeTyping.contains(property))
+            m_partsBeforeTyping.insert(property, axis.parts.*e.part);
+        const double before = finished ? m_partsBeforeTyping.take(property) : m_partsBeforeTyping.value(property);
+        // An emptied field is a part of 0, as the field shows it when the dialog opens on a whole degree.
+        const QString trimmed = text.trimmed();
+        bool ok = trimmed.isEmpty();
+        const int value = ok ? 0 : trimmed.toInt(&ok);
+        if (ok && value >= 0 && value <= e.max) {
+            setPart(axis, e.part, value, e.max);
+            return;
+        }
+        if (!finished)
+            return; // still being typed: the text stays, and nothing changes
+        setPart(axis, e.part, before, e.max);
+        messageBox(tr("%1: a whole number from 0 to %2. \"%3\" was not taken.")
+                       .arg(tr(e.label))
+                       .arg(e.max)
+                       .arg(text),
+                   TMessageDlg::WarningIcon, QCoreApplication::translate("QObject", "OK"));
+        emit(this->*axis.partsChanged[e.part == &Parts::degrees ? 0 : e.part == &Parts::minutes ? 1
+                                      : e.part == &Parts::seconds ? 2 : 3])();
+        return;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,12 @@ public:
 
     explicit TLatLonDlg(QQuickItem *parent = nullptr);
 
+    // A part typed into its field (property: "latitudeMinutes", "longitudeDegrees", ...): a whole number within
+    // the field's bound is taken as the setter takes it; another text changes nothing, and once editing is
+    // finished it is refused with a message naming the range, the part goes back to what it was before the
+    // editing began (a number taken on the way, "9" of "95", does not stay) and the field shows it.
+    Q_INVOKABLE void typePart(const QString &property, const QString &text, bool finished);
+
     QString latitude() const;
     void setLatitude(const QString &text);
     double latitudeDegrees() const { return m_latitudeParts.degrees; }
@@ -110,6 +117,7 @@ private:
     struct Axis
     {
         double &value;
+        QString &kept; // the decimal text as typed when it is no number on the globe; else empty
         Parts &parts;
         const QStringList &signs;
         QString &sign;
@@ -120,7 +128,9 @@ private:
     };
     Axis latitudeAxis();
     Axis longitudeAxis();
-    // Value from the text, clamped, then the parts and the hemisphere from it; announces those.
+    // Value from the text, clamped, then the parts and the hemisphere from it; announces those. A text that is no
+    // number, or one beyond the globe, is kept as typed for the opener (whose rule refuses or limits it with a
+    // message); the parts then show the bound, or stay, for a text that is no number.
     void split(const Axis &axis, const QString &text);
     // One part, clamped to partMax, then the value from the parts and the hemisphere; announces the value.
     void setPart(const Axis &axis, double Parts::*part, double value, double partMax);
@@ -128,6 +138,10 @@ private:
     void composeValue(const Axis &axis);
 
     double m_latitude = 0;
+    QString m_latitudeKept;
+    // Each part being typed in, with its value before the typing began.
+    QHash<QString, double> m_partsBeforeTyping;
+    QString m_longitudeKept;
     Parts m_latitudeParts;
     QStringList m_latitudeSigns;
     QString m_latitudeSign;

@@ -5,6 +5,7 @@
 #include "tnumberinput.h"
 #include "tpagelookup.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include "tqmlroots.h"
@@ -136,6 +137,51 @@ bool refusedValue(const TSetupValueRule::Result &result)
         return false;
     messageBox(result.refusal, TMessageDlg::WarningIcon, QObject::tr("OK"));
     return true;
+}
+
+std::optional<QString> typedByRule(const TSetupValueRule &rule, const QString &typed, bool secret)
+{
+    const TSetupValueRule::Result result = rule.apply(typed);
+    if (secret && result.outcome == TSetupValueRule::Outcome::Refused && !typed.isEmpty()
+        && result.refusal.contains(typed)) {
+        messageBox(QCoreApplication::translate("TypedValue",
+                                               "The text holds characters this setting does not take. It was not "
+                                               "changed."),
+                   TMessageDlg::WarningIcon, QObject::tr("OK"));
+        return std::nullopt;
+    }
+    if (refusedValue(result))
+        return std::nullopt;
+    if (result.outcome != TSetupValueRule::Outcome::Limited)
+        return result.value;
+    QString told;
+    switch (rule.kind()) {
+    case TSetupValueRule::Kind::Text:
+        // The rule leaves out what the setting cannot keep, then cuts the rest to its length: a kept beginning is
+        // a cut, anything else lost characters. The text itself is not repeated: it may be a password, and the
+        // field shows what is stored.
+        if (typed.startsWith(result.value))
+            told = QCoreApplication::translate("TypedValue",
+                                               "The text has %1 characters; this setting takes at most %2, so "
+                                               "it was cut to %2 characters.")
+                       .arg(typed.size())
+                       .arg(result.value.size());
+        else
+            told = QCoreApplication::translate("TypedValue",
+                                               "The text holds characters this setting cannot keep; they were left "
+                                               "out.");
+        break;
+    default:
+        // A number or a time beyond the range becomes its nearer bound.
+        told = QCoreApplication::translate("TypedValue",
+                                           "\"%1\" lies beyond the range of this setting; it was set to its limit, "
+                                           "%2.")
+                   .arg(typed.trimmed(), result.value);
+        break;
+    }
+    qCDebug(lcMsg).noquote() << "A typed value was limited by its setting's rule";
+    messageBox(told, TMessageDlg::WarningIcon, QObject::tr("OK"));
+    return result.value;
 }
 
 bool messageBox(const QString &text, int icon, const QString &acceptText, const std::function<void()> &onAccept)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 class TMessageDlg;
@@ -53,6 +54,12 @@ void noticeMessageBox(const QString &text, int icon, const QString &acceptText);
 bool refusedNumber(const TNumberInput &number);
 // The same for a value its setting's rule (TSetupValueRule) refused.
 bool refusedValue(const TSetupValueRule::Result &result);
+// A value the user typed, through its setting's rule: a refusal is told as refusedValue tells it, and a value the
+// rule limits (a number or time beyond its range, a text beyond its length or with characters the setting cannot
+// keep) is told with the limit and what is stored in its place, so that nothing typed is cut or clamped without a
+// word. Gives what to store, or nothing when refused (the caller keeps the old value and shows its field again).
+// A secret (a password, a PIN) is never repeated in the message.
+std::optional<QString> typedByRule(const TSetupValueRule &rule, const QString &typed, bool secret = false);
 
 // A message with a check box (usually "Don't show this again"). Accepting stores the box's state as a bool
 // under checkboxKey; while that key holds true the message is not shown and counts as accepted at once (the

@@ -2,10 +2,13 @@
 
 #include "tcmdclient.h"
 #include "tcurrentrecord.h"
+#include "tmessagebox.h"
+#include "tmessagedlg.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QRegularExpression>
 
 namespace {
 const QLoggingCategory &lcModem()
@@ -191,8 +194,32 @@ void TModemSettings::setHardwareFlow(bool v)
     emit hardwareFlowChanged();
 }
 
-void TModemSettings::onAccept()
+QString TModemSettings::refusal() const
 {
+    // The fields take whatever is typed: a dial string with another character, or a baud rate or a number of data
+    // bits that is no positive whole number, is refused here rather than filtered or stored as 0.
+    static const QRegularExpression dial(QStringLiteral("^[+0-9#*,; ]*$"));
+    if (!dial.match(m_phoneNumber).hasMatch())
+        return tr("\"%1\" is no phone number to dial: it may hold digits, blanks and + # * , ; only. Nothing "
+                  "was changed.")
+            .arg(m_phoneNumber);
+    bool ok = false;
+    if (m_baudRate.trimmed().toInt(&ok) <= 0 || !ok)
+        return tr("\"%1\" is no baud rate: a baud rate is a whole number above 0. Nothing was changed.")
+            .arg(m_baudRate);
+    if (m_dataBits.trimmed().toInt(&ok) <= 0 || !ok)
+        return tr("\"%1\" is no number of data bits: it is a whole number above 0. Nothing was changed.")
+            .arg(m_dataBits);
+    return QString();
+}
+
+bool TModemSettings::onAccept()
+{
+    const QString why = refusal();
+    if (!why.isEmpty()) {
+        messageBox(why, TMessageDlg::WarningIcon, QCoreApplication::translate("QObject", "OK"));
+        return false;
+    }
     Writer writer;
     {
         QMutexLocker lock(&g_mutex);
@@ -200,7 +227,6 @@ void TModemSettings::onAccept()
     }
     if (!writer)
         writer = &writeToStationModel;
-    // A text that is not a number is stored as 0 (toInt gives 0 on failure).
     writer(QStringLiteral("phoneNumber"), m_phoneNumber);
     writer(QStringLiteral("initString"), m_initString);
     writer(QStringLiteral("baudRate"), m_baudRate.toInt());
@@ -208,4 +234,5 @@ void TModemSettings::onAccept()
     writer(QStringLiteral("dataBits"), m_dataBits.toInt());
     writer(QStringLiteral("stopBits"), stopBitsNumber(m_stopBits));
     writer(QStringLiteral("hardwareFlow"), m_hardwareFlow);
+    return true;
 }

@@ -68,7 +68,9 @@ public:
     static int stopBitsNumber(const QString &text);
 
 public slots:
-    void onAccept();
+    // Writes the edited values back; a value that cannot be taken is refused with a message, nothing is written
+    // and false returned (the dialog stays open).
+    bool onAccept();
 
 signals:
     void phoneNumberChanged();
@@ -80,6 +82,7 @@ signals:
     void hardwareFlowChanged();
 
 private:
+    QString refusal() const;
     QString m_phoneNumber;
     QString m_initString;
     QString m_baudRate;

@@ -1,5 +1,7 @@
 #include "ttestenv.h"
 
+#include "apphelpers.h"
+
 #include "tcmdclient.h"
 #include "tkyrexpassworddlg.h"
 #include "tnondefaultsdeviceview.h"
@@ -93,7 +95,7 @@ private slots:
         QVERIFY(bench.rig.connectLink());
         TKyrexPasswordDlg dlg;
         dlg.setCmdClient(bench.rig.cmdClient);
-        dlg.setPassword(QStringLiteral("a b;c"));
+        dlg.setPassword(QStringLiteral("ab;c"));
         dlg.setPasswordRetype(QStringLiteral("ab;c"));
         QSignalSpy closed(bench.view.get(), &TNonDefaultsDeviceView::closePasswordSettingsDlg);
         bench.dlg.script({TScriptedMessageDlg::Accept});
@@ -105,11 +107,33 @@ private slots:
         QCOMPARE(bench.commands(), QStringList{"!PASSWORD = ab;c"});
     }
 
-    void filterAndLength()
+    // A password the station cannot take (a blank, "," or "=", more than 11 characters) is kept as typed and
+    // refused at OK with the limit; nothing goes out, where a cut or filter would set a password nobody typed.
+    void refusedWholeAtOk_data()
     {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("blank, comma, equals") << "a b,c=d";
+        QTest::newRow("12 characters") << "abcdefghijkl";
+    }
+
+    void refusedWholeAtOk()
+    {
+        QFETCH(QString, password);
+        Bench bench;
+        QVERIFY(bench.rig.connectLink());
         TKyrexPasswordDlg dlg;
-        dlg.setPassword(QStringLiteral("a b,c=d;efghijklmnop"));
-        QCOMPARE(dlg.password(), QStringLiteral("abcd;efghij")); // 11 characters, ';' kept
+        dlg.setCmdClient(bench.rig.cmdClient);
+        dlg.setPassword(password);
+        dlg.setPasswordRetype(password);
+        QCOMPARE(dlg.password(), password);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        dlg.onAccept();
+        QTRY_COMPARE(bench.dlg.shown().size(), 1);
+        QCOMPARE(bench.dlg.shown().first().text,
+                 stationPasswordRefusal(password, TKyrexPasswordDlg::kMaxPasswordLength));
+        QVERIFY(bench.dlg.shown().first().text.contains(QLatin1String("11")));
+        QTest::qWait(100);
+        QVERIFY(bench.commands().isEmpty());
     }
 };
 

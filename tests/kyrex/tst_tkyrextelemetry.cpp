@@ -159,10 +159,9 @@ private slots:
             QCOMPARE(station()->setup->value(key), before);
             QCOMPARE(changed.count(), 0);
             QVERIFY(!station()->setup->hasPendingChange(key));
-            // A number field tells why: the user sees the typed text was not taken.
-            static const QList<int> numberFields{int(Field::MaxTxTime), int(Field::ServerPort),
-                                                 int(Field::ListenPort)};
-            QCOMPARE(m_dlg->shown().size(), numberFields.contains(field) ? 1 : 0);
+            // Every refused text is told: the user sees the typed text was not taken (a choice that is none of
+            // the list comes from no field and changes nothing).
+            QCOMPARE(m_dlg->shown().size(), field == int(Field::TxMode) ? 0 : 1);
         } else {
             QCOMPARE(station()->setup->value(key), stored);
             QCOMPARE(changed.count(), before == stored ? 0 : 1);
@@ -390,7 +389,8 @@ private slots:
         if (!sent) {
             QTest::qWait(300);
             QVERIFY(commands().isEmpty());
-            QVERIFY(m_dlg->shown().isEmpty());
+            // A number typed that is none is told; an empty field sends nothing and says nothing.
+            QCOMPARE(m_dlg->shown().size(), number.isEmpty() ? 0 : 1);
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(commands().contains("!STATUS TX"), 10000);

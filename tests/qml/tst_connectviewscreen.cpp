@@ -22,6 +22,7 @@
 #include "ttestapp.h"
 #include "ttestenv.h"
 #include "tui.h"
+#include "ttypetext.h"
 
 #include <functional>
 #include <memory>
@@ -426,6 +427,48 @@ private slots:
         QCOMPARE(model.currentStation().connectSettings.tcpipPort, int(station.port()));
         QCOMPARE(port->property("text").toString(), QString::number(station.port()));
         QCOMPARE(station.connectionCount(), 0);
+    }
+
+    // The station's name and port reach the screen's rules as typed: a name longer than the type keeps or with a
+    // character it cannot hold, and a port that is no number, are refused with a message, and the station keeps
+    // its name and port; never a name cut or a port filtered into another one.
+    void typedNameAndPortAreJudgedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed"); // replaces the field's text
+        QTest::addColumn<QString>("told");  // how the message begins
+        QTest::newRow("name of 48 characters") << QByteArray("stationNameField") << QString(48, QLatin1Char('N'))
+                                               << "A station name may hold at most 47 characters";
+        QTest::newRow("name beyond ASCII") << QByteArray("stationNameField") << QStringLiteral("Wehr S\u00fcd")
+                                           << "A station name may hold at most 47 characters";
+        QTest::newRow("port 80x") << QByteArray("portField") << "80x" << "\"80x\" is not an IP port";
+    }
+
+    void typedNameAndPortAreJudgedWhole()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        TScreen screen(&TestConnectViewScreen::addTwoPlainStations);
+        QVERIFY(screen.load(QSize(1180, 900)));
+        TStationSettingsModel &model = *screen.model;
+        QMetaObject::invokeMethod(screen.view, "selectStation", Q_ARG(int, 1));
+        const QString nameBefore = model.currentStation().name;
+        const int portBefore = model.currentStation().connectSettings.tcpipPort;
+        auto *input = screen.typeInto(1, field.constData(), QString());
+        QVERIFY(input);
+        QTest::keyClick(screen.window, Qt::Key_A, Qt::ControlModifier);
+        TTypeText::into(screen.window, typed);
+        QCOMPARE(input->property("text").toString(), typed); // nothing cut or filtered while typing
+        QTest::keyClick(screen.window, Qt::Key_Return);
+
+        QTRY_VERIFY(!screen.msgDlg->property("text").toString().isEmpty());
+        const QString message = screen.answer(true);
+        QVERIFY2(message.startsWith(told), qPrintable(message));
+        QCOMPARE(model.currentStation().name, nameBefore);
+        QCOMPARE(model.currentStation().connectSettings.tcpipPort, portBefore);
+        QTRY_COMPARE(input->property("text").toString(),
+                     field == "portField" ? QString::number(portBefore) : nameBefore);
     }
 
     // Removing the middle station with the trash button: the station below takes its place in the list and

@@ -252,8 +252,20 @@ private slots:
         QCOMPARE(text(frame, "longitudeSeconds"), QStringLiteral("7"));
         QCOMPARE(text(frame, "longitudeTenths"), QStringLiteral("7"));
         QCOMPARE(child(frame, "longitudeSign")->property("currentText").toString(), QStringLiteral("West"));
-        // Beyond the bound while typing: the field takes the bound.
+        // A part beyond its bound: the field keeps what is typed (never the bound in its place); once editing
+        // ends the part is refused with its range, and the part and the decimal are what they were before.
+        const int told = m_dlg->shown().size();
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
         typeInField(child(frame, "latitudeDegrees"), QStringLiteral("95"), false);
+        QCOMPARE(text(frame, "latitudeDegrees"), QStringLiteral("95"));
+        QTest::keyClick(frame->window(), Qt::Key_Tab); // Return would be OK
+        QTRY_COMPARE(m_dlg->shown().size(), told + 1);
+        QVERIFY2(m_dlg->shown().last().text.contains(QLatin1String("90")), qPrintable(m_dlg->shown().last().text));
+        QTRY_COMPARE(text(frame, "latitudeDegrees"), QStringLiteral("20"));
+        QCOMPARE(text(frame, "latitudeField"), QStringLiteral("20.5"));
+        // A decimal beyond the pole goes to the page as typed: the parts show the pole, and the page's rule sets
+        // the bound and says so.
+        typeInField(child(frame, "latitudeField"), QStringLiteral("91"), false);
         QCOMPARE(text(frame, "latitudeDegrees"), QStringLiteral("90"));
 
         QMetaObject::invokeMethod(child(frame, "okButton"), "clicked");

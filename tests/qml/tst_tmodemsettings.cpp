@@ -2,6 +2,7 @@
 
 #include "tmessageguard.h"
 #include "tmodemsettings.h"
+#include "tscriptedmessagedlg.h"
 #include "ttestapp.h"
 #include "tui.h"
 
@@ -90,7 +91,6 @@ private slots:
         QTest::addColumn<QString>("reopenedBaud");
         QTest::newRow("typed baud off the list") << "1200" << "EvenParity" << "2" << 1200 << 1 << 2 << "1200";
         QTest::newRow("mark parity, 1.5 stop") << "9600" << "MarkParity" << "1.5" << 9600 << 4 << 1 << "9600";
-        QTest::newRow("not a number") << "fast" << "OddParity" << "1" << 0 << 2 << 0 << "115200";
         QTest::newRow("unknown texts") << "19200" << "Sometimes" << "3" << 19200 << 0 << 0 << "19200";
     }
 
@@ -118,6 +118,40 @@ private slots:
         QCOMPARE(reopened.baudRate(), reopenedBaud);
         QCOMPARE(reopened.parity(), TModemSettings::parityText(storedParity));
         QCOMPARE(reopened.stopBits(), TModemSettings::stopBitsText(storedStop));
+    }
+
+    // The fields take whatever is typed: a dial string with a letter, a baud rate or a number of data bits that is
+    // no positive whole number is refused with a message naming it, and nothing is written (never a filtered
+    // number or a rate of 0).
+    void refusedTextsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("baud");
+        QTest::addColumn<QString>("dataBits");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("letter in the number") << "0176 12a4" << "9600" << "8" << "0176 12a4";
+        QTest::newRow("baud not a number") << "0176" << "fast" << "8" << "fast";
+        QTest::newRow("baud emptied") << "0176" << "" << "8" << "\"\"";
+        QTest::newRow("data bits 8x") << "0176" << "9600" << "8x" << "8x";
+    }
+
+    void refusedTextsWriteNothing()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, baud);
+        QFETCH(QString, dataBits);
+        QFETCH(QString, named);
+        TScriptedMessageDlg messages;
+        messages.setAnswerImmediately(true);
+        messages.script({TScriptedMessageDlg::Accept});
+        TModemSettings editor;
+        editor.setPhoneNumber(phone);
+        editor.setBaudRate(baud);
+        editor.setDataBits(dataBits);
+        QVERIFY(!editor.onAccept());
+        QVERIFY(m_writes.isEmpty());
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.shown().first().text.contains(named), qPrintable(messages.shown().first().text));
     }
 
     void outOfRangeStoredValuesOpenAsDefaults()

@@ -1,5 +1,7 @@
 #include "ttestenv.h"
 
+#include "apphelpers.h"
+
 #include "tcmdclient.h"
 #include "tioclient.h"
 #include "tnondefaultsdeviceview.h"
@@ -195,6 +197,12 @@ private slots:
         QTest::newRow("semicolon") << "Setup" << "a;b" << "a;b" << "" << "Password for Full access must not contain ; ";
         QTest::newRow("maintenance blank") << "Maintenance" << "abc" << "abc" << ""
                                            << "Password for Maintenance access must not be blank";
+        // A password the station cannot take is refused whole with the limit, never cut or filtered into one
+        // nobody typed.
+        const QString refusal = stationPasswordRefusal(QStringLiteral("a b"), TQV3PasswordDlg::maxPasswordLength());
+        QTest::newRow("blank inside") << "Setup" << "a b" << "a b" << "" << refusal;
+        QTest::newRow("equals sign") << "Setup" << "a=b" << "a=b" << "" << refusal;
+        QTest::newRow("over-long") << "Setup" << QString(25, 'x') << QString(25, 'x') << "" << refusal;
     }
 
     void validationPerLevel()
@@ -221,12 +229,14 @@ private slots:
         QCOMPARE(bench.commands().size(), 2);
     }
 
+    // The filter names what the station's command cannot carry; the dialog keeps a password as typed, so that
+    // OK refuses what the station cannot take instead of sending another password.
     void filterRemovesBlanksCommasEquals()
     {
         QCOMPARE(TQV3PasswordDlg::filterPassword(QStringLiteral(" a b,c=d;e\t")), QStringLiteral("abcd;e"));
         TQV3PasswordDlg dlg;
         dlg.setSetupPassword(QString(25, 'x'));
-        QCOMPARE(dlg.setupPassword().size(), 19); // the QV3 types take 19 characters
+        QCOMPARE(dlg.setupPassword(), QString(25, 'x'));
     }
 
     void remoteLock_data()

@@ -125,7 +125,8 @@ private slots:
         QTest::newRow("German comma") << "de_DE" << "2,5" << true << "2.5" << 1 << 0;
         QTest::newRow("small, exponent") << "C" << "1e-7" << true << "0.0000001" << 1 << 0;
         QTest::newRow("no number") << "C" << "abc" << false << "-1.000000" << 0 << 1;
-        QTest::newRow("too large") << "C" << "2e6" << false << "-1.000000" << 0 << 0;
+        // Beyond the limits the value is refused with the range, not silently.
+        QTest::newRow("too large") << "C" << "2e6" << false << "-1.000000" << 0 << 1;
         QTest::newRow("limit") << "C" << "-1000000" << true << "-1000000" << 1 << 0;
     }
 

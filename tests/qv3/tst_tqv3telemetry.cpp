@@ -804,8 +804,9 @@ private slots:
                                          << QStringList{"HTTP Only", "443", "ON", "server1", "/upload/in", ""} << 0;
         QTest::newRow("no dot") << "mainServer" << "myhost/in"
                                 << QStringList{"Internet Only", "15001", "OFF", "myhost/in", "", ""} << 0;
+        // A host beyond the 47 characters the station keeps is cut, and the user told so.
         QTest::newRow("long host") << "mainServer" << longHost
-                                   << QStringList{"Internet Only", "15001", "OFF", longHost.left(47), "", ""} << 0;
+                                   << QStringList{"Internet Only", "15001", "OFF", longHost.left(47), "", ""} << 1;
         QTest::newRow("path with a dot") << "serverPath" << "/data/file.csv"
                                          << QStringList{"Internet Only", "15001", "OFF", "old.host", "/data/file.csv", ""}
                                          << 0;

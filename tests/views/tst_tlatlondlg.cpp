@@ -32,8 +32,10 @@ private slots:
         QTest::newRow("0.9999999 carries") << "0.9999999" << 1.0 << 0.0 << 0.0 << 0.0 << "North" << "0.9999999";
         QTest::newRow("89.99999 carries to 90") << "89.99999" << 90.0 << 0.0 << 0.0 << 0.0 << "North" << "89.99999";
         QTest::newRow("comma") << "12,5" << 12.0 << 30.0 << 0.0 << 0.0 << "North" << "12.5";
-        QTest::newRow("beyond the pole") << "91" << 90.0 << 0.0 << 0.0 << 0.0 << "North" << "90";
-        QTest::newRow("no number") << "abc" << 0.0 << 0.0 << 0.0 << 0.0 << "North" << "0";
+        // Beyond the pole the parts show the pole, and the text goes on as typed, for the opener's rule to limit
+        // with a message; a text that is no number leaves the parts and goes on as typed, to be refused.
+        QTest::newRow("beyond the pole") << "91" << 90.0 << 0.0 << 0.0 << 0.0 << "North" << "91";
+        QTest::newRow("no number") << "abc" << 10.0 << 0.0 << 0.0 << 0.0 << "North" << "abc";
         QTest::newRow("minus zero is north") << "-0" << 0.0 << 0.0 << 0.0 << 0.0 << "North" << "0";
     }
 
