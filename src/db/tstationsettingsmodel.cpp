@@ -840,7 +840,12 @@ void TStationSettingsModel::keepScannedBleDevice(const QStringList &found)
 {
     if (found.contains(roleValue(0, roleOf(ColBleDevice)).toString()))
         return;
-    setRoleValue(0, roleOf(ColBleDevice), found.isEmpty() ? QString(QLatin1String("")) : found.first());
+    const QString device = found.isEmpty() ? QString(QLatin1String("")) : found.first();
+    // The placeholder, when it is the station shown, follows its row: Connect must use the device the list
+    // offers, not one the scan no longer found and the row no longer holds.
+    if (m_current.row == 0)
+        m_current.connectSettings.bleDevice = device;
+    setRoleValue(0, roleOf(ColBleDevice), device);
     select();
 }
 

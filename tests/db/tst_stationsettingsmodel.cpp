@@ -542,8 +542,21 @@ private slots:
         QFETCH(QStringList, found);
         QFETCH(QString, kept);
         QVERIFY(m_model->setRoleValue(0, 286, QStringLiteral("id3;C")));
+        m_model->setCurrentStation(0);
         m_model->keepScannedBleDevice(found);
         QCOMPARE(m_model->roleValue(0, 286).toString(), kept);
+        // The placeholder shown on the page connects to the device its row now holds.
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, kept);
+
+        // A saved station shown meanwhile keeps its own device.
+        TStationSettings s;
+        s.name = QStringLiteral("Lake");
+        s.connectSettings.bleDevice = QStringLiteral("id9;Z");
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(s.name));
+        QVERIFY(m_model->setRoleValue(0, 286, QStringLiteral("id3;C")));
+        m_model->keepScannedBleDevice(found);
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, QStringLiteral("id9;Z"));
     }
 
     void picsWithStrayCommas()
