@@ -280,7 +280,9 @@ void TConnectView::checkChangeStationType(const QString &type)
     if (!m_model || type == stationType())
         return;
     m_pendingStationType = type;
-    if (isPlaceholderSelected()) {
+    // Only the scratch row goes without asking: a stored station that came with a name like the placeholder's
+    // (from a stations file) has a setup of its own to lose.
+    if (isPlaceholder()) {
         changeStationType();
         return;
     }
@@ -306,7 +308,7 @@ void TConnectView::changeStationType()
     }
     if (defaultName)
         setName(TStationSettingsModel::defaultStationName(type));
-    if (isPlaceholderSelected())
+    if (isPlaceholder())
         m_model->setConnectType(TStationSettings::defaultConnectTypeFor(type));
     emit settingsChanged();
     emit connectTypesChanged();
@@ -483,7 +485,8 @@ QStringList TConnectView::bleDevices() const
         names << (semi >= 0 ? entry.mid(semi + 1) : entry);
     }
     const QString d = bleDeviceName();
-    if (!d.isEmpty() && !names.contains(d) && ((getIndex() != 0 && !TStationSettings::isDefaultName(name())) || names.isEmpty()))
+    // A stored station always offers its remembered device, whatever it is called.
+    if (!d.isEmpty() && !names.contains(d) && (getIndex() != 0 || names.isEmpty()))
         names << d;
     return names;
 }

@@ -507,6 +507,29 @@ private slots:
         QVERIFY(p->isPlaceholder());
     }
 
+    // A stored station that came with a name like the placeholder's (from a stations file) is a stored
+    // station: its setup goes only when the user says so, it keeps its connect type and its remembered device.
+    void stationNamedLikePlaceholderKeepsItsSettings()
+    {
+        const int row = addStation("Neue Station", "Plovex lumeDax 1000", "BLE");
+        m_model->setCurrentStation(row);
+        m_model->setBleDevice(QStringLiteral("00:11;MV2X-0001"));
+        auto v = makeView(row);
+        m_scanner->found = QStringList{"00:22;MV2X-0002"};
+        QCOMPARE(v->bleDevices(), (QStringList{"MV2X-0002", "MV2X-0001"}));
+
+        v->setConnectType(QStringLiteral("Serial"));
+        v->checkChangeStationType(QStringLiteral("Kyrex"));
+        QVERIFY(answer(false).startsWith(QStringLiteral("Changing the station type will delete the station setup")));
+        QCOMPARE(v->stationType(), QStringLiteral("Plovex lumeDax 1000"));
+        QVERIFY(!m_model->currentStation().setup.isEmpty());
+
+        v->checkChangeStationType(QStringLiteral("Kyrex"));
+        answer(true);
+        QCOMPARE(v->stationType(), QStringLiteral("Kyrex"));
+        QCOMPARE(v->connectType(), QStringLiteral("Serial")); // allowed by the new type: kept
+    }
+
     void unknownTypeOpensNoPage()
     {
         const int row = addStation("Odd", "Kyrex", "TCP/IP");
