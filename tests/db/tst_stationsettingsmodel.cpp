@@ -147,6 +147,9 @@ private slots:
         QTest::newRow("1 to 3") << 1 << 3 << QStringList{"B", "C", "A"};
         QTest::newRow("3 to 1") << 3 << 1 << QStringList{"C", "A", "B"};
         QTest::newRow("same") << 2 << 2 << QStringList{"A", "B", "C"};
+        // The "New Station" row is never moved, nor does a station take its place.
+        QTest::newRow("onto the placeholder") << 2 << 0 << QStringList{"A", "B", "C"};
+        QTest::newRow("the placeholder") << 0 << 2 << QStringList{"A", "B", "C"};
     }
 
     void shift()
