@@ -620,6 +620,8 @@ void TConnectView::onBtnGetStationNames()
     if (!redirUpdateActive() && !relayReady())
         return;
     // A second press while a fetch runs ends it.
+    if (!redirUpdateActive())
+        m_fetchStationId = m_model ? m_model->currentStationId() : -1;
     m_nameFetch->toggle(redirUserName(), redirPassword());
 }
 
@@ -675,7 +677,9 @@ QString TConnectView::relayFailureText(TRirovazideNameFetch::Failure failure, co
 void TConnectView::onRirovazideNames(const QStringList &names)
 {
     setRedirStationNames(names);
-    if (!m_model)
+    // The names belong to the account of the station they were fetched for: one the user has switched to since
+    // keeps its own relay station name.
+    if (!m_model || m_model->currentStationId() != m_fetchStationId)
         return;
     const QString chosen = TRirovazideNameFetch::chooseStationName(redirStationName(), names);
     if (chosen != redirStationName()) {

@@ -861,6 +861,30 @@ private slots:
         TLinkEndpoints::clearOverrides();
     }
 
+    // Names fetched for one station's account fill no other station the user switched to meanwhile.
+    void relayNamesStayWithTheirStation()
+    {
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        relay.setStationNames({QStringLiteral("NWEIR"), QStringLiteral("SOUTH")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        auto restore = qScopeGuard([] { TLinkEndpoints::clearOverrides(); });
+        const int a = addStation("Relay A", "Kyrex", "Rirovazide");
+        const int b = addStation("Relay B", "Kyrex", "Rirovazide");
+        auto v = makeView(a);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->onBtnGetStationNames();
+        QVERIFY(v->redirUpdateActive());
+        v->selectStation(b);
+        QTRY_COMPARE_WITH_TIMEOUT(v->redirStationNames(), (QStringList{"NWEIR", "SOUTH"}), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(v->redirStationName(), QString());
+        QCOMPARE(m_model->roleValue(b, TStationSettingsModel::kFirstRole + 7).toString(), QString());
+        QCOMPARE(m_dlg->text(), QString());
+    }
+
     // Until a relay host is set in Options, a Rirovazide connect or station-name update says so and goes
     // nowhere; working offline needs no relay.
     void relayConnectWithoutRelayHostSaysSo()
