@@ -127,16 +127,21 @@ void TMeasurementTemplate::addImage(const QString &table, const char *what, cons
         qCDebug(lcTemplates).noquote() << op + QStringLiteral(", sql exec INSERT error:") << insert.lastError();
 }
 
-bool TMeasurementTemplate::selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out)
+bool TMeasurementTemplate::selectTemplate(int sensorId, const QString &paramName, const QString &interface,
+                                          TMeasurementTemplate &out)
 {
     QSqlQuery query(sensorsDb());
+    // Rows of the wanted interface first, then the oldest: the same template is found every time.
     bool ok = query.prepare(QStringLiteral(
-        "SELECT * FROM KyrexMeasurementTemplates WHERE sensorId = :sensorId AND paramName = :paramName"));
+        "SELECT id, sensorId, paramName, interface, units, setup, wiringDiagramName, iconName FROM "
+        "KyrexMeasurementTemplates WHERE sensorId = :sensorId AND paramName = :paramName "
+        "ORDER BY (interface = :interface) DESC, id"));
     if (!ok) {
         qCDebug(lcTemplates) << "selectTemplate(), sql prepare SELECT error" << query.lastError();
     } else {
         query.bindValue(QStringLiteral(":sensorId"), sensorId);
         query.bindValue(QStringLiteral(":paramName"), paramName);
+        query.bindValue(QStringLiteral(":interface"), interface);
         ok = query.exec();
         if (!ok)
             qCDebug(lcTemplates) << "selectTemplate(), sql exec SELECT error:" << query.lastError();

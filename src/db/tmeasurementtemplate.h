@@ -33,8 +33,15 @@ public:
     static void addWiringDiagram(const QString &filePath, const QString &name);
     static void addIcon(const QString &filePath, const QString &name);
 
-    // Fills out from the first row of the sensor and parameter; false (out untouched) when there is none.
-    static bool selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out);
+    // Fills out from the template of the sensor and parameter over the given interface, else from the oldest row
+    // of the sensor and parameter (a catalogue may offer one parameter over two interfaces, each with a setup of
+    // its own); false (out untouched) when there is none.
+    static bool selectTemplate(int sensorId, const QString &paramName, const QString &interface,
+                               TMeasurementTemplate &out);
+    static bool selectTemplate(int sensorId, const QString &paramName, TMeasurementTemplate &out)
+    {
+        return selectTemplate(sensorId, paramName, QString(), out);
+    }
 
     // A "file:" source becomes its bare file name and the local path to read is returned; anything else (a
     // built-in or default picture) names no file: the source is emptied and the result is empty.

@@ -66,6 +66,8 @@ public:
     QString param() const;
     // The selected parameter as the catalogue stores it (param() shows it translated).
     QString untranslatedParam() const { return m_param; }
+    // The selected interface as the catalogue stores it (interface() shows it translated).
+    QString untranslatedInterface() const { return m_interface; }
     void setParamName(const QString &text);
     QString description() const;
     QImage image() const;

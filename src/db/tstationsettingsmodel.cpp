@@ -840,7 +840,12 @@ void TStationSettingsModel::keepScannedBleDevice(const QStringList &found)
 {
     if (found.contains(roleValue(0, roleOf(ColBleDevice)).toString()))
         return;
-    setRoleValue(0, roleOf(ColBleDevice), found.isEmpty() ? QString(QLatin1String("")) : found.first());
+    const QString device = found.isEmpty() ? QString(QLatin1String("")) : found.first();
+    // The placeholder, when it is the station shown, follows its row: Connect must use the device the list
+    // offers, not one the scan no longer found and the row no longer holds.
+    if (m_current.row == 0)
+        m_current.connectSettings.bleDevice = device;
+    setRoleValue(0, roleOf(ColBleDevice), device);
     select();
 }
 
@@ -1006,7 +1011,8 @@ void TStationSettingsModel::swapStations(int idx1, int idx2)
     m_lastErrorText.clear();
     const int a = idOfRow(idx1);
     const int b = idOfRow(idx2);
-    if (a < 0 || b < 0 || idx1 == idx2)
+    // Row 0 is the "New Station" placeholder: it keeps the lowest id and its place.
+    if (a < 0 || b < 0 || idx1 == idx2 || idx1 == 0 || idx2 == 0)
         return;
     permuteIds({a, b}, {b, a});
 }
@@ -1014,7 +1020,7 @@ void TStationSettingsModel::swapStations(int idx1, int idx2)
 void TStationSettingsModel::shiftStations(int idx1, int idx2)
 {
     m_lastErrorText.clear();
-    if (idx1 == idx2 || idOfRow(idx1) < 0 || idOfRow(idx2) < 0)
+    if (idx1 == idx2 || idx1 <= 0 || idx2 <= 0 || idOfRow(idx1) < 0 || idOfRow(idx2) < 0)
         return;
     // The same outcome as exchanging neighbours one by one: the moved station takes the id of row idx2,
     // every station between moves one place toward idx1.

@@ -1269,7 +1269,7 @@ void TKyrexMeasurements::configureWithTemplate()
     const QString param = sensors->untranslatedParam();
     TMeasurementTemplate t;
     // Look first: a sensor without a template leaves the measurement as it was, instead of half reset.
-    if (!TMeasurementTemplate::selectTemplate(id, param, t)) {
+    if (!TMeasurementTemplate::selectTemplate(id, param, sensors->untranslatedInterface(), t)) {
         QString name = sensors->model();
         if (!param.isEmpty())
             name += QStringLiteral(" - ") + sensors->param();

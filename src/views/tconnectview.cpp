@@ -328,7 +328,9 @@ void TConnectView::checkChangeStationType(const QString &type)
     if (!m_model || type == stationType())
         return;
     m_pendingStationType = type;
-    if (isPlaceholderSelected()) {
+    // Only the scratch row goes without asking: a stored station that came with a name like the placeholder's
+    // (from a stations file) has a setup of its own to lose.
+    if (isPlaceholder()) {
         changeStationType();
         return;
     }
@@ -354,7 +356,7 @@ void TConnectView::changeStationType()
     }
     if (defaultName)
         setName(TStationSettingsModel::defaultStationName(type));
-    if (isPlaceholderSelected())
+    if (isPlaceholder())
         m_model->setConnectType(TStationSettings::defaultConnectTypeFor(type));
     emit settingsChanged();
     emit connectTypesChanged();
@@ -531,7 +533,8 @@ QStringList TConnectView::bleDevices() const
         names << (semi >= 0 ? entry.mid(semi + 1) : entry);
     }
     const QString d = bleDeviceName();
-    if (!d.isEmpty() && !names.contains(d) && ((getIndex() != 0 && !TStationSettings::isDefaultName(name())) || names.isEmpty()))
+    // A stored station always offers its remembered device, whatever it is called.
+    if (!d.isEmpty() && !names.contains(d) && (getIndex() != 0 || names.isEmpty()))
         names << d;
     return names;
 }
@@ -665,6 +668,8 @@ void TConnectView::onBtnGetStationNames()
     if (!redirUpdateActive() && !relayReady())
         return;
     // A second press while a fetch runs ends it.
+    if (!redirUpdateActive())
+        m_fetchStationId = m_model ? m_model->currentStationId() : -1;
     m_nameFetch->toggle(redirUserName(), redirPassword());
 }
 
@@ -720,7 +725,9 @@ QString TConnectView::relayFailureText(TRirovazideNameFetch::Failure failure, co
 void TConnectView::onRirovazideNames(const QStringList &names)
 {
     setRedirStationNames(names);
-    if (!m_model)
+    // The names belong to the account of the station they were fetched for: one the user has switched to since
+    // keeps its own relay station name.
+    if (!m_model || m_model->currentStationId() != m_fetchStationId)
         return;
     const QString chosen = TRirovazideNameFetch::chooseStationName(redirStationName(), names);
     if (chosen != redirStationName()) {

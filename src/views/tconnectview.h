@@ -273,6 +273,7 @@ private:
     bool m_redirUpdateActive = false;
     QStringList m_redirStationNames;
     int m_pendingRemoveIndex = -1;
+    int m_fetchStationId = -1; // the station whose account the running station-name fetch logs into
     QString m_pendingSiteImagePath;
     bool m_unacknowledgedBleScanError = false;
     QString m_bleScanNote;

@@ -147,6 +147,9 @@ private slots:
         QTest::newRow("1 to 3") << 1 << 3 << QStringList{"B", "C", "A"};
         QTest::newRow("3 to 1") << 3 << 1 << QStringList{"C", "A", "B"};
         QTest::newRow("same") << 2 << 2 << QStringList{"A", "B", "C"};
+        // The "New Station" row is never moved, nor does a station take its place.
+        QTest::newRow("onto the placeholder") << 2 << 0 << QStringList{"A", "B", "C"};
+        QTest::newRow("the placeholder") << 0 << 2 << QStringList{"A", "B", "C"};
     }
 
     void shift()
@@ -542,8 +545,21 @@ private slots:
         QFETCH(QStringList, found);
         QFETCH(QString, kept);
         QVERIFY(m_model->setRoleValue(0, 286, QStringLiteral("id3;C")));
+        m_model->setCurrentStation(0);
         m_model->keepScannedBleDevice(found);
         QCOMPARE(m_model->roleValue(0, 286).toString(), kept);
+        // The placeholder shown on the page connects to the device its row now holds.
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, kept);
+
+        // A saved station shown meanwhile keeps its own device.
+        TStationSettings s;
+        s.name = QStringLiteral("Lake");
+        s.connectSettings.bleDevice = QStringLiteral("id9;Z");
+        m_model->addStation(s);
+        m_model->setCurrentStation(m_model->findStation(s.name));
+        QVERIFY(m_model->setRoleValue(0, 286, QStringLiteral("id3;C")));
+        m_model->keepScannedBleDevice(found);
+        QCOMPARE(m_model->currentStation().connectSettings.bleDevice, QStringLiteral("id9;Z"));
     }
 
     void picsWithStrayCommas()

@@ -938,6 +938,22 @@ private slots:
         m->configureWithTemplate();
         QCOMPARE(m->metaData().wiringDiagramSource, name);
         QVERIFY(QFile::exists(file));
+
+        // One parameter over two interfaces: the template of the interface the user chose is applied.
+        TMeasurementTemplate analog = stage;
+        analog.interface = QStringLiteral("Analog");
+        analog.setup = QStringLiteral("!Mx LABEL=Stage 4-20");
+        QVERIFY(analog.addTemplate());
+        QVERIFY(q.exec(QStringLiteral("update Sensors set analog = 1 where id = 1")));
+        sensors.initialize();
+        sensors.selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+        sensors.setInterface(QStringLiteral("Analog"));
+        QCOMPARE(sensors.untranslatedParam(), QStringLiteral("Stage"));
+        m->configureWithTemplate();
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Stage 4-20"));
+        sensors.setInterface(QStringLiteral("SDI-12"));
+        m->configureWithTemplate();
+        QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Stage"));
     }
 
     void slotMoves()

@@ -507,6 +507,29 @@ private slots:
         QVERIFY(p->isPlaceholder());
     }
 
+    // A stored station that came with a name like the placeholder's (from a stations file) is a stored
+    // station: its setup goes only when the user says so, it keeps its connect type and its remembered device.
+    void stationNamedLikePlaceholderKeepsItsSettings()
+    {
+        const int row = addStation("Neue Station", "Plovex lumeDax 1000", "BLE");
+        m_model->setCurrentStation(row);
+        m_model->setBleDevice(QStringLiteral("00:11;MV2X-0001"));
+        auto v = makeView(row);
+        m_scanner->found = QStringList{"00:22;MV2X-0002"};
+        QCOMPARE(v->bleDevices(), (QStringList{"MV2X-0002", "MV2X-0001"}));
+
+        v->setConnectType(QStringLiteral("Serial"));
+        v->checkChangeStationType(QStringLiteral("Kyrex"));
+        QVERIFY(answer(false).startsWith(QStringLiteral("Changing the station type will delete the station setup")));
+        QCOMPARE(v->stationType(), QStringLiteral("Plovex lumeDax 1000"));
+        QVERIFY(!m_model->currentStation().setup.isEmpty());
+
+        v->checkChangeStationType(QStringLiteral("Kyrex"));
+        answer(true);
+        QCOMPARE(v->stationType(), QStringLiteral("Kyrex"));
+        QCOMPARE(v->connectType(), QStringLiteral("Serial")); // allowed by the new type: kept
+    }
+
     void unknownTypeOpensNoPage()
     {
         const int row = addStation("Odd", "Kyrex", "TCP/IP");
@@ -836,6 +859,30 @@ private slots:
         QCOMPARE(active.count(), 2);
         QCOMPARE(m_dlg->text(), QString());
         TLinkEndpoints::clearOverrides();
+    }
+
+    // Names fetched for one station's account fill no other station the user switched to meanwhile.
+    void relayNamesStayWithTheirStation()
+    {
+        TFakeRelay relay;
+        QVERIFY(relay.listen());
+        relay.setAccount("crew", "secret");
+        relay.setStationNames({QStringLiteral("NWEIR"), QStringLiteral("SOUTH")});
+        TLinkEndpoints::setRelayOverride(QStringLiteral("127.0.0.1"), relay.port());
+        auto restore = qScopeGuard([] { TLinkEndpoints::clearOverrides(); });
+        const int a = addStation("Relay A", "Kyrex", "Rirovazide");
+        const int b = addStation("Relay B", "Kyrex", "Rirovazide");
+        auto v = makeView(a);
+        v->setRedirUserName(QStringLiteral("crew"));
+        v->setRedirPassword(QStringLiteral("secret"));
+        v->onBtnGetStationNames();
+        QVERIFY(v->redirUpdateActive());
+        v->selectStation(b);
+        QTRY_COMPARE_WITH_TIMEOUT(v->redirStationNames(), (QStringList{"NWEIR", "SOUTH"}), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->redirUpdateActive(), 15000);
+        QCOMPARE(v->redirStationName(), QString());
+        QCOMPARE(m_model->roleValue(b, TStationSettingsModel::kFirstRole + 7).toString(), QString());
+        QCOMPARE(m_dlg->text(), QString());
     }
 
     // Until a relay host is set in Options, a Rirovazide connect or station-name update says so and goes
