@@ -146,13 +146,11 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     follow();
     // From the announce to the logger's report the link is this send's: a queued read written in the pause before
     // the file, or into it, would be stored as part of the setup.
-    if (TCmdClient *client = m_handler.cmdClient())
-        client->holdLink(this);
     // A failure of the link is told here, with what it means for the setup; a time-out as the handler tells it.
     m_handler.setShowErrorMessage(false);
     m_handler.setShowTimeoutMessage(true);
-    m_handler.sendCommand(command, tr("Sending setup..."),
-                          [this](const TLCResult &result) { onUpstreamResult(result); });
+    m_handler.sendAnnounce(this, command, tr("Sending setup..."),
+                           [this](const TLCResult &result) { onUpstreamResult(result); });
 }
 
 void TMrvSendSetup::onUpstreamResult(const TLCResult &result)
