@@ -136,7 +136,6 @@ void TCmdClient::watchConversation()
     if (TLinkConversation *c = conversation()) {
         m_idleConnection = QObject::connect(c, &TLinkConversation::idle, this, &TCmdClient::linkIdle);
         noteBusy();
-        c->setLoginWait(this, m_loginWait);
     }
 }
 
@@ -155,7 +154,7 @@ void TCmdClient::noteBusy()
 
 void TCmdClient::setLoginWait(bool waiting)
 {
-    m_loginWait = waiting;
+    // The conversation keeps who waits for a password; a prompt of one link means nothing on another.
     if (TLinkConversation *c = conversation())
         c->setLoginWait(this, waiting);
 }
@@ -178,12 +177,12 @@ void TCmdClient::oweRestOfReply()
         c->oweRest(this, m_timings.lateReplyQuiet);
 }
 
-void TCmdClient::writeStop(const QByteArray &bytes)
+void TCmdClient::writeStop(const QByteArray &bytes, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
 {
     // What they stop may still answer: the rest is owed from here, and these bytes are the rest owner's.
     oweRestOfReply();
     if (TLinkConversation *c = conversation())
-        c->write(this, m_holder.data(), bytes, true, false, false);
+        c->write(this, m_holder.data(), bytes, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
 void TCmdClient::setLinkOverride(const TConnectSettings &cs)
@@ -699,8 +698,18 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     QObject::disconnect(m_quietConnection);
     if (replyOutstanding)
         oweRestOfReply();
-    if (m_announceHolder && m_announceHolder != turn.holder)
-        replaceAnnounce();
+    if (m_announceHolder && m_announceHolder != turn.holder) {
+        // Still waiting for its turn, its reply or its password: replaced. An announce whose command its holder
+        // ended itself (to read the transfer's start) has had its say; the holder lets go at its own end.
+        const TLinkConversation *c = conversation();
+        const bool announceUnderWay = m_holder == m_announceHolder
+                                      && (m_inCommand || m_waitingTurn || (c && c->isLoginWaitOf(this)));
+        if (announceUnderWay)
+            replaceAnnounce();
+        else
+            m_announceHolder.clear();
+    }
+    m_waitingTurn = false;
     // Until it is admitted, this command has nothing of the conversation.
     m_inCommand = false;
     m_replyAwaited = false;
@@ -746,6 +755,7 @@ void TCmdClient::waitForTurn(bool login)
     setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
     setStatus2(tr("Waiting for the link to be free..."), true);
     m_cancelConnection = wire(this, &TCmdClient::userCanceled, &TCmdClient::onWaitCanceled);
+    m_waitingTurn = true;
     const quint64 generation = m_generation;
     c->waitTurn(
         this,
@@ -756,12 +766,15 @@ void TCmdClient::waitForTurn(bool login)
         [this, generation] {
             if (generation != m_generation)
                 return;
+            m_waitingTurn = false;
             dropWiring();
             beginCommand();
         },
         [this, generation] {
-            if (generation == m_generation)
-                onUnexpectedDisconnect();
+            if (generation != m_generation)
+                return;
+            m_waitingTurn = false;
+            onUnexpectedDisconnect();
         });
 }
 
@@ -876,6 +889,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
     m_expectedBytes = -1;
     if (!stayActive) {
         m_inCommand = false;
+        m_waitingTurn = false;
         noteBusy();
     }
 }

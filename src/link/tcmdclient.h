@@ -158,7 +158,8 @@ public:
     // Bytes that stop what this client's ended command started (a measurement, a log): written at once, by this
     // client as the owner of that reply's rest, which is owed from them on (lateReplyQuiet). Nobody else writes
     // before the station has been quiet for that long.
-    void writeStop(const QByteArray &bytes);
+    void writeStop(const QByteArray &bytes, bool bStoreCommand = true, bool bStoreResponse = true,
+                   bool bProcessResponse = true);
     // The station may go on sending what the ended command asked for (a log it was told to stop): that rest is
     // owed until the link has been quiet for lateReplyQuiet ms, and the next command waits for it.
     void oweRestOfReply();
@@ -401,8 +402,8 @@ private:
     bool m_commandWritten = false;
     bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
     bool m_replyAwaited = false;  // bytes went out that a reply is owed for, and it has not come yet
-    bool m_inCommand = false;     // from startCommand to the end of its last phase
-    bool m_loginWait = false;     // a login prompt waits for its password
+    bool m_inCommand = false;     // from the command's admission to the end of its last phase
+    bool m_waitingTurn = false;   // the command waits in the link's queue for its turn
     int m_pendingSteps = 0;       // delayed steps of generation m_pendingGeneration still to run
     quint64 m_pendingGeneration = 0;
     QPointer<QObject> m_announceHolder; // holds the link for an announce whose result has not come yet

@@ -155,6 +155,22 @@ void TLinkConversation::release(QObject *holder)
     changed();
 }
 
+void TLinkConversation::holdWhenFree(QObject *holder, std::function<void()> step, std::function<void()> givenUp)
+{
+    if (isHeldBy(holder) || (isIdle() && m_steps.isEmpty())) {
+        hold(holder);
+        step();
+        return;
+    }
+    whenIdle(
+        holder,
+        [this, holder, step] {
+            hold(holder);
+            step();
+        },
+        std::move(givenUp));
+}
+
 bool TLinkConversation::isHeldBy(const QObject *holder) const
 {
     return std::any_of(m_holders.cbegin(), m_holders.cend(),

@@ -59,10 +59,15 @@ public:
     // A command client's command under way, or not.
     void setCommandBusy(const QObject *client, bool busy);
     void setLoginWait(const QObject *client, bool waiting);
+    bool isLoginWaitOf(const QObject *client) const { return m_loginWait.contains(client); }
     // Held for a transfer by holder until released (or holder is destroyed). Holds nest per holder: each
     // holder counts once.
     void hold(QObject *holder);
     void release(QObject *holder);
+    // Holds the link for holder once it is free (now, when it is idle or already holder's, else in its turn
+    // after everything queued before), then runs step; givenUp runs instead when the link goes down first. For an
+    // exchange that is no command (an SDI-12 search the tool reads itself).
+    void holdWhenFree(QObject *holder, std::function<void()> step, std::function<void()> givenUp = {});
     bool isHeldBy(const QObject *holder) const;
     // For the transfers, which know only their I/O client: hold io's conversation (nothing for a null io), and
     // let go of whatever conversation holder holds.

@@ -139,14 +139,12 @@ void TScriptHelper::finish(const QString &result, bool error, int delayMs)
 
 void TScriptHelper::writeRaw(const QByteArray &bytes)
 {
-    if (m_io)
-        emit m_io->writeData(bytes, false, false, false);
+    TLinkConversation::writeFor(this, m_io, bytes, false, false, false);
 }
 
 void TScriptHelper::writeSingle(char byte)
 {
-    if (m_io)
-        m_io->writeData(&byte, 1, false, false, false);
+    TLinkConversation::writeFor(this, m_io, QByteArray(1, byte), false, false, false);
 }
 
 // ============================================================================================ load
@@ -440,8 +438,7 @@ void TScriptHelper::sendSaveCommand()
     m_timer.setInterval(m_timings.saveTickMs);
     m_timer.start();
     qCDebug(lcScript) << "Sending command: !SCRIPT SAVE";
-    if (m_io)
-        emit m_io->writeData(QByteArrayLiteral("!SCRIPT SAVE\r"), true, true, false);
+    TLinkConversation::writeFor(this, m_io, QByteArrayLiteral("!SCRIPT SAVE\r"), true, true, false);
 }
 
 void TScriptHelper::connectWaitForSaveSignals()
@@ -529,7 +526,7 @@ void TScriptHelper::sendTestCommand(QString function)
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(command, tr("Testing script..."), true, true, true);
+    m_cmdClient->sendCommandFor(this, command, tr("Testing script..."), true, true, true);
 }
 
 void TScriptHelper::sendRunCommand(QString task)
@@ -545,7 +542,7 @@ void TScriptHelper::sendRunCommand(QString task)
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(QStringLiteral("!") + task + QStringLiteral(" SCRIPTRUN"), tr("Running script..."),
+    m_cmdClient->sendCommandFor(this, QStringLiteral("!") + task + QStringLiteral(" SCRIPTRUN"), tr("Running script..."),
                              true, true, true);
 }
 
