@@ -229,7 +229,8 @@ void TKyrexUpgrade::initiateUpgradeCommand()
                                  SLOT(onInitiateUpgradeError(QString)), SLOT(onInitiateUpgradeTimeout(QString)),
                                  SLOT(onInitiateUpgradeCancel()));
     // From the announce to the end the link is the upgrade's, through every file it sends.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."),
+                              [this] { onInitiateUpgradeCancel(); });
 }
 
 void TKyrexUpgrade::onInitiateUpgradeComplete(QString result)

@@ -472,6 +472,8 @@ void TCmdClient::setProgressText(const QString &status, const QString &status2)
 void TCmdClient::connectReceiver(QObject *receiver, const char *completeSlot, const char *errorSlot,
                                  const char *timeoutSlot, const char *cancelSlot)
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     if (receiver && completeSlot)
         QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
@@ -488,6 +490,8 @@ void TCmdClient::connectReceiver(QObject *receiver, const char *completeSlot, co
 
 void TCmdClient::connectComplete(QObject *receiver, const char *completeSlot)
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     if (receiver && completeSlot)
         QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
@@ -495,6 +499,8 @@ void TCmdClient::connectComplete(QObject *receiver, const char *completeSlot)
 
 void TCmdClient::disconnectReceivers()
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     QObject::disconnect(this, SIGNAL(error(QString)), nullptr, nullptr);
     QObject::disconnect(this, SIGNAL(timeout(QString)), nullptr, nullptr);
@@ -543,8 +549,18 @@ void TCmdClient::replaceAnnounce()
     std::function<void()> replaced = std::move(m_announceReplaced);
     qCDebug(lcCmd) << "An announce was replaced by another command before its reply";
     releaseAnnounce();
-    if (holder && replaced)
-        QTimer::singleShot(0, holder.data(), std::move(replaced));
+    if (!holder || !replaced)
+        return;
+    QPointer<TCmdClient> self(this);
+    QTimer::singleShot(0, holder.data(), [self, replaced = std::move(replaced)] {
+        // The receivers belong to the command that replaced the announce: the holder's cancel path, which lets go
+        // of what it connected, leaves them as they are.
+        if (self)
+            ++self->m_receiversMuted;
+        replaced();
+        if (self)
+            --self->m_receiversMuted;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -670,15 +686,6 @@ void TCmdClient::sendSetupLine(const QString &line, const QString &statusText, b
 {
     m_savedCommand.clear();
     startCommand(line, statusText, bStoreCommand, true, true, true);
-}
-
-void TCmdClient::sendSetupLineFor(QObject *holder, const QString &line, const QString &statusText,
-                                  bool bStoreCommand)
-{
-    m_savedCommand.clear();
-    Turn turn;
-    turn.holder = holder;
-    startCommand(line, statusText, bStoreCommand, true, true, true, turn);
 }
 
 void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,

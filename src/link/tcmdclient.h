@@ -190,7 +190,6 @@ public:
     // (TSetupTextCodec): Latin-1, the character set the stations keep their setup in, where the line reads back
     // as written, else UTF-8, so a value the station holds in UTF-8 goes back in its own bytes. Never a "?".
     void sendSetupLine(const QString &line, const QString &statusText, bool bStoreCommand);
-    void sendSetupLineFor(QObject *holder, const QString &line, const QString &statusText, bool bStoreCommand);
     // Writes text and waits up to ms for one completed reply, handling other events meanwhile. Returns the
     // reply, or "" when none came (or the client was destroyed while waiting).
     QString sendAndWait(const QString &text, int ms);
@@ -408,6 +407,7 @@ private:
     quint64 m_pendingGeneration = 0;
     QPointer<QObject> m_announceHolder; // holds the link for an announce whose result has not come yet
     std::function<void()> m_announceReplaced;
+    int m_receiversMuted = 0;           // a replaced announce's holder hears its cancel: receivers stay as they are
     QPointer<QObject> m_holder;         // the hold token the current command carries
     QMetaObject::Connection m_quietConnection;
     QMetaObject::Connection m_idleConnection;

@@ -169,7 +169,8 @@ void TScriptHelper::sendLoadCommand()
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
     // From the announce on the link is this load's, through the script, its end marker and the save.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."));
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."),
+                              [this] { onCommandCancel(); });
 }
 
 void TScriptHelper::onSendLoadCommandComplete(QString result)
@@ -421,7 +422,7 @@ void TScriptHelper::initiateSave()
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
     // The save is written raw and its answer read here: from the connect on the link is the save's.
-    m_cmdClient->sendAnnounce(this, QString(), tr("Connecting..."));
+    m_cmdClient->sendAnnounce(this, QString(), tr("Connecting..."), [this] { onCommandCancel(); });
 }
 
 void TScriptHelper::sendSaveCommand()

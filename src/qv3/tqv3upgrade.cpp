@@ -285,7 +285,12 @@ void TQV3Upgrade::initiateUpgrade()
                                  SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
     // From the announce to the end the link is the upgrade's: a queued read written into the image would be
     // flashed with it.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
+    // Replaced by another command before the station answered: that command has the link now, so the upgrade
+    // ends without the carriage return a cancel writes.
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."), [this] {
+        if (m_state == State::Preparing)
+            finishEarly();
+    });
 }
 
 // The station acknowledges "!UPG" with an empty reply and then takes raw bytes. Some firmware says a word or two
