@@ -50,9 +50,6 @@ public:
 
     State state() const;
     bool isIdle() const { return state() == State::Idle; }
-    // Whether anyone has the conversation (a command, a login wait, a transfer or an owed rest): the one answer
-    // to "is the link in use" for pages that only show it.
-    bool isInUse() const { return !isIdle(); }
     bool isRestOwed() const { return m_restOwed; }
     static QString stateName(State state);
 
