@@ -6966,6 +6966,10 @@
         </translation>
     </message>
     <message>
+        <source>Waiting for the link to be free...</source>
+        <translation>Warten, bis die Verbindung frei ist...</translation>
+    </message>
+    <message>
         <source>Waiting for the station to stop sending...</source>
         <translation>Warten, bis die Station aufhört zu senden...</translation>
     </message>

@@ -6966,6 +6966,10 @@
         </translation>
     </message>
     <message>
+        <source>Waiting for the link to be free...</source>
+        <translation>Esperando a que la conexión esté libre...</translation>
+    </message>
+    <message>
         <source>Waiting for the station to stop sending...</source>
         <translation>Esperando a que la estación deje de enviar...</translation>
     </message>

@@ -6966,6 +6966,10 @@
         </translation>
     </message>
     <message>
+        <source>Waiting for the link to be free...</source>
+        <translation>En attente que la liaison soit libre...</translation>
+    </message>
+    <message>
         <source>Waiting for the station to stop sending...</source>
         <translation>Attente de la fin de l&apos;envoi de la station...</translation>
     </message>

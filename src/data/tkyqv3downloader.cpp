@@ -82,8 +82,7 @@ QString TKyQv3Downloader::logCommand()
 
 void TKyQv3Downloader::sendAbort()
 {
-    if (TIOClient *io = ioClient())
-        io->writeText(QStringLiteral("\x1b\x1b\x1b\x1b\r"));
+    writeAbort(QByteArrayLiteral("\x1b\x1b\x1b\x1b\r"));
 }
 
 QByteArray TKyQv3Downloader::frameChunk(const QByteArray &chunk)

@@ -76,8 +76,7 @@ QString TMrvDownloader::eventsCommandFor(const QString &command)
 
 void TMrvDownloader::sendAbort()
 {
-    if (TIOClient *io = ioClient())
-        io->writeText(QStringLiteral("\x18\x18\x18\x18\r"));
+    writeAbort(QByteArrayLiteral("\x18\x18\x18\x18\r"));
 }
 
 bool TMrvDownloader::decodeLine(QString &, TReading &)

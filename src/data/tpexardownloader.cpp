@@ -52,8 +52,7 @@ QString TPexarDownloader::eventsCommand() const
 
 void TPexarDownloader::sendAbort()
 {
-    if (TIOClient *io = ioClient())
-        io->writeText(QStringLiteral("\x1b\x1b\x1b\x1b\r"));
+    writeAbort(QByteArrayLiteral("\x1b\x1b\x1b\x1b\r"));
 }
 
 void TPexarDownloader::onTimer()

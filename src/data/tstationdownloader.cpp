@@ -58,6 +58,12 @@ TIOClient *TStationDownloader::ioClient() const
     return cmdClient ? cmdClient->ioClient() : nullptr;
 }
 
+void TStationDownloader::writeAbort(const QByteArray &bytes)
+{
+    if (cmdClient)
+        cmdClient->writeStop(bytes);
+}
+
 QByteArray TStationDownloader::takeReceived()
 {
     TIOClient *io = ioClient();

@@ -144,6 +144,9 @@ protected:
     QString timeText(const QDateTime &timestamp);
 
     TIOClient *ioClient() const;
+    // Writes the station's abort: at once, as the bytes that stop this download's reply, whose rest the link is
+    // owed from them on (TCmdClient::writeStop).
+    void writeAbort(const QByteArray &bytes);
     // Where received bytes come from: the I/O client's buffer (the bytes since the last call), and whether the
     // command has gone out. Virtual for tests and benchmarks that feed chosen chunks without a link.
     virtual QByteArray takeReceived();

@@ -785,9 +785,10 @@ void TKyrexMeasurements::onForceReadingCancel()
     releaseReceivers();
     m_calibrating = false;
     qCDebug(lcKyrexMeasurements) << "User canceled force reading";
-    // The station is still measuring: a lone carriage return stops it, no reply awaited.
-    if (m_cmdClient && m_cmdClient->ioClient())
-        m_cmdClient->ioClient()->writeBytes(QStringLiteral("\r"), true, false, false);
+    // The station is still measuring: a lone carriage return stops it; what it still sends is the rest of the
+    // canceled reply.
+    if (m_cmdClient)
+        m_cmdClient->writeStop(QByteArrayLiteral("\r"), true, false, false);
 }
 
 // --- Calibration -----------------------------------------------------------------------------------------

@@ -229,7 +229,8 @@ void TKyrexUpgrade::initiateUpgradeCommand()
                                  SLOT(onInitiateUpgradeError(QString)), SLOT(onInitiateUpgradeTimeout(QString)),
                                  SLOT(onInitiateUpgradeCancel()));
     // From the announce to the end the link is the upgrade's, through every file it sends.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."),
+                              [this] { onInitiateUpgradeCancel(); });
 }
 
 void TKyrexUpgrade::onInitiateUpgradeComplete(QString result)
@@ -259,8 +260,10 @@ void TKyrexUpgrade::onInitiateUpgradeTimeout(QString)
 
 void TKyrexUpgrade::tryUpgradeAnyway()
 {
-    if (m_io)
-        m_io->writeText(QString(QChar(0x1B)));
+    // The ESC ends whatever the unit made of the unanswered announce; written at once, as the stop of that
+    // command's reply.
+    if (m_cmdClient)
+        m_cmdClient->writeStop(QByteArray(1, '\x1b'));
     startTransfer();
 }
 
@@ -355,7 +358,7 @@ void TKyrexUpgrade::initiateReconnect()
     }
     m_cmdClient->connectReceiver(this, SLOT(onReconnectComplete(QString)), SLOT(onReconnectError(QString)),
                                  SLOT(onReconnectTimeout(QString)), SLOT(onReconnectCancel()));
-    m_cmdClient->sendCommand(QStringLiteral("\r!"), tr("Reconnecting..."), true, true, true);
+    m_cmdClient->sendCommandFor(this, QStringLiteral("\r!"), tr("Reconnecting..."), true, true, true);
 }
 
 void TKyrexUpgrade::onReconnectComplete(QString)
@@ -414,7 +417,7 @@ void TKyrexUpgrade::initiateVersionCheck()
     }
     m_cmdClient->connectReceiver(this, SLOT(onVersionComplete(QString)), SLOT(onVersionFailed(QString)),
                                  SLOT(onVersionFailed(QString)), SLOT(onVersionCancel()));
-    m_cmdClient->sendCommand(m_station->getVersionCommand(), tr("Retrieving version..."), true, true, true);
+    m_cmdClient->sendCommandFor(this, m_station->getVersionCommand(), tr("Retrieving version..."), true, true, true);
 }
 
 QString TKyrexUpgrade::versionMismatch() const

@@ -136,7 +136,6 @@ void TCmdClient::watchConversation()
     if (TLinkConversation *c = conversation()) {
         m_idleConnection = QObject::connect(c, &TLinkConversation::idle, this, &TCmdClient::linkIdle);
         noteBusy();
-        c->setLoginWait(this, m_loginWait);
     }
 }
 
@@ -150,12 +149,12 @@ void TCmdClient::noteBusy()
 {
     const bool pending = m_pendingSteps > 0 && m_pendingGeneration == m_generation;
     if (TLinkConversation *c = conversation())
-        c->setCommandBusy(this, m_inCommand || m_active || pending);
+        c->setCommandBusy(this, m_inCommand || pending);
 }
 
 void TCmdClient::setLoginWait(bool waiting)
 {
-    m_loginWait = waiting;
+    // The conversation keeps who waits for a password; a prompt of one link means nothing on another.
     if (TLinkConversation *c = conversation())
         c->setLoginWait(this, waiting);
 }
@@ -175,7 +174,15 @@ void TCmdClient::releaseLink(QObject *holder)
 void TCmdClient::oweRestOfReply()
 {
     if (TLinkConversation *c = conversation())
-        c->oweRest(m_timings.lateReplyQuiet);
+        c->oweRest(this, m_timings.lateReplyQuiet);
+}
+
+void TCmdClient::writeStop(const QByteArray &bytes, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
+{
+    // What they stop may still answer: the rest is owed from here, and these bytes are the rest owner's.
+    oweRestOfReply();
+    if (TLinkConversation *c = conversation())
+        c->write(this, m_holder.data(), bytes, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
 void TCmdClient::setLinkOverride(const TConnectSettings &cs)
@@ -361,16 +368,22 @@ QByteArray TCmdClient::ioTakeBuffer()
 }
 
 void TCmdClient::ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse,
-                         bool latin1)
+                         bool latin1, bool closing)
 {
     if (!m_io)
         return;
     // A setup line holds its bytes one a character (sendSetupLine).
     const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
-    if (bStoreCommand)
-        emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
-    else
-        m_io->writeSecret(bytes, bStoreResponse, bProcessResponse);
+    TLinkConversation *c = conversation();
+    if (closing || !c) {
+        // The link is being closed on request: its last words end every conversation on it.
+        if (bStoreCommand)
+            emit m_io->writeData(bytes, true, bStoreResponse, bProcessResponse);
+        else
+            m_io->writeSecret(bytes, bStoreResponse, bProcessResponse);
+        return;
+    }
+    c->write(this, m_holder.data(), bytes, bStoreCommand, bStoreResponse, bProcessResponse, !bStoreCommand);
 }
 
 void TCmdClient::ioDisconnect()
@@ -458,6 +471,8 @@ void TCmdClient::setProgressText(const QString &status, const QString &status2)
 void TCmdClient::connectReceiver(QObject *receiver, const char *completeSlot, const char *errorSlot,
                                  const char *timeoutSlot, const char *cancelSlot)
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     if (receiver && completeSlot)
         QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
@@ -474,6 +489,8 @@ void TCmdClient::connectReceiver(QObject *receiver, const char *completeSlot, co
 
 void TCmdClient::connectComplete(QObject *receiver, const char *completeSlot)
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     if (receiver && completeSlot)
         QObject::connect(this, SIGNAL(complete(QString)), receiver, completeSlot);
@@ -481,6 +498,8 @@ void TCmdClient::connectComplete(QObject *receiver, const char *completeSlot)
 
 void TCmdClient::disconnectReceivers()
 {
+    if (m_receiversMuted > 0)
+        return;
     QObject::disconnect(this, SIGNAL(complete(QString)), nullptr, nullptr);
     QObject::disconnect(this, SIGNAL(error(QString)), nullptr, nullptr);
     QObject::disconnect(this, SIGNAL(timeout(QString)), nullptr, nullptr);
@@ -491,6 +510,7 @@ void TCmdClient::doComplete(QString result)
 {
     // An announce that got its reply: the link stays its holder's until the transfer ends.
     m_announceHolder.clear();
+    m_announceReplaced = {};
     emit complete(result);
 }
 
@@ -517,6 +537,29 @@ void TCmdClient::releaseAnnounce()
     if (QObject *holder = m_announceHolder.data())
         releaseLink(holder);
     m_announceHolder.clear();
+    m_announceReplaced = {};
+}
+
+void TCmdClient::replaceAnnounce()
+{
+    // Another command takes this client before the announce had its result: no transfer follows, the hold ends
+    // here, and the holder, whose receivers the new command has taken, hears of it as a cancel.
+    QPointer<QObject> holder = m_announceHolder;
+    std::function<void()> replaced = std::move(m_announceReplaced);
+    qCDebug(lcCmd) << "An announce was replaced by another command before its reply";
+    releaseAnnounce();
+    if (!holder || !replaced)
+        return;
+    QPointer<TCmdClient> self(this);
+    QTimer::singleShot(0, holder.data(), [self, replaced = std::move(replaced)] {
+        // The receivers belong to the command that replaced the announce: the holder's cancel path, which lets go
+        // of what it connected, leaves them as they are.
+        if (self)
+            ++self->m_receiversMuted;
+        replaced();
+        if (self)
+            --self->m_receiversMuted;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -605,17 +648,27 @@ void TCmdClient::sendCommand(const QString &command, const QString &statusText, 
     // A caller's new command abandons any login exchange that has not succeeded: the command a prompt
     // interrupted then never goes out after some later login.
     m_savedCommand.clear();
-    // A command that replaces an announce before its result: that holder lets go at its own end.
-    m_announceHolder.clear();
     startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse);
 }
 
-void TCmdClient::sendAnnounce(QObject *holder, const QString &command, const QString &statusText)
+void TCmdClient::sendCommandFor(QObject *holder, const QString &command, const QString &statusText,
+                                bool bStoreCommand, bool bStoreResponse, bool bProcessResponse)
 {
-    holdLink(holder);
-    sendCommand(command, statusText);
-    if (holder && conversation())
-        m_announceHolder = holder;
+    m_savedCommand.clear();
+    Turn turn;
+    turn.holder = holder;
+    startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse, false, turn);
+}
+
+void TCmdClient::sendAnnounce(QObject *holder, const QString &command, const QString &statusText,
+                              std::function<void()> replaced)
+{
+    m_savedCommand.clear();
+    Turn turn;
+    turn.holder = holder;
+    turn.announce = holder != nullptr;
+    turn.replaced = std::move(replaced);
+    startCommand(command, statusText, true, true, true, false, turn);
 }
 
 void TCmdClient::whenIdle(QObject *context, std::function<void()> step, std::function<void()> givenUp)
@@ -644,6 +697,12 @@ QByteArray TCmdClient::replyBytes(const QString &reply) const
 void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,
                               bool bStoreResponse, bool bProcessResponse, bool latin1)
 {
+    startCommand(command, statusText, bStoreCommand, bStoreResponse, bProcessResponse, latin1, Turn());
+}
+
+void TCmdClient::startCommand(const QString &command, const QString &statusText, bool bStoreCommand,
+                              bool bStoreResponse, bool bProcessResponse, bool latin1, const Turn &turn)
+{
     // A new command replaces whatever the previous one still had scheduled or wired: its delayed steps
     // become stale, and a reply it still waits for must not complete this command.
     bumpGeneration();
@@ -652,13 +711,31 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     QObject::disconnect(m_quietConnection);
     if (replyOutstanding)
         oweRestOfReply();
-    m_inCommand = true;
+    if (m_announceHolder && m_announceHolder != turn.holder) {
+        // Still waiting for its turn, its reply or its password: replaced. An announce whose command its holder
+        // ended itself (to read the transfer's start) has had its say; the holder lets go at its own end.
+        const TLinkConversation *c = conversation();
+        const bool announceUnderWay = m_holder == m_announceHolder
+                                      && (m_inCommand || m_waitingTurn || (c && c->isLoginWaitOf(this)));
+        if (announceUnderWay)
+            replaceAnnounce();
+        else
+            m_announceHolder.clear();
+    }
+    m_waitingTurn = false;
+    // Until it is admitted, this command has nothing of the conversation.
+    m_inCommand = false;
     m_replyAwaited = false;
     noteBusy();
     // A new command ends any wait for a password: the prompt's command is then not sent again (sendCommand), or
     // this is the login itself.
     setLoginWait(false);
 
+    m_holder = turn.holder;
+    if (turn.announce) {
+        m_announceHolder = turn.holder;
+        m_announceReplaced = turn.replaced;
+    }
     m_loginInProgress = false;
     m_commandWritten = false;
     m_awaitingQuiet = false;
@@ -671,6 +748,63 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
     m_bProcessResponse = bProcessResponse;
     m_latin1 = latin1;
     m_lastByteCount = 0;
+
+    TLinkConversation *c = conversation();
+    if (!c || c->admitsCommand(this, m_holder.data(), turn.login)) {
+        beginCommand();
+        return;
+    }
+    waitForTurn(turn.login);
+}
+
+void TCmdClient::waitForTurn(bool login)
+{
+    // Someone else has the conversation (another client's command, a login prompt, a transfer): this command
+    // goes out when its turn comes. The box shows it waiting, and Cancel ends it; nothing times out meanwhile,
+    // since the station has not been asked anything yet.
+    TLinkConversation *c = conversation();
+    qCDebug(lcCmd).noquote() << "Command waits for the link:" << TLinkConversation::stateName(c->state());
+    setActive(true);
+    setStatus(m_statusText.isEmpty() ? tr("Sending command...") : m_statusText);
+    setStatus2(tr("Waiting for the link to be free..."), true);
+    m_cancelConnection = wire(this, &TCmdClient::userCanceled, &TCmdClient::onWaitCanceled);
+    m_waitingTurn = true;
+    const quint64 generation = m_generation;
+    c->waitTurn(
+        this,
+        [this, generation, login] {
+            const TLinkConversation *now = conversation();
+            return generation != m_generation || !now || now->admitsCommand(this, m_holder.data(), login);
+        },
+        [this, generation] {
+            if (generation != m_generation)
+                return;
+            m_waitingTurn = false;
+            dropWiring();
+            beginCommand();
+        },
+        [this, generation] {
+            if (generation != m_generation)
+                return;
+            m_waitingTurn = false;
+            onUnexpectedDisconnect();
+        });
+}
+
+void TCmdClient::onWaitCanceled()
+{
+    qCDebug(lcCmd) << "User canceled command";
+    endCommand(false, false);
+    doCancel();
+}
+
+void TCmdClient::beginCommand()
+{
+    m_inCommand = true;
+    noteBusy();
+    // An announce holds the link from its admission: nothing else is written until the holder's transfer ends.
+    if (m_announceHolder && m_announceHolder == m_holder)
+        holdLink(m_holder.data());
 
     bool wake = false;
     const bool connectedNow = ioConnected();
@@ -698,7 +832,12 @@ void TCmdClient::startCommand(const QString &command, const QString &statusText,
 
 void TCmdClient::sendLogin(const QString &text, const QString &statusText)
 {
-    startCommand(text, statusText, false, true, true);
+    // The login answers this client's own prompt: it goes out in the wait for it, and inside the hold the
+    // interrupted command had.
+    Turn turn;
+    turn.holder = m_holder;
+    turn.login = true;
+    startCommand(text, statusText, false, true, true, false, turn);
     m_loginInProgress = true;
 }
 
@@ -763,6 +902,7 @@ void TCmdClient::endCommand(bool stayActive, bool cancelPendingRead)
     m_expectedBytes = -1;
     if (!stayActive) {
         m_inCommand = false;
+        m_waitingTurn = false;
         noteBusy();
     }
 }
@@ -993,14 +1133,15 @@ QString TCmdClient::quietWaitText()
 
 void TCmdClient::writeWhenQuiet()
 {
-    QObject::disconnect(m_quietConnection);
     if (!ioConnected()) {
+        QObject::disconnect(m_quietConnection);
         onUnexpectedDisconnect();
         return;
     }
     const TLinkConversation *c = conversation();
     if (c && c->isRestOwed())
-        return; // still owed: restEnded comes again
+        return; // owed again meanwhile: the wait goes on, and restEnded comes again
+    QObject::disconnect(m_quietConnection);
     m_awaitingQuiet = false;
     // What arrived meanwhile was the ended command's: this command counts its own reply from zero, and its
     // response time runs from its write on, not from the wait.
@@ -1090,8 +1231,10 @@ void TCmdClient::onCommandComplete()
         if (!m_savedCommand.isEmpty()) {
             const QString command = m_savedCommand;
             m_savedCommand.clear();
+            Turn turn;
+            turn.holder = m_holder;
             startCommand(command, m_savedStatusText, m_savedStoreCommand, m_savedStoreResponse,
-                         m_savedProcessResponse, m_savedLatin1);
+                         m_savedProcessResponse, m_savedLatin1, turn);
             return;
         }
         // Nothing was interrupted (the user logged in himself): the login itself is the command, and its
@@ -1165,9 +1308,10 @@ void TCmdClient::onRestartTimer()
 void TCmdClient::onLoginProvided(QString password, int trigger)
 {
     if (trigger != PasswordRequired && trigger != UserLogIn) {
-        // The part that met the prompt reads the station's answer itself.
-        setLoginWait(false);
+        // The part that met the prompt reads the station's answer itself. The password is the answer to this
+        // client's own prompt: written while the prompt still has the link.
         ioWrite(password + QLatin1Char('\r'), false, true, true);
+        setLoginWait(false);
         return;
     }
     // A login the user starts himself interrupted nothing: whatever an earlier, unsuccessful login left saved
@@ -1262,6 +1406,9 @@ void TCmdClient::closeConnection()
         setStatus(tr("Disconnecting..."));
         setButtonEnabled(false);
         setActive(true);
+        // The closing words are this client's conversation: nothing queued runs in between.
+        m_inCommand = true;
+        noteBusy();
         QPointer<TCmdClient> self(this);
         qCDebug(lcCmd) << "Sending command: cd";
         const QString r1 = sendAndWait(QStringLiteral("cd\r"), m_timings.closeStepWait);
@@ -1295,7 +1442,7 @@ QString TCmdClient::sendAndWait(const QString &text, int ms)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Leave the loop when this client goes away meanwhile, rather than touching it afterwards.
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    ioWrite(text, true, true, true);
+    ioWrite(text, true, true, true, false, m_closing);
     timer.start(ms);
     loop.exec();
     if (!self || !io || !timer.isActive())
@@ -1315,6 +1462,9 @@ void TCmdClient::removeModemTerminator()
 void TCmdClient::initiateModemInit()
 {
     endCommand(false, false);
+    // The same command goes on: the conversation stays this client's.
+    m_inCommand = true;
+    noteBusy();
     wireCommonAndError(&TCmdClient::onModemInitTimeout, &TCmdClient::onModemInitCancel,
                        &TCmdClient::onModemInitError, &TCmdClient::onModemInitDisconnect);
     if (!m_io)
@@ -1350,6 +1500,8 @@ void TCmdClient::onModemInitComplete()
 
 void TCmdClient::initiateModemDial()
 {
+    m_inCommand = true;
+    noteBusy();
     wireCommonAndError(&TCmdClient::onModemDialTimeout, &TCmdClient::onModemDialCancel,
                        &TCmdClient::onModemDialError, &TCmdClient::onModemDialDisconnect);
     if (!m_io)

@@ -145,7 +145,21 @@ public:
     // the link for holder from now on, as holdLink does: queued reads wait through the pause before the
     // transfer and the transfer itself, until holder lets go at the transfer's end (releaseLink, or by being
     // destroyed). An announce that ends in error, time-out or cancel lets go by itself: no transfer follows.
-    void sendAnnounce(QObject *holder, const QString &command, const QString &statusText = QString());
+    // The hold begins when the announce is admitted (it waits, as every command does, while someone else has the
+    // link); the holder's later commands carry its token (sendCommandFor). An announce replaced by another
+    // command of this client before its result lets go too, and replaced then runs (queued, on holder's thread):
+    // the holder's receivers belong to the new command by then, so this is how it hears its cancel.
+    void sendAnnounce(QObject *holder, const QString &command, const QString &statusText = QString(),
+                      std::function<void()> replaced = {});
+    // A command of holder's, inside its hold: it goes out while the link is held for holder, where a command
+    // without the token waits for the transfer's end.
+    void sendCommandFor(QObject *holder, const QString &command, const QString &statusText = QString(),
+                        bool bStoreCommand = true, bool bStoreResponse = true, bool bProcessResponse = true);
+    // Bytes that stop what this client's ended command started (a measurement, a log): written at once, by this
+    // client as the owner of that reply's rest, which is owed from them on (lateReplyQuiet). Nobody else writes
+    // before the station has been quiet for that long.
+    void writeStop(const QByteArray &bytes, bool bStoreCommand = true, bool bStoreResponse = true,
+                   bool bProcessResponse = true);
     // The station may go on sending what the ended command asked for (a log it was told to stop): that rest is
     // owed until the link has been quiet for lateReplyQuiet ms, and the next command waits for it.
     void oweRestOfReply();
@@ -296,9 +310,26 @@ private:
     // Runs step after ms unless the command has moved on (another generation) by then.
     void schedule(int ms, Step step);
     void bumpGeneration() { ++m_generation; }
+    // Whose turn a command takes: the hold token it carries, whether it announces a transfer for that holder
+    // (and what to run should it be replaced before its result), whether it answers this client's login prompt.
+    struct Turn
+    {
+        QPointer<QObject> holder;
+        bool announce = false;
+        std::function<void()> replaced;
+        bool login = false;
+    };
     // sendCommand without abandoning a login exchange: the login command itself and the re-sent command.
     void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
+                      bool bProcessResponse, bool latin1, const Turn &turn);
+    void startCommand(const QString &command, const QString &statusText, bool bStoreCommand, bool bStoreResponse,
                       bool bProcessResponse, bool latin1 = false);
+    // The command has the conversation: on to connect, wake-up or write.
+    void beginCommand();
+    // Someone else has the conversation: the command waits in the link's queue.
+    void waitForTurn(bool login);
+    void onWaitCanceled();
+    void replaceAnnounce();
 
     // The holder of an announce that ended without its reply lets go of the link.
     void releaseAnnounce();
@@ -321,8 +352,10 @@ private:
     void ioResetBytesReceived();
     QByteArray ioTakeBuffer();
     // Unstored text is a secret (a login, a password, a secret setup line).
+    // Every write passes the link's gate (TLinkConversation::write) as this client's, with the hold token of its
+    // command; closing: the last words of a requested close, which end every conversation anyway.
     void ioWrite(const QString &text, bool bStoreCommand, bool bStoreResponse, bool bProcessResponse,
-                 bool latin1 = false);
+                 bool latin1 = false, bool closing = false);
     void ioDisconnect();
 
     void setStatus(const QString &s);
@@ -373,11 +406,14 @@ private:
     bool m_commandWritten = false;
     bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
     bool m_replyAwaited = false;  // bytes went out that a reply is owed for, and it has not come yet
-    bool m_inCommand = false;     // from startCommand to the end of its last phase
-    bool m_loginWait = false;     // a login prompt waits for its password
+    bool m_inCommand = false;     // from the command's admission to the end of its last phase
+    bool m_waitingTurn = false;   // the command waits in the link's queue for its turn
     int m_pendingSteps = 0;       // delayed steps of generation m_pendingGeneration still to run
     quint64 m_pendingGeneration = 0;
     QPointer<QObject> m_announceHolder; // holds the link for an announce whose result has not come yet
+    std::function<void()> m_announceReplaced;
+    int m_receiversMuted = 0;           // a replaced announce's holder hears its cancel: receivers stay as they are
+    QPointer<QObject> m_holder;         // the hold token the current command carries
     QMetaObject::Connection m_quietConnection;
     QMetaObject::Connection m_idleConnection;
     QString m_savedCommand;

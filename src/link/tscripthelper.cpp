@@ -139,14 +139,12 @@ void TScriptHelper::finish(const QString &result, bool error, int delayMs)
 
 void TScriptHelper::writeRaw(const QByteArray &bytes)
 {
-    if (m_io)
-        emit m_io->writeData(bytes, false, false, false);
+    TLinkConversation::writeFor(this, m_io, bytes, false, false, false);
 }
 
 void TScriptHelper::writeSingle(char byte)
 {
-    if (m_io)
-        m_io->writeData(&byte, 1, false, false, false);
+    TLinkConversation::writeFor(this, m_io, QByteArray(1, byte), false, false, false);
 }
 
 // ============================================================================================ load
@@ -171,7 +169,8 @@ void TScriptHelper::sendLoadCommand()
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
     // From the announce on the link is this load's, through the script, its end marker and the save.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."));
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!SCRIPT LOAD"), tr("Loading script..."),
+                              [this] { onCommandCancel(); });
 }
 
 void TScriptHelper::onSendLoadCommandComplete(QString result)
@@ -423,7 +422,7 @@ void TScriptHelper::initiateSave()
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
     // The save is written raw and its answer read here: from the connect on the link is the save's.
-    m_cmdClient->sendAnnounce(this, QString(), tr("Connecting..."));
+    m_cmdClient->sendAnnounce(this, QString(), tr("Connecting..."), [this] { onCommandCancel(); });
 }
 
 void TScriptHelper::sendSaveCommand()
@@ -440,8 +439,7 @@ void TScriptHelper::sendSaveCommand()
     m_timer.setInterval(m_timings.saveTickMs);
     m_timer.start();
     qCDebug(lcScript) << "Sending command: !SCRIPT SAVE";
-    if (m_io)
-        emit m_io->writeData(QByteArrayLiteral("!SCRIPT SAVE\r"), true, true, false);
+    TLinkConversation::writeFor(this, m_io, QByteArrayLiteral("!SCRIPT SAVE\r"), true, true, false);
 }
 
 void TScriptHelper::connectWaitForSaveSignals()
@@ -529,7 +527,7 @@ void TScriptHelper::sendTestCommand(QString function)
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(command, tr("Testing script..."), true, true, true);
+    m_cmdClient->sendCommandFor(this, command, tr("Testing script..."), true, true, true);
 }
 
 void TScriptHelper::sendRunCommand(QString task)
@@ -545,7 +543,7 @@ void TScriptHelper::sendRunCommand(QString task)
     m_cmdClient->connectReceiver(this, SLOT(onTestCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
     m_commandSent = true;
-    m_cmdClient->sendCommand(QStringLiteral("!") + task + QStringLiteral(" SCRIPTRUN"), tr("Running script..."),
+    m_cmdClient->sendCommandFor(this, QStringLiteral("!") + task + QStringLiteral(" SCRIPTRUN"), tr("Running script..."),
                              true, true, true);
 }
 

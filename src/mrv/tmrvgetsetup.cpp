@@ -100,10 +100,8 @@ void TMrvGetSetup::initiateTransfer()
         m_follow = connect(link, &TIOClient::dataReceived, this, &TMrvGetSetup::onRawData);
     }
     // From the announce to the end of the file the link is this transfer's.
-    if (TCmdClient *client = m_handler.cmdClient())
-        client->holdLink(this);
-    m_handler.sendCommand(QStringLiteral("!configuration readstream"), tr("Retrieving setup..."),
-                          [this](const TLCResult &result) { onCommandResult(result); });
+    m_handler.sendAnnounce(this, QStringLiteral("!configuration readstream"), tr("Retrieving setup..."),
+                           [this](const TLCResult &result) { onCommandResult(result); });
 }
 
 void TMrvGetSetup::stopFollowing()

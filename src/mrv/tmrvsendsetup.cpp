@@ -8,6 +8,7 @@
 #include "ttransferdlg.h"
 #include "ttransfersend.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTimer>
@@ -72,9 +73,10 @@ TMrvSendSetup::TMrvSendSetup(QObject *parentItem, TCmdClient *client)
                 m_sender->cancel();
                 return;
             }
-            // Canceled while the dialog waits for the transfer to start: nothing has gone out yet.
-            m_result = TLCResult(TLCResult::Canceled, QString());
-            closeAndReturn();
+            // Canceled in the pause before the file: nothing of it has gone out, but the logger has said OK and
+            // takes whatever comes next as the file. The cancel ends as one during the file does: the link stays
+            // this send's through the sender's cancel wait, and what the logger still says then is owed.
+            cancelBeforeFile();
         });
     }
     mrvShowTransferProgress(m_sender, m_dialog);
@@ -146,13 +148,11 @@ void TMrvSendSetup::send(QByteArray ba, bool full, TLCCallback callback)
     follow();
     // From the announce to the logger's report the link is this send's: a queued read written in the pause before
     // the file, or into it, would be stored as part of the setup.
-    if (TCmdClient *client = m_handler.cmdClient())
-        client->holdLink(this);
     // A failure of the link is told here, with what it means for the setup; a time-out as the handler tells it.
     m_handler.setShowErrorMessage(false);
     m_handler.setShowTimeoutMessage(true);
-    m_handler.sendCommand(command, tr("Sending setup..."),
-                          [this](const TLCResult &result) { onUpstreamResult(result); });
+    m_handler.sendAnnounce(this, command, tr("Sending setup..."),
+                           [this](const TLCResult &result) { onUpstreamResult(result); });
 }
 
 void TMrvSendSetup::onUpstreamResult(const TLCResult &result)
@@ -230,6 +230,9 @@ void TMrvSendSetup::onTransferError(QString result)
 void TMrvSendSetup::onTransferCanceled()
 {
     stopFollowing();
+    // The logger may still answer the file it did not get whole: never the next command's reply.
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->oweRestOfReply();
     m_result = TLCResult(TLCResult::Canceled, QString());
     closeAndReturn();
 }
@@ -259,8 +262,37 @@ void TMrvSendSetup::waitForLoggerActive()
                           [this](const TLCResult &result) { onReport(result); });
 }
 
+void TMrvSendSetup::cancelBeforeFile()
+{
+    m_transferStarted = true; // the pause's end starts nothing now
+    QObject::disconnect(m_linkDownBeforeStart);
+    m_result = TLCResult(TLCResult::Canceled, QString());
+    m_sender->setStatus(QCoreApplication::translate("TTransferHandler", "Canceling..."));
+    m_cancelWaiting = true;
+    follow();
+    QTimer::singleShot(m_sender->cancelWait, this, &TMrvSendSetup::endCancelWait);
+    if (TIOClient *link = io())
+        m_linkDownBeforeStart = connect(link, &TIOClient::disconnected, this, &TMrvSendSetup::endCancelWait);
+}
+
+void TMrvSendSetup::endCancelWait()
+{
+    if (!m_cancelWaiting)
+        return;
+    m_cancelWaiting = false;
+    stopFollowing();
+    // What the logger still says of the file it did not get is owed, not the next command's reply.
+    if (TCmdClient *client = m_handler.cmdClient())
+        client->oweRestOfReply();
+    closeAndReturn();
+}
+
 void TMrvSendSetup::onRawData(const QByteArray &chunk)
 {
+    if (m_cancelWaiting) {
+        endCancelWait(); // the logger has given up on the file
+        return;
+    }
     if (!m_following)
         return;
     m_stream.append(chunk);

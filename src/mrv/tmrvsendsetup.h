@@ -63,6 +63,10 @@ private:
     void follow();
     void stopFollowing();
     void onRawData(const QByteArray &chunk);
+    // A cancel in the pause before the file: the logger, told a file comes, is given the time a cancel during
+    // the file gives it to say it has given up (or the link goes), with the link still this send's.
+    void cancelBeforeFile();
+    void endCancelWait();
     void onUpstreamResult(const TLCResult &result);
     void onReport(const TLCResult &result);
     // Whether what the logger said since the last byte is a whole report: its confirmation, or a reply the
@@ -91,6 +95,7 @@ private:
     bool m_following = false;
     bool m_waiting = false;
     bool m_transferStarted = false;
+    bool m_cancelWaiting = false;
     bool m_okTerminator = false;
     bool m_returned = false;
     bool m_started = false;

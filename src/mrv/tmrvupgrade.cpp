@@ -404,9 +404,8 @@ void TMrvUpgrade::initiateUpgrade()
     connectReceivers(SLOT(onInitiateUpgradeComplete(QString)), SLOT(onInitiateUpgradeError(QString)),
                      SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
     // From the announce on the link is the upgrade's: a queued read written into the image would be flashed.
-    m_cmdClient->holdLink(this);
-    m_cmdClient->sendCommand(announceCommand(m_transferSend->data().size(), stationVersion),
-                             tr("Initiating upgrade..."), true, true, true);
+    m_cmdClient->sendAnnounce(this, announceCommand(m_transferSend->data().size(), stationVersion),
+                              tr("Initiating upgrade..."), [this] { onInitiateUpgradeCanceled(); });
 }
 
 void TMrvUpgrade::onInitiateUpgradeError(QString result)
@@ -704,7 +703,7 @@ void TMrvUpgrade::onReconnectRequestVersion()
                      SLOT(onReconnectRequestVersionTimeout()), SLOT(onReconnectRequestVersionCanceled()));
     m_requestPending = true;
     m_cmdClient->setCommandTimeout(m_timings.versionTimeoutMs);
-    m_cmdClient->sendCommand(m_station.versionCommand(), tr("Requesting version..."), true, true, true);
+    m_cmdClient->sendCommandFor(this, m_station.versionCommand(), tr("Requesting version..."), true, true, true);
 }
 
 void TMrvUpgrade::onReconnectRequestVersionComplete(QString result)

@@ -123,8 +123,11 @@ void TKyrexSignalStrength::stop(bool notifyChart)
         if (m_cmdClient->active())
             m_cmdClient->setUserCanceled(true);
     }
-    if (TIOClient *io = ioClient())
-        io->writeBytes(QStringLiteral("\x1b"), true, true, true);
+    // ESC ends the station's reports; what it still sends is owed, not the next command's reply.
+    if (m_cmdClient)
+        m_cmdClient->writeStop(QByteArrayLiteral("\x1b"));
+    else if (TIOClient *io = ioClient())
+        TLinkConversation::writeFor(this, io, QByteArrayLiteral("\x1b"));
     dropTerminator();
     if (notifyChart && m_signalStrength)
         m_signalStrength->onHide();

@@ -44,9 +44,11 @@ TQv3Gps::TQv3Gps(QQuickItem *parent)
 
 TQv3Gps::~TQv3Gps()
 {
-    // The command dialog was kept up for the refresh that now never comes.
+    // The command dialog was kept up, and the link held, for the refresh that now never comes.
     if (m_refreshAfterSync.isActive() && m_cmdClient)
         m_cmdClient->setActive(false);
+    if (m_cmdClient)
+        m_cmdClient->releaseLink(this);
 }
 
 void TQv3Gps::componentComplete()
@@ -142,8 +144,11 @@ QList<TGpsSatSignal> TQv3Gps::parseSignalQuality(const QString &reply, bool *wel
 
 void TQv3Gps::releaseReceivers()
 {
-    if (m_cmdClient)
+    if (m_cmdClient) {
         m_cmdClient->disconnectReceivers();
+        // The pause between a sync and its refresh is over.
+        m_cmdClient->releaseLink(this);
+    }
 }
 
 void TQv3Gps::send(const QString &command, const QString &statusText, const char *completeSlot)
@@ -152,7 +157,8 @@ void TQv3Gps::send(const QString &command, const QString &statusText, const char
         return;
     m_cmdClient->connectReceiver(this, completeSlot, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
                                  SLOT(onCommandCancel()));
-    m_cmdClient->sendCommand(command, statusText, true, true, true);
+    // Inside the pause after a sync the link is this page's (its hold token): elsewhere as any command.
+    m_cmdClient->sendCommandFor(this, command, statusText, true, true, true);
 }
 
 void TQv3Gps::onActivated()
@@ -196,9 +202,12 @@ void TQv3Gps::onSyncGpsComplete(QString result)
 {
     Q_UNUSED(result)
     releaseReceivers();
-    // The station needs a moment before its status shows the sync; the dialog stays up meanwhile.
-    if (m_cmdClient)
+    // The station needs a moment before its status shows the sync; the dialog stays up meanwhile, and the link
+    // stays this page's until the refresh has its result, so no other command takes the pause.
+    if (m_cmdClient) {
+        m_cmdClient->holdLink(this);
         m_cmdClient->setActive(true);
+    }
     m_refreshAfterSync.start();
 }
 

@@ -204,9 +204,10 @@ void TQV3LiveReadings::onForceReadingCancel()
 {
     disconnectReceivers();
     m_calibrating = false;
-    // The station is still measuring: a carriage return ends its wait for the reading.
-    if (TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : TIOClient::shared())
-        io->writeText(QStringLiteral("\r"));
+    // The station is still measuring: a carriage return ends its wait for the reading. What it still sends is
+    // the rest of the canceled reply.
+    if (m_cmdClient)
+        m_cmdClient->writeStop(QByteArrayLiteral("\r"));
     qCDebug(lcQv3Live) << "User canceled force reading";
 }
 

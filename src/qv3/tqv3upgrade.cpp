@@ -285,7 +285,12 @@ void TQV3Upgrade::initiateUpgrade()
                                  SLOT(onInitiateUpgradeTimeout(QString)), SLOT(onInitiateUpgradeCanceled()));
     // From the announce to the end the link is the upgrade's: a queued read written into the image would be
     // flashed with it.
-    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."));
+    // Replaced by another command before the station answered: that command has the link now, so the upgrade
+    // ends without the carriage return a cancel writes.
+    m_cmdClient->sendAnnounce(this, QStringLiteral("!UPG"), tr("Initiating upgrade..."), [this] {
+        if (m_state == State::Preparing)
+            finishEarly();
+    });
 }
 
 // The station acknowledges "!UPG" with an empty reply and then takes raw bytes. Some firmware says a word or two
@@ -331,10 +336,14 @@ void TQV3Upgrade::onInitiateUpgradeCanceled()
     if (m_state != State::Preparing)
         return;
     m_state = State::Ending;
-    // The station may already be waiting for the image: a carriage return ends that.
+    // The station may already be waiting for the image: a carriage return ends that. The link stays the
+    // upgrade's until it is written (the cancel let go of the announce's hold), and what the station answers to
+    // it is owed, not the next command's reply.
+    if (m_cmdClient)
+        m_cmdClient->holdLink(this);
     QTimer::singleShot(m_timings.upgCancelWaitMs, this, [this] {
-        if (m_io)
-            m_io->writeText(QStringLiteral("\r"));
+        if (m_cmdClient)
+            m_cmdClient->writeStop(QByteArrayLiteral("\r"));
         finishEarly();
     });
 }
@@ -402,7 +411,7 @@ void TQV3Upgrade::sendNextBlock()
         return;
     m_blockSize = std::min(remaining, kBlockSize);
     m_blockWritten = 0;
-    emit m_io->writeData(m_fileData.mid(m_count, m_blockSize), false, false, false);
+    TLinkConversation::writeFor(this, m_io, m_fileData.mid(m_count, m_blockSize), false, false, false);
 }
 
 void TQV3Upgrade::onTransferBytesWritten(qlonglong bytes)
@@ -489,7 +498,7 @@ void TQV3Upgrade::onTransferCanceled()
 void TQV3Upgrade::cancelAndClose()
 {
     if (m_io)
-        emit m_io->writeData(QByteArrayLiteral("\r"), false, false, false);
+        TLinkConversation::writeFor(this, m_io, QByteArrayLiteral("\r"), false, false, false);
     closeDialog();
 }
 
@@ -511,7 +520,7 @@ void TQV3Upgrade::initiateWaitForImageFlash()
     m_retryCount = 3;
     m_timer.setSingleShot(false);
     m_timer.start(m_timings.flashTickMs);
-    emit m_io->writeData(QByteArrayLiteral("\r"), false, false, false);
+    TLinkConversation::writeFor(this, m_io, QByteArrayLiteral("\r"), false, false, false);
 }
 
 void TQV3Upgrade::onWaitForImageFlashTimeout()
@@ -528,7 +537,7 @@ void TQV3Upgrade::onWaitForImageFlashTimeout()
     // Late in the wait a carriage return every fourth tick asks for the prompt of a station that is done.
     if (double(m_count) / m_total > 0.75 && m_io && m_io->isConnected() && m_io->isWritable()) {
         if (m_retryCount++ >= 3) {
-            emit m_io->writeData(QByteArrayLiteral("\r"), true, true, true);
+            TLinkConversation::writeFor(this, m_io, QByteArrayLiteral("\r"));
             m_retryCount = 0;
         }
     }
@@ -617,7 +626,7 @@ void TQV3Upgrade::onReconnectRequestVersion()
                                  SLOT(onReconnectRequestVersionError(QString)),
                                  SLOT(onReconnectRequestVersionTimeout(QString)),
                                  SLOT(onReconnectRequestVersionCanceled()));
-    m_cmdClient->sendCommand(QStringLiteral("!VER"), tr("Requesting version..."));
+    m_cmdClient->sendCommandFor(this, QStringLiteral("!VER"), tr("Requesting version..."));
 }
 
 void TQV3Upgrade::endVersionRequest()

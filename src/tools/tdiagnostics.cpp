@@ -36,6 +36,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 TDiagnostics::MetricUnitsSource &metricUnitsSource()
 {
@@ -296,6 +298,18 @@ void TDiagnostics::refreshWhenIdle()
     // still running (the device page's reads after a send) is never replaced by this one: it waits for it.
     QTimer::singleShot(ActivateDelayMs, this, [this] {
         const auto refresh = [this] {
+            if (m_deviceView && m_deviceView->inConnectSequence()) {
+                // A pause between the connect sequence's reads looks idle, but its next read would replace this
+                // one: the refresh waits for the sequence's end, then for the link again.
+                auto waiting = std::make_shared<QMetaObject::Connection>();
+                *waiting = connect(m_deviceView, &TDeviceView::connectSequenceChanged, this, [this, waiting] {
+                    if (m_deviceView && m_deviceView->inConnectSequence())
+                        return;
+                    QObject::disconnect(*waiting);
+                    refreshWhenIdle();
+                });
+                return;
+            }
             if (isVisible() && !m_detailsRead && TToolPartners::isConnected(link()))
                 onActivated();
         };
@@ -462,8 +476,8 @@ void TDiagnostics::onCommandCancelGetDiagnostics()
     release();
     // The MRV logger stops its long diagnostics output on four CAN and a carriage return.
     if (TStationGroup::isMrvType(stationType())) {
-        if (TIOClient *io = link())
-            emit io->writeData(QByteArray("\x18\x18\x18\x18\r"), false, false, false);
+        if (m_cmdClient)
+            m_cmdClient->writeStop(QByteArrayLiteral("\x18\x18\x18\x18\r"), false, false, false);
     }
 }
 

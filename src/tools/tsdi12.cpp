@@ -298,8 +298,19 @@ void TSDI12::startFind()
     const QString type = TToolPartners::currentRecord().connectSettings.connectType;
     const bool slowLink = type == TConnectSettings::TCPIP || type == TConnectSettings::Rirovazide
                           || type == TConnectSettings::Modem || type == TConnectSettings::BLE;
-    m_findSilence.start(slowLink ? t.responseLong : t.responseShort);
-    io->writeText(findText(m_stationType, m_sdi12OverRS485));
+    const int silenceMs = slowLink ? t.responseLong : t.responseShort;
+    // The search is an exchange of its own: the link is the tool's from its first byte to its end, once nothing
+    // else has it.
+    QPointer<TIOClient> guarded(io);
+    m_cmdClient->conversation()->holdWhenFree(
+        this,
+        [this, guarded, silenceMs] {
+            if (!guarded || !m_isFindActive)
+                return;
+            m_findSilence.start(silenceMs);
+            TLinkConversation::writeFor(this, guarded, findText(m_stationType, m_sdi12OverRS485).toUtf8());
+        },
+        [this] { endFind(); });
 }
 
 void TSDI12::onFindResponseReceived(QByteArray result)
@@ -317,8 +328,11 @@ void TSDI12::onFindResponseReceived(QByteArray result)
 
 void TSDI12::cancelFind()
 {
-    if (TIOClient *io = link())
-        io->writeText(QStringLiteral("\r"));
+    // A carriage return ends the search; what the station still sends of it is owed, not the next reply.
+    if (m_cmdClient && m_cmdClient->conversation() && m_cmdClient->conversation()->isHeldBy(this)) {
+        TLinkConversation::writeFor(this, link(), QByteArrayLiteral("\r"));
+        m_cmdClient->oweRestOfReply();
+    }
     endFind();
     emit sdi12ResponseAvailable(QStringLiteral("\r"));
 }
@@ -360,8 +374,10 @@ void TSDI12::endFind()
     for (const QMetaObject::Connection &c : qAsConst(m_findConnections))
         QObject::disconnect(c);
     m_findConnections.clear();
-    if (m_cmdClient)
+    if (m_cmdClient) {
         m_cmdClient->setInhibitDisplay(false);
+        m_cmdClient->releaseLink(this);
+    }
     if (m_isFindActive)
         setIsFindActive(false);
 }

@@ -1,5 +1,7 @@
 #include "tterminal.h"
 
+#include "tlinkconversation.h"
+
 #include "stationtoolslog.h"
 #include "tdeviceview.h"
 #include "tiohistorylistmodel.h"
@@ -221,7 +223,8 @@ void TTerminal::send(const QString &s)
         return;
     // Typed text may be a password: only its size goes to the log.
     qCDebug(lcStationTools, "Sending %d characters", int(s.size()));
-    m_io->writeBytes(s, true, true, true);
+    // Typed bytes wait their turn while a command, a login prompt or a transfer has the link.
+    TLinkConversation::writeFor(this, m_io, s.toUtf8());
     followWritten(s);
 }
 

@@ -37,7 +37,7 @@ TCmdHandler::~TCmdHandler()
     m_result.text.clear();
 }
 
-void TCmdHandler::sendCommand(const QString &command, const QString &statusText, const TLCCallback &callback)
+bool TCmdHandler::readyToSend(const TLCCallback &callback)
 {
     m_callback = callback;
     if (!m_cmdClient) {
@@ -45,11 +45,35 @@ void TCmdHandler::sendCommand(const QString &command, const QString &statusText,
         m_result = TLCResult(TLCResult::Error,
                              QCoreApplication::translate("TCmdHandler", "The station link is not ready."));
         invokeCallback();
-        return;
+        return false;
     }
     m_cmdClient->connectReceiver(this, SLOT(onCommandComplete(QString)), SLOT(onCommandError(QString)),
                                  SLOT(onCommandTimeout(QString)), SLOT(onCommandCancel()));
-    m_cmdClient->sendCommand(command, statusText, true, true, true);
+    return true;
+}
+
+void TCmdHandler::sendCommand(const QString &command, const QString &statusText, const TLCCallback &callback)
+{
+    if (!readyToSend(callback))
+        return;
+    // Inside its hold, the holder's command goes out where others wait for the transfer's end.
+    if (m_holder && m_cmdClient->conversation() && m_cmdClient->conversation()->isHeldBy(m_holder))
+        m_cmdClient->sendCommandFor(m_holder, command, statusText, true, true, true);
+    else
+        m_cmdClient->sendCommand(command, statusText, true, true, true);
+}
+
+void TCmdHandler::sendAnnounce(QObject *holder, const QString &command, const QString &statusText,
+                               const TLCCallback &callback)
+{
+    if (!readyToSend(callback))
+        return;
+    m_holder = holder;
+    QPointer<TCmdHandler> self(this);
+    m_cmdClient->sendAnnounce(holder, command, statusText, [self] {
+        if (self)
+            self->onCommandCancel();
+    });
 }
 
 void TCmdHandler::invokeCallback()

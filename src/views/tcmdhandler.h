@@ -33,6 +33,10 @@ public:
     ~TCmdHandler() override;
 
     void sendCommand(const QString &command, const QString &statusText, const TLCCallback &callback);
+    // Announces a transfer for holder (TCmdClient::sendAnnounce): the link is holder's from the announce's
+    // admission until holder lets go (TCmdClient::releaseLink). Every later sendCommand of this handler carries
+    // holder's token until the hold ends. An announce another command replaces reaches the callback as canceled.
+    void sendAnnounce(QObject *holder, const QString &command, const QString &statusText, const TLCCallback &callback);
     void invokeCallback();
 
     TCmdClient *cmdClient() const { return m_cmdClient; }
@@ -56,10 +60,12 @@ public slots:
 
 private:
     void reportWithMessage(int code, const QString &text, bool showMessage);
+    bool readyToSend(const TLCCallback &callback);
 
     TLCResult m_result;
     TLCCallback m_callback;
     QPointer<TCmdClient> m_cmdClient;
+    QPointer<QObject> m_holder; // the hold this handler's commands belong to
     bool m_showErrorMessage = true;
     bool m_showTimeoutMessage = true;
     MessageShower m_messageShower;

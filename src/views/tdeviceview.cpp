@@ -1509,10 +1509,10 @@ void TDeviceView::onMeasureAllTimeout(QString text)
 void TDeviceView::onMeasureAllCancel()
 {
     disconnectReceivers();
-    // A measurement the station may still be taking is stopped with a bare carriage return.
-    TIOClient *io = m_cmdClient ? m_cmdClient->ioClient() : m_ioClient.data();
-    if (io)
-        io->writeText(QStringLiteral("\r"));
+    // A measurement the station may still be taking is stopped with a bare carriage return; what it still sends
+    // is the rest of the canceled reply, never the next command's.
+    if (m_cmdClient)
+        m_cmdClient->writeStop(QByteArrayLiteral("\r"));
     measureAllEnded();
 }
 

@@ -477,21 +477,25 @@ private slots:
 
     // After the abort the rest of the log is no reply to anything: a station that stops has its log cut short,
     // and one that goes on sending holds the next command back until the link is quiet, so that the command
-    // reads its own reply and not the end of the log.
+    // reads its own reply and not the end of the log. That holds too for a download canceled while the station
+    // was still silent, preparing its log, for longer than the quiet time.
     void restOfAnAbortedLogIsNoReply_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("keepsSending");
-        QTest::newRow("station stops") << "Kyrex" << false;
-        QTest::newRow("station keeps sending") << "Kyrex" << true;
+        QTest::addColumn<int>("prepareMs");
+        QTest::newRow("station stops") << "Kyrex" << false << 0;
+        QTest::newRow("station keeps sending") << "Kyrex" << true << 0;
         // A compressed log whose pieces end in an ETX byte: no piece of it ends what is owed.
-        QTest::newRow("MRV log, pieces ending in ETX") << "Plovex lumeDax 1000" << true;
+        QTest::newRow("MRV log, pieces ending in ETX") << "Plovex lumeDax 1000" << true << 0;
+        QTest::newRow("canceled before the log began") << "Kyrex" << true << 2600;
     }
 
     void restOfAnAbortedLogIsNoReply()
     {
         QFETCH(QString, type);
         QFETCH(bool, keepsSending);
+        QFETCH(int, prepareMs);
         const bool mrv = type == QLatin1String("Plovex lumeDax 1000");
         TDownloadLink link(type);
         link.logs->log.lines = 3000;
@@ -500,6 +504,7 @@ private slots:
         link.logs->delivery.pieceDelayMs = 10;
         link.logs->delivery.cutAfterEtx = mrv;
         link.logs->delivery.ignoreAbort = keepsSending;
+        link.logs->delivery.prepareMs = prepareMs;
         link.fake->addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
         // The next command waits for the rest of the log within its response time (a station still sending after
         // that ends it unsent): here that time outlasts the rest however busy the machine.
@@ -512,10 +517,16 @@ private slots:
         TDownloader front;
         TResults results(&front);
         front.start(&options);
-        if (mrv)
+        if (prepareMs > 0) {
+            // Silent for longer than the quiet time, then canceled before the first byte of the log.
+            QTRY_VERIFY_WITH_TIMEOUT(!link.logs->logCommands.isEmpty(), 20000);
+            QTest::qWait(1800);
+            QCOMPARE(options.dataPoints.size(), 0);
+        } else if (mrv) {
             QTRY_VERIFY_WITH_TIMEOUT(link.io->bytesReceivedTotal() > 4000, 20000);
-        else
+        } else {
             QTRY_VERIFY_WITH_TIMEOUT(options.dataPoints.size() > 100, 20000);
+        }
         link.cmd->setUserCanceled(true);
         QTRY_COMPARE_WITH_TIMEOUT(results.list, QStringList{"cancel"}, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(link.logs->aborts, 1, 5000);

@@ -198,6 +198,7 @@ void TFakeLogServer::reply(const QByteArray &command, const QByteArray &body)
         r.splitAt.erase(std::unique(r.splitAt.begin(), r.splitAt.end()), r.splitAt.end());
     }
     r.pieceDelayMs = delivery.pieceDelayMs;
+    r.delayMs = delivery.prepareMs;
     int logs = 0; // the log requests so far, an MRV events request not counted
     for (const QByteArray &c : qAsConst(logCommands))
         logs += c.contains("infozip") ? 0 : 1;

@@ -52,6 +52,7 @@ public:
         int chunkBytes = 0;                // > 0: cut the reply into pieces of this size
         bool cutAfterEtx = false;          // also cut right after every ETX byte (compressed bytes that are one)
         int pieceDelayMs = 5;
+        int prepareMs = 0;                 // silence before the reply's first byte (a station preparing its log)
         QByteArray afterEnd;               // stray bytes after the end marker
         // The logger stops a log reply when told to (four ESC, or four CAN for the MRV logger, each followed by
         // a carriage return): the rest of the reply is never sent. A station that keeps sending after the abort,

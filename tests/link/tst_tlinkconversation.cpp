@@ -11,8 +11,9 @@
 
 #include <memory>
 
-// The one conversation on a link, against the fake station on loopback: queued reads wait for a login prompt,
-// a transfer and the rest of an ended log, and every command gets its one result.
+// The one conversation on a link, against the fake station on loopback: queued reads and the direct sends of other
+// command clients on the same link wait for a login prompt, a transfer, another client's command and the rest of
+// an ended reply, and every command gets its one result, its own.
 class TestTLinkConversation : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class TestTLinkConversation : public QObject
     std::unique_ptr<TFakeStation> m_station;
     std::unique_ptr<TIOClient> m_io;
     std::unique_ptr<TCmdClient> m_client;
+    // A page's dialog with a command client of its own, on the same link.
+    std::unique_ptr<TCmdClient> m_second;
     TStationSettings m_record;
 
     static TCmdClient::Timings fastTimings()
@@ -64,10 +67,15 @@ private slots:
         m_record.connectSettings.tcpipHost = TFakeStation::host();
         m_record.connectSettings.tcpipPort = m_station->port();
         m_client->setRecordSource([this] { return m_record; });
+        m_second.reset(new TCmdClient);
+        m_second->setIOClient(m_io.get());
+        m_second->setTimings(fastTimings());
+        m_second->setRecordSource([this] { return m_record; });
     }
 
     void cleanup()
     {
+        m_second.reset();
         m_client.reset();
         m_io.reset();
         m_station.reset();
@@ -116,6 +124,8 @@ private slots:
         QTest::newRow("reply") << "complete";
         QTest::newRow("time-out") << "timeout";
         QTest::newRow("cancel") << "cancel";
+        // Another caller of the same client sends before the announce's reply: the holder hears a cancel.
+        QTest::newRow("replaced") << "replaced";
     }
 
     void announceHoldsTheLink()
@@ -129,11 +139,14 @@ private slots:
         ready.silent = ending != QLatin1String("complete");
         m_station->addReply("!UPG", ready);
         m_station->addReply("!ST", TFakeStation::etx("status"));
+        m_station->addReply("!OTHER", TFakeStation::etx("other"));
         QObject holder;
         TCmdRecorder announce;
         TCmdRecorder reader;
+        TCmdRecorder other;
         announce.attach(m_client.get());
-        m_client->sendAnnounce(&holder, QStringLiteral("!UPG"));
+        m_client->sendAnnounce(&holder, QStringLiteral("!UPG"), QString(),
+                               [&announce] { announce.onCommandCancel(); });
         m_client->whenIdle(&reader, [&] {
             reader.attach(m_client.get());
             m_client->sendCommand(QStringLiteral("!ST"));
@@ -141,6 +154,13 @@ private slots:
         if (ending == QLatin1String("cancel")) {
             QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!UPG"), 8000);
             m_client->setUserCanceled(true);
+        }
+        if (ending == QLatin1String("replaced")) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!UPG"), 8000);
+            other.attach(m_client.get());
+            m_client->sendCommand(QStringLiteral("!OTHER"));
+            QTRY_COMPARE_WITH_TIMEOUT(other.results, QStringList{"complete:other"}, 8000);
+            ending = QStringLiteral("cancel");
         }
         QTRY_COMPARE_WITH_TIMEOUT(announce.results.size(), 1, 8000);
         QVERIFY2(announce.results.first().startsWith(ending), qPrintable(announce.results.first()));
@@ -153,6 +173,137 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(reader.results, QStringList{"complete:status"}, 8000);
         QVERIFY(!m_client->conversation()->isHeldBy(&holder));
+    }
+
+    // A station that stays silent for longer than the quiet time before it answers (a slow measurement): the
+    // command ends without its reply (canceled, or timed out), and the reply that still comes is never taken by the
+    // next command, which gets its own.
+    void lateReplyIsNotTheNextCommands_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("time-out") << "timeout";
+    }
+
+    void lateReplyIsNotTheNextCommands()
+    {
+        QFETCH(QString, ending);
+        connectLink();
+        TFakeStation::Reply measured(TFakeStation::etx("M1 12.345 mm"));
+        // Silent for longer than the quiet time before the command ends, and answering soon after.
+        measured.delayMs = 1100;
+        m_station->addReply("!M1 MEAS", measured);
+        m_station->addReply("!STATUS", TFakeStation::etx("status"));
+        TCmdRecorder measure;
+        measure.attach(m_client.get());
+        m_client->setCommandTimeout(800); // this command only
+        m_client->sendCommand(QStringLiteral("!M1 MEAS"));
+        if (ending == QLatin1String("cancel")) {
+            QTest::qWait(800);
+            m_client->setUserCanceled(true);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(measure.results.size(), 1, 8000);
+        QVERIFY2(measure.results.first().startsWith(ending), qPrintable(measure.results.first()));
+        TCmdRecorder status;
+        status.attach(m_client.get());
+        m_client->sendCommand(QStringLiteral("!STATUS"));
+        QTRY_COMPARE_WITH_TIMEOUT(status.results, QStringList{"complete:status"}, 8000);
+    }
+
+    // A page's dialog with a command client of its own sends while the link is someone else's: during a transfer
+    // (the block reaches the station unchanged), a login prompt waiting for its password, and another client's
+    // command. Its command waits its turn, and each gets its own reply.
+    void secondClientWaitsItsTurn_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("transfer") << "transfer";
+        QTest::newRow("login wait") << "login";
+        QTest::newRow("another command") << "command";
+    }
+
+    void secondClientWaitsItsTurn()
+    {
+        QFETCH(QString, during);
+        connectLink();
+        m_station->addReply("!STATUS", TFakeStation::etx("status"));
+        const int blockSize = 4000;
+        QByteArray block;
+        for (int i = 0; i < blockSize; ++i)
+            block.append(char('a' + i % 26));
+        QByteArray taken;
+        bool inBlock = false;
+        m_station->setCommandHandler([&](const QByteArray &command) {
+            if (command == "!BLK") {
+                inBlock = true;
+                m_station->setRawHandler([&](const QByteArray &bytes) {
+                    const int n = qMin(blockSize - taken.size(), bytes.size());
+                    taken += bytes.left(n);
+                    if (taken.size() >= blockSize) {
+                        inBlock = false;
+                        m_station->endRawMode(bytes.mid(n));
+                    }
+                });
+                m_station->send(TFakeStation::etx("READY"));
+                return true;
+            }
+            if (command == "!SLOW") {
+                TFakeStation::Reply slow(TFakeStation::etx("slow"));
+                slow.delayMs = 300;
+                m_station->send(slow);
+                return true;
+            }
+            return false;
+        });
+        if (during == QLatin1String("login")) {
+            m_station->setLoginPassword("pw");
+            m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
+            connect(m_client.get(), &TCmdClient::passwordRequired, this, [this] {
+                QTimer::singleShot(300, m_client.get(), [this] {
+                    m_client->onLoginProvided(QStringLiteral("pw"), TCmdClient::PasswordRequired);
+                });
+            });
+        }
+
+        QObject holder;
+        TTransferSend transfer;
+        TCmdRecorder first;
+        TCmdRecorder second;
+        first.attach(m_client.get());
+        second.attach(m_second.get());
+        const auto sendSecond = [&] { m_second->sendCommand(QStringLiteral("!STATUS")); };
+        if (during == QLatin1String("transfer")) {
+            transfer.setIoClient(m_io.get());
+            transfer.setData(block);
+            connect(&transfer, &TTransferSend::complete, &holder, [&] { m_client->releaseLink(&holder); });
+            connect(m_client.get(), &TCmdClient::complete, &holder, [&](const QString &reply) {
+                if (reply != QLatin1String("READY"))
+                    return;
+                // The pause a sender takes before it streams: the other page sends in it.
+                sendSecond();
+                QTimer::singleShot(100, &transfer, &TTransferSend::initiateTransfer);
+            });
+            m_client->sendAnnounce(&holder, QStringLiteral("!BLK"));
+            QTRY_COMPARE_WITH_TIMEOUT(first.results, QStringList{"complete:READY"}, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(second.results, QStringList{"complete:status"}, 8000);
+            QCOMPARE(taken, block);
+            QCOMPARE(transfer.count(), transfer.total());
+        } else if (during == QLatin1String("login")) {
+            connect(m_client.get(), &TCmdClient::passwordRequired, this, sendSecond);
+            m_client->sendCommand(QStringLiteral("!SV"));
+            QTRY_COMPARE_WITH_TIMEOUT(first.results, QStringList{"complete:QV3 1.2.3"}, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(second.results, QStringList{"complete:status"}, 8000);
+            QVERIFY(m_station->commands().indexOf("!LOGIN=pw") < m_station->commands().indexOf("!STATUS"));
+        } else {
+            m_client->sendCommand(QStringLiteral("!SLOW"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_station->commands().contains("!SLOW"), 8000);
+            sendSecond();
+            QTRY_COMPARE_WITH_TIMEOUT(first.results, QStringList{"complete:slow"}, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(second.results, QStringList{"complete:status"}, 8000);
+        }
+        QVERIFY(!inBlock);
+        QTest::qWait(100);
+        QCOMPARE(first.results.size(), 1);
+        QCOMPARE(second.results.size(), 1);
     }
 
     // A random schedule of commands, cancels, login prompts, block transfers, aborted logs and queued reads over
@@ -220,7 +371,8 @@ private slots:
             }
             if (command.startsWith("!SLOW")) {
                 TFakeStation::Reply late(TFakeStation::etx("late"));
-                late.delayMs = 120;
+                // Some answer soon, some stay silent for longer than the quiet time (a slow measurement).
+                late.delayMs = command.endsWith('s') ? 120 : 700;
                 m_station->send(late);
                 return true;
             }
@@ -243,6 +395,7 @@ private slots:
             recorders.emplace_back(new TCmdRecorder);
             TCmdRecorder *r = recorders.back().get();
             r->attach(m_client.get());
+            r->setProperty("command", text);
             m_client->sendCommand(text, QString());
             return r;
         };
@@ -257,22 +410,22 @@ private slots:
                     if (kind == 5)
                         m_client->whenIdle(this, [&, id] { command(QStringLiteral("!Q") + id); });
                     break;
-                case 1: { // canceled while its reply is on its way
-                    command(QStringLiteral("!SLOW") + id);
-                    QTimer::singleShot(40, m_client.get(), [this] { m_client->setUserCanceled(true); });
+                case 1: { // canceled while its reply is on its way, soon or after a long silence
+                    const bool soon = random.bounded(2) == 0;
+                    command(QStringLiteral("!SLOW") + id + (soon ? QStringLiteral("s") : QStringLiteral("l")));
+                    QTimer::singleShot(soon ? 40 : 600, m_client.get(), [this] { m_client->setUserCanceled(true); });
                     break;
                 }
                 case 2: // interrupted by a login prompt
                     command(QStringLiteral("!L") + id);
                     break;
                 case 3: { // a block transfer held from its announce to its end
-                    m_client->holdLink(&holder);
                     const int size = 2000 + int(random.bounded(3000));
-                    TCmdRecorder *r = command(QStringLiteral("!BLK %1").arg(size));
-                    // An announce that fails ends the transfer's hold before it began.
-                    for (auto signal : {&TCmdClient::error, &TCmdClient::timeout})
-                        QObject::connect(m_client.get(), signal, r, [&] { m_client->releaseLink(&holder); });
-                    QObject::connect(m_client.get(), &TCmdClient::cancel, r, [&] { m_client->releaseLink(&holder); });
+                    recorders.emplace_back(new TCmdRecorder);
+                    TCmdRecorder *r = recorders.back().get();
+                    r->attach(m_client.get());
+                    // An announce that fails ends the transfer's hold before it began, by itself.
+                    m_client->sendAnnounce(&holder, QStringLiteral("!BLK %1").arg(size));
                     QObject::connect(m_client.get(), &TCmdClient::complete, r, [&, r, size] {
                         m_client->disconnectReceivers();
                         transfers.emplace_back(new TTransferSend);
@@ -307,12 +460,39 @@ private slots:
             // Queued at random moments: some at once, some while earlier operations run.
             QTimer::singleShot(int(random.bounded(400)), this, [this, op] { m_client->whenIdle(this, op); });
         }
+        // Meanwhile a page's dialog with its own command client polls directly, each poll from the result of the
+        // last one, as the polls of the pages do: every poll gets its own reply.
+        QStringList polls;
+        int pollsLeft = 12;
+        TCmdRecorder poller;
+        std::function<void()> poll = [&] {
+            if (pollsLeft-- <= 0)
+                return;
+            poller.results.clear();
+            m_second->sendCommand(QStringLiteral("!P%1").arg(pollsLeft));
+        };
+        const auto pollEnded = [&] {
+            polls << poller.results;
+            QTimer::singleShot(int(random.bounded(60)), this, poll);
+        };
+        poller.attach(m_second.get());
+        connect(m_second.get(), &TCmdClient::complete, &poller, pollEnded, Qt::QueuedConnection);
+        QTimer::singleShot(int(random.bounded(100)), this, poll);
+
         QTRY_VERIFY2_WITH_TIMEOUT(done == operations, qPrintable(violations.join(QLatin1String(" | "))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(pollsLeft <= 0 && polls.size() == 12, 30000);
+        for (int i = 0; i < polls.size(); ++i)
+            QCOMPARE(polls.at(i), QStringLiteral("complete:r:!P%1").arg(11 - i));
         QTRY_VERIFY_WITH_TIMEOUT(m_client->isLinkIdle() && !m_station->isSending(), 30000);
         QTest::qWait(300);
         QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1String(" | "))));
-        for (const auto &r : recorders)
+        for (const auto &r : recorders) {
             QVERIFY2(r->results.size() == 1, qPrintable(r->results.join(QLatin1String(" | "))));
+            // A plain command's reply is its own, never the late one of a canceled command.
+            const QString sent = r->property("command").toString();
+            if (sent.startsWith(QLatin1String("!C")) || sent.startsWith(QLatin1String("!Q")))
+                QCOMPARE(r->results.first(), QStringLiteral("complete:r:") + sent);
+        }
         for (const auto &t : transfers)
             QCOMPARE(t->count(), t->total());
     }

@@ -118,10 +118,22 @@ private slots:
     }
 
     // A read queued while the send waits to start its stream (the pause after "OK") or streams the file waits for
-    // the whole send: the logger stores the file unchanged, and the read goes out after the send's result.
+    // the whole send, and so does a read that another page's dialog sends directly with a command client of its
+    // own: the logger stores the file unchanged, and the read goes out after the send's result.
+    void queuedReadWaitsForTheSend_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("queued on the page's client") << false;
+        QTest::newRow("sent by a dialog's own client") << true;
+    }
+
     void queuedReadWaitsForTheSend()
     {
+        QFETCH(bool, direct);
         TLinkRig rig(QStringLiteral("Plovex lumeDax 1000"));
+        TCmdClient dialogClient;
+        dialogClient.setIOClient(rig.io.get());
+        dialogClient.setTimings(rig.cmdClient->timings());
         TFakeMrvDialect dialect;
         dialect.install(rig.station);
         rig.io->addTerminator(dialect.terminator);
@@ -138,6 +150,15 @@ private slots:
         QObject::connect(&rig.station, &TFakeStation::commandReceived, this, [&](const QByteArray &command) {
             if (!command.startsWith("configuration upstream"))
                 return;
+            if (direct) {
+                // The dialog sends in the pause before the file, as a poll would.
+                QTimer::singleShot(200, this, [&] {
+                    reader.attach(&dialogClient);
+                    connect(&dialogClient, &TCmdClient::complete, this, [&] { resultsWhenReadRan = results.size(); });
+                    dialogClient.sendCommand(QStringLiteral("!diagnosis read system"), QString());
+                });
+                return;
+            }
             // The page's refresh, queued while the send holds the link.
             rig.cmdClient->whenIdle(&reader, [&] {
                 resultsWhenReadRan = results.size();
