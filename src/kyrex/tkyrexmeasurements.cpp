@@ -688,7 +688,12 @@ void TKyrexMeasurements::onRefreshLastReadingComplete(QString result)
     if (m_calibrating) {
         qCDebug(lcKyrexMeasurements) << "Parse failure, attempting force measure to complete calibration";
         initiateForceReading();
+        return;
     }
+    // A reply that is no reading changes nothing; one that turns the command down is told, in the station's
+    // words, or the button would seem to do nothing.
+    if (isErrorReply(result))
+        onRefreshLastReadingError(result.trimmed());
 }
 
 void TKyrexMeasurements::onRefreshLastReadingError(QString result)
@@ -752,6 +757,10 @@ void TKyrexMeasurements::onForceReadingComplete(QString result)
     }
     if (result.trimmed().isEmpty()) {
         onForceReadingError(tr("Response to measurement command was empty!"));
+        return;
+    }
+    if (isErrorReply(result)) {
+        onForceReadingError(result.trimmed());
         return;
     }
     if (!m_station || !m_station->parseCurrentDataLine(result)) {

@@ -83,6 +83,9 @@ void TQV3LiveReadings::onRefreshNextTimeComplete(QString result)
     disconnectReceivers();
     if (result.isEmpty()) {
         onRefreshError(tr("Response to next measurement time command was empty"));
+    } else if (TQV3::isErrorReply(result)) {
+        // A refusal is no next time: told in the station's words, and no reading is asked for.
+        onRefreshError(result.trimmed());
     } else {
         if (m_station)
             m_station->setNextTime(number() - 1, result);
@@ -108,6 +111,9 @@ void TQV3LiveReadings::onRefreshLastReadingComplete(QString result)
         } else if (m_calibrating) {
             qCDebug(lcQv3Live) << "Parse failure, attempting force measure to complete calibration";
             initiateForceReading();
+        } else if (TQV3::isErrorReply(result)) {
+            // Outside a calibration a reply that is no reading says nothing, but a refusal is told.
+            showError(result.trimmed());
         }
     } else if (m_forceAfterSetupSend || m_calibrating) {
         qCDebug(lcQv3Live) << "Last reading is blank, attempting force measure to complete force or calibration";
@@ -172,6 +178,8 @@ void TQV3LiveReadings::onForceReadingComplete(QString result)
     disconnectReceivers();
     if (result.contains(QLatin1String("did not complete in time"))) {
         onForceReadingTimeout(result);
+    } else if (TQV3::isErrorReply(result)) {
+        onForceReadingError(result.trimmed());
     } else if (!result.isEmpty() && m_station && m_station->parseCurrentDataLine(result)) {
         emit detailChanged();
         if (m_calibrating)

@@ -1002,15 +1002,38 @@ private slots:
 
     // --- Readings and calibration --------------------------------------------------------------------------
 
-    void blankRefreshOutsideACalibration()
+    // Outside a calibration a reply that is no reading changes nothing and says nothing; a refusal is told in
+    // the station's words.
+    void refreshOutsideACalibration_data()
     {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank") << QByteArray("\r\n") << QString();
+        QTest::newRow("no reading") << QByteArray("M1 Stage\r\n") << QString();
+        QTest::newRow("refused") << QByteArray("ERROR: Unknown command\r\n") << "ERROR: Unknown command";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+
+    void refreshOutsideACalibration()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
         TKyrexMeasurements *m = open();
         QVERIFY(m);
+        m_kyrex.lastReplies.insert(1, reply);
+        const QString before = m->lastReading();
         m->initiateRefreshLastReading();
         QTRY_COMPARE_WITH_TIMEOUT(m_kyrex.measurementCommands, QList<QByteArray>{"!M1 LAST"}, 10000);
-        QTest::qWait(300);
+        if (shown.isEmpty()) {
+            QTest::qWait(300);
+            QVERIFY(m_dlg->shown().isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
+            QCOMPARE(m_dlg->shown().first().text, shown);
+            QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        }
         QCOMPARE(m_kyrex.measurementCommands.size(), 1);
-        QVERIFY(m_dlg->shown().isEmpty());
+        QCOMPARE(m->lastReading(), before);
     }
 
     void blankRefreshInACalibrationForcesAReading()
@@ -1038,6 +1061,8 @@ private slots:
                                     << int(TMessageDlg::ErrorIcon);
         QTest::newRow("empty") << QByteArray("\r\n") << "Response to measurement command was empty!"
                                << int(TMessageDlg::ErrorIcon);
+        QTest::newRow("refused") << QByteArray("ERROR: Unknown command\r\n") << "ERROR: Unknown command"
+                                 << int(TMessageDlg::ErrorIcon);
         QTest::newRow("reading") << QByteArray("M1 Stage, 5.5, 2024/05/01 10:05:00\r\n") << "" << 0;
     }
 

@@ -209,6 +209,42 @@ private slots:
         QCOMPARE(sent(), QList<QByteArray>{"!M2 NEXT"});
     }
 
+    // A command the station turns down is told in its words, and nothing of the refusal is kept.
+    void refusalsAreTold_data()
+    {
+        QTest::addColumn<bool>("measure");
+        QTest::addColumn<QByteArray>("nextReply");
+        QTest::addColumn<QByteArray>("lastReply");
+        QTest::addColumn<QList<QByteArray>>("commands");
+        const QByteArray refusal("ERROR: Unknown command\r\n");
+        const QByteArray next("M2 Stage: 2024/01/01 10:15:00\r\n");
+        QTest::newRow("next time") << false << refusal << QByteArray() << QList<QByteArray>{"!M2 NEXT"};
+        QTest::newRow("last reading") << false << next << refusal << QList<QByteArray>{"!M2 NEXT", "!M2 LAST"};
+        QTest::newRow("measure") << true << QByteArray() << QByteArray() << QList<QByteArray>{"!M2 MEAS"};
+    }
+
+    void refusalsAreTold()
+    {
+        QFETCH(bool, measure);
+        QFETCH(QByteArray, nextReply);
+        QFETCH(QByteArray, lastReply);
+        QFETCH(QList<QByteArray>, commands);
+        m_rig->station.addReply("!M2 NEXT", TFakeStation::etx(nextReply));
+        m_rig->station.addReply("!M2 LAST", TFakeStation::etx(lastReply));
+        m_rig->station.addReply("!M2 MEAS", TFakeStation::etx("ERROR: Unknown command\r\n"));
+        if (measure)
+            m_live->initiateForceReading();
+        else
+            m_live->initiateRefresh();
+        QTRY_COMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().at(0).text, QStringLiteral("ERROR: Unknown command"));
+        QCOMPARE(m_dlg->shown().at(0).icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(100);
+        QCOMPARE(sent(), commands);
+        QVERIFY(!qv3()->nextTimes.value(1).contains(QLatin1String("ERROR")));
+        QVERIFY(!qv3()->currentData.at(1).active);
+    }
+
     void livePollAsksWhenOutOfSync()
     {
         QSignalSpy poll(m_live.get(), &TQV3LiveReadings::doLivePoll);
