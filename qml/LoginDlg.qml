@@ -103,8 +103,6 @@ Dialog {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(frame.width - 2 * ui.defaultSpacing(), ui.dpi(2))
                     echoMode: TextInput.Password
-                    // Printable ASCII only: what a station's login accepts.
-                    validator: RegExpValidator { regExp: /[ -~]*/ }
                     Keys.onEnterPressed: loginDlg.closeWith(true)
                     Keys.onReturnPressed: loginDlg.closeWith(true)
                 }

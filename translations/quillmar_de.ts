@@ -6977,6 +6977,10 @@
         <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
         <translation>Der Befehl wurde nicht gesendet: Die Station sendet noch das Protokoll, das sie abbrechen sollte. Versuchen Sie es erneut, sobald sie fertig ist, oder trennen Sie die Verbindung.</translation>
     </message>
+    <message>
+        <source>The password holds a character a station&apos;s log-in does not take (only letters, digits, blanks and the printable signs of ASCII). Nothing was sent: log in again with the station&apos;s password.</source>
+        <translation>Das Passwort enthält ein Zeichen, das die Anmeldung einer Station nicht annimmt (nur Buchstaben, Ziffern, Leerzeichen und die druckbaren Zeichen von ASCII). Nichts wurde gesendet: Melden Sie sich erneut mit dem Passwort der Station an.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

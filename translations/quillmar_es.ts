@@ -6977,6 +6977,10 @@
         <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
         <translation>El comando no se envió: la estación sigue enviando el registro que se le pidió detener. Vuelva a intentarlo cuando haya terminado o desconéctese.</translation>
     </message>
+    <message>
+        <source>The password holds a character a station&apos;s log-in does not take (only letters, digits, blanks and the printable signs of ASCII). Nothing was sent: log in again with the station&apos;s password.</source>
+        <translation>La contraseña contiene un carácter que el inicio de sesión de una estación no acepta (solo letras, dígitos, espacios y los signos imprimibles de ASCII). No se envió nada: inicie sesión de nuevo con la contraseña de la estación.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

@@ -6977,6 +6977,10 @@
         <source>The command was not sent: the station is still sending the log it was told to stop. Try again once it has finished, or disconnect.</source>
         <translation>La commande n&apos;a pas été envoyée : la station envoie encore le journal qu&apos;on lui a demandé d&apos;arrêter. Réessayez lorsqu&apos;elle aura terminé, ou déconnectez-vous.</translation>
     </message>
+    <message>
+        <source>The password holds a character a station&apos;s log-in does not take (only letters, digits, blanks and the printable signs of ASCII). Nothing was sent: log in again with the station&apos;s password.</source>
+        <translation>Le mot de passe contient un caractère que la connexion d&apos;une station n&apos;accepte pas (seulement des lettres, des chiffres, des espaces et les signes imprimables de l&apos;ASCII). Rien n&apos;a été envoyé : reconnectez-vous avec le mot de passe de la station.</translation>
+    </message>
 </context>
 <context>
     <name>TCmdHandler</name>

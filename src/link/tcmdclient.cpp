@@ -16,6 +16,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -1114,6 +1115,7 @@ void TCmdClient::initiateCommand()
     if (waitForQuiet) {
         qCDebug(lcCmd) << "Waiting for the reply of an ended command";
         m_awaitingQuiet = true;
+        m_quietWaitExtended = false;
         m_statusTimer.start();
         const quint64 generation = m_generation;
         m_quietConnection = QObject::connect(conversation(), &TLinkConversation::restEnded, this,
@@ -1245,6 +1247,13 @@ void TCmdClient::onCommandComplete()
 
 void TCmdClient::onCommandTimeout()
 {
+    // Not yet written, the command waits out an ended command's rest, which may take its whole quiet time: its
+    // own response time begins at its write. The wait gets one response time more before a station still
+    // sending ends it.
+    if (m_awaitingQuiet && !m_quietWaitExtended) {
+        m_quietWaitExtended = true;
+        return;
+    }
     const QByteArray rest = ioTakeBuffer();
     if (!rest.isEmpty())
         // A station that echoes would otherwise put an unanswered login line into the log.
@@ -1307,6 +1316,20 @@ void TCmdClient::onRestartTimer()
 
 void TCmdClient::onLoginProvided(QString password, int trigger)
 {
+    // A station's log-in takes printable ASCII only. A password holding anything else is refused as it was typed:
+    // never sent with characters left out (a password nobody typed, which can lock an account) nor with a line
+    // break, which would end the log-in and start a command of its own.
+    const bool printable = std::all_of(password.cbegin(), password.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+    });
+    if (!printable) {
+        m_savedCommand.clear();
+        setLoginWait(false);
+        endCommand(false, true);
+        doError(tr("The password holds a character a station's log-in does not take (only letters, digits, blanks "
+                   "and the printable signs of ASCII). Nothing was sent: log in again with the station's password."));
+        return;
+    }
     if (trigger != PasswordRequired && trigger != UserLogIn) {
         // The part that met the prompt reads the station's answer itself. The password is the answer to this
         // client's own prompt: written while the prompt still has the link.

@@ -405,6 +405,7 @@ private:
     QString m_waitText;
     bool m_commandWritten = false;
     bool m_awaitingQuiet = false; // the command waits for an ended command's reply before it is written
+    bool m_quietWaitExtended = false; // that wait has had its one response time more
     bool m_replyAwaited = false;  // bytes went out that a reply is owed for, and it has not come yet
     bool m_inCommand = false;     // from the command's admission to the end of its last phase
     bool m_waitingTurn = false;   // the command waits in the link's queue for its turn

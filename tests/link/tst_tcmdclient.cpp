@@ -618,6 +618,38 @@ private slots:
             QVERIFY2(wokenAfter < 600, qPrintable(QString::number(wokenAfter)));
     }
 
+    void loginRefusesWhatTheStationCannotTake_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("letter beyond ASCII") << QStringLiteral("p\u00E4w");
+        QTest::newRow("line break") << QStringLiteral("pw\r!SETUP DEFAULT");
+        QTest::newRow("tab") << QStringLiteral("p\tw");
+    }
+
+    // A password the station's log-in cannot take is refused as typed: nothing of it reaches the station (neither
+    // with the character left out nor as a command after a line break) and the command ends with the reason.
+    void loginRefusesWhatTheStationCannotTake()
+    {
+        QFETCH(QString, password);
+        m_station->setLoginPassword("pw");
+        m_station->addReply("!SV", TFakeStation::etx("QV3 1.2.3"));
+        m_station->addPatternReply(QRegularExpression("^!LOGIN="), TFakeStation::etx("Logged In\r\n"));
+        QObject::connect(m_client.get(), &TCmdClient::passwordRequired, this, [this, password] {
+            QMetaObject::invokeMethod(m_client.get(), [this, password] {
+                m_client->onLoginProvided(password, TCmdClient::PasswordRequired);
+            }, Qt::QueuedConnection);
+        });
+        m_client->sendCommand(QStringLiteral("!SV"), QStringLiteral("Reading version..."));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->results.size(), 1, 8000);
+        QVERIFY2(m_recorder->results.first().startsWith(QLatin1String("error:"))
+                     && m_recorder->results.first().contains(QLatin1String("Nothing was sent")),
+                 qPrintable(m_recorder->results.first()));
+        QTest::qWait(200);
+        QVERIFY2(!m_station->received().contains("LOGIN"), m_station->received().constData());
+        QVERIFY(!m_station->received().contains("SETUP DEFAULT"));
+        QVERIFY(!m_client->active());
+    }
+
     // Prompt -> dialog -> "!LOGIN=pw" on the wire, hidden in the log and the history -> the interrupted
     // command once more, and after no later login.
     void loginResendsInterruptedCommandOnce()

@@ -249,6 +249,9 @@ private slots:
         QCOMPARE(shownTexts().last(), QStringLiteral("Timed-out sending setup!"));
         QCOMPARE(sendDone.count(), 1);
         QCOMPARE(sendDone.first().at(0).toBool(), false);
+        // The failure's message is answered from the event loop: the next send asks once it has closed, as a user
+        // can only do.
+        QTRY_VERIFY(!m_dlg->isVisible());
 
         m_station->addPatternReply(QRegularExpression("^!M1 "), TFakeStation::etx("OK\r\n"));
         m_dlg->script({TScriptedMessageDlg::Accept});
