@@ -1369,7 +1369,8 @@ void TQV3Measurements::configureWithTemplate()
     const int id = sensors->id();
     const QString param = sensors->untranslatedParam();
     TQv3MeasurementTemplate t;
-    if (!TQv3MeasurementTemplate::selectTemplate(id, param, t)) {
+    // A parameter the catalogue offers over several interfaces has a template for each: the one chosen is applied.
+    if (!TQv3MeasurementTemplate::selectTemplate(id, param, sensors->untranslatedInterface(), t)) {
         QString name = sensors->model();
         if (!param.isEmpty())
             name += QStringLiteral(" - ") + sensors->param();

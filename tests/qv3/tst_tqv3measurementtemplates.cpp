@@ -242,6 +242,24 @@ private slots:
         QVERIFY(!TTestStationRecord::changeRows(1).join(QLatin1Char('\n')).contains(QStringLiteral("2.5")));
     }
 
+    // One parameter over two interfaces: the template of the interface the user chose is applied, whichever
+    // row is older.
+    void templateOfTheChosenInterface()
+    {
+        addTemplate(1, QStringLiteral("Stage"), QStringLiteral("Analog"), QStringLiteral("!Mx LABEL=Stage 4-20"));
+        m_sensors->initialize();
+        m_page->onSelectMeasurement(2);
+        m_sensors->selectSensorByIdAndParam(1, QStringLiteral("Stage"));
+        m_sensors->setInterface(QStringLiteral("Analog"));
+        m_editor->configureWithTemplate();
+        QCOMPARE(value("M3 LABEL"), QStringLiteral("Stage 4-20"));
+        m_sensors->setInterface(QStringLiteral("SDI-12"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line for another setting skipped.*TX1 ENABLE"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown key skipped: !M3 = 2.5"));
+        m_editor->configureWithTemplate();
+        QCOMPARE(value("M3 LABEL"), QStringLiteral("Stage"));
+    }
+
     void genericSensorLeavesTextsEmpty()
     {
         m_sensors->selectSensorByIdAndParam(2, QStringLiteral("Value"));
