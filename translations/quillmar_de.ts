@@ -9452,6 +9452,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>%1: at most %2, set to %2.</source>
         <translation>%1: höchstens %2, auf %2 gesetzt.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no time of day; a time from 00:00:00 to 23:59:59 is taken. The time stays as it was.</source>
+        <translation>%1: „%2“ ist keine Uhrzeit; eine Zeit von 00:00:00 bis 23:59:59 wird angenommen. Die Zeit bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -10226,6 +10230,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <source>Value</source>
         <translation>Wert</translation>
     </message>
+    <message>
+        <source>Scheduled time</source>
+        <translation>Geplante Zeit</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
@@ -10294,6 +10302,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
     <message>
         <source>Timed-out waiting for response.</source>
         <translation>Zeitüberschreitung beim Warten auf eine Antwort.</translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation>Geplante Zeit</translation>
     </message>
 </context>
 <context>

@@ -9452,6 +9452,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>%1: at most %2, set to %2.</source>
         <translation>%1: como máximo %2, se fijó en %2.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no time of day; a time from 00:00:00 to 23:59:59 is taken. The time stays as it was.</source>
+        <translation>%1: «%2» no es una hora del día; se acepta una hora de 00:00:00 a 23:59:59. La hora queda como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -10226,6 +10230,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <source>Value</source>
         <translation>Valor</translation>
     </message>
+    <message>
+        <source>Scheduled time</source>
+        <translation>Hora programada</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
@@ -10294,6 +10302,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
     <message>
         <source>Timed-out waiting for response.</source>
         <translation>Se agotó el tiempo de espera de la respuesta.</translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation>Hora progr.</translation>
     </message>
 </context>
 <context>

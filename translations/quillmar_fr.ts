@@ -9452,6 +9452,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>%1: at most %2, set to %2.</source>
         <translation>%1 : au plus %2, réglé sur %2.</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no time of day; a time from 00:00:00 to 23:59:59 is taken. The time stays as it was.</source>
+        <translation>%1 : « %2 » n&apos;est pas une heure du jour ; une heure de 00:00:00 à 23:59:59 est acceptée. L&apos;heure reste telle qu&apos;elle était.</translation>
+    </message>
 </context>
 <context>
     <name>TMrvGetSetup</name>
@@ -10226,6 +10230,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
+    <message>
+        <source>Scheduled time</source>
+        <translation>Heure planifiée</translation>
+    </message>
 </context>
 <context>
     <name>TMrvSmsTransmission</name>
@@ -10294,6 +10302,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
     <message>
         <source>Timed-out waiting for response.</source>
         <translation>Délai d&apos;attente de la réponse dépassé.</translation>
+    </message>
+    <message>
+        <source>Sched Time</source>
+        <translation>Heure planifiée</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -118,6 +120,31 @@ std::optional<double> TMrvEditorPartners::withinRange(double value, double min, 
                                            "%1: the value must lie between %2 and %3. The value was not changed.")
                    .arg(field, numberText(min), numberText(max)),
                TMessageDlg::WarningIcon, ok);
+    return std::nullopt;
+}
+
+std::optional<quint32> TMrvEditorPartners::takeTimeOfDay(const QString &typed, const QString &field)
+{
+    // Hours, minutes and seconds, and the milliseconds the editor's own text may carry (which the logger's whole
+    // seconds leave out); each part a whole number within its range.
+    const QStringList parts = typed.trimmed().split(QLatin1Char(':'));
+    static const int kMax[] = {23, 59, 59, 999};
+    bool ok = parts.size() == 3 || parts.size() == 4;
+    int value[4] = {0, 0, 0, 0};
+    for (int i = 0; ok && i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        ok = !part.isEmpty() && part.size() <= 3
+            && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
+        value[i] = part.toInt();
+        ok = ok && value[i] <= kMax[i];
+    }
+    if (ok)
+        return quint32(value[0] * 3600 + value[1] * 60 + value[2]);
+    messageBox(QCoreApplication::translate("TMrvEditorPartners",
+                                           "%1: \"%2\" is no time of day; a time from 00:00:00 to 23:59:59 is "
+                                           "taken. The time stays as it was.")
+                   .arg(field, typed.trimmed()),
+               TMessageDlg::WarningIcon, QCoreApplication::translate("TMrvEditorPartners", "OK"));
     return std::nullopt;
 }
 

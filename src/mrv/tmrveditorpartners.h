@@ -75,6 +75,10 @@ public:
                                              Beyond beyond);
     // The number as the message and the field write it: the locale's form, up to 7 significant digits.
     static QString numberText(double value);
+    // A time of day typed as "hh:mm:ss", optionally with ":zzz" milliseconds as the editor writes it (00:00:00 to
+    // 23:59:59, blanks around it ignored), in whole seconds after midnight. Any other text (99 hours, 75 minutes, no time at all) is refused with a message naming the form,
+    // and gives nothing: never midnight or a bound in its place.
+    static std::optional<quint32> takeTimeOfDay(const QString &typed, const QString &field);
 
 private:
     TMrv *m_station = nullptr;

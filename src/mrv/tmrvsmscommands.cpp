@@ -130,7 +130,12 @@ void TMrvSmsCommands::setOffset(const QString &offset)
 {
     if (!listening())
         return;
-    listening()->offset = quint32(qMax(0, timeTextToMs(offset)) / 1000);
+    const std::optional<quint32> seconds = TMrvEditorPartners::takeTimeOfDay(offset, tr("Scheduled time"));
+    if (!seconds) {
+        emit detailChanged(); // the field shows the stored time again
+        return;
+    }
+    listening()->offset = *seconds;
     emit detailChanged();
     changed();
 }

@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "tcmdclient.h"
 #include "tdeviceview.h"
+#include "tmrveditorpartners.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -88,7 +89,12 @@ void TMrvTransmissionEditor::setOffset(const QString &text)
     const Fields f = fields();
     if (!f.offset)
         return;
-    *f.offset = quint32(std::max(0, timeTextToMs(text)) / 1000);
+    const std::optional<quint32> seconds = TMrvEditorPartners::takeTimeOfDay(text, tr("Sched Time"));
+    if (!seconds) {
+        emit detailChanged(); // the field shows the stored time again
+        return;
+    }
+    *f.offset = *seconds;
     commit();
     emit detailChanged();
 }

@@ -333,6 +333,42 @@ private slots:
         }
     }
 
+    // The scheduled time is a time of day as the picker hands it on: a part beyond its range or a text that is no
+    // time is refused with a message and the stored time stays, never a time past a day or midnight in its place.
+    void scheduledTime_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // "old": refused
+        QTest::newRow("a time of day") << "06:30:15" << "06:30:15";
+        QTest::newRow("last second") << "23:59:59" << "23:59:59";
+        QTest::newRow("99 hours") << "99:00:00" << "old";
+        QTest::newRow("75 minutes") << "10:75:00" << "old";
+        QTest::newRow("midnight at the end") << "24:00:00" << "old";
+        QTest::newRow("no number") << "ab:00:00" << "old";
+    }
+
+    void scheduledTime()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        auto e = editor();
+        e->setOffset(QStringLiteral("01:00:00"));
+        QCOMPARE(tx(0)->offset, 3600u);
+        e->setOffset(typed);
+        if (stored == QLatin1String("old")) {
+            QCOMPARE(tx(0)->offset, 3600u);
+            QCOMPARE(e->offset(), QStringLiteral("01:00:00"));
+            QCOMPARE(dlg.shown().size(), 1);
+            QVERIFY2(dlg.shown().first().text.contains(typed), qPrintable(dlg.shown().first().text));
+        } else {
+            QCOMPARE(e->offset(), stored);
+            QVERIFY(dlg.shown().isEmpty());
+        }
+    }
+
     // Channels are written in text order, whatever order they were ticked in; unknown numbers drop out.
     void channels()
     {
