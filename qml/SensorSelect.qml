@@ -56,127 +56,14 @@ Page {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: ui.defaultMargin() * 3
-        spacing: ui.defaultSpacing() * 2
-
-        ListView {
-            id: sensorList
-            objectName: "sensorPictureList"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(ui.dpi(2.0), 180)
-            orientation: ListView.Horizontal
-            snapMode: ListView.SnapOneItem
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            highlightMoveDuration: 250
-            clip: true
-            model: sensorsModel
-            onCurrentIndexChanged: if (currentIndex !== sensorsModel.currentIndex) sensorsModel.currentIndex = currentIndex
-            delegate: Item {
-                width: sensorList.width
-                height: sensorList.height
-                Image {
-                    anchors.fill: parent
-                    anchors.margins: ui.defaultSpacing()
-                    source: "image://SensorImageProvider/sensor:" + imageName // the role "model" hides the delegate's model object
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                }
-            }
-            Label {
-                anchors.centerIn: parent
-                visible: sensorList.count === 0
-                text: qsTr("No sensor matches the filter.")
-                color: ui.colorMediumGray()
-            }
-        }
-
+    // The buttons stay in view below the choices, which scroll when the page is too small for them all.
+    footer: Item {
+        implicitHeight: buttonRow.implicitHeight + ui.defaultMargin() * 3
         RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Button { text: "\u25C0"; flat: true; enabled: sensorList.currentIndex > 0; onClicked: sensorList.decrementCurrentIndex() }
-            Label { text: sensorList.count > 0 ? (sensorList.currentIndex + 1) + " / " + sensorList.count : ""; color: ui.colorMediumGray() }
-            Button { text: "\u25B6"; flat: true; enabled: sensorList.currentIndex < sensorList.count - 1; onClicked: sensorList.incrementCurrentIndex() }
-        }
-
-        GridLayout {
-            Layout.fillWidth: true
-            columns: 2
-            columnSpacing: ui.defaultMargin() * 2
-            rowSpacing: ui.defaultSpacing()
-
-            Label { text: qsTr("Model:"); Layout.preferredWidth: sensorSelect.labelWidth }
-            ComboBox {
-                id: modelBox
-                objectName: "modelBox"
-                Layout.fillWidth: true
-                model: sensorsModel.models
-                onActivated: sensorList.currentIndex = index
-            }
-            Label { text: qsTr("Interface:") }
-            ComboBox {
-                id: interfaceBox
-                objectName: "interfaceBox"
-                Layout.fillWidth: true
-                model: sensorsModel.interfaces
-                currentIndex: model.indexOf(sensorsModel.interface)
-                onActivated: sensorsModel.interface = textAt(index)
-            }
-            Label {
-                text: qsTr("Parameter:")
-                MouseArea { anchors.fill: parent; onDoubleClicked: paramBox.editable = true }
-            }
-            ComboBox {
-                id: paramBox
-                objectName: "paramBox"
-                Layout.fillWidth: true
-                model: sensorsModel.params
-                currentIndex: model.indexOf(sensorsModel.param)
-                onActivated: sensorsModel.param = textAt(index)
-                onAccepted: sensorsModel.param = editText
-            }
-            Label { text: qsTr("Manufacturer:") }
-            TextField { Layout.fillWidth: true; readOnly: true; text: sensorsModel.manufacturer }
-            Label { text: qsTr("Description:"); Layout.alignment: Qt.AlignTop }
-            TextArea {
-                Layout.fillWidth: true
-                readOnly: true
-                wrapMode: TextEdit.Wrap
-                text: sensorsModel.description
-                background: Rectangle { border.color: ui.colorOutline(); radius: 3 }
-            }
-        }
-
-        GroupBox {
-            title: qsTr("Filter Options")
-            Layout.fillWidth: true
-            GridLayout {
-                anchors.fill: parent
-                columns: 2
-                columnSpacing: ui.defaultMargin() * 2
-                Label { text: qsTr("Manufacturer:"); Layout.preferredWidth: sensorSelect.labelWidth - ui.defaultMargin() * 2 }
-                ComboBox {
-                    id: manufacturerBox
-                    objectName: "manufacturerFilterBox"
-                    Layout.fillWidth: true
-                    model: sensorsModel.manufacturerFilters
-                    onActivated: sensorsModel.manufacturerFilter = textAt(index)
-                }
-                Label { text: qsTr("   Interface:") }
-                ComboBox {
-                    id: interfaceFilterBox
-                    objectName: "interfaceFilterBox"
-                    Layout.fillWidth: true
-                    model: sensorsModel.interfaceFilters
-                    onActivated: sensorsModel.interfaceFilter = textAt(index)
-                }
-            }
-        }
-
-        Item { Layout.fillHeight: true }
-
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.rightMargin: ui.defaultMargin() * 3
+            anchors.verticalCenter: parent.verticalCenter
             spacing: ui.defaultMargin() * 2
             Button {
                 objectName: "cancelButton"
@@ -203,6 +90,137 @@ Page {
                            : selectButton.down ? ui.colorDarkBlue() : ui.colorBlue()
                 }
                 onClicked: sensorSelect.sensorSelected(paramBox.editable ? paramBox.editText : paramBox.currentText)
+            }
+        }
+    }
+
+    Flickable {
+        id: choices
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: column.height + ui.defaultMargin() * 6
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: ui.defaultMargin() * 3
+            spacing: ui.defaultSpacing() * 2
+
+            ListView {
+                id: sensorList
+                objectName: "sensorPictureList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(ui.dpi(2.0), 180)
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                highlightMoveDuration: 250
+                clip: true
+                model: sensorsModel
+                onCurrentIndexChanged: if (currentIndex !== sensorsModel.currentIndex) sensorsModel.currentIndex = currentIndex
+                delegate: Item {
+                    width: sensorList.width
+                    height: sensorList.height
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: ui.defaultSpacing()
+                        source: "image://SensorImageProvider/sensor:" + imageName // the role "model" hides the delegate's model object
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                    }
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: sensorList.count === 0
+                    text: qsTr("No sensor matches the filter.")
+                    color: ui.colorMediumGray()
+                }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Button { text: "\u25C0"; flat: true; enabled: sensorList.currentIndex > 0; onClicked: sensorList.decrementCurrentIndex() }
+                Label { text: sensorList.count > 0 ? (sensorList.currentIndex + 1) + " / " + sensorList.count : ""; color: ui.colorMediumGray() }
+                Button { text: "\u25B6"; flat: true; enabled: sensorList.currentIndex < sensorList.count - 1; onClicked: sensorList.incrementCurrentIndex() }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: ui.defaultMargin() * 2
+                rowSpacing: ui.defaultSpacing()
+
+                Label { text: qsTr("Model:"); Layout.preferredWidth: sensorSelect.labelWidth }
+                ComboBox {
+                    id: modelBox
+                    objectName: "modelBox"
+                    Layout.fillWidth: true
+                    model: sensorsModel.models
+                    onActivated: sensorList.currentIndex = index
+                }
+                Label { text: qsTr("Interface:") }
+                ComboBox {
+                    id: interfaceBox
+                    objectName: "interfaceBox"
+                    Layout.fillWidth: true
+                    model: sensorsModel.interfaces
+                    currentIndex: model.indexOf(sensorsModel.interface)
+                    onActivated: sensorsModel.interface = textAt(index)
+                }
+                Label {
+                    text: qsTr("Parameter:")
+                    MouseArea { anchors.fill: parent; onDoubleClicked: paramBox.editable = true }
+                }
+                ComboBox {
+                    id: paramBox
+                    objectName: "paramBox"
+                    Layout.fillWidth: true
+                    model: sensorsModel.params
+                    currentIndex: model.indexOf(sensorsModel.param)
+                    onActivated: sensorsModel.param = textAt(index)
+                    onAccepted: sensorsModel.param = editText
+                }
+                Label { text: qsTr("Manufacturer:") }
+                TextField { Layout.fillWidth: true; readOnly: true; text: sensorsModel.manufacturer }
+                Label { text: qsTr("Description:"); Layout.alignment: Qt.AlignTop }
+                TextArea {
+                    Layout.fillWidth: true
+                    readOnly: true
+                    wrapMode: TextEdit.Wrap
+                    text: sensorsModel.description
+                    background: Rectangle { border.color: ui.colorOutline(); radius: 3 }
+                }
+            }
+
+            GroupBox {
+                title: qsTr("Filter Options")
+                Layout.fillWidth: true
+                GridLayout {
+                    anchors.fill: parent
+                    columns: 2
+                    columnSpacing: ui.defaultMargin() * 2
+                    Label { text: qsTr("Manufacturer:"); Layout.preferredWidth: sensorSelect.labelWidth - ui.defaultMargin() * 2 }
+                    ComboBox {
+                        id: manufacturerBox
+                        objectName: "manufacturerFilterBox"
+                        Layout.fillWidth: true
+                        model: sensorsModel.manufacturerFilters
+                        onActivated: sensorsModel.manufacturerFilter = textAt(index)
+                    }
+                    Label { text: qsTr("   Interface:") }
+                    ComboBox {
+                        id: interfaceFilterBox
+                        objectName: "interfaceFilterBox"
+                        Layout.fillWidth: true
+                        model: sensorsModel.interfaceFilters
+                        onActivated: sensorsModel.interfaceFilter = textAt(index)
+                    }
+                }
             }
         }
     }

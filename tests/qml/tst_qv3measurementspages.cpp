@@ -10,6 +10,7 @@
 #include "ttestapp.h"
 #include "tteststationrecord.h"
 #include "tsensorimageprovider.h"
+#include "tsensorselectmodel.h"
 #include "tui.h"
 
 #include <QQmlApplicationEngine>
@@ -33,6 +34,7 @@ class TestQV3MeasurementsPages : public QObject
     TUI m_ui;
     std::unique_ptr<TTestStationRecord> m_record;
     std::unique_ptr<TTestQV3Page> m_page;
+    std::unique_ptr<TSensorSelectModel> m_sensors;
     QQuickWindow *m_window = nullptr;
     QQuickItem *m_tab = nullptr;
 
@@ -81,6 +83,9 @@ private slots:
         m_ui.init();
         m_app->engine()->rootContext()->setContextProperty(QStringLiteral("ui"), &m_ui);
         m_app->engine()->addImageProvider(QStringLiteral("SensorImageProvider"), new TSensorImageProvider());
+        m_sensors = std::make_unique<TSensorSelectModel>();
+        m_sensors->setStationTypeSource([this] { return m_record ? m_record->stationType() : QString(); });
+        m_app->engine()->rootContext()->setContextProperty(QStringLiteral("sensorsModel"), m_sensors.get());
         QQmlComponent window(m_app->engine());
         window.setData("import QtQuick.Controls 2.12\nApplicationWindow { width: 900; height: 700; visible: true }",
                        QUrl());
@@ -92,6 +97,7 @@ private slots:
     {
         closeTab();
         delete m_window;
+        m_sensors.reset();
         m_app.reset();
     }
 
@@ -260,6 +266,40 @@ private slots:
         QTRY_VERIFY(editor()->equation().startsWith(QStringLiteral("{Red=+2.5Vref")));
         QVERIFY(editor()->equation().size() <= 125);
         QCOMPARE(m_page->qv3()->setup->value(QStringLiteral("M1 EQUATION")), editor()->equation());
+    }
+    // The template picker over the editor keeps its buttons on the editor's area, however small the window: a
+    // click on "Select" picks the template instead of landing on whatever lies below the editor.
+    void templatePickerButtonsStayOnTheEditor_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("roomy") << QSize(900, 700);
+        QTest::newRow("smallest window") << QSize(640, 330);
+    }
+
+    void templatePickerButtonsStayOnTheEditor()
+    {
+        QFETCH(QSize, size);
+        m_window->resize(size);
+        openTab(QStringLiteral("Quavon QV3-SDI"), -1, -1);
+        QTRY_COMPARE(m_tab->size(), QSizeF(size));
+        QQuickItem *detail = item("qv3MeasurementsDetail");
+        QTRY_COMPARE(detail->height(), qreal(size.height()));
+        QQuickItem *open = item("sensorTemplateButton");
+        QVERIFY(open);
+        QMetaObject::invokeMethod(open, "clicked");
+        QQuickItem *picker = nullptr;
+        QTRY_VERIFY((picker = m_tab->findChild<QQuickItem *>(QStringLiteral("sensorSelect"))));
+        const QRectF area = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+        for (const char *name : {"cancelButton", "selectButton"}) {
+            auto *button = picker->findChild<QQuickItem *>(QLatin1String(name));
+            QVERIFY(button);
+            QTRY_VERIFY(button->isVisible() && button->height() > 0);
+            const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(area.contains(r), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside the editor's %6x%7")
+                                                      .arg(QLatin1String(name)).arg(r.x()).arg(r.y()).arg(r.width())
+                                                      .arg(r.height()).arg(area.width()).arg(area.height())));
+        }
+        m_window->resize(900, 700);
     }
 };
 
