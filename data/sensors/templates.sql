@@ -1,8 +1,10 @@
 -- Turns the template source rows into the setup lines of both families. "x" in "!Mx" stands for the
--- measurement number, which the page that applies a template puts in.
+-- measurement number, which the page that applies a template puts in. Applying a template first sets the
+-- measurement to its defaults, which leave it off; a template configures a measurement to be used, so it turns
+-- it on, as a template made from a measurement does.
 create temp view TemplateSetup as
 select sensorId, paramName, interface, units, wiringDiagramName, iconName,
-       '!Mx MEAS TYPE=' || measType
+       '!Mx ACTIVE=ON' || char(10) || '!Mx MEAS TYPE=' || measType
        || case
             when measType = 'SDI-12' then char(10) || '!Mx SDI-12 ADDRESS=0' || char(10) || '!Mx SDI-12 COMMAND=' || sdiCommand
                                           || char(10) || '!Mx SDI-12 PARAM=' || sdiParam

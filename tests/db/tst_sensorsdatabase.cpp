@@ -191,8 +191,9 @@ private slots:
                                  "GenericFrequencyDiagram.jpg", "GenericPeriodDiagram.jpg", "GenericLevelDiagram.jpg",
                                  "SeametricsFlowSensor.jpg"})
             QVERIFY2(!TSensorPictures::picture(QStringLiteral("kyrexWiringDiagram"), QLatin1String(name)).isNull(), name);
-        // Every template of both families names a parameter and carries setup lines.
-        QVERIFY(q.exec(QStringLiteral("select count(*) from KyrexMeasurementTemplates where paramName = '' or setup not like '!Mx MEAS TYPE=%'")));
+        // Every template of both families names a parameter and carries setup lines, the measurement on first.
+        QVERIFY(q.exec(QStringLiteral("select count(*) from KyrexMeasurementTemplates where paramName = '' or setup not like "
+                                      "'!Mx ACTIVE=ON' || char(10) || '!Mx MEAS TYPE=%'")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
         QVERIFY(q.exec(QStringLiteral("select (select count(*) from KyrexMeasurementTemplates), (select count(*) from Qv3MeasurementTemplates)")));

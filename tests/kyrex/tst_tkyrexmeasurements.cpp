@@ -11,6 +11,7 @@
 #include "tlogcapture.h"
 #include "tmeasurementtemplate.h"
 #include "tmessagedlg.h"
+#include "tpackagedcatalogue.h"
 #include "tsetupsyncdlg.h"
 #include "tpagelookup.h"
 #include "tsensorsdatabase.h"
@@ -58,6 +59,31 @@ struct TLocaleGuard
 {
     QLocale saved;
     ~TLocaleGuard() { QLocale::setDefault(saved); }
+};
+
+
+// A sensor catalogue of the test's own, empty but for what the test puts in, with the picker over it standing in
+// for the page's.
+struct TestCatalogue
+{
+    bool opened = false;
+    std::unique_ptr<TSensorSelectModel> picker; // made once the catalogue is open, as start-up does
+    TSensorSelectModel &sensors;
+
+    TestCatalogue()
+        : opened((TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged")),
+                  TSensorsDatabase::openSensorsDatabase())),
+          picker(std::make_unique<TSensorSelectModel>()), sensors(*picker)
+    {
+        sensors.setStationTypeSource([] { return QStringLiteral("GPRSVane"); });
+        TPageLookup::setStandIn(QStringLiteral("sensorsModel"), &sensors);
+    }
+
+    ~TestCatalogue()
+    {
+        TPageLookup::setStandIn(QStringLiteral("sensorsModel"), nullptr);
+        TSensorsDatabase::closeSensorsDatabase();
+    }
 };
 
 } // namespace
@@ -848,15 +874,9 @@ private slots:
     // settings and the sensor's texts; a sensor without a template changes nothing.
     void templateAppliedToTheShownMeasurement()
     {
-        TFolders::setInstallDirectoryOverride(TFolders::rootOverride() + QStringLiteral("/nothing-packaged"));
-        QVERIFY(TSensorsDatabase::openSensorsDatabase());
-        TSensorSelectModel sensors;
-        sensors.setStationTypeSource([] { return QStringLiteral("GPRSVane"); });
-        TPageLookup::setStandIn(QStringLiteral("sensorsModel"), &sensors);
-        auto restore = qScopeGuard([] {
-            TPageLookup::setStandIn(QStringLiteral("sensorsModel"), nullptr);
-            TSensorsDatabase::closeSensorsDatabase();
-        });
+        TestCatalogue catalogue;
+        QVERIFY(catalogue.opened);
+        TSensorSelectModel &sensors = catalogue.sensors;
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
         for (const QString &sql :
              {QStringLiteral("delete from Sensors"), QStringLiteral("delete from KyrexMeasurementTemplates"),
@@ -954,6 +974,42 @@ private slots:
         sensors.setInterface(QStringLiteral("SDI-12"));
         m->configureWithTemplate();
         QCOMPARE(setup()->value("M5 LABEL"), QStringLiteral("Stage"));
+    }
+
+    // The catalogue's own templates, applied to a measurement that is on, leave it on.
+    void packagedTemplatesKeepTheMeasurementOn()
+    {
+        TestCatalogue catalogue;
+        QVERIFY(catalogue.opened);
+        TSensorSelectModel &sensors = catalogue.sensors;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+        for (const QString &sql :
+             {QStringLiteral("delete from Sensors"),
+              QStringLiteral("insert into Sensors (id, model, manufacturer, description, sdi12, analog, digital, other, "
+                             "kyrex, quavon3, pexar, qv3Sdi, kyrex100, kyrex500, sensorImage, qv3lite) values "
+                             "(1, 'P312', 'Hydrovane', 'Pressure transducer', 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, '', 0)")})
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        TKyrexMeasurements *m = open();
+        QVERIFY(m);
+        const QList<QVariantMap> rows = TPackagedCatalogue::rows(QStringLiteral("KyrexMeasurementTemplates"));
+        QVERIFY(!rows.isEmpty());
+        for (const QVariantMap &row : rows) {
+            QVERIFY(q.exec(QStringLiteral("delete from KyrexMeasurementTemplates")));
+            TMeasurementTemplate t;
+            t.sensorId = 1;
+            t.paramName = row.value(QStringLiteral("paramName")).toString();
+            t.interface = row.value(QStringLiteral("interface")).toString();
+            t.units = row.value(QStringLiteral("units")).toString();
+            t.setup = row.value(QStringLiteral("setup")).toString();
+            QVERIFY(t.addTemplate());
+            sensors.initialize();
+            sensors.selectSensorByIdAndParam(1, t.paramName);
+            sensors.setInterface(t.interface);
+            m->setMeasurementEnabled(true);
+            m->configureWithTemplate();
+            QVERIFY2(setup()->value("M1 ACTIVE").compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0,
+                     qPrintable(t.setup));
+        }
     }
 
     void slotMoves()

@@ -3,6 +3,7 @@
 #include "tappcontext.h"
 #include "tfolders.h"
 #include "tnondefaultsdeviceview.h"
+#include "tpackagedcatalogue.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 #include "ttestqv3page.h"
@@ -258,6 +259,27 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown key skipped: !M3 = 2.5"));
         m_editor->configureWithTemplate();
         QCOMPARE(value("M3 LABEL"), QStringLiteral("Stage"));
+    }
+
+    // The catalogue's own templates, applied to a measurement that is on, leave it on: a template configures a
+    // measurement to be used, as one made from a measurement does.
+    void packagedTemplatesKeepTheMeasurementOn()
+    {
+        const QList<QVariantMap> rows = TPackagedCatalogue::rows(QStringLiteral("Qv3MeasurementTemplates"));
+        QVERIFY(!rows.isEmpty());
+        for (const QVariantMap &row : rows) {
+            const QString setup = row.value(QStringLiteral("setup")).toString();
+            exec(QStringLiteral("delete from Qv3MeasurementTemplates"));
+            addTemplate(1, row.value(QStringLiteral("paramName")).toString(),
+                        row.value(QStringLiteral("interface")).toString(), setup);
+            m_sensors->initialize();
+            m_sensors->selectSensorByIdAndParam(1, row.value(QStringLiteral("paramName")).toString());
+            m_editor->setMeasurementEnabled(true);
+            QCOMPARE(value("M1 ACTIVE"), QStringLiteral("ON"));
+            m_editor->configureWithTemplate();
+            QVERIFY2(value("M1 LABEL") != QLatin1String("Sense1"), qPrintable(setup));
+            QVERIFY2(value("M1 ACTIVE").compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0, qPrintable(setup));
+        }
     }
 
     void genericSensorLeavesTextsEmpty()
