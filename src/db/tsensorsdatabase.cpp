@@ -61,7 +61,13 @@ bool TSensorsDatabase::openSensorsDatabase()
     if (!packaged.isEmpty() && packagedInfo.exists()) {
         const bool keep = workingInfo.exists() && workingInfo.lastModified() >= packagedInfo.lastModified();
         if (!keep) {
-            if (workingInfo.exists() && !QFile::remove(working)) {
+            // The outdated copy is set aside rather than deleted: the templates and wiring diagrams the user made
+            // in it are carried over into the new catalogue once it is open.
+            const QString previous = previousCopyPath();
+            if (workingInfo.exists() && QFile::exists(previous) && !QFile::remove(previous))
+                qCDebug(lcSensorsDb) << "Could not remove the earlier set-aside sensors database" << previous;
+            const bool setAside = workingInfo.isFile() && QFile::rename(working, previous);
+            if (workingInfo.exists() && !setAside && !QFile::remove(working)) {
                 qCDebug(lcSensorsDb) << "Failed removing old sensors database for upgrade! Is another instance of "
                                         "Quillmar running? Exiting app...";
                 return false;
@@ -82,11 +88,121 @@ bool TSensorsDatabase::openSensorsDatabase()
     if (QFileInfo::exists(working) && !excludeFromBackup(working))
         qCDebug(lcSensorsDb) << "Error setting exclude backup attribute on" << working;
 
-    if (db.open())
+    if (db.open()) {
         upgradeSensorsDatabase();
-    else
+        if (QFileInfo::exists(previousCopyPath()) && carryOverUserRows(previousCopyPath()))
+            QFile::remove(previousCopyPath());
+    } else
         qCDebug(lcSensorsDb) << "Database failed to open!" << db.lastError().driverText();
     return true;
+}
+
+QString TSensorsDatabase::previousCopyPath()
+{
+    return workingCopyPath() + QStringLiteral(".previous");
+}
+
+namespace {
+
+// The columns of a table in the schema given ("main" or "previous"), without the row id.
+QStringList columnsOf(const QSqlDatabase &db, const QString &schema, const QString &table)
+{
+    QStringList columns;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table)))
+        return columns;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0)
+            columns << name;
+    }
+    return columns;
+}
+
+// Copies the rows of the previous copy's table whose key the new catalogue does not hold; returns the number
+// copied, or -1 when the statement failed.
+int carryOverRows(const QSqlDatabase &db, const QString &table, const QStringList &keys)
+{
+    const QStringList now = columnsOf(db, QStringLiteral("main"), table);
+    const QStringList before = columnsOf(db, QStringLiteral("previous"), table);
+    QStringList shared;
+    for (const QString &c : now) {
+        if (before.contains(c, Qt::CaseInsensitive))
+            shared << c;
+    }
+    QStringList match;
+    for (const QString &k : keys) {
+        if (!shared.contains(k, Qt::CaseInsensitive))
+            return 0; // a table of another make: nothing to tell the rows apart by
+        match << QStringLiteral("n.%1 IS o.%1").arg(k);
+    }
+    const QString list = shared.join(QStringLiteral(", "));
+    QStringList selected;
+    for (const QString &c : shared)
+        selected << QStringLiteral("o.") + c;
+    QSqlQuery q(db);
+    const QString sql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM previous.%1 o WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM main.%1 n WHERE %4) ORDER BY o.id")
+                            .arg(table, list, selected.join(QStringLiteral(", ")), match.join(QStringLiteral(" AND ")));
+    if (!q.exec(sql)) {
+        qCDebug(lcSensorsDb).noquote() << QStringLiteral("Carrying over rows of ") + table + QStringLiteral(" failed:")
+                                       << q.lastError().text();
+        return -1;
+    }
+    return q.numRowsAffected();
+}
+
+} // namespace
+
+bool TSensorsDatabase::carryOverUserRows(const QString &previousPath)
+{
+    QSqlDatabase db = QSqlDatabase::database(kConnection);
+    QSqlQuery attach(db);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS previous"));
+    attach.addBindValue(previousPath);
+    if (!attach.exec()) {
+        qCDebug(lcSensorsDb).noquote() << "The previous sensors database could not be read; it stays at"
+                                       << previousPath << attach.lastError().text();
+        return false;
+    }
+    // Templates are told apart by sensor, parameter and interface, wiring diagrams by name: a row of the old copy
+    // that the new catalogue has too is the catalogue's own, and the new catalogue's version of it wins.
+    const QStringList templateKey{QStringLiteral("sensorId"), QStringLiteral("paramName"), QStringLiteral("interface")};
+    const QStringList diagramKey{QStringLiteral("name")};
+    const QList<QPair<QString, QStringList>> tables{
+        {QStringLiteral("KyrexMeasurementTemplates"), templateKey}, {QStringLiteral("Qv3MeasurementTemplates"), templateKey},
+        {QStringLiteral("KyrexWiringDiagrams"), diagramKey},        {QStringLiteral("Qv3WiringDiagrams"), diagramKey},
+        {QStringLiteral("Qv3SdiWiringDiagrams"), diagramKey},       {QStringLiteral("Qv3LITEWiringDiagrams"), diagramKey},
+        {QStringLiteral("Kyrex100WiringDiagrams"), diagramKey},     {QStringLiteral("Kyrex500WiringDiagrams"), diagramKey},
+    };
+    const QStringList previousTables = [&db] {
+        QStringList names;
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT name FROM previous.sqlite_master WHERE type = 'table'")))
+            while (q.next())
+                names << q.value(0).toString();
+        return names;
+    }();
+    bool ok = db.transaction();
+    int carried = 0;
+    for (const auto &t : tables) {
+        if (!ok || !previousTables.contains(t.first))
+            continue;
+        const int n = carryOverRows(db, t.first, t.second);
+        ok = n >= 0;
+        carried += qMax(n, 0);
+    }
+    if (ok)
+        ok = db.commit();
+    else
+        db.rollback();
+    QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE previous"));
+    if (ok)
+        qCDebug(lcSensorsDb) << "Templates and wiring diagrams kept from the previous sensors database:" << carried;
+    else
+        qCDebug(lcSensorsDb).noquote() << "The templates of the previous sensors database were not carried over; it "
+                                          "stays at" << previousPath;
+    return ok;
 }
 
 void TSensorsDatabase::upgradeSensorsDatabase()

@@ -93,6 +93,72 @@ private slots:
             QVERIFY2(tables().contains(QLatin1String(t)), t);
     }
 
+    // An upgrade brings a newer catalogue and keeps what the user made in the old one: their own templates and
+    // wiring diagrams come along, while the catalogue's own rows are the new catalogue's.
+    void newerPackageKeepsTheUsersTemplates()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto build = [](const QString &path, const QStringList &rows) {
+            QFile::remove(path);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                for (const QString &sql :
+                     QStringList{QStringLiteral("create table Qv3MeasurementTemplates (id integer primary key, sensorId "
+                                                "integer, paramName text, interface text, units text, setup text, "
+                                                "wiringDiagramName text, iconName text)"),
+                                 QStringLiteral("create table KyrexMeasurementTemplates (id integer primary key, "
+                                                "sensorId integer, paramName text, interface text, units text, setup "
+                                                "text, wiringDiagramName text, iconName text)"),
+                                 QStringLiteral("create table Qv3SdiWiringDiagrams (id integer primary key, name text, "
+                                                "image blob)")}
+                         + rows)
+                    QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        };
+        build(TSensorsDatabase::workingCopyPath(),
+              {QStringLiteral("insert into Qv3MeasurementTemplates (sensorId, paramName, interface, setup) values "
+                              "(8, 'Water Temperature', 'SDI-12', '!Mx LABEL=old catalogue'), "
+                              "(8, 'Inlet', 'SDI-12', '!Mx LABEL=Inlet')"),
+               QStringLiteral("insert into KyrexMeasurementTemplates (sensorId, paramName, interface, units, setup) "
+                              "values (3, 'Flow', 'Analog', 'l/s', '!Mx LABEL=Flow')"),
+               QStringLiteral("insert into Qv3SdiWiringDiagrams (name, image) values ('SDI12Diagram.jpg', 'old'), "
+                              "('1b2c.png', 'mine')")});
+        setModified(TSensorsDatabase::workingCopyPath(), now.addDays(-2));
+        build(packaged(),
+              {QStringLiteral("insert into Qv3MeasurementTemplates (sensorId, paramName, interface, setup) values "
+                              "(8, 'Water Temperature', 'SDI-12', '!Mx LABEL=new catalogue')"),
+               QStringLiteral("insert into Qv3SdiWiringDiagrams (name, image) values ('SDI12Diagram.jpg', 'new')")});
+        setModified(packaged(), now.addDays(-1));
+
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        const auto all = [](const QString &sql) {
+            QStringList got;
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Sensors")));
+            if (!q.exec(sql))
+                return QStringList{q.lastError().text()};
+            while (q.next())
+                got << q.value(0).toString();
+            return got;
+        };
+        QCOMPARE(all(QStringLiteral("select setup from Qv3MeasurementTemplates order by id")),
+                 (QStringList{QStringLiteral("!Mx LABEL=new catalogue"), QStringLiteral("!Mx LABEL=Inlet")}));
+        QCOMPARE(all(QStringLiteral("select units || ' ' || setup from KyrexMeasurementTemplates")),
+                 QStringList{QStringLiteral("l/s !Mx LABEL=Flow")});
+        QCOMPARE(all(QStringLiteral("select name || '=' || image from Qv3SdiWiringDiagrams order by id")),
+                 (QStringList{QStringLiteral("SDI12Diagram.jpg=new"), QStringLiteral("1b2c.png=mine")}));
+        QVERIFY(!QFileInfo::exists(TSensorsDatabase::previousCopyPath()));
+
+        // The next start keeps the working copy, and nothing is carried over twice.
+        TSensorsDatabase::closeSensorsDatabase();
+        QVERIFY(TSensorsDatabase::openSensorsDatabase());
+        QCOMPARE(all(QStringLiteral("select count(*) from Qv3MeasurementTemplates")), QStringList{QStringLiteral("2")});
+    }
+
     void workingCopyKept_data()
     {
         QTest::addColumn<int>("workingAgeDays");
