@@ -255,7 +255,9 @@ QString TMrvMeasurements::normalizedNumber(const QString &text)
 bool TMrvMeasurements::isValidName(const QString &text)
 {
     static const QString refused = QStringLiteral("\\/:*?\"<>|&'\r\n");
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return refused.contains(c); });
+    // Beyond Latin-1 a character would reach the logger as "?": the file holds one byte a character.
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() > 0xFF || refused.contains(c); });
 }
 
 QString TMrvMeasurements::number() const
