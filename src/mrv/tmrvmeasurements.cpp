@@ -616,13 +616,20 @@ QString TMrvMeasurements::uuid1() const
 void TMrvMeasurements::setUuid1(const QString &text)
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
-    if (!channel || channel->uuids.value(0) == text)
+    if (!channel)
         return;
-    if (channel->uuids.isEmpty())
-        channel->uuids.append(text);
-    else
-        channel->uuids[0] = text;
-    checkAndSync();
+    // As the station's own UUID: without white space, at most 64 characters. The file keeps the three UUIDs as
+    // one text of lines, so a line break typed or pasted into UUID 1 would push UUID 2 and 3 out of place.
+    const QString uuid = normalizeUuid(text);
+    if (uuid != channel->uuids.value(0)) {
+        if (channel->uuids.isEmpty())
+            channel->uuids.append(uuid);
+        else
+            channel->uuids[0] = uuid;
+        checkAndSync();
+    }
+    if (uuid != text)
+        emit detailChanged();
 }
 
 bool TMrvMeasurements::isProcessedValueMeasurement() const

@@ -160,6 +160,27 @@ private slots:
         QCOMPARE(dlg.shown().size(), 7);
     }
 
+    // UUID 1 is taken as the station's UUID is, without white space: a pasted line break would otherwise split the
+    // file's list of three UUIDs and push UUID 2 and 3 out of place at the logger.
+    void uuidKeepsTheListWhole()
+    {
+        TMrvMeasurements editor;
+        TMrvChannelModule *channel = channelModule(0);
+        channel->uuids = QStringList{QString(), QStringLiteral("second"), QStringLiteral("third")};
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setUuid1(QStringLiteral(" 3f2a-77\r\n"));
+        QCOMPARE(channel->uuids, (QStringList{"3f2a-77", "second", "third"}));
+        QCOMPARE(editor.uuid1(), QStringLiteral("3f2a-77"));
+        QVERIFY(detail.count() >= 1); // the field shows what was taken
+
+        TMrvSetup atLogger;
+        QVERIFY(atLogger.set(setup().serialize()));
+        const auto *back = static_cast<const TMrvChannelModule *>(
+            TMrvSetup::findModule(*atLogger.channels.first(), TMrvMeasurements::ChannelCode));
+        QVERIFY(back);
+        QCOMPARE(back->uuids, (QStringList{"3f2a-77", "second", "third"}));
+    }
+
     // The file holds one Latin-1 byte a character: a name or unit beyond Latin-1 would reach the logger with "?"
     // in its place, and is refused as typed; Latin-1 letters and signs are taken.
     void nameAndUnitInTheFilesCharacters_data()
