@@ -265,9 +265,9 @@ ScrollView {
                 placeholderText: qsTr("No UUID")
                 background: Rectangle { border.color: ui.colorOutline(); color: ui.colorBase() }
                 text: md.uuid1
+                // The editor takes the text without white space and refreshes the field with what it kept.
                 onEditingFinished: {
-                    md.uuid1 = app.normalizeUuid(text)
-                    md.detailChanged()
+                    md.uuid1 = text
                     text = Qt.binding(function() { return md.uuid1 })
                 }
             }

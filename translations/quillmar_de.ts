@@ -9178,6 +9178,10 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         <translation>Rufnummer</translation>
     </message>
     <message>
+        <source>SMS prefix</source>
+        <translation>SMS-Präfix</translation>
+    </message>
+    <message>
         <source>Group name</source>
         <translation>Gruppenname</translation>
     </message>

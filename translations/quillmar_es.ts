@@ -9178,6 +9178,10 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         <translation>Número de marcación</translation>
     </message>
     <message>
+        <source>SMS prefix</source>
+        <translation>Prefijo SMS</translation>
+    </message>
+    <message>
         <source>Group name</source>
         <translation>Nombre del grupo</translation>
     </message>

@@ -9178,6 +9178,10 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         <translation>Numéro d&apos;appel</translation>
     </message>
     <message>
+        <source>SMS prefix</source>
+        <translation>Préfixe SMS</translation>
+    </message>
+    <message>
         <source>Group name</source>
         <translation>Nom du groupe</translation>
     </message>

@@ -333,6 +333,12 @@ void TMrvActionMgmtDlg::setSmsPrefix(const QString &text)
     TMrvActionModule *action = currentAction();
     if (!action || text == action->smsPrefix)
         return;
+    // The prefix goes into the file as the names do: one Latin-1 byte a character, no line breaks.
+    if (!isValidName(text)) {
+        TMrvEditorPartners::refuse(tr("SMS prefix"));
+        emit detailChanged();
+        return;
+    }
     action->smsPrefix = text;
     check();
 }

@@ -333,6 +333,7 @@ void TMrvIpServer::setServerType(uint position)
     }
     const bool backupBefore = setup()->system.backupTx != 0;
     s->serverType = code;
+    s->dropFieldsNotCarried();
     // What the paths meant under the old type means nothing under the new one.
     if (Module::isFtpType(code)) {
         setFtpCommandPathsEnabled(false);

@@ -126,6 +126,24 @@ TMrvIpServersModule::Layout TMrvIpServersModule::layoutOf(quint32 serverType)
     }
 }
 
+void TMrvIpServersModule::dropFieldsNotCarried()
+{
+    const TMrvIpServersModule defaults;
+    const Layout layout = layoutOf(serverType);
+    if (layout == Layout::TypeOnly) {
+        for (QString *path : {&dataPath, &commandPath, &ackPath, &alarmPath, &configurationPath, &firmwarePath})
+            path->clear();
+        userName.clear();
+        password.clear();
+        timeout = defaults.timeout;
+        tlsMode = defaults.tlsMode;
+    }
+    if (layout != Layout::Http)
+        basicAuth = defaults.basicAuth;
+    if (layout != Layout::Ftp)
+        ftpFilename.clear();
+}
+
 bool TMrvIpServersModule::differsFrom(const TMrvModule &other) const
 {
     const auto *o = peer<TMrvIpServersModule>(other);

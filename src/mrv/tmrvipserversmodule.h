@@ -62,6 +62,11 @@ public:
     // MQTT or MQTTS.
     bool isMqtt() const;
 
+    // Sets the fields that the file does not carry for the module's type (an FTP server's basic authentication,
+    // an HTTP server's FTP filename, ...) back to their defaults. What is not written never reaches the logger:
+    // kept, it would stand as a difference from the setup the logger reports back after every send.
+    void dropFieldsNotCarried();
+
     quint32 serverType = TypeHttp; // 2
     QString address;               // 3
     quint32 port = 80;             // 4

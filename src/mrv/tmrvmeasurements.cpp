@@ -255,7 +255,9 @@ QString TMrvMeasurements::normalizedNumber(const QString &text)
 bool TMrvMeasurements::isValidName(const QString &text)
 {
     static const QString refused = QStringLiteral("\\/:*?\"<>|&'\r\n");
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return refused.contains(c); });
+    // Beyond Latin-1 a character would reach the logger as "?": the file holds one byte a character.
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c.unicode() > 0xFF || refused.contains(c); });
 }
 
 QString TMrvMeasurements::number() const
@@ -614,13 +616,20 @@ QString TMrvMeasurements::uuid1() const
 void TMrvMeasurements::setUuid1(const QString &text)
 {
     TMrvChannelModule *channel = channelModule(m_deviceView);
-    if (!channel || channel->uuids.value(0) == text)
+    if (!channel)
         return;
-    if (channel->uuids.isEmpty())
-        channel->uuids.append(text);
-    else
-        channel->uuids[0] = text;
-    checkAndSync();
+    // As the station's own UUID: without white space, at most 64 characters. The file keeps the three UUIDs as
+    // one text of lines, so a line break typed or pasted into UUID 1 would push UUID 2 and 3 out of place.
+    const QString uuid = normalizeUuid(text);
+    if (uuid != channel->uuids.value(0)) {
+        if (channel->uuids.isEmpty())
+            channel->uuids.append(uuid);
+        else
+            channel->uuids[0] = uuid;
+        checkAndSync();
+    }
+    if (uuid != text)
+        emit detailChanged();
 }
 
 bool TMrvMeasurements::isProcessedValueMeasurement() const

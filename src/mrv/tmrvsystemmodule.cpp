@@ -84,7 +84,8 @@ bool TMrvSystemModule::differsFrom(const TMrvModule &other) const
     const auto *o = peer<TMrvSystemModule>(other);
     if (!o)
         return true;
-    return number != o->number || name.compare(o->name, Qt::CaseInsensitive) != 0 || language != o->language
+    // The name is compared as typed: the logger keeps and reports it so, and a change of case alone is a change.
+    return number != o->number || name != o->name || language != o->language
         || timezone != o->timezone || europeanDst != o->europeanDst || password != o->password
         || backupTx != o->backupTx || backupFormat != o->backupFormat
         || position.compare(o->position, Qt::CaseInsensitive) != 0 || uuids != o->uuids;
@@ -98,7 +99,7 @@ QStringList TMrvSystemModule::differencesText(const TMrvModule &other) const
     QStringList lines;
     if (number != o->number)
         lines << differenceLine(QCoreApplication::translate("QObject", "Number:"), number, o->number);
-    if (name.compare(o->name, Qt::CaseInsensitive) != 0)
+    if (name != o->name)
         lines << differenceLine(QCoreApplication::translate("QObject", "Name:"), elidedText(name),
                                 elidedText(o->name));
     if (language != o->language)

@@ -33,7 +33,8 @@ bool charAllowed(QChar c, int position, TMrvTextRules::Chars chars)
     case Chars::HostName:
         return isAsciiLetterOrDigit(c) || u == '.' || u == ',' || u == '-';
     case Chars::SingleLine:
-        return u >= 0x20 && u != 0x7F && !(u >= 0x80 && u < 0xA0) && u != 0x2028 && u != 0x2029;
+        // The file holds one Latin-1 byte a character: anything beyond would reach the logger as "?".
+        return u >= 0x20 && u <= 0xFF && u != 0x7F && !(u >= 0x80 && u < 0xA0);
     }
     return false;
 }

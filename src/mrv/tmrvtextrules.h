@@ -18,7 +18,8 @@ public:
         Printable,       // blank to "~" and the Latin-1 characters 0xA1 to 0xFF (passwords, additional text)
         DialString,      // "+", digits, "#", "*", "," and ";" (a network access string)
         HostName,        // ".", ",", "-", ASCII letters and digits (proxy address)
-        SingleLine,      // anything but control characters: no CR, LF, NUL or the like (APN, provider, names)
+        SingleLine,      // Latin-1 but its control characters: no CR, LF, NUL or the like, and nothing the
+                         // file cannot hold (APN, provider, names)
     };
 
     // The text as the field takes it; nothing when it has more than maxLength characters (maxLength < 0: no

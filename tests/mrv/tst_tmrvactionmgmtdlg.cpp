@@ -491,6 +491,9 @@ private slots:
         QTest::newRow("dial number") << "dial" << "+49*12#3,4;5" << true;
         QTest::newRow("dial number plus inside") << "dial" << "49+1" << false;
         QTest::newRow("dial number letters") << "dial" << "call me" << false;
+        QTest::newRow("SMS prefix Latin-1") << "prefix" << QStringLiteral("Pegel \u00FC") << true;
+        QTest::newRow("SMS prefix beyond Latin-1") << "prefix" << QStringLiteral("Pegel \u20AC") << false;
+        QTest::newRow("SMS prefix line break") << "prefix" << "Pegel\nhoch" << false;
     }
 
     void textFields()
@@ -510,6 +513,9 @@ private slots:
         } else if (field == QLatin1String("group")) {
             dlg.setGroupName(text);
             QCOMPARE(group->name, taken ? text : QStringLiteral("G"));
+        } else if (field == QLatin1String("prefix")) {
+            dlg.setSmsPrefix(text);
+            QCOMPARE(action->smsPrefix, taken ? text : QString());
         } else {
             dlg.setDialNumber(text);
             QCOMPARE(action->dialNumber, taken ? text : QStringLiteral("112"));

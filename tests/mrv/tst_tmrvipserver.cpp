@@ -1252,6 +1252,37 @@ private slots:
         QCOMPARE(atLogger.ipServers.at(2)->commandPath, QStringLiteral("LUMEDAX1000"));
         QCOMPARE(atLogger.ipServers.at(3)->port, 990u);
     }
+
+    // A setting the new type's file does not carry goes with the type change: once the setup is sent and the
+    // sent file stands as the station's, the page is in sync, with no line left that no send can clear.
+    void typeChangeLeavesNothingUnsent_data()
+    {
+        QTest::addColumn<uint>("from");
+        QTest::addColumn<uint>("to");
+        QTest::newRow("HTTP with basic authentication to FTP") << kHttp << kFtp;
+        QTest::newRow("HTTPS with basic authentication to FTPS") << kHttps << kFtps;
+        QTest::newRow("FTP with a file name to HTTPS") << kFtp << kHttps;
+        QTest::newRow("FTPS with a file name to MQTT") << kFtps << kMqtt;
+    }
+    void typeChangeLeavesNothingUnsent()
+    {
+        QFETCH(uint, from);
+        QFETCH(uint, to);
+        auto e = editorOfType(from);
+        e->setAddress(QStringLiteral("data.example"));
+        e->setUserName(QStringLiteral("logger"));
+        e->setPassword(QStringLiteral("s3cret"));
+        if (Module::isFtpType(server(0)->serverType))
+            e->setFtpFilename(QStringLiteral("out.xml"));
+        else
+            e->setIsBasicAuth(true);
+        e->setServerType(to);
+
+        TMrv *station = m_bench->mrv;
+        station->setReferenceSetup(setup().serialize()); // what the page does once the logger took the file
+        QVERIFY2(station->getSetupDifferences().isEmpty(), qPrintable(station->getSetupDifferences().join('\n')));
+        QVERIFY(!station->isSetupChanged());
+    }
 };
 
 QUILLMAR_TEST_MAIN(TestTMrvIpServer)

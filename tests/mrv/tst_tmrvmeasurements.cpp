@@ -160,6 +160,59 @@ private slots:
         QCOMPARE(dlg.shown().size(), 7);
     }
 
+    // UUID 1 is taken as the station's UUID is, without white space: a pasted line break would otherwise split the
+    // file's list of three UUIDs and push UUID 2 and 3 out of place at the logger.
+    void uuidKeepsTheListWhole()
+    {
+        TMrvMeasurements editor;
+        TMrvChannelModule *channel = channelModule(0);
+        channel->uuids = QStringList{QString(), QStringLiteral("second"), QStringLiteral("third")};
+        QSignalSpy detail(&editor, &TMrvMeasurements::detailChanged);
+        editor.setUuid1(QStringLiteral(" 3f2a-77\r\n"));
+        QCOMPARE(channel->uuids, (QStringList{"3f2a-77", "second", "third"}));
+        QCOMPARE(editor.uuid1(), QStringLiteral("3f2a-77"));
+        QVERIFY(detail.count() >= 1); // the field shows what was taken
+
+        TMrvSetup atLogger;
+        QVERIFY(atLogger.set(setup().serialize()));
+        const auto *back = static_cast<const TMrvChannelModule *>(
+            TMrvSetup::findModule(*atLogger.channels.first(), TMrvMeasurements::ChannelCode));
+        QVERIFY(back);
+        QCOMPARE(back->uuids, (QStringList{"3f2a-77", "second", "third"}));
+    }
+
+    // The file holds one Latin-1 byte a character: a name or unit beyond Latin-1 would reach the logger with "?"
+    // in its place, and is refused as typed; Latin-1 letters and signs are taken.
+    void nameAndUnitInTheFilesCharacters_data()
+    {
+        QTest::addColumn<bool>("unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("name in Latin-1") << false << QStringLiteral("Temp\u00E9rature \u00B0C") << true;
+        QTest::newRow("name beyond Latin-1") << false << QStringLiteral("H\u0151m\u00E9rs\u00E9klet")
+                                             << false;
+        QTest::newRow("unit in Latin-1") << true << QStringLiteral("\u00B5S/cm") << true;
+        QTest::newRow("unit beyond Latin-1") << true << QStringLiteral("\u2030") << false;
+    }
+    void nameAndUnitInTheFilesCharacters()
+    {
+        QFETCH(bool, unit);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        TScriptedMessageDlg dlg;
+        dlg.setAnswerImmediately(true);
+        dlg.script({TScriptedMessageDlg::Accept});
+        TMrvMeasurements editor;
+        QString &field = unit ? channelModule(0)->unit : channelModule(0)->name;
+        const QString old = field;
+        if (unit)
+            editor.setUnit(typed);
+        else
+            editor.setName(typed);
+        QCOMPARE(field, taken ? typed : old);
+        QCOMPARE(dlg.shown().size(), taken ? 0 : 1);
+    }
+
     // A pressure channel's unit follows the sensor: Water Level in ft, then Pressure in psi, and back.
     void unitFollowsPressure()
     {

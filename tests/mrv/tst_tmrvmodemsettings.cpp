@@ -147,6 +147,12 @@ private slots:
         QTest::newRow("APN too long") << "apnAccessPoint" << QString(45, 'a') << "old";
         QTest::newRow("provider with LF") << "providerName" << "a\nb" << "old";
         QTest::newRow("provider too long") << "providerName" << QString(33, 'p') << "old";
+        // The file holds Latin-1: a character beyond it would reach the logger as "?".
+        QTest::newRow("provider beyond Latin-1") << "providerName" << QStringLiteral("Mobil \u20AC") << "old";
+        QTest::newRow("provider in Latin-1") << "providerName" << QStringLiteral("T\u00E9l\u00E9com")
+                                             << QStringLiteral("T\u00E9l\u00E9com");
+        QTest::newRow("APN beyond Latin-1") << "apnAccessPoint" << QStringLiteral("web.\u0142\u00F3d\u017A")
+                                            << "old";
         QTest::newRow("APN password with CR") << "apnPassword" << "pw\r" << "old";
         QTest::newRow("dial number letters") << "gprsDialupNumber" << "*99#x" << "old";
         QTest::newRow("dial number too long") << "gprsDialupNumber" << QString(22, '9') << "old";
@@ -534,15 +540,16 @@ private slots:
     }
 
     // A text the database would read back otherwise (a noncharacter, a surrogate without its partner) is refused
-    // with a message naming it; nothing is saved.
+    // with a message naming it; nothing is saved. A provider name is the setup's too: one the logger's file cannot
+    // hold is refused as typed already, before anything is offered for saving.
     void unkeepableTextRefused_data()
     {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("provider");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("noncharacter in the provider") << "Germany" << QString("Own") + QChar(0xFFFF) << "FFFF";
+        QTest::addColumn<QString>("code"); // empty: refused as typed
+        QTest::newRow("noncharacter in the provider") << "Germany" << QString("Own") + QChar(0xFFFF) << "";
         QTest::newRow("lone surrogate in the country") << QString("Land") + QChar(0xD83D) << "Own" << "D83D";
-        QTest::newRow("U+FFFE") << "Germany" << QString(QChar(0xFFFE)) << "FFFE";
+        QTest::newRow("U+FFFE") << "Germany" << QString(QChar(0xFFFE)) << "";
     }
     void unkeepableTextRefused()
     {
@@ -558,12 +565,19 @@ private slots:
         m.setProviderName(provider);
         m.setApnAccessPoint(QStringLiteral("own.apn"));
         m.checkSaveCurrentEntryToDatabase();
-        QTRY_COMPARE(bench.dlg.shown().size(), 2);
-        const QString text = country.contains(QChar(0xD83D)) ? country : provider;
-        QCOMPARE(bench.dlg.shown().at(1).text,
-                 QStringLiteral("The settings were not saved in the providers database: \"%1\" holds a character the "
-                                "providers database cannot keep (U+%2).")
-                     .arg(text, code));
+        if (code.isEmpty()) {
+            QTRY_VERIFY(!bench.dlg.shown().isEmpty());
+            QCOMPARE(bench.dlg.shown().first().text,
+                     QStringLiteral("Provider name: the text holds characters that are not allowed there and was "
+                                    "not taken."));
+            QVERIFY(m.providerName() != provider);
+        } else {
+            QTRY_COMPARE(bench.dlg.shown().size(), 2);
+            QCOMPARE(bench.dlg.shown().at(1).text,
+                     QStringLiteral("The settings were not saved in the providers database: \"%1\" holds a character "
+                                    "the providers database cannot keep (U+%2).")
+                         .arg(country, code));
+        }
         QCOMPARE(sql("SELECT COUNT(*) FROM providers;"), QStringLiteral("7"));
     }
 

@@ -284,6 +284,8 @@ private slots:
         QTest::newRow("the placeholder's name") << 1 << "New Station" << false << before;
         QTest::newRow("differs only in case: accepted")
             << 1 << "pump 3" << true << QStringList{"New Station", "pump 3", "Pump 3"};
+        QTest::newRow("own name in another case: a change to send")
+            << 1 << "WEIR 7" << true << QStringList{"New Station", "WEIR 7", "Pump 3"};
         QTest::newRow("row 0: another station's name") << 0 << "Pump 3" << false << before;
         QTest::newRow("row 0: unique name, placeholder keeps its own") << 0 << "Dam 1" << true << before;
         QTest::newRow("never stored: another station's name") << -1 << "Weir 7" << false << before;

@@ -381,7 +381,8 @@ private slots:
                                 << "Number: Quillmar = 0000000001, Station = 0000000002";
         QTest::newRow("number whole") << "number" << QVariant(QStringLiteral("station-12345678901234"))
                                       << "Number: Quillmar = 0000000001, Station = station-12345678901234";
-        QTest::newRow("name case only") << "name" << QVariant(QStringLiteral("LUMEDAX 1000 1")) << "";
+        QTest::newRow("name case only") << "name" << QVariant(QStringLiteral("LUMEDAX 1000 1"))
+                                        << "Name: Quillmar = lumeDax 1000 1, Station = LUMEDAX 1000 1";
         QTest::newRow("name elided") << "name" << QVariant(QStringLiteral("Pumping station at the north weir"))
                                      << "Name: Quillmar = lumeDax 1000 1, Station = Pumping station a...";
         QTest::newRow("language unknown") << "language" << QVariant(9u)
