@@ -146,6 +146,76 @@ private slots:
         QCOMPARE(aim.satelliteLongitude(), QStringLiteral("-135.00"));
     }
 
+    // A typed position is read as every number field reads one: the C form on a German desktop as well.
+    void typedPositionInEitherForm_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("azimuth");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German desktop, point") << german << "38.5" << "38,50" << "176,79";
+        QTest::newRow("German desktop, comma") << german << "38,5" << "38,50" << "176,79";
+        QTest::newRow("English desktop") << english << "38.5" << "38.50" << "176.79";
+    }
+
+    void typedPositionInEitherForm()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, latitude);
+        QLocale::setDefault(locale);
+        TQV3AntennaAim aim;
+        aim.setSatellite(QStringLiteral("GOES East"));
+        aim.onEditStationLongitude(QStringLiteral("-77"));
+        aim.onEditStationLatitude(latitude);
+        const QString latitudeShown = aim.stationLatitude();
+        const QString azimuth = aim.azimuth();
+        QLocale::setDefault(QLocale::c());
+        QTEST(latitudeShown, "shown");
+        QTEST(azimuth, "azimuth");
+    }
+
+    // What is no number is refused with a message: the field keeps its value and the angles stay those of it.
+    void typedTextThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("station latitude") << 0;
+        QTest::newRow("station longitude") << 1;
+        QTest::newRow("satellite longitude") << 2;
+    }
+
+    void typedTextThatIsNoNumberIsRefused()
+    {
+        QFETCH(int, field);
+        TScriptedMessageDlg dlg;
+        TQV3AntennaAim aim;
+        aim.setSatellite(QStringLiteral("GOES East"));
+        aim.onEditStationLatitude(QStringLiteral("38.5"));
+        aim.onEditStationLongitude(QStringLiteral("-77"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        QSignalSpy latitudeShown(&aim, &TQV3AntennaAim::stationLatitudeChanged);
+        QSignalSpy longitudeShown(&aim, &TQV3AntennaAim::stationLongitudeChanged);
+        QSignalSpy satelliteShown(&aim, &TQV3AntennaAim::satelliteLongitudeChanged);
+        dlg.script({TScriptedMessageDlg::Accept});
+        if (field == 0)
+            aim.onEditStationLatitude(QStringLiteral("38.5N"));
+        else if (field == 1)
+            aim.onEditStationLongitude(QStringLiteral("abc"));
+        else
+            aim.onEditSatelliteLongitude(QStringLiteral("-75x"));
+        QCOMPARE(dlg.shown().size(), 1);
+        QCOMPARE(dlg.shown().at(0).icon, int(TMessageDlg::WarningIcon));
+        QVERIFY(dlg.shown().at(0).text.contains(QLatin1String("is not a number")));
+        // The field is shown its kept value again.
+        QCOMPARE((QList<int>{latitudeShown.count(), longitudeShown.count(), satelliteShown.count()}).at(field), 1);
+        QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
+        QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
+        QCOMPARE(aim.satelliteLongitude(), QStringLiteral("-75.00"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        QCOMPARE(aim.elevation(), QStringLiteral("45.36"));
+    }
+
     void latitudeBeyond90IsRefused()
     {
         TScriptedMessageDlg dlg;
