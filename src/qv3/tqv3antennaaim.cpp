@@ -285,6 +285,12 @@ void TQV3AntennaAim::onGetGpsComplete(QString result)
         m_cmdClient->disconnectReceivers();
     TAppContext *context = TAppContext::instance();
     auto *station = context ? dynamic_cast<TQV3 *>(context->station()) : nullptr;
+    // A station that turns the request down (firmware without it, GPS switched off) says why in its own words;
+    // the antenna hint would send the technician to the wrong place.
+    if (TQV3::isErrorReply(result)) {
+        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"));
+        return;
+    }
     double latitude = 0;
     double longitude = 0;
     QString text = result;

@@ -290,18 +290,28 @@ private slots:
         QCOMPARE(aim.stationLatitude(), QStringLiteral("45.51"));
     }
 
-    // A reply whose numbers name no place gets the parse warning; the typed position and the angles stay.
+    // A reply whose numbers name no place gets the parse warning, a request the station turns down its own words;
+    // the typed position and the angles stay.
     void stationGpsOffTheGlobe_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("nan") << QByteArray("Lat N nano 0' 0\" Long W 122o 40' 48\"\r\n");
-        QTest::newRow("inf") << QByteArray("Lat N 45o 30' 36\" Long W info 0' 0\"\r\n");
-        QTest::newRow("latitude 91") << QByteArray("Lat N 91o 0' 0\" Long W 122o 40' 48\"\r\n");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString parse = QStringLiteral("An error occurred parsing GPS info. Is GPS antenna connected to Quavon?");
+        const int warning = TMessageDlg::WarningIcon;
+        QTest::newRow("nan") << QByteArray("Lat N nano 0' 0\" Long W 122o 40' 48\"\r\n") << parse << warning;
+        QTest::newRow("inf") << QByteArray("Lat N 45o 30' 36\" Long W info 0' 0\"\r\n") << parse << warning;
+        QTest::newRow("latitude 91") << QByteArray("Lat N 91o 0' 0\" Long W 122o 40' 48\"\r\n") << parse << warning;
+        QTest::newRow("refused") << QByteArray("ERROR: GPS disabled\r\n") << "ERROR: GPS disabled"
+                                 << int(TMessageDlg::ErrorIcon);
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command"
+                                         << int(TMessageDlg::ErrorIcon);
     }
 
     void stationGpsOffTheGlobe()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         TLinkRig rig(QStringLiteral("Quavon QV3-1"));
         TFakeQV3Dialect::install(rig.station);
         rig.station.addReply("!STATUS GPS", TFakeStation::etx(reply));
@@ -315,11 +325,12 @@ private slots:
         QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
         TScriptedMessageDlg dlg;
         dlg.script({TScriptedMessageDlg::Accept});
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error parsing geo info:")));
+        if (message.startsWith(QLatin1String("An error occurred parsing")))
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error parsing geo info:")));
         aim.onUpdateStationLocation();
         QTRY_COMPARE_WITH_TIMEOUT(dlg.shown().size(), 1, 10000);
-        QCOMPARE(dlg.shown().first().text,
-                 QStringLiteral("An error occurred parsing GPS info. Is GPS antenna connected to Quavon?"));
+        QCOMPARE(dlg.shown().first().text, message);
+        QTEST(dlg.shown().first().icon, "icon");
         QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
         QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
         QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
