@@ -2,6 +2,7 @@
 
 #include "tappcontext.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -78,6 +79,13 @@ void TKyrexSignalStrength::onSignalStrengthReceived(QString result)
 {
     int n = 0;
     int max = 0;
+    // A station that turns the readout down (a Kyrex without the command, a modem that is off) sends no report
+    // now or later: asking again would go on without end and without a word.
+    const QString refused = TDeviceView::rebootRefusal(result);
+    if (!refused.isEmpty()) {
+        onCommandError(refused);
+        return;
+    }
     if (parseReport(result, n, max)) {
         if (m_signalStrength)
             m_signalStrength->addReading(n, max);

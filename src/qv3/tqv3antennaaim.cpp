@@ -6,6 +6,7 @@
 #include "tlocationsource.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
+#include "tnumberinput.h"
 #include "tpagelookup.h"
 #include "tqv3.h"
 
@@ -96,9 +97,21 @@ bool TQV3AntennaAim::isLinkUp() const
 
 double TQV3AntennaAim::readNumber(const QString &text)
 {
-    bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    const TNumberInput number = TNumberInput::real(text);
+    return number.ok() ? number.value() : 0.0;
+}
+
+bool TQV3AntennaAim::takeTyped(const QString &text, void (TQV3AntennaAim::*changed)())
+{
+    // "38.5" typed on a German desktop is a latitude, not 0: read as 0 the angles would point the antenna at
+    // another place's sky.
+    // A field left empty is no typing error: it is read as before.
+    const TNumberInput number = TNumberInput::real(text);
+    if (number.ok() || text.trimmed().isEmpty())
+        return true;
+    emit(this->*changed)();
+    messageBox(number.refusal(), TMessageDlg::WarningIcon, QCoreApplication::translate("QObject", "OK"));
+    return false;
 }
 
 QString TQV3AntennaAim::writeNumber(double value)
@@ -229,12 +242,16 @@ void TQV3AntennaAim::onCalculate()
 
 void TQV3AntennaAim::onEditSatelliteLongitude(QString s)
 {
+    if (!takeTyped(s, &TQV3AntennaAim::satelliteLongitudeChanged))
+        return;
     setSatelliteLongitude(s);
     onCalculate();
 }
 
 void TQV3AntennaAim::onEditStationLatitude(QString s)
 {
+    if (!takeTyped(s, &TQV3AntennaAim::stationLatitudeChanged))
+        return;
     setStationLatitude(s);
     setLocationStatus(tr("lat/lon source: manual entry"));
     onCalculate();
@@ -242,6 +259,8 @@ void TQV3AntennaAim::onEditStationLatitude(QString s)
 
 void TQV3AntennaAim::onEditStationLongitude(QString s)
 {
+    if (!takeTyped(s, &TQV3AntennaAim::stationLongitudeChanged))
+        return;
     setStationLongitude(s);
     setLocationStatus(tr("lat/lon source: manual entry"));
     onCalculate();
@@ -266,6 +285,12 @@ void TQV3AntennaAim::onGetGpsComplete(QString result)
         m_cmdClient->disconnectReceivers();
     TAppContext *context = TAppContext::instance();
     auto *station = context ? dynamic_cast<TQV3 *>(context->station()) : nullptr;
+    // A station that turns the request down (firmware without it, GPS switched off) says why in its own words;
+    // the antenna hint would send the technician to the wrong place.
+    if (TQV3::isErrorReply(result)) {
+        messageBox(result.trimmed(), TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"));
+        return;
+    }
     double latitude = 0;
     double longitude = 0;
     QString text = result;

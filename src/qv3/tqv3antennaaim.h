@@ -109,7 +109,12 @@ protected:
 private:
     void applyRow(int row);
     bool isLinkUp() const;
+    // A field's text read as every editor reads a typed number (TNumberInput: the C form, the program's
+    // language's or the desktop's); an empty field reads as 0.
     static double readNumber(const QString &text);
+    // A typed text that is no number (an empty one aside) is refused with a message: the field shows its kept value again (the
+    // property's signal), nothing is computed, and false is returned.
+    bool takeTyped(const QString &text, void (TQV3AntennaAim::*changed)());
     static QString writeNumber(double value);
 
     QPointer<TCmdClient> m_cmdClient;

@@ -1145,8 +1145,9 @@ void TQV3Telemetry::initiateListenNow()
 
 void TQV3Telemetry::onListenNowComplete(QString result)
 {
-    Q_UNUSED(result)
     endCommand("Listen now complete");
+    if (showRefusal(result))
+        return;
     refreshStatusSoon();
 }
 
@@ -1245,7 +1246,9 @@ void TQV3Telemetry::initiateClearCounts()
 
 void TQV3Telemetry::onClearCountsComplete(QString result)
 {
-    Q_UNUSED(result)
     endCommand(nullptr);
+    // Counts the station did not clear are told as such, not left for the user to find in the status.
+    if (showRefusal(result))
+        return;
     refreshStatusSoon();
 }

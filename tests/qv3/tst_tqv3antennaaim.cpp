@@ -146,6 +146,76 @@ private slots:
         QCOMPARE(aim.satelliteLongitude(), QStringLiteral("-135.00"));
     }
 
+    // A typed position is read as every number field reads one: the C form on a German desktop as well.
+    void typedPositionInEitherForm_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("azimuth");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German desktop, point") << german << "38.5" << "38,50" << "176,79";
+        QTest::newRow("German desktop, comma") << german << "38,5" << "38,50" << "176,79";
+        QTest::newRow("English desktop") << english << "38.5" << "38.50" << "176.79";
+    }
+
+    void typedPositionInEitherForm()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, latitude);
+        QLocale::setDefault(locale);
+        TQV3AntennaAim aim;
+        aim.setSatellite(QStringLiteral("GOES East"));
+        aim.onEditStationLongitude(QStringLiteral("-77"));
+        aim.onEditStationLatitude(latitude);
+        const QString latitudeShown = aim.stationLatitude();
+        const QString azimuth = aim.azimuth();
+        QLocale::setDefault(QLocale::c());
+        QTEST(latitudeShown, "shown");
+        QTEST(azimuth, "azimuth");
+    }
+
+    // What is no number is refused with a message: the field keeps its value and the angles stay those of it.
+    void typedTextThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("station latitude") << 0;
+        QTest::newRow("station longitude") << 1;
+        QTest::newRow("satellite longitude") << 2;
+    }
+
+    void typedTextThatIsNoNumberIsRefused()
+    {
+        QFETCH(int, field);
+        TScriptedMessageDlg dlg;
+        TQV3AntennaAim aim;
+        aim.setSatellite(QStringLiteral("GOES East"));
+        aim.onEditStationLatitude(QStringLiteral("38.5"));
+        aim.onEditStationLongitude(QStringLiteral("-77"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        QSignalSpy latitudeShown(&aim, &TQV3AntennaAim::stationLatitudeChanged);
+        QSignalSpy longitudeShown(&aim, &TQV3AntennaAim::stationLongitudeChanged);
+        QSignalSpy satelliteShown(&aim, &TQV3AntennaAim::satelliteLongitudeChanged);
+        dlg.script({TScriptedMessageDlg::Accept});
+        if (field == 0)
+            aim.onEditStationLatitude(QStringLiteral("38.5N"));
+        else if (field == 1)
+            aim.onEditStationLongitude(QStringLiteral("abc"));
+        else
+            aim.onEditSatelliteLongitude(QStringLiteral("-75x"));
+        QCOMPARE(dlg.shown().size(), 1);
+        QCOMPARE(dlg.shown().at(0).icon, int(TMessageDlg::WarningIcon));
+        QVERIFY(dlg.shown().at(0).text.contains(QLatin1String("is not a number")));
+        // The field is shown its kept value again.
+        QCOMPARE((QList<int>{latitudeShown.count(), longitudeShown.count(), satelliteShown.count()}).at(field), 1);
+        QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
+        QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
+        QCOMPARE(aim.satelliteLongitude(), QStringLiteral("-75.00"));
+        QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
+        QCOMPARE(aim.elevation(), QStringLiteral("45.36"));
+    }
+
     void latitudeBeyond90IsRefused()
     {
         TScriptedMessageDlg dlg;
@@ -220,18 +290,28 @@ private slots:
         QCOMPARE(aim.stationLatitude(), QStringLiteral("45.51"));
     }
 
-    // A reply whose numbers name no place gets the parse warning; the typed position and the angles stay.
+    // A reply whose numbers name no place gets the parse warning, a request the station turns down its own words;
+    // the typed position and the angles stay.
     void stationGpsOffTheGlobe_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("nan") << QByteArray("Lat N nano 0' 0\" Long W 122o 40' 48\"\r\n");
-        QTest::newRow("inf") << QByteArray("Lat N 45o 30' 36\" Long W info 0' 0\"\r\n");
-        QTest::newRow("latitude 91") << QByteArray("Lat N 91o 0' 0\" Long W 122o 40' 48\"\r\n");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const QString parse = QStringLiteral("An error occurred parsing GPS info. Is GPS antenna connected to Quavon?");
+        const int warning = TMessageDlg::WarningIcon;
+        QTest::newRow("nan") << QByteArray("Lat N nano 0' 0\" Long W 122o 40' 48\"\r\n") << parse << warning;
+        QTest::newRow("inf") << QByteArray("Lat N 45o 30' 36\" Long W info 0' 0\"\r\n") << parse << warning;
+        QTest::newRow("latitude 91") << QByteArray("Lat N 91o 0' 0\" Long W 122o 40' 48\"\r\n") << parse << warning;
+        QTest::newRow("refused") << QByteArray("ERROR: GPS disabled\r\n") << "ERROR: GPS disabled"
+                                 << int(TMessageDlg::ErrorIcon);
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command"
+                                         << int(TMessageDlg::ErrorIcon);
     }
 
     void stationGpsOffTheGlobe()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
         TLinkRig rig(QStringLiteral("Quavon QV3-1"));
         TFakeQV3Dialect::install(rig.station);
         rig.station.addReply("!STATUS GPS", TFakeStation::etx(reply));
@@ -245,11 +325,12 @@ private slots:
         QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));
         TScriptedMessageDlg dlg;
         dlg.script({TScriptedMessageDlg::Accept});
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error parsing geo info:")));
+        if (message.startsWith(QLatin1String("An error occurred parsing")))
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error parsing geo info:")));
         aim.onUpdateStationLocation();
         QTRY_COMPARE_WITH_TIMEOUT(dlg.shown().size(), 1, 10000);
-        QCOMPARE(dlg.shown().first().text,
-                 QStringLiteral("An error occurred parsing GPS info. Is GPS antenna connected to Quavon?"));
+        QCOMPARE(dlg.shown().first().text, message);
+        QTEST(dlg.shown().first().icon, "icon");
         QCOMPARE(aim.stationLatitude(), QStringLiteral("38.50"));
         QCOMPARE(aim.stationLongitude(), QStringLiteral("-77.00"));
         QCOMPARE(aim.azimuth(), QStringLiteral("176.79"));

@@ -388,6 +388,29 @@ private slots:
         QCOMPARE(m_rig->io->terminators(), terminatorsBefore);
     }
 
+    // A station that turns the readout down is told in its words, and no carriage return goes after it: each one
+    // would be turned down again, without end.
+    void kyrexRefusedReadout()
+    {
+        open(QStringLiteral("Kyrex"));
+        m_rig->station.addReply("!AIM", TFakeStation::Reply("ERROR: Unknown command\r\n"));
+        m_rig->station.addReply("", TFakeStation::Reply("ERROR: Unknown command\r\n"));
+        const QList<QByteArray> terminatorsBefore = m_rig->io->terminators();
+        TDialogRig<TKyrexSignalStrength> dlg(m_rig->io.get());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        dlg.item->onShow();
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 15000);
+        QCOMPARE(m_dlg->shown().first().text,
+                 QStringLiteral("An error occurred requesting signal strength: ERROR: Unknown command"));
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QTest::qWait(300);
+        QCOMPARE(m_rig->station.commands().count(QByteArray()), 0);
+        QCOMPARE(dlg.chart->samples().size(), 0);
+        QCOMPARE(m_rig->io->terminators(), terminatorsBefore);
+        dlg.item->onHide();
+        QCOMPARE(m_rig->io->terminators(), terminatorsBefore);
+    }
+
     // A dialog unloaded mid-readout restores the link as well.
     void kyrexDestroyedWhileReading()
     {

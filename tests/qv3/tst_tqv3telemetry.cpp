@@ -917,6 +917,8 @@ private slots:
             QTest::addRow("transmit now, %s", refusal) << QByteArray("!TX1 TXNOW") << refusal;
             QTest::addRow("message check, %s", refusal) << QByteArray("!TXMSG") << refusal;
             QTest::addRow("test transmission, %s", refusal) << QByteArray("!VKT 195") << refusal;
+            QTest::addRow("clear counts, %s", refusal) << QByteArray("!STATUS 0") << refusal;
+            QTest::addRow("listen, %s", refusal) << QByteArray("!TXLISTEN 3600") << refusal;
         }
     }
 
@@ -931,6 +933,10 @@ private slots:
             m_t->initiateTransmitNow();
         else if (command == "!TXMSG")
             m_t->initiateMessageCheck();
+        else if (command == "!STATUS 0")
+            m_t->initiateClearCounts();
+        else if (command == "!TXLISTEN 3600")
+            m_t->initiateListenNow();
         else
             m_t->initiateSendToTavrin(QStringLiteral("195 (EAST)"), false);
         QTRY_COMPARE(m_dlg->shown().size(), 1);
