@@ -385,6 +385,8 @@ private:
     bool isModemOffRefused(const QString &key, bool newValue) const;
     void sendCommand(const QString &command, const QString &statusText, const char *completeSlot);
     void releaseReceivers();
+    // The status line an output command's reply gives (output "Output1" or "Output2"); a refusal is told.
+    QString outputStatusFromReply(const QString &reply, const char *output);
     static QString translated(const QString &english);
 
     QPointer<TDeviceView> m_deviceView;

@@ -482,6 +482,33 @@ private slots:
         QCOMPARE(page.output2Status(), QStringLiteral("Status unknown"));
     }
 
+    // An output command the station turns down is told in its words; the status is unknown, not the refusal.
+    void refusedOutputCommandIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("error naming the output")
+            << QByteArray("ERROR: Output1 is under alarm control\r\n") << "ERROR: Output1 is under alarm control";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+
+    void refusedOutputCommandIsTold()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
+        Bench bench(QStringLiteral("Quavon QV3-1"));
+        bench.rig.station.addReply("!OUTPUT1 ON", TFakeStation::etx(reply));
+        bench.rig.station.addReply("!FILE INFO SD", TFakeStation::etx("Drive is ready\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        TKYQV3OtherSetup page;
+        QTRY_VERIFY_WITH_TIMEOUT(page.sdCardReady(), 10000);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        page.onTurnOutput1On();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
+        QCOMPARE(bench.dlg.shown().first().text, words);
+        QCOMPARE(page.output1Status(), QStringLiteral("Status unknown"));
+    }
+
     void linkTest_data()
     {
         QTest::addColumn<QByteArray>("reply");
