@@ -596,6 +596,17 @@ bool TKYQV3OtherSetup::acceptTcpipConnects() const
 void TKYQV3OtherSetup::setAcceptTcpipConnects(bool value)
 {
     writeBool("acceptTcpipConnects", value);
+    dropListeningWithoutAccept();
+}
+
+void TKYQV3OtherSetup::dropListeningWithoutAccept()
+{
+    // Listening keeps the modem on for connections the station takes: with neither kind taken any more it
+    // would only spend the battery, so it goes off with the second.
+    if (acceptTcpipConnects() || acceptSms() || !cellListening())
+        return;
+    setCellListening(false);
+    emit detailChanged();
 }
 
 bool TKYQV3OtherSetup::acceptSms() const
@@ -606,6 +617,7 @@ bool TKYQV3OtherSetup::acceptSms() const
 void TKYQV3OtherSetup::setAcceptSms(bool value)
 {
     writeBool("acceptSms", value);
+    dropListeningWithoutAccept();
 }
 
 bool TKYQV3OtherSetup::cellListening() const

@@ -586,6 +586,32 @@ private slots:
         QVERIFY(bench.store->isOn(QStringLiteral("CELL ENABLE")));
     }
 
+    // Unticking the second of the two accept boxes takes listening off; while one is still ticked it stays on.
+    void listeningNeedsAnAccept_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("otherKey");
+        QTest::addColumn<bool>("otherOn");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("TCP/IP off, SMS off") << "acceptTcpipConnects" << "ACCEPT SMS" << false << false;
+        QTest::newRow("SMS off, TCP/IP off") << "acceptSms" << "ACCEPT TCPIP CONNECTS" << false << false;
+        QTest::newRow("TCP/IP off, SMS on") << "acceptTcpipConnects" << "ACCEPT SMS" << true << true;
+    }
+
+    void listeningNeedsAnAccept()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, otherKey);
+        QFETCH(bool, otherOn);
+        QFETCH(bool, listening);
+        Bench bench(QStringLiteral("Quavon QV3-1"));
+        bench.store->setSetupText("!ACCEPT TCPIP CONNECTS=ON\r!ACCEPT SMS=ON\r!CELL LISTENING=ON\r");
+        bench.store->setOnOff(otherKey, otherOn);
+        TKYQV3OtherSetup page;
+        QVERIFY(page.setProperty(property.toLatin1().constData(), false));
+        QCOMPARE(bench.store->isOn(QStringLiteral("CELL LISTENING")), listening);
+    }
+
     void quavonBackupQuestion()
     {
         Bench bench(QStringLiteral("GPRSVane"));
