@@ -282,13 +282,7 @@ TKYQV3OtherSetup {
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
                         enabled: cellBox.checked
                         checked: otherSetup.acceptTcpipConnects
-                        onClicked: {
-                            otherSetup.acceptTcpipConnects = checked
-                            if (!checked && !acceptSmsBox.checked && otherSetup.cellListening) {
-                                otherSetup.cellListening = false
-                                otherSetup.detailChanged()
-                            }
-                        }
+                        onClicked: otherSetup.acceptTcpipConnects = checked
                     }
                     FieldLabel { text: qsTr("Accept SMS:"); visible: otherSetup.supportsRefactoredSmsListeningOnly }
                     CheckBox {
@@ -296,13 +290,7 @@ TKYQV3OtherSetup {
                         visible: otherSetup.supportsRefactoredSmsListeningOnly
                         enabled: cellBox.checked
                         checked: otherSetup.acceptSms
-                        onClicked: {
-                            otherSetup.acceptSms = checked
-                            if (!checked && !acceptTcpipBox.checked && otherSetup.cellListening) {
-                                otherSetup.cellListening = false
-                                otherSetup.detailChanged()
-                            }
-                        }
+                        onClicked: otherSetup.acceptSms = checked
                     }
                     FieldLabel { text: qsTr("Listening (always on):") }
                     CheckBox {

@@ -11492,6 +11492,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <translation>Batteriespannung</translation>
     </message>
     <message>
+        <source>The number of active measurements is unknown (get setup to check)</source>
+        <translation>Die Anzahl der aktiven Messungen ist unbekannt (zum Prüfen Konfiguration abrufen)</translation>
+    </message>
+    <message>
         <source>The station reports no errors</source>
         <translation>Die Station meldet keine Fehler</translation>
     </message>

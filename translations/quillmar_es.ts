@@ -11492,6 +11492,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <translation>Tensión de la batería</translation>
     </message>
     <message>
+        <source>The number of active measurements is unknown (get setup to check)</source>
+        <translation>El número de mediciones activas es desconocido (obtenga la configuración para comprobarlo)</translation>
+    </message>
+    <message>
         <source>The station reports no errors</source>
         <translation>La estación no informa de errores</translation>
     </message>

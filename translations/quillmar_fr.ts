@@ -11492,6 +11492,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <translation>Tension de la batterie</translation>
     </message>
     <message>
+        <source>The number of active measurements is unknown (get setup to check)</source>
+        <translation>Le nombre de mesures actives est inconnu (récupérez la configuration pour vérifier)</translation>
+    </message>
+    <message>
         <source>The station reports no errors</source>
         <translation>La station ne signale aucune erreur</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "tmessagedlg.h"
 #include "tnondefaultsdeviceview.h"
 #include "tpagelookup.h"
+#include "tqv3passworddlg.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -100,10 +101,9 @@ void TKyrexPasswordDlg::onChangePasswordComplete(QString result)
 {
     releaseReceivers();
     // The station's refusal keeps the dialog open, so the user knows the old password still holds.
-    if (result.contains(QLatin1String("Failed to set"), Qt::CaseInsensitive)) {
-        messageBox(tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg",
-                                        "The station rejected the password change. Please try again.")),
-                   TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg", "OK")));
+    const QString refusal = TQV3PasswordDlg::passwordChangeRefusal(result);
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TKyrexPasswordDlg", "OK")));
         return;
     }
     closeDialog();

@@ -596,6 +596,17 @@ bool TKYQV3OtherSetup::acceptTcpipConnects() const
 void TKYQV3OtherSetup::setAcceptTcpipConnects(bool value)
 {
     writeBool("acceptTcpipConnects", value);
+    dropListeningWithoutAccept();
+}
+
+void TKYQV3OtherSetup::dropListeningWithoutAccept()
+{
+    // Listening keeps the modem on for connections the station takes: with neither kind taken any more it
+    // would only spend the battery, so it goes off with the second.
+    if (acceptTcpipConnects() || acceptSms() || !cellListening())
+        return;
+    setCellListening(false);
+    emit detailChanged();
 }
 
 bool TKYQV3OtherSetup::acceptSms() const
@@ -606,6 +617,7 @@ bool TKYQV3OtherSetup::acceptSms() const
 void TKYQV3OtherSetup::setAcceptSms(bool value)
 {
     writeBool("acceptSms", value);
+    dropListeningWithoutAccept();
 }
 
 bool TKYQV3OtherSetup::cellListening() const
@@ -1674,11 +1686,23 @@ void TKYQV3OtherSetup::onTurnOutput1Off()
                 SLOT(onRefreshOutput1StatusComplete(QString)));
 }
 
+QString TKYQV3OtherSetup::outputStatusFromReply(const QString &reply, const char *output)
+{
+    // A switch the station turned down (an output under alarm control, a command it does not know) left the
+    // output as it was, in a state this page does not know: the user reads why.
+    const QString refusal = TDeviceView::rebootRefusal(reply);
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::ErrorIcon, tr(QT_TRANSLATE_NOOP("TKYQV3OtherSetup", "OK")));
+        return QString::fromLatin1(kStatusUnknown);
+    }
+    return reply.contains(QLatin1String(output), Qt::CaseInsensitive) ? reply.trimmed()
+                                                                       : QString::fromLatin1(kStatusUnknown);
+}
+
 void TKYQV3OtherSetup::onRefreshOutput1StatusComplete(QString reply)
 {
     releaseReceivers();
-    m_output1Status = reply.contains(QLatin1String("Output1"), Qt::CaseInsensitive) ? reply.trimmed()
-                                                                                     : QString::fromLatin1(kStatusUnknown);
+    m_output1Status = outputStatusFromReply(reply, "Output1");
     emit outputChanged();
 }
 
@@ -1704,8 +1728,7 @@ void TKYQV3OtherSetup::onTurnOutput2Off()
 void TKYQV3OtherSetup::onRefreshOutput2StatusComplete(QString reply)
 {
     releaseReceivers();
-    m_output2Status = reply.contains(QLatin1String("Output2"), Qt::CaseInsensitive) ? reply.trimmed()
-                                                                                     : QString::fromLatin1(kStatusUnknown);
+    m_output2Status = outputStatusFromReply(reply, "Output2");
     emit outputChanged();
 }
 

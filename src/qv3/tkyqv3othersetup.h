@@ -383,8 +383,12 @@ private:
     bool writeKey(const QString &key, const QString &value);
     bool writeOnOff(const QString &key, bool on);
     bool isModemOffRefused(const QString &key, bool newValue) const;
+    // Cell listening off once neither TCP/IP connects nor SMS are accepted.
+    void dropListeningWithoutAccept();
     void sendCommand(const QString &command, const QString &statusText, const char *completeSlot);
     void releaseReceivers();
+    // The status line an output command's reply gives (output "Output1" or "Output2"); a refusal is told.
+    QString outputStatusFromReply(const QString &reply, const char *output);
     static QString translated(const QString &english);
 
     QPointer<TDeviceView> m_deviceView;

@@ -200,8 +200,15 @@ void TQv3Gps::onStartGpsSync()
 
 void TQv3Gps::onSyncGpsComplete(QString result)
 {
-    Q_UNUSED(result)
     releaseReceivers();
+    // A station that turns the sync down (no receiver, an older firmware) starts none: the user is told in the
+    // station's words, and there is nothing to wait for.
+    const QString refusal = TDeviceView::rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        qCDebug(lcQv3Station).noquote() << "GPS sync refused:" << refusal;
+        messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
     // The station needs a moment before its status shows the sync; the dialog stays up meanwhile, and the link
     // stays this page's until the refresh has its result, so no other command takes the pause.
     if (m_cmdClient) {

@@ -3,6 +3,7 @@
 #include "apphelpers.h"
 #include "tappcontext.h"
 #include "tcmdclient.h"
+#include "tdeviceview.h"
 #include "tioclient.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
@@ -342,13 +343,24 @@ void TQV3PasswordDlg::sendNextPasswordChange()
     }
 }
 
+QString TQV3PasswordDlg::passwordChangeRefusal(const QString &reply)
+{
+    const QString rejected =
+        tr(QT_TRANSLATE_NOOP("TQV3PasswordDlg", "The station rejected the password change. Please try again."));
+    if (reply.contains(QLatin1String("Failed to set"), Qt::CaseInsensitive))
+        return rejected;
+    // A station that does not know the command, or turns it down, has changed nothing either.
+    const QString refusal = TDeviceView::rebootRefusal(reply);
+    return refusal.isEmpty() ? QString() : rejected + QStringLiteral("\n\n") + refusal;
+}
+
 void TQV3PasswordDlg::onPasswordChangeComplete(QString result)
 {
     releaseReceivers();
-    if (result.contains(QLatin1String("Failed to set"), Qt::CaseInsensitive)) {
+    const QString refusal = passwordChangeRefusal(result);
+    if (!refusal.isEmpty()) {
         m_pendingChanges.clear();
-        messageBox(tr(QT_TRANSLATE_NOOP("TQV3PasswordDlg", "The station rejected the password change. Please try again.")),
-                   TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TQV3PasswordDlg", "OK")));
+        messageBox(refusal, TMessageDlg::WarningIcon, tr(QT_TRANSLATE_NOOP("TQV3PasswordDlg", "OK")));
         return;
     }
     if (m_pendingChanges.isEmpty())

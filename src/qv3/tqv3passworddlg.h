@@ -71,6 +71,11 @@ public:
     static bool supportsRemotePasswordControlFor(const QString &stationType, int qv3Version, int qv3Revision,
                                                  int kyrexMainVersion);
 
+    // The message for a station that turned a password command down ("Failed to set", or a refusal such as
+    // "ERROR" or an unknown command, whose words it carries); empty when the station took it. The single-password
+    // dialog of the older Kyrex family reads its reply the same way.
+    static QString passwordChangeRefusal(const QString &reply);
+
     bool initComplete() const { return m_initComplete; }
     void setInitComplete(bool value);
     QStringList passwordProtections() const;

@@ -124,6 +124,10 @@ QString TQV3QuickStatus::measurementsStatusIcon() const
 
 QString TQV3QuickStatus::measurementsStatusText() const
 {
+    // A status without a count of active measurements, and no setup of this connection to count them in, tells
+    // nothing about them: no number is made up.
+    if (m_activeCount < 0)
+        return tr("The number of active measurements is unknown (get setup to check)");
     if (isKyrex2Type())
         return tr("%n measurement(s) is (are) active and logged", nullptr, m_activeCount);
     if (!setupReceived())

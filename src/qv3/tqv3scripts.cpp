@@ -646,8 +646,15 @@ void TQV3Scripts::onSetupReceivedAfterScriptTest(QString result)
 {
     qCDebug(lcScripts) << "Setup received after script test";
     releaseCommand();
-    if (m_deviceView)
-        m_deviceView->setReceivedSetup(m_cmdClient ? m_cmdClient->replyBytes(result) : result.toUtf8());
+    const QByteArray setup = m_cmdClient ? m_cmdClient->replyBytes(result) : result.toUtf8();
+    // Only a setup is taken as the station's: a refusal or a cut reply would make every setting look changed.
+    QString error;
+    if (m_station && !m_station->isValidSetupText(setup, error)) {
+        qCDebug(lcScripts) << "Setup after script test not taken:" << error;
+        messageBox(TDeviceView::setupNotReadText(error), TMessageDlg::WarningIcon, okText());
+    } else if (m_deviceView) {
+        m_deviceView->setReceivedSetup(setup);
+    }
     refreshScriptStatus();
 }
 

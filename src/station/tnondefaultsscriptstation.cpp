@@ -29,9 +29,11 @@ QString withoutCr(const QString &line)
     return line.endsWith(QLatin1Char('\r')) ? line.left(line.size() - 1) : line;
 }
 
-bool containsIgnoringCase(const QStringList &list, const QString &text)
+// The station looks a function up by its name as written: one named in other letter case is not there (and
+// the usage and the task's script text do not find it either).
+bool isDeclared(const QStringList &names, const QString &name)
 {
-    return list.contains(text, Qt::CaseInsensitive);
+    return names.contains(name);
 }
 
 } // namespace
@@ -205,7 +207,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
         const QString p = QStringLiteral("M%1 ").arg(n);
         if (setup->isOn(p + QLatin1String("USE SCRIPT")) && setup->isOn(p + QLatin1String("ACTIVE"))) {
             const QString f = setup->value(p + QLatin1String("SCRIPT FUNCTION"));
-            if (!containsIgnoringCase(measurementFunctionNames, f))
+            if (!isDeclared(measurementFunctionNames, f))
                 missing(f, kMeasurement);
         }
     }
@@ -215,7 +217,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
         const QString p = QStringLiteral("S%1 ").arg(n);
         if (setup->isOn(p + QLatin1String("ACTIVE"))) {
             const QString f = setup->value(p + QLatin1String("SCRIPT FUNCTION"));
-            if (!containsIgnoringCase(taskFunctionNames, f))
+            if (!isDeclared(taskFunctionNames, f))
                 missing(f, kTask);
         }
     }
@@ -229,7 +231,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
             break;
         if (setup->isOn(customKey) && setup->isOn(enableKey)) {
             const QString f = setup->value(p + QLatin1String("FORMAT FUNCTION"));
-            if (!containsIgnoringCase(txFormatFunctionNames, f))
+            if (!isDeclared(txFormatFunctionNames, f))
                 missing(f, kTxFormat);
         }
     }

@@ -88,10 +88,21 @@ private slots:
         QCOMPARE(bench.commands(), yes ? QStringList{"!PASSWORD = "} : QStringList{});
     }
 
+    void kyrexRefusalKeepsTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("failed to set") << QByteArray("Failed to set password\r\n") << QString();
+        QTest::newRow("error") << QByteArray("ERROR\r\n") << "ERROR";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+
     void kyrexRefusalKeepsTheDialog()
     {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
         Bench bench;
-        bench.rig.station.addReply("!PASSWORD = ab;c", TFakeStation::etx("Failed to set password\r\n"));
+        bench.rig.station.addReply("!PASSWORD = ab;c", TFakeStation::etx(reply));
         QVERIFY(bench.rig.connectLink());
         TKyrexPasswordDlg dlg;
         dlg.setCmdClient(bench.rig.cmdClient);
@@ -101,8 +112,8 @@ private slots:
         bench.dlg.script({TScriptedMessageDlg::Accept});
         dlg.onAccept();
         QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
-        QCOMPARE(bench.dlg.shown().first().text,
-                 QStringLiteral("The station rejected the password change. Please try again."));
+        const QString rejected = QStringLiteral("The station rejected the password change. Please try again.");
+        QCOMPARE(bench.dlg.shown().first().text, words.isEmpty() ? rejected : rejected + "\n\n" + words);
         QCOMPARE(closed.count(), 0);
         QCOMPARE(bench.commands(), QStringList{"!PASSWORD = ab;c"});
     }

@@ -482,6 +482,33 @@ private slots:
         QCOMPARE(page.output2Status(), QStringLiteral("Status unknown"));
     }
 
+    // An output command the station turns down is told in its words; the status is unknown, not the refusal.
+    void refusedOutputCommandIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("error naming the output")
+            << QByteArray("ERROR: Output1 is under alarm control\r\n") << "ERROR: Output1 is under alarm control";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+
+    void refusedOutputCommandIsTold()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
+        Bench bench(QStringLiteral("Quavon QV3-1"));
+        bench.rig.station.addReply("!OUTPUT1 ON", TFakeStation::etx(reply));
+        bench.rig.station.addReply("!FILE INFO SD", TFakeStation::etx("Drive is ready\r\n"));
+        QVERIFY(bench.rig.connectLink());
+        TKYQV3OtherSetup page;
+        QTRY_VERIFY_WITH_TIMEOUT(page.sdCardReady(), 10000);
+        bench.dlg.script({TScriptedMessageDlg::Accept});
+        page.onTurnOutput1On();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
+        QCOMPARE(bench.dlg.shown().first().text, words);
+        QCOMPARE(page.output1Status(), QStringLiteral("Status unknown"));
+    }
+
     void linkTest_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -557,6 +584,32 @@ private slots:
         // Switching on is never refused.
         page.onCheckCellEnable(true);
         QVERIFY(bench.store->isOn(QStringLiteral("CELL ENABLE")));
+    }
+
+    // Unticking the second of the two accept boxes takes listening off; while one is still ticked it stays on.
+    void listeningNeedsAnAccept_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("otherKey");
+        QTest::addColumn<bool>("otherOn");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("TCP/IP off, SMS off") << "acceptTcpipConnects" << "ACCEPT SMS" << false << false;
+        QTest::newRow("SMS off, TCP/IP off") << "acceptSms" << "ACCEPT TCPIP CONNECTS" << false << false;
+        QTest::newRow("TCP/IP off, SMS on") << "acceptTcpipConnects" << "ACCEPT SMS" << true << true;
+    }
+
+    void listeningNeedsAnAccept()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, otherKey);
+        QFETCH(bool, otherOn);
+        QFETCH(bool, listening);
+        Bench bench(QStringLiteral("Quavon QV3-1"));
+        bench.store->setSetupText("!ACCEPT TCPIP CONNECTS=ON\r!ACCEPT SMS=ON\r!CELL LISTENING=ON\r");
+        bench.store->setOnOff(otherKey, otherOn);
+        TKYQV3OtherSetup page;
+        QVERIFY(page.setProperty(property.toLatin1().constData(), false));
+        QCOMPARE(bench.store->isOn(QStringLiteral("CELL LISTENING")), listening);
     }
 
     void quavonBackupQuestion()

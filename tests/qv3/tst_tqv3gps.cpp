@@ -218,6 +218,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_client->active(), 10000);
     }
 
+    // A sync the station turns down is told in its words; no wait follows and no refresh is read.
+    void refusedSyncIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("error") << QByteArray("ERROR: GPS disabled\r\n") << "ERROR: GPS disabled";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+    void refusedSyncIsTold()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
+        m_station->addReply("!GPS SYNC", TFakeStation::etx(reply));
+        QVERIFY(connectLink());
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TQv3Gps gps;
+        gps.onStartGpsSync();
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(), QStringList{words}, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->active(), 10000);
+        QTest::qWait(TQv3Gps::kRefreshAfterSyncMs + 200);
+        QCOMPARE(m_station->commands(), (QList<QByteArray>{"!GPS SYNC"}));
+    }
+
     // A page gone during the wait takes the command dialog down with it.
     void pageGoneDuringSyncWait()
     {

@@ -165,10 +165,22 @@ private slots:
                               "!PASSWORD PROTECTION = Full", "!REMOTE PASSWORD CHANGE = OFF"}));
     }
 
+    // A password the station turns down stops the chain, however it says so; nothing after it is sent.
+    void refusalStopsTheChain_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("failed to set") << QByteArray("Failed to set password\r\n") << QString();
+        QTest::newRow("error") << QByteArray("ERROR: Bad value\r\n") << "ERROR: Bad value";
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+    }
+
     void refusalStopsTheChain()
     {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
         Bench bench;
-        bench.rig.station.addReply("!PASSWORD MAINT = b2", TFakeStation::etx("Failed to set password\r\n"));
+        bench.rig.station.addReply("!PASSWORD MAINT = b2", TFakeStation::etx(reply));
         QVERIFY(bench.rig.connectLink());
         auto dlg = readDialog(bench);
         QVERIFY(dlg);
@@ -178,8 +190,8 @@ private slots:
         bench.dlg.script({TScriptedMessageDlg::Accept});
         dlg->onAccept();
         QTRY_COMPARE_WITH_TIMEOUT(bench.dlg.shown().size(), 1, 10000);
-        QCOMPARE(bench.dlg.shown().first().text,
-                 QStringLiteral("The station rejected the password change. Please try again."));
+        const QString rejected = QStringLiteral("The station rejected the password change. Please try again.");
+        QCOMPARE(bench.dlg.shown().first().text, words.isEmpty() ? rejected : rejected + "\n\n" + words);
         QTest::qWait(300);
         QCOMPARE(bench.commands().mid(2), (QStringList{"!PASSWORD SETUP = a1", "!PASSWORD MAINT = b2"}));
         QCOMPARE(closed.count(), 0);

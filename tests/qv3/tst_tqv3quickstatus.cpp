@@ -173,6 +173,25 @@ private slots:
                                 "check)"));
     }
 
+    // A status without a count, and no setup to count in: the number is told as unknown, on every type.
+    void countMissingFromStatus_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("QV3-1") << "Quavon QV3-1";
+        QTest::newRow("Kyrex 500") << "Kyrex 500";
+    }
+    void countMissingFromStatus()
+    {
+        QFETCH(QString, type);
+        m_model->setStationType(type);
+        qv3()->setStatus(QStringLiteral("Recording = On\r\n"));
+        auto item = makeItem();
+        item->updateStats();
+        QCOMPARE(item->measurementsStatusIcon(), kQuestion);
+        QCOMPARE(item->measurementsStatusText(),
+                 QStringLiteral("The number of active measurements is unknown (get setup to check)"));
+    }
+
     // The station's default slot names ("Scheduled", "Random") are shown in the user's language wherever the
     // dialog names a slot: in the counts as in the slot lines.
     void slotNamesInTheUsersLanguage()

@@ -314,6 +314,40 @@ private slots:
         QTRY_VERIFY(!page.transferDialog());
     }
 
+    // The setup read after the results becomes the station's only when it is a setup: a refusal leaves the one
+    // the page holds, and the user is told.
+    void setupAfterTestTakenOnlyWhenValid_data()
+    {
+        QTest::addColumn<QByteArray>("setupReply");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("setup") << QByteArray("!STATION NAME=Dam 3\r\n!M1 ACTIVE=OFF\r\n") << true;
+        QTest::newRow("refusal") << QByteArray("ERROR: Unknown command\r\n") << false;
+    }
+    void setupAfterTestTakenOnlyWhenValid()
+    {
+        QFETCH(QByteArray, setupReply);
+        QFETCH(bool, taken);
+        QVERIFY(openScriptsPage());
+        station()->stationScriptCrc = station()->scriptCrc();
+        QCOMPARE(station()->setup->stationValue(QStringLiteral("M1 ACTIVE")).toUpper(), QStringLiteral("ON"));
+        m_station->addReply("!SETUP", TFakeStation::etx(setupReply));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        TQV3Scripts page(m_page.get());
+        QSignalSpy results(&page, &TQV3Scripts::showScriptTestResults);
+        page.onTestScriptFile();
+        QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.scriptStatus().contains(QStringLiteral("Script running")), 10000);
+        QCOMPARE(station()->setup->stationValue(QStringLiteral("M1 ACTIVE")).toUpper(),
+                 taken ? QStringLiteral("OFF") : QStringLiteral("ON"));
+        if (taken) {
+            QVERIFY(shownTexts().isEmpty());
+        } else {
+            QCOMPARE(shownTexts().size(), 1);
+            QVERIFY(shownTexts().first().contains(QStringLiteral("ERROR: Unknown command")));
+            QVERIFY(m_page->inSync());
+        }
+    }
+
     void taskTestSendsItsFunction()
     {
         QVERIFY(openScriptsPage());
@@ -413,14 +447,15 @@ private slots:
         setKey(QStringLiteral("S4 ACTIVE"), QStringLiteral("ON"));
         setKey(QStringLiteral("S4 SCRIPT FUNCTION"), QStringLiteral("absent"));
         setKey(QStringLiteral("S5 ACTIVE"), QStringLiteral("ON"));
-        setKey(QStringLiteral("S5 SCRIPT FUNCTION"), QStringLiteral("MY_TASK")); // case only: not missing
+        setKey(QStringLiteral("S5 SCRIPT FUNCTION"), QStringLiteral("MY_TASK")); // case only: missing too
         setKey(QStringLiteral("S6 SCRIPT FUNCTION"), QStringLiteral("gone"));   // inactive: never missing
         setKey(QStringLiteral("S7 ACTIVE"), QStringLiteral("ON"));              // no function: not missing
         TQV3ScriptMissingFunctionsListModel missing(m_page.get());
-        QCOMPARE(missing.rowCount(), 2);
-        for (int row = 0; row < 2; ++row) {
+        QCOMPARE(missing.rowCount(), 3);
+        const QStringList names{QStringLiteral("absent"), QStringLiteral("absent"), QStringLiteral("MY_TASK")};
+        for (int row = 0; row < 3; ++row) {
             QCOMPARE(missing.data(missing.index(row), TQV3ScriptFunctionsListModel::NameRole).toString(),
-                     QStringLiteral("absent"));
+                     names.at(row));
             QCOMPARE(missing.data(missing.index(row), TQV3ScriptFunctionsListModel::TypeRole).toString(),
                      QStringLiteral("Task"));
         }

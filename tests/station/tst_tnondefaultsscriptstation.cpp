@@ -155,7 +155,7 @@ private slots:
         TTestStationRecord record;
         TScriptTestStation station;
         TNonDefaultsSetup::Map &s = station.schema.programSetup;
-        // M1 names a measurement function in other letter case: present.
+        // M1 names a measurement function in other letter case: the station finds no such function.
         s["M1 USE SCRIPT"] = "ON";
         s["M1 ACTIVE"] = "On";
         s["M1 SCRIPT FUNCTION"] = "LEVEL";
@@ -181,13 +181,13 @@ private slots:
         s["TX2 FORMAT FUNCTION"] = "pack";
         station.setScript("@MEASUREMENT\ndef level(x):\n@TASK\ndef flush():\n");
         QCOMPARE(describe(station.missingScriptFunctions),
-                 (QStringList{"Measurement flush [flush]", "Measurement flush [flush]", "Task cleanup [cleanup]",
-                              "TxFormat pack [pack]"}));
+                 (QStringList{"Measurement LEVEL [LEVEL]", "Measurement flush [flush]", "Measurement flush [flush]",
+                              "Task cleanup [cleanup]", "Task Flush [Flush]", "TxFormat pack [pack]"}));
         TScriptFunctionInfo info;
-        QVERIFY(station.getMissingScriptFunction(3, info));
+        QVERIFY(station.getMissingScriptFunction(5, info));
         QCOMPARE(info.name, QStringLiteral("pack"));
         QVERIFY(info.code.isEmpty());
-        QVERIFY(!station.getMissingScriptFunction(4, info));
+        QVERIFY(!station.getMissingScriptFunction(6, info));
         QVERIFY(!station.getMissingScriptFunction(-1, info));
         QCOMPARE(info.name, QStringLiteral("pack"));
     }
