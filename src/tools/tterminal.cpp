@@ -290,7 +290,13 @@ void TTerminal::mypaste(const QString &s)
     qCDebug(lcStationTools, "Pasting %d characters", int(s.size()));
     if (!linkUp())
         return;
+    // A text copied from a file may end its lines with a carriage return and a line feed: each line still
+    // goes with one carriage return, as typed (a second one would be an empty line to the station, which
+    // ends a block in its script interpreter).
     const QStringList lines = s.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         send(line + QLatin1Char('\r'));
+    }
 }

@@ -350,6 +350,35 @@ private slots:
         QVERIFY(!log.contains(QStringLiteral("secretword")));
     }
 
+    // Text copied from a file with carriage return and line feed line ends: each line goes with one carriage
+    // return, as typed, so that an interpreter on the station does not take an empty line after every line.
+    void pasteTakesEachLineEndOnce_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("CR LF lines") << QStringLiteral("a\r\nb\r\n") << QList<QByteArray>{"a\r", "b\r", "\r"};
+        QTest::newRow("script with an empty line")
+            << QStringLiteral("def f():\r\n    return 1\r\n\r\nf()")
+            << QList<QByteArray>{"def f():\r", "    return 1\r", "\r", "f()\r"};
+        QTest::newRow("a carriage return inside a line stays")
+            << QStringLiteral("a\rb\n") << QList<QByteArray>{"a\rb\r", "\r"};
+    }
+
+    void pasteTakesEachLineEndOnce()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QList<QByteArray>, sent);
+        TToolRig rig(QStringLiteral("Pexar2"));
+        QVERIFY(rig.connectLink());
+        TTerminal t;
+        t.mypaste(pasted);
+        QByteArray wire;
+        for (const QByteArray &chunk : sent)
+            wire += chunk;
+        QTRY_COMPARE(rig.station.received(), wire);
+        QTRY_COMPARE(sentChunks(*rig.history), sent);
+    }
+
     void nothingWrittenWhileDown()
     {
         TToolRig rig(QStringLiteral("Plovex lumeDax 1000"));
