@@ -269,7 +269,10 @@ bool TTerminal::changesSetup(const QString &stationType, const QString &line)
             const QString key = command.left(eq).trimmed();
             return !key.isEmpty() && key.compare(QLatin1String("LOGIN"), Qt::CaseInsensitive) != 0;
         }
-        return command.simplified().compare(QLatin1String("SETUP DEFAULT"), Qt::CaseInsensitive) == 0;
+        // Back to the defaults: the setup's own reset, and the factory reset that the Diagnostics page sends.
+        const QString words = command.simplified();
+        return words.compare(QLatin1String("SETUP DEFAULT"), Qt::CaseInsensitive) == 0
+               || words.compare(QLatin1String("FACTORY DEFAULTS"), Qt::CaseInsensitive) == 0;
     }
     case TStationGroup::Group::Mrv: {
         const QStringList words = command.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);

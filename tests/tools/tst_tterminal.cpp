@@ -224,6 +224,9 @@ private slots:
         QTest::addColumn<bool>("changes");
         QTest::newRow("Kyrex setting") << "GPRSVane" << "!TX INTERVAL=00:30:00" << true;
         QTest::newRow("Kyrex to the defaults") << "Kyrex" << "!setup  default" << true;
+        // The factory reset the Diagnostics page sends itself: the whole setup goes back to the defaults.
+        QTest::newRow("QV3 factory defaults") << "Quavon QV3-SDI" << "!FACTORY DEFAULTS" << true;
+        QTest::newRow("Kyrex factory defaults") << "HSPAVane" << "!factory  defaults" << true;
         QTest::newRow("Kyrex query") << "Kyrex" << "!M1 LABEL" << false;
         QTest::newRow("Kyrex 500 log-in") << "Kyrex 500" << "!login = pw" << false;
         QTest::newRow("Kyrex 500 empty key") << "Kyrex 500" << "!=1" << false;
