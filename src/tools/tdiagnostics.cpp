@@ -547,7 +547,7 @@ void TDiagnostics::onSetFactoryDefaultsComplete(QString result)
         });
         return;
     }
-    station->setStationName(name);
+    // The name counts as the station's own once the station has taken it back (onFixupStationNameComplete).
     QTimer::singleShot(factoryFollowUpMs, this, &TDiagnostics::fixupStationName);
 }
 
@@ -559,23 +559,58 @@ void TDiagnostics::fixupStationName()
         qCWarning(lcStationTools) << "Station name not sent: it holds a line break";
         messageBox(tr("The station name holds a line break and was not sent to the station."),
                    TMessageDlg::ErrorIcon, tr("OK"));
-        return;
+        return; // the program keeps the station's default name, as the station does
     }
     send(QStringLiteral("!STATION NAME = ") + name,
          QCoreApplication::translate("TDiagnostics", "Updating station name...", "E.g., retrieving station name"),
-         SLOT(onFixupStationNameComplete(QString)), SLOT(onCommandCancel()));
+         SLOT(onFixupStationNameComplete(QString)), SLOT(onFixupStationNameCancel()),
+         SLOT(onFixupStationNameError(QString)), SLOT(onFixupStationNameTimeout(QString)));
 }
 
 void TDiagnostics::onFixupStationNameComplete(QString result)
 {
     release();
-    if (refused(result))
+    if (refused(result)) {
+        keepStationNameAsChange();
         return;
+    }
+    if (TStation *station = TToolPartners::station())
+        station->setStationName(TToolPartners::currentRecord().name);
     QPointer<TDeviceView> view = m_deviceView;
     QTimer::singleShot(reloadAfterNameMs, this, [view] {
         if (view)
             view->reload();
     });
+}
+
+void TDiagnostics::onFixupStationNameError(QString result)
+{
+    keepStationNameAsChange();
+    onCommandError(result);
+}
+
+void TDiagnostics::onFixupStationNameTimeout(QString result)
+{
+    keepStationNameAsChange();
+    onCommandTimeout(result);
+}
+
+void TDiagnostics::onFixupStationNameCancel()
+{
+    keepStationNameAsChange();
+    onCommandCancel();
+}
+
+void TDiagnostics::keepStationNameAsChange()
+{
+    // The station holds the name its defaults gave it; the program must not take the stored name for the
+    // station's. As a change it shows on the page, and the next send of the setup gives it back.
+    TStation *station = TToolPartners::station();
+    if (!station)
+        return;
+    station->changeStationName(TToolPartners::currentRecord().name);
+    if (m_deviceView)
+        emit m_deviceView->syncChanged();
 }
 
 void TDiagnostics::checkUpgradeFirmware()

@@ -165,6 +165,9 @@ public slots:
     void onSetFactoryDefaultsComplete(QString result);
     void fixupStationName();
     void onFixupStationNameComplete(QString result);
+    void onFixupStationNameError(QString result);
+    void onFixupStationNameTimeout(QString result);
+    void onFixupStationNameCancel();
     void checkUpgradeFirmware();
     void upgradeFirmwareComplete(bool success);
     void checkDeleteDatabase();
@@ -200,6 +203,8 @@ private:
                         const char *cancelSlot = SLOT(onCommandCancel()));
     // The report's road ended by a failure (reason: the text for the user).
     void reportStopped(const QString &reason);
+    // After a factory reset the station's name did not go back: the program keeps it as a change to send.
+    void keepStationNameAsChange();
     void disconnectDownloader();
     int ipTransmissionCount() const;
     // Reads the details again after the activation delay when the page shows, the link is up and no command runs.
