@@ -7943,6 +7943,14 @@ Nichts wurde geändert, weder in Quillmar noch in der Station. Wählen Sie „%2
         <translation>Aktuelle Daten</translation>
     </message>
     <message>
+        <source>The report is incomplete: it stops at %1. %2</source>
+        <translation>Der Bericht ist unvollständig: er endet bei %1. %2</translation>
+    </message>
+    <message>
+        <source>The diagnostics report could not be completed. Keep what was collected so far?</source>
+        <translation>Der Diagnosebericht konnte nicht fertiggestellt werden. Das bisher Gesammelte behalten?</translation>
+    </message>
+    <message>
         <source>Quillmar Version and Counts</source>
         <translation>Quillmar-Version und Zähler</translation>
     </message>

@@ -7943,6 +7943,14 @@ No se cambió nada, ni en Quillmar ni en la estación. Elija «%2» en el menú 
         <translation>Datos recientes</translation>
     </message>
     <message>
+        <source>The report is incomplete: it stops at %1. %2</source>
+        <translation>El informe está incompleto: se detiene en %1. %2</translation>
+    </message>
+    <message>
+        <source>The diagnostics report could not be completed. Keep what was collected so far?</source>
+        <translation>No se pudo completar el informe de diagnóstico. ¿Conservar lo recopilado hasta ahora?</translation>
+    </message>
+    <message>
         <source>Quillmar Version and Counts</source>
         <translation>Versión y contadores de Quillmar</translation>
     </message>

@@ -7943,6 +7943,14 @@ Rien n’a été modifié, ni dans Quillmar ni dans la station. Choisissez « %2
         <translation>Données récentes</translation>
     </message>
     <message>
+        <source>The report is incomplete: it stops at %1. %2</source>
+        <translation>Le rapport est incomplet : il s&apos;arrête à %1. %2</translation>
+    </message>
+    <message>
+        <source>The diagnostics report could not be completed. Keep what was collected so far?</source>
+        <translation>Le rapport de diagnostic n&apos;a pas pu être terminé. Conserver ce qui a été recueilli jusqu&apos;ici ?</translation>
+    </message>
+    <message>
         <source>Quillmar Version and Counts</source>
         <translation>Version et compteurs de Quillmar</translation>
     </message>

@@ -349,12 +349,11 @@ void TDiagnostics::onClearDiagnostics()
 // --- The details road ---------------------------------------------------------------------------------------
 
 void TDiagnostics::send(const QString &command, const QString &statusText, const char *completeSlot,
-                        const char *cancelSlot)
+                        const char *cancelSlot, const char *errorSlot, const char *timeoutSlot)
 {
     if (!m_cmdClient || command.isEmpty())
         return;
-    m_cmdClient->connectReceiver(this, completeSlot, SLOT(onCommandError(QString)), SLOT(onCommandTimeout(QString)),
-                                 cancelSlot);
+    m_cmdClient->connectReceiver(this, completeSlot, errorSlot, timeoutSlot, cancelSlot);
     m_cmdClient->sendCommand(command, statusText, true, true, true);
 }
 
@@ -548,7 +547,7 @@ void TDiagnostics::onSetFactoryDefaultsComplete(QString result)
         });
         return;
     }
-    station->setStationName(name);
+    // The name counts as the station's own once the station has taken it back (onFixupStationNameComplete).
     QTimer::singleShot(factoryFollowUpMs, this, &TDiagnostics::fixupStationName);
 }
 
@@ -560,23 +559,58 @@ void TDiagnostics::fixupStationName()
         qCWarning(lcStationTools) << "Station name not sent: it holds a line break";
         messageBox(tr("The station name holds a line break and was not sent to the station."),
                    TMessageDlg::ErrorIcon, tr("OK"));
-        return;
+        return; // the program keeps the station's default name, as the station does
     }
     send(QStringLiteral("!STATION NAME = ") + name,
          QCoreApplication::translate("TDiagnostics", "Updating station name...", "E.g., retrieving station name"),
-         SLOT(onFixupStationNameComplete(QString)), SLOT(onCommandCancel()));
+         SLOT(onFixupStationNameComplete(QString)), SLOT(onFixupStationNameCancel()),
+         SLOT(onFixupStationNameError(QString)), SLOT(onFixupStationNameTimeout(QString)));
 }
 
 void TDiagnostics::onFixupStationNameComplete(QString result)
 {
     release();
-    if (refused(result))
+    if (refused(result)) {
+        keepStationNameAsChange();
         return;
+    }
+    if (TStation *station = TToolPartners::station())
+        station->setStationName(TToolPartners::currentRecord().name);
     QPointer<TDeviceView> view = m_deviceView;
     QTimer::singleShot(reloadAfterNameMs, this, [view] {
         if (view)
             view->reload();
     });
+}
+
+void TDiagnostics::onFixupStationNameError(QString result)
+{
+    keepStationNameAsChange();
+    onCommandError(result);
+}
+
+void TDiagnostics::onFixupStationNameTimeout(QString result)
+{
+    keepStationNameAsChange();
+    onCommandTimeout(result);
+}
+
+void TDiagnostics::onFixupStationNameCancel()
+{
+    keepStationNameAsChange();
+    onCommandCancel();
+}
+
+void TDiagnostics::keepStationNameAsChange()
+{
+    // The station holds the name its defaults gave it; the program must not take the stored name for the
+    // station's. As a change it shows on the page, and the next send of the setup gives it back.
+    TStation *station = TToolPartners::station();
+    if (!station)
+        return;
+    station->changeStationName(TToolPartners::currentRecord().name);
+    if (m_deviceView)
+        emit m_deviceView->syncChanged();
 }
 
 void TDiagnostics::checkUpgradeFirmware()
@@ -786,9 +820,12 @@ int TDiagnostics::ipTransmissionCount() const
     return mrv ? qBound(0, mrv->ipTransmissionCount(), 2) : 0;
 }
 
-void TDiagnostics::sendReportStep(const QString &command, const QString &statusText, const char *completeSlot)
+void TDiagnostics::sendReportStep(const QString &command, const QString &statusText, const char *completeSlot,
+                                  const char *cancelSlot)
 {
-    send(command, statusText, completeSlot, SLOT(onCommandCancel()));
+    m_reportStep = command;
+    send(command, statusText, completeSlot, cancelSlot, SLOT(onReportCommandError(QString)),
+         SLOT(onReportCommandTimeout(QString)));
 }
 
 void TDiagnostics::initiateGetFullDiagnostics()
@@ -796,6 +833,7 @@ void TDiagnostics::initiateGetFullDiagnostics()
     if (!m_cmdClient)
         return;
     const QString type = stationType();
+    m_reportCollected = false;
     if (TStationGroup::isKyrexFamily(type)) {
         m_fullDiagnostics = m_firmwareVersions + QStringLiteral("\r\n");
         sendReportStep(QStringLiteral("!SETUP NONDEFAULT"), tr("Getting setup..."),
@@ -805,17 +843,18 @@ void TDiagnostics::initiateGetFullDiagnostics()
     m_cmdClient->setCommandTimeout(-1);
     m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + FullDiagnosticsExtraMs);
     if (TStationGroup::isMrvType(type)) {
-        send(QStringLiteral("!diagnosis read all"), tr("Getting diagnostics..."),
-             SLOT(onGetMrvDiagnosticsComplete(QString)), SLOT(onCommandCancelGetDiagnostics()));
+        sendReportStep(QStringLiteral("!diagnosis read all"), tr("Getting diagnostics..."),
+                       SLOT(onGetMrvDiagnosticsComplete(QString)), SLOT(onCommandCancelGetDiagnostics()));
         return;
     }
-    send(QStringLiteral("!GET DIAG"), tr("Getting diagnostics..."), SLOT(onGetFullDiagnosticsComplete(QString)),
-         SLOT(onCommandCancelGetDiagnostics()));
+    sendReportStep(QStringLiteral("!GET DIAG"), tr("Getting diagnostics..."),
+                   SLOT(onGetFullDiagnosticsComplete(QString)), SLOT(onCommandCancelGetDiagnostics()));
 }
 
 void TDiagnostics::onGetKyrexSetupComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     m_fullDiagnostics += QStringLiteral("\r\n!SETUP NONDEFAULT\r\n") + result;
     sendReportStep(QStringLiteral("!STATUS"), tr("Getting status..."), SLOT(onGetKyrexStatusComplete(QString)));
 }
@@ -823,6 +862,7 @@ void TDiagnostics::onGetKyrexSetupComplete(QString result)
 void TDiagnostics::onGetKyrexStatusComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     m_fullDiagnostics += QStringLiteral("\r\n!STATUS\r\n") + result;
     sendReportStep(QStringLiteral("!STATUS TX"), tr("Getting status tx..."), SLOT(onGetKyrexTxStatusComplete(QString)));
 }
@@ -830,6 +870,7 @@ void TDiagnostics::onGetKyrexStatusComplete(QString result)
 void TDiagnostics::onGetKyrexTxStatusComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     m_fullDiagnostics += QStringLiteral("\r\n!STATUS TX\r\n") + result;
     //: Refers to retrieving last measured values. Must be short.
     sendReportStep(QStringLiteral("!LAST"), tr("Getting last..."), SLOT(onGetKyrexLastComplete(QString)));
@@ -838,6 +879,7 @@ void TDiagnostics::onGetKyrexTxStatusComplete(QString result)
 void TDiagnostics::onGetKyrexLastComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     if (m_cmdClient) {
         m_cmdClient->setCommandTimeout(-1);
         m_cmdClient->setCommandTimeout(m_cmdClient->commandTimeout() + TxBufExtraMs);
@@ -849,6 +891,7 @@ void TDiagnostics::onGetKyrexLastComplete(QString result)
 void TDiagnostics::onGetKyrexTxBufComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     if (m_cmdClient)
         m_cmdClient->setCommandTimeout(-1);
     m_fullDiagnostics += QStringLiteral("\r\n!TXBUF\r\n") + result + QStringLiteral("\r\n")
@@ -859,6 +902,7 @@ void TDiagnostics::onGetKyrexTxBufComplete(QString result)
 void TDiagnostics::onGetKyrexStackComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     m_fullDiagnostics += QStringLiteral("\r\n!STACK\r\n") + result;
     onGetFullDiagnosticsComplete(m_fullDiagnostics);
 }
@@ -874,6 +918,7 @@ void TDiagnostics::onGetFullDiagnosticsComplete(QString result)
 void TDiagnostics::onGetMrvDiagnosticsComplete(QString result)
 {
     release();
+    m_reportCollected = true;
     m_fullDiagnostics = TDiagnosticsReport::banner(tr("Logger Diagnostics")) + result + QStringLiteral("\n");
     initiateGetLastMrvTransmissionsResults();
 }
@@ -892,6 +937,7 @@ void TDiagnostics::initiateGetLastMrvTransmissionsResults()
 
 void TDiagnostics::onGetLastMrvTransmissionResultOne(QString result)
 {
+    m_reportCollected = true;
     m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(1)) + result
                          + QStringLiteral("\n");
     release();
@@ -905,6 +951,7 @@ void TDiagnostics::onGetLastMrvTransmissionResultOne(QString result)
 
 void TDiagnostics::onGetLastMrvTransmissionResultTwo(QString result)
 {
+    m_reportCollected = true;
     m_fullDiagnostics += TDiagnosticsReport::banner(tr("Last Transmission TX %1").arg(2)) + result
                          + QStringLiteral("\n");
     initiateGetLastTwoDaysMrvData();
@@ -923,6 +970,7 @@ void TDiagnostics::initiateGetLastTwoDaysMrvData()
     m_downloadConnections << connect(m_downloader, &TDownloader::complete, this,
                                      &TDiagnostics::onLastTwoDaysMrvDataDownloadComplete);
     release();
+    m_reportStep = tr("Recent Data");
     m_downloadOptions.initForLastTwoDays();
     m_downloader->start(&m_downloadOptions);
 }
@@ -964,14 +1012,51 @@ void TDiagnostics::copyEventlogToDiagnosticsFile()
 
 void TDiagnostics::onDownloadTimeout(QString result)
 {
-    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
     disconnectDownloader();
+    reportStopped(result);
 }
 
 void TDiagnostics::onDownloadError(QString result)
 {
-    messageBox(result, TMessageDlg::ErrorIcon, tr("OK"));
     disconnectDownloader();
+    reportStopped(result);
+}
+
+void TDiagnostics::onReportCommandError(QString result)
+{
+    reportStopped(result);
+}
+
+void TDiagnostics::onReportCommandTimeout(QString)
+{
+    TIOClient *io = link();
+    reportStopped(io ? io->timeoutMessage() : tr("Timed-out waiting for response."));
+}
+
+void TDiagnostics::reportStopped(const QString &reason)
+{
+    release();
+    if (!m_reportCollected) {
+        // Nothing came from the station for this report: there is nothing to keep.
+        messageBox(reason, TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
+    // What the station has answered so far is worth as much to support as it was before the failure: the
+    // user may keep it, marked where it stops and why, with the program's own part as in a whole report.
+    qCDebug(lcStationTools) << "Full diagnostics stopped at" << m_reportStep;
+    const QString note = tr("The report is incomplete: it stops at %1. %2").arg(m_reportStep, reason.trimmed());
+    if (isMrvType()) {
+        m_fullDiagnostics += TDiagnosticsReport::banner(tr("Quillmar Version and Counts")) + note
+                             + QStringLiteral("\n") + m_quillmarDiagnostics + QStringLiteral("\n") + m_commCounts
+                             + QStringLiteral("\n");
+        copyEventlogToDiagnosticsFile();
+    } else {
+        const QString newLine = QStringLiteral("\n");
+        m_fullDiagnostics += QStringLiteral("\r\n") + note + newLine + m_quillmarDiagnostics + newLine + m_commCounts;
+    }
+    messageBox(reason + QStringLiteral("\n\n")
+                   + tr("The diagnostics report could not be completed. Keep what was collected so far?"),
+               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(outputDiagnostics()));
 }
 
 void TDiagnostics::onDownloadCancel()

@@ -129,7 +129,8 @@ public slots:
 
     // --- Full diagnostics report --------------------------------------------------------------------------
     // The family's road of station commands, then the report shared (phones) or saved and offered by mail
-    // (desktop). Secret values are masked in the report. Any failure ends the road; nothing is shared or saved.
+    // (desktop). Secret values are masked in the report. A failure ends the road: once the station has answered
+    // a step, the user may keep what came so far, marked as incomplete where it stops; a cancel ends it quietly.
     void initiateGetFullDiagnostics();
     void onGetKyrexSetupComplete(QString result);
     void onGetKyrexStatusComplete(QString result);
@@ -147,6 +148,8 @@ public slots:
     void onDownloadTimeout(QString result);
     void onDownloadError(QString result);
     void onDownloadCancel();
+    void onReportCommandError(QString result);
+    void onReportCommandTimeout(QString result);
     void copyEventsFileToDiagnosticsFile();
     void copyEventlogToDiagnosticsFile();
     void outputDiagnostics();
@@ -162,6 +165,9 @@ public slots:
     void onSetFactoryDefaultsComplete(QString result);
     void fixupStationName();
     void onFixupStationNameComplete(QString result);
+    void onFixupStationNameError(QString result);
+    void onFixupStationNameTimeout(QString result);
+    void onFixupStationNameCancel();
     void checkUpgradeFirmware();
     void upgradeFirmwareComplete(bool success);
     void checkDeleteDatabase();
@@ -185,13 +191,20 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void send(const QString &command, const QString &statusText, const char *completeSlot, const char *cancelSlot);
+    void send(const QString &command, const QString &statusText, const char *completeSlot, const char *cancelSlot,
+              const char *errorSlot = SLOT(onCommandError(QString)),
+              const char *timeoutSlot = SLOT(onCommandTimeout(QString)));
     void release();
     TIOClient *link() const;
     QString stationType() const;
     // A refusal in reply: shown to the user, true. The action then ends.
     bool refused(const QString &reply);
-    void sendReportStep(const QString &command, const QString &statusText, const char *completeSlot);
+    void sendReportStep(const QString &command, const QString &statusText, const char *completeSlot,
+                        const char *cancelSlot = SLOT(onCommandCancel()));
+    // The report's road ended by a failure (reason: the text for the user).
+    void reportStopped(const QString &reason);
+    // After a factory reset the station's name did not go back: the program keeps it as a change to send.
+    void keepStationNameAsChange();
     void disconnectDownloader();
     int ipTransmissionCount() const;
     // Reads the details again after the activation delay when the page shows, the link is up and no command runs.
@@ -207,6 +220,8 @@ private:
     void showFirmwareVersions(const QString &reply);
 
     QString m_fullDiagnostics;
+    QString m_reportStep;           // the command (or section) the report's road waits for
+    bool m_reportCollected = false; // the station has answered a step of this report
     QString m_emailRecipient;
     QString m_savedReportPath;
     TDownloadOptions m_downloadOptions;

@@ -3,6 +3,7 @@
 #include "teventlogwriter.h"
 #include "tplatforminfo.h"
 #include "tshareutils.h"
+#include "tutf8stream.h"
 
 #include <QFile>
 
@@ -54,7 +55,17 @@ bool TEventLog::readTail(const QString &path, QString *text)
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    *text = QString::fromLatin1(bytes);
+    // The log is written in UTF-8 (station names, replies and translated texts hold more than ASCII). A tail
+    // that starts inside a character leaves out its cut-off bytes; a character still being written at the end
+    // waits for the next read.
+    if (size > TailBytes) {
+        int cut = 0;
+        while (cut < 3 && cut < bytes.size() && (static_cast<unsigned char>(bytes.at(cut)) & 0xC0) == 0x80)
+            ++cut;
+        bytes.remove(0, cut);
+    }
+    bytes.chop(TUtf8Stream::incompleteTail(bytes));
+    *text = QString::fromUtf8(bytes);
     if (TPlatformInfo::isWindows())
         text->replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return true;

@@ -29,8 +29,9 @@ public:
     // Tests hand in their own.
     void setWriter(TEventLogWriter *writer) { m_writerOverride = writer; }
 
-    // The last TailBytes bytes of the file at path, one Latin-1 character per byte, ending at a zero byte
-    // if one occurs; "\r\n" becomes "\n" on Windows. False when the file cannot be opened.
+    // The last TailBytes bytes of the file at path read as UTF-8, ending at a zero byte if one occurs, without
+    // the bytes of a character cut off at either end; "\r\n" becomes "\n" on Windows. False when the file
+    // cannot be opened.
     static bool readTail(const QString &path, QString *text);
 
 signals:

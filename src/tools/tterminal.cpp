@@ -269,7 +269,10 @@ bool TTerminal::changesSetup(const QString &stationType, const QString &line)
             const QString key = command.left(eq).trimmed();
             return !key.isEmpty() && key.compare(QLatin1String("LOGIN"), Qt::CaseInsensitive) != 0;
         }
-        return command.simplified().compare(QLatin1String("SETUP DEFAULT"), Qt::CaseInsensitive) == 0;
+        // Back to the defaults: the setup's own reset, and the factory reset that the Diagnostics page sends.
+        const QString words = command.simplified();
+        return words.compare(QLatin1String("SETUP DEFAULT"), Qt::CaseInsensitive) == 0
+               || words.compare(QLatin1String("FACTORY DEFAULTS"), Qt::CaseInsensitive) == 0;
     }
     case TStationGroup::Group::Mrv: {
         const QStringList words = command.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -290,7 +293,13 @@ void TTerminal::mypaste(const QString &s)
     qCDebug(lcStationTools, "Pasting %d characters", int(s.size()));
     if (!linkUp())
         return;
+    // A text copied from a file may end its lines with a carriage return and a line feed: each line still
+    // goes with one carriage return, as typed (a second one would be an empty line to the station, which
+    // ends a block in its script interpreter).
     const QStringList lines = s.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
+    for (QString line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         send(line + QLatin1Char('\r'));
+    }
 }

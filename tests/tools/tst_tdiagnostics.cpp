@@ -429,38 +429,48 @@ private slots:
     // --- Maintenance actions ------------------------------------------------------------------------------
 
     // Factory defaults: the station's name goes back 500 ms after the reply (never one with a line break), a new
-    // record only reloads, and a refusal clears and sends nothing.
+    // record only reloads, and a refusal clears and sends nothing. The name counts as the station's own only once
+    // the station took it; a name it did not take stays a change to send.
     void factoryDefaults_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("row");
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("nameReply");
         QTest::addColumn<QList<QByteArray>>("commands");
         QTest::addColumn<int>("messages");
-        QTest::newRow("saved station") << "Weir 4" << 3 << QByteArray("OK\r\n")
-                                       << QList<QByteArray>{"!FACTORY DEFAULTS", "!STATION NAME = Weir 4"} << 0;
-        QTest::newRow("row 0") << "Weir 4" << 0 << QByteArray("OK\r\n") << QList<QByteArray>{"!FACTORY DEFAULTS"}
-                               << 0;
-        QTest::newRow("default name") << "nEW sTATION" << 2 << QByteArray("OK\r\n")
-                                      << QList<QByteArray>{"!FACTORY DEFAULTS"} << 0;
-        QTest::newRow("refused") << "Weir 4" << 3 << QByteArray("ERROR: Access denied\r\n")
-                                 << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1;
-        QTest::newRow("line break in name") << "Weir\r!db erase" << 3 << QByteArray("OK\r\n")
-                                            << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1;
+        QTest::addColumn<bool>("namePending");
+        const QByteArray ok("OK\r\n");
+        const QList<QByteArray> withName{"!FACTORY DEFAULTS", "!STATION NAME = Weir 4"};
+        QTest::newRow("saved station") << "Weir 4" << 3 << ok << ok << withName << 0 << false;
+        QTest::newRow("row 0") << "Weir 4" << 0 << ok << ok << QList<QByteArray>{"!FACTORY DEFAULTS"} << 0 << false;
+        QTest::newRow("default name") << "nEW sTATION" << 2 << ok << ok << QList<QByteArray>{"!FACTORY DEFAULTS"}
+                                      << 0 << false;
+        QTest::newRow("refused") << "Weir 4" << 3 << QByteArray("ERROR: Access denied\r\n") << ok
+                                 << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1 << false;
+        QTest::newRow("line break in name") << "Weir\r!db erase" << 3 << ok << ok
+                                            << QList<QByteArray>{"!FACTORY DEFAULTS"} << 1 << false;
+        QTest::newRow("name refused") << "Weir 4" << 3 << ok << QByteArray("ERROR: Access denied\r\n") << withName
+                                      << 1 << true;
+        QTest::newRow("name unanswered") << "Weir 4" << 3 << ok << QByteArray() << withName << 1 << true;
     }
     void factoryDefaults()
     {
         QFETCH(QString, name);
         QFETCH(int, row);
         QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, nameReply);
         QFETCH(QList<QByteArray>, commands);
         QFETCH(int, messages);
+        QFETCH(bool, namePending);
         TToolTestStation *station = rigUp(QStringLiteral("Quavon QV3-1"), QStringLiteral("!VER"));
         m_rig->record.name = name;
         m_rig->record.row = row;
         m_rig->station.addReply("!FACTORY DEFAULTS", TFakeStation::etx(reply));
+        TFakeStation::Reply silent;
+        silent.silent = true;
         m_rig->station.addPatternReply(QRegularExpression(QStringLiteral("^!STATION NAME = ")),
-                                       TFakeStation::etx("OK\r\n"));
+                                       nameReply.isEmpty() ? silent : TFakeStation::etx(nameReply));
         QVERIFY(m_rig->connectLink());
         m_rig->station.clearRecorded();
         TCompletedDiagnostics d;
@@ -470,16 +480,21 @@ private slots:
         d.initiateSetFactoryDefaults();
         QTRY_VERIFY(!m_rig->station.commands().isEmpty());
         QTest::qWait(1500);
+        if (nameReply.isEmpty()) // the name command's time-out
+            QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->shown().isEmpty(), 10000);
         // (The page reloads through the device view, which this rig does not run.)
         QCOMPARE(toolCommands(m_rig->station), commands);
         int told = 0;
         for (const auto &shown : m_dlg->shown()) {
             if (shown.text == QStringLiteral("ERROR: Access denied")
-                || shown.text.startsWith(QStringLiteral("The station name holds a line break")))
+                || shown.text.startsWith(QStringLiteral("The station name holds a line break"))
+                || shown.text.startsWith(QStringLiteral("Timed-out waiting for response.")))
                 ++told;
         }
         QCOMPARE(told, messages);
-        Q_UNUSED(station)
+        QCOMPARE(station->isSetupChanged(), namePending);
+        if (namePending)
+            QCOMPARE(station->getStationName(), name);
     }
 
     // PBAT reset goes on to the device view's reboot; a refused reset shows the station's words and stops.

@@ -220,24 +220,52 @@ private slots:
             QStringLiteral("Would you like to email these results to customer service at ")));
     }
 
-    // A time-out part way saves nothing and offers nothing.
-    void kyrexTimeoutSavesNothing()
+    // A time-out part way: what the station answered before may be kept, marked where the report stops; with
+    // no answer yet there is nothing to keep and only the failure is told.
+    void kyrexTimeoutKeepsWhatCame_data()
     {
+        QTest::addColumn<QByteArray>("silentStep");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept") << QByteArray("!LAST") << true;
+        QTest::newRow("not kept") << QByteArray("!LAST") << false;
+        QTest::newRow("first command unanswered") << QByteArray("!SETUP NONDEFAULT") << false;
+    }
+
+    void kyrexTimeoutKeepsWhatCame()
+    {
+        QFETCH(QByteArray, silentStep);
+        QFETCH(bool, keep);
+        const bool answered = silentStep != "!SETUP NONDEFAULT";
         rigUp(QStringLiteral("Kyrex"), QStringLiteral("!VER"));
         auto &s = m_rig->station;
-        s.addReply("!SETUP NONDEFAULT", TFakeStation::etx("!STATION NAME=Weir 4\r\n"));
-        s.addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
-        s.addReply("!STATUS TX", TFakeStation::etx("TX1 idle\r\n"));
         TFakeStation::Reply silent;
         silent.silent = true;
+        s.addReply("!SETUP NONDEFAULT", answered ? TFakeStation::etx("!STATION NAME=Weir 4\r\n") : silent);
+        s.addReply("!STATUS", TFakeStation::etx("Recording = On\r\n"));
+        s.addReply("!STATUS TX", TFakeStation::etx("TX1 idle\r\n"));
         s.addReply("!LAST", silent);
         QVERIFY(openPage());
+        m_dlg->script({keep ? TScriptedMessageDlg::Accept : TScriptedMessageDlg::Reject, TScriptedMessageDlg::Reject});
         m_page->initiateGetFullDiagnostics();
-        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 15000);
-        QTest::qWait(300);
-        QCOMPARE(m_saveDialogs, 0);
-        QVERIFY(!QFile::exists(savePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->shown().isEmpty(), 15000);
+        const QString question = QStringLiteral("The diagnostics report could not be completed. Keep what was "
+                                                "collected so far?");
+        QCOMPARE(m_dlg->shown().first().text.endsWith(question), answered);
         QVERIFY(!toolCommands().contains("!TXBUF"));
+        if (!keep) {
+            QTest::qWait(300);
+            QCOMPARE(m_dlg->shown().size(), 1);
+            QCOMPARE(m_saveDialogs, 0);
+            QVERIFY(!QFile::exists(savePath()));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(savePath()), 10000);
+        const QString saved = readFile(savePath());
+        QVERIFY(saved.startsWith(m_page->firmwareVersions() + "\r\n" + "\r\n!SETUP NONDEFAULT\r\n"
+                                 + "!STATION NAME=Weir 4\r\n" + "\r\n!STATUS\r\n" + "Recording = On\r\n"
+                                 + "\r\n!STATUS TX\r\n" + "TX1 idle\r\n" + "\r\n"
+                                 + "The report is incomplete: it stops at !LAST. "));
+        QVERIFY(saved.endsWith("\n" + m_page->quillmarDiagnostics() + "\n" + m_page->commCounts()));
     }
 
     // One command with a minute more; the text ends with the counts, no line end after them. The mail carries
@@ -381,18 +409,31 @@ private slots:
         }
     }
 
-    void mrvDownloadErrorSavesNothing()
+    // A failed two-day download: the logger's diagnostics came already and may be kept, with the program's part
+    // and its event log, marked where the report stops.
+    void mrvDownloadErrorKeepsWhatCame()
     {
         rigUp(QStringLiteral("Plovex lumeDax 1000"), QStringLiteral("!system info"));
+        TEventLogWriter eventLog;
+        const QString logDir = TFolders::tempDirectory() + QStringLiteral("/log");
+        QDir().mkpath(logDir);
+        eventLog.open(logDir);
         TFakeTwoDayDownloader::failure = QStringLiteral("Download failed");
         m_rig->station.addReply("!diagnosis read all", TFakeStation::etx("modem ok\r\n"));
         QVERIFY(openPage());
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Reject}); // keep it; no setup file
         m_page->initiateGetFullDiagnostics();
-        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
-        QCOMPARE(m_dlg->shown().first().text, QStringLiteral("Download failed"));
-        QTest::qWait(300);
-        QCOMPARE(m_saveDialogs, 0);
-        QVERIFY(!QFile::exists(savePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(savePath()), 10000);
+        QCOMPARE(m_dlg->shown().first().text,
+                 QStringLiteral("Download failed\n\nThe diagnostics report could not be completed. Keep what was "
+                                "collected so far?"));
+        const QString saved = readFile(savePath());
+        const QString rule(80, QLatin1Char('='));
+        QVERIFY(saved.startsWith(rule + "\nLogger Diagnostics\n" + rule + "\nmodem ok\r\n\n"));
+        QVERIFY(saved.contains(QStringLiteral("\nQuillmar Version and Counts\n") + rule
+                               + "\nThe report is incomplete: it stops at Recent Data. Download failed\n"));
+        QVERIFY(!saved.contains(QStringLiteral("\nRecent Data\n")));
+        QVERIFY(saved.contains(QStringLiteral("\nRecent Quillmar Events\n")));
     }
 
     // Files are copied whole, whatever their size, a character cut by the reading pieces included, and only up

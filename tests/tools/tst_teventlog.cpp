@@ -48,7 +48,15 @@ private slots:
         QTest::newRow("250000 bytes: whole") << exact << QString::fromLatin1(exact);
         QTest::newRow("250001 bytes: first left out") << oneMore << QString::fromLatin1(oneMore.mid(1));
         QTest::newRow("1000000 bytes: the last 250000") << million << QString::fromLatin1(million.mid(750000));
-        QTest::newRow("bytes as Latin-1") << QByteArray("25\xC2\xB0" "C\n") << QStringLiteral("25Â°C\n");
+        // The log is UTF-8: what a station or a German page wrote into it reads as it was written.
+        QTest::newRow("UTF-8 text") << QByteArray("25\xC2\xB0" "C Nueva Estaci\xC3\xB3n\n")
+                                    << QStringLiteral("25\u00B0C Nueva Estaci\u00F3n\n");
+        // The tail's first byte is the second half of a character: the half is left out, not shown as a sign.
+        const QByteArray afterCut = numbered(249999);
+        QTest::newRow("tail starts inside a character")
+            << QByteArray("a\xC3\xB3") + afterCut << QString::fromLatin1(afterCut);
+        // The line being written ends in the first byte of a character: it waits for the next read.
+        QTest::newRow("last character not yet whole") << QByteArray("Pegel S\xC3") << QStringLiteral("Pegel S");
         QTest::newRow("ends at a zero byte") << QByteArray("one\ntwo\0three", 13) << QStringLiteral("one\ntwo");
         QTest::newRow("empty") << QByteArray() << QString();
     }

@@ -224,6 +224,9 @@ private slots:
         QTest::addColumn<bool>("changes");
         QTest::newRow("Kyrex setting") << "GPRSVane" << "!TX INTERVAL=00:30:00" << true;
         QTest::newRow("Kyrex to the defaults") << "Kyrex" << "!setup  default" << true;
+        // The factory reset the Diagnostics page sends itself: the whole setup goes back to the defaults.
+        QTest::newRow("QV3 factory defaults") << "Quavon QV3-SDI" << "!FACTORY DEFAULTS" << true;
+        QTest::newRow("Kyrex factory defaults") << "HSPAVane" << "!factory  defaults" << true;
         QTest::newRow("Kyrex query") << "Kyrex" << "!M1 LABEL" << false;
         QTest::newRow("Kyrex 500 log-in") << "Kyrex 500" << "!login = pw" << false;
         QTest::newRow("Kyrex 500 empty key") << "Kyrex 500" << "!=1" << false;
@@ -348,6 +351,35 @@ private slots:
         QTRY_COMPARE(sentChunks(*rig.history), (QList<QByteArray>{"a\r", "secretword\r", "\r"}));
         QVERIFY(log.contains(QStringLiteral("Pasting 13 characters")));
         QVERIFY(!log.contains(QStringLiteral("secretword")));
+    }
+
+    // Text copied from a file with carriage return and line feed line ends: each line goes with one carriage
+    // return, as typed, so that an interpreter on the station does not take an empty line after every line.
+    void pasteTakesEachLineEndOnce_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("CR LF lines") << QStringLiteral("a\r\nb\r\n") << QList<QByteArray>{"a\r", "b\r", "\r"};
+        QTest::newRow("script with an empty line")
+            << QStringLiteral("def f():\r\n    return 1\r\n\r\nf()")
+            << QList<QByteArray>{"def f():\r", "    return 1\r", "\r", "f()\r"};
+        QTest::newRow("a carriage return inside a line stays")
+            << QStringLiteral("a\rb\n") << QList<QByteArray>{"a\rb\r", "\r"};
+    }
+
+    void pasteTakesEachLineEndOnce()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QList<QByteArray>, sent);
+        TToolRig rig(QStringLiteral("Pexar2"));
+        QVERIFY(rig.connectLink());
+        TTerminal t;
+        t.mypaste(pasted);
+        QByteArray wire;
+        for (const QByteArray &chunk : sent)
+            wire += chunk;
+        QTRY_COMPARE(rig.station.received(), wire);
+        QTRY_COMPARE(sentChunks(*rig.history), sent);
     }
 
     void nothingWrittenWhileDown()
