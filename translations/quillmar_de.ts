@@ -9425,6 +9425,13 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
             <numerusform>Die Ereignisliste der Station konnte nur teilweise gelesen werden (%n Ereignisse); die heruntergeladenen Messwerte bleiben erhalten.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>Das Log der Station konnte nur teilweise gelesen werden (%n Messwert); die vor dem Fehler gelesenen Messwerte bleiben erhalten.</numerusform>
+            <numerusform>Das Log der Station konnte nur teilweise gelesen werden (%n Messwerte); die vor dem Fehler gelesenen Messwerte bleiben erhalten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>

@@ -9425,6 +9425,13 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
             <numerusform>La lista de eventos de la estación solo se pudo leer en parte (%n eventos); se conservan las lecturas descargadas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>El registro de la estación solo se pudo leer en parte (%n lectura); se conservan las lecturas leídas antes del fallo.</numerusform>
+            <numerusform>El registro de la estación solo se pudo leer en parte (%n lecturas); se conservan las lecturas leídas antes del fallo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>

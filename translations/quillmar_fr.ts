@@ -9425,6 +9425,13 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
             <numerusform>La liste des événements de la station n&apos;a pu être lue qu&apos;en partie (%n événements) ; les lectures téléchargées sont conservées.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>Le journal de la station n&apos;a pu être lu qu&apos;en partie (%n lecture) ; les lectures lues avant le défaut sont conservées.</numerusform>
+            <numerusform>Le journal de la station n&apos;a pu être lu qu&apos;en partie (%n lectures) ; les lectures lues avant le défaut sont conservées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>

@@ -263,9 +263,12 @@ void TMrvDownloader::finishPhase()
             failDownload(tr("The station's log could not be read: %1").arg(m_decoder.errorText()));
             return;
         } else {
-            // What was read before the document turned bad stands: the download completes with it.
+            // What was read before the document turned bad stands: the download completes with it, and the user
+            // is told that the rest of the log could not be read.
             qCDebug(lcDownload) << "Log document unreadable after" << options->dataPoints.size()
                                 << "readings; completing with those";
+            addNotice(tr("The station's log could only be read in part (%n reading(s)); the readings read before "
+                         "the fault are kept.", nullptr, options->dataPoints.size()));
         }
         if (options->includeEvents) {
             m_eventsPhase = true;
@@ -296,12 +299,17 @@ void TMrvDownloader::finishPhase()
         // The events file keeps what the station sent.
         qCDebug(lcDownload) << "Event document unreadable; completing with the readings and"
                             << options->events.size() << "events read before the fault";
-        options->notice = options->events.isEmpty()
-                              ? tr("The station's event list could not be read; the downloaded readings are kept.")
-                              : tr("The station's event list could only be read in part (%n event(s)); the "
-                                   "downloaded readings are kept.", nullptr, options->events.size());
+        addNotice(options->events.isEmpty()
+                      ? tr("The station's event list could not be read; the downloaded readings are kept.")
+                      : tr("The station's event list could only be read in part (%n event(s)); the downloaded "
+                           "readings are kept.", nullptr, options->events.size()));
     }
     onDownloadComplete(QString());
+}
+
+void TMrvDownloader::addNotice(const QString &text)
+{
+    options->notice = options->notice.isEmpty() ? text : options->notice + QStringLiteral("\n\n") + text;
 }
 
 QString TMrvDownloader::formatDataLine(TReading &reading)

@@ -51,6 +51,8 @@ private:
     void passOn(const QByteArray &text);
     void takeDecoded();
     void finishPhase();
+    // Adds a text for the user to what the download tells on completion.
+    void addNotice(const QString &text);
 
     TMrvInflater m_inflater;
     TPlovexmlDecoder m_decoder;

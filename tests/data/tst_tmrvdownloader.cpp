@@ -233,8 +233,8 @@ private slots:
                  qPrintable(text));
     }
 
-    // A document that turns unreadable after readings were decoded completes with those readings; the rest of
-    // the reply is received (the events follow) but not decoded.
+    // A document that turns unreadable after readings were decoded completes with those readings and says so;
+    // the rest of the reply is received (the events follow) but not decoded.
     void badDocumentCompletesWithWhatWasRead_data()
     {
         QTest::addColumn<QByteArray>("from");
@@ -274,6 +274,9 @@ private slots:
         QCOMPARE(got(m_options.dataPoints), expected(m_spec).mid(0, m_options.dataPoints.size()));
         QCOMPARE(m_options.events.size(), 2);
         QVERIFY(!m_options.incomplete);
+        QVERIFY2(m_options.notice.contains(QStringLiteral("log could only be read in part"))
+                     && m_options.notice.contains(QString::number(m_options.dataPoints.size())),
+                 qPrintable(m_options.notice));
     }
 
     void eventsPhase()
