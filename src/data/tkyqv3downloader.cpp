@@ -44,11 +44,18 @@ bool TKyQv3Downloader::prepare(TDownloadOptions *opts, QString *errorText)
 
 QString TKyQv3Downloader::eventsHeaderLine() const
 {
-    const QString &sep = options->fieldSeparator;
-    QString line = options->separateDateTime ? QStringLiteral("Date") + sep + QStringLiteral("Time") + sep
-                                             : QStringLiteral("DateTime") + sep;
-    line += QStringLiteral("Label") + sep + QStringLiteral("Value") + sep;
-    if (!TDownloadOptions::isKyrexClassicType(TCmdClient::defaultRecord().stationType))
+    // The columns of the lines formatDataLine writes, in their order: the label leads in the legacy layout,
+    // and units are named only where the lines carry them.
+    const TDownloadOptions &o = *options;
+    const QString &sep = o.fieldSeparator;
+    const QString label = QStringLiteral("Label") + sep;
+    QString line = o.labelFirst ? label : QString();
+    line += o.separateDateTime ? QStringLiteral("Date") + sep + QStringLiteral("Time") + sep
+                               : QStringLiteral("DateTime") + sep;
+    if (!o.labelFirst)
+        line += label;
+    line += QStringLiteral("Value") + sep;
+    if (o.includeUnits)
         line += QStringLiteral("Units") + sep;
     return line + QStringLiteral("Quality") + lineEnd;
 }

@@ -61,6 +61,23 @@ class TestTKyQv3Downloader : public QObject
         return command.toLatin1() + "\r\n" + kEtx + TFakeLogServer::logText(spec, false, true, false) + kEtx;
     }
 
+    // Downloads the lines with header and events asked for, the events classified by the downloader; whether it
+    // completed.
+    bool downloadWithHeaderAndEvents(const QByteArray &lines)
+    {
+        m_options.includeHeader = true;
+        m_options.includeEvents = true;
+        m_scene->station->version = 800; // classifies events itself
+        m_scene->station->revision = 1;
+        TFedText d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        if (!d.begin(&m_options))
+            return false;
+        d.chunks << kEtx + lines + kEtx;
+        d.run(10);
+        return complete.count() == 1;
+    }
+
 private slots:
     void init()
     {
@@ -309,24 +326,52 @@ private slots:
         QFETCH(bool, separate);
         QFETCH(bool, flag);
         QFETCH(QString, sep);
-        m_options.includeHeader = true;
-        m_options.includeEvents = true;
         m_options.separateDataAndEvents = separate;
         m_options.flagEvents = flag;
         m_options.fieldSeparator = sep;
-        m_scene->station->version = 800; // classifies events itself
-        m_scene->station->revision = 1;
-        TFedText d;
-        QSignalSpy complete(&d, &TStationDownloader::complete);
-        QVERIFY(d.begin(&m_options));
-        d.chunks << kEtx + "Date,Time,Label,Value,Units,Quality\r\n03/04/2024,00:00:00,M1,1.5,V,G\r\n"
-                           "03/04/2024,00:01:00,EVENT,Power on,V,G\r\n" + kEtx;
-        d.run(10);
-        QCOMPARE(complete.count(), 1);
+        QVERIFY(downloadWithHeaderAndEvents("Date,Time,Label,Value,Units,Quality\r\n03/04/2024,00:00:00,M1,1.5,V,G\r\n"
+                                            "03/04/2024,00:01:00,EVENT,Power on,V,G\r\n"));
         QTEST(readFile(m_options.dataFileName), "data");
         QTEST(readFile(m_options.eventsFileName), "events");
         QCOMPARE(m_options.dataPoints.size() + m_options.events.size(), 2);
         QCOMPARE(m_options.events.size(), separate ? 1 : 0);
+    }
+
+    // The events file's header names the columns its lines have, in their order, whatever the layout.
+    void eventsHeaderNamesTheColumns_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("labelFirst");
+        QTest::addColumn<bool>("units");
+        QTest::addColumn<bool>("separate");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("standard") << "Quavon QV3-1" << false << true << true
+                                  << "Date,Time,Label,Value,Units,Quality" << "03/04/2024,00:01:00,EVENT,Power on,,G";
+        QTest::newRow("one date-time column") << "Kyrex 500" << false << true << false
+                                              << "DateTime,Label,Value,Units,Quality"
+                                              << "03/04/2024 00:01:00,EVENT,Power on,,G";
+        QTest::newRow("legacy: label first, no units") << "Quavon QV3-SDI" << true << false << true
+                                                       << "Label,Date,Time,Value,Quality"
+                                                       << "EVENT,03/04/2024,00:01:00,Power on,G";
+        QTest::newRow("classic Kyrex: no units") << "GPRSVane" << false << false << true
+                                                 << "Date,Time,Label,Value,Quality"
+                                                 << "03/04/2024,00:01:00,EVENT,Power on,G";
+    }
+    void eventsHeaderNamesTheColumns()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, labelFirst);
+        QFETCH(bool, units);
+        QFETCH(bool, separate);
+        m_scene->record.stationType = type;
+        m_options.labelFirst = labelFirst;
+        m_options.includeUnits = units;
+        m_options.separateDateTime = separate;
+        QVERIFY(downloadWithHeaderAndEvents("03/04/2024,00:01:00,EVENT,Power on,V,G\r\n"));
+        QFETCH(QString, header);
+        QFETCH(QString, line);
+        QCOMPARE(readFile(m_options.eventsFileName), header + "\r\n" + line + "\r\n");
     }
 
     // Station-flagged events (",!E") are recognised by the station; the downloader then classifies nothing.
